@@ -311,8 +311,8 @@ void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
     const Cue *cue = m_engine->liveCue();
     if (!cue || m_engine->blank())
         return;
-    // The slides on either side of the live one, or the next cue's first, as a step shows them:
-    // a song's words with its footer.
+    // The slides on either side of the live one (the next cue's first, the cue before's last),
+    // as a step shows them: a song's words with its footer.
     QList<Slide> ahead;
     const auto add = [&](Slide slide, const Cue &of) {
         if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
@@ -335,8 +335,16 @@ void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
         if (!first.isEmpty())
             add(first.first(), following);
     }
-    if (index >= 1 && index - 1 < slides.size())
+    if (index >= 1 && index - 1 < slides.size()) {
         add(slides.at(index - 1), *cue);
+    } else if (const int previous = m_engine->liveCueIndex() - 1;
+               index == 0 && previous >= 0 && previous < m_engine->cues().size()) {
+        // A step back from a cue's first slide shows the cue before it at its last.
+        const Cue &before = m_engine->cues().at(previous);
+        const QList<Slide> last = m_engine->slidesForCue(before);
+        if (!last.isEmpty())
+            add(last.last(), before);
+    }
     m_canvas->prefetch(ahead);
 }
 

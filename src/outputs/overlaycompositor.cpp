@@ -25,6 +25,8 @@ OverlayCompositor::OverlayCompositor(QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Nothing to draw yet.
+    followChildren();
     m_animationTimer->setInterval(16);
     m_eventTimer->setSingleShot(true);
     m_countdownTimer->setInterval(1000);
@@ -65,10 +67,33 @@ void OverlayCompositor::fitToTarget()
     raise();
 }
 
+bool OverlayCompositor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (event->type() == QEvent::ChildAdded && child->isWidgetType())
+            child->installEventFilter(this);
+        followChildren();
+    }
+    return QWidget::event(event);
+}
+
 bool OverlayCompositor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_target && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         fitToTarget();
+    if (watched != m_target && watched->parent() == this) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+            followChildren();
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -80,7 +105,7 @@ void OverlayCompositor::setObjects(const AnimatedObjects &objects)
     m_objects = objects;
     scheduleNextEvent();
     if (!nothing)
-        update();
+        followContent();
 }
 
 void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &group, double hold)
@@ -96,7 +121,7 @@ void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &grou
         m_previewGroup.reset();
         scheduleNextEvent();
     }
-    update();
+    followContent();
 }
 
 AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
@@ -135,7 +160,7 @@ void OverlayCompositor::setQuickScreenText(const QString &text)
     if (text == m_quickScreenText)
         return;
     m_quickScreenText = text;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setMessage(const QString &text)
@@ -143,19 +168,19 @@ void OverlayCompositor::setMessage(const QString &text)
     if (text == m_message)
         return;
     m_message = text;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setLogo(const LogoOverlaySettings &logo)
 {
     m_logo = logo;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setTranslation(const TranslationOverlaySettings &translation)
 {
     m_translation = translation;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &countdown)
@@ -170,15 +195,47 @@ void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &co
         m_countdown.reset();
         m_countdownTimer->stop();
     }
-    update();
+    followContent();
 }
 
 void OverlayCompositor::reloadSettings()
 {
     m_logo = LogoOverlaySettings::load();
-    update();
     m_translation = TranslationOverlaySettings::load();
+    followContent();
+}
+
+bool OverlayCompositor::drawsNothing() const
+{
+    return !m_previewGroup && m_objects.isEmpty() && m_quickScreenText.isEmpty()
+           && !(m_logo.enabled && !m_logo.imagePath.isEmpty()) && m_translation.text.isEmpty()
+           && m_message.isEmpty() && !m_countdown;
+}
+
+void OverlayCompositor::followContent()
+{
+    followChildren();
     update();
+}
+
+void OverlayCompositor::followChildren()
+{
+    if (!drawsNothing()) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QRegion shown;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !widget->isHidden())
+            shown += widget->geometry();
+    }
+    // A mask outside the widget leaves none of it to paint. Setting or clearing a mask repaints
+    // what the layer covers.
+    const QRegion wanted = shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown;
+    if (mask() != wanted)
+        setMask(wanted);
 }
 
 bool OverlayCompositor::isAnimationTimerActive() const

@@ -56,12 +56,18 @@ public:
     void setClockForTesting(std::function<qint64()> clock);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToTarget();
     void scheduleNextEvent();
+    // With nothing to draw the layer is masked down to its shown child widgets (none: masked
+    // out), so that the paints of the picture beneath do not paint it too.
+    bool drawsNothing() const;
+    void followContent();
+    void followChildren();
 
     AnimatedObjects m_objects;
     std::optional<ObjectGroup> m_previewGroup;

@@ -1,11 +1,13 @@
 #include "outputs/overlaycompositor.h"
 #include "outputs/overlaypainters.h"
 #include "resources/builtinfonts.h"
+#include "support/paintregions.h"
 #include "support/temphome.h"
 
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -44,6 +46,30 @@ ObjectGroup bandGroup(double entrance, double exit)
     group.outSeconds = exit;
     return group;
 }
+
+// A widget that fills itself with `colour`.
+void fill(QWidget &widget, const QColor &colour)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+// A compositor over a black 640 x 360 window, with the settings of a fresh home.
+struct OverTarget
+{
+    test::TempHome home;
+    QWidget target;
+    OverlayCompositor compositor{&target};
+    OverTarget()
+    {
+        fill(target, Qt::black);
+        target.resize(640, 360);
+        compositor.attachTo(&target);
+        compositor.reloadSettings();
+    }
+};
 
 } // namespace
 
@@ -308,6 +334,84 @@ private Q_SLOTS:
         countdown.running = false;
         compositor.setCountdown(countdown);
         QVERIFY(!compositor.isCountdownTimerActive());
+    }
+
+    // A layer with nothing to draw is left out of the paints of the picture beneath; what it
+    // drew goes when its text does.
+    void emptyLayerIsLeftOutOfPaints_data()
+    {
+        QTest::addColumn<bool>("quickScreen");
+        QTest::newRow("operator message") << false;
+        QTest::newRow("quick screen") << true;
+    }
+    void emptyLayerIsLeftOutOfPaints()
+    {
+        QFETCH(bool, quickScreen);
+        OverTarget scene;
+        QWidget &target = scene.target;
+        OverlayCompositor &compositor = scene.compositor;
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        test::PaintRegions paints;
+        compositor.installEventFilter(&paints);
+        const auto shown = [&target] {
+            QCoreApplication::processEvents();
+            return target.screen()->grabWindow(target.winId()).toImage().convertToFormat(
+                    QImage::Format_RGB32);
+        };
+        const auto black = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xffffff) != 0)
+                        return false;
+            return true;
+        };
+        const auto setText = [&](const QString &text) {
+            if (quickScreen)
+                compositor.setQuickScreenText(text);
+            else
+                compositor.setMessage(text);
+        };
+
+        target.repaint();
+        QVERIFY(paints.regions.isEmpty());
+        QVERIFY(black(shown()));
+
+        setText(QStringLiteral("Nursery: parent of Sam, please"));
+        QVERIFY(!black(shown()));
+        QVERIFY(!paints.regions.isEmpty());
+
+        setText(QString());
+        QVERIFY(black(shown()));
+        paints.regions.clear();
+        target.repaint();
+        QVERIFY(paints.regions.isEmpty());
+    }
+
+    // An empty layer's own child widgets (the program tile's "(empty)" label) still show, and
+    // go when hidden.
+    void childOfAnEmptyLayerShows()
+    {
+        OverTarget scene;
+        QWidget &target = scene.target;
+        OverlayCompositor &compositor = scene.compositor;
+        auto *child = new QWidget(&compositor);
+        fill(*child, Qt::white);
+        child->setGeometry(100, 50, 40, 20);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        const QPoint inside = compositor.mapTo(&target, QPoint(120, 60));
+        const auto shownAt = [&target](QPoint at) {
+            QCoreApplication::processEvents();
+            return target.screen()->grabWindow(target.winId()).toImage().pixelColor(at);
+        };
+        QCOMPARE(shownAt(inside), QColor(Qt::white));
+        child->hide();
+        QCOMPARE(shownAt(inside), QColor(Qt::black));
+        child->move(300, 100);
+        child->show();
+        QCOMPARE(shownAt(compositor.mapTo(&target, QPoint(320, 110))), QColor(Qt::white));
+        QCOMPARE(shownAt(inside), QColor(Qt::black));
     }
 
     // Everything at once, for a look at the layer order.

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void captionsFollowTheTarget();
     void transportKeys();
     void stepRepaintsWhatChanged();
+    void cueBeforeIsPaintedAhead();
     void wallSlices();
     void messagesAndCountdownFollowTheirRoutes();
     void switchedOffMediaClearsBackground();
@@ -330,6 +331,38 @@ void TestLiveOutput::stepRepaintsWhatChanged()
         QVERIFY(onScreen() != before);
         QCOMPARE(onScreen(), painted());
     }
+}
+
+// On a cue's first slide a step back shows the last slide of the cue before: its picture is
+// painted ahead, as the next cue's first is.
+void TestLiveOutput::cueBeforeIsPaintedAhead()
+{
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("First"), 3, CueKind::song));
+    fixture->appendCue(test::textCue(QStringLiteral("Second"), 2, CueKind::song));
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SlideCanvasWidget *canvas = window.canvas();
+    const auto shownKey = [canvas] {
+        return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
+                               SlidePictureMode::preview, QSize(1920, 1080), true);
+    };
+    fixture->goLive(0, 2);
+    QTRY_VERIFY(!canvas->isWaitingForPicture());
+    const QByteArray last = shownKey();
+    fixture->goLive(1, 1);
+    QTRY_VERIFY(!canvas->isWaitingForPicture());
+    SlidePictures::shared().clear();
+    QVERIFY(SlidePictures::shared().find(last).isNull());
+
+    fixture->goLive(1, 0);
+    QTRY_VERIFY(!SlidePictures::shared().find(last).isNull());
+    fixture->previous();
+    QCOMPARE(fixture->liveCueIndex(), 0);
+    QCOMPARE(shownKey(), last);
+    QVERIFY(!canvas->isWaitingForPicture());
 }
 
 void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()

@@ -78,6 +78,32 @@ QImage halves()
     return image;
 }
 
+// A shown canvas of the program tile's size with deferred pictures, on a held clock, showing
+// its first picture.
+void showHeldTile(SlideCanvasWidget &canvas, qint64 &now)
+{
+    canvas.setDeferredPictures(true);
+    canvas.resize(456, 256);
+    canvas.setClock([&now] { return now; });
+    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+}
+
+// The window system holds what a whole paint of the canvas gives.
+bool showsWholePicture(SlideCanvasWidget &canvas)
+{
+    const QImage shown = canvas.screen()
+                                 ->grabWindow(canvas.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.size() == whole.size() && changedRegion(whole, shown).isEmpty();
+}
+
 } // namespace
 
 class TestSlideCanvas : public QObject
@@ -102,6 +128,8 @@ private slots:
     void changedRegionOfTwoPictures_data();
     void changedRegionOfTwoPictures();
     void fadeRepaintsWhereThePicturesDiffer();
+    void fadeLeavesOutWhatTheScreenShows_data();
+    void fadeLeavesOutWhatTheScreenShows();
     void buildAnimationRunsUntilLastBuildEnds();
     void animationOffStopsAtNextTick();
 };
@@ -517,15 +545,9 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     // frame repaints neither; what the window shows at the end is the new picture, whole.
     qint64 now = 30'000;
     SlideCanvasWidget canvas;
-    canvas.setDeferredPictures(true);
-    canvas.resize(456, 256);
-    canvas.setClock([&now] { return now; });
-    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
-    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
-    canvas.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    QTRY_VERIFY(!canvas.isWaitingForPicture());
-    QCoreApplication::processEvents();
+    showHeldTile(canvas, now);
+    if (QTest::currentTestFailed())
+        return;
 
     test::PaintRegions paints;
     const qint64 start = now;
@@ -554,13 +576,61 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     now = start + 400;
     QTRY_VERIFY(!timer->isActive());
     QCoreApplication::processEvents();
-    const QImage shown = canvas.screen()
-                                 ->grabWindow(canvas.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), whole.size());
-    QVERIFY(changedRegion(whole, shown).isEmpty());
+    QVERIFY(showsWholePicture(canvas));
+}
+
+void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows_data()
+{
+    QTest::addColumn<int>("heldAtMs");
+    QTest::addColumn<bool>("endRepaints");
+    // Half way the last frame is a blend, which the end replaces; at the very end of the curve
+    // the frame already is the new picture.
+    QTest::newRow("half way") << 200 << true;
+    QTest::newRow("at the end of the curve") << 395 << false;
+}
+
+// With the clock held every tick would blend the same frame: only the first is painted. The
+// fade's end repaints only where the screen does not show the new picture yet, and leaves it
+// showing the new picture, whole.
+void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
+{
+    QFETCH(int, heldAtMs);
+    QFETCH(bool, endRepaints);
+    qint64 now = 30'000;
+    SlideCanvasWidget canvas;
+    showHeldTile(canvas, now);
+    if (QTest::currentTestFailed())
+        return;
+
+    const qint64 start = now;
+    canvas.startCrossFade(start, 400);
+    canvas.setSlide(Slide::fromLines({QStringLiteral("How sweet the sound")}, QString()));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+    test::PaintRegions paints;
+    canvas.installEventFilter(&paints);
+    now = start + heldAtMs;
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer && timer->isActive());
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, &canvas, [&ticks] { ++ticks; });
+    // The fade thread's frame reaches the window however late it runs; later ticks bring the
+    // same blend.
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    const int before = ticks;
+    QTRY_VERIFY(ticks >= before + 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.regions.size(), 1);
+
+    paints.regions.clear();
+    now = start + 400;
+    QTRY_VERIFY(!timer->isActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(!paints.regions.isEmpty(), endRepaints);
+    const QRect content = slideContentRect(canvas.size());
+    for (const QRegion &region : paints.regions)
+        QVERIFY(region.boundingRect().height() < content.height() / 2);
+    QVERIFY(showsWholePicture(canvas));
 }
 
 void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()

@@ -51,6 +51,28 @@ QThreadPool &fadePool()
     return fade.pool;
 }
 
+// The two opaque pictures have the same colours over the region.
+bool sameOver(const QImage &a, const QImage &b, const QRegion &region)
+{
+    if (a.isNull() || a.size() != b.size() || a.depth() != 32 || b.depth() != 32)
+        return false;
+    const QRect bounds = a.rect();
+    for (const QRect &rect : region) {
+        const QRect part = rect & bounds;
+        if (part != rect)
+            return false;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y)) + part.left();
+            const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y)) + part.left();
+            for (int x = 0; x < part.width(); ++x) {
+                if ((p[x] ^ q[x]) & 0x00ffffff)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 double easeInOutCubic(double t)
 {
     if (t < 0.5)
@@ -467,6 +489,13 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
     }
     m_fadeSnapshot = snapshot;
     m_composedCache = QImage();
+    m_fadeUnsettled = QRegion();
+    m_fadeExactRegion = QRegion();
+    m_fadeBandsSize = QSize();
+    m_fadeSettlesWhole = false;
+    m_fadePaintedComposedKey = 0;
+    m_shownFadeFrameKey = 0;
+    m_fadeShowsFinal = false;
     m_fadeStartMs = startedAtMs;
     m_fadeDurationMs = durationMs;
     if (!m_fadeTimer) {
@@ -491,6 +520,7 @@ void SlideCanvasWidget::fadeTick()
     m_lastFadeTickMs = at;
     if (fadeOpacityAt(at) <= 0) {
         m_fadeTimer->stop();
+        const QRegion settle = fadeSettleRegion();
         m_fadeSnapshot = QImage();
         m_fadeFrame = QImage();
         m_composedCache = QImage();
@@ -498,8 +528,13 @@ void SlideCanvasWidget::fadeTick()
             const QMutexLocker lock(&m_fadeChannel->mutex);
             m_fadeChannel->ready = false;
             m_fadeChannel->frame = QImage();
+            m_fadeChannel->previousFrame = QImage();
         }
-        updatePicture();
+        // Only what does not show the new picture yet: where the two pictures are alike every
+        // frame showed it already, and where they differ the last frame may have.
+        m_changeRegion = settle;
+        if (!settle.isEmpty())
+            update(settle);
         return;
     }
     if (!blendsFadeFramesAhead()) {
@@ -529,6 +564,9 @@ void SlideCanvasWidget::showBlendedFadeFrame()
     QRegion changed;
     qint64 composedKey = 0;
     qint64 snapshotKey = 0;
+    qint64 previousKey = 0;
+    bool sameAsPrevious = false;
+    bool isFinal = false;
     {
         const QMutexLocker lock(&m_fadeChannel->mutex);
         if (!m_fadeChannel->ready)
@@ -538,24 +576,103 @@ void SlideCanvasWidget::showBlendedFadeFrame()
         changed = m_fadeChannel->changed;
         composedKey = m_fadeChannel->composedKey;
         snapshotKey = m_fadeChannel->snapshotKey;
+        previousKey = m_fadeChannel->previousKey;
+        sameAsPrevious = m_fadeChannel->sameAsPrevious;
+        isFinal = m_fadeChannel->isFinal;
     }
     if (composedKey != m_composedCache.cacheKey() || snapshotKey != m_fadeSnapshot.cacheKey())
         return;
+    if (sameAsPrevious && previousKey != 0 && previousKey == m_shownFadeFrameKey) {
+        // The screen shows this blend already (the curve moved less than a colour step).
+        m_shownFadeFrameKey = frame.cacheKey();
+        return;
+    }
     m_fadeFrame = frame;
     m_fadeFrameComposedKey = composedKey;
     m_fadeFrameSnapshotKey = snapshotKey;
+    m_fadeFrameIsFinal = isFinal;
     // Only where the two pictures differ: elsewhere each frame blends a pixel with itself, which
-    // the fade's first paint (of the whole picture) showed already; its last paint is whole too.
+    // leaves it as it is.
+    const QRegion region = fadeBandsRegion(changed);
+    // Painted and flushed within the tick: no update request waits for a later pass.
+    if (!region.isEmpty()) {
+        repaint(region);
+    } else {
+        m_shownFadeFrameKey = frame.cacheKey();
+        m_fadeShowsFinal = isFinal;
+    }
+}
+
+QRegion SlideCanvasWidget::fadeBandsRegion(const QRegion &changed)
+{
+    // Every frame of a pair brings the same region.
+    if (m_fadeBandsSize == size() && m_fadeBandsChanged == changed)
+        return m_fadeBands;
     const QRect content = slideContentRect(size());
     const qreal dpr = devicePixelRatioF();
     QRegion region;
-    for (const QRect &part : changed)
-        region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
-                         part.width() / dpr, part.height() / dpr)
-                          .toAlignedRect();
-    // Painted and flushed within the tick: no update request waits for a later pass.
-    if (!region.isEmpty())
-        repaint(region);
+    if (dpr == 1) {
+        region = changed.translated(content.topLeft());
+    } else {
+        for (const QRect &part : changed)
+            region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
+                             part.width() / dpr, part.height() / dpr)
+                              .toAlignedRect();
+    }
+    m_fadeBandsChanged = changed;
+    m_fadeBandsSize = size();
+    m_fadeBands = region;
+    return region;
+}
+
+QRegion SlideCanvasWidget::fadeSettleRegion()
+{
+    QRegion bands;
+    bool known = false;
+    {
+        const QMutexLocker lock(&m_fadeChannel->mutex);
+        known = m_fadeChannel->pairComposedKey == m_composedCache.cacheKey()
+                && m_fadeChannel->pairSnapshotKey == m_fadeSnapshot.cacheKey();
+        if (known)
+            bands = m_fadeChannel->pairChanged;
+    }
+    const qint64 composedKey = m_composedCache.cacheKey();
+    if (!known || m_composedCache.isNull() || m_fadeSettlesWhole
+        || (m_fadePaintedComposedKey != 0 && m_fadePaintedComposedKey != composedKey)
+        || devicePixelRatioF() != 1 || m_composedCache.size() != slideContentRect(size()).size())
+        return pictureRect();
+    QRegion settle = m_fadeUnsettled;
+    if (!m_fadeShowsFinal)
+        settle += fadeBandsRegion(bands);
+    return settle & slideContentRect(size());
+}
+
+void SlideCanvasWidget::notePaintDuringFade(const QRegion &painted, bool exact, bool frame)
+{
+    const QRegion part = painted & slideContentRect(size());
+    if (exact) {
+        const qint64 key = m_composedCache.cacheKey();
+        if (key != m_fadePaintedComposedKey) {
+            // What was painted over another picture (the one before, while a worker painted
+            // this one) does not show this one.
+            m_fadeUnsettled += m_fadeExactRegion;
+            m_fadeExactRegion = QRegion();
+            m_fadePaintedComposedKey = key;
+        }
+        m_fadeExactRegion += part;
+        m_fadeUnsettled -= part;
+    } else {
+        m_fadeExactRegion -= part;
+        m_fadeUnsettled += part;
+        m_fadeSettlesWhole = m_fadeSettlesWhole || frame;
+    }
+    if (frame) {
+        m_shownFadeFrameKey = m_fadeFrame.cacheKey();
+        m_fadeShowsFinal = m_fadeFrameIsFinal;
+    } else {
+        m_shownFadeFrameKey = 0;
+        m_fadeShowsFinal = false;
+    }
 }
 
 void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
@@ -582,17 +699,24 @@ void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
         const qint64 composedKey = composed.cacheKey();
         const qint64 snapshotKey = snapshot.cacheKey();
         QRegion changed;
+        QImage previous;
         bool known = false;
         {
             const QMutexLocker lock(&channel->mutex);
             known = channel->pairComposedKey == composedKey
                     && channel->pairSnapshotKey == snapshotKey;
-            if (known)
+            if (known) {
                 changed = channel->pairChanged;
+                previous = channel->previousFrame;
+            }
         }
         // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
         if (!known)
             changed = changedRegion(snapshot, composed, 8);
+        // Near the ends of the curve a frame often has the pixels of the one before, or of the
+        // new picture.
+        const bool sameAsPrevious = sameOver(previous, frame, changed);
+        const bool isFinal = sameOver(composed, frame, changed);
         const QMutexLocker lock(&channel->mutex);
         channel->pairChanged = changed;
         channel->pairComposedKey = composedKey;
@@ -601,6 +725,10 @@ void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
         channel->changed = changed;
         channel->composedKey = composedKey;
         channel->snapshotKey = snapshotKey;
+        channel->previousKey = previous.cacheKey();
+        channel->previousFrame = frame;
+        channel->sameAsPrevious = sameAsPrevious;
+        channel->isFinal = isFinal;
         channel->ready = true;
         channel->blending = false;
     });
@@ -673,6 +801,11 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
     // A still slide is composed once at the device size and blitted by every later paint
     // (the layers above the canvas repaint it too); frames and build animations change too
     // often for that.
+    // During a fade: whether this paint left the new picture's own pixels where the two
+    // pictures are alike, and whether it showed a worker's frame.
+    bool exactBeneath = false;
+    bool showedFrame = false;
+    const bool fading = fade > 0;
     if (animating() || (framed && fade <= 0)) {
         painter.fillRect(rect(), m_fillColor);
         paintContent(painter, content, dpr);
@@ -721,10 +854,11 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
                 for (const QRect &part : event->region() & content)
                     painter.drawImage(part.topLeft(), m_fadeFrame,
                                       part.translated(-content.topLeft()));
+                exactBeneath = true;
             } else {
                 painter.drawImage(content, m_fadeFrame);
             }
-            m_fadeFrame = QImage();
+            showedFrame = true;
             fade = 0;
         } else if (m_composedCache.isNull()) {
             painter.fillRect(content, m_fillColor);
@@ -733,6 +867,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
             for (const QRect &part : event->region() & content)
                 painter.drawImage(part.topLeft(), m_composedCache,
                                   part.translated(-content.topLeft()));
+            exactBeneath = !framed;
             if (!framed && blitsPicture(device))
                 screenKey = m_cachedPictureKey;
         } else {
@@ -745,6 +880,11 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
         painter.drawImage(content, m_fadeSnapshot);
         painter.setOpacity(1);
         screenKey.clear();
+    }
+    if (fading) {
+        notePaintDuringFade(event->region(), exactBeneath && m_fadeSnapshot.size() == content.size(),
+                            showedFrame);
+        m_fadeFrame = QImage();
     }
     m_screenKey = screenKey;
 

@@ -125,8 +125,19 @@ private:
     // With deferred pictures, the fade frames over a still slide are blended by a worker, each
     // ahead of the tick that shows it; false when the paint must blend them.
     bool blendsFadeFramesAhead() const;
-    // The frame the worker blended for this tick, painted now where the two pictures differ.
+    // The frame the worker blended for this tick, painted now where the two pictures differ
+    // (not when the screen shows that blend already).
     void showBlendedFadeFrame();
+    // Where the pictures of the fade's pair differ (device pixels), in the widget; mapped once
+    // per pair and size.
+    QRegion fadeBandsRegion(const QRegion &changed);
+    // What the fade's end repaints: the parts whose pixels are not the new picture's yet;
+    // without a known pair of pictures, the whole picture.
+    QRegion fadeSettleRegion();
+    // A paint during a fade: `exact` when it drew the new picture at one device pixel a
+    // pixel (where the two pictures are alike a blend leaves it as it is), `frame` when it was
+    // a worker's frame.
+    void notePaintDuringFade(const QRegion &painted, bool exact, bool frame);
     // Has the worker blend the frame of the fade at `atMs` on the clock.
     void requestFadeFrame(qint64 atMs);
     qint64 lastBuildEndMs() const;
@@ -172,9 +183,24 @@ private:
     QImage m_fadeFrame;
     qint64 m_fadeFrameComposedKey = 0;
     qint64 m_fadeFrameSnapshotKey = 0;
+    bool m_fadeFrameIsFinal = false;
+    QRegion m_fadeBandsChanged;
+    QSize m_fadeBandsSize;
+    QRegion m_fadeBands;
     // The clock at the last fade tick, or -1: its advance between ticks says when the next
     // tick comes.
     qint64 m_lastFadeTickMs = -1;
+    // Since the fade began: the parts painted over something else than the new picture, and
+    // those painted over the composed picture the exact paints drew; a paint that leaves the
+    // whole picture to repaint at the end; that composed picture's key; the worker's frame on
+    // screen where the pictures differ (0 when a paint of the canvas drew something else there
+    // since), and whether that frame is the new picture itself.
+    QRegion m_fadeUnsettled;
+    QRegion m_fadeExactRegion;
+    bool m_fadeSettlesWhole = false;
+    qint64 m_fadePaintedComposedKey = 0;
+    qint64 m_shownFadeFrameKey = 0;
+    bool m_fadeShowsFinal = false;
     // The worker's side: the frame it blended, until a tick takes it, and where the two
     // pictures of the last pair differ (the same for every frame of a fade).
     struct FadeChannel
@@ -189,6 +215,12 @@ private:
         QRegion pairChanged;
         qint64 pairComposedKey = 0;
         qint64 pairSnapshotKey = 0;
+        // The frame blended before this one for the same pair; whether this one has the same
+        // pixels where the pictures differ, and whether those are the new picture's.
+        QImage previousFrame;
+        qint64 previousKey = 0;
+        bool sameAsPrevious = false;
+        bool isFinal = false;
     };
     std::shared_ptr<FadeChannel> m_fadeChannel;
     Clock m_clock;
