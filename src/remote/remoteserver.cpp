@@ -79,7 +79,9 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
             broadcast(cuesMessage());
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
-            broadcast(lowerThirdsMessage());
+            // A step changes the content lower third: its message is built only for a phone.
+            if (hasApprovedClient())
+                broadcast(lowerThirdsMessage());
             // Within a step the push on liveChanged, which comes next, tells of both.
             if (m_engine->lowerThirdFollowsLive())
                 dropPictures();
@@ -322,6 +324,8 @@ QString RemoteServer::phoneLabel(const QString &id) const
 
 void RemoteServer::broadcast(const QJsonObject &object)
 {
+    if (!hasApprovedClient())
+        return;
     const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     const auto clients = m_clients;
     for (const QPointer<QWebSocket> &socket : clients) {
