@@ -161,6 +161,12 @@ bool RemoteServer::start(quint16 port)
     m_httpServer->upgradeCheck = [this](const minihttp::Request &request) {
         return checkUpgrade(request);
     };
+    // A preview picture still being made is answered once it is ready: the GUI thread, which
+    // paints the outputs, does not wait for it.
+    m_httpServer->holdCheck = [this](const minihttp::Request &request) {
+        return m_pictureJob && m_pictureJob->pending()
+               && (request.path == "/preview/current.png" || request.path == "/preview/next.png");
+    };
     // Approved phones always find a connection free for their pictures.
     m_httpServer->preferredPeer = [this](const QHostAddress &peer) {
         return isApproved(remoteIdentity(peer));
