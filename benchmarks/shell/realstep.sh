@@ -19,7 +19,8 @@
 #   stage   plain, the stage display's monitor polled in place of the audience's
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
-#           top entries (perf-self.txt, perf-children.txt)
+#           top entries (perf-self.txt, perf-children.txt). Samples are stamped on the probe's
+#           clock (CLOCK_MONOTONIC), so they can be placed by their time after each key
 #   offcpu  plain again with where the GUI thread goes to sleep (`perf record -e
 #           sched:sched_switch --call-graph dwarf -t <GUI thread>`; offcpu-report.txt): a wait on a
 #           lock or a worker during a step shows here
@@ -186,14 +187,14 @@ for measure in $measures; do
       perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
       ;;
     offcpu)
-      perf record -e sched:sched_switch --call-graph dwarf,16384 -t "$app" -o "$out/offcpu.data" \
+      perf record -k CLOCK_MONOTONIC -e sched:sched_switch --call-graph dwarf,16384 -t "$app" -o "$out/offcpu.data" \
         >"$out/offcpu-record.log" 2>&1 &
       probe_recorded offcpu $!
       perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
         >"$out/offcpu-report.txt" 2>/dev/null
       ;;
     perf)
-      perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
+      perf record -k CLOCK_MONOTONIC --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
       probe_recorded perf $!
       perf report -i "$out/perf.data" --stdio --no-children --percent-limit 1 -G \
         >"$out/perf-self.txt" 2>/dev/null

@@ -161,6 +161,9 @@ public:
     const Cue *liveCue() const;
     Slide liveSlide() const;
     Slide displayedSlide() const;
+    // What a step on or back from the live slide would show, as displayedSlide gives it (the
+    // next cue's first and the previous cue's last slide at the ends): pictures made ahead.
+    QList<Slide> slidesAStepAway() const;
     QList<Slide> slidesForCue(const Cue &cue) const;
     QList<Slide> enabledSlides(const Cue &cue) const;
     BackgroundMedia effectiveBackgroundMedia() const;
@@ -623,6 +626,9 @@ private:
     // Live state helpers (_live.cpp).
     void autoAdvanceStep();
     bool coversAudienceWithBlank() const;
+    // Slide `slideIndex` of cue `cueIndex` as the audience sees it with nothing covering it: a
+    // song's words with their footer and credit line.
+    Slide shownSlide(int cueIndex, int slideIndex) const;
 
     // Function members.
     Clock m_clock;

@@ -138,16 +138,39 @@ bool RevozoruvEngine::coversAudienceWithBlank() const
 
 Slide RevozoruvEngine::displayedSlide() const
 {
-    if (m_audienceCleared || coversAudienceWithBlank())
+    if (m_audienceCleared || coversAudienceWithBlank() || !liveCue())
         return blankSlide();
+    return shownSlide(m_liveCueIndex, m_liveSlideIndex);
+}
+
+QList<Slide> RevozoruvEngine::slidesAStepAway() const
+{
     const Cue *cue = liveCue();
     if (!cue)
+        return {};
+    QList<Slide> slides;
+    const int n = PlayingList(*cue).size();
+    if (m_liveSlideIndex + 1 < n)
+        slides.append(shownSlide(m_liveCueIndex, m_liveSlideIndex + 1));
+    else if (m_liveCueIndex + 1 < m_presentation.cues.size())
+        slides.append(shownSlide(m_liveCueIndex + 1, 0));
+    if (m_liveSlideIndex > 0)
+        slides.append(shownSlide(m_liveCueIndex, m_liveSlideIndex - 1));
+    else if (const int before = m_liveCueIndex - 1; before >= 0)
+        slides.append(shownSlide(before, PlayingList(m_presentation.cues.at(before)).size() - 1));
+    return slides;
+}
+
+Slide RevozoruvEngine::shownSlide(int cueIndex, int slideIndex) const
+{
+    if (cueIndex < 0 || cueIndex >= m_presentation.cues.size())
         return blankSlide();
+    const Cue *cue = &m_presentation.cues.at(cueIndex);
     const PlayingList playing(*cue);
     const int n = playing.size();
     if (n == 0)
         return blankSlide();
-    const int i = qBound(0, m_liveSlideIndex, n - 1);
+    const int i = qBound(0, slideIndex, n - 1);
     Slide slide = *playing.at(i);
     if (cue->kind != CueKind::song || slide.kind != SlideKind::text)
         return slide;

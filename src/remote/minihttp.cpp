@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace qiv::minihttp {
 
 namespace {
@@ -452,6 +454,12 @@ void Server::readStep(QTcpSocket *rawSocket)
             armRequestTimeout(conn);
             return;
         }
+        if (holdCheck && holdCheck(request)) {
+            armRequestTimeout(conn);
+            if (!m_held.contains(socket))
+                m_held.append(socket);
+            return;
+        }
         socket->skip(whole);
         Response response;
         if (requestHandler) {
@@ -491,6 +499,15 @@ void Server::readStep(QTcpSocket *rawSocket)
     }
     if (socket && m_conns.value(socket) == conn && !conn->isClosing())
         restartIdle(conn);
+}
+
+void Server::resumeHeld()
+{
+    const QList<QPointer<QTcpSocket>> held = std::exchange(m_held, {});
+    for (const QPointer<QTcpSocket> &socket : held) {
+        if (socket && m_conns.contains(socket))
+            readStep(socket);
+    }
 }
 
 void Server::armRequestTimeout(Conn *conn)

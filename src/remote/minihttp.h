@@ -146,6 +146,12 @@ public:
     // places a new connection may use are full and its address holds none, the connection
     // longest idle or slowest to send its request is closed to make room.
     std::function<bool(const QHostAddress &)> preferredPeer;
+    // Asked of each whole request before the handler: true leaves it unread, its connection
+    // waiting (within its request time-out), until resumeHeld(). So a handler waits for
+    // nothing on this thread.
+    std::function<bool(const Request &)> holdCheck;
+    // Reads again the requests holdCheck kept.
+    void resumeHeld();
 
     bool listen(const QHostAddress &address, quint16 port);
     void close();
@@ -168,6 +174,7 @@ private:
 
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Conn *> m_conns;
+    QList<QPointer<QTcpSocket>> m_held;
     Limits m_limits;
     int m_idleMs;
     int m_requestMs;

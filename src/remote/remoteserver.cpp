@@ -79,7 +79,9 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
             broadcast(cuesMessage());
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
-            broadcast(lowerThirdsMessage());
+            // A step changes the content lower third: its message is built only for a phone.
+            if (hasApprovedClient())
+                broadcast(lowerThirdsMessage());
             // Within a step the push on liveChanged, which comes next, tells of both.
             if (m_engine->lowerThirdFollowsLive())
                 dropPictures();
@@ -158,6 +160,12 @@ bool RemoteServer::start(quint16 port)
     };
     m_httpServer->upgradeCheck = [this](const minihttp::Request &request) {
         return checkUpgrade(request);
+    };
+    // A preview picture still being made is answered once it is ready: the GUI thread, which
+    // paints the outputs, does not wait for it.
+    m_httpServer->holdCheck = [this](const minihttp::Request &request) {
+        return m_pictureJob && m_pictureJob->pending()
+               && (request.path == "/preview/current.png" || request.path == "/preview/next.png");
     };
     // Approved phones always find a connection free for their pictures.
     m_httpServer->preferredPeer = [this](const QHostAddress &peer) {
@@ -322,6 +330,8 @@ QString RemoteServer::phoneLabel(const QString &id) const
 
 void RemoteServer::broadcast(const QJsonObject &object)
 {
+    if (!hasApprovedClient())
+        return;
     const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     const auto clients = m_clients;
     for (const QPointer<QWebSocket> &socket : clients) {

@@ -5,6 +5,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/screenoutputsettings.h"
+#include "remote/minihttp.h"
 #include "remote/remoteaccessstore.h"
 #include "remote/remotelog.h"
 #include "render/animatedobjects.h"
@@ -182,7 +183,11 @@ void RemoteServer::preparePictures()
         return;
     if (!m_pictureJob) {
         m_pictureJob = std::make_unique<LatestJob<PreparedPictures>>(
-                QStringLiteral("qiv-remote-pics"), this, [this] { takePreparedPictures(false); });
+                QStringLiteral("qiv-remote-pics"), this, [this] {
+                    takePreparedPictures(false);
+                    if (m_httpServer)
+                        m_httpServer->resumeHeld();
+                });
     }
     m_renderCount += 2;
     m_pictureJob->post([parts = pictureParts(), generation = m_pictureGeneration] {

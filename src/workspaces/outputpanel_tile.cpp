@@ -197,26 +197,44 @@ void OutputPanel::refreshProgramTile()
     const QString screenId = programScreen(m_engine);
     m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->activeTheme()
                                                  : m_engine->themeForScreen(screenId));
-    Slide slide = m_engine->displayedSlide();
-    if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
-        slide = Slide();
+    const bool contentLowerThird
+            = !screenId.isEmpty() && m_engine->showsContentLowerThird(screenId);
     const Output audience = audienceRecord();
     const bool hidesMedia = audienceHides(audience, "media");
-    const bool isMedia = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
-    const bool isText = slide.kind == SlideKind::text;
-    const bool isScripture = slide.kind == SlideKind::scripture;
-    if ((hidesMedia && isMedia) || (audienceHides(audience, "bible") && isScripture)
-        || (audienceHides(audience, "slide") && (isText || isScripture)))
-        slide = Slide();
+    const bool hidesBible = audienceHides(audience, "bible");
+    const bool hidesSlide = audienceHides(audience, "slide");
+    // What the audience role shows of a slide.
+    const auto shown = [&](const Slide &slide) {
+        const bool isMedia = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+        const bool isText = slide.kind == SlideKind::text;
+        const bool isScripture = slide.kind == SlideKind::scripture;
+        if (contentLowerThird || (hidesMedia && isMedia) || (hidesBible && isScripture)
+            || (hidesSlide && (isText || isScripture)))
+            return Slide();
+        return slide;
+    };
+    const Slide slide = shown(m_engine->displayedSlide());
     m_programCanvas->setSlide(slide);
+    // Clearing a frame that is not there would repaint the whole picture as it stands.
+    const auto clearMediaFrame = [this] {
+        if (!m_programCanvas->mediaFrame().isNull())
+            m_programCanvas->clearMediaFrame();
+    };
     if (hidesMedia) {
         m_programCanvas->clearBackgroundFrame();
-        m_programCanvas->clearMediaFrame();
+        clearMediaFrame();
     }
 
     if (slide.kind != SlideKind::video || slide.source.isEmpty()) {
-        m_programCanvas->clearMediaFrame();
+        clearMediaFrame();
         m_transportRow->hide();
+        // The pictures a step either way shows are made now, so the step paints once.
+        if (!m_engine->blank() && !m_engine->audienceCleared()) {
+            QList<Slide> ahead;
+            for (const Slide &next : m_engine->slidesAStepAway())
+                ahead.append(shown(next));
+            m_programCanvas->prefetch(ahead);
+        }
     } else {
         const QImage last = MediaDecoder::video()->currentFrame();
         if (!last.isNull() && !hidesMedia)

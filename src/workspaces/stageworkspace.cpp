@@ -200,7 +200,8 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_titleLabel = monoLabel(QString(), 12, 2, Qt::white, false);
     m_sectionLabel = monoLabel(QString(), 10, 1.5, QColor(255, 255, 255, 166), false);
     m_counterLabel = monoLabel(QStringLiteral("—"), 10, 1, QColor(255, 255, 255, 64), false);
-    m_counterLabel->setFixedWidth(60);
+    // The row's full height, as its layout gives it: a new count then lays nothing out again.
+    m_counterLabel->setFixedSize(60, 36);
     m_counterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerRow->addWidget(m_kindIcon);
     headerRow->addWidget(m_titleLabel);
@@ -311,7 +312,12 @@ void StageWorkspace::refresh()
     m_canvas->setTheme(m_engine->activeTheme());
     m_canvas->setSlide(displayed);
     if (displayed.kind != SlideKind::video || displayed.source.isEmpty()) {
-        m_canvas->clearMediaFrame();
+        // Clearing a frame that is not there would repaint the whole picture as it stands.
+        if (!m_canvas->mediaFrame().isNull())
+            m_canvas->clearMediaFrame();
+        // The pictures a step either way shows are made now, so the step paints once.
+        if (!m_engine->blank() && !m_engine->audienceCleared())
+            m_canvas->prefetch(m_engine->slidesAStepAway());
     } else {
         const QImage last = MediaDecoder::video()->currentFrame();
         if (!last.isNull())
@@ -365,26 +371,33 @@ void StageWorkspace::rebuildStrip()
     if (!live) {
         m_strip->clear();
         m_stripKey.clear();
+        for (QList<QIcon> &pictures : m_stripPictures)
+            pictures.clear();
         return;
     }
     const QList<Slide> slides = m_engine->slidesForCue(*live);
     const int liveIndex = m_engine->liveSlideIndex();
     const Theme &theme = m_engine->activeTheme();
-    const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme);
+    const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme) + '|'
+                           + QByteArray::number(qApp->devicePixelRatio());
     const auto setPicture = [&](QListWidgetItem *item, int i) {
-        const QPixmap pixmap = stageStripPixmap(slides.at(i), i, i == liveIndex, theme);
-        QIcon picture;
-        picture.addPixmap(pixmap, QIcon::Normal);
-        picture.addPixmap(pixmap, QIcon::Selected);
+        QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
+        if (picture.isNull()) {
+            const QPixmap pixmap = stageStripPixmap(slides.at(i), i, i == liveIndex, theme);
+            picture.addPixmap(pixmap, QIcon::Normal);
+            picture.addPixmap(pixmap, QIcon::Selected);
+        }
         item->setIcon(picture);
     };
     if (key == m_stripKey && m_strip->count() == slides.size()) {
-        // Same slides: only the pictures whose live mark moved are drawn again.
+        // Same slides: only the pictures whose live mark moved change.
         for (int i : {m_stripLive, liveIndex}) {
             if (i >= 0 && i < m_strip->count())
                 setPicture(m_strip->item(i), i);
         }
     } else {
+        for (QList<QIcon> &pictures : m_stripPictures)
+            pictures = QList<QIcon>(slides.size());
         m_strip->clear();
         for (int i = 0; i < slides.size(); ++i) {
             auto *item = new QListWidgetItem;

@@ -4,6 +4,8 @@
 #include "model/theme.h"
 
 #include <QByteArray>
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
@@ -59,6 +61,9 @@ private:
     // What the strip was built from, and its live row then.
     QByteArray m_stripKey;
     int m_stripLive = -1;
+    // The strip's pictures of those slides without and with the live mark, each drawn when
+    // first shown.
+    QList<QIcon> m_stripPictures[2];
 };
 
 } // namespace qiv

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void autoAdvanceStopsWhenBlanked();
     void creditLinePlacement_data();
     void creditLinePlacement();
+    void slidesAStepAwayAreWhatTheStepsShow();
     void renderModeAndScrollSpeed();
     void videoRelay();
 };
@@ -484,6 +485,36 @@ void TestLive::creditLinePlacement()
     QCOMPARE(e->displayedSlide().creditLine, QString());
     e->goLive(2, 0);
     QVERIFY(!e->displayedSlide().showSongFooter);
+    QSettings().remove(QStringLiteral("song/creditPlacement"));
+}
+
+void TestLive::slidesAStepAwayAreWhatTheStepsShow()
+{
+    LibraryEntry song;
+    song.title = QStringLiteral("Morning Hymn");
+    song.artist = QStringLiteral("J. Doe");
+    Cue hymn = textCue(QStringLiteral("Morning Hymn"), 3, CueKind::song);
+    hymn.id = song.id;
+    auto f = withCues({hymn, textCue(QStringLiteral("Notice"), 2),
+                       textCue(QStringLiteral("Other"), 2, CueKind::song)});
+    f->engine()->store().saveSong(song);
+    QSettings().setValue(QStringLiteral("song/creditPlacement"), QStringLiteral("firstAndLast"));
+    RevozoruvEngine *e = f->reopen();
+    QVERIFY(e->slidesAStepAway().isEmpty()); // nothing live
+    const QList<QPair<int, int>> positions{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+    for (const auto &[cue, slide] : positions) {
+        e->goLive(cue, slide);
+        const QList<Slide> ahead = e->slidesAStepAway();
+        QList<Slide> steps;
+        e->next();
+        if (e->liveCueIndex() != cue || e->liveSlideIndex() != slide)
+            steps.append(e->displayedSlide());
+        e->goLive(cue, slide);
+        e->previous();
+        if (e->liveCueIndex() != cue || e->liveSlideIndex() != slide)
+            steps.append(e->displayedSlide());
+        QCOMPARE(ahead, steps);
+    }
     QSettings().remove(QStringLiteral("song/creditPlacement"));
 }
 

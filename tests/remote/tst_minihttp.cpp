@@ -88,6 +88,7 @@ private Q_SLOTS:
     void exactBytes();
     void headDecoding();
     void pipelinedAndKeptAlive();
+    void heldUntilResumed();
     void defaultsWithoutHandlers();
     void upgradeLeftReadable();
     void upgradeCheckRefuses();
@@ -275,6 +276,33 @@ void TestMiniHttp::pipelinedAndKeptAlive()
     const QByteArray second = ok("GET /second|");
     QTRY_COMPARE(socket.bytesAvailable(), qint64(second.size()));
     QCOMPARE(socket.readAll(), second);
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestMiniHttp::heldUntilResumed()
+{
+    bool hold = true;
+    int asked = 0;
+    m_server->holdCheck = [&](const Request &request) {
+        ++asked;
+        return hold && request.path == "/held";
+    };
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(3000));
+    // The request behind the held one waits its turn.
+    socket.write("GET /held HTTP/1.1\r\n\r\nGET /two HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(asked > 0);
+    QTest::qWait(50);
+    QCOMPARE(socket.bytesAvailable(), qint64(0));
+    m_server->resumeHeld(); // still held
+    QTest::qWait(20);
+    QCOMPARE(socket.bytesAvailable(), qint64(0));
+    hold = false;
+    m_server->resumeHeld();
+    const QByteArray expected = ok("GET /held|") + ok("GET /two|");
+    QTRY_COMPARE(socket.bytesAvailable(), qint64(expected.size()));
+    QCOMPARE(socket.readAll(), expected);
     QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
 }
 
