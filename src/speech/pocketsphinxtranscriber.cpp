@@ -91,10 +91,13 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
 // Further spellings of reference words as the en-us acoustic model hears them spoken in a room:
 // "psalm" said /s aa l m/ comes out with the vowel of "sell" ("a cell twenty three"). Alternate
 // pronunciations of the dictionary's word, so the language models know them as that word. Not
-// "psalms": so spelled, it takes "Romans eight" ("psalms a").
+// "psalms": so spelled, it takes "Romans eight" ("psalms a"). "Hebrews" is also said with the
+// vowel of "web" (the dictionary has only that of "he"), which is otherwise heard as "and his" or
+// "and ruth".
 QList<std::pair<QByteArray, QByteArray>> heardSpellings()
 {
-    return {{QByteArrayLiteral("psalm(3)"), QByteArrayLiteral("S EH L M")}};
+    return {{QByteArrayLiteral("psalm(3)"), QByteArrayLiteral("S EH L M")},
+            {QByteArrayLiteral("hebrews(2)"), QByteArrayLiteral("HH EH B R UW Z")}};
 }
 
 // A grammar over a song's words in order: it may start at any word, stop after any word and

@@ -175,6 +175,11 @@ private Q_SLOTS:
         QTest::newRow("Psalm, its l said")
                 << "Our reading this morning is from Psalm twenty three, verses one to four."
                 << "Psalms 23:1-4" << hts << true;
+        // Said /hh eh b r uw z/, which the model alone hears as "had friends" ("and ruth" in a
+        // service).
+        QTest::newRow("Hebrews, its e short")
+                << "Hebrews chapter eleven and verse one speaks of faith." << "Hebrews 11:1"
+                << hts << true;
         // A verse named by two numbers after its book: "four thirteen", not "four thirty".
         QTest::newRow("book, chapter and verse as numbers")
                 << "In Philippians four thirteen Paul says he can do all things through Christ."
