@@ -179,9 +179,45 @@ void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
 // The header spells the cepstrum's element as float (it includes no sphinxbase header).
 static_assert(std::is_same_v<mfcc_t, float>);
 
-// The mean cepstrum of the speech in some audio, as the decoder's front end computes it (its
-// own speech detection leaving the quiet out): the room and the microphone as that speech shows
-// them. Empty when the audio holds no speech.
+// Runs a front end made from the decoder's settings over each part of some audio, its speech
+// detection leaving the quiet out as in decoding: `take(rows, count)` for each block of cepstra
+// and `ended()` after each part. With a `step`, each part is handed over in pieces of that many
+// samples, a last shorter one left out, as the decoder is fed; otherwise whole.
+template <typename Take, typename Ended>
+void runFrontEnd(fe_t *fe, const std::vector<std::span<const short>> &parts, size_t step,
+                 Take take, Ended ended)
+{
+    const int size = fe_get_output_size(fe);
+    constexpr int kRows = 64;
+    std::vector<mfcc_t> buffer(size_t(size) * kRows);
+    mfcc_t *rows[kRows];
+    for (int i = 0; i < kRows; ++i)
+        rows[i] = buffer.data() + size_t(i) * size_t(size);
+    for (const std::span<const short> &part : parts) {
+        fe_start_utt(fe);
+        const size_t piece = step > 0 ? step : part.size();
+        for (size_t from = 0; from + piece <= part.size() && piece > 0; from += piece) {
+            const int16 *at = part.data() + from;
+            size_t left = piece;
+            while (left > 0) {
+                int32 count = kRows;
+                const size_t before = left;
+                if (fe_process_frames(fe, &at, &left, rows, &count, nullptr) < 0)
+                    break;
+                take(rows, count);
+                if (count == 0 && left == before)
+                    break;
+            }
+        }
+        int32 last = 0;
+        fe_end_utt(fe, rows[0], &last);
+        take(rows, last);
+        ended();
+    }
+}
+
+// The mean cepstrum of the speech in some audio, as the decoder's front end computes it: the room
+// and the microphone as that speech shows them. Empty when the audio holds no speech.
 std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
                                        const std::vector<std::span<const short>> &parts)
 {
@@ -189,14 +225,9 @@ std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
     if (!fe)
         return {};
     const int size = fe_get_output_size(fe);
-    constexpr int kRows = 64;
-    std::vector<mfcc_t> buffer(size_t(size) * kRows);
-    mfcc_t *rows[kRows];
-    for (int i = 0; i < kRows; ++i)
-        rows[i] = buffer.data() + size_t(i) * size_t(size);
     std::vector<double> sum(size_t(size), 0.0);
     qint64 frames = 0;
-    const auto add = [&](int count) {
+    const auto add = [&](mfcc_t **rows, int count) {
         for (int f = 0; f < count; ++f) {
             // As the running mean does, frames without energy are left out.
             if (rows[f][0] < 0)
@@ -206,23 +237,7 @@ std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
             ++frames;
         }
     };
-    for (const std::span<const short> &part : parts) {
-        fe_start_utt(fe);
-        const int16 *at = part.data();
-        size_t left = part.size();
-        while (left > 0) {
-            int32 count = kRows;
-            const size_t before = left;
-            if (fe_process_frames(fe, &at, &left, rows, &count, nullptr) < 0)
-                break;
-            add(count);
-            if (count == 0 && left == before)
-                break;
-        }
-        int32 last = 0;
-        fe_end_utt(fe, rows[0], &last);
-        add(last);
-    }
+    runFrontEnd(fe, parts, 0, add, [] { });
     fe_free(fe);
     if (frames == 0)
         return {};
@@ -230,6 +245,24 @@ std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
     for (int j = 0; j < size; ++j)
         mean[size_t(j)] = mfcc_t(sum[size_t(j)] / double(frames));
     return mean;
+}
+
+// Takes the speech of some utterances into the decoder's running cepstral mean as decoding them
+// would, through its own front end and without the search (between utterances).
+void takeIntoRunningMean(ps_decoder_t *decoder, const std::vector<std::span<const short>> &parts)
+{
+    feat_t *feat = ps_get_feat(decoder);
+    fe_t *fe = ps_get_fe(decoder);
+    if (!feat || !feat->cmn_struct || !fe || fe_get_output_size(fe) != feat_cepsize(feat))
+        return;
+    cmn_t *cmn = feat->cmn_struct;
+    runFrontEnd(
+            fe, parts, kStep,
+            [cmn](mfcc_t **rows, int count) {
+                if (count > 0)
+                    cmn_live(cmn, rows, FALSE, count);
+            },
+            [cmn] { cmn_live_update(cmn); });
 }
 
 // A decoder whose search mixes the general model 50/50 with the domain model, its dictionary
@@ -576,19 +609,23 @@ void PocketSphinxTranscriber::applyPendingSearches()
     }
     if (shadowed && !song) {
         const std::vector<mfcc_t> room = speechRoomMean();
-        if (room.empty()) {
-            giveShadowedLines();
-        } else {
-            // What the language model heard beside the grammar with the singing's picture of
-            // the room is heard again with the speech's own.
+        if (!room.empty()) {
+            // The speech goes on with its own picture of the room rather than the one the
+            // singing and the organ left: the running utterance is heard again with it. The
+            // lines already ended are given as the language model heard them beside the
+            // grammar, at once: decoding them again too held the running line back seconds.
             if (m_shadowUtterance >= 0) {
                 ps_end_utt(d.general);
                 m_shadowUtterance = -1;
             }
-            m_shadowHeard.clear();
             cmn_live_set(ps_get_feat(d.general)->cmn_struct, room.data());
-            hearRecentAgain();
+            // Those lines' speech goes into the new mean as decoding them again would take it.
+            std::vector<std::span<const short>> ended;
+            for (const HeardUtterance &heard : m_recentUtterances)
+                ended.emplace_back(heard.audio);
+            takeIntoRunningMean(d.general, ended);
         }
+        giveShadowedLines();
     } else if (!shadowed && song) {
         hearRecentAgain();
     }
@@ -757,6 +794,7 @@ void PocketSphinxTranscriber::takeBuiltSearch()
             return;
     }
     Decoders &d = *m_decoders;
+    const auto turned = std::chrono::steady_clock::now();
     ps_end_utt(d.current);
     m_inUtterance = false;
     applyPendingSearches();
@@ -783,13 +821,15 @@ void PocketSphinxTranscriber::takeBuiltSearch()
                                 std::min(kShadowJobSamples, m_uttAudio.size() - at));
         }
     }
+    qCDebug(lcSphinx) << "speech: the turn to" << (shadowing() ? "the song" : "speech") << "took"
+                      << secondsSince(turned) << "s, its running utterance"
+                      << double(m_uttAudio.size()) / kRate << "s";
     if (m_quietFrom >= 0)
         m_endsOpen = heardGoesOn();
 }
 
-// The search turned between the song's grammar and the language model: the lines whose speech
-// began in the time that change takes to be known are decoded again with it and given once
-// more, at their own times.
+// The search turned to the song's grammar: the lines whose speech began in the time that change
+// takes to be known are decoded again with it and given once more, at their own times.
 void PocketSphinxTranscriber::hearRecentAgain()
 {
     forgetOldUtterances();
