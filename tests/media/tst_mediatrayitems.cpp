@@ -480,20 +480,27 @@ void TestMediaTrayItems::fileChecksRebuildOnChange()
     MediaTray tray(engine);
     tray.checkMediaFiles();
     QVERIFY(tray.missingAssetIds().isEmpty());
-    QListWidgetItem *before = itemOf(tray, photo);
+    // A new item may take the freed one's address, so items are told apart by a mark.
+    const int mark = Qt::UserRole + 1000;
+    const auto marked = [&] {
+        QListWidgetItem *item = itemOf(tray, photo);
+        return item && item->data(mark).toBool();
+    };
+    itemOf(tray, photo)->setData(mark, true);
 
     // Unchanged: the grid keeps its items.
     tray.checkMediaFiles();
-    QCOMPARE(itemOf(tray, photo), before);
+    QVERIFY(marked());
 
     QVERIFY(QFile::remove(m_files->filePath("photo.png")));
     tray.checkMediaFiles();
     QCOMPARE(tray.missingAssetIds(), QSet<QString>{photo});
+    QVERIFY(!marked());
     QListWidgetItem *rebuilt = itemOf(tray, photo);
-    QVERIFY(rebuilt != before);
     QVERIFY(rebuilt->toolTip().contains(QLatin1String("Media file not found")));
+    rebuilt->setData(mark, true);
     tray.checkMediaFiles();
-    QCOMPARE(itemOf(tray, photo), rebuilt);
+    QVERIFY(marked());
 }
 
 void TestMediaTrayItems::smartScanPicksUpNewFile()
