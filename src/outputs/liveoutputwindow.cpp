@@ -308,42 +308,19 @@ void LiveOutputWindow::showContent()
 
 void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
 {
-    const Cue *cue = m_engine->liveCue();
-    if (!cue || m_engine->blank())
+    if (!m_engine->liveCue() || m_engine->blank())
         return;
-    // The slides on either side of the live one (the next cue's first, the cue before's last),
-    // as a step shows them: a song's words with its footer.
+    // What a step either way shows (the next cue's first, the cue before's last), as
+    // showContent sets it on the canvas.
     QList<Slide> ahead;
-    const auto add = [&](Slide slide, const Cue &of) {
+    for (Slide slide : m_engine->slidesAStepAway()) {
         if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
-            return;
+            continue;
         if (bibleHidden && slide.kind == SlideKind::scripture)
-            return;
-        if (of.kind == CueKind::song && slide.kind == SlideKind::text)
-            slide.showSongFooter = true;
+            continue;
         if (mediaHidden)
             slide.source.clear();
         ahead.append(slide);
-    };
-    const QList<Slide> slides = m_engine->slidesForCue(*cue);
-    const int index = m_engine->liveSlideIndex();
-    if (index + 1 < slides.size()) {
-        add(slides.at(index + 1), *cue);
-    } else if (const int next = m_engine->liveCueIndex() + 1; next < m_engine->cues().size()) {
-        const Cue &following = m_engine->cues().at(next);
-        const QList<Slide> first = m_engine->slidesForCue(following);
-        if (!first.isEmpty())
-            add(first.first(), following);
-    }
-    if (index >= 1 && index - 1 < slides.size()) {
-        add(slides.at(index - 1), *cue);
-    } else if (const int previous = m_engine->liveCueIndex() - 1;
-               index == 0 && previous >= 0 && previous < m_engine->cues().size()) {
-        // A step back from a cue's first slide shows the cue before it at its last.
-        const Cue &before = m_engine->cues().at(previous);
-        const QList<Slide> last = m_engine->slidesForCue(before);
-        if (!last.isEmpty())
-            add(last.last(), before);
     }
     m_canvas->prefetch(ahead);
 }
