@@ -1758,6 +1758,14 @@
             <numerusform>هل تريد حذف %n عنصر من سلة الوسائط؟</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>لا يصل شيء من المدخل «%1». لا يسمع QIV شيئًا حتى يعود؛ «إيقاف» ينهي الاستماع.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>لا يصل شيء من المدخل «%1». تحقق من الكابل أو الواجهة، ثم انقر للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

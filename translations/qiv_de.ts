@@ -1694,6 +1694,14 @@
             <numerusform>%n Elemente aus der Medienablage löschen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Vom Eingang „%1“ kommt nichts an. QIV hört nichts, bis er wieder da ist; STOPP beendet das Zuhören.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Vom Eingang „%1“ kommt nichts an. Prüfen Sie Kabel oder Interface und klicken Sie dann für einen neuen Versuch.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1694,6 +1694,14 @@
             <numerusform>¿Eliminar %n elementos de la bandeja de medios?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>No llega nada de la entrada «%1». QIV no oye nada hasta que vuelva; DETENER termina la escucha.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>No llega nada de la entrada «%1». Revisa el cable o la interfaz y haz clic para volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

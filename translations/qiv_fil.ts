@@ -1694,6 +1694,14 @@
             <numerusform>Burahin ang %n item sa lalagyan ng media?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Walang dumarating mula sa input na &quot;%1&quot;. Walang naririnig ang QIV hangga&apos;t hindi ito bumabalik; tinatapos ng STOP ang pakikinig.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Walang dumarating mula sa input na &quot;%1&quot;. Suriin ang kable o interface, saka i-click para subukan ulit.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1694,6 +1694,14 @@
             <numerusform>Supprimer %n éléments du chutier média ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Rien n’arrive de l’entrée « %1 ». QIV n’entend rien jusqu’à son retour ; ARRÊTER met fin à l’écoute.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Rien n’arrive de l’entrée « %1 ». Vérifiez le câble ou l’interface, puis cliquez pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

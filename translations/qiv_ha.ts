@@ -1694,6 +1694,14 @@
             <numerusform>A share abubuwa %n daga kwandon kafofi?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Babu abin da ke zuwa daga shigarwar &quot;%1&quot;. QIV ba ya jin komai har sai ta dawo; TSAYA yana kawo ƙarshen saurare.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Babu abin da ke zuwa daga shigarwar &quot;%1&quot;. Duba waya ko na&apos;ura, sannan danna don sake gwadawa.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

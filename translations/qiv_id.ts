@@ -1678,6 +1678,14 @@
             <numerusform>Hapus %n item dari tempat media?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Tidak ada yang masuk dari input &quot;%1&quot;. QIV tidak mendengar apa pun sampai kembali; STOP mengakhiri pendengaran.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Tidak ada yang masuk dari input &quot;%1&quot;. Periksa kabel atau interface, lalu klik untuk mencoba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

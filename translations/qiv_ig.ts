@@ -1678,6 +1678,14 @@
             <numerusform>Hichapụ ihe %n n&apos;igbe midia?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Ọ dịghị ihe na-abịa site na ntinye &quot;%1&quot;. QIV anaghị anụ ihe ọ bụla ruo mgbe ọ lọghachiri; KWỤSỊ na-akwụsị ige ntị.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Ọ dịghị ihe na-abịa site na ntinye &quot;%1&quot;. Lelee eriri ma ọ bụ ngwaọrụ, wee pịa ka ịnwa ọzọ.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

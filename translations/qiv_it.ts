@@ -1694,6 +1694,14 @@
             <numerusform>Eliminare %n elementi dal raccoglitore media?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Dall’ingresso «%1» non arriva nulla. QIV non sente nulla finché non torna; STOP termina l’ascolto.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Dall’ingresso «%1» non arriva nulla. Controlla il cavo o l’interfaccia, poi fai clic per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

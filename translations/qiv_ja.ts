@@ -1678,6 +1678,14 @@
             <numerusform>%n 件の項目をメディアビンから削除しますか？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>入力「%1」から何も届いていません。戻るまで QIV には何も聞こえません。「停止」で聞き取りを終了します。</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>入力「%1」から何も届いていません。ケーブルかインターフェースを確認し、クリックして再試行してください。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

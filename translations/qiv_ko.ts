@@ -1678,6 +1678,14 @@
             <numerusform>미디어 보관함에서 항목 %n개를 삭제할까요?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>입력 ‘%1’에서 아무것도 들어오지 않습니다. 다시 들어올 때까지 QIV는 아무것도 듣지 못합니다. ‘정지’를 누르면 듣기를 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>입력 ‘%1’에서 아무것도 들어오지 않습니다. 케이블이나 인터페이스를 확인한 뒤 클릭해서 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1694,6 +1694,14 @@
             <numerusform>%n items uit de mediabak verwijderen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Van de ingang ‘%1’ komt niets binnen. QIV hoort niets tot hij terug is; STOP beëindigt het luisteren.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Van de ingang ‘%1’ komt niets binnen. Controleer de kabel of interface en klik om het opnieuw te proberen.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

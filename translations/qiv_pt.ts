@@ -1694,6 +1694,14 @@
             <numerusform>Excluir %n itens da caixa de mídia?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Nada está chegando da entrada &quot;%1&quot;. O QIV não ouve nada até ela voltar; PARAR encerra a escuta.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Nada está chegando da entrada &quot;%1&quot;. Verifique o cabo ou a interface e clique para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1710,6 +1710,14 @@
             <numerusform>Ștergeți %n de elemente din coșul media?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>De la intrarea „%1” nu vine nimic. QIV nu aude nimic până revine; OPREȘTE încheie ascultarea.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>De la intrarea „%1” nu vine nimic. Verificați cablul sau interfața, apoi faceți clic pentru a încerca din nou.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

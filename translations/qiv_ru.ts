@@ -1710,6 +1710,14 @@
             <numerusform>Удалить %n элементов из медиатеки?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>От входа «%1» ничего не поступает. QIV ничего не слышит, пока он не вернётся; СТОП завершает прослушивание.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>От входа «%1» ничего не поступает. Проверьте кабель или интерфейс и нажмите, чтобы попробовать снова.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1694,6 +1694,14 @@
             <numerusform>Ufute vipengee %n kwenye kapu la media?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Hakuna kinachofika kutoka ingizo &quot;%1&quot;. QIV haisikii chochote hadi lirudi; SIMAMISHA humaliza kusikiliza.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Hakuna kinachofika kutoka ingizo &quot;%1&quot;. Kagua kebo au interface, kisha bofya ili kujaribu tena.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1710,6 +1710,14 @@
             <numerusform>Видалити %n елементів з медіатеки?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Від входу «%1» нічого не надходить. QIV нічого не чує, доки він не повернеться; СТОП завершує слухання.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Від входу «%1» нічого не надходить. Перевірте кабель або інтерфейс і натисніть, щоб спробувати знову.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1678,6 +1678,14 @@
             <numerusform>Pa nǹkan %n rẹ́ kúrò nínú àpò mídíà?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>Kò sí nǹkan tí ń wá láti ohun ìgbọ́ &quot;%1&quot;. QIV kò gbọ́ nǹkan kan títí yóò fi padà; DÚRÓ ń parí ìgbọ́.</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>Kò sí nǹkan tí ń wá láti ohun ìgbọ́ &quot;%1&quot;. Yẹ okùn tàbí interface wò, lẹ́yìn náà tẹ̀ ẹ́ láti gbìyànjú lẹ́ẹ̀kan sí i.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

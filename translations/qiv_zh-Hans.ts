@@ -1678,6 +1678,14 @@
             <numerusform>要从媒体库中删除 %n 个项目吗？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>输入“%1”没有传来任何信号。恢复之前 QIV 什么也听不到；按“停止”结束收听。</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>输入“%1”没有传来任何信号。请检查线缆或声卡，然后点击重试。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

@@ -1678,6 +1678,14 @@
             <numerusform>要從媒體庫刪除 %n 個項目嗎？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. QIV hears nothing until it is back; STOP ends listening.</source>
+        <translation>輸入「%1」沒有傳來任何訊號。恢復之前 QIV 什麼也聽不到；按「停止」結束收聽。</translation>
+    </message>
+    <message>
+        <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
+        <translation>輸入「%1」沒有傳來任何訊號。請檢查線纜或音效卡，然後點選重試。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>

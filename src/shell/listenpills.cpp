@@ -40,6 +40,15 @@ QString silentInputText(const QString &inputName)
                              .arg(inputName);
 }
 
+QString lostInputText(const QString &inputName)
+{
+    if (inputName.isEmpty())
+        return QString();
+    return tr("Nothing is coming from the input \"%1\". QIV hears nothing until it is back; "
+              "STOP ends listening.")
+            .arg(inputName);
+}
+
 ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch,
                               const QString &inputName)
 {
@@ -86,8 +95,12 @@ ListenPillLook listenPillLook(ListenState state, bool listening, bool recentMode
         break;
     case ListenState::micLost:
         look = {tr("MIC LOST"), kRed,
-                tr("The detection microphone was lost. Check the cable or interface, then click "
-                   "to try again."),
+                inputName.isEmpty()
+                        ? tr("The detection microphone was lost. Check the cable or interface, "
+                             "then click to try again.")
+                        : tr("Nothing is coming from the input \"%1\". Check the cable or "
+                             "interface, then click to try again.")
+                                  .arg(inputName),
                 {}};
         break;
     case ListenState::builtInMic:

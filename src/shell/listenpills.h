@@ -29,11 +29,14 @@ struct ListenPillLook
     QString iconName;
 };
 // `recentModelSwitch`: detection moved to the faster model less than 120 s ago.
-// `inputName` names the chosen detection input (empty: the system's default input).
+// `inputName` names the chosen detection input (empty: the system's default input); the silent
+// and the lost states name it.
 ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch,
                               const QString &inputName = QString());
 // "Nothing is being heard…" for a silent input, naming it as the pill and the transcript do.
 QString silentInputText(const QString &inputName);
+// What the transcript pane says while the capture of a named input is lost; empty without a name.
+QString lostInputText(const QString &inputName);
 
 // The matcher pill for a match level (0 sure, 1 guessing, 2 unsure).
 struct MatcherPillLook

@@ -7,6 +7,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/ui/audioinputchoice.h"
+#include "detection/ui/detectioninputdevices.h"
 #include "shell/detectionmicbanner.h"
 #include "shell/listenpills.h"
 #include "shell/operatorvoicecontroller.h"
@@ -134,9 +135,15 @@ void ShellWindow::updateListenPill()
     const bool micLost = state == ListenState::micLost;
     const bool recentSwitch = m_lastModelSwitch.isValid()
                               && m_lastModelSwitch.secsTo(QDateTime::currentDateTimeUtc()) < 120;
-    const QString inputName
-            = QSettings().value(QStringLiteral("detection/audioInputName")).toString();
-    ListenPillLook look = listenPillLook(state, status.active, recentSwitch, inputName);
+    // The chosen input by the name the system gives it, also when it was chosen in Preferences
+    // (which keeps only its id); the device list is read only when the name is shown.
+    const bool nameShown = state == ListenState::silentInput || status.micProblem
+                           || status.onFallbackInput;
+    const QString inputName = nameShown ? DetectionInputDevices::chosenInputName() : QString();
+    // A lost fallback input is not the chosen one.
+    const QString lostName = status.onFallbackInput ? QString() : inputName;
+    ListenPillLook look = listenPillLook(state, status.active, recentSwitch,
+                                         micLost ? lostName : inputName);
 
     m_listenText->setText(look.text);
     setStyleSheetWhenChanged(m_listenText, pillTextStyle(look.colour));
@@ -192,10 +199,10 @@ void ShellWindow::updateListenPill()
     if (m_micBanner)
         m_micBanner->setMessage(DetectionMicBanner::messageFor(
                 status.micProblem, status.active, status.onFallbackInput, status.fallbackSilent,
-                QSettings().value(QStringLiteral("detection/audioInputName")).toString()));
+                inputName));
     // The banner, the START button and the transcript pane tell the same story.
     if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr) {
-        panel->setTranscriptMicLost(status.micProblem);
+        panel->setTranscriptMicLost(status.micProblem, lostInputText(lostName));
         panel->setTranscriptSilentInput(state == ListenState::silentInput,
                                         silentInputText(inputName));
     }

@@ -87,7 +87,8 @@ public Q_SLOTS:
     void setTranscriptListening(bool on);
     // While listening, the detection microphone is gone: the pane says so instead of waiting
     // for words.
-    void setTranscriptMicLost(bool lost);
+    // `message` says what is lost (empty: the plain "gone" text).
+    void setTranscriptMicLost(bool lost, const QString &message = QString());
     // The input sends only silence: `message` says so and names it.
     void setTranscriptSilentInput(bool silent, const QString &message);
     // The panel lists no suggestions: accepted and ignored.
@@ -225,6 +226,7 @@ private:
     QPlainTextEdit *m_notesEditor = nullptr;
     bool m_listening = false;
     bool m_micLost = false;
+    QString m_micLostMessage;
     bool m_silentInput = false;
     QString m_silentInputMessage;
     QStringList m_transcriptLines;

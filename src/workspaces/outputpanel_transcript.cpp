@@ -190,11 +190,12 @@ void OutputPanel::setTranscriptListening(bool on)
     refreshTranscript();
 }
 
-void OutputPanel::setTranscriptMicLost(bool lost)
+void OutputPanel::setTranscriptMicLost(bool lost, const QString &message)
 {
-    if (lost == m_micLost)
+    if (lost == m_micLost && message == m_micLostMessage)
         return;
     m_micLost = lost;
+    m_micLostMessage = message;
     refreshTranscript();
 }
 
@@ -228,8 +229,10 @@ void OutputPanel::refreshTranscript()
     if (!m_listening) {
         setTranscriptText(tr("Start detection to see live transcription"), 102);
     } else if (micLost) {
-        setTranscriptText(tr("The detection microphone is gone. QIV hears nothing until it is "
-                             "back; STOP ends listening."),
+        setTranscriptText(m_micLostMessage.isEmpty()
+                                  ? tr("The detection microphone is gone. QIV hears nothing until "
+                                       "it is back; STOP ends listening.")
+                                  : m_micLostMessage,
                           102);
     } else if (silent) {
         setTranscriptText(m_silentInputMessage, 102);

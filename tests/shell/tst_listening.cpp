@@ -434,9 +434,26 @@ private Q_SLOTS:
     }
 
     // A lost microphone while listening: the banner, the START button and the transcript pane
-    // all say that listening goes on without sound, and all come back together.
+    // all say that listening goes on without sound, and all come back together. The pill and
+    // the pane name the chosen input when its name is known.
+    void lostMicrophoneTellsOneStory_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("system default")
+                << "" << "The detection microphone is gone."
+                << "The detection microphone was lost.";
+        QTest::newRow("chosen, name remembered")
+                << "qiv_gone_desk" << "Nothing is coming from the input \"Desk send (USB)\"."
+                << "Nothing is coming from the input \"Desk send (USB)\".";
+    }
     void lostMicrophoneTellsOneStory()
     {
+        QFETCH(QString, id);
+        QSettings().setValue(QStringLiteral("detection/audioInputId"), id);
+        QSettings().setValue(QStringLiteral("detection/audioInputName"),
+                             QStringLiteral("Desk send (USB)"));
         ShellWindow window;
         window.show();
         auto *detection = window.findChild<DetectionController *>();
@@ -454,6 +471,12 @@ private Q_SLOTS:
         QVERIFY(detection->isListening());
         QCOMPARE(start->text(), u"STOP"_qs);
         QVERIFY(labelWithText(&window, u"MIC LOST"_qs));
+        auto *view = window.findChild<QPlainTextEdit *>(QStringLiteral("TranscriptView"));
+        QFETCH(QString, pane);
+        QTRY_VERIFY2(view->toPlainText().startsWith(pane), qPrintable(view->toPlainText()));
+        QFETCH(QString, toolTip);
+        auto *pill = window.findChild<QWidget *>(QStringLiteral("ListenPill"));
+        QVERIFY2(pill->toolTip().startsWith(toolTip), qPrintable(pill->toolTip()));
 
         Q_EMIT detection->transcriber()->captureRecovered();
         QTRY_VERIFY(banner->isHidden());
@@ -465,9 +488,20 @@ private Q_SLOTS:
     }
 
     // An input that sends only digital silence: after 5 s the pill and the transcript pane say
-    // that nothing is being heard and name the input; sound brings both back.
+    // that nothing is being heard and name the input; sound brings both back. A name left from
+    // an input chosen before is not given to the system default.
+    void silentInputTellsOneStory_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("chosen, name remembered") << "qiv_gone_desk" << "\"Desk send (USB)\"";
+        QTest::newRow("system default, a name left") << "" << "the system's default input";
+    }
     void silentInputTellsOneStory()
     {
+        QFETCH(QString, id);
+        QFETCH(QString, named);
+        QSettings().setValue(QStringLiteral("detection/audioInputId"), id);
         QSettings().setValue(QStringLiteral("detection/audioInputName"),
                              QStringLiteral("Desk send (USB)"));
         ShellWindow window;
@@ -482,17 +516,17 @@ private Q_SLOTS:
         clock = clock.addSecs(6);
         auto *pill = window.findChild<QWidget *>(QStringLiteral("ListenPill"));
         QTRY_VERIFY((window.updateListenPill(), labelWithText(pill, u"NO SOUND"_qs)));
-        QVERIFY(pill->toolTip().contains(u"\"Desk send (USB)\""_qs));
+        QVERIFY2(pill->toolTip().contains(named), qPrintable(pill->toolTip()));
         QVERIFY(labelWithText(&window, u"NO SOUND"_qs)); // the transcript pane's status
         auto *view = window.findChild<QPlainTextEdit *>(QStringLiteral("TranscriptView"));
         QVERIFY(view->toPlainText().startsWith(u"Nothing is being heard"_qs));
-        QVERIFY(view->toPlainText().contains(u"Desk send (USB)"_qs));
+        QVERIFY(view->toPlainText().contains(named));
+        QCOMPARE(view->toPlainText().contains(u"Desk send"_qs), !id.isEmpty());
 
         Q_EMIT detection->transcriber()->audioCaptured(std::vector<float>(160, 0.2f));
         QTRY_VERIFY((window.updateListenPill(), !labelWithText(pill, u"NO SOUND"_qs)));
         QVERIFY(labelWithText(&window, u"TRANSCRIPT LIVE"_qs));
         detection->stop();
-        QSettings().remove(QStringLiteral("detection/audioInputName"));
     }
 
     // The window's pill follows the demo back end: a click starts listening, another stops it.

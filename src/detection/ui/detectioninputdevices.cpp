@@ -69,6 +69,21 @@ void DetectionInputDevices::rememberInputName(const QString &name)
     QSettings().setValue(kInputNameKey, name);
 }
 
+QString DetectionInputDevices::chosenInputName(const Lister &lister)
+{
+    const QString id = QString::fromUtf8(storedDetectionInputId());
+    if (id.isEmpty())
+        return QString();
+    const QList<DetectionInputDevice> listed = lister ? lister() : systemAudioInputs();
+    for (const DetectionInputDevice &device : listed) {
+        if (device.id == id && !device.name.isEmpty()) {
+            rememberInputName(device.name);
+            return device.name;
+        }
+    }
+    return rememberedInputName();
+}
+
 QList<DetectionInputDevice> DetectionInputDevices::systemAudioInputs()
 {
     const QByteArray defaultId = QMediaDevices::defaultAudioInput().id();

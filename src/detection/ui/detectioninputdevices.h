@@ -46,6 +46,10 @@ public:
 
     static QString rememberedInputName();
     static void rememberInputName(const QString &name);
+    // The name of the input chosen for detection, as the system lists it while it is connected
+    // (and remembered from there), else as remembered; empty when none is chosen (the system
+    // default). The lister is asked only when an input is chosen.
+    static QString chosenInputName(const Lister &lister = {});
     static QList<DetectionInputDevice> systemAudioInputs();
 
 Q_SIGNALS:

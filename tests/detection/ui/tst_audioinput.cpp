@@ -180,6 +180,42 @@ private Q_SLOTS:
         QCOMPARE(DetectionInputDevices::rememberedInputName(), QStringLiteral("Choir"));
     }
 
+    // The name the pill, the banner and the transcript pane give the chosen input: the system's
+    // while it is connected (Preferences keep only the id), else the remembered one, and none
+    // when the system default is used, whatever name is left from before.
+    void chosenInputNamed_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("chosen by id only, connected") << "a" << "" << true << "Mic a";
+        QTest::newRow("renamed by the system") << "a" << "Old desk" << true << "Mic a";
+        QTest::newRow("chosen, not connected") << "a" << "Desk" << false << "Desk";
+        QTest::newRow("not connected, never named") << "a" << "" << false << "";
+        QTest::newRow("system default, a name left") << "" << "Desk" << true << "";
+    }
+    void chosenInputNamed()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, remembered);
+        QFETCH(bool, connected);
+        QSettings().setValue(QStringLiteral("detection/audioInputId"), id);
+        if (!remembered.isEmpty())
+            QSettings().setValue(QStringLiteral("detection/audioInputName"), remembered);
+        int asked = 0;
+        const auto lister = [&] {
+            ++asked;
+            return connected ? QList<DetectionInputDevice>{device("b", 2, true), device("a", 2)}
+                             : QList<DetectionInputDevice>{device("b", 2, true)};
+        };
+        QTEST(DetectionInputDevices::chosenInputName(lister), "name");
+        QCOMPARE(asked, id.isEmpty() ? 0 : 1);
+        // Seen connected, the name is kept for when the input goes.
+        if (!id.isEmpty() && connected)
+            QCOMPARE(DetectionInputDevices::rememberedInputName(), QStringLiteral("Mic a"));
+    }
+
     void channelTexts_data()
     {
         QTest::addColumn<QList<int>>("choice");
