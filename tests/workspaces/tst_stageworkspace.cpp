@@ -36,6 +36,7 @@ private Q_SLOTS:
     void headerAndCounter();
     void nextRow_data();
     void nextRow();
+    void nextTextLaysNothingOut();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
     void videoFramesOnlyWhileShown();
@@ -117,6 +118,48 @@ void TestStageWorkspace::nextRow()
     f->goLive(cue, slide);
     QCOMPARE(stage.nextText()->text(), nextText);
     QCOMPARE(stage.nextCueLabel()->text(), nextCue);
+}
+
+// A step's new NEXT text is drawn where the one before was, without laying its row out again.
+void TestStageWorkspace::nextTextLaysNothingOut()
+{
+    EngineFixture f;
+    Cue cue = textCue(QStringLiteral("Cue"), 3);
+    cue.slides[1].lines = {QStringLiteral("short")};
+    cue.slides[2].lines = {QStringLiteral("a much longer line of the slide after it")};
+    f->appendCue(cue);
+    StageWorkspace stage(f.engine());
+    stage.resize(1000, 700);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    f->goLive(0, 0);
+    QCoreApplication::processEvents();
+    QLabel *next = stage.nextText();
+    // The row that lays the label out.
+    QWidget *row = next->parentWidget();
+    while (row && !row->layout())
+        row = row->parentWidget();
+    QVERIFY(row);
+    const QRect before = next->geometry();
+    QVERIFY(next->mapTo(row, QPoint()).x() > 0);
+    QVERIFY(next->width() >= next->sizeHint().width());
+
+    struct LayoutRequests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    row->installEventFilter(&requests);
+    f->goLive(0, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(next->text(), QStringLiteral("a much longer line of the slide after it"));
+    QCOMPARE(requests.count, 0);
+    QCOMPARE(next->geometry(), before);
+    QVERIFY(next->width() >= next->sizeHint().width());
 }
 
 void TestStageWorkspace::stripLabelsAndCards()
