@@ -502,9 +502,17 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
                             && m_composedCache.size() == size && !m_screenKey.isEmpty()
                             && m_screenKey == m_cachedPictureKey;
 
-    QImage snapshot(size, QImage::Format_ARGB32_Premultiplied);
-    snapshot.fill(m_fillColor);
-    {
+    QImage snapshot;
+    if (fromScreen && m_composedCache.format() == QImage::Format_RGB32) {
+        // An opaque picture's pixels read as premultiplied ones: the snapshot shares them.
+        auto *keep = new QImage(m_composedCache);
+        snapshot = QImage(
+                keep->constBits(), keep->width(), keep->height(), keep->bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied,
+                [](void *info) { delete static_cast<QImage *>(info); }, keep);
+    } else {
+        snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        snapshot.fill(m_fillColor);
         QPainter painter(&snapshot);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // The still picture on screen is composed at this size already.
