@@ -395,6 +395,7 @@ void SlideCanvasWidget::pictureChanged()
                 && m_shownComposedKey == m_composedKey) {
                 m_composedCache = picture;
                 m_cachedPictureKey = m_composedKey;
+                m_changeRegion = QRegion();
                 return;
             }
         }
