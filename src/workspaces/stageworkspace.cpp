@@ -50,7 +50,7 @@ private:
     QWidget *m_row;
 };
 
-// Holds a label whose text changes with every step at the whole width its row leaves it. Being
+// Holds a label whose text changes with a step at the whole width its row leaves it. Being
 // of a fixed size, the label's new text lays nothing out again (its left-aligned text is drawn
 // where it was, and cut at the same place).
 class SpanHolder : public QWidget
@@ -228,8 +228,7 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_counterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerRow->addWidget(m_kindIcon);
     headerRow->addWidget(m_titleLabel);
-    headerRow->addWidget(m_sectionLabel);
-    headerRow->addStretch();
+    headerRow->addWidget(new SpanHolder(m_sectionLabel, headerRow->parentWidget()->objectName()));
     headerRow->addWidget(m_counterLabel);
     outer->addWidget(header);
     outer->addWidget(divider());

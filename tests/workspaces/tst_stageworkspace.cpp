@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace qiv;
 using qiv::test::EngineFixture;
 using qiv::test::textCue;
@@ -36,7 +39,7 @@ private Q_SLOTS:
     void headerAndCounter();
     void nextRow_data();
     void nextRow();
-    void nextTextLaysNothingOut();
+    void stepTextsLayNothingOut();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
     void videoFramesOnlyWhileShown();
@@ -120,11 +123,12 @@ void TestStageWorkspace::nextRow()
     QCOMPARE(stage.nextCueLabel()->text(), nextCue);
 }
 
-// A step's new NEXT text is drawn where the one before was, without laying its row out again.
-void TestStageWorkspace::nextTextLaysNothingOut()
+// A step's new section and NEXT texts are drawn where the ones before were, without laying
+// their rows out again.
+void TestStageWorkspace::stepTextsLayNothingOut()
 {
     EngineFixture f;
-    Cue cue = textCue(QStringLiteral("Cue"), 3);
+    Cue cue = labelledCue(QStringLiteral("Cue"), {"Verse 1", "Chorus of the song", "Bridge"});
     cue.slides[1].lines = {QStringLiteral("short")};
     cue.slides[2].lines = {QStringLiteral("a much longer line of the slide after it")};
     f->appendCue(cue);
@@ -134,15 +138,6 @@ void TestStageWorkspace::nextTextLaysNothingOut()
     QVERIFY(QTest::qWaitForWindowExposed(&stage));
     f->goLive(0, 0);
     QCoreApplication::processEvents();
-    QLabel *next = stage.nextText();
-    // The row that lays the label out.
-    QWidget *row = next->parentWidget();
-    while (row && !row->layout())
-        row = row->parentWidget();
-    QVERIFY(row);
-    const QRect before = next->geometry();
-    QVERIFY(next->mapTo(row, QPoint()).x() > 0);
-    QVERIFY(next->width() >= next->sizeHint().width());
 
     struct LayoutRequests : QObject
     {
@@ -152,14 +147,30 @@ void TestStageWorkspace::nextTextLaysNothingOut()
             count += event->type() == QEvent::LayoutRequest;
             return false;
         }
-    } requests;
-    row->installEventFilter(&requests);
+    };
+    const QList<QLabel *> labels{stage.sectionLabel(), stage.nextText()};
+    std::vector<std::unique_ptr<LayoutRequests>> requests;
+    QList<QRect> before;
+    for (QLabel *label : labels) {
+        // The row that lays the label out.
+        QWidget *row = label->parentWidget();
+        while (row && !row->layout())
+            row = row->parentWidget();
+        QVERIFY(row);
+        requests.push_back(std::make_unique<LayoutRequests>());
+        row->installEventFilter(requests.back().get());
+        before.append(label->geometry());
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
     f->goLive(0, 1);
     QCoreApplication::processEvents();
-    QCOMPARE(next->text(), QStringLiteral("a much longer line of the slide after it"));
-    QCOMPARE(requests.count, 0);
-    QCOMPARE(next->geometry(), before);
-    QVERIFY(next->width() >= next->sizeHint().width());
+    QCOMPARE(stage.sectionLabel()->text(), QStringLiteral("·  CHORUS OF THE SONG"));
+    QCOMPARE(stage.nextText()->text(), QStringLiteral("a much longer line of the slide after it"));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QCOMPARE(requests.at(size_t(i))->count, 0);
+        QCOMPARE(labels.at(i)->geometry(), before.at(i));
+        QVERIFY(labels.at(i)->width() >= labels.at(i)->sizeHint().width());
+    }
 }
 
 void TestStageWorkspace::stripLabelsAndCards()
