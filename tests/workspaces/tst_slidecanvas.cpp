@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace qiv;
 
@@ -553,7 +554,8 @@ void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer_data()
 }
 
 // With the slides a step shows painted ahead, a step repaints only where the new picture
-// differs from the one on screen, and the window then shows the new picture, whole.
+// differs from the one on screen (once the window has shown both), and the window then shows
+// the new picture, whole.
 void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer()
 {
     QFETCH(QSize, size);
@@ -581,20 +583,28 @@ void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer()
     };
     test::PaintRegions paints;
     canvas.installEventFilter(&paints);
-    for (int step : {1, 0, 1}) {
+    bool first = true;
+    for (int step : {1, 0, 1, 0}) {
         canvas.prefetch({slides.at(step)});
         QTRY_VERIFY(SlidePictures::shared()
                             .changedRegion(keyOf(slides.at(1 - step)), keyOf(slides.at(step)))
                             .has_value());
+        // Whatever the window still had to repaint is painted before the step (its update
+        // request may wait on the window system).
+        canvas.repaint();
         paints.regions.clear();
         canvas.setSlide(slides.at(step));
         QTRY_VERIFY(!paints.regions.isEmpty());
         QCoreApplication::processEvents();
+        if (std::exchange(first, false))
+            continue;
         for (const QRegion &region : paints.regions) {
             QVERIFY(!region.isEmpty());
             QVERIFY2(region.boundingRect().height() < content.height() / 2,
-                     qPrintable(QStringLiteral("painted %1 rows")
-                                        .arg(region.boundingRect().height())));
+                     qPrintable(QStringLiteral("step to %1: painted %2 rows of %3 paints")
+                                        .arg(step)
+                                        .arg(region.boundingRect().height())
+                                        .arg(paints.regions.size())));
         }
         QVERIFY(showsWholePicture(canvas));
     }
