@@ -50,6 +50,29 @@ private:
     QWidget *m_row;
 };
 
+// Holds a label whose text changes with a step at the whole width its row leaves it. Being
+// of a fixed size, the label's new text lays nothing out again (its left-aligned text is drawn
+// where it was, and cut at the same place).
+class SpanHolder : public QWidget
+{
+public:
+    explicit SpanHolder(QLabel *label, const QString &rowName) : m_label(label)
+    {
+        // Styled as the row it sits in: the label's ground stays the row's.
+        setObjectName(rowName);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        label->setParent(this);
+    }
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_label->setFixedSize(size()); }
+
+private:
+    QLabel *m_label;
+};
+
 QWidget *stageRow(QHBoxLayout **layout)
 {
     auto *row = new QWidget;
@@ -205,8 +228,7 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_counterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerRow->addWidget(m_kindIcon);
     headerRow->addWidget(m_titleLabel);
-    headerRow->addWidget(m_sectionLabel);
-    headerRow->addStretch();
+    headerRow->addWidget(new SpanHolder(m_sectionLabel, headerRow->parentWidget()->objectName()));
     headerRow->addWidget(m_counterLabel);
     outer->addWidget(header);
     outer->addWidget(divider());
@@ -256,8 +278,7 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_nextText->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.85);"));
     m_nextCueLabel = monoLabel(QString(), 9, 1.5, QColor(200, 16, 46, 217), false);
     nextRow->addWidget(nextWord);
-    nextRow->addWidget(m_nextText);
-    nextRow->addStretch();
+    nextRow->addWidget(new SpanHolder(m_nextText, nextRow->parentWidget()->objectName()));
     nextRow->addWidget(m_nextCueLabel);
     outer->addWidget(next);
     outer->addWidget(divider());

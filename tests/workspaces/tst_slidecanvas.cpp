@@ -1,5 +1,6 @@
 #include "render/widgets/slidecanvaswidget.h"
 #include "render/changedregion.h"
+#include "render/slidepictures.h"
 
 #include "engine/revozoruvengine.h"
 #include "support/paintregions.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace qiv;
 
@@ -127,9 +129,12 @@ private slots:
     void shownFadeFrameIsTheSameBlend();
     void changedRegionOfTwoPictures_data();
     void changedRegionOfTwoPictures();
+    void stepRepaintsWhereThePicturesDiffer_data();
+    void stepRepaintsWhereThePicturesDiffer();
     void fadeRepaintsWhereThePicturesDiffer();
     void fadeLeavesOutWhatTheScreenShows_data();
     void fadeLeavesOutWhatTheScreenShows();
+    void fadeStartRepaintsNothing();
     void buildAnimationRunsUntilLastBuildEnds();
     void animationOffStopsAtNextTick();
 };
@@ -539,6 +544,72 @@ void TestSlideCanvas::changedRegionOfTwoPictures()
     QCOMPARE(changedRegion(before, after, 8), changed);
 }
 
+void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The audience's picture is blitted as the store paints it; a smaller view blits the
+    // store's composition of it.
+    QTest::newRow("picture's own size") << QSize(1920, 1080);
+    QTest::newRow("stage page") << QSize(894, 502);
+}
+
+// With the slides a step shows painted ahead, a step repaints only where the new picture
+// differs from the one on screen (once the window has shown both), and the window then shows
+// the new picture, whole.
+void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer()
+{
+    QFETCH(QSize, size);
+    SlideCanvasWidget canvas;
+    canvas.setDeferredPictures(true);
+    canvas.resize(size);
+    const Theme theme = RevozoruvEngine::builtinThemes().at(0);
+    canvas.setTheme(theme);
+    const QList<Slide> slides{Slide::fromLines({QStringLiteral("Amazing grace")}, QString()),
+                              Slide::fromLines({QStringLiteral("How sweet the sound")}, QString())};
+    canvas.setSlide(slides.at(0));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+
+    const QRect content = slideContentRect(canvas.size());
+    const auto keyOf = [&](const Slide &slide) {
+        const QByteArray picture = slidePictureKey(slide, themePictureBytes(theme),
+                                                   SlidePictureMode::preview, QSize(1920, 1080),
+                                                   true);
+        return content.size() == QSize(1920, 1080)
+                       ? picture
+                       : composedPictureKey(picture, content.size(), Qt::black);
+    };
+    test::PaintRegions paints;
+    canvas.installEventFilter(&paints);
+    bool first = true;
+    for (int step : {1, 0, 1, 0}) {
+        canvas.prefetch({slides.at(step)});
+        QTRY_VERIFY(SlidePictures::shared()
+                            .changedRegion(keyOf(slides.at(1 - step)), keyOf(slides.at(step)))
+                            .has_value());
+        // Whatever the window still had to repaint is painted before the step (its update
+        // request may wait on the window system).
+        canvas.repaint();
+        paints.regions.clear();
+        canvas.setSlide(slides.at(step));
+        QTRY_VERIFY(!paints.regions.isEmpty());
+        QCoreApplication::processEvents();
+        if (std::exchange(first, false))
+            continue;
+        for (const QRegion &region : paints.regions) {
+            QVERIFY(!region.isEmpty());
+            QVERIFY2(region.boundingRect().height() < content.height() / 2,
+                     qPrintable(QStringLiteral("step to %1: painted %2 rows of %3 paints")
+                                        .arg(step)
+                                        .arg(region.boundingRect().height())
+                                        .arg(paints.regions.size())));
+        }
+        QVERIFY(showsWholePicture(canvas));
+    }
+}
+
 void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
 {
     // Two slides of one theme: the rows above and below their lines are alike, and a worker's
@@ -630,6 +701,49 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     const QRect content = slideContentRect(canvas.size());
     for (const QRegion &region : paints.regions)
         QVERIFY(region.boundingRect().height() < content.height() / 2);
+    QVERIFY(showsWholePicture(canvas));
+}
+
+// A fade from the picture on screen to one painted ahead paints nothing when it starts (its
+// first paint would show the picture on screen again): only its frames, where the pictures
+// differ, and the window then shows the new picture, whole.
+void TestSlideCanvas::fadeStartRepaintsNothing()
+{
+    qint64 now = 30'000;
+    SlideCanvasWidget canvas;
+    showHeldTile(canvas, now);
+    if (QTest::currentTestFailed())
+        return;
+
+    const Slide next = Slide::fromLines({QStringLiteral("How sweet the sound")}, QString());
+    const QRect content = slideContentRect(canvas.size());
+    const QByteArray key = composedPictureKey(
+            slidePictureKey(next, themePictureBytes(canvas.theme()), SlidePictureMode::preview,
+                            previewRenderSize(content.size(), 1.0), true),
+            content.size(), Qt::black);
+    canvas.prefetch({next});
+    QTRY_VERIFY(!SlidePictures::shared().find(key).isNull());
+    QCoreApplication::processEvents();
+
+    test::PaintRegions paints;
+    canvas.installEventFilter(&paints);
+    const qint64 start = now;
+    canvas.startCrossFade(start, 400);
+    canvas.setSlide(next);
+    QVERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+    QVERIFY(paints.regions.isEmpty());
+
+    now = start + 200;
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    now = start + 400;
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer);
+    QTRY_VERIFY(!timer->isActive());
+    QCoreApplication::processEvents();
+    for (const QRegion &region : paints.regions)
+        QVERIFY2(region.boundingRect().height() < content.height() / 2,
+                 qPrintable(QStringLiteral("painted %1 rows").arg(region.boundingRect().height())));
     QVERIFY(showsWholePicture(canvas));
 }
 

@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace qiv;
 using qiv::test::EngineFixture;
 using qiv::test::textCue;
@@ -36,6 +39,7 @@ private Q_SLOTS:
     void headerAndCounter();
     void nextRow_data();
     void nextRow();
+    void stepTextsLayNothingOut();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
     void videoFramesOnlyWhileShown();
@@ -117,6 +121,56 @@ void TestStageWorkspace::nextRow()
     f->goLive(cue, slide);
     QCOMPARE(stage.nextText()->text(), nextText);
     QCOMPARE(stage.nextCueLabel()->text(), nextCue);
+}
+
+// A step's new section and NEXT texts are drawn where the ones before were, without laying
+// their rows out again.
+void TestStageWorkspace::stepTextsLayNothingOut()
+{
+    EngineFixture f;
+    Cue cue = labelledCue(QStringLiteral("Cue"), {"Verse 1", "Chorus of the song", "Bridge"});
+    cue.slides[1].lines = {QStringLiteral("short")};
+    cue.slides[2].lines = {QStringLiteral("a much longer line of the slide after it")};
+    f->appendCue(cue);
+    StageWorkspace stage(f.engine());
+    stage.resize(1000, 700);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    f->goLive(0, 0);
+    QCoreApplication::processEvents();
+
+    struct LayoutRequests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    };
+    const QList<QLabel *> labels{stage.sectionLabel(), stage.nextText()};
+    std::vector<std::unique_ptr<LayoutRequests>> requests;
+    QList<QRect> before;
+    for (QLabel *label : labels) {
+        // The row that lays the label out.
+        QWidget *row = label->parentWidget();
+        while (row && !row->layout())
+            row = row->parentWidget();
+        QVERIFY(row);
+        requests.push_back(std::make_unique<LayoutRequests>());
+        row->installEventFilter(requests.back().get());
+        before.append(label->geometry());
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+    f->goLive(0, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(stage.sectionLabel()->text(), QStringLiteral("·  CHORUS OF THE SONG"));
+    QCOMPARE(stage.nextText()->text(), QStringLiteral("a much longer line of the slide after it"));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QCOMPARE(requests.at(size_t(i))->count, 0);
+        QCOMPARE(labels.at(i)->geometry(), before.at(i));
+        QVERIFY(labels.at(i)->width() >= labels.at(i)->sizeHint().width());
+    }
 }
 
 void TestStageWorkspace::stripLabelsAndCards()

@@ -159,15 +159,27 @@ void SlideCanvasWidget::updatePicture()
     update(m_changeRegion);
 }
 
+QByteArray SlideCanvasWidget::stillKeyAtDevice(const QSize &device) const
+{
+    if (m_keyMode != SlidePictureMode::preview || m_keyOnBlack != fillsBlack()
+        || m_keySize != previewRenderSize(device, 1.0))
+        return {};
+    if (blitsPicture(device))
+        return m_key;
+    return m_composedKeySize == device ? m_composedKey : QByteArray();
+}
+
 void SlideCanvasWidget::updateChangedPicture()
 {
     const QRect content = slideContentRect(size());
     std::optional<QRegion> changed;
-    if (!m_screenKey.isEmpty() && !m_outlined && m_keyMode == SlidePictureMode::preview
-        && m_keyOnBlack && m_keySize == content.size() && devicePixelRatioF() == 1
+    if (!m_screenKey.isEmpty() && !m_outlined && devicePixelRatioF() == 1
         && fadeOpacity() <= 0 && m_mediaFrame.isNull() && m_backgroundFrame.isNull()
-        && !animating())
-        changed = SlidePictures::shared().changedRegion(m_screenKey, m_key);
+        && !animating()) {
+        const QByteArray key = stillKeyAtDevice(content.size());
+        if (!key.isEmpty())
+            changed = SlidePictures::shared().changedRegion(m_screenKey, key);
+    }
     if (!changed) {
         updatePicture();
         return;
@@ -216,6 +228,10 @@ void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
     if (!m_pictures || !isVisible() || !m_mediaFrame.isNull() || !m_backgroundFrame.isNull())
         return;
     const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
+    // What the screen shows, when a step can repaint only where the next picture differs.
+    const QByteArray shownKey = devicePixelRatioF() == 1 && !m_outlined
+                                        ? stillKeyAtDevice(device)
+                                        : QByteArray();
     while (m_ahead.size() < size_t(slides.size()))
         m_ahead.push_back(std::make_unique<SlidePictureClient>(std::function<void()>()));
     for (size_t i = 0; i < m_ahead.size(); ++i) {
@@ -227,9 +243,7 @@ void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
         const QByteArray key = stillPictureKey(slides.at(qsizetype(i)), device, spec);
         m_ahead[i]->request(key, spec, true);
         // A step to it then repaints only where it differs from the picture shown now.
-        if (blitsPicture(device) && m_keyMode == SlidePictureMode::preview && m_keyOnBlack
-            && m_keySize == device)
-            SlidePictures::shared().compareLater(m_key, key);
+        SlidePictures::shared().compareLater(shownKey, key);
     }
 }
 
@@ -279,6 +293,7 @@ QImage SlideCanvasWidget::composedPicture(const QSize &device)
     if (picture.isNull())
         return m_shownComposed.size() == device ? m_shownComposed : QImage();
     m_shownComposed = picture;
+    m_shownComposedKey = m_composedKey;
     return picture;
 }
 
@@ -370,10 +385,20 @@ void SlideCanvasWidget::pictureChanged()
     // ready, and at once when it is finished already.
     const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
     if (m_mediaFrame.isNull() && m_backgroundFrame.isNull()) {
-        if (blitsPicture(device))
+        if (blitsPicture(device)) {
             slidePicture(SlidePictureMode::preview, device, true);
-        else
-            composedPicture(device);
+        } else {
+            const QImage picture = composedPicture(device);
+            // The screen still shows the picture the fade starts from: with the new one at
+            // hand, the fade's frames are all there is to paint.
+            if (m_fadeFromScreen && fadeOpacity() > 0 && !picture.isNull()
+                && m_shownComposedKey == m_composedKey) {
+                m_composedCache = picture;
+                m_cachedPictureKey = m_composedKey;
+                m_changeRegion = QRegion();
+                return;
+            }
+        }
     } else
         slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
     if (m_pictures->waitingFor().isEmpty())
@@ -428,6 +453,7 @@ void SlideCanvasWidget::setFillColor(const QColor &colour)
     m_fillColor = colour;
     m_composedKey.clear();
     m_shownComposed = QImage();
+    m_shownComposedKey.clear();
     m_composedCache = QImage();
     update();
 }
@@ -457,6 +483,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
     if (durationMs <= 0 || now() - startedAtMs >= durationMs) {
         const bool wasFading = !m_fadeSnapshot.isNull();
         m_fadeSnapshot = QImage();
+        m_fadeFromScreen = false;
         if (m_fadeTimer)
             m_fadeTimer->stop();
         if (wasFading) {
@@ -469,10 +496,24 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
     QSize size = scaledToDevice(slideContentRect(this->size()).size(), devicePixelRatioF());
     if (size.isEmpty())
         size = QSize(designWidth, designHeight);
+    // The screen shows the composed picture the snapshot is taken from, as it stands.
+    const bool fromScreen = m_pictures && isVisible() && !animating() && m_mediaFrame.isNull()
+                            && m_backgroundFrame.isNull() && fadeOpacity() <= 0
+                            && devicePixelRatioF() == 1 && !blitsPicture(size)
+                            && m_composedCache.size() == size && !m_screenKey.isEmpty()
+                            && m_screenKey == m_cachedPictureKey;
 
-    QImage snapshot(size, QImage::Format_ARGB32_Premultiplied);
-    snapshot.fill(m_fillColor);
-    {
+    QImage snapshot;
+    if (fromScreen && m_composedCache.format() == QImage::Format_RGB32) {
+        // An opaque picture's pixels read as premultiplied ones: the snapshot shares them.
+        auto *keep = new QImage(m_composedCache);
+        snapshot = QImage(
+                keep->constBits(), keep->width(), keep->height(), keep->bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied,
+                [](void *info) { delete static_cast<QImage *>(info); }, keep);
+    } else {
+        snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        snapshot.fill(m_fillColor);
         QPainter painter(&snapshot);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // The still picture on screen is composed at this size already.
@@ -505,7 +546,10 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         connect(m_fadeTimer, &QTimer::timeout, this, &SlideCanvasWidget::fadeTick);
     }
     m_fadeTimer->start();
-    updatePicture();
+    // Its first paint would show that picture again: the new picture is taken without one.
+    m_fadeFromScreen = fromScreen;
+    if (!fromScreen)
+        updatePicture();
 }
 
 void SlideCanvasWidget::fadeTick()
@@ -520,10 +564,15 @@ void SlideCanvasWidget::fadeTick()
     m_lastFadeTickMs = at;
     if (fadeOpacityAt(at) <= 0) {
         m_fadeTimer->stop();
+        m_fadeFromScreen = false;
         const QRegion settle = fadeSettleRegion();
         m_fadeSnapshot = QImage();
         m_fadeFrame = QImage();
-        m_composedCache = QImage();
+        // With nothing left to repaint the screen shows the composed picture as it stands.
+        if (settle.isEmpty() && !m_composedCache.isNull() && !m_cachedPictureKey.isEmpty())
+            m_screenKey = m_cachedPictureKey;
+        else
+            m_composedCache = QImage();
         {
             const QMutexLocker lock(&m_fadeChannel->mutex);
             m_fadeChannel->ready = false;
@@ -789,6 +838,7 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
 
 void SlideCanvasWidget::paintEvent(QPaintEvent *event)
 {
+    m_fadeFromScreen = false;
     QPainter painter(this);
     const QRect content = slideContentRect(size());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -819,6 +869,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
             && !blitsPicture(device)) {
             // Composed by a worker: one blit here; until it is ready, the fill.
             m_composedCache = composedPicture(device);
+            m_cachedPictureKey = m_composedCache.isNull() ? QByteArray() : m_shownComposedKey;
         } else if (m_composedCache.size() != device && !device.isEmpty() && !framed && fade <= 0
                    && blitsPicture(device)) {
             // A picture painted on black at the device size is the composed picture itself;
@@ -868,7 +919,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
                 painter.drawImage(part.topLeft(), m_composedCache,
                                   part.translated(-content.topLeft()));
             exactBeneath = !framed;
-            if (!framed && blitsPicture(device))
+            if (!framed)
                 screenKey = m_cachedPictureKey;
         } else {
             painter.drawImage(content, m_composedCache);

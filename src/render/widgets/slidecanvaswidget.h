@@ -67,8 +67,8 @@ public:
     void prefetch(const QList<Slide> &slides);
 
     // What the last change of picture asked to repaint: the picture's rectangle, or only where
-    // the new picture differs from the one on screen when the store has found that (a full-size
-    // still picture on black, at one device pixel a pixel, with nothing fading).
+    // the new picture differs from the one on screen when the store has found that (a still
+    // picture, at one device pixel a pixel, with nothing fading and no outline).
     QRegion pictureChangeRegion() const { return m_changeRegion; }
 
     // Turning it off stops a running build animation at its next tick.
@@ -111,6 +111,9 @@ private:
     // What a still slide at the device size needs from the store: the picture, or its
     // composition.
     QByteArray stillPictureKey(const Slide &slide, const QSize &device, SlidePictureSpec &spec) const;
+    // The store's key of the still picture a paint at the device size blits (the picture, or
+    // its composition), as the last request asked for it; empty when none was asked for.
+    QByteArray stillKeyAtDevice(const QSize &device) const;
     // The fill is opaque black: still slides use the pictures painted on black.
     bool fillsBlack() const;
     // A change of the picture repaints the picture's rectangle (with the outline's ring), not
@@ -163,6 +166,7 @@ private:
     QByteArray m_composedKey;
     QSize m_composedKeySize;
     QImage m_shownComposed;
+    QByteArray m_shownComposedKey;
     SlidePictureMode m_shownMode = SlidePictureMode::preview;
     bool m_shownOnBlack = false;
     QImage m_shown;
@@ -201,6 +205,8 @@ private:
     qint64 m_fadePaintedComposedKey = 0;
     qint64 m_shownFadeFrameKey = 0;
     bool m_fadeShowsFinal = false;
+    // Nothing was painted since the fade began over the composed picture on screen.
+    bool m_fadeFromScreen = false;
     // The worker's side: the frame it blended, until a tick takes it, and where the two
     // pictures of the last pair differ (the same for every frame of a fade).
     struct FadeChannel
