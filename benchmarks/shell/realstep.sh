@@ -206,8 +206,8 @@ for measure in $measures; do
       sleep "$secs"
       ns1=$(cut -d' ' -f1 "$task/schedstat")
       cs1=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
-      echo "idle_gui_cpu_ms_per_s $(echo "($ns1 - $ns0) / 1000000 / $secs" | bc -l | cut -c1-5)" \
-        "wakeups_per_s $(echo "($cs1 - $cs0) / $secs" | bc -l | cut -c1-5) (over $secs s)" \
+      awk -v ns="$((ns1 - ns0))" -v cs="$((cs1 - cs0))" -v s="$secs" 'BEGIN {
+        printf "idle_gui_cpu_ms_per_s %.3f wakeups_per_s %.2f (over %d s)\n", ns / 1e6 / s, cs / s, s }' \
         | tee -a "$out/summary.txt"
       perf record -k CLOCK_MONOTONIC --call-graph dwarf,16384 -F 4000 -t "$app" -o "$out/idle.data" \
         >"$out/idle-record.log" 2>&1 &
