@@ -27,6 +27,10 @@
 #   trace   plain again with the uprobes of stepuprobes.sh recorded, and the program's and the
 #           X server's socket calls (uprobes.txt; define the uprobes first:
 #           benchmarks/shell/stepuprobes.sh PROGRAM)
+#   idle    no key for QIV_REALSTEP_IDLE seconds (default 40): the GUI thread's CPU a second and
+#           its wake-ups a second (voluntary context switches), then the same time again under
+#           `perf record` at 4 kHz (idle.data; idle-self.txt, idle-children.txt): what wakes it
+#           with nothing changing
 #   stream  with the live stream running to an SRT listener (srt-live-transmit) in the
 #           namespace: the show's one destination, sent live by a schedule entry at start;
 #           measured once the listener receives. Run it on its own: the stream stays up.
@@ -192,6 +196,28 @@ for measure in $measures; do
       probe_recorded offcpu $!
       perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
         >"$out/offcpu-report.txt" 2>/dev/null
+      ;;
+    idle)
+      secs=${QIV_REALSTEP_IDLE:-40}
+      task=/proc/$app/task/$app
+      echo "== idle ($(cut -d' ' -f1-3 /proc/loadavg))" | tee -a "$out/summary.txt"
+      ns0=$(cut -d' ' -f1 "$task/schedstat")
+      cs0=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
+      sleep "$secs"
+      ns1=$(cut -d' ' -f1 "$task/schedstat")
+      cs1=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
+      awk -v ns="$((ns1 - ns0))" -v cs="$((cs1 - cs0))" -v s="$secs" 'BEGIN {
+        printf "idle_gui_cpu_ms_per_s %.3f wakeups_per_s %.2f (over %d s)\n", ns / 1e6 / s, cs / s, s }' \
+        | tee -a "$out/summary.txt"
+      perf record -k CLOCK_MONOTONIC --call-graph dwarf,16384 -F 4000 -t "$app" -o "$out/idle.data" \
+        >"$out/idle-record.log" 2>&1 &
+      idleperf=$!
+      sleep "$secs"
+      kill -INT "$idleperf" 2>/dev/null; wait "$idleperf" 2>/dev/null
+      perf report -i "$out/idle.data" --stdio --no-children --percent-limit 1 -G \
+        >"$out/idle-self.txt" 2>/dev/null
+      perf report -i "$out/idle.data" --stdio --children --percent-limit 1 -g none \
+        >"$out/idle-children.txt" 2>/dev/null
       ;;
     perf)
       perf record -k CLOCK_MONOTONIC --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &

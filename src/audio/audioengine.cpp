@@ -52,7 +52,6 @@ AudioEngine::AudioEngine(QObject *parent)
     m_sinkWatch = new QTimer(this);
     m_sinkWatch->setInterval(sinkWatchMs);
     connect(m_sinkWatch, &QTimer::timeout, this, &AudioEngine::checkSinks);
-    m_sinkWatch->start();
     AudioRouter *router = AudioRouter::instance();
     connect(router, &AudioRouter::devicesChanged, this, &AudioEngine::onDevicesChanged);
     connect(router, &AudioRouter::changed, this, &AudioEngine::onRoutingChanged);

@@ -211,6 +211,7 @@ private:
     void playerZoneSinkFailed(QAudioSink *sink, QAudio::Error error);
     void headphoneSinkFailed(QAudioSink *sink, QAudio::Error error);
     void checkSinks();
+    void watchSinks();
     void closeSink(QAudioSink *sink);
 
     // Player buses.

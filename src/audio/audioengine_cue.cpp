@@ -355,6 +355,7 @@ void AudioEngine::openBus(CueFeed *feed, const QString &name, const QAudioDevice
     bus.deviceId = device.id();
     bus.attempts = attempts;
     m_buses.append(bus);
+    watchSinks();
 }
 
 void AudioEngine::reopenBus(CueFeed *feed, const QString &name)

@@ -240,6 +240,7 @@ void AudioEngine::openHeadphoneBus(const QAudioDevice &device, int attempts)
     m_headphoneDeviceId = QString::fromUtf8(device.id());
     m_headphoneFailed = false;
     m_headphoneAttempts = attempts;
+    watchSinks();
     if (sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError) {
         closeHeadphoneBus();
         m_givenUp.insert(key);
@@ -339,6 +340,7 @@ void AudioEngine::openPlayerZoneBus(const QString &zoneId, const OutputAssignmen
     connect(sink, &QAudioSink::stateChanged, this, [this, sink] { onPlayerZoneSinkStateChanged(sink); });
     sink->start(bus.reader);
     m_playerBuses.append(bus);
+    watchSinks();
     if (sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError) {
         closePlayerZoneBus(int(m_playerBuses.size()) - 1);
         m_givenUp.insert(key);
@@ -403,6 +405,17 @@ void AudioEngine::checkSinks()
         playerZoneSinkFailed(sink, QAudio::IOError);
     if (!m_headphoneFailed && dead(m_headphoneSink))
         headphoneSinkFailed(m_headphoneSink, QAudio::IOError);
+    watchSinks();
+}
+
+// The watch runs only while a sink it looks at is open.
+void AudioEngine::watchSinks()
+{
+    const bool open = !m_buses.isEmpty() || !m_playerBuses.isEmpty() || m_headphoneSink;
+    if (!open || m_shutDown)
+        m_sinkWatch->stop();
+    else if (!m_sinkWatch->isActive())
+        m_sinkWatch->start();
 }
 
 } // namespace qiv

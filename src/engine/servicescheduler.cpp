@@ -19,7 +19,8 @@ ServiceScheduler::ServiceScheduler(RevozoruvEngine *engine, QObject *parent)
     , m_engine(engine)
 {
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { checkDue(QDateTime::currentDateTime()); });
+    // The instant is what counts: UTC spares a time zone lookup every second.
+    connect(&m_timer, &QTimer::timeout, this, [this] { checkDue(QDateTime::currentDateTimeUtc()); });
     if (engine)
         m_timer.start();
 }

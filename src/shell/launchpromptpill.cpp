@@ -141,9 +141,13 @@ void LaunchPromptPill::refresh()
 {
     const QList<LaunchPrompt> kinds = m_queue.kinds();
     if (kinds.isEmpty()) {
+        // Nothing can become due until a sheet is queued again.
+        m_timer->stop();
         hide();
         return;
     }
+    if (!m_timer->isActive())
+        m_timer->start();
     QString text = label(kinds.first());
     if (kinds.size() > 1)
         text += QStringLiteral("  +%1").arg(kinds.size() - 1);

@@ -85,6 +85,28 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
+// The menu bar filters every event of its window and asks the style sheet for a style hint
+// each time. The window's update requests, one a frame while anything on it moves, are none of
+// its business: installed after it, this hands them to the window at once.
+class UpdateRequestPass final : public QObject
+{
+public:
+    explicit UpdateRequestPass(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || watched != parent())
+            return false;
+        watched->event(event);
+        return true;
+    }
+};
+
 QColor white(int alpha)
 {
     return QColor(255, 255, 255, alpha);
@@ -406,6 +428,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     buildRemoteWiring();
 
     buildMenus();
+    new UpdateRequestPass(this);
     applyUsageMode(false);
     // The shared library starts once the window is up and the sign-in is known.
     afterFirstPaint([this] { m_sharedLibrary->start(); });

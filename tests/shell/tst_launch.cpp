@@ -145,8 +145,13 @@ private Q_SLOTS:
         LaunchPromptPill pill([&] { return liveness; }, [&] { return modal; },
                               [&](LaunchPrompt kind) { opened << kind; });
         pill.setClock([&] { return now; });
+        const QTimer *ticker = pill.findChild<QTimer *>();
+        QVERIFY(ticker);
+        // Its clock ticks only while a sheet waits.
         QVERIFY(pill.isHidden());
+        QVERIFY(!ticker->isActive());
         pill.enqueue(LaunchPrompt::PrivacyChoice, 3, 12000);
+        QVERIFY(ticker->isActive());
         pill.enqueue(LaunchPrompt::UsageModePick, 0, 2000);
         pill.enqueue(LaunchPrompt::Tour, 1, 2000);
         QVERIFY(!pill.isHidden());
@@ -176,6 +181,7 @@ private Q_SLOTS:
         pill.tick();
         QCOMPARE(opened.size(), 3);
         QVERIFY(pill.isHidden());
+        QVERIFY(!ticker->isActive());
     }
 
     void windowQueue_data()

@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -43,6 +45,31 @@
 using namespace qiv;
 
 namespace {
+
+// Counts the menu bar's question, asked by its filter on every event of its window, whether Alt
+// moves into it.
+class AltHintCount final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            ++asked;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+    mutable int asked = 0;
+};
+
+class PaintCount final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
 
 QStringList layoutNames(QLayout *layout)
 {
@@ -150,6 +177,7 @@ private Q_SLOTS:
     void usageModeHidesBible();
     void transportKeysMoveTheLiveSlide();
     void keepAwakeWhileOpen();
+    void updateRequestsPassTheMenuBar();
     void audienceOnOneDisplayIsMirrored();
     void liveCueAudioGoesToTheEngineAndReportsThere();
     void onlyTheShownWorkspaceIsMadeAtStart();
@@ -495,6 +523,36 @@ void TestShellWindow::keepAwakeWhileOpen()
     QSettings().setValue(QStringLiteral("prefs/keepAwakeWhileOpen"), false);
     ShellWindow window;
     QVERIFY(!KeepAwake::shared().active());
+}
+
+void TestShellWindow::updateRequestsPassTheMenuBar()
+{
+    ShellWindow window;
+    auto *hints = new AltHintCount;
+    hints->setParent(&window);
+    window.menuBar()->setStyle(hints);
+    auto *child = new PaintCount(window.centralWidget());
+    child->setGeometry(0, 0, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(child->paints > 0);
+
+    // Any other event of the window is still shown to the menu bar's filter...
+    hints->asked = 0;
+    QEvent other(QEvent::User);
+    QCoreApplication::sendEvent(&window, &other);
+    QCOMPARE(hints->asked, 1);
+    // ...but an update request goes to the window alone...
+    hints->asked = 0;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+    QCOMPARE(hints->asked, 0);
+    // ...which paints what is dirty.
+    const int before = child->paints;
+    child->update();
+    QEvent again(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &again);
+    QCOMPARE(child->paints, before + 1);
 }
 
 void TestShellWindow::audienceOnOneDisplayIsMirrored()
