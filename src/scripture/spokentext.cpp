@@ -73,15 +73,29 @@ const QRegularExpression &spokenColonPattern()
     return re;
 }
 
+// Followed by a number, in digits or in words.
+QString beforeNumber()
+{
+    return QStringLiteral(
+            "(?=\\s+(?:\\d|(?:one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve"
+            "|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty"
+            "|fifty|sixty|seventy|eighty|ninety|a hundred|hundred)\\b))");
+}
+
 // The recogniser's splits of the reference words before a number: "verse is three", "verse as
 // three" and "versus three" for "verses three", "chapter is three" for "chapters three".
 const QRegularExpression &splitMarkerPattern()
 {
-    static const QRegularExpression re(QStringLiteral(
-            "\\b(?:verse\\s+(?:is|as)|versus|chapter\\s+is)(?=\\s+(?:\\d|(?:one|two|three|four|five"
-            "|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen"
-            "|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|eighty"
-            "|ninety|a hundred|hundred)\\b))"));
+    static const QRegularExpression re(
+            QStringLiteral("\\b(?:verse\\s+(?:is|as)|versus|chapter\\s+is)") + beforeNumber());
+    return re;
+}
+
+// "Psalm" said with its a as in "calm" comes out of the recogniser with the vowel of "sell":
+// "his cell twenty three". Before a number it is the book.
+const QRegularExpression &heardPsalmPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\b(?:cell|sell)") + beforeNumber());
     return re;
 }
 
@@ -336,6 +350,8 @@ QString normalizeSpokenReference(const QString &input)
         text = joinSplitMarkers(text);
     if (text.contains(QLatin1String("for us")))
         text.replace(heardFirstPattern(), QStringLiteral("first "));
+    if (text.contains(QLatin1String("ell ")))
+        text.replace(heardPsalmPattern(), QStringLiteral("psalm"));
     if (text.contains(QLatin1Char('-')))
         text.replace(letterHyphenPattern(), QStringLiteral(" "));
     text = expandDigitUnitWords(text);

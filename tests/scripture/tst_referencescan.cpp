@@ -153,6 +153,13 @@ void TestReferenceScan::parse_data()
     QTest::newRow("for us corinthians")
             << "for us corinthians thirteen verse four tells us that love is patient"
             << "1 Corinthians 13:4";
+    // "Psalm" heard with the vowel of "sell".
+    QTest::newRow("cell before a number") << "acts are his cell twenty three"
+                                          << "Psalms 23";
+    QTest::newRow("sell before a range") << "our reading is from sell twenty three verses one to "
+                                            "four"
+                                         << "Psalms 23:1-4";
+    QTest::newRow("cell before no number") << "paul and silas in the cell sang" << "";
     QTest::newRow("verse as, to") << "is from psalm twenty three verse as one to four"
                                   << "Psalms 23:1-4";
     QTest::newRow("chapter is") << "Romans chapter is eight verse twenty eight"

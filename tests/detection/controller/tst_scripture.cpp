@@ -523,7 +523,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("live");
         QTest::newRow("after a misheard announcement")
-                << QStringList{"0|our aim is why is that sell twenty three", "1|verses one to fly",
+                << QStringList{"0|our aim is why is that twenty three", "1|verses one to fly",
                                "2|the lord is my shepherd", "1|i shall not want"}
                 << "Psalms 23:1";
         // Each piece alone holds too little of the verse to take it.
@@ -560,6 +560,11 @@ private Q_SLOTS:
                 << QStringList{"0|our reading this why is psalm twenty three",
                                "1|verses ninety four", "1|the lord is my shepherd",
                                "1|i shall not mine"}
+                << QString() << "Psalms 23:1-6" << 1;
+        // Under load, its book heard as "cell" after another book's name.
+        QTest::newRow("psalm heard as cell")
+                << QStringList{"0|acts are his cell twenty three", "1|verses one to fly",
+                               "1|the lord is my shepherd", "1|i shall not mine"}
                 << QString() << "Psalms 23:1-6" << 1;
         QTest::newRow("verse begun") << QStringList{"0|our reading is from psalm twenty three",
                                                     "2|the lord is my shepherd i shall not"}
