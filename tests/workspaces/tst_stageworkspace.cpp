@@ -42,6 +42,7 @@ private Q_SLOTS:
     void stepTextsLayNothingOut();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
+    void stripPicturesDrawnAhead();
     void videoFramesOnlyWhileShown();
     void blankKeepsTitleAndStrip();
 };
@@ -215,6 +216,35 @@ void TestStageWorkspace::stripClickAndPlayingOrder()
     QCOMPARE(f->liveSlide().sectionLabel, QStringLiteral("C"));
     QCOMPARE(stage.strip()->currentRow(), 1);
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
+}
+
+void TestStageWorkspace::stripPicturesDrawnAhead()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Ahead one"), {"Verse 1", "Verse 2", "Verse 3"}));
+    f->appendCue(labelledCue(QStringLiteral("Ahead two"), {"Chorus", "Bridge"}));
+    StageWorkspace stage(f.engine());
+    const Theme theme = f->activeTheme();
+    const QList<Slide> one = f->slidesForCue(f->cues().at(0));
+    const QList<Slide> two = f->slidesForCue(f->cues().at(1));
+
+    // A step either way finds its slide's live picture drawn.
+    f->goLive(0, 1);
+    QTRY_VERIFY(stageStripPictureKept(one.at(2), 2, true, theme));
+    QTRY_VERIFY(stageStripPictureKept(one.at(0), 0, true, theme));
+    QVERIFY(!stageStripPictureKept(two.at(0), 0, true, theme));
+
+    // From a cue's last slide, the step leads into the next cue: its whole strip, first slide
+    // live.
+    f->goLive(0, 2);
+    QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, true, theme));
+    QTRY_VERIFY(stageStripPictureKept(two.at(1), 1, false, theme));
+
+    // A picture drawn ahead is the one the strip draws itself (a labelled slide: its number
+    // does not show).
+    QVERIFY(!stageStripPictureKept(two.at(1), 7, false, theme));
+    QCOMPARE(stageStripPixmap(two.at(1), 1, false, theme).toImage(),
+             stageStripPixmap(two.at(1), 7, false, theme).toImage());
 }
 
 void TestStageWorkspace::videoFramesOnlyWhileShown()
