@@ -59,8 +59,10 @@ class SpanHolder : public QWidget
 public:
     explicit SpanHolder(QLabel *label, const QString &rowName) : m_label(label)
     {
-        // Styled as the row it sits in: the label's ground stays the row's.
+        // Styled as the row it sits in: the label's ground stays the row's. Opaque like the row,
+        // so a new text paints only the holder and its label.
         setObjectName(rowName);
+        setAutoFillBackground(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         label->setParent(this);
     }
@@ -78,6 +80,7 @@ QWidget *stageRow(QHBoxLayout **layout)
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("CenterStage"));
+    row->setAutoFillBackground(true);
     row->setFixedHeight(36);
     *layout = new QHBoxLayout(row);
     (*layout)->setContentsMargins(12, 0, 12, 0);
@@ -246,6 +249,9 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
               QStringLiteral("qiv-stage-strip"), this, [this] { keepStripAhead(); }))
 {
     setObjectName(QStringLiteral("CenterStage"));
+    // Opaque, as its ground is: a step's repaints inside the page paint nothing of the window
+    // beneath it.
+    setAutoFillBackground(true);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

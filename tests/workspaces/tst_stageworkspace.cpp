@@ -40,6 +40,7 @@ private Q_SLOTS:
     void nextRow_data();
     void nextRow();
     void stepTextsLayNothingOut();
+    void stepPaintsOnlyInsideThePage();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
     void stripPicturesDrawnAhead();
@@ -172,6 +173,48 @@ void TestStageWorkspace::stepTextsLayNothingOut()
         QCOMPARE(labels.at(i)->geometry(), before.at(i));
         QVERIFY(labels.at(i)->width() >= labels.at(i)->sizeHint().width());
     }
+}
+
+// The page and its text rows are opaque: a step's new texts and pictures repaint neither the
+// window beneath the page nor the rows beneath their labels.
+void TestStageWorkspace::stepPaintsOnlyInsideThePage()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Opaque"), {"Verse 1", "Verse 2", "Verse 3"}));
+    QWidget window;
+    auto *page = new StageWorkspace(f.engine(), &window);
+    window.resize(1000, 700);
+    page->setGeometry(window.rect());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    f->goLive(0, 0);
+    QTest::qWait(50);
+
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    // The NEXT row: only its text changes (the header row's counter sits on the row itself).
+    QWidget *nextRow = page->nextText()->parentWidget()->parentWidget();
+    Paints windowPaints;
+    Paints rowPaints;
+    Paints labelPaints;
+    window.installEventFilter(&windowPaints);
+    nextRow->installEventFilter(&rowPaints);
+    page->nextText()->installEventFilter(&labelPaints);
+
+    f->goLive(0, 1);
+    QTRY_VERIFY(labelPaints.count > 0);
+    QTest::qWait(50);
+    QCOMPARE(page->sectionLabel()->text(), QStringLiteral("·  VERSE 2"));
+    QCOMPARE(page->nextText()->text(), f->cues().at(0).slides.at(2).lines.mid(0, 2).join(' '));
+    QCOMPARE(windowPaints.count, 0);
+    QCOMPARE(rowPaints.count, 0);
 }
 
 void TestStageWorkspace::stripLabelsAndCards()
