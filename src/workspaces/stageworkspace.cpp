@@ -2,6 +2,7 @@
 
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
+#include "model/latestjob.h"
 #include "render/sliderenderer.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "ui/fonts.h"
@@ -58,8 +59,10 @@ class SpanHolder : public QWidget
 public:
     explicit SpanHolder(QLabel *label, const QString &rowName) : m_label(label)
     {
-        // Styled as the row it sits in: the label's ground stays the row's.
+        // Styled as the row it sits in: the label's ground stays the row's. Opaque like the row,
+        // so a new text paints only the holder and its label.
         setObjectName(rowName);
+        setAutoFillBackground(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         label->setParent(this);
     }
@@ -77,6 +80,7 @@ QWidget *stageRow(QHBoxLayout **layout)
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("CenterStage"));
+    row->setAutoFillBackground(true);
     row->setFixedHeight(36);
     *layout = new QHBoxLayout(row);
     (*layout)->setContentsMargins(12, 0, 12, 0);
@@ -126,14 +130,34 @@ QImage mediaCardPicture(const Slide &slide, const Theme &theme, const QSize &dev
     return part;
 }
 
-QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &theme)
+// The fonts a strip picture is drawn with, made on the GUI thread (the label's reads the
+// interface language).
+struct StripFonts
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QFont label;
+    QFont body;
+};
+
+StripFonts stripFonts()
+{
+    return {monoFont(9, 1.5), uiFont(11)};
+}
+
+bool isMediaCard(const Slide &slide)
+{
+    return (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
+           && !slide.source.isEmpty();
+}
+
+// Any thread for a text card; a media card takes the GUI thread's preview cache.
+QImage drawStripPicture(const Slide &slide, int index, bool live, const Theme &theme,
+                        qreal ratio, const StripFonts &fonts)
+{
     const QSize device = scaledToDevice(QSize(140, 80), ratio);
-    QPixmap pixmap(device);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF whole(0, 0, 140, 80);
     QPainterPath clip;
@@ -145,11 +169,9 @@ QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &t
         label = QString::number(index + 1);
     label = label.toUpper();
     const QColor slideAccent = slideAccentColor(slide);
-    const QFont labelFont = monoFont(9, 1.5);
+    const QFont &labelFont = fonts.label;
 
-    const bool mediaCard = (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
-                           && !slide.source.isEmpty();
-    if (mediaCard) {
+    if (isMediaCard(slide)) {
         painter.drawImage(whole, mediaCardPicture(slide, theme, device));
         painter.setFont(labelFont);
         const QFontMetrics metrics(labelFont);
@@ -173,7 +195,7 @@ QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &t
         const QRectF labelLine(inner.left(), inner.top(), inner.width(), metrics.height());
         painter.drawText(labelLine, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(label, Qt::ElideRight, int(inner.width())));
-        painter.setFont(uiFont(11));
+        painter.setFont(fonts.body);
         painter.setPen(QColor(255, 255, 255, live ? 242 : 179));
         painter.drawText(inner.adjusted(0, metrics.height() + 4, 0, 0),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
@@ -185,27 +207,51 @@ QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &t
     painter.setPen(QPen(live ? QColor(0xc8, 0x10, 0x2e) : QColor(0x2a, 0x2a, 0x2a), penWidth));
     painter.drawRoundedRect(whole.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2),
                             4, 4);
-    return pixmap;
+    painter.end();
+    return picture;
+}
+
+QByteArray stripPictureKey(const Slide &slide, int index, bool live, const Theme &theme,
+                           qreal ratio)
+{
+    QByteArray key = thumbnailKey(slide, theme);
+    key += QByteArray::number(index) + (live ? "|L|" : "|-|") + QByteArray::number(ratio);
+    return key;
+}
+
+qreal stripRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
 } // namespace
 
 QPixmap stageStripPixmap(const Slide &slide, int index, bool live, const Theme &theme)
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QByteArray key = thumbnailKey(slide, theme);
-    key += QByteArray::number(index) + (live ? "|L|" : "|-|") + QByteArray::number(ratio);
+    const qreal ratio = stripRatio();
+    const QByteArray key = stripPictureKey(slide, index, live, theme, ratio);
     if (const QPixmap *cached = stripCache().object(key))
         return *cached;
-    const QPixmap pixmap = drawStripPixmap(slide, index, live, theme);
+    const QPixmap pixmap
+            = QPixmap::fromImage(drawStripPicture(slide, index, live, theme, ratio, stripFonts()));
     stripCache().insert(key, new QPixmap(pixmap));
     return pixmap;
 }
 
+bool stageStripPictureKept(const Slide &slide, int index, bool live, const Theme &theme)
+{
+    return stripCache().contains(stripPictureKey(slide, index, live, theme, stripRatio()));
+}
+
 StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent), m_engine(engine)
+    , m_stripAhead(std::make_unique<LatestJob<StripPictures>>(
+              QStringLiteral("qiv-stage-strip"), this, [this] { keepStripAhead(); }))
 {
     setObjectName(QStringLiteral("CenterStage"));
+    // Opaque, as its ground is: a step's repaints inside the page paint nothing of the window
+    // beneath it.
+    setAutoFillBackground(true);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -431,6 +477,67 @@ void StageWorkspace::rebuildStrip()
     m_stripLive = liveIndex;
     if (liveIndex >= 0 && liveIndex < m_strip->count())
         m_strip->setCurrentRow(liveIndex);
+    drawStripAhead(slides, liveIndex);
 }
+
+void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
+{
+    struct Wanted
+    {
+        Slide slide;
+        int index;
+        bool live;
+        QByteArray key;
+    };
+    const Theme &theme = m_engine->activeTheme();
+    const qreal ratio = stripRatio();
+    QList<Wanted> wanted;
+    const auto want = [&](const Slide &slide, int index, bool live) {
+        if (isMediaCard(slide))
+            return;
+        QByteArray key = stripPictureKey(slide, index, live, theme, ratio);
+        if (!stripCache().contains(key))
+            wanted.append({slide, index, live, std::move(key)});
+    };
+    // The whole strip of the cue a step leads into, with its first (or last) slide live.
+    const auto wantCue = [&](int cueIndex, bool enterAtEnd) {
+        if (cueIndex < 0 || cueIndex >= m_engine->cues().size())
+            return;
+        const QList<Slide> cue = m_engine->slidesForCue(m_engine->cues().at(cueIndex));
+        const int entered = enterAtEnd ? int(cue.size()) - 1 : 0;
+        for (int i = 0; i < cue.size(); ++i)
+            want(cue.at(i), i, i == entered);
+    };
+    const int cueIndex = m_engine->liveCueIndex();
+    if (liveIndex + 1 < slides.size())
+        want(slides.at(liveIndex + 1), liveIndex + 1, true);
+    else
+        wantCue(cueIndex + 1, false);
+    if (liveIndex > 0)
+        want(slides.at(liveIndex - 1), liveIndex - 1, true);
+    else
+        wantCue(cueIndex - 1, true);
+    if (wanted.isEmpty())
+        return;
+    m_stripAhead->post([wanted, theme, ratio, fonts = stripFonts()] {
+        StripPictures pictures;
+        for (const Wanted &w : wanted)
+            pictures.append({w.key, drawStripPicture(w.slide, w.index, w.live, theme, ratio, fonts)});
+        return pictures;
+    });
+}
+
+void StageWorkspace::keepStripAhead()
+{
+    const auto result = m_stripAhead->take();
+    if (!result)
+        return;
+    for (const auto &[key, picture] : result->second) {
+        if (!stripCache().contains(key))
+            stripCache().insert(key, new QPixmap(QPixmap::fromImage(picture)));
+    }
+}
+
+StageWorkspace::~StageWorkspace() = default;
 
 } // namespace qiv

@@ -9,6 +9,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
+
 class QLabel;
 class QListWidget;
 
@@ -16,11 +19,15 @@ namespace qiv {
 
 class RevozoruvEngine;
 class SlideCanvasWidget;
+template<typename Result>
+class LatestJob;
 
 // The 140 x 80 strip picture of one slide: a media card (the rendered preview with a label
 // badge) for an image or video slide with a source, else a text card; the live one is
 // outlined in red. Kept in a small cache by what it shows, its number and its live mark.
 QPixmap stageStripPixmap(const Slide &slide, int index, bool live, const Theme &theme);
+// Whether that picture is in the cache (drawn already, or ahead of its step).
+bool stageStripPictureKept(const Slide &slide, int index, bool live, const Theme &theme);
 
 // The centre page of what is on air: the live cue's header and counter, the live picture
 // over the video frame, what comes next, and the live cue's slides as a strip whose click
@@ -31,6 +38,7 @@ class StageWorkspace : public QWidget
 
 public:
     StageWorkspace(RevozoruvEngine *engine, QWidget *parent = nullptr);
+    ~StageWorkspace() override;
 
     void refresh();
     void rebuildStrip();
@@ -46,6 +54,12 @@ public:
     QListWidget *strip() const { return m_strip; }
 
 private:
+    using StripPictures = QList<std::pair<QByteArray, QImage>>;
+
+    // Draws the strip pictures a step either way shows on a worker, so the step finds them.
+    void drawStripAhead(const QList<Slide> &slides, int liveIndex);
+    void keepStripAhead();
+
     RevozoruvEngine *m_engine = nullptr;
     QLabel *m_kindIcon = nullptr;
     // The icon the kind label shows.
@@ -64,6 +78,7 @@ private:
     // The strip's pictures of those slides without and with the live mark, each drawn when
     // first shown.
     QList<QIcon> m_stripPictures[2];
+    std::unique_ptr<LatestJob<StripPictures>> m_stripAhead;
 };
 
 } // namespace qiv

@@ -40,8 +40,10 @@ private Q_SLOTS:
     void nextRow_data();
     void nextRow();
     void stepTextsLayNothingOut();
+    void stepPaintsOnlyInsideThePage();
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
+    void stripPicturesDrawnAhead();
     void videoFramesOnlyWhileShown();
     void blankKeepsTitleAndStrip();
 };
@@ -173,6 +175,48 @@ void TestStageWorkspace::stepTextsLayNothingOut()
     }
 }
 
+// The page and its text rows are opaque: a step's new texts and pictures repaint neither the
+// window beneath the page nor the rows beneath their labels.
+void TestStageWorkspace::stepPaintsOnlyInsideThePage()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Opaque"), {"Verse 1", "Verse 2", "Verse 3"}));
+    QWidget window;
+    auto *page = new StageWorkspace(f.engine(), &window);
+    window.resize(1000, 700);
+    page->setGeometry(window.rect());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    f->goLive(0, 0);
+    QTest::qWait(50);
+
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    // The NEXT row: only its text changes (the header row's counter sits on the row itself).
+    QWidget *nextRow = page->nextText()->parentWidget()->parentWidget();
+    Paints windowPaints;
+    Paints rowPaints;
+    Paints labelPaints;
+    window.installEventFilter(&windowPaints);
+    nextRow->installEventFilter(&rowPaints);
+    page->nextText()->installEventFilter(&labelPaints);
+
+    f->goLive(0, 1);
+    QTRY_VERIFY(labelPaints.count > 0);
+    QTest::qWait(50);
+    QCOMPARE(page->sectionLabel()->text(), QStringLiteral("·  VERSE 2"));
+    QCOMPARE(page->nextText()->text(), f->cues().at(0).slides.at(2).lines.mid(0, 2).join(' '));
+    QCOMPARE(windowPaints.count, 0);
+    QCOMPARE(rowPaints.count, 0);
+}
+
 void TestStageWorkspace::stripLabelsAndCards()
 {
     EngineFixture f;
@@ -215,6 +259,35 @@ void TestStageWorkspace::stripClickAndPlayingOrder()
     QCOMPARE(f->liveSlide().sectionLabel, QStringLiteral("C"));
     QCOMPARE(stage.strip()->currentRow(), 1);
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
+}
+
+void TestStageWorkspace::stripPicturesDrawnAhead()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Ahead one"), {"Verse 1", "Verse 2", "Verse 3"}));
+    f->appendCue(labelledCue(QStringLiteral("Ahead two"), {"Chorus", "Bridge"}));
+    StageWorkspace stage(f.engine());
+    const Theme theme = f->activeTheme();
+    const QList<Slide> one = f->slidesForCue(f->cues().at(0));
+    const QList<Slide> two = f->slidesForCue(f->cues().at(1));
+
+    // A step either way finds its slide's live picture drawn.
+    f->goLive(0, 1);
+    QTRY_VERIFY(stageStripPictureKept(one.at(2), 2, true, theme));
+    QTRY_VERIFY(stageStripPictureKept(one.at(0), 0, true, theme));
+    QVERIFY(!stageStripPictureKept(two.at(0), 0, true, theme));
+
+    // From a cue's last slide, the step leads into the next cue: its whole strip, first slide
+    // live.
+    f->goLive(0, 2);
+    QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, true, theme));
+    QTRY_VERIFY(stageStripPictureKept(two.at(1), 1, false, theme));
+
+    // A picture drawn ahead is the one the strip draws itself (a labelled slide: its number
+    // does not show).
+    QVERIFY(!stageStripPictureKept(two.at(1), 7, false, theme));
+    QCOMPARE(stageStripPixmap(two.at(1), 1, false, theme).toImage(),
+             stageStripPixmap(two.at(1), 7, false, theme).toImage());
 }
 
 void TestStageWorkspace::videoFramesOnlyWhileShown()
