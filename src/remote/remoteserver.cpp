@@ -279,11 +279,42 @@ QString RemoteServer::baseUrl() const
             && !local.isNull())
             return QStringLiteral("http://%1:%2").arg(local.toString(), port);
     }
-    if (!m_lanAddressRead.isValid() || m_lanAddressRead.elapsed() > 2000) {
-        m_lanAddress = preferredLanAddress();
-        m_lanAddressRead.start();
+    return QStringLiteral("http://%1:%2").arg(networkFacts().lanAddress.toString(), port);
+}
+
+RemoteServer::NetworkFacts RemoteServer::readNetworkFacts()
+{
+    NetworkFacts facts;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        facts.ownIdentities.insert(remoteIdentity(address));
+    facts.localName =
+            remoteHostLabel(QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0).trimmed())
+            + QLatin1String(".local");
+    facts.lanAddress = preferredLanAddress();
+    return facts;
+}
+
+const RemoteServer::NetworkFacts &RemoteServer::networkFacts() const
+{
+    if (!m_network) {
+        m_network = readNetworkFacts();
+        m_networkRead.start();
+        ++m_networkReadsHere;
+    } else if (m_networkRead.elapsed() > m_timing.networkReadAgainMs
+               && !(m_networkJob && m_networkJob->pending())) {
+        if (!m_networkJob) {
+            m_networkJob = std::make_unique<LatestJob<NetworkFacts>>(
+                    QStringLiteral("qiv-remote-net"), const_cast<RemoteServer *>(this), [this] {
+                        if (auto taken = m_networkJob->take()) {
+                            m_network = std::move(taken->second);
+                            m_networkRead.start();
+                            ++m_networkReadsAside;
+                        }
+                    });
+        }
+        m_networkJob->post(&RemoteServer::readNetworkFacts);
     }
-    return QStringLiteral("http://%1:%2").arg(m_lanAddress.toString(), port);
+    return *m_network;
 }
 
 void RemoteServer::sendTo(QWebSocket *socket, const QJsonObject &object)
@@ -1062,22 +1093,11 @@ bool RemoteServer::isOwnOrigin(const QByteArray &origin) const
         || !url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return false;
     const QString host = url.host().toLower();
-    if (host == remoteHostLabel(QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0).trimmed())
-                        + QLatin1String(".local"))
+    const NetworkFacts &network = networkFacts();
+    if (host == network.localName)
         return true;
     const QHostAddress address(host);
-    if (address.isNull())
-        return false;
-    if (!m_ownAddressesRead.isValid() || m_ownAddressesRead.elapsed() > 2000) {
-        m_ownAddresses = QNetworkInterface::allAddresses();
-        m_ownAddressesRead.start();
-    }
-    const QString wanted = remoteIdentity(address);
-    for (const QHostAddress &candidate : std::as_const(m_ownAddresses)) {
-        if (remoteIdentity(candidate) == wanted)
-            return true;
-    }
-    return false;
+    return !address.isNull() && network.ownIdentities.contains(remoteIdentity(address));
 }
 
 bool remoteServerEnabled()

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -87,6 +88,7 @@ public:
         int unapprovedWaitMs = 120000;   // a phone not approved by then is closed; it reconnects
         int turnedAwayMs = 300000;       // upgrades from a turned-away phone refused this long
         int closeGraceMs = 1000;         // a connection asked to close is aborted after this
+        int networkReadAgainMs = 2000;   // this computer's names and addresses are read again
     };
 
     RemoteServer(RevozoruvEngine *engine, QObject *parent = nullptr);
@@ -154,6 +156,9 @@ public:
     QByteArray nextPicture();
     // How many pictures were rendered rather than taken from the store.
     int renderCount() const { return m_renderCount; }
+    // Reads of this computer's names and addresses: on the server's thread, and on its own.
+    int networkReadsHere() const { return m_networkReadsHere; }
+    int networkReadsAside() const { return m_networkReadsAside; }
 
 Q_SIGNALS:
     void started(const QString &httpBase);
@@ -176,6 +181,17 @@ private:
     void takeUpgrade(QTcpSocket *socket, qint64 headLength);
     bool isOwnOrigin(const QByteArray &origin) const;
     bool isOwnAuthority(const QByteArray &authority) const;
+    // What this computer is called and reached at on the network, read on the first use and
+    // again, on a thread of its own, once it is a few seconds old: the step that asks goes on
+    // with what was read last.
+    struct NetworkFacts
+    {
+        QSet<QString> ownIdentities;
+        QString localName;
+        QHostAddress lanAddress;
+    };
+    static NetworkFacts readNetworkFacts();
+    const NetworkFacts &networkFacts() const;
     // 0 when the request's Host (and Origin, when sent) name this computer, else the status.
     int checkHostAndOrigin(const minihttp::Request &request) const;
     bool overFloodLimit(QWebSocket *socket);
@@ -307,13 +323,11 @@ private:
     QTimer *m_housekeepingTimer = nullptr;
     QElapsedTimer m_lastTurn;
     int m_nextInTurn = 0;
-    // This computer's addresses, read again after a few seconds.
-    mutable QList<QHostAddress> m_ownAddresses;
-    mutable QElapsedTimer m_ownAddressesRead;
-    // The preferred LAN address for URLs no phone's connection gives, read again after a few
-    // seconds: asking the routing table and the interfaces on every step is not worth it.
-    mutable QHostAddress m_lanAddress;
-    mutable QElapsedTimer m_lanAddressRead;
+    mutable std::optional<NetworkFacts> m_network;
+    mutable QElapsedTimer m_networkRead;
+    mutable std::unique_ptr<LatestJob<NetworkFacts>> m_networkJob;
+    mutable int m_networkReadsHere = 0;
+    mutable int m_networkReadsAside = 0;
 };
 
 // The preview pictures' size.

@@ -4,6 +4,7 @@
 
 #include "cloud/accountsignin.h"
 #include "cloud/deviceidentity.h"
+#include "remote/mdnsresponder.h"
 #include "remote/remoteaccessstore.h"
 #include "remote/remoteserver.h"
 #include "support/accounttoken.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void slowReaderDropped();
     void broadcastsReachApprovedOnly();
     void httpNeedsApproval();
+    void networkReadAside();
     void songChangesStamped();
 
 private:
@@ -424,6 +426,42 @@ void TestRemoteServer::httpNeedsApproval()
     m_store->approve(QStringLiteral("127.0.0.4"), QString());
     QVERIFY(get(QStringLiteral("127.0.0.4")) != "HTTP/1.1 403 Forbidden");
     QCOMPARE(get(QStringLiteral("127.0.0.5")), QByteArray("HTTP/1.1 403 Forbidden"));
+}
+
+void TestRemoteServer::networkReadAside()
+{
+    // This computer's names and addresses, once read, are read again off the server's thread:
+    // the Host checks and the preview URLs go on with what was read last.
+    m_server->stop();
+    RemoteServer::Timing timing;
+    timing.networkReadAgainMs = 0;
+    m_server->setTiming(timing);
+    QVERIFY(m_server->start(0));
+    m_store->approve(QStringLiteral("127.0.0.6"), QString());
+    const auto get = [this](const QByteArray &host) {
+        QTcpSocket socket;
+        socket.bind(QHostAddress(QStringLiteral("127.0.0.6")), 0);
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        socket.write("GET /preview/next.png HTTP/1.1\r\nHost: " + host + ":"
+                     + QByteArray::number(m_server->port()) + "\r\n\r\n");
+        return statusLine(socket);
+    };
+    const QString lan = QStringLiteral("http://%1:%2")
+                                .arg(preferredLanAddress().toString())
+                                .arg(m_server->port());
+    // A use of stale facts asks for them again.
+    const auto readsAside = [this] {
+        m_server->baseUrl();
+        return m_server->networkReadsAside();
+    };
+    for (int round = 0; round < 3; ++round) {
+        const int aside = m_server->networkReadsAside();
+        QCOMPARE(get("192.168.77.1"), QByteArray("HTTP/1.1 200 OK"));
+        QCOMPARE(get("10.9.9.9"), QByteArray("HTTP/1.1 403 Forbidden"));
+        QCOMPARE(m_server->baseUrl(), lan);
+        QTRY_VERIFY(readsAside() > aside);
+    }
+    QCOMPARE(m_server->networkReadsHere(), 1);
 }
 
 void TestRemoteServer::songChangesStamped()

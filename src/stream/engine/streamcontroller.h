@@ -135,6 +135,8 @@ public:
     // The program picture now; any thread. Until a stream, a recording or a take from another
     // thread wants them, the program layers are rendered only when taken on this thread.
     QImage takeProgramFrame(bool withAlpha);
+    // How often the overlay objects were read from the show (tests).
+    int overlayObjectReads() const { return m_overlayObjectReads; }
     ProgramFrameComposer &composer() { return m_composer; }
     // The camera input's delivery; any thread.
     void setCameraPicture(const QImage &picture);
@@ -232,6 +234,7 @@ private:
     // Renders the program layers now and on every change from then on.
     void wantProgramLayers();
     void renderProgramLayers();
+    void renderOverlayObjects();
     // Until the newest program layers asked for are painted.
     void waitForProgramLayers();
     void finishOutputInBackground();
@@ -319,6 +322,8 @@ private:
     // Rendered on every change once wanted (GUI thread); before that only marked stale.
     bool m_layersWanted = false;
     std::atomic<bool> m_layersStale{false};
+    std::atomic<bool> m_overlaysStale{false};
+    int m_overlayObjectReads = 0;
     std::atomic<bool> m_layersAsked{false};
 
     // Camera.

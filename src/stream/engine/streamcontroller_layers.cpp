@@ -73,18 +73,28 @@ QString StreamController::programScreenId(const RevozoruvEngine *engine)
 
 bool StreamController::isLayerHiddenOnAudience(const QString &layer)
 {
-    const Output output = loadScreenOutput(QStringLiteral("audience"));
-    if (output.hiddenLayers && output.hiddenLayers->contains(layer))
-        return true;
-    return isLayerHiddenOn(QStringLiteral("audience"), layer);
+    return screenRoleIncludes(QStringLiteral("audience"), layer);
 }
 
 void StreamController::refreshOverlayObjects()
 {
+    if (!m_layersWanted) {
+        m_overlaysStale = true;
+        return;
+    }
+    renderOverlayObjects();
+}
+
+void StreamController::renderOverlayObjects()
+{
+    m_overlaysStale = false;
     if (!m_engine)
         return;
-    const bool slideHidden = isLayerHiddenOnAudience(QStringLiteral("slide"));
-    const bool propsHidden = isLayerHiddenOnAudience(QStringLiteral("props"));
+    ++m_overlayObjectReads;
+    const QString audience = QStringLiteral("audience");
+    const Output stored = loadScreenOutput(audience);
+    const bool slideHidden = screenRoleIncludes(stored, audience, QStringLiteral("slide"));
+    const bool propsHidden = screenRoleIncludes(stored, audience, QStringLiteral("props"));
     const AnimatedObjects objects
             = screenObjectsById(m_engine, programScreenId(m_engine), !propsHidden, !slideHidden);
     QMutexLocker locker(&m_frameMutex);
@@ -158,6 +168,8 @@ void StreamController::wantProgramLayers()
 {
     m_layersWanted = true;
     m_layersStale = false;
+    if (m_overlaysStale)
+        renderOverlayObjects();
     renderProgramLayers();
 }
 
@@ -242,10 +254,12 @@ void StreamController::onHoldingScreenChanged()
 
 QImage StreamController::takeProgramFrame(bool withAlpha)
 {
-    if (m_layersStale) {
+    if (m_layersStale || m_overlaysStale) {
         if (QThread::currentThread() == thread()) {
-            m_layersStale = false;
-            renderProgramLayers();
+            if (m_overlaysStale)
+                renderOverlayObjects();
+            if (m_layersStale.exchange(false))
+                renderProgramLayers();
         } else if (!m_layersAsked.exchange(true)) {
             QMetaObject::invokeMethod(this, [this] { wantProgramLayers(); }, Qt::QueuedConnection);
         }

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void drawnBounds();
     void unknownCameraIsRefused();
     void takenFromAnotherThreadWhileIdle();
+    void overlayObjectsReadWhenTaken();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -119,6 +120,37 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
     m_fixture->engine()->upsertTheme(solidTheme(QStringLiteral("green"), green));
     m_fixture->engine()->setActiveTheme(QStringLiteral("green"));
     QVERIFY(near(takeElsewhere().pixelColor(10, 10), green));
+}
+
+// Nothing streams or records: a lower third shown or hidden only marks the overlay objects
+// stale; the next take reads them, and the picture has the lower third.
+void TestProgramFrame::overlayObjectsReadWhenTaken()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QImage plain = m_stream->takeProgramFrame(false);
+    const int reads = m_stream->overlayObjectReads();
+    LowerThird banner;
+    banner.id = QStringLiteral("lt");
+    banner.title = QStringLiteral("Pastor John");
+    banner.subtitle = QStringLiteral("Welcome");
+    engine->saveLowerThird(banner);
+    engine->showLowerThird(banner.id);
+    engine->hideLowerThird();
+    engine->showLowerThird(banner.id);
+    QCOMPARE(m_stream->overlayObjectReads(), reads);
+
+    QTest::qWait(1500); // past the entrance
+    const QImage shown = m_stream->takeProgramFrame(false);
+    QCOMPARE(m_stream->overlayObjectReads(), reads + 1);
+    int changed = 0;
+    for (int y = 540; y < 1080; y += 4) {
+        for (int x = 0; x < 1920; x += 4)
+            changed += !near(shown.pixelColor(x, y), plain.pixelColor(x, y), 12);
+    }
+    QVERIFY2(changed > 200, qPrintable(QString::number(changed)));
+    m_stream->takeProgramFrame(false);
+    QCOMPARE(m_stream->overlayObjectReads(), reads + 1);
+    engine->hideLowerThird();
 }
 
 void TestProgramFrame::cameraCoversCropsAndShowsThroughText()
