@@ -575,8 +575,7 @@ void SlideCanvasWidget::fadeTick()
             m_composedCache = QImage();
         {
             const QMutexLocker lock(&m_fadeChannel->mutex);
-            m_fadeChannel->ready = false;
-            m_fadeChannel->frame = QImage();
+            m_fadeChannel->frames.clear();
             m_fadeChannel->previousFrame = QImage();
         }
         // Only what does not show the new picture yet: where the two pictures are alike every
@@ -590,9 +589,10 @@ void SlideCanvasWidget::fadeTick()
         updatePicture();
         return;
     }
-    showBlendedFadeFrame();
-    if (fadeOpacityAt(at + step) > 0)
-        requestFadeFrame(at + step);
+    // The next ticks' frames are blended in one go, while the last of them is still to come
+    // (a held clock gives the frame of this moment once).
+    if (showBlendedFadeFrame(at, step) && fadeOpacityAt(at + step) > 0)
+        requestFadeFrames(at, step);
 }
 
 bool SlideCanvasWidget::blendsFadeFramesAhead() const
@@ -607,49 +607,62 @@ bool SlideCanvasWidget::blendsFadeFramesAhead() const
            && m_composedCache.format() == QImage::Format_RGB32 && m_fadeSnapshot.size() == device;
 }
 
-void SlideCanvasWidget::showBlendedFadeFrame()
+bool SlideCanvasWidget::showBlendedFadeFrame(qint64 atMs, qint64 stepMs)
 {
-    QImage frame;
+    FadeFrame frame;
     QRegion changed;
-    qint64 composedKey = 0;
-    qint64 snapshotKey = 0;
-    qint64 previousKey = 0;
-    bool sameAsPrevious = false;
-    bool isFinal = false;
+    bool more = false;
     {
         const QMutexLocker lock(&m_fadeChannel->mutex);
-        if (!m_fadeChannel->ready)
-            return;
-        m_fadeChannel->ready = false;
-        frame = std::exchange(m_fadeChannel->frame, QImage());
+        QList<FadeFrame> &frames = m_fadeChannel->frames;
+        if (m_fadeChannel->composedKey != m_composedCache.cacheKey()
+            || m_fadeChannel->snapshotKey != m_fadeSnapshot.cacheKey()) {
+            // Frames of another pair: none of them is shown.
+            frames.clear();
+            m_shownFadeFrameAtMs = std::numeric_limits<qint64>::min();
+        }
+        if (frames.isEmpty()) {
+            // Nothing to show; a blend still running hands over its frames by the next tick.
+            const bool held = stepMs == 0 && m_shownFadeFrameAtMs == atMs;
+            return !m_fadeChannel->blending && !held;
+        }
+        // The frame blended for the moment nearest this tick; those before it are late.
+        qsizetype nearest = 0;
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            if (std::abs(frames.at(i).atMs - atMs) < std::abs(frames.at(nearest).atMs - atMs))
+                nearest = i;
+        }
+        frame = frames.at(nearest);
+        frames.remove(0, nearest + 1);
+        more = !frames.isEmpty();
         changed = m_fadeChannel->changed;
-        composedKey = m_fadeChannel->composedKey;
-        snapshotKey = m_fadeChannel->snapshotKey;
-        previousKey = m_fadeChannel->previousKey;
-        sameAsPrevious = m_fadeChannel->sameAsPrevious;
-        isFinal = m_fadeChannel->isFinal;
     }
-    if (composedKey != m_composedCache.cacheKey() || snapshotKey != m_fadeSnapshot.cacheKey())
-        return;
-    if (sameAsPrevious && previousKey != 0 && previousKey == m_shownFadeFrameKey) {
+    m_shownFadeFrameAtMs = frame.atMs;
+    const bool held = stepMs == 0 && frame.atMs == atMs;
+    const bool request = !more && !held;
+    if (frame.sameAsPrevious && frame.previousKey != 0
+        && frame.previousKey == m_shownFadeFrameKey) {
         // The screen shows this blend already (the curve moved less than a colour step).
-        m_shownFadeFrameKey = frame.cacheKey();
-        return;
+        m_shownFadeFrameKey = frame.image.cacheKey();
+        return request;
     }
-    m_fadeFrame = frame;
+    const qint64 composedKey = m_composedCache.cacheKey();
+    const qint64 snapshotKey = m_fadeSnapshot.cacheKey();
+    const bool isFinal = frame.isFinal;
+    m_fadeFrame = frame.image;
     m_fadeFrameComposedKey = composedKey;
     m_fadeFrameSnapshotKey = snapshotKey;
     m_fadeFrameIsFinal = isFinal;
-    // Only where the two pictures differ: elsewhere each frame blends a pixel with itself, which
-    // leaves it as it is.
+    // Only where the two pictures differ: elsewhere every frame has the pixels of both.
     const QRegion region = fadeBandsRegion(changed);
     // Painted and flushed within the tick: no update request waits for a later pass.
     if (!region.isEmpty()) {
         repaint(region);
     } else {
-        m_shownFadeFrameKey = frame.cacheKey();
+        m_shownFadeFrameKey = frame.image.cacheKey();
         m_fadeShowsFinal = isFinal;
     }
+    return request;
 }
 
 QRegion SlideCanvasWidget::fadeBandsRegion(const QRegion &changed)
@@ -724,27 +737,31 @@ void SlideCanvasWidget::notePaintDuringFade(const QRegion &painted, bool exact, 
     }
 }
 
-void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
+void SlideCanvasWidget::requestFadeFrames(qint64 atMs, qint64 stepMs)
 {
     {
-        // The blend before this one is still running: this tick's frame is left out.
+        // The blend before this one is still running: its frames come first.
         const QMutexLocker lock(&m_fadeChannel->mutex);
         if (m_fadeChannel->blending)
             return;
         m_fadeChannel->blending = true;
     }
+    // The moments of the next ticks while the fade runs: one wake of the fade thread for a few
+    // frames, at most a few megabytes of them.
+    QList<std::pair<qint64, qreal>> moments;
+    const qsizetype frameBytes = std::max<qsizetype>(1, m_composedCache.sizeInBytes());
+    const int most = stepMs > 0 ? int(std::clamp<qsizetype>((4 << 20) / frameBytes, 1, 4)) : 1;
+    for (int i = 1; i <= most; ++i) {
+        const qint64 at = atMs + i * stepMs;
+        const qreal opacity = fadeOpacityAt(at);
+        if (opacity <= 0)
+            break;
+        moments.append({at, opacity});
+    }
+    if (moments.isEmpty())
+        moments.append({atMs, fadeOpacityAt(atMs)});
     fadePool().start([channel = m_fadeChannel, composed = m_composedCache,
-                      snapshot = m_fadeSnapshot, opacity = fadeOpacityAt(atMs)] {
-        // The same two draws a paint makes: the new picture, the old one over it.
-        QImage frame(composed.size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&frame);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, composed);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setOpacity(opacity);
-            painter.drawImage(frame.rect(), snapshot);
-        }
+                      snapshot = m_fadeSnapshot, moments] {
         const qint64 composedKey = composed.cacheKey();
         const qint64 snapshotKey = snapshot.cacheKey();
         QRegion changed;
@@ -762,23 +779,39 @@ void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
         // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
         if (!known)
             changed = changedRegion(snapshot, composed, 8);
-        // Near the ends of the curve a frame often has the pixels of the one before, or of the
-        // new picture.
-        const bool sameAsPrevious = sameOver(previous, frame, changed);
-        const bool isFinal = sameOver(composed, frame, changed);
+        QList<FadeFrame> frames;
+        for (const auto &[at, opacity] : moments) {
+            // The same two draws a paint makes, the old picture only where the two differ (the
+            // only part of a frame a tick shows; elsewhere both pictures have the same pixels).
+            FadeFrame frame;
+            frame.atMs = at;
+            frame.image = QImage(composed.size(), QImage::Format_RGB32);
+            {
+                QPainter painter(&frame.image);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(0, 0, composed);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                painter.setClipRegion(changed);
+                painter.setOpacity(opacity);
+                painter.drawImage(frame.image.rect(), snapshot);
+            }
+            // Near the ends of the curve a frame often has the pixels of the one before, or of
+            // the new picture.
+            frame.sameAsPrevious = sameOver(previous, frame.image, changed);
+            frame.isFinal = sameOver(composed, frame.image, changed);
+            frame.previousKey = previous.cacheKey();
+            previous = frame.image;
+            frames.append(frame);
+        }
         const QMutexLocker lock(&channel->mutex);
         channel->pairChanged = changed;
         channel->pairComposedKey = composedKey;
         channel->pairSnapshotKey = snapshotKey;
-        channel->frame = frame;
+        channel->frames = frames;
         channel->changed = changed;
         channel->composedKey = composedKey;
         channel->snapshotKey = snapshotKey;
-        channel->previousKey = previous.cacheKey();
-        channel->previousFrame = frame;
-        channel->sameAsPrevious = sameAsPrevious;
-        channel->isFinal = isFinal;
-        channel->ready = true;
+        channel->previousFrame = previous;
         channel->blending = false;
     });
 }

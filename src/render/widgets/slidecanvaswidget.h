@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -128,9 +129,10 @@ private:
     // With deferred pictures, the fade frames over a still slide are blended by a worker, each
     // ahead of the tick that shows it; false when the paint must blend them.
     bool blendsFadeFramesAhead() const;
-    // The frame the worker blended for this tick, painted now where the two pictures differ
-    // (not when the screen shows that blend already).
-    void showBlendedFadeFrame();
+    // The frame the worker blended for the moment nearest this tick, painted now where the two
+    // pictures differ (not when the screen shows that blend already). True when the next ticks'
+    // frames are to be asked for: none is left, and the clock is not held at a frame's moment.
+    bool showBlendedFadeFrame(qint64 atMs, qint64 stepMs);
     // Where the pictures of the fade's pair differ (device pixels), in the widget; mapped once
     // per pair and size.
     QRegion fadeBandsRegion(const QRegion &changed);
@@ -141,8 +143,9 @@ private:
     // pixel (where the two pictures are alike a blend leaves it as it is), `frame` when it was
     // a worker's frame.
     void notePaintDuringFade(const QRegion &painted, bool exact, bool frame);
-    // Has the worker blend the frame of the fade at `atMs` on the clock.
-    void requestFadeFrame(qint64 atMs);
+    // Has the worker blend the frames of the fade for the next few ticks after `atMs`, `stepMs`
+    // apart on the clock (with the clock held, the frame of `atMs`).
+    void requestFadeFrames(qint64 atMs, qint64 stepMs);
     qint64 lastBuildEndMs() const;
 
     Slide m_slide;
@@ -205,28 +208,36 @@ private:
     qint64 m_fadePaintedComposedKey = 0;
     qint64 m_shownFadeFrameKey = 0;
     bool m_fadeShowsFinal = false;
+    // The moment of the last frame a tick took, of the pair the worker blends now.
+    qint64 m_shownFadeFrameAtMs = std::numeric_limits<qint64>::min();
     // Nothing was painted since the fade began over the composed picture on screen.
     bool m_fadeFromScreen = false;
-    // The worker's side: the frame it blended, until a tick takes it, and where the two
+    // A frame the worker blended for a moment on the clock; whether it has the same pixels as
+    // the frame blended before it (`previousKey`) where the pictures differ, and whether those
+    // are the new picture's.
+    struct FadeFrame
+    {
+        QImage image;
+        qint64 atMs = 0;
+        qint64 previousKey = 0;
+        bool sameAsPrevious = false;
+        bool isFinal = false;
+    };
+    // The worker's side: the frames it blended, until the ticks take them, and where the two
     // pictures of the last pair differ (the same for every frame of a fade).
     struct FadeChannel
     {
         QMutex mutex;
         bool blending = false;
-        bool ready = false;
-        QImage frame;
+        QList<FadeFrame> frames;
         QRegion changed;
         qint64 composedKey = 0;
         qint64 snapshotKey = 0;
         QRegion pairChanged;
         qint64 pairComposedKey = 0;
         qint64 pairSnapshotKey = 0;
-        // The frame blended before this one for the same pair; whether this one has the same
-        // pixels where the pictures differ, and whether those are the new picture's.
+        // The last frame blended for that pair.
         QImage previousFrame;
-        qint64 previousKey = 0;
-        bool sameAsPrevious = false;
-        bool isFinal = false;
     };
     std::shared_ptr<FadeChannel> m_fadeChannel;
     Clock m_clock;
