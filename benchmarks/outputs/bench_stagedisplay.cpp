@@ -36,7 +36,8 @@ struct Show
     Show()
     {
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-        for (const QString &title : {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well")}) {
+        for (const QString &title :
+             {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well")}) {
             Cue song;
             song.title = title;
             song.kind = CueKind::song;

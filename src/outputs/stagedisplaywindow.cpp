@@ -673,7 +673,8 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     std::optional<StageColors> colors;
     if (m_defaultLayout) {
         const Output *output = m_engine->screenModel().findOutput(m_outputId);
-        if (const std::optional<Theme> theme = stageThemeForScreen(m_engine, stageScreenId(), output))
+        if (const std::optional<Theme> theme
+            = stageThemeForScreen(m_engine, stageScreenId(), output))
             colors = stageColorsFromTheme(*theme);
     }
 
