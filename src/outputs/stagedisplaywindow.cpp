@@ -211,7 +211,10 @@ void StageDisplayWindow::reloadLayout()
         m_layout = bytes.isEmpty() ? defaultStageLayout()
                                    : StageLayout::fromJson(QJsonDocument::fromJson(bytes).object());
     }
-    m_layoutBytes = QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact);
+    // A frame's signature takes the layout's digest, not its whole JSON.
+    m_layoutDigest = QCryptographicHash::hash(
+            QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact),
+            QCryptographicHash::Sha1);
     m_defaultLayout = isDefaultStageLayout(m_layout);
     updateClockInterval();
     requestFrame();
@@ -721,7 +724,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     }
 
     scene.layout = colors ? themedDefaultLayout(m_layout, *colors) : m_layout;
-    scene.layoutKey = m_layoutBytes;
+    scene.layoutKey = m_layoutDigest;
     if (colors) {
         scene.layoutKey += '\x1f' + colors->background.name(QColor::HexArgb).toUtf8() + '\x1f'
                            + colors->text.name(QColor::HexArgb).toUtf8() + '\x1f'

@@ -179,7 +179,7 @@ private:
     QTimer *m_followTimer = nullptr;
     QTimer *m_lookAnimationTimer = nullptr;
     StageLayout m_layout;
-    QByteArray m_layoutBytes; // m_layout's compact JSON
+    QByteArray m_layoutDigest; // SHA-1 of m_layout's compact JSON
     bool m_defaultLayout = false; // m_layout is the built-in layout
     // Frames are painted into an image of their own while another view watches them.
     bool m_keepsFrame = false;
