@@ -1,47 +1,91 @@
 #include "outputs/flushsettler.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace qiv {
+
+namespace {
+
+QList<FlushSettler *> &settlers()
+{
+    static QList<FlushSettler *> all;
+    return all;
+}
+
+} // namespace
+
+QTimer *FlushSettler::timer()
+{
+    static QPointer<QTimer> shared;
+    if (!shared) {
+        shared = new QTimer(QCoreApplication::instance());
+        shared->setObjectName(QStringLiteral("qiv-flush-settle"));
+        shared->setSingleShot(true);
+        connect(shared, &QTimer::timeout, shared, &FlushSettler::onTimeout);
+    }
+    return shared;
+}
 
 FlushSettler::FlushSettler(QWidget *painted)
     : QObject(painted)
     , m_painted(painted)
-    , m_timer(new QTimer(this))
     , m_applies(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &FlushSettler::onTimeout);
-    if (m_applies)
-        painted->installEventFilter(this);
+    if (!m_applies)
+        return;
+    settlers().append(this);
+    painted->installEventFilter(this);
+}
+
+FlushSettler::~FlushSettler()
+{
+    settlers().removeAll(this);
 }
 
 bool FlushSettler::eventFilter(QObject *watched, QEvent *event)
 {
     // Each paint starts the wait again: while frames follow each other closely (a video, a
     // fade) nothing is settled between them. The timer is not started anew for every frame;
-    // when it runs out, it waits for what is left since the last paint.
+    // when it runs out, it waits for what is left since the last paint of a window not yet
+    // quiet.
     if (watched == m_painted && event->type() == QEvent::Paint) {
         m_sincePaint.start();
-        if (!m_timer->isActive())
-            m_timer->start(settleDelayMs);
+        m_pending = true;
+        if (!timer()->isActive())
+            timer()->start(settleDelayMs);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void FlushSettler::onTimeout()
 {
-    const qint64 since = m_sincePaint.isValid() ? m_sincePaint.elapsed() : settleDelayMs;
-    if (since < settleDelayMs) {
-        m_timer->start(int(settleDelayMs - since));
-        return;
+    qint64 wait = -1;
+    // A copy: whoever hears `settled` may make or delete a window.
+    const QList<FlushSettler *> all = settlers();
+    for (FlushSettler *settler : all) {
+        if (!settlers().contains(settler) || !settler->m_pending)
+            continue;
+        const qint64 quiet = settler->m_sincePaint.elapsed();
+        if (quiet >= settleTogetherMs) {
+            settler->m_pending = false;
+            if (settler->settle())
+                Q_EMIT settler->settled();
+            continue;
+        }
+        const qint64 left = settleDelayMs - quiet;
+        wait = wait < 0 ? left : std::min(wait, left);
     }
-    settle();
+    if (wait > 0)
+        timer()->start(int(wait));
 }
 
 bool FlushSettler::settle()

@@ -14,28 +14,41 @@ namespace qiv {
 // busy with then. A while after the watched widget's last paint, when the flush has long been
 // read, the settler takes that round trip itself, so the next paint starts at once. Only an
 // opaque window on xcb is settled (elsewhere, and for a translucent window, a paint begun
-// without painting would clear or gain nothing). GUI thread only.
+// without painting would clear or gain nothing).
+//
+// The settlers of a thread share one timer: when a window's time comes, every other window
+// quiet for at least settleTogetherMs is settled with it, so the windows a step paints are
+// settled on one wake-up. GUI thread only.
 class FlushSettler : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int settleDelayMs = 100;
+    static constexpr int settleTogetherMs = 50;
 
     // Watches `painted` (a widget of the window, or the window itself).
     explicit FlushSettler(QWidget *painted);
+    ~FlushSettler() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Settles the window now; false when there is nothing here to settle.
     bool settle();
 
+Q_SIGNALS:
+    // The window was settled after a paint.
+    void settled();
+
 private:
-    void onTimeout();
+    // The timer the settlers share (the application owns it).
+    static QTimer *timer();
+    // It ran out: settles the windows quiet long enough, waits for the others.
+    static void onTimeout();
 
     QWidget *m_painted = nullptr;
     QElapsedTimer m_sincePaint;
-    QTimer *m_timer = nullptr;
+    bool m_pending = false; // painted since the last settle
     bool m_applies = false;
 };
 

@@ -211,7 +211,10 @@ void StageDisplayWindow::reloadLayout()
         m_layout = bytes.isEmpty() ? defaultStageLayout()
                                    : StageLayout::fromJson(QJsonDocument::fromJson(bytes).object());
     }
-    m_layoutBytes = QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact);
+    // A frame's signature takes the layout's digest, not its whole JSON.
+    m_layoutDigest = QCryptographicHash::hash(
+            QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact),
+            QCryptographicHash::Sha1);
     m_defaultLayout = isDefaultStageLayout(m_layout);
     updateClockInterval();
     requestFrame();
@@ -349,6 +352,7 @@ void StageDisplayWindow::hideEvent(QHideEvent *event)
     m_shownFrame = QImage();
     m_keepsFrame = false;
     m_videoFrame = QImage();
+    m_spareFrame = QImage();
     KeepAwake::shared().setReason(keepAwakeReason(), false);
     QWidget::hideEvent(event);
 }
@@ -362,38 +366,55 @@ void StageDisplayWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+namespace {
+
+// Parts of a signature, fed as they are held (compared within the run only): text as UTF-16,
+// numbers as their bytes, each part closed by a separator.
+void addText(QCryptographicHash &hash, const QString &text)
+{
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                text.size() * qsizetype(sizeof(char16_t))));
+    hash.addData(QByteArrayView("\x1f", 1));
+}
+
+template<typename Number>
+void addNumber(QCryptographicHash &hash, Number number)
+{
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&number), sizeof(number)));
+}
+
+} // namespace
+
 QByteArray StageScene::signature() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addHashPart(hash, QString::number(int(mode)));
+    addNumber(hash, int(mode));
     if (mode == Mode::black)
         return hash.result();
     for (const std::optional<SlidePictureSpec> &spec : {program, preview})
         hash.addData(spec ? slidePictureKey(*spec) : QByteArray("-"));
-    addHashPart(hash, background.name(QColor::HexArgb));
-    addHashPart(hash, QString::number(media.cacheKey()));
-    addHashPart(hash, QStringLiteral("%1,%2,%3,%4,%5")
-                              .arg(mediaRect.x())
-                              .arg(mediaRect.y())
-                              .arg(mediaRect.width())
-                              .arg(mediaRect.height())
-                              .arg(int(mediaOnPixels)));
+    addNumber(hash, background.rgba());
+    addNumber(hash, media.cacheKey());
+    for (const qreal value : {mediaRect.x(), mediaRect.y(), mediaRect.width(), mediaRect.height()})
+        addNumber(hash, value);
+    addNumber(hash, int(mediaOnPixels));
     if (mode == Mode::layout && !mediaDrawn) {
         hash.addData(layoutKey);
         for (const StageObject &object : layout.objects) {
             if (!object.source)
                 continue;
             const int source = int(*object.source);
-            addHashPart(hash, texts.value(source));
-            addHashPart(hash, QString::number(pictures.value(source).cacheKey()));
+            addText(hash, texts.value(source));
+            addNumber(hash, pictures.value(source).cacheKey());
         }
     }
-    addHashPart(hash, quickScreenText);
+    addText(hash, quickScreenText);
     if (countdown) {
-        addHashPart(hash, countdownLabel);
-        addHashPart(hash, formatCountdown(countdownSecondsLeft(countdownDeadline, now)));
-        addHashPart(hash, QString::number(timerStyle.fontScale) + timerStyle.timeUpMessage
-                                  + timerStyle.timeUpColorName);
+        addText(hash, countdownLabel);
+        addText(hash, formatCountdown(countdownSecondsLeft(countdownDeadline, now)));
+        addNumber(hash, timerStyle.fontScale);
+        addText(hash, timerStyle.timeUpMessage);
+        addText(hash, timerStyle.timeUpColorName);
     }
     return hash.result();
 }
@@ -414,7 +435,7 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                                  + QByteArray::number(device.height());
     if (m_painter) {
         if (auto finished = m_painter->take())
-            m_frame = std::move(finished->second);
+            takeFrame(std::move(finished->second));
     }
     if (signature == m_frame.signature) {
         m_pendingSignature.clear();
@@ -440,9 +461,12 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                     });
         }
         m_pendingSignature = signature;
-        m_painter->post([scene, device, ratio, signature, previous = m_frame.frame] {
+        m_painter->post([scene, device, ratio, signature, previous = m_frame.frame,
+                         spare = std::move(m_spareFrame)]() mutable {
             // Opaque: blitted to the window without blending.
-            QImage frame(device, QImage::Format_RGB32);
+            QImage frame = spare.size() == device && spare.format() == QImage::Format_RGB32
+                                   ? std::move(spare)
+                                   : QImage(device, QImage::Format_RGB32);
             frame.setDevicePixelRatio(ratio);
             frame.fill(Qt::black);
             {
@@ -458,12 +482,21 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
     return m_frame.frame;
 }
 
+void StageDisplayWindow::takeFrame(WorkerFrame &&frame)
+{
+    QImage before = std::exchange(m_frame, std::move(frame)).frame;
+    // The frame it replaces is painted over by the worker next, unless another holds it: no
+    // full-HD picture is freed here and made anew there each step.
+    if (before.isDetached())
+        m_spareFrame = std::move(before);
+}
+
 QRegion StageDisplayWindow::takeWorkerFrame()
 {
     auto finished = m_painter->take();
     if (!finished)
         return m_frame.frame.cacheKey() != m_paintedFrame ? QRegion(rect()) : QRegion();
-    m_frame = std::move(finished->second);
+    takeFrame(std::move(finished->second));
     // Only the changed part is painted over the frame the worker compared with, when that is
     // the one on screen, unsliced and at one device pixel a pixel.
     if (m_paintedFrame == 0 || m_frame.base != m_paintedFrame || m_wallSlice.isValid()
@@ -638,14 +671,17 @@ void StageDisplayWindow::captureScreenSlide(StageScene &scene)
 
 void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
 {
-    const Output *output = m_engine->screenModel().findOutput(m_outputId);
-    const QString screenId = stageScreenId();
-    const std::optional<Theme> stageTheme = stageThemeForScreen(m_engine, screenId, output);
-    const bool defaultLayout = m_defaultLayout;
     const QSize designSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight);
+    // Only the built-in layout takes the stage theme's colours.
+    std::optional<StageColors> colors;
+    if (m_defaultLayout) {
+        const Output *output = m_engine->screenModel().findOutput(m_outputId);
+        if (const std::optional<Theme> theme
+            = stageThemeForScreen(m_engine, stageScreenId(), output))
+            colors = stageColorsFromTheme(*theme);
+    }
 
-    scene.background = defaultLayout && stageTheme ? stageColorsFromTheme(*stageTheme).background
-                                                   : QColor(0, 0, 0);
+    scene.background = colors ? colors->background : QColor(0, 0, 0);
     const Output stageRecord = loadScreenOutput(QStringLiteral("stage"));
     if (stageRecord.mirrorProgram.value_or(false)) {
         scene.program = SlidePictureSpec{m_engine->displayedSlide(), m_engine->activeTheme(),
@@ -687,15 +723,12 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
         return;
     }
 
-    scene.layout = defaultLayout && stageTheme
-                           ? themedDefaultLayout(m_layout, stageColorsFromTheme(*stageTheme))
-                           : m_layout;
-    scene.layoutKey = m_layoutBytes;
-    if (defaultLayout && stageTheme) {
-        const StageColors colors = stageColorsFromTheme(*stageTheme);
-        scene.layoutKey += '\x1f' + colors.background.name(QColor::HexArgb).toUtf8() + '\x1f'
-                           + colors.text.name(QColor::HexArgb).toUtf8() + '\x1f'
-                           + colors.fontFamily.toUtf8();
+    scene.layout = colors ? themedDefaultLayout(m_layout, *colors) : m_layout;
+    scene.layoutKey = m_layoutDigest;
+    if (colors) {
+        scene.layoutKey += '\x1f' + colors->background.name(QColor::HexArgb).toUtf8() + '\x1f'
+                           + colors->text.name(QColor::HexArgb).toUtf8() + '\x1f'
+                           + colors->fontFamily.toUtf8();
     }
     if (m_engine->countdownActive() && m_engine->countdownMode() != 2) {
         scene.layoutKey += "\x1fno-timer";
@@ -704,16 +737,21 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
         });
     }
     scene.layoutNowMs = QDateTime::currentMSecsSinceEpoch();
+    // The next slide is looked up once for its text and its picture.
+    std::optional<Slide> next;
     for (const StageObject &object : std::as_const(scene.layout.objects)) {
         if (object.type != StageObjectType::linkedText || !object.source)
             continue;
         const StageObjectSource source = *object.source;
         if (object.teleprompter && source == StageObjectSource::current_slide)
             scene.teleprompter = true;
+        if (source == StageObjectSource::next_slide && !next)
+            next = nextSlide();
+        const Slide *nextOne = source == StageObjectSource::next_slide ? &*next : nullptr;
         if (!scene.texts.contains(int(source)))
-            scene.texts.insert(int(source), sourceText(source));
+            scene.texts.insert(int(source), sourceText(source, nextOne));
         if (!scene.pictures.contains(int(source))) {
-            const QPixmap picture = sourcePixmap(source);
+            const QPixmap picture = sourcePixmap(source, nextOne);
             scene.pictures.insert(int(source), picture.isNull() ? QImage() : picture.toImage());
         }
     }
@@ -810,7 +848,7 @@ Slide StageDisplayWindow::nextSlide() const
     return blank;
 }
 
-QString StageDisplayWindow::sourceText(StageObjectSource source)
+QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *next)
 {
     if (!m_engine)
         return QString();
@@ -819,15 +857,16 @@ QString StageDisplayWindow::sourceText(StageObjectSource source)
     case StageObjectSource::current_slide:
         return live && !m_mediaDrawn ? slideStageText(stageSlide(m_engine)) : QString();
     case StageObjectSource::next_slide:
-        return slideStageText(nextSlide());
+        return slideStageText(next ? *next : nextSlide());
     case StageObjectSource::timer: {
-        const QDateTime now = QDateTime::currentDateTime();
-        if (m_engine->countdownActive())
-            return stageTimerText(m_engine->countdownDeadline(), now);
-        return stageTimerText(m_engine->autoAdvanceDeadline(), now);
+        const QDateTime deadline = m_engine->countdownActive() ? m_engine->countdownDeadline()
+                                                               : m_engine->autoAdvanceDeadline();
+        // The time left is between two instants: now needs no local time.
+        return deadline.isValid() ? stageTimerText(deadline, QDateTime::currentDateTimeUtc())
+                                  : QString();
     }
     case StageObjectSource::system_clock:
-        return QTime::currentTime().toString(QStringLiteral("h:mm"));
+        return clockText();
     case StageObjectSource::presentation_name:
         return m_engine->presentation().name;
     case StageObjectSource::stage_message:
@@ -865,6 +904,20 @@ QString StageDisplayWindow::sourceText(StageObjectSource source)
     }
 }
 
+QString StageDisplayWindow::clockText()
+{
+    // Local time is looked up (the zone, from the system's files) once a minute, not at every
+    // frame: the text stands until the local minute ends.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now < m_clockFromMs || now >= m_clockUntilMs) {
+        const QTime time = QDateTime::fromMSecsSinceEpoch(now).time();
+        m_clockText = time.toString(QStringLiteral("h:mm"));
+        m_clockUntilMs = now + (60 - time.second()) * 1000 - time.msec();
+        m_clockFromMs = m_clockUntilMs - 60'000;
+    }
+    return m_clockText;
+}
+
 QPixmap StageDisplayWindow::slidePicture(const Slide &slide)
 {
     if (!isMediaSlide(slide))
@@ -884,7 +937,7 @@ QPixmap StageDisplayWindow::slidePicture(const Slide &slide)
     return picture;
 }
 
-QPixmap StageDisplayWindow::sourcePixmap(StageObjectSource source)
+QPixmap StageDisplayWindow::sourcePixmap(StageObjectSource source, const Slide *next)
 {
     if (!m_engine)
         return QPixmap();
@@ -894,7 +947,7 @@ QPixmap StageDisplayWindow::sourcePixmap(StageObjectSource source)
             return QPixmap();
         return slidePicture(stageSlide(m_engine));
     case StageObjectSource::next_slide:
-        return slidePicture(nextSlide());
+        return slidePicture(next ? *next : nextSlide());
     default:
         return QPixmap();
     }

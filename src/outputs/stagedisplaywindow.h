@@ -111,8 +111,9 @@ public:
                            QHash<QString, ScrollEase> *scrollStates = nullptr);
     // A frame that a worker is still painting.
     bool isWaitingForFrame() const;
-    QString sourceText(StageObjectSource source);
-    QPixmap sourcePixmap(StageObjectSource source);
+    // What a linked object shows; `next` is the next slide when the caller has it already.
+    QString sourceText(StageObjectSource source, const Slide *next = nullptr);
+    QPixmap sourcePixmap(StageObjectSource source, const Slide *next = nullptr);
     QPixmap liveMediaPixmap();
 
 Q_SIGNALS:
@@ -144,6 +145,8 @@ private:
     const Cue *stageLiveCue() const;
     const Cue *stageNextCue() const;
     Slide nextSlide() const;
+    // The system clock's "h:mm", kept for the local minute it shows.
+    QString clockText();
     QPixmap slidePicture(const Slide &slide);
 
     struct WorkerFrame
@@ -155,6 +158,7 @@ private:
     };
     // Takes the worker's newest frame: the part of the window to paint again.
     QRegion takeWorkerFrame();
+    void takeFrame(WorkerFrame &&frame);
 
     bool m_placed = false;
     QString m_outputId = QStringLiteral("stage");
@@ -166,13 +170,16 @@ private:
     QImage m_videoFrame;
     int m_videoScaling = 0;
     QHash<QString, QPixmap> m_liveMediaCache;
+    QString m_clockText;
+    qint64 m_clockFromMs = 0; // the minute m_clockText shows, in ms since the epoch
+    qint64 m_clockUntilMs = 0;
     RevozoruvEngine *m_engine = nullptr;
     QTimer *m_repaintTimer = nullptr;
     QHash<QString, ScrollEase> m_followScrollStates;
     QTimer *m_followTimer = nullptr;
     QTimer *m_lookAnimationTimer = nullptr;
     StageLayout m_layout;
-    QByteArray m_layoutBytes; // m_layout's compact JSON
+    QByteArray m_layoutDigest; // SHA-1 of m_layout's compact JSON
     bool m_defaultLayout = false; // m_layout is the built-in layout
     // Frames are painted into an image of their own while another view watches them.
     bool m_keepsFrame = false;
@@ -181,6 +188,7 @@ private:
     // Frames painted by the worker: the newest finished one, and what is being painted.
     std::unique_ptr<LatestJob<WorkerFrame>> m_painter;
     WorkerFrame m_frame;
+    QImage m_spareFrame; // a frame nobody shows any more, for the worker to paint into
     QByteArray m_pendingSignature;
     qint64 m_paintedFrame = 0; // the cache key of the frame on screen
     bool m_paintsTakenFrame = false; // painting the worker's newest frame as it came in
