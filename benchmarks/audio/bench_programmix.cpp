@@ -9,6 +9,7 @@
 #include "audio/micchain.h"
 #include "audio/programaudiomix.h"
 #include "audio/sourcequeue.h"
+#include "support/threadcpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,13 +48,6 @@ void report(benchmark::State &state, double cpuSeconds)
     state.counters["rtf"] = cpuSeconds / (double(state.iterations()) * audioSeconds);
 }
 
-double cpuNow()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 MicProcessingSettings everyStage()
 {
     MicProcessingSettings s;
@@ -87,7 +81,7 @@ void fullMix(benchmark::State &state)
     std::vector<float> left(frames), right(frames), tracks(4 * frames);
     double cpu = 0;
     for (auto _ : state) {
-        const double start = cpuNow();
+        const double start = test::threadCpuSeconds();
         for (int b = 0; b < blocks; ++b) {
             mix.pushSource("input", SourceKind::input, reinterpret_cast<const char *>(pcm.data()),
                            qint64(pcm.size() * 2), input);
@@ -96,7 +90,7 @@ void fullMix(benchmark::State &state)
             mix.queueSource("qiv.background", SourceKind::ownSound, own.data(), 2, 480, 48000);
             mix.renderBlock(frames, left.data(), right.data(), tracks.data());
         }
-        cpu += cpuNow() - start;
+        cpu += test::threadCpuSeconds() - start;
         benchmark::DoNotOptimize(left.data());
     }
     report(state, cpu);
@@ -109,10 +103,10 @@ void stage(benchmark::State &state, Run run)
     std::vector<float> l = speechLike(frames, 3), r = speechLike(frames, 4);
     double cpu = 0;
     for (auto _ : state) {
-        const double start = cpuNow();
+        const double start = test::threadCpuSeconds();
         for (int b = 0; b < blocks; ++b)
             run(l.data(), r.data());
-        cpu += cpuNow() - start;
+        cpu += test::threadCpuSeconds() - start;
         benchmark::DoNotOptimize(l.data());
     }
     report(state, cpu);

@@ -5,6 +5,7 @@
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/allscreenswindow.h"
+#include "support/threadcpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <ctime>
-
 using namespace qiv;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Show
 {
@@ -96,11 +88,11 @@ void sixTilesOverLiveVideo(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const double start = threadCpuSeconds();
+        const double start = test::threadCpuSeconds();
         QEventLoop tick;
         QTimer::singleShot(66, &tick, &QEventLoop::quit);
         tick.exec();
-        state.SetIterationTime(threadCpuSeconds() - start);
+        state.SetIterationTime(test::threadCpuSeconds() - start);
     }
 }
 BENCHMARK(sixTilesOverLiveVideo)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "outputs/liveoutputwindow.h"
 #include "outputs/screenndioutputs.h"
 #include "recording/framestore.h"
+#include "support/threadcpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,19 +22,11 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 using namespace qiv;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Show
 {
@@ -117,11 +110,11 @@ void videoLiveTwoWindowsThreeNdiFeeds(benchmark::State &state)
     qint64 frames = 0;
     QObject::connect(MediaDecoder::video(), &MediaDecoder::frameReady, [&frames] { ++frames; });
     for (auto _ : state) {
-        const double start = threadCpuSeconds();
+        const double start = test::threadCpuSeconds();
         QEventLoop tick;
         QTimer::singleShot(ScreenOutputPublisher::tickMs, &tick, &QEventLoop::quit);
         tick.exec();
-        state.SetIterationTime(threadCpuSeconds() - start);
+        state.SetIterationTime(test::threadCpuSeconds() - start);
     }
     state.counters["videoFrames"] = double(frames);
     state.counters["windowsShowVideo"]

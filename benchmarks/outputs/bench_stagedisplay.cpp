@@ -5,6 +5,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/stagedisplaywindow.h"
+#include "support/threadcpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,19 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <ctime>
 #include <memory>
 
 using namespace qiv;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Show
 {
@@ -85,12 +78,12 @@ void stepToFrame(benchmark::State &state)
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % 8;
-        const double start = threadCpuSeconds();
+        const double start = test::threadCpuSeconds();
         s.engine->goLive(0, slide);
         if (!QTest::qWaitFor([&s] { return !s.window->isWaitingForFrame(); }, 5000))
             state.SkipWithError("no stage frame");
         QCoreApplication::processEvents();
-        state.SetIterationTime(threadCpuSeconds() - start);
+        state.SetIterationTime(test::threadCpuSeconds() - start);
     }
 }
 BENCHMARK(stepToFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);

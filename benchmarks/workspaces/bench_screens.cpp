@@ -17,6 +17,7 @@
 #include "outputs/stagedisplaywindow.h"
 #include "outputs/watchmonitor.h"
 #include "support/percentile.h"
+#include "support/threadcpu.h"
 #include "workspaces/outputpanel.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,13 +45,6 @@ using namespace qiv;
 using qiv::test::percentile;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 void spin(int ms)
 {
@@ -268,19 +261,19 @@ void guiTimePerStep(benchmark::State &state)
     constexpr int windowMs = 400;
     double idle = 0;
     for (int i = 0; i < 3; ++i) {
-        const double start = threadCpuSeconds();
+        const double start = test::threadCpuSeconds();
         spin(windowMs);
-        idle += (threadCpuSeconds() - start) / 3;
+        idle += (test::threadCpuSeconds() - start) / 3;
     }
     std::vector<double> costs;
     std::vector<double> handling;
     for (auto _ : state) {
-        const double start = threadCpuSeconds();
+        const double start = test::threadCpuSeconds();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.audience.front().get(), &key);
-        handling.push_back((threadCpuSeconds() - start) * 1000);
+        handling.push_back((test::threadCpuSeconds() - start) * 1000);
         spin(windowMs);
-        const double cost = std::max(0.0, threadCpuSeconds() - start - idle);
+        const double cost = std::max(0.0, test::threadCpuSeconds() - start - idle);
         costs.push_back(cost * 1000);
         state.SetIterationTime(cost);
     }
