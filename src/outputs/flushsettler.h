@@ -16,7 +16,7 @@ namespace qiv {
 // opaque window on xcb is settled (elsewhere, and for a translucent window, a paint begun
 // without painting would clear or gain nothing).
 //
-// The settlers of a thread share one timer: when a window's time comes, every other window
+// All settlers share one timer: when a window's time comes, every other window
 // quiet for at least settleTogetherMs is settled with it, so the windows a step paints are
 // settled on one wake-up. GUI thread only.
 class FlushSettler : public QObject
