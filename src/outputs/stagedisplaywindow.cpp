@@ -862,8 +862,7 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
         const QDateTime deadline = m_engine->countdownActive() ? m_engine->countdownDeadline()
                                                                : m_engine->autoAdvanceDeadline();
         // The time left is between two instants: now needs no local time.
-        return deadline.isValid() ? stageTimerText(deadline, QDateTime::currentDateTimeUtc())
-                                  : QString();
+        return stageTimerText(deadline, QDateTime::currentDateTimeUtc());
     }
     case StageObjectSource::system_clock:
         return clockText();
