@@ -740,9 +740,11 @@ bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && !m_closing) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (key->matches(QKeySequence::Undo) && widget && widget->window() == this
+        // The field first: matching the key asks the platform theme for Undo's bindings.
+        if (widget
             && (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
-                || qobject_cast<QPlainTextEdit *>(widget))) {
+                || qobject_cast<QPlainTextEdit *>(widget))
+            && widget->window() == this && key->matches(QKeySequence::Undo)) {
             event->ignore();
             return true; // not taken by the field: the Undo entry's key runs
         }

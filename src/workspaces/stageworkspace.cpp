@@ -509,6 +509,10 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
             want(cue.at(i), i, i == entered);
     };
     const int cueIndex = m_engine->liveCueIndex();
+    // The live slide without its mark, for a step either way: after a strip made anew (a cue
+    // entered), the only one of its cards that was never drawn so.
+    if (liveIndex >= 0 && liveIndex < slides.size())
+        want(slides.at(liveIndex), liveIndex, false);
     if (liveIndex + 1 < slides.size())
         want(slides.at(liveIndex + 1), liveIndex + 1, true);
     else

@@ -88,7 +88,7 @@ void TestLibrary::defaults()
 void TestLibrary::newIdsAreLowerCaseUuids()
 {
     static const QRegularExpression form(
-            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     QSet<QString> seen;
     for (int i = 0; i < 100; ++i) {
         const QString id = Cue().id;

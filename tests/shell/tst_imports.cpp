@@ -2,12 +2,16 @@
 
 #include "engine/revozoruvengine.h"
 #include "import/songusagelog.h"
+#include "shell/localday.h"
 #include "shell/shellwindow.h"
 #include "support/songfiles.h"
 #include "support/temphome.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTimeZone>
 #include <QStatusBar>
 #include <QTest>
 
@@ -122,6 +126,49 @@ private Q_SLOTS:
         QCOMPARE(uses.at(0).authors, QStringLiteral("John Newton"));
         QCOMPARE(uses.at(0).ccliNumber, QStringLiteral("22025"));
         QCOMPARE(uses.at(0).date, QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    void songDayTurnsAtLocalMidnight_data()
+    {
+        // Moments asked in order of one day keeper, each "zone@local date time" (the zone is in
+        // effect from that moment on); every answer must be the local date a fresh lookup gives.
+        // A change of zone is looked up within the hour, so the zones change only after one.
+        QTest::addColumn<QStringList>("moments");
+        QTest::newRow("past midnight") << QStringList{
+                "Europe/Berlin@2026-12-30T23:00:00", "Europe/Berlin@2026-12-30T23:59:59.999",
+                "Europe/Berlin@2026-12-31T00:00:00", "Europe/Berlin@2026-12-31T00:00:01"};
+        QTest::newRow("clock set back") << QStringList{
+                "Europe/Berlin@2026-12-31T00:10:00", "Europe/Berlin@2026-12-30T23:50:00",
+                "Europe/Berlin@2026-12-31T00:10:00"};
+        QTest::newRow("summer time starting at midnight") << QStringList{
+                "Asia/Beirut@2026-03-28T23:30:00", "Asia/Beirut@2026-03-29T01:30:00"};
+        QTest::newRow("summer time starting after midnight") << QStringList{
+                "Europe/Berlin@2026-03-28T23:59:00", "Europe/Berlin@2026-03-29T03:30:00"};
+        QTest::newRow("zone changed within the day") << QStringList{
+                "Europe/Berlin@2026-12-30T12:00:00", "Pacific/Auckland@2026-12-31T02:00:00",
+                "Pacific/Auckland@2026-12-31T03:30:00"};
+    }
+
+    void songDayTurnsAtLocalMidnight()
+    {
+        QFETCH(QStringList, moments);
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            if (zoneBefore.isEmpty())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+        });
+        LocalDay day;
+        for (const QString &moment : std::as_const(moments)) {
+            const QString zone = moment.section(QLatin1Char('@'), 0, 0);
+            const QDateTime local = QDateTime::fromString(moment.section(QLatin1Char('@'), 1),
+                                                          Qt::ISODateWithMs);
+            const qint64 at = QDateTime(local.date(), local.time(), QTimeZone(zone.toUtf8()))
+                                      .toMSecsSinceEpoch();
+            qputenv("TZ", zone.toUtf8());
+            QCOMPARE(day.at(at), QDateTime::fromMSecsSinceEpoch(at).date());
+        }
     }
 
 private:

@@ -282,6 +282,10 @@ void TestStageWorkspace::stripPicturesDrawnAhead()
     f->goLive(0, 2);
     QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, true, theme));
     QTRY_VERIFY(stageStripPictureKept(two.at(1), 1, false, theme));
+    // Once in that cue, its first slide without the mark, which the step on from it shows.
+    QVERIFY(!stageStripPictureKept(two.at(0), 0, false, theme));
+    f->next();
+    QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, false, theme));
 
     // A picture drawn ahead is the one the strip draws itself (a labelled slide: its number
     // does not show).
