@@ -348,10 +348,6 @@ private:
     SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     LocalDay m_songUseDay;
-    // The song and date recorded last: the log keeps one line per song and day, so a step
-    // within the song records nothing new.
-    QString m_songUseKey;
-    QDate m_songUseDate;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;
     SongSuggestionBanner *m_songSuggestionBanner = nullptr;

@@ -60,15 +60,8 @@ void ShellWindow::recordSongUse()
     if (!cue || cue->kind != CueKind::song)
         return;
     const LibraryEntry *song = m_engine->findSong(cue->id);
-    const QString artist = song ? song->artist : QString();
-    const QString ccli = song ? song->ccli : QString();
-    const QDate today = m_songUseDay.today();
-    QString key = cue->title + QLatin1Char('\n') + artist + QLatin1Char('\n') + ccli;
-    if (today == m_songUseDate && key == m_songUseKey)
-        return;
-    m_songUseKey = std::move(key);
-    m_songUseDate = today;
-    SongUsageLog::record(SongUsageLog::instance(), cue->title, artist, ccli, today);
+    SongUsageLog::record(SongUsageLog::instance(), cue->title, song ? song->artist : QString(),
+                         song ? song->ccli : QString(), m_songUseDay.today());
 }
 
 void ShellWindow::openFiles(const QStringList &paths)
