@@ -652,14 +652,16 @@ void TestCuePlanEditing::dropTable_data()
     QTest::newRow("plan cue onto an unassigned row")
             << "C"
             << "A" << false << QStringList{"C", "A", "B", "D"} << QStringList{"B"};
+    // Inside a plan the running order follows the plan.
     QTest::newRow("unassigned onto a plan row")
             << "D"
-            << "B" << true << order << QStringList{"D", "B", "C"};
+            << "B" << true << QStringList{"A", "D", "B", "C"} << QStringList{"D", "B", "C"};
     QTest::newRow("plan cue onto another plan row")
             << "C"
-            << "B" << true << order << QStringList{"C", "B"};
+            << "B" << true << QStringList{"A", "C", "B", "D"} << QStringList{"C", "B"};
     QTest::newRow("onto the plan body") << "A"
-                                        << "" << true << order << QStringList{"B", "C", "A"};
+                                        << "" << true << QStringList{"B", "C", "A", "D"}
+                                        << QStringList{"B", "C", "A"};
     QTest::newRow("onto the unassigned body")
             << "B"
             << "" << false << QStringList{"A", "C", "D", "B"} << QStringList{"C"};
@@ -804,11 +806,12 @@ void TestCuePlanEditing::dropsLandAtTheLine_data()
     QTest::newRow("into a plan, above its first row")
             << "A" << "B" << "upper" << true << order << QStringList{"A", "B", "C"};
     QTest::newRow("into a plan, after its last row")
-            << "A" << "C" << "lower" << true << order << QStringList{"B", "C", "A"};
-    QTest::newRow("in a plan, up") << "C" << "B" << "top" << true << order
-                                   << QStringList{"C", "B"};
-    QTest::newRow("in a plan, down") << "B" << "C" << "bottom" << true << order
-                                     << QStringList{"C", "B"};
+            << "A" << "C" << "lower" << true << QStringList{"B", "C", "A", "D", "E"}
+            << QStringList{"B", "C", "A"};
+    QTest::newRow("in a plan, up") << "C" << "B" << "top" << true
+                                   << QStringList{"A", "C", "B", "D", "E"} << QStringList{"C", "B"};
+    QTest::newRow("in a plan, down") << "B" << "C" << "bottom" << true
+                                     << QStringList{"A", "C", "B", "D", "E"} << QStringList{"C", "B"};
     QTest::newRow("out of a plan to the end of the running order")
             << "B" << "E" << "bottom" << true << QStringList{"A", "C", "D", "E", "B"}
             << QStringList{"C"};
