@@ -395,7 +395,8 @@ void ShellWindow::buildMenus()
     addMenuEntry(tools, tr("Preaching Manager…"), {},
                  [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
     addMenuEntry(tools, tr("Reading Plans…"), {},
-                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
+                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); },
+                 "toolsReadingPlansAction");
     addMenuEntry(tools, tr("Reference Scanner…"), {}, [this] {
         auto *dialog = new ReferenceScannerDialog(m_engine, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -453,7 +454,8 @@ void ShellWindow::buildMenus()
                  [this] { toggleRemote(); });
     workspace->addSeparator();
     addMenuEntry(workspace, tr("Logo / Watermark…"), {},
-                 [this] { runSheet(new PropOverlayEditorDialog(this)); });
+                 [this] { runSheet(new PropOverlayEditorDialog(this)); },
+                 "workspaceLogoWatermarkAction");
     workspace->addSeparator();
     buildServiceEntries(workspace);
 
