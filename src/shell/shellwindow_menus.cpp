@@ -614,16 +614,24 @@ void ShellWindow::buildSharedLibrarySync()
 
 void ShellWindow::openArrangements()
 {
-    // The live cue when it is a song, else the first song of the running order.
-    const Cue *cue = m_engine->liveCue();
-    if (!cue || cue->kind != CueKind::song) {
-        cue = nullptr;
-        for (const Cue &candidate : m_engine->presentation().cues) {
-            if (candidate.kind == CueKind::song) {
-                cue = &candidate;
-                break;
-            }
-        }
+    // The song cue the operator is working on: the song open in the Song workspace, the cue
+    // last chosen in the cue plan, the live cue; else the first song of the running order.
+    // The dialog lets the operator choose another.
+    const auto songCue = [this](const QString &id) -> const Cue * {
+        const Cue *cue = id.isEmpty() ? nullptr : m_engine->findCue(id);
+        return cue && cue->kind == CueKind::song ? cue : nullptr;
+    };
+    const auto *sidebar = findChild<CuePlanSidebar *>();
+    const Cue *cue = songCue(m_engine->previewedSongId());
+    if (!cue && sidebar)
+        cue = songCue(sidebar->currentCueId());
+    if (!cue && m_engine->liveCue())
+        cue = songCue(m_engine->liveCue()->id);
+    for (const Cue &candidate : m_engine->presentation().cues) {
+        if (cue)
+            break;
+        if (candidate.kind == CueKind::song)
+            cue = &candidate;
     }
     if (!cue) {
         statusBar()->showMessage(tr("Add a song cue first to build an arrangement."), 4000);

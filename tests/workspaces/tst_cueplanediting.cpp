@@ -305,14 +305,27 @@ void TestCuePlanEditing::arrangementChoice()
     CueArrangement shortVersion;
     shortVersion.name = QStringLiteral("Short");
     shortVersion.order = {0, 2};
-    song.arrangements = {shortVersion};
+    CueArrangement longVersion;
+    longVersion.id = QStringLiteral("long");
+    longVersion.name = QStringLiteral("Long");
+    longVersion.order = {0, 1, 2, 1};
+    song.arrangements = {shortVersion, longVersion};
     const QString id = engine->appendCue(song);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
+    // The row counts the slides the active arrangement plays.
+    const auto slideCount = [&] {
+        return sidebar.cueModel()->item(rowOf(sidebar, id)).state.slideCount;
+    };
+    QCOMPARE(slideCount(), 3);
+    engine->setCueArrangement(id, longVersion.id);
+    QCOMPARE(slideCount(), 4);
+    engine->setCueArrangement(id, QString());
+    QCOMPARE(slideCount(), 3);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QMenu *arrangements = entry(menu.get(), QStringLiteral("Arrangement"))->menu();
     QCOMPARE(entries(arrangements),
-             (QStringList{"Default", "Short", "-", "Manage Arrangements…"}));
+             (QStringList{"Default", "Short", "Long", "-", "Manage Arrangements…"}));
     QVERIFY(entry(arrangements, QStringLiteral("Default"))->isChecked());
     entry(arrangements, QStringLiteral("Short"))->trigger();
     QCOMPARE(engine->findCue(id)->activeArrangementId, shortVersion.id);
