@@ -155,6 +155,8 @@ std::unique_ptr<BibleService> loadShellBible()
     return library;
 }
 
+const QString windowGeometryKey = QStringLiteral("mainWindow/geometry");
+
 } // namespace
 
 ShellWindow::ShellWindow(QWidget *parent)
@@ -165,6 +167,10 @@ ShellWindow::ShellWindow(QWidget *parent)
     setWindowIcon(icon(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 20));
     resize(1440, 900);
     setMinimumSize(1100, 680);
+    // Where and how the window was last closed: maximised, full screen or its size and place.
+    if (const QByteArray geometry = QSettings().value(windowGeometryKey).toByteArray();
+        !geometry.isEmpty())
+        restoreGeometry(geometry);
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
@@ -451,6 +457,7 @@ void ShellWindow::closeEvent(QCloseEvent *event)
 {
     // Detection stops before the window and its outputs go.
     m_closing = true;
+    QSettings().setValue(windowGeometryKey, saveGeometry());
     if (m_detection && (m_detection->isListening() || m_detection->isStartPending()))
         m_detection->stop(QStringLiteral("app shutdown"));
     QMainWindow::closeEvent(event);
