@@ -246,10 +246,6 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     m_cuePicker->setObjectName(QStringLiteral("arrangementCuePicker"));
     m_cuePicker->setToolTip(tr("The song whose arrangements you edit"));
     m_cuePicker->setFont(uiFont(11));
-    m_cuePicker->setStyleSheet(
-            QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:4px;"
-                           "color:white;padding:3px 8px;}")
-                    .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a")));
     if (m_engine) {
         for (const Cue &candidate : m_engine->cues()) {
             if (candidate.kind == CueKind::song || candidate.id == m_cueId)
