@@ -8,6 +8,7 @@
 #include "ui/labels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDrag>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -237,9 +238,28 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     header->addWidget(pixmapLabel(iconPixmap(QStringLiteral("music.note"), kAccent, 15)));
     header->addWidget(monoLabel(tr("ARRANGEMENTS"), 13, 2, Qt::white));
     header->addStretch();
-    QLabel *title = monoLabel(cue ? cue->title.toUpper() : QString(), 11, 1, kAccent);
-    title->setObjectName(QStringLiteral("arrangementCueTitle"));
-    header->addWidget(title);
+    m_title = monoLabel(cue ? cue->title.toUpper() : QString(), 11, 1, kAccent);
+    m_title->setObjectName(QStringLiteral("arrangementCueTitle"));
+    header->addWidget(m_title);
+    // Another song of the running order may be chosen here.
+    m_cuePicker = new QComboBox;
+    m_cuePicker->setObjectName(QStringLiteral("arrangementCuePicker"));
+    m_cuePicker->setToolTip(tr("The song whose arrangements you edit"));
+    m_cuePicker->setFont(uiFont(11));
+    if (m_engine) {
+        for (const Cue &candidate : m_engine->cues()) {
+            if (candidate.kind == CueKind::song || candidate.id == m_cueId)
+                m_cuePicker->addItem(candidate.title, candidate.id);
+        }
+    }
+    m_cuePicker->setCurrentIndex(m_cuePicker->findData(m_cueId));
+    const bool choice = m_cuePicker->count() > 1;
+    m_cuePicker->setVisible(choice);
+    m_title->setVisible(!choice);
+    header->addWidget(m_cuePicker);
+    connect(m_cuePicker, &QComboBox::activated, this, [this](int index) {
+        chooseCue(m_cuePicker->itemData(index).toString());
+    });
     main->addLayout(header);
     main->addWidget(rule());
 
@@ -272,42 +292,9 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     auto *palette = new QWidget;
     palette->setObjectName(QStringLiteral("Pal"));
     palette->setStyleSheet(QStringLiteral("#Pal{background:transparent;}"));
-    auto *paletteList = new QVBoxLayout(palette);
-    paletteList->setContentsMargins(0, 0, 0, 0);
-    paletteList->setSpacing(3);
-    if (cue) {
-        for (int i = 0; i < cue->slides.size(); ++i) {
-            const Slide &slide = cue->slides.at(i);
-            auto *button = new QToolButton;
-            button->setObjectName(QStringLiteral("arrangementPaletteButton"));
-            button->setCursor(Qt::PointingHandCursor);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            button->setMinimumHeight(34);
-            button->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:1px solid %2;"
-                                                 "border-radius:4px;text-align:left;}QToolButton:"
-                                                 "hover{background:rgba(255,255,255,0.06);}")
-                                          .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a")));
-            auto *row = new QHBoxLayout(button);
-            row->setContentsMargins(8, 4, 8, 4);
-            row->setSpacing(6);
-            row->addWidget(pixmapLabel(labelDot(slide.labelColor, 8)));
-            auto *names = new QVBoxLayout;
-            names->setSpacing(0);
-            names->addWidget(monoLabel(slideName(slide, i), 9, 1, QColor(255, 255, 255, 200)));
-            QLabel *summary = toolsDialogLabel(slideSummary(slide), 10, QColor(255, 255, 255, 120),
-                                               false);
-            summary->setMaximumWidth(180);
-            names->addWidget(summary);
-            row->addLayout(names, 1);
-            row->addWidget(pixmapLabel(iconPixmap(QStringLiteral("plus.circle"), kAccent, 13)));
-            connect(button, &QToolButton::clicked, this, [this, i] {
-                m_order.append(i);
-                rebuildOrder();
-            });
-            paletteList->addWidget(button);
-        }
-    }
-    paletteList->addStretch();
+    m_palette = new QVBoxLayout(palette);
+    m_palette->setContentsMargins(0, 0, 0, 0);
+    m_palette->setSpacing(3);
     paletteScroll->setWidget(palette);
     paletteBox->addWidget(paletteScroll, 1);
     body->addWidget(paletteColumn);
@@ -369,8 +356,61 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     connect(m_save, &QPushButton::clicked, this, &ArrangementEditorDialog::saveArrangement);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    rebuildPalette();
     rebuildSaved();
     rebuildOrder();
+}
+
+void ArrangementEditorDialog::chooseCue(const QString &cueId)
+{
+    if (cueId.isEmpty() || cueId == m_cueId)
+        return;
+    m_cueId = cueId;
+    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    m_title->setText(cue ? cue->title.toUpper() : QString());
+    rebuildPalette();
+    clearEditor();
+}
+
+void ArrangementEditorDialog::rebuildPalette()
+{
+    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    clearLayout(m_palette);
+    if (!cue) {
+        m_palette->addStretch();
+        return;
+    }
+    for (int i = 0; i < cue->slides.size(); ++i) {
+        const Slide &slide = cue->slides.at(i);
+        auto *button = new QToolButton;
+        button->setObjectName(QStringLiteral("arrangementPaletteButton"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumHeight(34);
+        button->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:1px solid %2;"
+                                             "border-radius:4px;text-align:left;}QToolButton:"
+                                             "hover{background:rgba(255,255,255,0.06);}")
+                                      .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a")));
+        auto *row = new QHBoxLayout(button);
+        row->setContentsMargins(8, 4, 8, 4);
+        row->setSpacing(6);
+        row->addWidget(pixmapLabel(labelDot(slide.labelColor, 8)));
+        auto *names = new QVBoxLayout;
+        names->setSpacing(0);
+        names->addWidget(monoLabel(slideName(slide, i), 9, 1, QColor(255, 255, 255, 200)));
+        QLabel *summary = toolsDialogLabel(slideSummary(slide), 10, QColor(255, 255, 255, 120),
+                                           false);
+        summary->setMaximumWidth(180);
+        names->addWidget(summary);
+        row->addLayout(names, 1);
+        row->addWidget(pixmapLabel(iconPixmap(QStringLiteral("plus.circle"), kAccent, 13)));
+        connect(button, &QToolButton::clicked, this, [this, i] {
+            m_order.append(i);
+            rebuildOrder();
+        });
+        m_palette->addWidget(button);
+    }
+    m_palette->addStretch();
 }
 
 void ArrangementEditorDialog::updateSaveButton()

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     ArrangementEditorDialog(RevozoruvEngine *engine, const QString &cueId, QWidget *parent);
 
 private:
+    void chooseCue(const QString &cueId);
+    void rebuildPalette();
     void rebuildOrder();
     void rebuildSaved();
     void clearEditor();
@@ -48,6 +51,9 @@ private:
     QString m_editingId;
     QList<int> m_order;
 
+    QLabel *m_title = nullptr;
+    QComboBox *m_cuePicker = nullptr;
+    QVBoxLayout *m_palette = nullptr;
     QWidget *m_savedPanel = nullptr;
     QHBoxLayout *m_chips = nullptr;
     QLabel *m_orderCaption = nullptr;

@@ -1,5 +1,7 @@
 #include "editors/clockspinbox.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -32,9 +34,20 @@ int ClockSpinBox::valueFromText(const QString &text) const
 
 QValidator::State ClockSpinBox::validate(QString &text, int &position) const
 {
-    Q_UNUSED(text);
     Q_UNUSED(position);
-    return QValidator::Acceptable;
+    const QString trimmed = text.trimmed();
+    const QStringList parts = trimmed.split(u':');
+    if (parts.size() > 3)
+        return QValidator::Invalid;
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    bool partial = trimmed.isEmpty();
+    for (const QString &part : parts) {
+        if (!std::all_of(part.cbegin(), part.cend(), digit))
+            return QValidator::Invalid;
+        partial = partial || part.isEmpty();
+    }
+    // Out of range is taken as typed: the spin box keeps the value within its range.
+    return partial ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 } // namespace qiv

@@ -5,7 +5,7 @@
 namespace qiv {
 
 // A spin box of seconds shown as a clock: 180 as "3:00", 3600 as "1:00:00".
-// Typed text is never refused; "2:30" reads as 150, letters as 0.
+// It takes digits and up to two colons ("2:30" reads as 150); other keys are refused.
 class ClockSpinBox : public QSpinBox
 {
     Q_OBJECT

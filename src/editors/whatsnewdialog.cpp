@@ -1,5 +1,6 @@
 #include "editors/whatsnewdialog.h"
 
+#include "model/programversion.h"
 #include "render/renderfonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -223,7 +224,7 @@ QWidget *itemRow(const WhatsNewItem &item)
 
 QList<WhatsNewItem> whatsNewItems(const QString &version)
 {
-    if (version == QLatin1String(whatsNewVersion))
+    if (version == programVersion())
         return itemsOf300();
     return {WhatsNewItem{QStringLiteral("sparkles"), QStringLiteral("QIV Vavozarar %1").arg(version),
                          WhatsNewDialog::tr("Performance improvements, bug fixes, and refinements "
@@ -238,7 +239,7 @@ bool whatsNewPending(const QString &lastShown, const QString &version)
 
 WhatsNewDialog::WhatsNewDialog(QWidget *parent) : QDialog(parent)
 {
-    const QString version = QLatin1String(whatsNewVersion);
+    const QString version = programVersion();
     setWindowTitle(tr("What's New"));
     setFixedSize(500, 560);
     setStyleSheet(QStringLiteral("QDialog{background:#080808;}"));

@@ -7,9 +7,6 @@
 
 namespace qiv {
 
-// The running version, whose release notes the sheet shows.
-inline constexpr char whatsNewVersion[] = "3.0.0";
-
 // One release note: an icon, a title and a short text in a colour.
 struct WhatsNewItem
 {

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <functional>
+
 namespace qiv {
 
 namespace {
@@ -17,6 +19,34 @@ const QString defaultPlanName = QStringLiteral("Service Plan");
 QString notesJson(const QString &text)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+}
+
+// The index a cue at `from` moves to in the running order to stand just before the cue at
+// `anchor`.
+int placeBefore(int from, int anchor)
+{
+    return from < anchor ? anchor - 1 : anchor;
+}
+
+// The index a cue at `from` moves to so that it stands among the cues of a plan as it does
+// in the plan's list (at `at`): before the next listed cue of the running order, else after
+// the previous one; -1 when no other listed cue is in the running order.
+int placeAmongListed(const QStringList &listed, qsizetype at, int from,
+                     const std::function<int(const QString &)> &indexOf)
+{
+    if (from < 0)
+        return -1;
+    for (qsizetype i = at + 1; i < listed.size(); ++i) {
+        const int next = indexOf(listed.at(i));
+        if (next >= 0 && next != from)
+            return placeBefore(from, next);
+    }
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        const int previous = indexOf(listed.at(i));
+        if (previous >= 0 && previous != from)
+            return from < previous ? previous : previous + 1;
+    }
+    return -1;
 }
 
 bool sameTransition(const std::optional<CueTransition> &a, const std::optional<CueTransition> &b)
@@ -326,28 +356,32 @@ void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templat
         return;
     for (ServiceTemplate &plan : m_presentation.serviceTemplates)
         plan.cueIDs.removeAll(cueId);
+    const int from = cueIndex(cueId);
+    const int last = int(m_presentation.cues.size()) - 1;
+    int to = -1;
     if (templateId.isEmpty()) {
-        const int from = cueIndex(cueId);
-        if (from >= 0) {
-            const QString liveId = liveCueId();
-            const int anchor = anchorId.isEmpty() ? -1 : cueIndex(anchorId);
-            const int last = int(m_presentation.cues.size()) - 1;
-            const int to = anchor < 0 ? last : (from < anchor ? anchor - 1 : anchor);
-            m_presentation.cues.move(from, to);
-            cueMoved(from, to);
-            refindLiveCue(liveId);
-        }
+        const int anchor = anchorId.isEmpty() ? -1 : cueIndex(anchorId);
+        to = anchor < 0 ? last : placeBefore(from, anchor);
     } else {
         for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
             if (plan.id != templateId)
                 continue;
-            const int anchor = anchorId.isEmpty() ? -1 : int(plan.cueIDs.indexOf(anchorId));
-            if (anchor < 0)
-                plan.cueIDs.append(cueId);
-            else
-                plan.cueIDs.insert(anchor, cueId);
+            qsizetype at = anchorId.isEmpty() ? -1 : plan.cueIDs.indexOf(anchorId);
+            if (at < 0)
+                at = plan.cueIDs.size();
+            plan.cueIDs.insert(at, cueId);
+            // The running order follows the plan, so that the keys, the remote and the stage
+            // display take the cues in the order the plan shows.
+            to = placeAmongListed(plan.cueIDs, at, from,
+                                  [this](const QString &id) { return cueIndex(id); });
             break;
         }
+    }
+    if (from >= 0 && to >= 0 && to != from) {
+        const QString liveId = liveCueId();
+        m_presentation.cues.move(from, to);
+        cueMoved(from, to);
+        refindLiveCue(liveId);
     }
     savePlan();
     Q_EMIT presentationChanged();
@@ -811,16 +845,13 @@ void RevozoruvEngine::deleteServiceTemplate(const QString &templateId)
 void RevozoruvEngine::assignCueToServiceTemplate(const QString &cueId, const QString &templateId)
 {
     assertGuiThread();
+    // Filed at the end of the plan, the cue plays after the plan's last cue.
+    if (!templateId.isEmpty() && !cueId.isEmpty()) {
+        moveCueInPlan(cueId, templateId, QString());
+        return;
+    }
     for (ServiceTemplate &plan : m_presentation.serviceTemplates)
         plan.cueIDs.removeAll(cueId);
-    if (!templateId.isEmpty()) {
-        for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
-            if (plan.id == templateId) {
-                plan.cueIDs.append(cueId);
-                break;
-            }
-        }
-    }
     savePlan();
     Q_EMIT presentationChanged();
 }

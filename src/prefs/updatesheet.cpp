@@ -1,5 +1,6 @@
 #include "prefs/updatesheet.h"
 
+#include "model/programversion.h"
 #include "ui/fonts.h"
 #include "ui/toasthost.h"
 
@@ -52,7 +53,7 @@ UpdateSheet::UpdateSheet(QWidget *parent) : QDialog(parent)
 void UpdateSheet::setOutcome(const UpdateOutcome &outcome)
 {
     m_outcome = outcome;
-    const QString current = QString::fromLatin1(FeedUpdater::currentVersion);
+    const QString current = programVersion();
     m_download->setVisible(outcome.kind == UpdateOutcome::Newer
                            && !outcome.item.download.isEmpty());
     switch (outcome.kind) {

@@ -39,6 +39,16 @@ bool ProgramRecorder::codecAvailable(RecordingCodec codec)
     return hasRecordingEncoder(codec);
 }
 
+bool ProgramRecorder::encoderAvailable() const
+{
+    for (RecordingCodec codec : {RecordingCodec::H264, RecordingCodec::HEVC,
+                                 RecordingCodec::ProRes422, RecordingCodec::ProRes4444}) {
+        if (codecAvailable(codec))
+            return true;
+    }
+    return false;
+}
+
 void ProgramRecorder::setState(RecordingState state)
 {
     if (m_state.exchange(state) != state)

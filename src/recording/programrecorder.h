@@ -57,7 +57,8 @@ public:
     // GUI thread: a chapter at the recording's elapsed time.
     void addChapter(const QString &title);
 
-    bool encoderAvailable() const { return true; }
+    // Whether this build can encode a recording in any of the formats.
+    bool encoderAvailable() const;
     static bool codecAvailable(RecordingCodec codec);
     // Whether the running recording takes its pictures encoded from the live stream.
     bool sharesStreamEncode() const { return m_sharing.load(); }

@@ -267,9 +267,10 @@ void RemoteAccessStore::setAutoApprove(bool on)
 
 QString RemoteAccessStore::refusalFor(const QString &type, const QString &id) const
 {
-    // Before approval a phone may only say who it is: what the show holds is for
-    // approved phones alone.
-    if (status(id) == Approved || type == QLatin1String("identify"))
+    // Before approval a phone may only say who it is ("identify", or its own "hello"): what
+    // the show holds is for approved phones alone.
+    if (status(id) == Approved || type == QLatin1String("identify")
+        || type == QLatin1String("hello"))
         return {};
     return QStringLiteral("This phone isn’t allowed yet — approve it on the computer.");
 }

@@ -1,4 +1,4 @@
-// What an approved phone may do: every command but "identify", carried out through the
+// What an approved phone may do: every command but "identify" and "hello", carried out through the
 // engine and the screen output settings.
 
 #include "remote/remoteserver.h"
@@ -559,7 +559,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         return;
     }
 
-    if (type == QLatin1String("identify")) {
+    if (type == QLatin1String("identify") || type == QLatin1String("hello")) {
         const QString name = command.value(key("deviceName")).toString();
         if (!name.trimmed().isEmpty() && m_accessStore)
             renamePhone(id, name);

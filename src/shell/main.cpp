@@ -1,4 +1,5 @@
 #include "editors/splashoverlay.h"
+#include "model/programversion.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
 
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QApplication::setOrganizationDomain(QStringLiteral("orrelby.org"));
 

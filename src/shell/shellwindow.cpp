@@ -18,8 +18,6 @@
 #include "detection/ui/modelpathsetting.h"
 #include "detection/ui/songsuggestionbanner.h"
 #include "editors/lowerthirdsdialog.h"
-#include "editors/theme/themeeditordialog.h"
-#include "editors/translationoverlaydialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
@@ -64,6 +62,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QAbstractButton>
 #include <QSettings>
@@ -156,6 +155,8 @@ std::unique_ptr<BibleService> loadShellBible()
     return library;
 }
 
+const QString windowGeometryKey = QStringLiteral("mainWindow/geometry");
+
 } // namespace
 
 ShellWindow::ShellWindow(QWidget *parent)
@@ -166,6 +167,10 @@ ShellWindow::ShellWindow(QWidget *parent)
     setWindowIcon(icon(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 20));
     resize(1440, 900);
     setMinimumSize(1100, 680);
+    // Where and how the window was last closed: maximised, full screen or its size and place.
+    if (const QByteArray geometry = QSettings().value(windowGeometryKey).toByteArray();
+        !geometry.isEmpty())
+        restoreGeometry(geometry);
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
@@ -452,6 +457,7 @@ void ShellWindow::closeEvent(QCloseEvent *event)
 {
     // Detection stops before the window and its outputs go.
     m_closing = true;
+    QSettings().setValue(windowGeometryKey, saveGeometry());
     if (m_detection && (m_detection->isListening() || m_detection->isStartPending()))
         m_detection->stop(QStringLiteral("app shutdown"));
     QMainWindow::closeEvent(event);
@@ -636,25 +642,31 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     editors->setFixedHeight(26);
     editors->setPopupMode(QToolButton::InstantPopup);
     auto *editorsMenu = new QMenu(editors);
-    for (const char *label :
-         {"Theme Editor", "Stage Layout", "Logo / Watermark", "Lower Thirds", "",
-          "Translation Overlay", "Reading Plans", "Reference Scanner", "Stock Media"}) {
-        if (!*label)
+    // Each entry runs its twin of the menu bar (built later), found by the twin's object
+    // name, so that it works in every interface language.
+    const std::pair<const char *, const char *> editorEntries[] = {
+            {QT_TR_NOOP("Theme Editor"), "outputThemesAction"},
+            {QT_TR_NOOP("Stage Layout"), "outputStageLayoutAction"},
+            {QT_TR_NOOP("Logo / Watermark"), "workspaceLogoWatermarkAction"},
+            {QT_TR_NOOP("Lower Thirds"), "lowerThirdsAction"},
+            {nullptr, nullptr},
+            {QT_TR_NOOP("Translation Overlay"), "translationOverlayAction"},
+            {QT_TR_NOOP("Reading Plans"), "toolsReadingPlansAction"},
+            {QT_TR_NOOP("Reference Scanner"), "toolsReferenceScannerAction"},
+            {QT_TR_NOOP("Stock Media"), "toolsStockMediaAction"},
+    };
+    for (const auto &[label, twinName] : editorEntries) {
+        if (!label) {
             editorsMenu->addSeparator();
-        else
-            editorsMenu->addAction(QString::fromLatin1(label));
+            continue;
+        }
+        QAction *entry = editorsMenu->addAction(tr(label));
+        entry->setObjectName(QStringLiteral("editorsPill_") + QString::fromLatin1(twinName));
+        connect(entry, &QAction::triggered, this, [this, twinName = twinName] {
+            if (auto *twin = menuBar()->findChild<QAction *>(QString::fromLatin1(twinName)))
+                twin->trigger();
+        });
     }
-    connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
-            [this] { openThemeEditor(m_engine, this); });
-    connect(editorsMenu->actions().at(1), &QAction::triggered, this,
-            [this] { openStageLayouts(); });
-    connect(editorsMenu->actions().at(3), &QAction::triggered, this,
-            [this] { openLowerThirdsDialog(m_engine, this); });
-    connect(editorsMenu->actions().at(5), &QAction::triggered, this, [this] {
-        auto *dialog = new TranslationOverlayDialog(this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->exec();
-    });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 

@@ -8,6 +8,7 @@
 #include "editors/onboardingdialog.h"
 #include "editors/usagemodepickerdialog.h"
 #include "editors/whatsnewdialog.h"
+#include "model/programversion.h"
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
 #include "outputs/liveoutputwindow.h"
@@ -52,7 +53,7 @@ void ShellWindow::buildLaunchPrompts()
     if (!settings.value(QStringLiteral("app/seenOnboarding"), false).toBool())
         m_launchPill->enqueue(LaunchPrompt::Tour, 1, 2000);
     else if (settings.value(QStringLiteral("app/whatsNewShownFor")).toString()
-             != QLatin1String(whatsNewVersion))
+             != programVersion())
         m_launchPill->enqueue(LaunchPrompt::WhatsNew, 2, 2000);
     if (Telemetry::consent() == Telemetry::NotAsked)
         m_launchPill->enqueue(LaunchPrompt::PrivacyChoice, 3, 12000);
@@ -64,14 +65,14 @@ void ShellWindow::openLaunchSheet(int sheet)
     switch (sheet) {
     case 0: {
         settings.setValue(QStringLiteral("app/seenOnboarding"), true);
-        settings.setValue(QStringLiteral("app/whatsNewShownFor"), QString::fromLatin1(whatsNewVersion));
+        settings.setValue(QStringLiteral("app/whatsNewShownFor"), programVersion());
         auto *dialog = new OnboardingDialog(this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
         break;
     }
     case 1: {
-        settings.setValue(QStringLiteral("app/whatsNewShownFor"), QString::fromLatin1(whatsNewVersion));
+        settings.setValue(QStringLiteral("app/whatsNewShownFor"), programVersion());
         auto *dialog = new WhatsNewDialog(this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();

@@ -395,7 +395,8 @@ void ShellWindow::buildMenus()
     addMenuEntry(tools, tr("Preaching Manager…"), {},
                  [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
     addMenuEntry(tools, tr("Reading Plans…"), {},
-                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
+                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); },
+                 "toolsReadingPlansAction");
     addMenuEntry(tools, tr("Reference Scanner…"), {}, [this] {
         auto *dialog = new ReferenceScannerDialog(m_engine, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -453,7 +454,8 @@ void ShellWindow::buildMenus()
                  [this] { toggleRemote(); });
     workspace->addSeparator();
     addMenuEntry(workspace, tr("Logo / Watermark…"), {},
-                 [this] { runSheet(new PropOverlayEditorDialog(this)); });
+                 [this] { runSheet(new PropOverlayEditorDialog(this)); },
+                 "workspaceLogoWatermarkAction");
     workspace->addSeparator();
     buildServiceEntries(workspace);
 
@@ -612,16 +614,24 @@ void ShellWindow::buildSharedLibrarySync()
 
 void ShellWindow::openArrangements()
 {
-    // The live cue when it is a song, else the first song of the running order.
-    const Cue *cue = m_engine->liveCue();
-    if (!cue || cue->kind != CueKind::song) {
-        cue = nullptr;
-        for (const Cue &candidate : m_engine->presentation().cues) {
-            if (candidate.kind == CueKind::song) {
-                cue = &candidate;
-                break;
-            }
-        }
+    // The song cue the operator is working on: the song open in the Song workspace, the cue
+    // last chosen in the cue plan, the live cue; else the first song of the running order.
+    // The dialog lets the operator choose another.
+    const auto songCue = [this](const QString &id) -> const Cue * {
+        const Cue *cue = id.isEmpty() ? nullptr : m_engine->findCue(id);
+        return cue && cue->kind == CueKind::song ? cue : nullptr;
+    };
+    const auto *sidebar = findChild<CuePlanSidebar *>();
+    const Cue *cue = songCue(m_engine->previewedSongId());
+    if (!cue && sidebar)
+        cue = songCue(sidebar->currentCueId());
+    if (!cue && m_engine->liveCue())
+        cue = songCue(m_engine->liveCue()->id);
+    for (const Cue &candidate : m_engine->presentation().cues) {
+        if (cue)
+            break;
+        if (candidate.kind == CueKind::song)
+            cue = &candidate;
     }
     if (!cue) {
         statusBar()->showMessage(tr("Add a song cue first to build an arrangement."), 4000);

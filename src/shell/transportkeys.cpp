@@ -4,12 +4,14 @@
 #include "ui/deletekeyrouter.h"
 #include "ui/gridcolumns.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -74,6 +76,27 @@ bool windowIsPopup(const QObject *watched)
 {
     const auto *widget = qobject_cast<const QWidget *>(watched);
     return widget && widget->window()->windowType() == Qt::Popup;
+}
+
+bool isMovingKey(Transport transport)
+{
+    switch (transport) {
+    case Transport::Previous:
+    case Transport::Next:
+    case Transport::RowDown:
+    case Transport::RowUp:
+    case Transport::HookDown:
+    case Transport::HookUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A widget that walks its own items with the arrow and page keys while it has the keyboard.
+bool takesArrowKeys(const QObject *object)
+{
+    return isTextEntryWidget(object) || qobject_cast<const QAbstractItemView *>(object);
 }
 
 } // namespace
@@ -143,14 +166,14 @@ void TransportKeys::mousePress(QObject *watched, QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     QWidget *focus = QApplication::focusWidget();
-    if (!isTextEntryWidget(focus))
+    if (!takesArrowKeys(focus))
         return;
     auto *pressed = static_cast<QWidget *>(watched);
     const QWidget *window = pressed->window();
     if (qobject_cast<const QDialog *>(window) || window->windowType() == Qt::Popup)
         return;
     for (const QWidget *w = pressed; w; w = w->parentWidget()) {
-        if (isTextEntryWidget(w))
+        if (takesArrowKeys(w))
             return;
     }
     QPointer<QWidget> guarded(focus);
@@ -173,6 +196,10 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
     // Deliver once: to the focus widget when there is one, else to the window.
     QWidget *focus = QApplication::focusWidget();
     if (focus ? watched != focus : !static_cast<QWidget *>(watched)->isWindow())
+        return false;
+
+    // An open menu or list pop-up, and the menu bar walked from the keyboard, take every key.
+    if (QApplication::activePopupWidget() || qobject_cast<const QMenuBar *>(focus))
         return false;
 
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -210,6 +237,9 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
         QTimer::singleShot(0, qApp, [] { DeleteKeyRouter::shared().trigger(); });
         return true;
     }
+
+    if (isMovingKey(transport) && qobject_cast<const QAbstractItemView *>(focus))
+        return false;
 
     if (isTextEntryWidget(focus) && transport != Transport::Blank) {
         const auto *line = qobject_cast<const QLineEdit *>(focus);

@@ -1,5 +1,6 @@
 #include "store/documentsfolder.h"
 
+#include "model/programversion.h"
 #include "store/documentnames.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ namespace QivDocumentIO {
 
 QString generatorString()
 {
-    return QStringLiteral("QIV Vavozarar 3.0.0");
+    return QStringLiteral("QIV Vavozarar ") + programVersion();
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)

@@ -31,7 +31,7 @@ QString stagingFolderPath(const QString &prefix);
 
 namespace QivDocumentIO {
 
-// "QIV Vavozarar 3.0.0"
+// "QIV Vavozarar " and the program's version
 QString generatorString();
 // Writes the whole file or leaves the previous one as it was.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error);

@@ -2,6 +2,7 @@
 
 #include "cloud/gatewayclient.h"
 #include "cloud/serviceorigins.h"
+#include "model/programversion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -229,7 +230,7 @@ QByteArray Telemetry::batchJson() const
     }
     const QJsonObject app{
             {QStringLiteral("platform"), QStringLiteral("windows")},
-            {QStringLiteral("version"), QStringLiteral("3.0.0")},
+            {QStringLiteral("version"), programVersion()},
             {QStringLiteral("os"), QSysInfo::productVersion()},
             {QStringLiteral("arch"), QSysInfo::currentCpuArchitecture()},
             {QStringLiteral("locale"), QLocale::system().name()},

@@ -1,6 +1,7 @@
 #include "telemetry/updater.h"
 
 #include "cloud/serviceorigins.h"
+#include "model/programversion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -156,7 +157,7 @@ void FeedUpdater::finished(QNetworkReply *reply, bool withInterface)
                 if (!newest || compareVersions(item.version, newest->version) > 0)
                     newest = &item;
             }
-            if (newest && compareVersions(newest->version, QLatin1String(currentVersion)) > 0) {
+            if (newest && compareVersions(newest->version, programVersion()) > 0) {
                 outcome.kind = UpdateOutcome::Newer;
                 outcome.item = *newest;
                 if (outcome.item.download.scheme() != QLatin1String("https"))
@@ -173,7 +174,7 @@ void FeedUpdater::report(const UpdateOutcome &outcome, bool withInterface)
 {
     if (!withInterface && outcome.kind != UpdateOutcome::Newer) {
         if (outcome.kind == UpdateOutcome::UpToDate)
-            qInfo("update: version %s is up to date", currentVersion);
+            qInfo("update: version %s is up to date", qPrintable(programVersion()));
         else if (outcome.kind == UpdateOutcome::Failed)
             qInfo("update: couldn't check for updates: %s", qPrintable(outcome.reason));
         return;

@@ -65,7 +65,6 @@ public:
 
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     QString language() const { return m_language; }
-    static constexpr const char *currentVersion = "3.0.0";
 
 private:
     void finished(QNetworkReply *reply, bool withInterface);

@@ -524,9 +524,7 @@ void BibleWorkspace::setVerseRange(int first, int last)
 {
     m_firstVerse = std::max(std::min(first, last), 1);
     m_lastVerse = std::max(std::max(first, last), m_firstVerse);
-    m_versePicker->setText(m_firstVerse == m_lastVerse
-                                   ? tr("Verse %1").arg(m_firstVerse)
-                                   : tr("Verses %1–%2").arg(m_firstVerse).arg(m_lastVerse));
+    showPlace();
     refreshView();
 }
 
@@ -535,7 +533,7 @@ void BibleWorkspace::setVerse(int verse)
     verse = std::max(verse, 1);
     m_firstVerse = verse;
     m_lastVerse = verse;
-    m_versePicker->setText(tr("Verse %1").arg(verse));
+    showPlace();
     refreshView();
 }
 
@@ -671,6 +669,7 @@ void BibleWorkspace::refreshView()
     else
         m_gridHeader->setText(
                 tr("%1   —   VERSES %2–%3").arg(base).arg(m_firstVerse).arg(m_lastVerse));
+    showPlace();
     const QString attribution = m_bible.attributions.value(m_bible.currentTranslation);
     m_attribution->setText(attribution.isEmpty() ? QString()
                                                  : QStringLiteral("%1 — %2").arg(
@@ -931,8 +930,42 @@ void BibleWorkspace::refreshTileStates()
     }
 }
 
+void BibleWorkspace::showPlace()
+{
+    if (!m_versePicker || !m_referenceBox)
+        return;
+    // Picked verses, when there are several, are what the workspace acts on.
+    QList<int> verses;
+    if (m_pickedVerses.size() > 1) {
+        verses = QList<int>(m_pickedVerses.cbegin(), m_pickedVerses.cend());
+        std::sort(verses.begin(), verses.end());
+    } else {
+        for (int v = m_firstVerse; v <= m_lastVerse; ++v)
+            verses.append(v);
+    }
+    const int first = verses.first();
+    const int last = verses.last();
+    if (verses.size() != last - first + 1)
+        m_versePicker->setText(tr("%1 verses selected").arg(verses.size()));
+    else if (first == last)
+        m_versePicker->setText(tr("Verse %1").arg(first));
+    else
+        m_versePicker->setText(tr("Verses %1–%2").arg(first).arg(last));
+    // The reference box shows where the workspace is, however it got there; what the operator
+    // is typing stays.
+    if (m_book.isEmpty())
+        return;
+    const QString place = passageReference(verses);
+    if (m_referenceBox->placeholderText() != place) {
+        m_referenceBox->setPlaceholderText(place);
+        if (!m_referenceBox->hasFocus() && !m_goingToTypedReference)
+            m_referenceBox->clear();
+    }
+}
+
 void BibleWorkspace::updatePickBar()
 {
+    showPlace();
     if (!m_pickBar)
         return;
     if (m_pickedVerses.size() > 1) {

@@ -123,6 +123,8 @@ public:
     QSet<int> liveVersesInChapter() const;
     void refreshTileStates();
     void updatePickBar();
+    // The verse picker and the reference box say which verses the workspace is on.
+    void showPlace();
     void commitPicks(bool live);
     void onVerseClicked(int verse, Qt::KeyboardModifiers modifiers);
     void onVerseDoubleClicked(int verse);
@@ -206,6 +208,8 @@ private:
     QList<VerseTile *> m_tiles;
     QString m_gridSignature; // what the tiles show; see rebuildVerseGrid
     bool m_restoring = false;
+    // The reference box keeps the text it takes the workspace to.
+    bool m_goingToTypedReference = false;
     QString m_pendingTranslation;
     QStringList m_compareTranslations;
     bool m_compareMode = false;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -95,6 +96,7 @@ void BibleWorkspace::goToTypedReference()
     const QString text = m_referenceBox->text().trimmed();
     if (text.isEmpty())
         return;
+    const QScopedValueRollback typed(m_goingToTypedReference, true);
     if (goToWrittenReference(text).has_value())
         return;
     if (m_book.isEmpty())

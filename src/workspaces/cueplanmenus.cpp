@@ -14,10 +14,13 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qiv {
 
@@ -206,11 +209,19 @@ QMenu *CuePlanSidebar::buildUnassignedMenu(const QString &headingText, QWidget *
 
 void CuePlanSidebar::askNewPlan()
 {
-    bool ok = false;
-    const QString text
-            = QInputDialog::getText(this, tr("New Service Plan"), tr("Plan name"),
-                                    QLineEdit::Normal, QStringLiteral("Service Plan"), &ok);
-    if (ok && !text.trimmed().isEmpty())
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("New Service Plan"));
+    dialog.setLabelText(tr("Plan name"));
+    dialog.setTextValue(QStringLiteral("Service Plan"));
+    // Wide enough for the window's title bar to show the whole title beside its buttons (the
+    // dialog takes its width from its field).
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(
+                std::max(320, dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 2));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString text = dialog.textValue();
+    if (!text.trimmed().isEmpty())
         m_engine->saveRunningOrderAsServiceTemplate(text);
 }
 

@@ -316,7 +316,8 @@ CueRowState CuePlanSidebar::rowState(int cueIndex) const
     state.title = cue.title;
     state.operatorNote = cue.operatorNote;
     state.timing = cueRowTiming(cue, m_engine->cueTimingLog());
-    state.slideCount = int(cue.slides.size());
+    // What plays: the active arrangement's order, without the slides turned off.
+    state.slideCount = int(m_engine->slidesForCue(cue).size());
     return state;
 }
 

@@ -235,6 +235,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     nextRow->setContentsMargins(24, 12, 24, 12);
     nextRow->setSpacing(12);
     m_nextUpHeading = monoLabel(tr("NEXT UP"), 11, 2, accent, false);
+    m_nextUpHeading->setObjectName(QStringLiteral("NextUpHeading"));
     m_nextUpText = new QLabel;
     m_nextUpText->setTextFormat(Qt::PlainText);
     m_nextUpText->setFont(uiFont(14));

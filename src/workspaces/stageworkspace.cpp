@@ -331,6 +331,8 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
     m_strip = new QListWidget;
     m_strip->setObjectName(QStringLiteral("StageStrip"));
+    // A click takes a slide live; the arrow keys keep stepping the live slides.
+    m_strip->setFocusPolicy(Qt::NoFocus);
     m_strip->setFixedHeight(96);
     m_strip->setViewMode(QListView::IconMode);
     m_strip->setFlow(QListView::LeftToRight);

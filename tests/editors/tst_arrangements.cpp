@@ -4,6 +4,7 @@
 #include "support/xvfbdisplay.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void saveRule();
     void dragReordersStrip();
     void foreignDropIgnored();
+    void anotherSongChosen();
 
 private:
     std::unique_ptr<EngineFixture> m_engine;
@@ -379,6 +381,38 @@ void TstArrangements::foreignDropIgnored()
     const QList<QWidget *> rows = orderRows(dialog);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(2), last);
+}
+
+// The header lists the running order's songs; choosing another edits that song's slides.
+void TstArrangements::anotherSongChosen()
+{
+    Cue other;
+    other.title = u"Holy, Holy, Holy"_qs;
+    other.kind = CueKind::song;
+    other.slides = {Slide::fromLines({u"Holy, holy, holy"_qs}, u"Verse 1"_qs),
+                    Slide::fromLines({u"Early in the morning"_qs}, u"Verse 2"_qs)};
+    const QString otherId = (*m_engine)->appendCue(other);
+    (*m_engine)->appendCue(textCue(u"Notices"_qs, 2));
+    ArrangementEditorDialog dialog(m_engine->engine(), m_cueId, nullptr);
+    auto *picker = part<QComboBox>(dialog, "arrangementCuePicker");
+    QCOMPARE(picker->count(), 2); // songs only
+    QCOMPARE(picker->currentData().toString(), m_cueId);
+    palette(dialog).at(1)->click();
+    part<QLineEdit>(dialog, "arrangementName")->setText(u"Half done"_qs);
+
+    Q_EMIT picker->activated(1);
+    settle();
+    QCOMPARE(part<QLabel>(dialog, "arrangementCueTitle")->text(), u"HOLY, HOLY, HOLY"_qs);
+    QCOMPARE(palette(dialog).size(), 2);
+    QVERIFY(orderRows(dialog).isEmpty());
+    QVERIFY(part<QLineEdit>(dialog, "arrangementName")->text().isEmpty());
+    palette(dialog).at(1)->click();
+    palette(dialog).at(0)->click();
+    part<QLineEdit>(dialog, "arrangementName")->setText(u"Reversed"_qs);
+    button(dialog, u"Save Arrangement"_qs)->click();
+    QCOMPARE((*m_engine)->findCue(otherId)->arrangements.size(), 1);
+    QCOMPARE((*m_engine)->findCue(otherId)->arrangements.first().order, QList<qint32>({1, 0}));
+    QVERIFY((*m_engine)->findCue(m_cueId)->arrangements.isEmpty());
 }
 
 int main(int argc, char **argv)

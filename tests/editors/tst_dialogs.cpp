@@ -87,7 +87,9 @@ void TstDialogs::clockSpinBox_data()
     QTest::newRow("minutes") << "2:30" << 150 << "2:30";
     QTest::newRow("hours") << "1:30:00" << 5400 << "1:30:00";
     QTest::newRow("bare seconds") << "90" << 90 << "1:30";
-    QTest::newRow("letters read as zero, raised to the minimum") << "ab" << 30 << "0:30";
+    QTest::newRow("letters are refused") << "ab" << 180 << "3:00";
+    QTest::newRow("a letter among the digits is refused") << "2a:30" << 150 << "2:30";
+    QTest::newRow("a third colon is refused") << "1:00:00:00" << 3600 << "1:00:00";
     QTest::newRow("maximum") << "4:00:00" << 14400 << "4:00:00";
     QTest::newRow("beyond the maximum") << "9:00:00" << 14400 << "4:00:00";
 }

@@ -62,7 +62,9 @@ private Q_SLOTS:
     void moveAndDuplicateKeepTheLiveCue();
     void moveCueInPlan_data();
     void moveCueInPlan();
+    void moveCueInPlanFilesIntoTemplate_data();
     void moveCueInPlanFilesIntoTemplate();
+    void moveCueInPlanWithNothingToFile();
     void scriptureCuesAreFoundByPassage();
     void insertScriptureCueGoesAfterTheLiveCue();
     void splitSlide_data();
@@ -260,24 +262,86 @@ void TestPlan::moveCueInPlan()
     Q_UNUSED(plan);
 }
 
+void TestPlan::moveCueInPlanFilesIntoTemplate_data()
+{
+    // Running order c0 .. c4; plan A lists c0 c1, plan B c2 c3, plan E nothing; c2 is live.
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("anchor"); // -1: none, -2: an id the plan does not list
+    QTest::addColumn<QStringList>("listed"); // the target plan afterwards
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("before a cue of another plan")
+            << 0 << "B" << 3 << QStringList{"c2", "c0", "c3"}
+            << QStringList{"c1", "c2", "c0", "c3", "c4"};
+    QTest::newRow("up within its plan")
+            << 3 << "B" << 2 << QStringList{"c3", "c2"} << QStringList{"c0", "c1", "c3", "c2", "c4"};
+    QTest::newRow("an unassigned cue up into a plan")
+            << 4 << "A" << 0 << QStringList{"c4", "c0", "c1"}
+            << QStringList{"c4", "c0", "c1", "c2", "c3"};
+    QTest::newRow("no anchor: after the plan's last cue")
+            << 0 << "B" << -1 << QStringList{"c2", "c3", "c0"}
+            << QStringList{"c1", "c2", "c3", "c0", "c4"};
+    QTest::newRow("an anchor the plan does not list: after its last cue")
+            << 4 << "A" << -2 << QStringList{"c0", "c1", "c4"}
+            << QStringList{"c0", "c1", "c4", "c2", "c3"};
+    QTest::newRow("an empty plan: the running order stays")
+            << 1 << "E" << -1 << QStringList{"c1"} << QStringList{"c0", "c1", "c2", "c3", "c4"};
+}
+
+// A drop inside a plan files the cue there and moves it in the running order to the same
+// place, so the plan shows the order the show follows.
 void TestPlan::moveCueInPlanFilesIntoTemplate()
 {
+    QFETCH(int, cue);
+    QFETCH(QString, plan);
+    QFETCH(int, anchor);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, order);
     EngineFixture f;
-    const QStringList ids = appendCues(f.engine(), 4);
-    const QString a = f->saveServiceTemplateFromCues(QStringLiteral("A"), {ids.at(0), ids.at(1)});
-    const QString b = f->saveServiceTemplateFromCues(QStringLiteral("B"), {ids.at(2), ids.at(3)});
+    const QStringList ids = appendCues(f.engine(), 5);
+    QHash<QString, QString> planIds;
+    planIds.insert("A", f->saveServiceTemplateFromCues(QStringLiteral("A"), {ids.at(0), ids.at(1)}));
+    planIds.insert("B", f->saveServiceTemplateFromCues(QStringLiteral("B"), {ids.at(2), ids.at(3)}));
+    planIds.insert("E", f->saveServiceTemplateFromCues(QStringLiteral("E"), {}));
+    f->goLive(2, 1);
     SignalLog log(f.engine());
-    f->moveCueInPlan(ids.at(0), b, ids.at(3));
-    QCOMPARE(f->presentation().serviceTemplates.at(0).cueIDs, QStringList{ids.at(1)});
-    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs,
-             (QStringList{ids.at(2), ids.at(0), ids.at(3)}));
-    QCOMPARE(titles(*f.engine()), (QStringList{"c0", "c1", "c2", "c3"}));
-    f->moveCueInPlan(ids.at(1), b, QStringLiteral("not in the plan"));
-    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs.last(), ids.at(1));
+    const QString anchorId
+            = anchor >= 0 ? ids.at(anchor) : (anchor == -2 ? ids.at(2) : QString());
+    if (anchor == -1 && plan != QLatin1String("E"))
+        f->assignCueToServiceTemplate(ids.at(cue), planIds.value(plan));
+    else
+        f->moveCueInPlan(ids.at(cue), planIds.value(plan), anchorId);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
+    QCOMPARE(titles(*f.engine()), order);
+    QCOMPARE(f->liveCue()->id, ids.at(2));
+    QCOMPARE(f->liveSlideIndex(), 1);
+    const auto listedTitles = [&](const RevozoruvEngine &engine) {
+        QStringList result;
+        for (const ServiceTemplate &t : engine.presentation().serviceTemplates) {
+            if (t.id == planIds.value(plan)) {
+                for (const QString &id : t.cueIDs)
+                    result << QStringLiteral("c%1").arg(ids.indexOf(id));
+            }
+        }
+        return result;
+    };
+    QCOMPARE(listedTitles(*f.engine()), listed);
+    // Both survive a restart, the plans in their own form.
+    RevozoruvEngine *reopened = f.reopen();
+    QCOMPARE(titles(*reopened), order);
+    QCOMPARE(listedTitles(*reopened), listed);
+    QCOMPARE(reopened->presentation().serviceTemplates.size(), 3);
+}
+
+void TestPlan::moveCueInPlanWithNothingToFile()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 2);
+    SignalLog log(f.engine());
     f->moveCueInPlan(QStringLiteral("no cue"), QStringLiteral("no plan"), QString());
-    QCOMPARE(log.names(), QStringList(3, QStringLiteral("presentationChanged")));
-    QCOMPARE(f.reopen()->presentation().serviceTemplates.at(1).cueIDs.size(), 4);
-    Q_UNUSED(a);
+    f->moveCueInPlan(ids.at(0), QStringLiteral("no plan"), ids.at(1));
+    QCOMPARE(titles(*f.engine()), (QStringList{"c0", "c1"}));
+    QCOMPARE(log.names(), QStringList(2, QStringLiteral("presentationChanged")));
 }
 
 void TestPlan::scriptureCuesAreFoundByPassage()

@@ -230,6 +230,7 @@ void TestRemoteAccessStore::refusals()
     QCOMPARE(refusal, QStringLiteral("This phone isn’t allowed yet — approve it on the computer."));
     QCOMPARE(store.refusalFor(QStringLiteral("next"), QStringLiteral("10.0.0.9")), refusal);
     QCOMPARE(store.refusalFor(QStringLiteral("identify"), QStringLiteral("10.0.0.9")), QString());
+    QCOMPARE(store.refusalFor(QStringLiteral("hello"), QStringLiteral("10.0.0.9")), QString());
     QCOMPARE(store.refusalFor(QStringLiteral("getState"), QStringLiteral("never.seen")), refusal);
     store.approve(QStringLiteral("10.0.0.9"), QString());
     QCOMPARE(store.refusalFor(QStringLiteral("next"), QStringLiteral("10.0.0.9")), QString());

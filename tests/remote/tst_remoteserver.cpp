@@ -74,6 +74,8 @@ private Q_SLOTS:
     void greetingBeforeApproval();
     void nothingServedBeforeApproval();
     void phoneNameWinsOverTheLookup();
+    void phoneNamedByEitherMessage_data();
+    void phoneNamedByEitherMessage();
     void approval();
     void automaticApproval();
     void denialAndForgetting();
@@ -181,6 +183,33 @@ void TestRemoteServer::phoneNameWinsOverTheLookup()
     QCOMPARE(m_store->pending().size(), 1);
     QCOMPARE(remoteDeviceLabel(m_store->pending().first()),
              QStringLiteral("Pastor’s phone (127.0.0.1)"));
+}
+
+void TestRemoteServer::phoneNamedByEitherMessage_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("identify") << "identify";
+    QTest::newRow("hello") << "hello";
+}
+
+// A waiting phone may say its name in "identify" or in its own "hello"; either way the
+// approval card shows that name with the address beside it, and the phone hears its status.
+void TestRemoteServer::phoneNamedByEitherMessage()
+{
+    QFETCH(QString, type);
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing"}));
+    phone.send({{"type", type}, {"deviceName", QStringLiteral("Anna’s iPhone")}});
+    QTRY_COMPARE(phone.messages.size(), 3);
+    QCOMPARE(phone.messages[2].value("type").toString(), QStringLiteral("pairing"));
+    QCOMPARE(phone.messages[2].value("status").toString(), QStringLiteral("pending"));
+    QTRY_COMPARE(m_store->pending().value(0).name, QStringLiteral("Anna’s iPhone"));
+    // A lookup answering late does not rename it.
+    QHostInfo::fromName(QStringLiteral("127.0.0.1"));
+    QTest::qWait(200);
+    QCOMPARE(m_store->pending().size(), 1);
+    QCOMPARE(remoteDeviceLabel(m_store->pending().first()),
+             QStringLiteral("Anna’s iPhone (127.0.0.1)"));
 }
 
 void TestRemoteServer::approval()

@@ -280,6 +280,8 @@ private Q_SLOTS:
     void arabicMirrorsTheWindowNotTheSlides();
     void namesOthersReadStayEnglish_data();
     void namesOthersReadStayEnglish();
+    void editorsPillRunsItsTwins_data();
+    void editorsPillRunsItsTwins();
 
 private:
     test::TempHome m_home;
@@ -605,6 +607,58 @@ void TestLanguages::namesOthersReadStayEnglish()
     QVERIFY2(!shown.isEmpty(),
              qPrintable(QStringLiteral("qiv_%1.ts has no finished translation").arg(language)));
     QCOMPARE(builtinPresetName(wordByWord->name), shown.first());
+}
+
+void TestLanguages::editorsPillRunsItsTwins_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("twin");
+    QTest::addColumn<QString>("dialog");
+    for (const char *code : {"en", "de"}) {
+        const QString language = QString::fromLatin1(code);
+        QTest::addRow("%s: logo", code) << language << "Logo / Watermark"
+                                        << "workspaceLogoWatermarkAction"
+                                        << "qiv::PropOverlayEditorDialog";
+        QTest::addRow("%s: reading plans", code) << language << "Reading Plans"
+                                                 << "toolsReadingPlansAction"
+                                                 << "qiv::ReadingPlansDialog";
+        QTest::addRow("%s: reference scanner", code)
+                << language << "Reference Scanner" << "toolsReferenceScannerAction"
+                << "qiv::ReferenceScannerDialog";
+        QTest::addRow("%s: stock media", code) << language << "Stock Media"
+                                               << "toolsStockMediaAction"
+                                               << "qiv::PixabayBrowserDialog";
+    }
+}
+
+// Each entry of the tabs bar's EDITORS menu is labelled in the interface language and opens
+// what its twin of the menu bar opens, whatever that twin is called in the language.
+void TestLanguages::editorsPillRunsItsTwins()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    QFETCH(QString, twin);
+    QFETCH(QString, dialog);
+    QCOMPARE(startIn(language), language);
+    ShellWindow window;
+    auto *entry = window.findChild<QAction *>(QStringLiteral("editorsPill_") + twin);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QCoreApplication::translate("qiv::ShellWindow", qPrintable(label)));
+    auto *menuEntry = window.menuBar()->findChild<QAction *>(twin);
+    QVERIFY(menuEntry);
+    if (language != QLatin1String("en"))
+        QVERIFY2(!menuEntry->text().startsWith(label), qPrintable(menuEntry->text()));
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    entry->trigger();
+    QCOMPARE(opened, dialog);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void arrangementsOpenOnTheSongAtHand_data();
+    void arrangementsOpenOnTheSongAtHand();
 
     void tree_data();
     void tree();
@@ -962,6 +965,51 @@ void TestMenus::serviceEntriesWithNothingToDo()
     action(window, "workspaceEndServiceAction")->trigger();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(engine->serviceState(), 0);
+}
+
+void TestMenus::arrangementsOpenOnTheSongAtHand_data()
+{
+    // Song cues a, b and c; "live" is the live cue, "open" the song of the Song workspace.
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the song open in the Song workspace") << "b" << "a" << "b";
+    QTest::newRow("the live song") << "" << "c" << "c";
+    QTest::newRow("a song of the library that is no cue: the live one") << "elsewhere" << "c" << "c";
+    QTest::newRow("else the first song") << "" << "" << "a";
+}
+
+void TestMenus::arrangementsOpenOnTheSongAtHand()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, live);
+    QFETCH(QString, expected);
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    engine->removeCuesWhere([](const Cue &) { return true; });
+    for (const char *id : {"a", "b", "c"}) {
+        Cue cue = test::textCue(QStringLiteral("Song %1").arg(QLatin1String(id)), 2, CueKind::song);
+        cue.id = QString::fromLatin1(id);
+        engine->appendCue(cue);
+    }
+    if (!live.isEmpty())
+        engine->goLive(int(live.at(0).unicode() - u'a'), 0);
+    engine->setPreviewedSong(open);
+    QString shown;
+    int choices = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *picker = dialog->findChild<QComboBox *>(QStringLiteral("arrangementCuePicker"))) {
+            shown = picker->currentData().toString();
+            choices = picker->isVisibleTo(dialog) ? picker->count() : 0;
+        }
+        dialog->close();
+    });
+    entry(window, QStringLiteral("Arrangements"))->trigger();
+    QCOMPARE(shown, expected);
+    QCOMPARE(choices, 3); // any other song may be chosen there
 }
 
 QTEST_MAIN(TestMenus)

@@ -5,7 +5,11 @@
 #include "remote/remoteserver.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
+#include "support/enginefixture.h"
 #include "support/temphome.h"
+#include "workspaces/cueplanmodel.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/cueplanview.h"
 #include "support/englishplurals.h"
 
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,6 +54,8 @@ private Q_SLOTS:
     void followsTheSetting();
     void notStartedWhenSwitchedOffOrInTestMode();
     void aPhoneLooksVersesUp();
+    void theOrderThePlanShowsIsFollowed_data();
+    void theOrderThePlanShowsIsFollowed();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -175,6 +182,108 @@ void TestShellRemote::aPhoneLooksVersesUp()
                           == QLatin1String("John 3:16");
     };
     QTRY_VERIFY(found());
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
+}
+
+void TestShellRemote::theOrderThePlanShowsIsFollowed_data()
+{
+    // The plan lists the first four cues, "Notices" is unassigned. "dragged" is dropped on the
+    // row of "onto" in its section.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("a row of the plan")
+            << "Picture" << "Holy, Holy, Holy"
+            << QStringList{"Amazing Grace", "Picture", "Holy, Holy, Holy", "Doxology", "Notices"};
+    QTest::newRow("the unassigned row")
+            << "Amazing Grace" << "Notices"
+            << QStringList{"Holy, Holy, Holy", "Picture", "Doxology", "Amazing Grace", "Notices"};
+    QTest::newRow("an unassigned cue onto the plan")
+            << "Notices" << "Doxology"
+            << QStringList{"Amazing Grace", "Holy, Holy, Holy", "Picture", "Notices", "Doxology"};
+}
+
+// After a drop in the cue plan, the rows' numbers, Next, NEXT UP and the phone's cue list all
+// go by the order the cue plan shows, also after a restart.
+void TestShellRemote::theOrderThePlanShowsIsFollowed()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, onto);
+    QFETCH(QStringList, order);
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    QHash<QString, QString> ids;
+    QString planId;
+    {
+        ShellWindow window;
+        RevozoruvEngine *engine = window.engine();
+        engine->removeCuesWhere([](const Cue &) { return true; });
+        for (const QString &title : {QStringLiteral("Amazing Grace"), QStringLiteral("Holy, Holy, Holy"),
+                                     QStringLiteral("Picture"), QStringLiteral("Doxology"),
+                                     QStringLiteral("Notices")})
+            ids.insert(title, engine->appendCue(test::textCue(title, 2)));
+        planId = engine->saveServiceTemplateFromCues(
+                QStringLiteral("Sunday"), {ids["Amazing Grace"], ids["Holy, Holy, Holy"],
+                                           ids["Picture"], ids["Doxology"]});
+        QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+        QWebSocket phone;
+        QList<QJsonObject> lists;
+        connect(&phone, &QWebSocket::textMessageReceived, &phone, [&lists](const QString &text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.value(QStringLiteral("type")).toString() == QLatin1String("cues"))
+                lists.append(message);
+        });
+        phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+        QTRY_VERIFY(!lists.isEmpty());
+
+        auto *sidebar = window.findChild<CuePlanSidebar *>();
+        QVERIFY(sidebar);
+        const QString section = sidebar->cueModel()->rowOf(ids[onto], planId) >= 0 ? planId : QString();
+        const std::optional<CueDrop> drop = sidebar->cueView()->dropOnRow(
+                ids[dragged], sidebar->cueModel()->rowOf(ids[onto], section));
+        QVERIFY(drop);
+        lists.clear();
+        Q_EMIT sidebar->cueView()->cueDropped(ids[dragged], drop->planId, drop->beforeCueId);
+
+        // The rows: each plan's cues in running order, numbered one after another.
+        QStringList shown;
+        QList<int> numbers;
+        const CuePlanModel *model = sidebar->cueModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->item(row).kind != CuePlanItem::Kind::cue)
+                continue;
+            shown << model->item(row).state.title;
+            numbers << model->item(row).state.index + 1;
+        }
+        QCOMPARE(shown, order);
+        QCOMPARE(numbers, (QList<int>{1, 2, 3, 4, 5}));
+
+        // The phone's list.
+        QTRY_VERIFY(!lists.isEmpty());
+        QStringList listed;
+        for (const QJsonValue &cue : lists.last().value(QStringLiteral("cues")).toArray())
+            listed << cue.toObject().value(QStringLiteral("title")).toString();
+        QCOMPARE(listed, order);
+
+        // Next and NEXT UP from the last slide of each cue.
+        window.triggerMenuAction(QStringLiteral("Cue Plan"));
+        auto *nextUp = window.findChild<QLabel *>(QStringLiteral("NextUpHeading"));
+        QVERIFY(nextUp);
+        engine->goLive(0, 1);
+        QStringList followed{engine->liveCue()->title};
+        for (int i = 1; i < order.size(); ++i) {
+            QCOMPARE(nextUp->text(), order.at(i).toUpper());
+            engine->next();
+            engine->next();
+            followed << engine->liveCue()->title;
+        }
+        QCOMPARE(followed, order);
+    }
+    ShellWindow reopened;
+    QStringList titles;
+    for (const Cue &cue : reopened.engine()->cues())
+        titles << cue.title;
+    QCOMPARE(titles, order);
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
 

@@ -186,6 +186,7 @@ private Q_SLOTS:
     void inspectorPagesMadeLateShowTheShow_data();
     void inspectorPagesMadeLateShowTheShow();
     void listeningMakesTheBibleWorkspace();
+    void reopensAsItWasClosed();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -783,6 +784,30 @@ void TestShellWindow::listeningMakesTheBibleWorkspace()
     QTRY_VERIFY(detection->isListening());
     QVERIFY(window.findChild<BibleWorkspace *>());
     detection->stop();
+}
+
+// The window reopens maximised when it was closed maximised, and at its size otherwise.
+void TestShellWindow::reopensAsItWasClosed()
+{
+    {
+        ShellWindow window;
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.close();
+    }
+    {
+        ShellWindow window;
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showNormal();
+        window.resize(1200, 760);
+        QTRY_COMPARE(window.size(), QSize(1200, 760));
+        window.close();
+    }
+    ShellWindow window;
+    QVERIFY(!(window.windowState() & Qt::WindowMaximized));
+    QCOMPARE(window.size(), QSize(1200, 760));
 }
 
 QTEST_MAIN(TestShellWindow)

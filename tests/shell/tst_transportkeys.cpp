@@ -6,9 +6,13 @@
 #include "support/enginefixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -111,6 +115,9 @@ private Q_SLOTS:
     void spaceTogglesOnlyVideo();
     void deleteGoesToTheLastClickedList();
     void clickOutsideTextFieldsReturnsTheKeys();
+    void arrowsReachWhatHasTheKeyboard_data();
+    void arrowsReachWhatHasTheKeyboard();
+    void clickOutsideAListReturnsTheKeys();
     void pillClicks();
 
 private:
@@ -370,6 +377,104 @@ void TestTransportKeys::clickOutsideTextFieldsReturnsTheKeys()
     QTest::mouseClick(desk.button, Qt::RightButton);
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), desk.filledLine);
+}
+
+// Keys sent the way the windowing system sends them, through the window that has the keyboard.
+void TestTransportKeys::arrowsReachWhatHasTheKeyboard_data()
+{
+    QTest::addColumn<QString>("taker"); // what has the keyboard
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("slide");
+    QTest::newRow("nothing: the slides step") << "" << Qt::Key_Right << 2;
+    QTest::newRow("an open menu") << "menu" << Qt::Key_Down << 1;
+    QTest::newRow("an open menu, right") << "menu" << Qt::Key_Right << 1;
+    QTest::newRow("an open submenu of the menu bar") << "menubar" << Qt::Key_Down << 1;
+    QTest::newRow("a list") << "list" << Qt::Key_Down << 1;
+    QTest::newRow("a list, page down") << "list" << Qt::Key_PageDown << 1;
+    QTest::newRow("a combo box's list") << "combo" << Qt::Key_Down << 1;
+    QTest::newRow("a combo box") << "combo box" << Qt::Key_Down << 1;
+}
+
+void TestTransportKeys::arrowsReachWhatHasTheKeyboard()
+{
+    QFETCH(QString, taker);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, slide);
+    Desk desk;
+    auto *list = new QListWidget;
+    list->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    list->setCurrentRow(0);
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    auto *bar = new QMenuBar;
+    QMenu *fileMenu = bar->addMenu(QStringLiteral("File"));
+    for (const char *text : {"New", "Open", "Save"})
+        fileMenu->addAction(QString::fromLatin1(text));
+    desk.window.layout()->setMenuBar(bar);
+    desk.window.layout()->addWidget(list);
+    desk.window.layout()->addWidget(combo);
+    QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+    desk.focus(Focus::Window);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QMenu menu;
+    for (const char *text : {"Cut", "Copy", "Paste"})
+        menu.addAction(QString::fromLatin1(text));
+    QWindow *target = desk.window.windowHandle();
+    if (taker == QLatin1String("menu")) {
+        menu.popup(desk.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(menu.actions().first());
+        target = menu.windowHandle();
+    } else if (taker == QLatin1String("menubar")) {
+        bar->setActiveAction(fileMenu->menuAction());
+        QTRY_VERIFY(fileMenu->isVisible());
+        fileMenu->setActiveAction(fileMenu->actions().first());
+        target = fileMenu->windowHandle();
+    } else if (taker == QLatin1String("list")) {
+        list->setFocus();
+    } else if (taker == QLatin1String("combo")) {
+        combo->setFocus();
+        combo->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        target = QApplication::activePopupWidget()->windowHandle();
+    } else if (taker == QLatin1String("combo box")) {
+        combo->setFocus();
+    }
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+    QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+    if (taker == QLatin1String("menu") && key == Qt::Key_Down)
+        QCOMPARE(menu.activeAction(), menu.actions().at(1));
+    if (taker == QLatin1String("menubar"))
+        QCOMPARE(fileMenu->activeAction(), fileMenu->actions().at(1));
+    if (taker == QLatin1String("list"))
+        QVERIFY(list->currentRow() > 0);
+    if (taker == QLatin1String("combo"))
+        QCOMPARE(combo->view()->currentIndex().row(), 1);
+    if (taker == QLatin1String("combo box"))
+        QCOMPARE(combo->currentIndex(), 1);
+    menu.close();
+    fileMenu->close();
+    combo->hidePopup();
+}
+
+// A click outside a list that has the keyboard gives the arrows back to the slides.
+void TestTransportKeys::clickOutsideAListReturnsTheKeys()
+{
+    Desk desk;
+    auto *list = new QListWidget;
+    list->addItems({QStringLiteral("one"), QStringLiteral("two")});
+    desk.window.layout()->addWidget(list);
+    QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+    desk.button->setFocusPolicy(Qt::NoFocus);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::mouseClick(desk.button, Qt::LeftButton);
+    QTRY_VERIFY(!list->hasFocus());
+    QTest::keyClick(desk.window.windowHandle(), Qt::Key_Right);
+    QCOMPARE(m_fixture->engine()->liveSlideIndex(), 2);
 }
 
 void TestTransportKeys::pillClicks()

@@ -481,11 +481,18 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
     };
 
     // A chapter typed in the search box: the whole chapter, and the whole chapter goes in.
+    workspace()->referenceBox()->setText(QStringLiteral("John 3"));
+    workspace()->searchBox()->setFocus();
     workspace()->searchBox()->setText(QStringLiteral("Ps 23"));
     QTest::keyClick(workspace()->searchBox(), Qt::Key_Return);
     QCOMPARE(workspace()->book(), QStringLiteral("Psalms"));
     QCOMPARE(workspace()->firstVerse(), 1);
     QCOMPARE(workspace()->lastVerse(), 6);
+    // The reference box and the verse picker say where the workspace went.
+    QVERIFY(workspace()->referenceBox()->text().isEmpty());
+    QCOMPARE(workspace()->referenceBox()->placeholderText(),
+             workspace()->passageReference({1, 2, 3, 4, 5, 6}));
+    QCOMPARE(workspace()->versePicker()->text(), QStringLiteral("Verses 1–6"));
     addPassageFromTheMenu(3);
     QCOMPARE(engine->cues().last().title, workspace()->passageReference({1, 2, 3, 4, 5, 6}));
     QStringList verses = versesOf(engine->cues().last());
@@ -504,6 +511,9 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
     QTRY_COMPARE(workspace()->firstVerse(), 2);
     clickVerseText(4, Qt::ShiftModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4}));
+    QCOMPARE(workspace()->versePicker()->text(), QStringLiteral("Verses 2–4"));
+    QCOMPARE(workspace()->referenceBox()->placeholderText(),
+             workspace()->passageReference({2, 3, 4}));
     workspace()->onVerseClicked(5, Qt::ShiftModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4, 5}));
     addPassageFromTheMenu(3);

@@ -305,14 +305,27 @@ void TestCuePlanEditing::arrangementChoice()
     CueArrangement shortVersion;
     shortVersion.name = QStringLiteral("Short");
     shortVersion.order = {0, 2};
-    song.arrangements = {shortVersion};
+    CueArrangement longVersion;
+    longVersion.id = QStringLiteral("long");
+    longVersion.name = QStringLiteral("Long");
+    longVersion.order = {0, 1, 2, 1};
+    song.arrangements = {shortVersion, longVersion};
     const QString id = engine->appendCue(song);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
+    // The row counts the slides the active arrangement plays.
+    const auto slideCount = [&] {
+        return sidebar.cueModel()->item(rowOf(sidebar, id)).state.slideCount;
+    };
+    QCOMPARE(slideCount(), 3);
+    engine->setCueArrangement(id, longVersion.id);
+    QCOMPARE(slideCount(), 4);
+    engine->setCueArrangement(id, QString());
+    QCOMPARE(slideCount(), 3);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QMenu *arrangements = entry(menu.get(), QStringLiteral("Arrangement"))->menu();
     QCOMPARE(entries(arrangements),
-             (QStringList{"Default", "Short", "-", "Manage Arrangements…"}));
+             (QStringList{"Default", "Short", "Long", "-", "Manage Arrangements…"}));
     QVERIFY(entry(arrangements, QStringLiteral("Default"))->isChecked());
     entry(arrangements, QStringLiteral("Short"))->trigger();
     QCOMPARE(engine->findCue(id)->activeArrangementId, shortVersion.id);
@@ -652,14 +665,16 @@ void TestCuePlanEditing::dropTable_data()
     QTest::newRow("plan cue onto an unassigned row")
             << "C"
             << "A" << false << QStringList{"C", "A", "B", "D"} << QStringList{"B"};
+    // Inside a plan the running order follows the plan.
     QTest::newRow("unassigned onto a plan row")
             << "D"
-            << "B" << true << order << QStringList{"D", "B", "C"};
+            << "B" << true << QStringList{"A", "D", "B", "C"} << QStringList{"D", "B", "C"};
     QTest::newRow("plan cue onto another plan row")
             << "C"
-            << "B" << true << order << QStringList{"C", "B"};
+            << "B" << true << QStringList{"A", "C", "B", "D"} << QStringList{"C", "B"};
     QTest::newRow("onto the plan body") << "A"
-                                        << "" << true << order << QStringList{"B", "C", "A"};
+                                        << "" << true << QStringList{"B", "C", "A", "D"}
+                                        << QStringList{"B", "C", "A"};
     QTest::newRow("onto the unassigned body")
             << "B"
             << "" << false << QStringList{"A", "C", "D", "B"} << QStringList{"C"};
@@ -804,11 +819,12 @@ void TestCuePlanEditing::dropsLandAtTheLine_data()
     QTest::newRow("into a plan, above its first row")
             << "A" << "B" << "upper" << true << order << QStringList{"A", "B", "C"};
     QTest::newRow("into a plan, after its last row")
-            << "A" << "C" << "lower" << true << order << QStringList{"B", "C", "A"};
-    QTest::newRow("in a plan, up") << "C" << "B" << "top" << true << order
-                                   << QStringList{"C", "B"};
-    QTest::newRow("in a plan, down") << "B" << "C" << "bottom" << true << order
-                                     << QStringList{"C", "B"};
+            << "A" << "C" << "lower" << true << QStringList{"B", "C", "A", "D", "E"}
+            << QStringList{"B", "C", "A"};
+    QTest::newRow("in a plan, up") << "C" << "B" << "top" << true
+                                   << QStringList{"A", "C", "B", "D", "E"} << QStringList{"C", "B"};
+    QTest::newRow("in a plan, down") << "B" << "C" << "bottom" << true
+                                     << QStringList{"A", "C", "B", "D", "E"} << QStringList{"C", "B"};
     QTest::newRow("out of a plan to the end of the running order")
             << "B" << "E" << "bottom" << true << QStringList{"A", "C", "D", "E", "B"}
             << QStringList{"C"};
