@@ -246,7 +246,8 @@ void DetectionSettingsDialog::refreshModelRows()
         m_modelLine->setText(tr("Using the built-in English model."));
         m_pathLabel->setVisible(false);
     } else {
-        m_modelLine->setText(tr("No detection model found. Reinstall QIV, or choose a model file."));
+        m_modelLine->setText(tr("No Whisper model on this computer yet: download one above, or "
+                                "choose a model file."));
         m_pathLabel->setText(tr("On-device transcription needs a model."));
         m_pathLabel->setVisible(true);
     }
