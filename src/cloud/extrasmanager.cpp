@@ -31,8 +31,9 @@ namespace qiv {
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
-// Bytes a download may hold in memory before it waits for the disk.
-constexpr qint64 kReadBuffer = 4 * kMiB;
+// Bytes a download may hold in memory before it waits for the disk; each write on the GUI
+// thread is at most this long.
+constexpr qint64 kReadBuffer = 1 * kMiB;
 // Room left on the drive beyond what a download needs.
 constexpr qint64 kSpaceMargin = 32 * kMiB;
 constexpr qint64 kTurboBytes = 1624555275;
