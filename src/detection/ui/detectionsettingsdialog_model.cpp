@@ -304,8 +304,8 @@ void DetectionSettingsDialog::refreshModelDownload()
     } else if (!m_downloadError.isEmpty() && !package) {
         m_downloadNote->setText(m_downloadError);
     } else {
-        QString text = tr("%1 hears real voices far better than the built-in English model, and "
-                          "in many languages. Download it (%2) into %3.")
+        QString text = tr("%1 hears real voices far better than the built-in English model. "
+                          "Download it (%2) into %3.")
                                .arg(package->name, package->sizeText(),
                                     QDir::toNativeSeparators(ExtrasManager::extrasFolder()
                                                              + QLatin1Char('/') + package->id));
