@@ -140,9 +140,10 @@ void ExtrasDownloadDialog::rebuildList()
     int installedCount = 0;
     qint64 installedBytes = 0;
     for (const QString &category : m_manager->categories()) {
-        const QString heading = category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0
-                ? tr("Bibles")
-                : category;
+        const QString heading
+                = category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0 ? tr("Bibles")
+                  : category == QLatin1String("Detection Models") ? tr("Detection Models")
+                                                                  : category;
         QLabel *label = monoLabel(heading.toUpper(), 10, 1.5, kAccent);
         label->setObjectName(QStringLiteral("extrasHeading"));
         label->setContentsMargins(16, 12, 16, 4);
