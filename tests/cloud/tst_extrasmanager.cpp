@@ -3,14 +3,13 @@
 #include "support/accounttoken.h"
 #include "support/fakeservices.h"
 #include "support/signallog.h"
+#include "support/smalltmpfs.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -572,15 +571,10 @@ private Q_SLOTS:
     void driveFillsMidDownload()
     {
         useTestModel(1048576);
-        const QString folder = extras(QStringLiteral("whisper-test"));
-        QVERIFY(QDir().mkpath(folder));
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=40m"), QStringLiteral("tmpfs"), folder})
-            != 0)
+        const qiv::test::SmallTmpfs drive(extras(QStringLiteral("whisper-test")),
+                                          QStringLiteral("40m"));
+        if (!drive.isMounted())
             QSKIP("a tmpfs cannot be mounted here (needs root)");
-        const auto unmount
-                = qScopeGuard([folder] { QProcess::execute(QStringLiteral("umount"), {folder}); });
         FakeResponse large;
         large.generatedLength = 64 * 1048576;
         large.generator = [](qint64, char *buffer, qint64 length) { memset(buffer, 'm', length); };
