@@ -17,7 +17,10 @@ struct ExtrasFile
 {
     QString url;
     QString path; // inside the package folder; "/" makes subfolders
-    qint64 sizeBytes = 0; // announced, shown only
+    qint64 sizeBytes = 0; // announced; the free-space check before a download uses it
+    // The file's SHA-1 in hex, or empty. A file with one is resumed from its ".part" after a
+    // dropped connection or a restart, and renamed into place only when the digest matches.
+    QByteArray sha1;
 };
 
 // One downloadable package; its id is also its folder inside "Extras".
@@ -34,15 +37,20 @@ struct ExtrasPackage
     QString sizeText() const;
 };
 
+// The built-in whisper models ("Detection Models"), fetched from extrasModelBase(); the
+// setting "app/extrasModelCatalogue" (a manifest's JSON) replaces them when it lists any.
+QList<ExtrasPackage> builtInModelPackages();
+
 // The packages of a manifest body that may be listed, in order. *ok is false, and the list
 // empty, when a size in it is a number that does not fit in 64 bits; a body that is no
 // manifest at all reads as an empty list.
 QList<ExtrasPackage> parseExtrasManifest(const QByteArray &body, bool *ok);
 
-// The optional downloads: a built-in catalogue of public-domain Bibles, replaced
-// by the gateway's manifest once it arrives; installing writes each file as
-// "<path>.part" while it streams to disk and renames it into place at the end.
-// A package is installed when its first file exists. GUI thread only.
+// The optional downloads: a built-in catalogue of whisper models and public-domain Bibles,
+// whose Bibles the gateway's manifest replaces once it arrives; installing writes each file
+// as "<path>.part" while it streams to disk and renames it into place at the end (after its
+// checksum, where it has one, is verified on a worker). A package is installed when its
+// first file exists. GUI thread only.
 class ExtrasManager : public QObject
 {
     Q_OBJECT
@@ -59,6 +67,9 @@ public:
     QStringList categories() const;
 
     void install(const QString &packageId);
+    // Stops a running installation and deletes its ".part" files; finished() then reports
+    // the package with ok false and an empty error.
+    void cancel(const QString &packageId);
     void remove(const QString &packageId);
     bool isInstalling(const QString &packageId) const { return m_downloads.contains(packageId); }
 
@@ -73,24 +84,34 @@ public:
 
     int manifestTimeoutMs() const { return m_manifestTimeoutMs; }
     void setManifestTimeoutMs(int ms) { m_manifestTimeoutMs = ms; }
+    // Pause before a resumable file asks again after a dropped connection (doubled each time).
+    void setRetryDelayMs(int ms) { m_retryDelayMs = ms; }
 
 Q_SIGNALS:
     void progress(const QString &packageId, double fraction);
     void finished(const QString &packageId, bool ok, const QString &error);
     void stateChanged();
     void bibleTranslationsChanged();
+    // A "Detection Models" package was installed.
+    void detectionModelInstalled(const QString &packageId);
 
 private:
     struct Installation;
+    struct Download;
 
     void readManifest(const QByteArray &body);
+    void startFile(const std::shared_ptr<Installation> &installation, int index);
     void fileFinished(const std::shared_ptr<Installation> &installation, int index);
+    void verifyFile(const std::shared_ptr<Installation> &installation, int index);
+    void fileDone(const std::shared_ptr<Installation> &installation, int index,
+                  const QString &error);
     void copyTranslations(const QString &packageFolder);
 
     QNetworkAccessManager *m_network;
     QList<ExtrasPackage> m_packages;
     QHash<QString, std::shared_ptr<Installation>> m_downloads;
     int m_manifestTimeoutMs = 8000;
+    int m_retryDelayMs = 2000;
 };
 
 } // namespace qiv

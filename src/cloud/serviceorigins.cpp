@@ -17,6 +17,8 @@ const QString kPixabayOrigin = QStringLiteral("https://pixabay.com");
 const QString kPixabayStillOrigin = QStringLiteral("https://i.vimeocdn.com");
 const QString kExtrasBibleBase
         = QStringLiteral("https://raw.githubusercontent.com/thiagobodruk/bible/master/json/");
+const QString kExtrasModelBase
+        = QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main/");
 const QString kTelemetryEndpoint
         = QStringLiteral("https://telemetry.qiv-vavozarar.app/v1/telemetry/batch");
 const QString kAppcastUrl
@@ -86,6 +88,14 @@ QString pixabayStillOrigin()
 QString extrasBibleBase()
 {
     QString base = settingOr("app/extrasBibleBase", kExtrasBibleBase);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+QString extrasModelBase()
+{
+    QString base = settingOr("app/extrasModelBase", kExtrasModelBase);
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base;

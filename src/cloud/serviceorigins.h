@@ -22,6 +22,8 @@ QString pixabayOrigin();
 QString pixabayStillOrigin();
 // Where the built-in Bible extras are fetched: "app/extrasBibleBase", ending in "/".
 QString extrasBibleBase();
+// Where the built-in whisper models are fetched: "app/extrasModelBase", ending in "/".
+QString extrasModelBase();
 // The gateway origin followed by "/v1/extras/manifest".
 QUrl extrasManifestUrl();
 

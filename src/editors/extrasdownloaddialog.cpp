@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -139,9 +140,10 @@ void ExtrasDownloadDialog::rebuildList()
     int installedCount = 0;
     qint64 installedBytes = 0;
     for (const QString &category : m_manager->categories()) {
-        const QString heading = category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0
-                ? tr("Bibles")
-                : category;
+        const QString heading
+                = category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0 ? tr("Bibles")
+                  : category == QLatin1String("Detection Models") ? tr("Detection Models")
+                                                                  : category;
         QLabel *label = monoLabel(heading.toUpper(), 10, 1.5, kAccent);
         label->setObjectName(QStringLiteral("extrasHeading"));
         label->setContentsMargins(16, 12, 16, 4);
@@ -189,7 +191,10 @@ QWidget *ExtrasDownloadDialog::buildRow(const ExtrasPackage &package, bool insta
     status->setObjectName(QStringLiteral("extrasStatus"));
     status->setFixedWidth(130);
     line->addWidget(status);
-    auto *button = new QPushButton(installed ? tr("Delete") : tr("Download"));
+    const bool installing = m_manager->isInstalling(package.id);
+    auto *button = new QPushButton(installing  ? tr("Cancel")
+                                   : installed ? tr("Delete")
+                                               : tr("Download"));
     button->setObjectName(QStringLiteral("extrasAction"));
     button->setFixedWidth(96);
     button->setCursor(Qt::PointingHandCursor);
@@ -201,10 +206,12 @@ QWidget *ExtrasDownloadDialog::buildRow(const ExtrasPackage &package, bool insta
     bar->setRange(0, 100);
     bar->setTextVisible(false);
     bar->setFixedHeight(4);
-    bar->hide();
+    bar->setVisible(installing);
     rowLayout->addWidget(bar);
 
-    if (installed) {
+    if (installing) {
+        setStatus(status, tr("Downloading…"), white(153));
+    } else if (installed) {
         setStatus(status, tr("Downloaded"), kDownloaded);
     } else if (m_failures.contains(package.id)) {
         setStatus(status, tr("Failed"), kFailed);
@@ -224,25 +231,36 @@ void ExtrasDownloadDialog::onRowClicked(const QString &packageId)
     const std::optional<ExtrasPackage> package = m_manager->package(packageId);
     if (!package)
         return;
+    if (m_manager->isInstalling(packageId)) {
+        m_manager->cancel(packageId);
+        return;
+    }
     if (m_manager->isInstalled(*package)) {
         m_manager->remove(packageId);
         return;
     }
     m_failures.remove(packageId);
     const Row row = m_rows.value(packageId);
+    m_manager->install(packageId);
+    if (!m_manager->isInstalling(packageId))
+        return;
     if (row.button)
-        row.button->setEnabled(false);
+        row.button->setText(tr("Cancel"));
+    if (row.status)
+        setStatus(row.status, tr("Downloading…"), white(153));
     if (row.bar) {
         row.bar->setValue(0);
         row.bar->show();
     }
-    m_manager->install(packageId);
 }
 
 void ExtrasDownloadDialog::onProgress(const QString &packageId, double fraction)
 {
-    if (QProgressBar *bar = m_rows.value(packageId).bar)
-        bar->setValue(int(fraction * 100));
+    const Row row = m_rows.value(packageId);
+    if (row.bar)
+        row.bar->setValue(int(fraction * 100));
+    if (row.status)
+        row.status->setText(QLocale().toString(int(fraction * 100)) + QStringLiteral(" %"));
 }
 
 void ExtrasDownloadDialog::onFinished(const QString &packageId, bool ok, const QString &error)
@@ -250,9 +268,8 @@ void ExtrasDownloadDialog::onFinished(const QString &packageId, bool ok, const Q
     const Row row = m_rows.value(packageId);
     if (row.bar)
         row.bar->hide();
-    if (row.button)
-        row.button->setEnabled(true);
-    if (ok) {
+    // Without an error the download was cancelled.
+    if (ok || error.isEmpty()) {
         m_failures.remove(packageId);
         return;
     }

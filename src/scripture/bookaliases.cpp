@@ -382,7 +382,7 @@ const QList<BookAlias> &bookAliasTable()
         QList<BookAlias> entries;
         entries.reserve(keys.size());
         for (const QString &key : std::as_const(keys)) {
-            const bool han = containsHan(key);
+            const bool han = containsUnspacedScript(key);
             const bool hangul = !han && containsHangul(key);
             QStringList wholeWords;
             if (!han && !hangul) {
@@ -436,7 +436,7 @@ QList<const BookAlias *> candidateBookAliases(const QString &text, const QString
             positions += *found;
         }
     }
-    if (!index.hanOrHangul.isEmpty() && (containsHan(text) || containsHangul(text))) {
+    if (!index.hanOrHangul.isEmpty() && (containsUnspacedScript(text) || containsHangul(text))) {
         for (int j : index.hanOrHangul) {
             if (text.contains(table.at(j).alias))
                 positions.append(j);

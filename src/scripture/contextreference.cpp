@@ -44,7 +44,7 @@ const PlainNames &plainNames()
         }
         std::sort(names.names.begin(), names.names.end());
         for (const QString &name : std::as_const(names.names))
-            names.hanOrHangul.append(containsHan(name) || containsHangul(name));
+            names.hanOrHangul.append(containsUnspacedScript(name) || containsHangul(name));
         return names;
     }();
     return built;
@@ -99,7 +99,7 @@ bool mentionsBookName(const QStringList &words, const QString &text)
     });
     const QSet<QString> present
             = plainWords ? QSet<QString>(words.cbegin(), words.cend()) : QSet<QString>();
-    const bool hanOrHangulText = containsHan(text) || containsHangul(text);
+    const bool hanOrHangulText = containsUnspacedScript(text) || containsHangul(text);
     for (qsizetype i = 0; i < names.names.size(); ++i) {
         const QString &name = names.names.at(i);
         if (names.hanOrHangul.at(i)) {

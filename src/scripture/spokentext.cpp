@@ -197,6 +197,12 @@ bool containsHan(const QString &text)
     return containsScript(text, QChar::Script_Han);
 }
 
+bool containsUnspacedScript(const QString &text)
+{
+    return containsScript(text, QChar::Script_Han) || containsScript(text, QChar::Script_Hiragana)
+            || containsScript(text, QChar::Script_Katakana);
+}
+
 bool containsHangul(const QString &text)
 {
     return containsScript(text, QChar::Script_Hangul);

@@ -20,6 +20,9 @@ QStringList splitReferenceWords(const QString &text);
 QString stripNonSpacingMarks(const QString &text);
 
 bool containsHan(const QString &text);
+// Han, Hiragana or Katakana: scripts written without spaces between words, so that a book's
+// name is found anywhere in the text.
+bool containsUnspacedScript(const QString &text);
 bool containsHangul(const QString &text);
 
 // True when any of the phrases stands in the text (plain, case-sensitive substrings).

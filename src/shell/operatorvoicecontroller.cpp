@@ -128,9 +128,7 @@ QString OperatorVoiceController::operatorModelPath()
     for (const char *name : {"ggml-tiny.en.bin", "ggml-tiny.bin", "ggml-base.bin",
                              "ggml-base.en.bin", "ggml-small.en.bin", "ggml-small.bin"}) {
         const QString file = QString::fromLatin1(name);
-        QString path = appModelPath(file);
-        if (path.isEmpty())
-            path = extrasModelPath(file);
+        const QString path = installedModelPath(file);
         if (!path.isEmpty())
             return path;
     }

@@ -16,6 +16,7 @@
 #include "detection/lyrics/songtitles.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
+#include "detection/ui/modelpathsetting.h"
 #include "detection/ui/preachingmanagerdialog.h"
 #include "detection/ui/readingplansdialog.h"
 #include "detection/ui/setlistsuggesterdialog.h"
@@ -283,8 +284,9 @@ void ShellWindow::buildMenus()
         auto *dialog = new ExtrasDownloadDialog(this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
-        // A Bible installed meanwhile is offered at once.
+        // A Bible installed meanwhile is offered at once, and so is a speech model.
         takeInNewBibles();
+        adoptNewModel(m_detection, ModelFolders::current());
     }, "fileExtrasDownloadAction");
     file->addSeparator();
     addMenuEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), [this] { openPreferences(); },
@@ -569,10 +571,7 @@ void ShellWindow::buildMenus()
                  QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
                  [this] { runSheet(new CheatSheetDialog(this)); });
     addMenuEntry(help, tr("Reveal Whisper Model Folder"), {}, [] {
-        QString folder = programModelsFolder();
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                     + QStringLiteral("/models");
+        const QString folder = modelFolderToReveal();
         QDir().mkpath(folder);
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });

@@ -191,15 +191,51 @@ QString extrasModelPath(const QString &fileName)
                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+QString userModelsFolder(const QString &dataFolder)
+{
+    return dataFolder.isEmpty() ? QString() : dataFolder + QLatin1String("/models");
+}
+
+QString userModelsFolder()
+{
+    return userModelsFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString installedModelPath(const QString &fileName, const QString &programFolder,
+                           const QString &dataFolder)
+{
+    QString path = appModelPath(fileName, programFolder);
+    if (path.isEmpty())
+        path = existingModelPath(userModelsFolder(dataFolder), fileName);
+    if (path.isEmpty())
+        path = extrasModelPath(fileName, dataFolder);
+    return path;
+}
+
+QString installedModelPath(const QString &fileName)
+{
+    return installedModelPath(fileName, QCoreApplication::applicationDirPath(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString modelFolderToReveal(const QString &programFolder, const QString &dataFolder)
+{
+    const QString program = programModelsFolder(programFolder);
+    return !program.isEmpty() ? program : userModelsFolder(dataFolder);
+}
+
+QString modelFolderToReveal()
+{
+    return modelFolderToReveal(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
 ModelChoice buildModelChoice(const QString &language, const QString &programFolder,
                              const QString &dataFolder)
 {
     static const bool turboRecommended = recommendsTurbo(machineCapacity());
-    const QString models = programModelsFolder(programFolder);
     auto installed = [&](const char *file) {
-        const QString name = QString::fromLatin1(file);
-        const QString bundled = existingModelPath(models, name);
-        return !bundled.isEmpty() ? bundled : extrasModelPath(name, dataFolder);
+        return installedModelPath(QString::fromLatin1(file), programFolder, dataFolder);
     };
     ModelChoice choice;
     choice.language = language;

@@ -57,6 +57,19 @@ QString appModelPath(const QString &fileName);
 // A model downloaded as an extra ("Extras/whisper-…/ggml-….bin"), or empty.
 QString extrasModelPath(const QString &fileName, const QString &dataFolder);
 QString extrasModelPath(const QString &fileName);
+// The user's own "models" folder in the application data folder (the one a user can write to;
+// the one beside an installed program cannot be).
+QString userModelsFolder(const QString &dataFolder);
+QString userModelsFolder();
+// A model file as the program finds it: in the models folder beside the program, else in the
+// user's "models" folder, else downloaded as an extra; empty when none holds it.
+QString installedModelPath(const QString &fileName, const QString &programFolder,
+                           const QString &dataFolder);
+QString installedModelPath(const QString &fileName);
+// The folder Help › Reveal Whisper Model Folder opens: the program's models folder where it
+// holds models, else the user's "models" folder. Either is one the model search reads.
+QString modelFolderToReveal(const QString &programFolder, const QString &dataFolder);
+QString modelFolderToReveal();
 // The installed models for the language, with this computer's capacity and the stored
 // detection/turboTooSlow.
 ModelChoice buildModelChoice(const QString &language, const QString &programFolder,

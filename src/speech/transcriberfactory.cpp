@@ -39,8 +39,8 @@ QString onDeviceLanguageNote(const QString &language)
     return QCoreApplication::translate(
                    "PocketSphinxTranscriber",
                    "The built-in model hears English only: on-device recognition in this "
-                   "language needs a whisper model. Place \"%1\" in the \"models\" folder and "
-                   "choose it below.")
+                   "language needs a Whisper model. Download it below, or place \"%1\" in the "
+                   "\"models\" folder (Help › Reveal Whisper Model Folder).")
             .arg(QLatin1String("ggml-base.bin"));
 }
 

@@ -3,8 +3,10 @@
 #include "support/accounttoken.h"
 #include "support/fakeservices.h"
 #include "support/signallog.h"
+#include "support/smalltmpfs.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,12 @@ using qiv::test::FakeHttpServer;
 using qiv::test::FakeResponse;
 
 namespace {
+
+const QStringList kModels{"whisper-base.en", "whisper-base", "whisper-large-v3-turbo",
+                          "whisper-tiny"};
+// The built-in models less the one the test's manifest lists under the same id.
+const QStringList kModelsButBase{"whisper-base.en", "whisper-large-v3-turbo", "whisper-tiny"};
+const QStringList kBibles{"bible-synodal", "bible-greek", "bible-esperanto", "bible-vietnamese"};
 
 QStringList idsOf(const ExtrasManager &manager)
 {
@@ -59,6 +67,44 @@ private:
         return json + "]}";
     }
 
+    // A made-up model of 3 MiB and a catalogue entry that carries its digest; the
+    // catalogue is read by each manager made afterwards.
+    QByteArray m_model;
+
+    void useTestModel(qint64 announced = -1)
+    {
+        m_model.resize(3 * 1048576);
+        for (qsizetype i = 0; i < m_model.size(); ++i)
+            m_model[i] = char((i * 7919) >> 5);
+        const QByteArray sha1 = QCryptographicHash::hash(m_model, QCryptographicHash::Sha1).toHex();
+        QSettings().setValue(
+                QStringLiteral("app/extrasModelCatalogue"),
+                QStringLiteral(R"({"packages":[{"id":"whisper-test","name":"Test model",
+                    "category":"Detection Models","sizeBytes":%1,"files":[{"url":"%2/models/ggml-test.bin",
+                    "path":"ggml-test.bin","sizeBytes":%1,"sha1":"%3"}]}]})")
+                        .arg(announced >= 0 ? announced : m_model.size())
+                        .arg(m_fake->origin(), QString::fromLatin1(sha1)));
+    }
+
+    // Answers a GET of the model with the whole file, or with the rest from a Range.
+    FakeResponse servedModel(const qiv::test::RecordedRequest &request,
+                             const QByteArray &body) const
+    {
+        const QByteArray range = request.header("range");
+        if (!range.startsWith("bytes="))
+            return FakeResponse::text(body);
+        const qint64 from = range.mid(6, range.indexOf('-') - 6).toLongLong();
+        if (from >= body.size())
+            return FakeResponse::empty(416);
+        FakeResponse rest = FakeResponse::text(body.mid(from), 206);
+        rest.headers.append({"Content-Range", "bytes " + QByteArray::number(from) + '-'
+                                                      + QByteArray::number(body.size() - 1) + '/'
+                                                      + QByteArray::number(body.size())});
+        return rest;
+    }
+
+    QString modelFile() const { return extras(QStringLiteral("whisper-test/ggml-test.bin")); }
+
     void signIn() { QVERIFY(AccountSignIn::instance().signIn(qiv::test::freshAccountToken())); }
 
     // Lists a manifest in the manager and waits for it.
@@ -89,9 +135,20 @@ private Q_SLOTS:
     void builtInCatalogue()
     {
         ExtrasManager manager(nullptr);
-        QCOMPARE(idsOf(manager), (QStringList{"bible-synodal", "bible-greek", "bible-esperanto",
-                                              "bible-vietnamese"}));
-        QCOMPARE(manager.categories(), QStringList{"Bible"});
+        QCOMPARE(idsOf(manager), kModels + kBibles);
+        QCOMPARE(manager.categories(), (QStringList{"Detection Models", "Bible"}));
+        // The whisper models as the whisper.cpp models list publishes them, into the folders
+        // the model search reads.
+        const ExtrasPackage turbo = *manager.package(QStringLiteral("whisper-large-v3-turbo"));
+        QCOMPARE(turbo.name, QStringLiteral("Whisper Large v3 Turbo"));
+        QCOMPARE(turbo.sizeBytes, qint64(1624555275));
+        QCOMPARE(turbo.files.size(), 1);
+        QCOMPARE(turbo.files.first().url, m_fake->origin() + "/models/ggml-large-v3-turbo.bin");
+        QCOMPARE(turbo.files.first().path, QStringLiteral("ggml-large-v3-turbo.bin"));
+        QCOMPARE(turbo.files.first().sha1, QByteArray("4af2b29d7ec73d781377bfd1758ca957a807e941"));
+        const ExtrasPackage english = *manager.package(QStringLiteral("whisper-base.en"));
+        QCOMPARE(english.name, QStringLiteral("Whisper Base (English)"));
+        QCOMPARE(english.files.first().path, QStringLiteral("ggml-base.en.bin"));
         const ExtrasPackage greek = *manager.package(QStringLiteral("bible-greek"));
         QCOMPARE(greek.name, QStringLiteral("Greek NT (Textus Receptus)"));
         QCOMPARE(greek.summary, QStringLiteral("Greek · public domain"));
@@ -112,7 +169,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(m_fake->requestCount(), 0);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(manager.packages().size(), 4);
+        QCOMPARE(manager.packages().size(), 8);
     }
 
     void manifest_data()
@@ -121,10 +178,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("ids");
-        const QStringList builtIn{"bible-synodal", "bible-greek", "bible-esperanto",
-                                  "bible-vietnamese"};
-        QTest::newRow("listed") << 200
-                                << QByteArray(R"({"packages":[
+        const QStringList builtIn = kModels + kBibles;
+        QTest::newRow("listed") << 200 << QByteArray(R"({"packages":[
             {"id":"whisper-base","name":"Whisper","category":"Detection Models","sizeBytes":1.5e8,
              "files":[{"url":"http:\/\/cdn/base","path":"models/base.bin","sizeBytes":1}]},
             {"id":"","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
@@ -135,24 +190,22 @@ private Q_SLOTS:
             {"id":"dotdot-path","category":"Themes","files":[{"url":"https:\/\/x/p","path":"a/../../b"}]},
             {"id":"local-file","category":"Themes","files":[{"url":"file:\/\/\/etc/hosts","path":"h"}]},
             {"id":"theme.dark_1","category":"Themes","files":[{"url":"https:\/\/cdn/t","path":"dark/theme.json"}]}
-        ]})") << true << QStringList{"whisper-base", "theme.dark_1"};
+        ]})") << true << kModelsButBase + QStringList{"whisper-base", "theme.dark_1"};
         QTest::newRow("refused") << 403 << QByteArray(R"({"packages":[]})") << false << builtIn;
         QTest::newRow("created is not ok") << 201 << QByteArray(R"({"packages":[]})") << false
                                            << builtIn;
-        QTest::newRow("broken json") << 200 << QByteArray(R"({"packages":[{"id")") << true
-                                     << QStringList{};
+        QTest::newRow("broken json")
+                << 200 << QByteArray(R"({"packages":[{"id")") << true << kModels;
         // A size that is no 64-bit count makes the manifest as unreadable as broken JSON.
-        QTest::newRow("package size of 1e300")
-                << 200 << QByteArray(R"({"packages":[
+        QTest::newRow("package size of 1e300") << 200 << QByteArray(R"({"packages":[
             {"id":"ok","category":"Themes","files":[{"url":"https:\/\/cdn/t","path":"t"}]},
             {"id":"huge","category":"Themes","sizeBytes":1e300,
              "files":[{"url":"https:\/\/cdn/t","path":"t"}]}]})")
-                << true << QStringList{};
-        QTest::newRow("file size of -1e300")
-                << 200 << QByteArray(R"({"packages":[
+                                               << true << kModels;
+        QTest::newRow("file size of -1e300") << 200 << QByteArray(R"({"packages":[
             {"id":"huge","category":"Themes",
              "files":[{"url":"https:\/\/cdn/t","path":"t","sizeBytes":-1e300}]}]})")
-                << true << QStringList{};
+                                             << true << kModels;
     }
 
     void manifest()
@@ -176,12 +229,12 @@ private Q_SLOTS:
         const auto request = m_fake->lastRequest();
         QCOMPARE(request.query, QByteArray("appVersion=3.2.1"));
         QCOMPARE(request.header("authorization"), "Bearer " + GatewayClientToken());
-        if (status == 200 && changed && !ids.isEmpty()) {
+        if (status == 200 && changed && ids != kModels) {
             // A second manifest keeps the detection models and replaces the rest.
             m_fake->route("GET", "/v1/extras/manifest", FakeResponse::json(R"({"packages":[]})"));
             manager.refreshManifest();
             QTRY_COMPARE(spy.count(), 2);
-            QCOMPARE(idsOf(manager), QStringList{"whisper-base"});
+            QCOMPARE(idsOf(manager), kModelsButBase + QStringList{"whisper-base"});
             QCOMPARE(manager.package("whisper-base")->sizeText(), QStringLiteral("143 MB"));
         }
     }
@@ -199,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->waitForRequests(1));
         QTest::qWait(500);
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(manager.packages().size(), 4);
+        QCOMPARE(manager.packages().size(), 8);
     }
 
     void categoriesInOrder()
@@ -207,7 +260,8 @@ private Q_SLOTS:
         ExtrasManager manager(nullptr);
         loadManifest(manager, manifestWith({{"t", "Themes"}, {"z", "Zeta"}, {"b", "Bible"},
                                             {"a", "Alpha"}, {"b2", "Bible"}}));
-        QCOMPARE(manager.categories(), (QStringList{"Bible", "Themes", "Alpha", "Zeta"}));
+        QCOMPARE(manager.categories(),
+                 (QStringList{"Detection Models", "Bible", "Themes", "Alpha", "Zeta"}));
     }
 
     void installBible()
@@ -378,6 +432,162 @@ private Q_SLOTS:
         QVERIFY(finished.first().at(2).toString().startsWith(QLatin1String("Cannot write to")));
         QVERIFY(!QFile::exists(extras("bible-vietnamese/vietnamese.json.part")));
         QCOMPARE(translations.count(), 0);
+    }
+
+    // A model with a digest: a dropped connection or a part left by an earlier run goes on
+    // from where it stopped; what does not match its digest is never put in place.
+    void modelDownload_data()
+    {
+        QTest::addColumn<QString>("serve");
+        QTest::addColumn<int>("leftBefore"); // bytes of a ".part" from an earlier run
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("resumed"); // a later request asked for the rest
+        QTest::newRow("whole") << "whole" << 0 << true << 1 << false;
+        QTest::newRow("dropped mid-file, asked again for the rest")
+                << "dropOnce" << 0 << true << 2 << true;
+        QTest::newRow("part of an earlier run") << "whole" << 1000000 << true << 1 << true;
+        QTest::newRow("server ignores the range") << "ignoreRange" << 1000000 << true << 1 << true;
+        QTest::newRow("damaged on the way") << "damaged" << 0 << false << 1 << false;
+        QTest::newRow("part longer than the file") << "whole" << 4 * 1048576 << true << 2 << true;
+    }
+
+    void modelDownload()
+    {
+        QFETCH(QString, serve);
+        QFETCH(int, leftBefore);
+        QFETCH(bool, ok);
+        QFETCH(int, requests);
+        QFETCH(bool, resumed);
+        useTestModel();
+        if (leftBefore > 0) {
+            QVERIFY(QDir().mkpath(extras(QStringLiteral("whisper-test"))));
+            QFile part(modelFile() + ".part");
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(leftBefore <= m_model.size() ? m_model.left(leftBefore)
+                                                    : QByteArray(leftBefore, 'g'));
+        }
+        int served = 0;
+        m_fake->route("GET", "/models/ggml-test.bin",
+                      [&](const qiv::test::RecordedRequest &request) {
+                          ++served;
+                          if (serve == QLatin1String("ignoreRange"))
+                              return FakeResponse::text(m_model);
+                          if (serve == QLatin1String("damaged")) {
+                              QByteArray damaged = m_model;
+                              damaged[damaged.size() / 2] = char(~damaged.at(damaged.size() / 2));
+                              return FakeResponse::text(damaged);
+                          }
+                          FakeResponse answer = servedModel(request, m_model);
+                          if (serve == QLatin1String("dropOnce") && served == 1)
+                              answer.closeMidBody = true;
+                          return answer;
+                      });
+        ExtrasManager manager(nullptr);
+        manager.setRetryDelayMs(10);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy installed(&manager, &ExtrasManager::detectionModelInstalled);
+        manager.install(QStringLiteral("whisper-test"));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.first().at(1).toBool(), ok);
+        QCOMPARE(m_fake->requestCount(), requests);
+        bool askedForRest = false;
+        for (const auto &request : m_fake->requests())
+            askedForRest = askedForRest || request.hasHeader("range");
+        QCOMPARE(askedForRest, resumed);
+        QVERIFY(!QFile::exists(modelFile() + ".part"));
+        if (ok) {
+            QFile file(modelFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == m_model);
+            QCOMPARE(installed.count(), 1);
+        } else {
+            QVERIFY(!QFile::exists(modelFile()));
+            QCOMPARE(finished.first().at(2).toString(),
+                     QStringLiteral("The download of Test model was damaged, so it was deleted. "
+                                    "Try again."));
+            QCOMPARE(installed.count(), 0);
+        }
+    }
+
+    // A model whose server keeps failing keeps what arrived for the next try.
+    void modelServerGoneKeepsPart()
+    {
+        useTestModel();
+        m_fake->route("GET", "/models/ggml-test.bin", [&](const qiv::test::RecordedRequest &) {
+            FakeResponse answer = FakeResponse::text(m_model);
+            answer.closeMidBody = true;
+            return answer;
+        });
+        ExtrasManager manager(nullptr);
+        manager.setRetryDelayMs(10);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("whisper-test"));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(!finished.first().at(2).toString().isEmpty());
+        QVERIFY(QFileInfo(modelFile() + ".part").size() > 0);
+        QVERIFY(!QFile::exists(modelFile()));
+    }
+
+    void modelCancelled()
+    {
+        useTestModel();
+        FakeResponse slow;
+        for (int i = 0; i < 30; ++i)
+            slow.chunks.append(m_model.mid(i * 100000, 100000));
+        slow.chunkPauseMs = 100;
+        m_fake->route("GET", "/models/ggml-test.bin", slow);
+        ExtrasManager manager(nullptr);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy progress(&manager, &ExtrasManager::progress);
+        manager.install(QStringLiteral("whisper-test"));
+        QVERIFY(manager.isInstalling(QStringLiteral("whisper-test")));
+        QTRY_VERIFY(QFileInfo(modelFile() + ".part").size() > 0);
+        manager.cancel(QStringLiteral("whisper-test"));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first(), (QVariantList{"whisper-test", false, QString()}));
+        QVERIFY(!manager.isInstalling(QStringLiteral("whisper-test")));
+        QVERIFY(!QFile::exists(modelFile() + ".part"));
+        QVERIFY(!QFile::exists(modelFile()));
+    }
+
+    void notEnoughSpaceAsksNothing()
+    {
+        useTestModel(qint64(1) << 52); // 4 PiB
+        ExtrasManager manager(nullptr);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("whisper-test"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(finished.first().at(2).toString().startsWith(
+                QLatin1String("Not enough free space for Test model: it needs ")));
+        QCOMPARE(m_fake->requestCount(), 0);
+        QVERIFY(!QFile::exists(modelFile() + ".part"));
+    }
+
+    // The drive fills while the model arrives: a 40 MB tmpfs where the package goes, a model
+    // announced at 1 MB that is 64 MB long.
+    void driveFillsMidDownload()
+    {
+        useTestModel(1048576);
+        const qiv::test::SmallTmpfs drive(extras(QStringLiteral("whisper-test")),
+                                          QStringLiteral("40m"));
+        if (!drive.isMounted())
+            QSKIP("a tmpfs cannot be mounted here (needs root)");
+        FakeResponse large;
+        large.generatedLength = 64 * 1048576;
+        large.generator = [](qint64, char *buffer, qint64 length) { memset(buffer, 'm', length); };
+        m_fake->route("GET", "/models/ggml-test.bin", large);
+        ExtrasManager manager(nullptr);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("whisper-test"));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("The drive is full: %1 could not be written.").arg(modelFile()));
+        QVERIFY(!QFile::exists(modelFile() + ".part"));
+        QVERIFY(!QFile::exists(modelFile()));
     }
 
     void sizeTexts_data()

@@ -99,8 +99,8 @@ private Q_SLOTS:
         placeFile(ExtrasManager::extrasFolder() + "/bible-greek/greek.json");
         ExtrasDownloadDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Extras Download Manager"));
-        QCOMPARE(headings(dialog), QStringList{"BIBLES"});
-        QCOMPARE(counters(dialog), (QStringList{"4", "1", "8 MB"}));
+        QCOMPARE(headings(dialog), (QStringList{"DETECTION MODELS", "BIBLES"}));
+        QCOMPARE(counters(dialog), (QStringList{"8", "1", "8 MB"}));
         QCOMPARE(statusOf(dialog, "bible-greek"), QStringLiteral("Downloaded"));
         QCOMPARE(buttonOf(dialog, "bible-greek")->text(), QStringLiteral("Delete"));
         QCOMPARE(statusOf(dialog, "bible-synodal"), QStringLiteral("Not downloaded"));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QSignalSpy changed(dialog.manager(), &ExtrasManager::stateChanged);
         QVERIFY(changed.wait());
         QCOMPARE(headings(dialog), (QStringList{"DETECTION MODELS", "ZETA", "BIBLES"}));
-        QCOMPARE(counters(dialog), (QStringList{"3", "0", "—"}));
+        QCOMPARE(counters(dialog), (QStringList{"7", "0", "—"}));
         QVERIFY(row(dialog, "z1") && row(dialog, "b1") && row(dialog, "m1"));
 
         placeFile(ExtrasManager::extrasFolder() + "/m1/m");
@@ -129,7 +129,7 @@ private Q_SLOTS:
         dialog.manager()->refreshManifest();
         QVERIFY(changed.wait());
         // Detection models stay across manifests.
-        QCOMPARE(counters(dialog), (QStringList{"1", "1", "1.5 GB"}));
+        QCOMPARE(counters(dialog), (QStringList{"5", "1", "1.5 GB"}));
         QCOMPARE(headings(dialog), QStringList{"DETECTION MODELS"});
     }
 
@@ -140,8 +140,8 @@ private Q_SLOTS:
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy changed(dialog.manager(), &ExtrasManager::stateChanged);
         QVERIFY(changed.wait());
-        QCOMPARE(headings(dialog), QStringList{});
-        QCOMPARE(counters(dialog), (QStringList{"0", "0", "—"}));
+        QCOMPARE(headings(dialog), QStringList{"DETECTION MODELS"});
+        QCOMPARE(counters(dialog), (QStringList{"4", "0", "—"}));
     }
 
     void downloadAndDelete()
@@ -153,18 +153,20 @@ private Q_SLOTS:
         QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
         QPushButton *button = buttonOf(dialog, "bible-esperanto");
         button->click();
-        QVERIFY(!button->isEnabled());
+        // While it downloads, the row's button cancels it.
+        QCOMPARE(button->text(), QStringLiteral("Cancel"));
+        QCOMPARE(statusOf(dialog, "bible-esperanto"), QStringLiteral("Downloading…"));
         QVERIFY(!row(dialog, "bible-esperanto")->findChild<QProgressBar *>("extrasProgress")->isHidden());
         QVERIFY(finished.wait());
         QCOMPARE(statusOf(dialog, "bible-esperanto"), QStringLiteral("Downloaded"));
         QCOMPARE(buttonOf(dialog, "bible-esperanto")->text(), QStringLiteral("Delete"));
-        QCOMPARE(counters(dialog), (QStringList{"4", "1", "4 MB"}));
+        QCOMPARE(counters(dialog), (QStringList{"8", "1", "4 MB"}));
         QVERIFY(QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/esperanto.json"));
 
         // Deleting asks nothing.
         buttonOf(dialog, "bible-esperanto")->click();
         QCOMPARE(statusOf(dialog, "bible-esperanto"), QStringLiteral("Not downloaded"));
-        QCOMPARE(counters(dialog), (QStringList{"4", "0", "—"}));
+        QCOMPARE(counters(dialog), (QStringList{"8", "0", "—"}));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
@@ -188,6 +190,9 @@ private Q_SLOTS:
     {
         placeFile(ExtrasManager::extrasFolder() + "/bible-greek/greek.json");
         placeFile(ExtrasManager::extrasFolder() + "/bible-synodal/synodal.json");
+        for (const char *model : {"base.en", "base", "large-v3-turbo", "tiny"})
+            placeFile(ExtrasManager::extrasFolder()
+                      + QStringLiteral("/whisper-%1/ggml-%1.bin").arg(model));
         m_fake->setFallback([](const qiv::test::RecordedRequest &) { return FakeResponse::json("[]"); });
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
@@ -201,7 +206,7 @@ private Q_SLOTS:
             paths.append(QString::fromLatin1(request.path));
         paths.sort();
         QCOMPARE(paths, (QStringList{"/bibles/eo_esperanto.json", "/bibles/vi_vietnamese.json"}));
-        QCOMPARE(counters(dialog).at(1), QStringLiteral("4"));
+        QCOMPARE(counters(dialog).at(1), QStringLiteral("8"));
 
         // Everything installed: nothing to do.
         all->click();

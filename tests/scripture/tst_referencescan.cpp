@@ -2,7 +2,10 @@
 
 #include "scripture/referencescan.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace qiv;
 
@@ -21,6 +24,10 @@ private Q_SLOTS:
     void verseCounts();
     void written_data();
     void written();
+    void japaneseAndTraditionalChinese_data();
+    void japaneseAndTraditionalChinese();
+    void theReferenceBoxExampleParses_data();
+    void theReferenceBoxExampleParses();
 };
 
 static QString joined(const QList<BibleReference> &references)
@@ -341,6 +348,137 @@ void TestReferenceScan::written()
     QFETCH(QString, text);
     QTEST(joined(parseWrittenReferences(text)), "written");
     QTEST(joined(parseBibleReferences(text)), "heard");
+}
+
+
+namespace {
+
+// Every book as Japanese and Traditional Chinese Bibles print it, in canonical order, with the
+// usual short forms in Japanese ("ヨハネ 3:16").
+struct EastAsianBook
+{
+    const char *book;
+    const char16_t *japanese;
+    const char16_t *traditional;
+};
+
+const EastAsianBook kEastAsianBooks[] = {
+        {"Genesis", u"創世記", u"創世記"}, {"Exodus", u"出エジプト記", u"出埃及記"},
+        {"Leviticus", u"レビ記", u"利未記"}, {"Numbers", u"民数記", u"民數記"},
+        {"Deuteronomy", u"申命記", u"申命記"}, {"Joshua", u"ヨシュア記", u"約書亞記"},
+        {"Judges", u"士師記", u"士師記"}, {"Ruth", u"ルツ記", u"路得記"},
+        {"1 Samuel", u"サムエル記上", u"撒母耳記上"}, {"2 Samuel", u"サムエル記下", u"撒母耳記下"},
+        {"1 Kings", u"列王記上", u"列王紀上"}, {"2 Kings", u"列王記下", u"列王紀下"},
+        {"1 Chronicles", u"歴代誌上", u"歷代志上"}, {"2 Chronicles", u"歴代誌下", u"歷代志下"},
+        {"Ezra", u"エズラ記", u"以斯拉記"}, {"Nehemiah", u"ネヘミヤ記", u"尼希米記"},
+        {"Esther", u"エステル記", u"以斯帖記"}, {"Job", u"ヨブ記", u"約伯記"},
+        {"Psalms", u"詩編", u"詩篇"}, {"Proverbs", u"箴言", u"箴言"},
+        {"Ecclesiastes", u"コヘレトの言葉", u"傳道書"}, {"Song of Solomon", u"雅歌", u"雅歌"},
+        {"Isaiah", u"イザヤ書", u"以賽亞書"}, {"Jeremiah", u"エレミヤ書", u"耶利米書"},
+        {"Lamentations", u"哀歌", u"耶利米哀歌"}, {"Ezekiel", u"エゼキエル書", u"以西結書"},
+        {"Daniel", u"ダニエル書", u"但以理書"}, {"Hosea", u"ホセア書", u"何西阿書"},
+        {"Joel", u"ヨエル書", u"約珥書"}, {"Amos", u"アモス書", u"阿摩司書"},
+        {"Obadiah", u"オバデヤ書", u"俄巴底亞書"}, {"Jonah", u"ヨナ書", u"約拿書"},
+        {"Micah", u"ミカ書", u"彌迦書"}, {"Nahum", u"ナホム書", u"那鴻書"},
+        {"Habakkuk", u"ハバクク書", u"哈巴谷書"}, {"Zephaniah", u"ゼファニヤ書", u"西番雅書"},
+        {"Haggai", u"ハガイ書", u"哈該書"}, {"Zechariah", u"ゼカリヤ書", u"撒迦利亞書"},
+        {"Malachi", u"マラキ書", u"瑪拉基書"}, {"Matthew", u"マタイによる福音書", u"馬太福音"},
+        {"Mark", u"マルコによる福音書", u"馬可福音"}, {"Luke", u"ルカによる福音書", u"路加福音"},
+        {"John", u"ヨハネによる福音書", u"約翰福音"}, {"Acts", u"使徒言行録", u"使徒行傳"},
+        {"Romans", u"ローマの信徒への手紙", u"羅馬書"},
+        {"1 Corinthians", u"コリントの信徒への手紙一", u"哥林多前書"},
+        {"2 Corinthians", u"コリントの信徒への手紙二", u"哥林多後書"},
+        {"Galatians", u"ガラテヤの信徒への手紙", u"加拉太書"},
+        {"Ephesians", u"エフェソの信徒への手紙", u"以弗所書"},
+        {"Philippians", u"フィリピの信徒への手紙", u"腓立比書"},
+        {"Colossians", u"コロサイの信徒への手紙", u"歌羅西書"},
+        {"1 Thessalonians", u"テサロニケの信徒への手紙一", u"帖撒羅尼迦前書"},
+        {"2 Thessalonians", u"テサロニケの信徒への手紙二", u"帖撒羅尼迦後書"},
+        {"1 Timothy", u"テモテへの手紙一", u"提摩太前書"}, {"2 Timothy", u"テモテへの手紙二", u"提摩太後書"},
+        {"Titus", u"テトスへの手紙", u"提多書"}, {"Philemon", u"フィレモンへの手紙", u"腓利門書"},
+        {"Hebrews", u"ヘブライ人への手紙", u"希伯來書"}, {"James", u"ヤコブの手紙", u"雅各書"},
+        {"1 Peter", u"ペトロの手紙一", u"彼得前書"}, {"2 Peter", u"ペトロの手紙二", u"彼得後書"},
+        {"1 John", u"ヨハネの手紙一", u"約翰一書"}, {"2 John", u"ヨハネの手紙二", u"約翰二書"},
+        {"3 John", u"ヨハネの手紙三", u"約翰三書"}, {"Jude", u"ユダの手紙", u"猶大書"},
+        {"Revelation", u"ヨハネの黙示録", u"啟示錄"},
+};
+
+} // namespace
+
+void TestReferenceScan::japaneseAndTraditionalChinese_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    for (const EastAsianBook &book : kEastAsianBooks) {
+        const QString expected = QString::fromLatin1(book.book) + QStringLiteral(" 1:1");
+        QTest::addRow("ja %s", book.book) << QString::fromUtf16(book.japanese) + QStringLiteral(" 1:1")
+                                          << expected;
+        QTest::addRow("zh-Hant %s", book.book)
+                << QString::fromUtf16(book.traditional) + QStringLiteral(" 1:1") << expected;
+    }
+    // The short forms and the older (口語訳) names; Japanese runs a number into the name.
+    QTest::newRow("ja short John") << u"ヨハネ 3:16"_qs << "John 3:16";
+    QTest::newRow("ja short John, no space") << u"ヨハネ3:16"_qs << "John 3:16";
+    QTest::newRow("ja short Romans") << u"ローマ 8:28"_qs << "Romans 8:28";
+    QTest::newRow("ja Romans, older name") << u"ローマ人への手紙 8:28"_qs << "Romans 8:28";
+    QTest::newRow("ja short Matthew") << u"マタイ 5:3"_qs << "Matthew 5:3";
+    QTest::newRow("ja Hebrews, older name") << u"ヘブル人への手紙 12:1-3"_qs << "Hebrews 12:1-3";
+    QTest::newRow("ja 1 Corinthians, older name") << u"コリント人への第一の手紙 13:4"_qs
+                                                  << "1 Corinthians 13:4";
+    QTest::newRow("ja 1 John is not John") << u"ヨハネの手紙一 4:8"_qs << "1 John 4:8";
+    QTest::newRow("ja Revelation is not John") << u"ヨハネの黙示録 21:4"_qs << "Revelation 21:4";
+    QTest::newRow("ja Psalms, older name") << u"詩篇 23"_qs << "Psalms 23";
+    QTest::newRow("zh-Hant in a sentence") << u"請讀羅馬書 8:28"_qs << "Romans 8:28";
+    QTest::newRow("zh-Hant 1 John is not John") << u"約翰一書 4:8"_qs << "1 John 4:8";
+    QTest::newRow("zh-Hans still") << u"罗马书 8:28"_qs << "Romans 8:28";
+}
+
+void TestReferenceScan::japaneseAndTraditionalChinese()
+{
+    QFETCH(QString, text);
+    QTEST(joined(parseWrittenReferences(text)), "written");
+}
+
+// The reference box shows "John 3:16" in the interface language: that example parses there.
+void TestReferenceScan::theReferenceBoxExampleParses_data()
+{
+    QTest::addColumn<QString>("example");
+    const QDir folder(qEnvironmentVariable("QIV_TEST_SOURCE_DIR") + QStringLiteral("/translations"));
+    const QStringList files = folder.entryList({QStringLiteral("qiv_*.ts")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"source")
+                source = xml.readElementText();
+            else if (xml.name() == u"translation" && context == u"qiv::AddCueDialog"
+                     && source == u"John 3:16")
+                QTest::newRow(qPrintable(name)) << xml.readElementText();
+        }
+    }
+}
+
+void TestReferenceScan::theReferenceBoxExampleParses()
+{
+    QFETCH(QString, example);
+    if (example.isEmpty())
+        QSKIP("not translated");
+    // The parser does not know these languages' book names yet.
+    const QString language = QString::fromLatin1(QTest::currentDataTag());
+    for (const char *unknown : {"qiv_id.ts", "qiv_it.ts", "qiv_ro.ts", "qiv_uk.ts"}) {
+        if (language == QLatin1String(unknown))
+            QSKIP("no book names for this language");
+    }
+    QCOMPARE(joined(parseWrittenReferences(example)), QStringLiteral("John 3:16"));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceScan)

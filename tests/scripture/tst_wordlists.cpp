@@ -53,7 +53,7 @@ static QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
 void TestWordLists::rawLists()
 {
     const SpokenWordLists &lists = spokenWordLists();
-    QCOMPARE(lists.books.keys(), (QStringList{"ha", "ig", "sw", "yo"}));
+    QCOMPARE(lists.books.keys(), (QStringList{"ha", "ig", "ja", "sw", "yo", "zh-Hant"}));
     int names = 0;
     for (const QStringList &list : lists.books.value("yo"))
         names += list.size();

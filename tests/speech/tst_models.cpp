@@ -341,6 +341,65 @@ private Q_SLOTS:
         QVERIFY(appModelPath(QStringLiteral("ggml-base.bin"), program)
                         .endsWith("/models/ggml-base.bin"));
     }
+
+    // A model is found in each folder the help and the menu name: beside the program, the
+    // user's own "models" folder (the one Reveal Whisper Model Folder opens on an installed
+    // program), and the extras download's folder; the program's own copy wins.
+    void findsAModelInEachFolder_data()
+    {
+        QTest::addColumn<QStringList>("placed"); // relative to "program" or "data"
+        QTest::addColumn<QString>("found");
+        QTest::newRow("beside the program") << QStringList{"program/models/ggml-base.bin"}
+                                            << "program/models/ggml-base.bin";
+        QTest::newRow("the user's models folder") << QStringList{"data/models/ggml-base.bin"}
+                                                  << "data/models/ggml-base.bin";
+        QTest::newRow("downloaded as an extra")
+                << QStringList{"data/Extras/whisper-base/ggml-base.bin"}
+                << "data/Extras/whisper-base/ggml-base.bin";
+        QTest::newRow("the user's before the extra")
+                << QStringList{"data/Extras/whisper-base/ggml-base.bin", "data/models/ggml-base.bin"}
+                << "data/models/ggml-base.bin";
+        QTest::newRow("the program's before the user's")
+                << QStringList{"data/models/ggml-base.bin", "program/models/ggml-base.bin"}
+                << "program/models/ggml-base.bin";
+        QTest::newRow("nowhere") << QStringList{} << QString();
+    }
+
+    void findsAModelInEachFolder()
+    {
+        QFETCH(QStringList, placed);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("program"));
+        const QString data = root.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(program));
+        for (const QString &file : placed)
+            QVERIFY(makeFile(root.filePath(file), 1000));
+        const auto absolute = [](const QString &path) {
+            return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        };
+        const QString expected = found.isEmpty() ? QString() : absolute(root.filePath(found));
+        QCOMPARE(absolute(installedModelPath(QStringLiteral("ggml-base.bin"), program, data)),
+                 expected);
+        QCOMPARE(absolute(buildModelChoice(QStringLiteral("fr"), program, data).basePath),
+                 expected);
+    }
+
+    // The folder the menu opens is one the search reads.
+    void revealedFolderIsSearched()
+    {
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("program"));
+        const QString data = root.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(program));
+        const QString folder = modelFolderToReveal(program, data);
+        QCOMPARE(folder, data + QStringLiteral("/models"));
+        QVERIFY(makeFile(folder + QStringLiteral("/ggml-tiny.bin"), 1000));
+        QCOMPARE(installedModelPath(QStringLiteral("ggml-tiny.bin"), program, data),
+                 folder + QStringLiteral("/ggml-tiny.bin"));
+        QVERIFY(makeFile(program + QStringLiteral("/models/ggml-base.bin"), 1000));
+        QCOMPARE(modelFolderToReveal(program, data), program + QStringLiteral("/models"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModels)

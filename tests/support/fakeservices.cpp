@@ -16,6 +16,8 @@ FakeServices::FakeServices(const QString &gatewayPrefix)
     settings.setValue(QStringLiteral("stock/apiOrigin"), m_fake.origin());
     settings.setValue(QStringLiteral("app/extrasBibleBase"),
                       QString(m_fake.origin() + QLatin1String("/bibles/")));
+    settings.setValue(QStringLiteral("app/extrasModelBase"),
+                      QString(m_fake.origin() + QLatin1String("/models/")));
     settings.sync();
 }
 

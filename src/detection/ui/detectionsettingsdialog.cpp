@@ -229,12 +229,13 @@ QWidget *DetectionSettingsDialog::buildBackendCard()
         QString title;
         QString description;
     } rows[] = {
-        {"whisperkit", tr("WhisperKit (on-device)"),
-         tr("Default. Real microphone transcription via the bundled Whisper model. Works "
-            "offline out of the box — free and private.")},
-        {"deepgram", tr("Deepgram (cloud)"),
-         tr("Cloud streaming via Deepgram's nova-3 model. Lower latency than on-device; the "
-            "connection is managed by QIV — no key needed.")},
+            {"whisperkit", tr("WhisperKit (on-device)"),
+             tr("Default. Listens on this computer: offline, free and private. With a Whisper "
+                "model it hears many languages; without one, its built-in model hears English "
+                "only and is weaker on real voices.")},
+            {"deepgram", tr("Deepgram (cloud)"),
+             tr("Cloud streaming via Deepgram's nova-3 model. Lower latency than on-device; "
+                "needs the internet and a signed-in QIV account, no key of your own.")},
     };
     for (const auto &row : rows) {
         const QString id = QString::fromLatin1(row.id);
@@ -340,8 +341,9 @@ QWidget *DetectionSettingsDialog::buildCloudSection()
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(12, 12, 12, 12);
     cardLayout->setSpacing(6);
-    cardLayout->addWidget(detectionNote(tr("Cloud transcription is ready — managed by QIV, no key "
-                                           "needed. Lower latency than on-device."),
+    cardLayout->addWidget(detectionNote(tr("Cloud transcription runs through the QIV cloud "
+                                           "service: it needs the internet and a signed-in QIV "
+                                           "account, and no key of your own."),
                                         QStringLiteral("checkmark"), detectioncolours::green,
                                         false));
     layout->addWidget(card);
@@ -407,7 +409,8 @@ void DetectionSettingsDialog::updateLanguageHint()
         m_languageHint->setText(tr("Whisper auto-detects the spoken language each chunk. "
                                    "Slightly slower but useful for bilingual services."));
     else
-        m_languageHint->setText(tr("Generic Whisper vocabulary."));
+        m_languageHint->setText(QString());
+    m_languageHint->setVisible(!m_languageHint->text().isEmpty());
 }
 
 QWidget *DetectionSettingsDialog::buildLearnedEntry()

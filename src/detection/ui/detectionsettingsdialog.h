@@ -13,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -21,6 +22,7 @@ class QVBoxLayout;
 namespace qiv {
 
 class DetectionController;
+class ExtrasManager;
 class DetectionInputDevices;
 class QivSwitch;
 class SongBank;
@@ -54,6 +56,8 @@ public:
     void refreshModelStatus();
     void chooseModelFile();
     void applyModelNow();
+    void refreshModelDownload();
+    void clickModelDownload();
 
     // While listening, asks before `apply` restarts it; false (and `apply` not run) when the
     // operator declines.
@@ -142,6 +146,12 @@ private:
     QVBoxLayout *m_modelCard = nullptr;
     QList<ModelRow> m_modelRows;
     QLabel *m_modelNote = nullptr;
+    QLabel *m_downloadNote = nullptr;
+    QPushButton *m_downloadButton = nullptr;
+    QProgressBar *m_downloadBar = nullptr;
+    ExtrasManager *m_extras = nullptr;
+    QString m_downloadId;
+    QString m_downloadError;
     QLabel *m_statusLine = nullptr;
     QPushButton *m_applyNow = nullptr;
     QLabel *m_applyNote = nullptr;

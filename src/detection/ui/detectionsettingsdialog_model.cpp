@@ -3,18 +3,22 @@
 #include "detection/ui/detectionsettingsdialog.h"
 #include "speech/transcriberfactory.h"
 
+#include "cloud/extrasmanager.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionsettingsblocks.h"
+#include "speech/machinecapacity.h"
 #include "speech/speechmodels.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -77,6 +81,27 @@ QWidget *DetectionSettingsDialog::buildModelSection()
     m_modelNote = noteLabel(QString());
     m_modelNote->setObjectName(QStringLiteral("modelNote"));
     m_modelCard->addWidget(m_modelNote);
+
+    auto *downloadRow = new QHBoxLayout;
+    downloadRow->setSpacing(8);
+    m_downloadNote = noteLabel(QString());
+    m_downloadNote->setObjectName(QStringLiteral("modelDownloadNote"));
+    downloadRow->addWidget(m_downloadNote, 1);
+    m_downloadButton = new QPushButton;
+    m_downloadButton->setObjectName(QStringLiteral("modelDownloadButton"));
+    m_downloadButton->setCursor(Qt::PointingHandCursor);
+    m_downloadButton->setAutoDefault(false);
+    connect(m_downloadButton, &QPushButton::clicked, this,
+            &DetectionSettingsDialog::clickModelDownload);
+    downloadRow->addWidget(m_downloadButton, 0, Qt::AlignTop);
+    m_modelCard->addLayout(downloadRow);
+    m_downloadBar = new QProgressBar;
+    m_downloadBar->setObjectName(QStringLiteral("modelDownloadProgress"));
+    m_downloadBar->setRange(0, 100);
+    m_downloadBar->setTextVisible(false);
+    m_downloadBar->setFixedHeight(4);
+    m_downloadBar->hide();
+    m_modelCard->addWidget(m_downloadBar);
 
     auto *line = new QFrame;
     line->setFrameShape(QFrame::NoFrame);
@@ -221,7 +246,8 @@ void DetectionSettingsDialog::refreshModelRows()
         m_modelLine->setText(tr("Using the built-in English model."));
         m_pathLabel->setVisible(false);
     } else {
-        m_modelLine->setText(tr("No detection model found. Reinstall QIV, or choose a model file."));
+        m_modelLine->setText(tr("No Whisper model on this computer yet: download one above, or "
+                                "choose a model file."));
         m_pathLabel->setText(tr("On-device transcription needs a model."));
         m_pathLabel->setVisible(true);
     }
@@ -239,6 +265,86 @@ void DetectionSettingsDialog::refreshModelNote()
             pcKeepsUpWithTurbo());
     m_modelNote->setText(text);
     m_modelNote->setVisible(!text.isEmpty());
+    refreshModelDownload();
+}
+
+void DetectionSettingsDialog::refreshModelDownload()
+{
+    if (!m_downloadNote)
+        return;
+    const bool running = m_extras && m_extras->isInstalling(m_downloadId);
+    if (!running) {
+        m_downloadId.clear();
+        const QString language = QSettings().value(QStringLiteral("detection/language")).toString();
+        const QString file = recommendedModelDownload(language, m_folders);
+        for (const ExtrasPackage &package : builtInModelPackages()) {
+            if (!file.isEmpty() && package.files.first().path == file)
+                m_downloadId = package.id;
+        }
+    }
+    std::optional<ExtrasPackage> package;
+    for (const ExtrasPackage &candidate : builtInModelPackages()) {
+        if (candidate.id == m_downloadId)
+            package = candidate;
+    }
+    const bool offer = package.has_value() && machineCapacity().hasAvx2;
+    if (!package && m_downloadError.isEmpty()) {
+        m_downloadNote->hide();
+        m_downloadButton->hide();
+        m_downloadBar->hide();
+        return;
+    }
+    m_downloadNote->show();
+    if (!machineCapacity().hasAvx2) {
+        m_downloadNote->setText(tr("Whisper models need a processor with AVX2, which this "
+                                   "computer does not have: QIV listens with its built-in "
+                                   "English model."));
+    } else if (running) {
+        m_downloadNote->setText(tr("Downloading %1 (%2)…").arg(package->name, package->sizeText()));
+    } else if (!m_downloadError.isEmpty() && !package) {
+        m_downloadNote->setText(m_downloadError);
+    } else {
+        QString text = tr("%1 hears real voices far better than the built-in English model. "
+                          "Download it (%2) into %3.")
+                               .arg(package->name, package->sizeText(),
+                                    QDir::toNativeSeparators(ExtrasManager::extrasFolder()
+                                                             + QLatin1Char('/') + package->id));
+        if (!m_downloadError.isEmpty())
+            text = m_downloadError + QLatin1Char('\n') + text;
+        m_downloadNote->setText(text);
+    }
+    m_downloadButton->setVisible(offer);
+    m_downloadButton->setText(running ? tr("Cancel") : tr("Download"));
+    m_downloadBar->setVisible(running);
+}
+
+void DetectionSettingsDialog::clickModelDownload()
+{
+    if (m_extras && m_extras->isInstalling(m_downloadId)) {
+        m_extras->cancel(m_downloadId);
+        return;
+    }
+    if (m_downloadId.isEmpty())
+        return;
+    if (!m_extras) {
+        m_extras = new ExtrasManager(this);
+        connect(m_extras, &ExtrasManager::progress, this, [this](const QString &, double fraction) {
+            m_downloadBar->setValue(int(fraction * 100));
+        });
+        connect(m_extras, &ExtrasManager::finished, this,
+                [this](const QString &, bool ok, const QString &error) {
+                    m_downloadError = ok ? QString() : error;
+                    if (ok)
+                        adoptNewModel(m_controller, m_folders);
+                    refreshModelNote();
+                    refreshModelRows();
+                    refreshModelStatus();
+                });
+    }
+    m_downloadError.clear();
+    m_downloadBar->setValue(0);
+    m_extras->install(m_downloadId);
+    refreshModelDownload();
 }
 
 void DetectionSettingsDialog::refreshModelStatus()

@@ -1,5 +1,6 @@
 #include "detection/ui/modelpathsetting.h"
 
+#include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "speech/machinecapacity.h"
 #include "speech/speechmodels.h"
@@ -32,8 +33,7 @@ ModelFolders ModelFolders::current()
 
 QString resolveModelFile(const QString &fileName, const ModelFolders &folders)
 {
-    const QString included = appModelPath(fileName, folders.program);
-    return !included.isEmpty() ? included : extrasModelPath(fileName, folders.data);
+    return installedModelPath(fileName, folders.program, folders.data);
 }
 
 QString resolveModelFile(const QString &fileName)
@@ -89,7 +89,7 @@ bool reconcileModelPath(const ModelFolders &folders)
             buildModelChoice(language, folders.program, folders.data), operatorChose, path,
             exists);
     if (result.isEmpty())
-        result = appModelPath(QLatin1String(kTinyModelFile), folders.program);
+        result = installedModelPath(QLatin1String(kTinyModelFile), folders.program, folders.data);
     if (result.isEmpty() || result == path)
         return false;
     settings.setValue(kModelPath, result);
@@ -127,6 +127,30 @@ bool migrateOldTurboDownload()
     return migrateOldTurboDownload(ModelFolders::current());
 }
 
+QString recommendedModelDownload(const QString &language, const ModelFolders &folders)
+{
+    const QString automatic
+            = modelChoiceForLanguage(buildModelChoice(language, folders.program, folders.data));
+    if (!automatic.isEmpty()
+        && QFileInfo(automatic).fileName().compare(QLatin1String(kTinyModelFile),
+                                                   Qt::CaseInsensitive))
+        return {};
+    const QString code = language.toLower();
+    if (isLowResourceLanguage(code) || pcKeepsUpWithTurbo())
+        return QLatin1String(kTurboModelFile);
+    if (code.isEmpty() || code.startsWith(QLatin1String("en")))
+        return QLatin1String(kBaseEnglishModelFile);
+    return QLatin1String(kBaseModelFile);
+}
+
+bool adoptNewModel(DetectionController *controller, const ModelFolders &folders)
+{
+    const bool changed = reconcileModelPath(folders);
+    if (changed && controller && !controller->isListening() && !controller->isStartPending())
+        controller->reloadBackend();
+    return changed;
+}
+
 QString modelDisplayName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -139,7 +163,8 @@ QString modelDisplayName(const QString &path)
 
 QString modelStatusText(const QString &runningPath, const QString &nextPath)
 {
-    const QString next = nextPath.isEmpty() ? translated("none") : modelDisplayName(nextPath);
+    const QString next = nextPath.isEmpty() ? translated("the built-in English model")
+                                            : modelDisplayName(nextPath);
     const QString nextText = translated("Next start: %1").arg(next);
     if (runningPath.isEmpty())
         return nextText;
@@ -152,8 +177,8 @@ QString modelNoteText(const QString &language, bool turboMissing, bool turboTooS
 {
     const bool needsTurbo = isLowResourceLanguage(language);
     if (needsTurbo && turboMissing)
-        return QObject::tr("This language needs Large v3 Turbo, which is missing from this "
-                           "installation. Reinstall QIV to get it back.");
+        return QObject::tr("This language needs Large v3 Turbo, which is not on this computer "
+                           "yet: download it below.");
     if (needsTurbo)
         return QObject::tr("Large v3 Turbo is used for this language, whatever the PC: Base "
                            "cannot transcribe it usefully, and a slow transcript beats a wrong "

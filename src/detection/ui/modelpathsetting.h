@@ -7,6 +7,8 @@
 
 namespace qiv {
 
+class DetectionController;
+
 // The program's folder (its models sit in "models" beside it) and the writable application
 // data folder (older installations downloaded into its "Extras").
 struct ModelFolders
@@ -18,7 +20,8 @@ struct ModelFolders
     static ModelFolders current();
 };
 
-// The included copy of a model file, else the one in Extras; empty when neither exists.
+// The included copy of a model file, else the user's, else the one in Extras; empty when none
+// exists.
 QString resolveModelFile(const QString &fileName, const ModelFolders &folders);
 QString resolveModelFile(const QString &fileName);
 
@@ -42,6 +45,17 @@ bool reconcileModelPath();
 // the outcome and repoints the setting at the included copy; true when it deleted one.
 bool migrateOldTurboDownload(const ModelFolders &folders);
 bool migrateOldTurboDownload();
+
+// The model file worth downloading for the language on this computer, as the automatic choice
+// would then pick it: Large v3 Turbo for a low-resource language or where this PC keeps up with
+// it, else "ggml-base.en.bin" for English and "ggml-base.bin" for the others. Empty when the
+// automatic choice already has a model better than Tiny.
+QString recommendedModelDownload(const QString &language, const ModelFolders &folders);
+
+// After a model arrived: brings "detection/modelPath" in line and, while nothing is being
+// listened to, loads the on-device back-end again so the new model is used without a restart.
+// True when the path changed.
+bool adoptNewModel(DetectionController *controller, const ModelFolders &folders);
 
 // "Large v3 Turbo", "Base", else the file name.
 QString modelDisplayName(const QString &path);

@@ -6,21 +6,27 @@
 #include "detection/ui/detectionsettingsdialog.h"
 #include "resources/builtinfonts.h"
 #include "settingsfixture.h"
-#include "speech/speechmodels.h"
+#include "speech/machinecapacity.h"
 #include "speech/pocketsphinxtranscriber.h"
+#include "speech/speechmodels.h"
 #include "speech/whispercpptranscriber.h"
-#include "support/weightlesswhisper.h"
 #include "support/enginefixture.h"
+#include "support/fakehttpserver.h"
 #include "support/scripteddecoder.h"
 #include "support/temphome.h"
+#include "support/weightlesswhisper.h"
 #include "testtranscriber.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
@@ -293,8 +299,7 @@ private Q_SLOTS:
         }
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(QSettings().value(QStringLiteral("detection/language")).toString(), QString());
-        QCOMPARE(labelText(dialog, "detectionLanguageHint"),
-                 QStringLiteral("Generic Whisper vocabulary."));
+        QCOMPARE(labelText(dialog, "detectionLanguageHint"), QString());
         QCOMPARE(detection.made, made);
 
         // Confirmed: stored, and the transcriber is rebuilt while listening goes on.
@@ -429,8 +434,8 @@ private Q_SLOTS:
             QCOMPARE(labelText(dialog, "modelLine"), QStringLiteral("Using the built-in English model."));
         } else if (included.isEmpty()) {
             QCOMPARE(labelText(dialog, "modelLine"),
-                     QStringLiteral("No detection model found. Reinstall QIV, or choose a model "
-                                    "file."));
+                     QStringLiteral("No Whisper model on this computer yet: download one above, "
+                                    "or choose a model file."));
             QCOMPARE(labelText(dialog, "modelPathLabel"),
                      QStringLiteral("On-device transcription needs a model."));
         }
@@ -467,7 +472,7 @@ private Q_SLOTS:
         DetectionSettingsDialog dialog(nullptr, nullptr);
         const QString text = labelText(dialog, "engineInUse");
         QVERIFY2(text.startsWith(QStringLiteral("Listening with: ") + engine), qPrintable(text));
-        QCOMPARE(text.contains(QLatin1String("needs a whisper model")), needsWhisper);
+        QCOMPARE(text.contains(QLatin1String("needs a Whisper model")), needsWhisper);
         settings.remove(QStringLiteral("detection/modelPath"));
         settings.remove(QStringLiteral("detection/language"));
     }
@@ -558,6 +563,97 @@ private Q_SLOTS:
         QVERIFY(labelText(dialog, "modelLine").startsWith(QStringLiteral("This model is English-only")));
         QCOMPARE(labelText(dialog, "modelPathLabel"), chosen);
         QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("modelPathLabel"))->isHidden());
+    }
+
+    // Without a Whisper model the settings say what listens and offer the model the automatic
+    // choice would take, with its size and where it goes; with one, nothing is offered.
+    void modelDownloadOffer_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("offered"); // the package's name; empty for none
+        const bool keepsUp = pcKeepsUpWithTurbo();
+        const QString turbo = QStringLiteral("Whisper Large v3 Turbo");
+        QTest::newRow("English, nothing")
+                << "" << QStringList{}
+                << (keepsUp ? turbo : QStringLiteral("Whisper Base (English)"));
+        QTest::newRow("French, nothing")
+                << "fr" << QStringList{} << (keepsUp ? turbo : QStringLiteral("Whisper Base"));
+        QTest::newRow("Hausa, nothing") << "ha" << QStringList{} << turbo;
+        QTest::newRow("English, Base there") << "en" << QStringList{kBaseModelFile} << QString();
+        QTest::newRow("French, only Tiny") << "fr" << QStringList{kTinyModelFile}
+                                           << (keepsUp ? turbo : QStringLiteral("Whisper Base"));
+    }
+
+    void modelDownloadOffer()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, offered);
+        test::ProgramFolder program;
+        for (const QString &name : installed)
+            program.addModel(name);
+        QSettings().setValue(QStringLiteral("detection/language"), language);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        DetectionSettingsDialog dialog(nullptr, nullptr, {program.path(), data});
+        auto *note = dialog.findChild<QLabel *>(QStringLiteral("modelDownloadNote"));
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("modelDownloadButton"));
+        if (offered.isEmpty()) {
+            QVERIFY(note->isHidden());
+            QVERIFY(button->isHidden());
+            return;
+        }
+        QVERIFY(!note->isHidden());
+        if (!machineCapacity().hasAvx2) {
+            QVERIFY(note->text().startsWith(
+                    QStringLiteral("Whisper models need a processor with AVX2")));
+            QVERIFY(button->isHidden());
+            return;
+        }
+        QVERIFY2(note->text().startsWith(offered + QStringLiteral(" hears real voices far better")),
+                 qPrintable(note->text()));
+        QVERIFY(note->text().contains(QDir::toNativeSeparators(data + QStringLiteral("/Extras/"))));
+        QCOMPARE(button->text(), QStringLiteral("Download"));
+        QVERIFY(!button->isHidden());
+    }
+
+    // One click in the settings downloads the recommended model from the catalogue's address
+    // (a local server here) and the automatic choice takes it without a restart.
+    void downloadedModelIsTaken()
+    {
+        if (!machineCapacity().hasAvx2 || pcKeepsUpWithTurbo())
+            QSKIP("the offer differs on this computer");
+        test::FakeHttpServer server;
+        QVERIFY(server.listen());
+        QVERIFY(test::writeWeightlessWhisperModel(m_home->path() + QStringLiteral("/model.bin")));
+        QFile made(m_home->path() + QStringLiteral("/model.bin"));
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray model = made.readAll();
+        QSettings().setValue(
+                QStringLiteral("app/extrasModelCatalogue"),
+                QStringLiteral(
+                        R"json({"packages":[{"id":"whisper-base.en","name":"Whisper Base (English)",
+                    "category":"Detection Models","sizeBytes":%1,"files":[{"url":"%2/ggml-base.en.bin",
+                    "path":"ggml-base.en.bin","sizeBytes":%1,"sha1":"%3"}]}]})json")
+                        .arg(model.size())
+                        .arg(server.origin(),
+                             QString::fromLatin1(
+                                     QCryptographicHash::hash(model, QCryptographicHash::Sha1)
+                                             .toHex())));
+        server.route("GET", "/ggml-base.en.bin", test::FakeResponse::text(model));
+        test::ProgramFolder program;
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        DetectionSettingsDialog dialog(nullptr, nullptr, {program.path(), data});
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("modelDownloadButton"));
+        QCOMPARE(labelText(dialog, "modelStatusLine"),
+                 QStringLiteral("Next start: the built-in English model"));
+        button->click();
+        const QString expected = data + QStringLiteral("/Extras/whisper-base.en/ggml-base.en.bin");
+        QTRY_COMPARE(QSettings().value(kModelPath).toString(), expected);
+        QCOMPARE(labelText(dialog, "modelStatusLine"),
+                 QStringLiteral("Next start: ggml-base.en.bin"));
+        QTRY_VERIFY(dialog.findChild<QLabel *>(QStringLiteral("modelDownloadNote"))->isHidden());
+        QCOMPARE(server.requestCount(), 1);
     }
 
 private:

@@ -236,7 +236,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("text");
         QTest::newRow("idle") << "" << "/m/ggml-base.bin" << "Next start: Base";
-        QTest::newRow("idle, none") << "" << "" << "Next start: none";
+        QTest::newRow("idle, none") << ""
+                                    << ""
+                                    << "Next start: the built-in English model";
         QTest::newRow("switch pending") << "/m/ggml-large-v3-turbo.bin" << "/m/ggml-base.bin"
                                         << "Running now: Large v3 Turbo · Next start: Base";
         QTest::newRow("own file") << "/x/ggml-medium.bin" << "/x/GGML-BASE.bin"
