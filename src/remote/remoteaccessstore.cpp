@@ -16,9 +16,10 @@ const char kEnabledKey[] = "remote/enabled";
 const char kAutoApproveKey[] = "remote/autoApprove";
 const char kApprovedKey[] = "remote/approvedDevices";
 constexpr int kMaxNameLength = 64;
-// A try fades over this long; a phone with more than this many lately churns.
+// A try fades over this long; a phone with more than this many lately (a third try within
+// about two seconds) keeps coming back.
 constexpr double kTryFadeMs = 5000;
-constexpr double kChurningTries = 3;
+constexpr double kChurningTries = 2.5;
 // How long, and for how many phones, the first ask and the tries are remembered.
 constexpr qint64 kAskMemoryMs = 10 * 60 * 1000;
 constexpr int kMaxRememberedAsks = 512;
@@ -285,7 +286,7 @@ double RemoteAccessStore::churnOf(const QString &id) const
 
 bool RemoteAccessStore::isChurning(const QString &id) const
 {
-    return churnOf(id) >= kChurningTries;
+    return churnOf(id) > kChurningTries;
 }
 
 void RemoteAccessStore::forgetOldAsks()
