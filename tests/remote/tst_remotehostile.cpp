@@ -12,6 +12,7 @@
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
+#include "support/phoneattack.h"
 #include "support/phoneclient.h"
 #include "support/rawwebsocket.h"
 #include "support/residentmemory.h"
@@ -31,7 +32,6 @@
 #include <QWebSocket>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -102,91 +102,6 @@ int cardPosition(const RemoteApprovalBanner &banner, const QString &id)
     }
     return -1;
 }
-
-// Devices nobody approved, from many addresses, answering pings: each address holds up to
-// `held` connections, opening one again when one is closed (or refused); `cycling` of them
-// close theirs and open them again every `everyMs`; with `rotating`, every address makes a
-// new try every `everyMs` whatever it holds.
-class Attack
-{
-public:
-    Attack(quint16 port, const QString &prefix, int addresses, int held, int cycling,
-           bool rotating, int everyMs)
-        : m_port(port), m_held(held), m_cycling(cycling), m_rotating(rotating), m_everyMs(everyMs)
-    {
-        for (int a = 1; a <= addresses; ++a)
-            m_addresses << prefix + QString::number(a);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_clock.start();
-        m_timer.start(10);
-    }
-
-    // Upgrades answered with 101.
-    int upgrades() const { return m_upgrades; }
-    // Every address holding its connections (none waiting for an answer).
-    bool settled() const
-    {
-        for (const QString &address : m_addresses) {
-            const auto it = m_sockets.find(address);
-            if (it == m_sockets.end() || int(it->second.size()) < m_held)
-                return false;
-            for (const auto &raw : it->second) {
-                if (!raw->upgraded())
-                    return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    void open(const QString &address)
-    {
-        // A device opens again no more than every 50 ms.
-        QElapsedTimer &last = m_lastOpen[address];
-        if (last.isValid() && last.elapsed() < 50)
-            return;
-        last.start();
-        auto raw = std::make_unique<RawWebSocket>(address, m_port, false);
-        raw->setAnswerPings(true);
-        raw->send(test::upgradeRequest(m_port));
-        m_sockets[address].push_back(std::move(raw));
-    }
-
-    void tick()
-    {
-        const bool turn = m_clock.elapsed() >= m_everyMs;
-        if (turn)
-            m_clock.restart();
-        for (int a = 0; a < m_addresses.size(); ++a) {
-            const QString &address = m_addresses[a];
-            auto &sockets = m_sockets[address];
-            for (const auto &raw : sockets) {
-                const bool wasUpgraded = raw->upgraded();
-                raw->pump();
-                m_upgrades += !wasUpgraded && raw->upgraded() ? 1 : 0;
-            }
-            std::erase_if(sockets, [](const auto &raw) { return !raw->isConnected(); });
-            if (turn && a < m_cycling)
-                sockets.clear();
-            if (turn && m_rotating)
-                open(address);
-            for (int i = int(sockets.size()); !m_rotating && i < m_held; ++i)
-                open(address);
-        }
-    }
-
-    quint16 m_port;
-    int m_held;
-    int m_cycling;
-    bool m_rotating;
-    int m_everyMs;
-    QStringList m_addresses;
-    std::map<QString, std::vector<std::unique_ptr<RawWebSocket>>> m_sockets;
-    std::map<QString, QElapsedTimer> m_lastOpen;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    int m_upgrades = 0;
-};
 
 QString announcedName()
 {
@@ -1043,7 +958,8 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
     };
     if (phoneFirst)
         phoneAsks();
-    Attack attack(port(), QStringLiteral("127.0.41."), addresses, held, cycling, rotating, 200);
+    test::PhoneAttack attack(port(), {QStringLiteral("127.0.41."), addresses, held, cycling,
+                                      rotating, 200});
     if (!phoneFirst) {
         QTRY_VERIFY_WITH_TIMEOUT(attack.settled(), 5000);
         phoneAsks();
