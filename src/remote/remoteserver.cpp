@@ -1056,6 +1056,12 @@ bool RemoteServer::holdsPlace(QWebSocket *socket) const
     return link == m_links.cend() || !link->closing;
 }
 
+qint64 RemoteServer::connectedFor(QWebSocket *socket) const
+{
+    const auto link = m_links.constFind(socket);
+    return link == m_links.cend() ? 0 : link->connected.elapsed();
+}
+
 bool RemoteServer::replaceOldestConnection(const QString &id)
 {
     QWebSocket *oldest = nullptr;
@@ -1063,14 +1069,13 @@ bool RemoteServer::replaceOldestConnection(const QString &id)
     for (const QPointer<QWebSocket> &socket : std::as_const(m_clients)) {
         if (!holdsPlace(socket) || m_deviceIds.value(socket) != id)
             continue;
-        const auto link = m_links.constFind(socket);
-        const qint64 age = link == m_links.cend() ? 0 : link->connected.elapsed();
+        const qint64 age = connectedFor(socket);
         if (age > oldestAge) {
             oldest = socket;
             oldestAge = age;
         }
     }
-    // A handshake under way is younger than any greeted phone, unless there is none.
+    // None greeted yet: the oldest of its handshakes gives way.
     if (!oldest) {
         FrameWatch *handshake = nullptr;
         for (const QPointer<FrameWatch> &watch : std::as_const(m_handshakes)) {
@@ -1085,7 +1090,7 @@ bool RemoteServer::replaceOldestConnection(const QString &id)
         return true;
     }
     logRemoteRefusal(id + QStringLiteral(" replaced"),
-                     QStringLiteral("closed %1's oldest connection: it connected again")
+                     QStringLiteral("closed the oldest connection of %1: it connected again")
                              .arg(phoneLabel(id)));
     closeConnection(oldest, QWebSocketProtocol::CloseCodeNormal,
                     QStringLiteral("replaced by a newer connection"));
@@ -1115,16 +1120,13 @@ bool RemoteServer::makeRoomForNewPhone()
         const int count = held.value(id);
         return count > 1 ? std::pair(1, count) : std::pair(0, 0);
     };
-    const auto age = [this](QWebSocket *socket) {
-        const auto link = m_links.constFind(socket);
-        return link == m_links.cend() ? 0 : link->connected.elapsed();
-    };
     QWebSocket *victim = nullptr;
     for (QWebSocket *socket : std::as_const(waiting)) {
         const auto mine = rank(socket);
         if (mine.first == 0)
             continue;
-        if (!victim || mine > rank(victim) || (mine == rank(victim) && age(socket) < age(victim)))
+        if (!victim || mine > rank(victim)
+            || (mine == rank(victim) && connectedFor(socket) < connectedFor(victim)))
             victim = socket;
     }
     if (!victim)

@@ -180,6 +180,8 @@ private:
     bool replaceOldestConnection(const QString &id);
     // Connected and not asked to close.
     bool holdsPlace(QWebSocket *socket) const;
+    // Milliseconds since the phone's connection was greeted.
+    qint64 connectedFor(QWebSocket *socket) const;
     // Closes with a close frame; aborts what has not gone after a grace period.
     void closeConnection(QWebSocket *socket, int code, const QString &reason);
     bool isTurnedAway(const QString &id) const;

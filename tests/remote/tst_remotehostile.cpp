@@ -87,21 +87,6 @@ private:
     int m_most = 0;
 };
 
-// Where the phone's card is among the cards shown, top to bottom; -1 when it has none.
-int cardPosition(const RemoteApprovalBanner &banner, const QString &id)
-{
-    int shown = 0;
-    for (int i = 0; i < banner.layout()->count(); ++i) {
-        const QWidget *card = banner.layout()->itemAt(i)->widget();
-        if (!card || card->isHidden() || card->objectName() != QLatin1String("RemoteApprovalCard"))
-            continue;
-        const auto *question = card->findChild<QLabel *>(QStringLiteral("RemoteApprovalQuestion"));
-        if (question && question->text().contains(QStringLiteral("(%1)").arg(id)))
-            return shown;
-        ++shown;
-    }
-    return -1;
-}
 
 QString announcedName()
 {
@@ -294,8 +279,8 @@ void TestRemoteHostile::identifyLimited()
 }
 
 // Phones nobody approved have a share of their own, in all and per address, which never
-// keeps an approved phone out; a phone holding no place gets one at the cost of the
-// newest connection of an address that holds the most.
+// keeps an approved phone out; a phone holding no place gets one at the cost of the newest
+// connection of the address that kept trying for more.
 void TestRemoteHostile::unapprovedCaps()
 {
     std::vector<std::unique_ptr<RawWebSocket>> held;
@@ -310,10 +295,10 @@ void TestRemoteHostile::unapprovedCaps()
     QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
     RawWebSocket newcomer(QStringLiteral("127.0.4.20"), port());
     QCOMPARE(newcomer.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
-    QTRY_VERIFY_WITH_TIMEOUT((held.back()->pump(), !held.back()->isConnected()), 5000);
-    QCOMPARE(held.back()->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
-    for (std::size_t i = 0; i + 1 < held.size(); ++i)
-        QVERIFY(held[i]->pump());
+    QTRY_VERIFY_WITH_TIMEOUT((held[1]->pump(), !held[1]->isConnected()), 5000);
+    QCOMPARE(held[1]->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    for (std::size_t i = 0; i < held.size(); ++i)
+        QVERIFY(i == 1 || held[i]->pump());
     QTRY_COMPARE(int(m_store->pending().size()), 9);
     RawWebSocket second(QStringLiteral("127.0.4.20"), port());
     QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
@@ -954,7 +939,7 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
         phone->setAnswerPings(true);
         QCOMPARE(phone->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
         phone->sendJson({{"type", "identify"}, {"deviceName", "Welcome desk"}});
-        QTRY_COMPARE(cardPosition(banner, id), 0);
+        QTRY_COMPARE(test::cardPosition(banner, id), 0);
     };
     if (phoneFirst)
         phoneAsks();
@@ -973,7 +958,7 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
     while (clock.elapsed() < 3000) {
         QTest::qWait(50);
         QVERIFY2(phone->pump(), "the waiting phone was closed");
-        if (cardPosition(banner, id) < 0)
+        if (test::cardPosition(banner, id) < 0)
             hidden << QString::number(clock.elapsed());
     }
     QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("card hidden at ms ") + hidden.join(',')));
