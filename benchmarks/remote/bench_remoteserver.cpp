@@ -645,6 +645,8 @@ void blackHoledApprovedPhone(benchmark::State &state)
     qint64 again = -1;
     qint64 closed = -1;
     for (auto _ : state) {
+        // What earlier benchmarks left closing is gone first.
+        Room::waitFor([r] { return r->server->clientCount() <= kPhones; });
         const int before = r->server->clientCount();
         test::TcpFaultProxy link(port);
         std::vector<std::unique_ptr<test::RawWebSocket>> lost;

@@ -167,7 +167,9 @@ bool RemoteAccessStore::request(const QString &id, const QString &name)
         return true;
     }
     // In the order of the first ask: a phone that closes and comes back is not a new one.
+    const double tries = churnOf(id);
     Asked &asked = m_asked[id];
+    asked.tries = tries;
     asked.seen.start();
     if (asked.order == 0)
         asked.order = ++m_askCount;

@@ -23,8 +23,6 @@
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLayout>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -889,6 +887,13 @@ void TestRemoteHostile::approvedPhoneLostConnections()
     test::TcpFaultProxy link(port());
     const QByteArray host = "127.0.0.1:" + QByteArray::number(port());
     std::vector<std::unique_ptr<RawWebSocket>> lost;
+    // Answering pings until they are cut off (and nothing reaches them after).
+    QTimer pumping;
+    connect(&pumping, &QTimer::timeout, this, [&lost] {
+        for (const auto &raw : lost)
+            raw->pump();
+    });
+    pumping.start(20);
     for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
         lost.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.0.1"), link.port()));
         lost.back()->setAnswerPings(true);
