@@ -687,7 +687,6 @@ void blackHoledApprovedPhone(benchmark::State &state)
 }
 BENCHMARK(blackHoledApprovedPhone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-
 // A phone waiting for approval for a minute while devices nobody approved take every waiting
 // place and keep coming back: its card's lowest place among those shown, how often it was out
 // of sight, and how often its connection was closed (aims: always shown, closed never).
