@@ -14,6 +14,7 @@
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"
+#include "support/approvalcards.h"
 #include "support/phoneattack.h"
 #include "support/rawwebsocket.h"
 #include "support/residentmemory.h"

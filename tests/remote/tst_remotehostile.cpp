@@ -12,6 +12,7 @@
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
+#include "support/approvalcards.h"
 #include "support/phoneattack.h"
 #include "support/phoneclient.h"
 #include "support/rawwebsocket.h"

@@ -2,26 +2,7 @@
 
 #include "support/rawwebsocket.h"
 
-#include <QLabel>
-#include <QLayout>
-
 namespace qiv::test {
-
-int cardPosition(const QWidget &banner, const QString &id)
-{
-    int shown = 0;
-    for (int i = 0; banner.layout() && i < banner.layout()->count(); ++i) {
-        const QWidget *card = banner.layout()->itemAt(i)->widget();
-        if (!card || card->isHidden() || card->objectName() != QLatin1String("RemoteApprovalCard"))
-            continue;
-        const auto *question = card->findChild<QLabel *>(QStringLiteral("RemoteApprovalQuestion"));
-        const QString text = question ? question->text() : QString();
-        if (text.contains(QStringLiteral("(%1)").arg(id)) || text.contains(QStringLiteral("‘%1’").arg(id)))
-            return shown;
-        ++shown;
-    }
-    return -1;
-}
 
 PhoneAttack::PhoneAttack(quint16 port, const Plan &plan) : m_port(port), m_plan(plan)
 {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -17,10 +16,6 @@
 namespace qiv::test {
 
 class RawWebSocket;
-
-// Where the phone's card is among the approval cards a banner shows, top to bottom; -1 when
-// it has none. The card names the phone by its address, alone or after its name.
-int cardPosition(const QWidget &banner, const QString &id);
 
 class PhoneAttack
 {
