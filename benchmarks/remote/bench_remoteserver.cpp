@@ -3,22 +3,28 @@
 // a lower third, a search of a large library, and the event loop's lateness and the memory
 // while one approved phone sends 1,000 commands a second, while 200 slow connections are
 // held, while devices nobody approved flood pings, and while every place is held from many
-// addresses as new phones come. Runs only in a network namespace (tests/support/netns-run.sh); the phones are raw
-// WebSocket clients on a thread of their own, each from its own loopback address so that each
-// counts as its own phone.
+// addresses as new phones come; an approved phone whose connections died without a close
+// connecting again, and a waiting phone's card while devices keep coming back. Runs only in a
+// network namespace (tests/support/netns-run.sh); the phones are raw WebSocket clients on a
+// thread of their own, each from its own loopback address so that each counts as its own phone.
 
 #include "engine/revozoruvengine.h"
 #include "remote/remoteaccessstore.h"
+#include "remote/remoteapprovalbanner.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"
+#include "support/approvalcards.h"
+#include "support/phoneattack.h"
 #include "support/rawwebsocket.h"
 #include "support/residentmemory.h"
+#include "support/tcpfaultproxy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHostAddress>
+#include <QWidget>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -30,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace qiv;
 
@@ -55,16 +62,12 @@ public:
         m_port = port;
         m_host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
         for (int i = 0; i < kPhones; ++i) {
-            auto *ws = new QTcpSocket(this);
-            ws->bind(QHostAddress(phoneAddress(i)), 0);
-            ws->connectToHost(QHostAddress::LocalHost, port);
-            ws->waitForConnected(3000);
-            ws->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                      "Sec-WebSocket-Version: 13\r\n\r\n");
-            m_ws.append(ws);
+            // A phone answers the server's pings, as the phone app's WebSocket does.
+            m_ws.push_back(std::make_unique<test::RawWebSocket>(phoneAddress(i), port));
+            m_ws.back()->setAnswerPings(true);
+            m_ws.back()->send(test::upgradeRequest(port, {}, "127.0.0.1"));
             m_seen.append(0);
-            connect(ws, &QTcpSocket::readyRead, this, [this, i] { readSocket(i); });
+            connect(&m_ws.back()->socket(), &QTcpSocket::readyRead, this, [this, i] { readSocket(i); });
 
             auto *http = new QTcpSocket(this);
             http->bind(QHostAddress(phoneAddress(i)), 0);
@@ -82,7 +85,8 @@ public:
     {
         ready = 0;
         for (int i = 0; i < kPhones; ++i) {
-            m_ws[i]->readAll();
+            m_ws[i]->pump();
+            m_ws[i]->takeMessages();
             m_seen[i] = 0;
         }
     }
@@ -113,11 +117,15 @@ public:
 private:
     void readSocket(int i)
     {
-        const QByteArray bytes = m_ws[i]->readAll();
-        if (bytes.contains(R"("type":"state")"))
-            m_seen[i] |= 1;
-        if (bytes.contains(R"("type":"preview")"))
-            m_seen[i] |= 2;
+        test::RawWebSocket &ws = *m_ws[i];
+        ws.pump();
+        for (const QJsonObject &message : ws.takeMessages()) {
+            const QString type = message.value(QLatin1String("type")).toString();
+            if (type == QLatin1String("state"))
+                m_seen[i] |= 1;
+            else if (type == QLatin1String("preview"))
+                m_seen[i] |= 2;
+        }
         if (m_seen[i] == 3) {
             m_seen[i] = 4;
             ++ready;
@@ -144,7 +152,7 @@ private:
 
     quint16 m_port = 0;
     QByteArray m_host;
-    QList<QTcpSocket *> m_ws;
+    std::vector<std::unique_ptr<test::RawWebSocket>> m_ws;
     QList<int> m_seen;
     QList<QTcpSocket *> m_http;
     QList<QByteArray> m_httpBuffer;
@@ -625,6 +633,140 @@ void manyAddressHold(benchmark::State &state)
 }
 BENCHMARK(manyAddressHold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// An approved phone whose four connections went dead without a close (every packet of them
+// dropped) connects again, trying once a second as the phone app does (aims: connected again
+// within 30 s; the dead connections closed by the server within 30 s).
+void blackHoledApprovedPhone(benchmark::State &state)
+{
+    Room *r = room();
+    const QString id = QStringLiteral("127.0.0.1");
+    r->store.approve(id, QStringLiteral("Pastor"));
+    const quint16 port = r->server->port();
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    qint64 again = -1;
+    qint64 closed = -1;
+    for (auto _ : state) {
+        // What earlier benchmarks left closing is gone first.
+        Room::waitFor([r] { return r->server->clientCount() <= kPhones; });
+        const int before = r->server->clientCount();
+        test::TcpFaultProxy link(port);
+        std::vector<std::unique_ptr<test::RawWebSocket>> lost;
+        for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+            lost.push_back(std::make_unique<test::RawWebSocket>(id, link.port()));
+            lost.back()->upgrade({}, host);
+        }
+        Room::waitFor([&] { return r->server->clientCount() == before + RemoteServer::kMaxClientsPerPhone; });
+        link.blackHoleOpen();
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<test::RawWebSocket> phone;
+        QElapsedTimer lastTry;
+        while (again < 0 && timer.elapsed() < 60000) {
+            if (!phone || (!phone->isConnected() && lastTry.elapsed() >= 1000)) {
+                phone = std::make_unique<test::RawWebSocket>(id, port, false);
+                phone->setAnswerPings(true);
+                phone->send(test::upgradeRequest(port));
+                lastTry.start();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            phone->pump();
+            if (phone->types().contains(QStringLiteral("cues")))
+                again = timer.elapsed();
+        }
+        while (closed < 0 && timer.elapsed() < 90000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            phone->pump();
+            if (r->server->clientCount() == before + 1)
+                closed = timer.elapsed();
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        phone.reset();
+    }
+    r->store.forget(id);
+    state.counters["connected_again_ms"] = double(again);
+    state.counters["dead_closed_ms"] = double(closed);
+}
+BENCHMARK(blackHoledApprovedPhone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A phone waiting for approval for a minute while devices nobody approved take every waiting
+// place and keep coming back: its card's lowest place among those shown, how often it was out
+// of sight, and how often its connection was closed (aims: always shown, closed never).
+void waitingPhoneUnderAttack(benchmark::State &state, const test::PhoneAttack::Plan &plan,
+                             bool phoneFirst)
+{
+    Room *r = room();
+    const quint16 port = r->server->port();
+    QWidget window;
+    window.resize(1600, 1000);
+    RemoteApprovalBanner banner(&r->store, &window);
+    const QString id = QStringLiteral("127.0.60.1");
+    int worst = 0;
+    int hidden = 0;
+    int samples = 0;
+    int evictions = 0;
+    for (auto _ : state) {
+        std::unique_ptr<test::RawWebSocket> phone;
+        const auto ask = [&] {
+            phone = std::make_unique<test::RawWebSocket>(id, port, false);
+            phone->setAnswerPings(true);
+            phone->send(test::upgradeRequest(port));
+        };
+        DeviceThread device;
+        std::unique_ptr<test::PhoneAttack> attack;
+        if (phoneFirst) {
+            ask();
+            Room::waitFor([&] { return phone->pump() && test::cardPosition(banner, id) == 0; });
+        }
+        device.run([&](Device *) { attack = std::make_unique<test::PhoneAttack>(port, plan); });
+        if (!phoneFirst) {
+            Room::waitFor([] { return false; }); // the attack takes every place first
+            ask();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer sampled;
+        sampled.start();
+        while (timer.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!phone->pump()) {
+                ++evictions;
+                ask();
+            }
+            if (sampled.elapsed() >= 100) {
+                sampled.restart();
+                ++samples;
+                const int position = test::cardPosition(banner, id);
+                if (position < 0)
+                    ++hidden;
+                worst = qMax(worst, position);
+            }
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        device.run([&](Device *) { attack.reset(); });
+        phone.reset();
+        Room::waitFor([r] { return r->store.pending().isEmpty(); });
+    }
+    state.counters["worst_card_position"] = worst;
+    state.counters["hidden_samples"] = hidden;
+    state.counters["samples"] = samples;
+    state.counters["evictions"] = evictions;
+}
+
+// Eight addresses hold two waiting connections each, one of them closing and coming back every
+// second; the phone asks after them.
+void cycleAttack(benchmark::State &state)
+{
+    waitingPhoneUnderAttack(state, {QStringLiteral("127.0.61."), 8, 2, 1, false, 1000}, false);
+}
+BENCHMARK(cycleAttack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Sixty addresses each make a new try every 0.2 s; the phone was waiting before they came.
+void rotateAttack(benchmark::State &state)
+{
+    waitingPhoneUnderAttack(state, {QStringLiteral("127.0.62."), 60, 1, 0, true, 200}, true);
+}
+BENCHMARK(rotateAttack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -635,7 +777,7 @@ int main(int argc, char **argv)
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QIV Bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_remote_server"));
     benchmark::Initialize(&argc, argv);

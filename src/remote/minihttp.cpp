@@ -410,6 +410,13 @@ bool Server::evictLeastActive()
     return true;
 }
 
+bool Server::mayWaitLonger(const Conn *conn) const
+{
+    if (preferredPeer && preferredPeer(conn->peer()))
+        return true;
+    return m_conns.size() < (m_limits.maxConnections - m_limits.reservedConnections) / 2;
+}
+
 void Server::readStep(QTcpSocket *rawSocket)
 {
     Conn *conn = m_conns.value(rawSocket);
@@ -533,6 +540,17 @@ void Server::timeoutStep(QTcpSocket *socket)
         // Nothing of what was left to send went out for a whole period.
         socket->abort();
         return;
+    }
+    // The shorter time for a first request is for when places are scarce: on a lossy link a
+    // phone's upgrade can take several retransmissions to arrive.
+    if (!conn->isClosing() && !conn->wasAnswered() && mayWaitLonger(conn)) {
+        const qint64 left = conn->underway().isValid()
+                ? m_requestMs - conn->underway().elapsed()
+                : m_idleMs - conn->lastActive().elapsed();
+        if (left > 0) {
+            conn->timer()->start(int(left));
+            return;
+        }
     }
     if (!conn->isClosing() && (conn->underway().isValid() || socket->bytesAvailable() > 0))
         sendError(conn, 408);

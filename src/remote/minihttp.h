@@ -37,7 +37,8 @@ struct Limits
     qint64 maxUnsentBytes = 4 * 1024 * 1024;
     qint32 idleTimeoutSeconds = 15;
     qint32 requestTimeoutMs = 30000;
-    // For a connection that has not yet sent one whole request: to begin it and to finish it.
+    // For a connection that has not yet sent one whole request, to begin it and to finish it,
+    // while places are scarce (else the idle and request time-outs).
     qint32 firstRequestTimeoutMs = 5000;
 };
 
@@ -171,6 +172,9 @@ private:
     void refuse(QTcpSocket *socket, const QHostAddress &peer, const QString &reason);
     // Closes the least active connection of a peer that is not preferred; false when none.
     bool evictLeastActive();
+    // A first request still on its way may have the ordinary time: the peer is preferred, or
+    // fewer than half the places others may use are taken.
+    bool mayWaitLonger(const Conn *conn) const;
 
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Conn *> m_conns;

@@ -16,6 +16,13 @@ const char kEnabledKey[] = "remote/enabled";
 const char kAutoApproveKey[] = "remote/autoApprove";
 const char kApprovedKey[] = "remote/approvedDevices";
 constexpr int kMaxNameLength = 64;
+// A try fades over this long; a phone with more than this many lately (a third try within
+// about two seconds) keeps coming back.
+constexpr double kTryFadeMs = 5000;
+constexpr double kChurningTries = 2.5;
+// How long, and for how many phones, the first ask and the tries are remembered.
+constexpr qint64 kAskMemoryMs = 10 * 60 * 1000;
+constexpr int kMaxRememberedAsks = 512;
 
 bool readBool(const QSettings &settings, const char *key, bool fallback)
 {
@@ -159,7 +166,18 @@ bool RemoteAccessStore::request(const QString &id, const QString &name)
         m_approvingAutomatically = false;
         return true;
     }
-    m_pending.append({id, cleanRemoteName(name), QDateTime()});
+    // In the order of the first ask: a phone that closes and comes back is not a new one.
+    const double tries = churnOf(id);
+    Asked &asked = m_asked[id];
+    asked.tries = tries;
+    asked.seen.start();
+    if (asked.order == 0)
+        asked.order = ++m_askCount;
+    qsizetype at = m_pending.size();
+    while (at > 0 && m_asked.value(m_pending[at - 1].id).order > asked.order)
+        --at;
+    m_pending.insert(at, {id, cleanRemoteName(name), QDateTime()});
+    forgetOldAsks();
     Q_EMIT changed();
     return false;
 }
@@ -244,6 +262,57 @@ void RemoteAccessStore::dropPending(const QString &id)
 {
     if (removeAll(m_pending, id))
         Q_EMIT changed();
+}
+
+void RemoteAccessStore::noteAttempt(const QString &id)
+{
+    if (id.isEmpty())
+        return;
+    const bool wasChurning = isChurning(id);
+    Asked &asked = m_asked[id];
+    asked.tries = churnOf(id) + 1;
+    asked.seen.start();
+    forgetOldAsks();
+    // Its card goes behind those of phones that wait.
+    if (!wasChurning && isChurning(id) && indexOf(m_pending, id) >= 0)
+        Q_EMIT changed();
+}
+
+double RemoteAccessStore::churnOf(const QString &id) const
+{
+    const auto it = m_asked.constFind(id);
+    if (it == m_asked.cend() || !it->seen.isValid())
+        return 0;
+    return qMax(0.0, it->tries - double(it->seen.elapsed()) / kTryFadeMs);
+}
+
+bool RemoteAccessStore::isChurning(const QString &id) const
+{
+    return churnOf(id) > kChurningTries;
+}
+
+void RemoteAccessStore::forgetOldAsks()
+{
+    if (m_asked.size() <= kMaxRememberedAsks)
+        return;
+    QSet<QString> waiting;
+    for (const RemoteDevice &device : std::as_const(m_pending))
+        waiting.insert(device.id);
+    m_asked.removeIf([&waiting](const QHash<QString, Asked>::iterator it) {
+        return !waiting.contains(it.key()) && it->seen.elapsed() > kAskMemoryMs;
+    });
+    // Still too many (tries from ever new addresses): the longest unseen go first.
+    while (m_asked.size() > kMaxRememberedAsks) {
+        auto oldest = m_asked.end();
+        for (auto it = m_asked.begin(); it != m_asked.end(); ++it) {
+            if (!waiting.contains(it.key())
+                && (oldest == m_asked.end() || it->seen.elapsed() > oldest->seen.elapsed()))
+                oldest = it;
+        }
+        if (oldest == m_asked.end())
+            break;
+        m_asked.erase(oldest);
+    }
 }
 
 void RemoteAccessStore::setServerEnabled(bool on)

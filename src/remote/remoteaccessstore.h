@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -32,6 +34,8 @@ public:
     bool isServerEnabled() const { return m_serverEnabled; }
     bool autoApprove() const { return m_autoApprove; }
     QList<RemoteDevice> approved() const { return m_approved; }
+    // Waiting phones in the order they first asked: a phone that went and came back keeps
+    // its place (for a while after it was last seen).
     QList<RemoteDevice> pending() const { return m_pending; }
     QList<RemoteDevice> denied() const { return m_denied; }
     Status status(const QString &id) const;
@@ -42,6 +46,11 @@ public:
     void forget(const QString &id);
     void rename(const QString &name, const QString &id);
     void dropPending(const QString &id);
+    // A connection try of a phone not approved, counted whether it gets in or not.
+    void noteAttempt(const QString &id);
+    // Whether the phone tried again and again lately (closing and coming back, or turned
+    // back at the door), as a phone that waits does not.
+    bool isChurning(const QString &id) const;
     void setServerEnabled(bool on);
     void setAutoApprove(bool on);
     // Empty when the phone may send this message type, else the text to send back.
@@ -56,6 +65,20 @@ Q_SIGNALS:
 private:
     void load();
     void save() const;
+    // Tries lately, each fading over some seconds.
+    double churnOf(const QString &id) const;
+    void forgetOldAsks();
+
+    // What is remembered of a phone that asked or tried: when it first asked (0: not yet),
+    // its recent tries, when it was last seen.
+    struct Asked
+    {
+        quint64 order = 0;
+        double tries = 0;
+        QElapsedTimer seen;
+    };
+    QHash<QString, Asked> m_asked;
+    quint64 m_askCount = 0;
 
     QList<RemoteDevice> m_approved;
     QList<RemoteDevice> m_denied;

@@ -132,11 +132,21 @@ void RemoteApprovalBanner::rebuild()
 {
     m_pending->stop();
     const QList<RemoteDevice> pending = m_store->pending();
-    const qsizetype shown = qMin<qsizetype>(pending.size(), maxCards);
-    QList<Card> kept;
     // The newest first: a phone that has just asked is the one the operator is looking at.
+    // The store keeps them in the order they first asked, so one that closes and comes back
+    // does not come forward; and phones that keep coming back go behind those that wait.
+    QList<RemoteDevice> ranked;
+    ranked.reserve(pending.size());
+    for (const bool churning : {false, true}) {
+        for (qsizetype i = pending.size() - 1; i >= 0; --i) {
+            if (m_store->isChurning(pending[i].id) == churning)
+                ranked.append(pending[i]);
+        }
+    }
+    const qsizetype shown = qMin<qsizetype>(ranked.size(), maxCards);
+    QList<Card> kept;
     for (qsizetype i = 0; i < shown; ++i) {
-        const RemoteDevice &request = pending[pending.size() - 1 - i];
+        const RemoteDevice &request = ranked[i];
         qsizetype at = -1;
         for (qsizetype j = 0; j < m_cards.size(); ++j) {
             if (m_cards[j].id == request.id) {

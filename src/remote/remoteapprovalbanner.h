@@ -13,7 +13,8 @@ namespace qiv {
 class RemoteAccessStore;
 
 // The floating cards in the host's bottom-right corner, one per phone that asks to control the
-// show (the first few in asking order), each with Deny and Allow, and "+N more" for the rest.
+// show (the few that first asked last, those that keep coming back after the rest), each with
+// Deny and Allow, and "+N more" for the rest.
 // Follows the store, at most once per frame; a card stays while its phone waits.
 class RemoteApprovalBanner : public QWidget
 {

@@ -202,7 +202,8 @@ bool RemoteServer::start(quint16 port)
     m_port = m_httpServer->serverPort();
     m_running = true;
     m_housekeepingTimer->start(qBound(10,
-                                      std::min({m_timing.pingAfterMs, m_timing.unapprovedSilenceMs,
+                                      std::min({m_timing.pingAfterMs, m_timing.pongWaitMs,
+                                                m_timing.unapprovedSilenceMs,
                                                 m_timing.drainTimeoutMs, m_timing.unapprovedWaitMs})
                                               / 4,
                                       1000));
@@ -486,7 +487,7 @@ void RemoteServer::takeUpgrade(QTcpSocket *socket, qint64 headLength)
     connect(watch, &FrameWatch::unmaskedFrame, this, [this, watch] {
         const QString phone = watch->phoneId();
         logRemoteRefusal(phone + QStringLiteral(" unmasked"),
-                         QStringLiteral("closed %1: it sent an unmasked frame").arg(phone));
+                         QStringLiteral("closed %1: it sent an unmasked frame").arg(phoneLabel(phone)));
         for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
             if (it->watch == watch) {
                 it.key()->close(QWebSocketProtocol::CloseCodeProtocolError,
@@ -501,7 +502,7 @@ void RemoteServer::takeUpgrade(QTcpSocket *socket, qint64 headLength)
         const QString phone = watch->phoneId();
         logRemoteRefusal(phone + QStringLiteral(" pings"),
                          QStringLiteral("closed %1: more than %2 pings a second")
-                                 .arg(phone)
+                                 .arg(phoneLabel(phone))
                                  .arg(FrameWatch::kMaxPingsPerSecond));
         // At once: every ping still buffered would be answered while a close frame waits.
         for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
@@ -577,8 +578,10 @@ void RemoteServer::connectPhone(QWebSocket *socket)
             [this, socket](const QString &text) { enqueue(socket, text); });
     connect(socket, &QWebSocket::pong, this, [this, socket] {
         const auto it = m_links.find(socket);
-        if (it != m_links.end())
+        if (it != m_links.end()) {
             it->lastHeard.restart();
+            it->unanswered.invalidate();
+        }
     });
     connect(socket, &QWebSocket::bytesWritten, this, [this, socket] {
         const auto it = m_links.find(socket);
@@ -717,6 +720,9 @@ bool RemoteServer::isTurnedAway(const QString &id) const
 
 void RemoteServer::closeConnection(QWebSocket *socket, int code, const QString &reason)
 {
+    const auto link = m_links.find(socket);
+    if (link != m_links.end())
+        link->closing = true;
     socket->close(QWebSocketProtocol::CloseCode(code), reason);
     QTimer::singleShot(m_timing.closeGraceMs, socket, [socket] { socket->abort(); });
 }
@@ -740,10 +746,12 @@ void RemoteServer::enqueue(QWebSocket *socket, const QString &text)
         return;
     Link &link = *it;
     link.lastHeard.restart();
+    link.unanswered.invalidate();
     const QString id = deviceIdOf(socket);
     if (!isApproved(id) && overFloodLimit(socket)) {
         logRemoteRefusal(id + QStringLiteral(" flood"),
-                         QStringLiteral("closed %1: too many messages before approval").arg(id));
+                         QStringLiteral("closed %1: too many messages before approval")
+                                 .arg(phoneLabel(id)));
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
                       QStringLiteral("too many messages"));
         return;
@@ -923,8 +931,24 @@ void RemoteServer::housekeeping()
         }
         if (overUnsentLimit(socket))
             continue;
-        if (isApproved(deviceIdOf(socket)) || socket->state() != QAbstractSocket::ConnectedState)
+        if (socket->state() != QAbstractSocket::ConnectedState || it->closing)
             continue;
+        const qint64 quiet = it->lastHeard.elapsed();
+        if (quiet > m_timing.pingAfterMs
+            && (!it->lastPing.isValid() || it->lastPing.elapsed() > m_timing.pingAfterMs)) {
+            it->lastPing.start();
+            if (!it->unanswered.isValid())
+                it->unanswered.start();
+            socket->ping();
+        }
+        if (isApproved(deviceIdOf(socket))) {
+            // A phone gone out of range leaves its connection open without a close: TCP
+            // would hold it for many minutes, and with it one of the phone's places.
+            if (it->unanswered.isValid() && it->unanswered.elapsed() > m_timing.pongWaitMs)
+                dropConnection(socket, QStringLiteral("no answer to a ping within %1 s")
+                                               .arg(m_timing.pongWaitMs / 1000.0));
+            continue;
+        }
         if (it->connected.elapsed() > m_timing.unapprovedWaitMs) {
             // Answering pings is not enough to hold a place for ever; a phone app reconnects.
             const QString id = deviceIdOf(socket);
@@ -937,16 +961,12 @@ void RemoteServer::housekeeping()
             continue;
         }
         // A phone that waits answers pings; a connection that is only held does not.
-        const qint64 quiet = it->lastHeard.elapsed();
         if (quiet > m_timing.unapprovedSilenceMs) {
             const QString id = deviceIdOf(socket);
             logRemoteRefusal(id + QStringLiteral(" silent"),
-                             QStringLiteral("closed %1: not approved and silent").arg(id));
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("no answer"));
-        } else if (quiet > m_timing.pingAfterMs
-                   && (!it->lastPing.isValid() || it->lastPing.elapsed() > m_timing.pingAfterMs)) {
-            it->lastPing.start();
-            socket->ping();
+                             QStringLiteral("closed %1: not approved and silent").arg(phoneLabel(id)));
+            closeConnection(socket, QWebSocketProtocol::CloseCodePolicyViolated,
+                            QStringLiteral("no answer"));
         }
     }
     m_handshakes.removeIf([this](const QPointer<FrameWatch> &watch) {
@@ -982,6 +1002,9 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request)
                          QStringLiteral("refused %1: turned away").arg(phoneLabel(id)));
         return 403;
     }
+    const bool approved = isApproved(id);
+    if (!approved && m_accessStore)
+        m_accessStore->noteAttempt(id);
     // Phones, and upgrades whose handshake is under way.
     int all = 0;
     int fromPhone = 0;
@@ -996,7 +1019,7 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request)
         }
     };
     for (const QPointer<QWebSocket> &socket : m_clients) {
-        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+        if (holdsPlace(socket))
             count(m_deviceIds.value(socket));
     }
     for (const QPointer<FrameWatch> &watch : m_handshakes) {
@@ -1005,18 +1028,73 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request)
             count(watch->phoneId());
     }
     QString refusal;
+    // An approved phone coming back finds its places held by the connections it lost.
+    if (approved && fromPhone >= kMaxClientsPerPhone && replaceOldestConnection(id)) {
+        --fromPhone;
+        --all;
+    }
     if (all >= kMaxClients || fromPhone >= kMaxClientsPerPhone)
         refusal = QStringLiteral("too many connections");
-    else if (!isApproved(id) && unapprovedFromPhone >= kMaxUnapprovedPerAddress)
+    else if (!approved && unapprovedFromPhone >= kMaxUnapprovedPerAddress)
         refusal = QStringLiteral("too many phones waiting for approval");
-    // A phone that holds no place yet is let in at the cost of one that has waited longest.
-    else if (!isApproved(id) && unapproved >= kMaxUnapprovedClients
+    // A phone that holds no place yet is let in at the cost of one that keeps coming back.
+    else if (!approved && unapproved >= kMaxUnapprovedClients
              && (unapprovedFromPhone > 0 || !makeRoomForNewPhone()))
         refusal = QStringLiteral("too many phones waiting for approval");
     if (refusal.isEmpty())
         return 0;
-    logRemoteRefusal(id + QStringLiteral(" full"), QStringLiteral("refused %1: %2").arg(id, refusal));
+    logRemoteRefusal(id + QStringLiteral(" full"),
+                     QStringLiteral("refused %1: %2").arg(phoneLabel(id), refusal));
     return 503;
+}
+
+bool RemoteServer::holdsPlace(QWebSocket *socket) const
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    const auto link = m_links.constFind(socket);
+    return link == m_links.cend() || !link->closing;
+}
+
+qint64 RemoteServer::connectedFor(QWebSocket *socket) const
+{
+    const auto link = m_links.constFind(socket);
+    return link == m_links.cend() ? 0 : link->connected.elapsed();
+}
+
+bool RemoteServer::replaceOldestConnection(const QString &id)
+{
+    QWebSocket *oldest = nullptr;
+    qint64 oldestAge = -1;
+    for (const QPointer<QWebSocket> &socket : std::as_const(m_clients)) {
+        if (!holdsPlace(socket) || m_deviceIds.value(socket) != id)
+            continue;
+        const qint64 age = connectedFor(socket);
+        if (age > oldestAge) {
+            oldest = socket;
+            oldestAge = age;
+        }
+    }
+    // None greeted yet: the oldest of its handshakes gives way.
+    if (!oldest) {
+        FrameWatch *handshake = nullptr;
+        for (const QPointer<FrameWatch> &watch : std::as_const(m_handshakes)) {
+            if (watch && watch->phoneId() == id
+                && watch->socket()->state() == QAbstractSocket::ConnectedState
+                && (!handshake || watch->age() > handshake->age()))
+                handshake = watch;
+        }
+        if (!handshake)
+            return false;
+        handshake->socket()->abort();
+        return true;
+    }
+    logRemoteRefusal(id + QStringLiteral(" replaced"),
+                     QStringLiteral("closed the oldest connection of %1: it connected again")
+                             .arg(phoneLabel(id)));
+    closeConnection(oldest, QWebSocketProtocol::CloseCodeNormal,
+                    QStringLiteral("replaced by a newer connection"));
+    return true;
 }
 
 bool RemoteServer::makeRoomForNewPhone()
@@ -1024,7 +1102,7 @@ bool RemoteServer::makeRoomForNewPhone()
     QHash<QString, int> held;
     QList<QWebSocket *> waiting;
     for (const QPointer<QWebSocket> &socket : std::as_const(m_clients)) {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        if (!holdsPlace(socket))
             continue;
         const QString id = m_deviceIds.value(socket);
         if (isApproved(id))
@@ -1032,19 +1110,23 @@ bool RemoteServer::makeRoomForNewPhone()
         ++held[id];
         waiting.append(socket);
     }
+    // Tries of phones that keep coming back go first, then second connections of the
+    // addresses holding the most; of those, the newest. A phone holding one place and
+    // waiting keeps it.
+    const auto rank = [this, &held](QWebSocket *socket) {
+        const QString id = m_deviceIds.value(socket);
+        if (m_accessStore && m_accessStore->isChurning(id))
+            return std::pair(2, 0);
+        const int count = held.value(id);
+        return count > 1 ? std::pair(1, count) : std::pair(0, 0);
+    };
     QWebSocket *victim = nullptr;
     for (QWebSocket *socket : std::as_const(waiting)) {
-        if (!victim) {
-            victim = socket;
+        const auto mine = rank(socket);
+        if (mine.first == 0)
             continue;
-        }
-        const int mine = held.value(m_deviceIds.value(socket));
-        const int theirs = held.value(m_deviceIds.value(victim));
-        const auto waited = [this](QWebSocket *of) {
-            const auto link = m_links.constFind(of);
-            return link == m_links.cend() ? 0 : link->connected.elapsed();
-        };
-        if (mine > theirs || (mine == theirs && waited(socket) > waited(victim)))
+        if (!victim || mine > rank(victim)
+            || (mine == rank(victim) && connectedFor(socket) < connectedFor(victim)))
             victim = socket;
     }
     if (!victim)

@@ -81,7 +81,8 @@ public:
     {
         int turnMs = 16;                 // one turn of the message queue, about a frame
         int turnBudgetMs = 8;            // work per turn before the rest waits for the next
-        int pingAfterMs = 10000;         // a quiet phone not approved yet is pinged
+        int pingAfterMs = 10000;         // a quiet connection is pinged
+        int pongWaitMs = 10000;          // an approved one that does not answer by then is closed
         int unapprovedSilenceMs = 30000; // and closed when it answers nothing for this long
         int drainTimeoutMs = 30000;      // a connection whose unsent output does not move
         int handshakeTimeoutMs = 10000;
@@ -170,9 +171,17 @@ private:
     void connectPhone(QWebSocket *socket);
     void disconnectPhone(QWebSocket *socket);
     int checkUpgrade(const minihttp::Request &request);
-    // Closes the longest-waiting connection of a phone not approved, from the address that
-    // holds the most, so that a phone holding none may ask; false when there is none.
+    // Closes a connection of a phone not approved so that a phone holding none may ask: the
+    // newest try of a phone that keeps coming back, else the newest connection of the address
+    // holding the most; never the one connection of a phone that waits. False when there is none.
     bool makeRoomForNewPhone();
+    // An approved phone's new connection takes the place of its oldest one (which may be dead
+    // without a close ever coming); false when it has none to give up.
+    bool replaceOldestConnection(const QString &id);
+    // Connected and not asked to close.
+    bool holdsPlace(QWebSocket *socket) const;
+    // Milliseconds since the phone's connection was greeted.
+    qint64 connectedFor(QWebSocket *socket) const;
     // Closes with a close frame; aborts what has not gone after a grace period.
     void closeConnection(QWebSocket *socket, int code, const QString &reason);
     bool isTurnedAway(const QString &id) const;
@@ -297,6 +306,10 @@ private:
         int floodCount = 0;
         QElapsedTimer lastHeard;
         QElapsedTimer lastPing;
+        // Since the first ping not answered yet.
+        QElapsedTimer unanswered;
+        // Asked to close: it no longer holds a place.
+        bool closing = false;
         QElapsedTimer lastDrained;
         QElapsedTimer lastNotice;
         QElapsedTimer connected;

@@ -2,6 +2,8 @@
 // is gone once closed.
 #include "prefs/preferencesdialog.h"
 
+#include "engine/revozoruvengine.h"
+
 #include "remote/remotephonespanel.h"
 #include "shell/shellwindow.h"
 #include "support/temphome.h"
@@ -65,6 +67,36 @@ private Q_SLOTS:
         QVERIFY(checked);
         QTRY_VERIFY(!seen); // deleted on close
         QCOMPARE(QSettings().value(QStringLiteral("prefs/atemHost")).toString(), QStringLiteral("10.1.2.3"));
+    }
+
+    // Once the dialog is closed, the slide keys drive the show again without a click.
+    void keysAfterClosing()
+    {
+        test::TempHome home;
+        home.keepServicesLocal();
+        ShellWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *entry = window.findChild<QAction *>(QStringLiteral("filePreferencesAction"));
+        QVERIFY(entry);
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // The operator looked through a page with a text field in it.
+            dialog->showNetworkPage();
+            if (auto *host = dialog->findChild<QLineEdit *>(QStringLiteral("AtemHost")))
+                host->setFocus();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        entry->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        RevozoruvEngine *engine = window.engine();
+        const bool blank = engine->blank();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QCOMPARE(target->window(), &window);
+        QTest::keyClick(target, Qt::Key_B);
+        QCOMPARE(engine->blank(), !blank);
     }
 };
 

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void upgradeLeftReadable();
     void upgradeCheckRefuses();
     void timeouts();
+    void firstRequestSooner_data();
     void firstRequestSooner();
     void connectionCap();
     void reservedForPreferredPeers();
@@ -397,33 +398,6 @@ void TestMiniHttp::timeouts()
     QVERIFY2(clock.elapsed() >= 400 + 250 - 50, qPrintable(QString::number(clock.elapsed())));
 }
 
-// A connection that has not sent one whole request has less time for it than one that has.
-void TestMiniHttp::firstRequestSooner()
-{
-    Server server(nullptr, 5000, 5000, 300);
-    server.requestHandler = echo;
-    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    QTcpSocket fresh;
-    fresh.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(fresh.waitForConnected(3000));
-    fresh.write("GET /a HTTP/1.1\r\n");
-    QTcpSocket silent;
-    silent.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(silent.waitForConnected(3000));
-    QTcpSocket served;
-    served.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(served.waitForConnected(3000));
-    served.write("GET /a HTTP/1.1\r\n\r\n");
-    QTRY_VERIFY(served.bytesAvailable() > 0);
-    served.readAll();
-    served.write("GET /b HTTP/1.1\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(fresh.state(), QAbstractSocket::UnconnectedState, 3000);
-    QCOMPARE(fresh.readAll(), error(408, "Request Timeout"));
-    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 3000);
-    QCOMPARE(served.state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(served.readAll(), QByteArray());
-}
-
 // A connection from the given loopback address, once the server has taken it in.
 std::unique_ptr<QTcpSocket> connectFrom(const QString &from, quint16 port)
 {
@@ -440,6 +414,58 @@ bool refused(QTcpSocket &socket)
     socket.write("GET /a HTTP/1.1\r\n\r\n");
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000)
             && socket.readAll().isEmpty();
+}
+
+void TestMiniHttp::firstRequestSooner_data()
+{
+    QTest::addColumn<int>("crowd");
+    QTest::newRow("places scarce") << 40;
+    QTest::newRow("places free (a lossy link)") << 0;
+}
+
+// While places are scarce, a connection that has not sent one whole request has less time for
+// it than one that has; while they are not, a request slow to arrive is still answered.
+void TestMiniHttp::firstRequestSooner()
+{
+    QFETCH(int, crowd);
+    Server server(nullptr, 5000, 5000, 300);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    // Answered once and kept open.
+    std::vector<std::unique_ptr<QTcpSocket>> kept;
+    for (int i = 0; i < crowd; ++i) {
+        kept.push_back(connectFrom(QStringLiteral("127.0.3.%1").arg(1 + i / 8), server.serverPort()));
+        kept.back()->write("GET /a HTTP/1.1\r\n\r\n");
+    }
+    for (const auto &socket : kept)
+        QTRY_VERIFY(socket->bytesAvailable() > 0);
+    QTcpSocket fresh;
+    fresh.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(fresh.waitForConnected(3000));
+    fresh.write("GET /a HTTP/1.1\r\n");
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(silent.waitForConnected(3000));
+    QTcpSocket served;
+    served.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(served.waitForConnected(3000));
+    served.write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(served.bytesAvailable() > 0);
+    served.readAll();
+    served.write("GET /b HTTP/1.1\r\n");
+    if (crowd > 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(fresh.state(), QAbstractSocket::UnconnectedState, 3000);
+        QCOMPARE(fresh.readAll(), error(408, "Request Timeout"));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 3000);
+    } else {
+        QTest::qWait(1000);
+        QCOMPARE(silent.state(), QAbstractSocket::ConnectedState);
+        fresh.write("\r\n");
+        QTRY_VERIFY(fresh.bytesAvailable() > 0);
+        QVERIFY(fresh.readAll().startsWith("HTTP/1.1 200 OK"));
+    }
+    QCOMPARE(served.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(served.readAll(), QByteArray());
 }
 
 void TestMiniHttp::connectionCap()

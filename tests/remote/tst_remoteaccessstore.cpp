@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void signalOrder_data();
     void signalOrder();
     void refusals();
+    void askingOrder();
+    void churning();
     void persisted();
     void damagedApprovedList_data();
     void damagedApprovedList();
@@ -238,6 +241,57 @@ void TestRemoteAccessStore::refusals()
     QVERIFY(isReadOnlyRemoteType(QStringLiteral("getScreens")));
     QVERIFY(!isReadOnlyRemoteType(QStringLiteral("getstate")));
     QCOMPARE(remoteNotApprovedCode(), QStringLiteral("remote.notApproved"));
+}
+
+// A phone that goes and asks again keeps the place of its first ask.
+void TestRemoteAccessStore::askingOrder()
+{
+    RemoteAccessStore store;
+    const auto ids = [&store] {
+        QStringList out;
+        for (const RemoteDevice &device : store.pending())
+            out << device.id;
+        return out;
+    };
+    for (const char *id : {"a", "b", "c"})
+        store.request(QLatin1String(id), QString());
+    store.dropPending(QStringLiteral("a"));
+    store.request(QStringLiteral("a"), QString());
+    QCOMPARE(ids(), (QStringList{"a", "b", "c"}));
+    store.dropPending(QStringLiteral("b"));
+    store.request(QStringLiteral("d"), QString());
+    store.request(QStringLiteral("b"), QString());
+    QCOMPARE(ids(), (QStringList{"a", "b", "c", "d"}));
+    // Approved, removed, asking again: still its first place.
+    store.approve(QStringLiteral("a"), QString());
+    store.forget(QStringLiteral("a"));
+    store.request(QStringLiteral("a"), QString());
+    QCOMPARE(ids(), (QStringList{"a", "b", "c", "d"}));
+}
+
+// A third try within two seconds marks a phone as one that keeps coming back; a waiting
+// phone's card is told of it once.
+void TestRemoteAccessStore::churning()
+{
+    RemoteAccessStore store;
+    store.request(QStringLiteral("a"), QString());
+    QSignalSpy changed(&store, &RemoteAccessStore::changed);
+    store.noteAttempt(QStringLiteral("a"));
+    store.noteAttempt(QStringLiteral("a"));
+    QVERIFY(!store.isChurning(QStringLiteral("a")));
+    QCOMPARE(changed.size(), 0);
+    store.noteAttempt(QStringLiteral("a"));
+    QVERIFY(store.isChurning(QStringLiteral("a")));
+    store.noteAttempt(QStringLiteral("a"));
+    QCOMPARE(changed.size(), 1);
+    // One that does not wait is not told of.
+    for (int i = 0; i < 3; ++i)
+        store.noteAttempt(QStringLiteral("b"));
+    QVERIFY(store.isChurning(QStringLiteral("b")));
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!store.isChurning(QStringLiteral("never.seen")));
+    store.noteAttempt(QString());
+    QVERIFY(!store.isChurning(QString()));
 }
 
 void TestRemoteAccessStore::persisted()

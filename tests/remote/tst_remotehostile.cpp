@@ -8,12 +8,16 @@
 #include "remote/framewatch.h"
 #include "remote/mdnsresponder.h"
 #include "remote/remoteaccessstore.h"
+#include "remote/remoteapprovalbanner.h"
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
+#include "support/approvalcards.h"
+#include "support/phoneattack.h"
 #include "support/phoneclient.h"
 #include "support/rawwebsocket.h"
 #include "support/residentmemory.h"
+#include "support/tcpfaultproxy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,6 +86,7 @@ private:
     int m_most = 0;
 };
 
+
 QString announcedName()
 {
     return remoteHostLabel(QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0).trimmed())
@@ -120,6 +125,9 @@ private Q_SLOTS:
     void frames();
     void resetAfterHandshake();
     void logSaysWhoDrove();
+    void approvedPhoneLostConnections();
+    void waitingPhoneUnderAttack_data();
+    void waitingPhoneUnderAttack();
 
 private:
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
@@ -270,8 +278,8 @@ void TestRemoteHostile::identifyLimited()
 }
 
 // Phones nobody approved have a share of their own, in all and per address, which never
-// keeps an approved phone out; a phone holding no place gets one at the cost of the
-// longest-waiting connection of an address that holds the most.
+// keeps an approved phone out; a phone holding no place gets one at the cost of the newest
+// connection of the address that kept trying for more.
 void TestRemoteHostile::unapprovedCaps()
 {
     std::vector<std::unique_ptr<RawWebSocket>> held;
@@ -286,8 +294,10 @@ void TestRemoteHostile::unapprovedCaps()
     QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
     RawWebSocket newcomer(QStringLiteral("127.0.4.20"), port());
     QCOMPARE(newcomer.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
-    QTRY_VERIFY_WITH_TIMEOUT((held.front()->pump(), !held.front()->isConnected()), 5000);
-    QCOMPARE(held.front()->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    QTRY_VERIFY_WITH_TIMEOUT((held[1]->pump(), !held[1]->isConnected()), 5000);
+    QCOMPARE(held[1]->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    for (std::size_t i = 0; i < held.size(); ++i)
+        QVERIFY(i == 1 || held[i]->pump());
     QTRY_COMPARE(int(m_store->pending().size()), 9);
     RawWebSocket second(QStringLiteral("127.0.4.20"), port());
     QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
@@ -574,28 +584,35 @@ void TestRemoteHostile::pingFloods_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("approved");
     QTest::addColumn<bool>("readsSlowly");
-    QTest::newRow("pings, never reads") << QStringLiteral("127.0.0.90") << false << false;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pings, never reads") << QStringLiteral("127.0.0.90") << false << false << QString();
     QTest::newRow("pings, reads 4 KiB a half second, answers a ping now and then")
-            << QStringLiteral("127.0.0.91") << false << true;
-    QTest::newRow("approved phone pings, never reads") << QStringLiteral("127.0.0.92") << true << false;
+            << QStringLiteral("127.0.0.91") << false << true << QStringLiteral("Visitor");
+    QTest::newRow("approved phone pings, never reads")
+            << QStringLiteral("127.0.0.92") << true << false << QStringLiteral("Tablet");
 }
 
 // The WebSocket answers every ping it reads: a client that pings and does not read the pongs
-// is closed over the rate, with a line in the log, and the computer holds no more than a
+// is closed over the rate, with a line in the log naming it, and the computer holds no more than a
 // little of what it wrote; the phone that reads is served throughout.
 void TestRemoteHostile::pingFloods()
 {
     QFETCH(QString, from);
     QFETCH(bool, approved);
     QFETCH(bool, readsSlowly);
+    QFETCH(QString, name);
     QFile::remove(remoteLogPath());
     auto phone = approvedPhone();
     QVERIFY(phone);
     if (approved)
-        m_store->approve(from, QString());
+        m_store->approve(from, name);
     RawWebSocket raw(from, port());
     raw.socket().setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     QCOMPARE(raw.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    if (!approved && !name.isEmpty()) {
+        raw.sendJson({{"type", "identify"}, {"deviceName", name}});
+        QTRY_COMPARE(m_store->pending().value(0).name, name);
+    }
     raw.socket().setReadBufferSize(4096);
     const qint64 before = test::residentBytes();
     qint64 most = before;
@@ -625,8 +642,10 @@ void TestRemoteHostile::pingFloods()
     QFile file(remoteLogPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(file.readAll());
+    // The phone by its name too, when it has one.
+    const QString phoneName = name.isEmpty() ? from : QStringLiteral("%1 (%2)").arg(name, from);
     QVERIFY2(log.contains(QStringLiteral("closed %1: more than %2 pings a second")
-                                  .arg(from)
+                                  .arg(phoneName)
                                   .arg(FrameWatch::kMaxPingsPerSecond)),
              qPrintable(log));
 }
@@ -853,6 +872,106 @@ void TestRemoteHostile::logSaysWhoDrove()
           QStringLiteral("refused 127.0.0.81: turned away")})
         QVERIFY2(log.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + log));
     QVERIFY(!log.contains(QStringLiteral("SECRET-WORDS")));
+}
+
+// An approved phone whose connections went dead without a close (out of Wi-Fi range, every
+// packet lost): its new connection takes the place of the oldest at once, and the dead ones,
+// which answer no ping, are closed; the phone that answers stays.
+void TestRemoteHostile::approvedPhoneLostConnections()
+{
+    RemoteServer::Timing timing;
+    timing.pingAfterMs = 300;
+    timing.pongWaitMs = 600;
+    timing.closeGraceMs = 300;
+    restart(timing);
+    m_store->approve(QStringLiteral("127.0.0.1"), QStringLiteral("Pastor"));
+    test::TcpFaultProxy link(port());
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port());
+    std::vector<std::unique_ptr<RawWebSocket>> lost;
+    // Answering pings until they are cut off (and nothing reaches them after).
+    QTimer pumping;
+    connect(&pumping, &QTimer::timeout, this, [&lost] {
+        for (const auto &raw : lost)
+            raw->pump();
+    });
+    pumping.start(20);
+    for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+        lost.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.0.1"), link.port()));
+        lost.back()->setAnswerPings(true);
+        QCOMPARE(lost.back()->upgrade({}, host), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        QTRY_VERIFY((lost.back()->pump(), lost.back()->types().contains(QStringLiteral("cues"))));
+    }
+    QCOMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerPhone);
+    link.blackHoleOpen();
+
+    Phone phone(url());
+    QTRY_COMPARE_WITH_TIMEOUT(phone.count(QStringLiteral("cues")), 1, 3000);
+    QVERIFY(served(phone));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->clientCount(), 1, 5000);
+    QTest::qWait(2 * (timing.pingAfterMs + timing.pongWaitMs));
+    QCOMPARE(m_server->clientCount(), 1);
+    QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
+    QVERIFY(served(phone));
+}
+
+void TestRemoteHostile::waitingPhoneUnderAttack_data()
+{
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("cycling");
+    QTest::addColumn<bool>("rotating");
+    QTest::addColumn<bool>("phoneFirst");
+    QTest::newRow("eight addresses hold two each, three close and come back")
+            << 8 << 2 << 3 << false << false;
+    QTest::newRow("sixty addresses try anew every 0.2 s") << 60 << 1 << 0 << true << true;
+}
+
+// Devices that take every waiting place and keep coming back neither take the place of a phone
+// that waits nor push its card out of sight.
+void TestRemoteHostile::waitingPhoneUnderAttack()
+{
+    QFETCH(int, addresses);
+    QFETCH(int, held);
+    QFETCH(int, cycling);
+    QFETCH(bool, rotating);
+    QFETCH(bool, phoneFirst);
+    QWidget window;
+    window.resize(1200, 800);
+    RemoteApprovalBanner banner(m_store.get(), &window);
+    const QString id = QStringLiteral("127.0.40.1");
+    std::unique_ptr<RawWebSocket> phone;
+    const auto phoneAsks = [&] {
+        phone = std::make_unique<RawWebSocket>(id, port());
+        phone->setAnswerPings(true);
+        QCOMPARE(phone->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        phone->sendJson({{"type", "identify"}, {"deviceName", "Welcome desk"}});
+        QTRY_COMPARE(test::cardPosition(banner, id), 0);
+    };
+    if (phoneFirst)
+        phoneAsks();
+    test::PhoneAttack attack(port(), {QStringLiteral("127.0.41."), addresses, held, cycling,
+                                      rotating, 200});
+    if (!phoneFirst) {
+        QTRY_VERIFY_WITH_TIMEOUT(attack.settled(), 5000);
+        phoneAsks();
+    }
+    // The first tries of so many new devices come before the phone's card for a moment.
+    QTest::qWait(1000);
+    const int upgradesBefore = attack.upgrades();
+    QStringList hidden;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        QTest::qWait(50);
+        QVERIFY2(phone->pump(), "the waiting phone was closed");
+        if (test::cardPosition(banner, id) < 0)
+            hidden << QString::number(clock.elapsed());
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("card hidden at ms ") + hidden.join(',')));
+    QCOMPARE(phone->closeCode(), 0);
+    QCOMPARE(m_store->status(id), RemoteAccessStore::Pending);
+    // The devices did come back meanwhile, again and again.
+    QVERIFY2(attack.upgrades() - upgradesBefore >= 10, qPrintable(QString::number(attack.upgrades())));
 }
 
 QTEST_MAIN(TestRemoteHostile)

@@ -344,18 +344,21 @@ void TestRemoteServer::originRefused()
 
 void TestRemoteServer::connectionCaps()
 {
-    // Approved phones: four connections from one address, 64 in all.
+    // Approved phones: four connections from one address, 64 in all. A fifth takes the
+    // place of the oldest, which is closed.
     const auto approve = [this](const QString &id) { m_store->approve(id, QString()); };
     approve(QStringLiteral("127.0.0.2"));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+    for (int i = 0; i <= RemoteServer::kMaxClientsPerPhone; ++i) {
         sockets.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(rawUpgrade(*sockets.back(), QStringLiteral("127.0.0.2"), m_server->port()),
                  QByteArray("HTTP/1.1 101 Switching Protocols"));
     }
-    QTcpSocket fifth;
-    QCOMPARE(rawUpgrade(fifth, QStringLiteral("127.0.0.2"), m_server->port()),
-             QByteArray("HTTP/1.1 503 Service Unavailable"));
+    QTRY_COMPARE_WITH_TIMEOUT(sockets.front()->state(), QAbstractSocket::UnconnectedState, 5000);
+    for (qsizetype i = 1; i < qsizetype(sockets.size()); ++i)
+        QCOMPARE(sockets[i]->state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerPhone);
+    sockets.erase(sockets.begin());
 
     for (int i = RemoteServer::kMaxClientsPerPhone; i < RemoteServer::kMaxClients; ++i) {
         const QString from = QStringLiteral("127.0.1.%1").arg(i / RemoteServer::kMaxClientsPerPhone);

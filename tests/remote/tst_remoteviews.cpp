@@ -186,6 +186,33 @@ private Q_SLOTS:
         QCOMPARE(more(banner), QString());
     }
 
+    // A phone that closes and asks again keeps its card's place; phones that keep coming back
+    // go behind those that wait.
+    void cardsOfPhonesComingBack()
+    {
+        BannerOnHost view(1200, 800);
+        RemoteAccessStore &store = view.store;
+        RemoteApprovalBanner &banner = view.banner;
+        const auto id = [](int i) { return QStringLiteral("10.0.4.%1").arg(i); };
+        const auto question = [&id](int i) {
+            return QStringLiteral("Allow ‘%1’ to control QIV?").arg(id(i));
+        };
+        for (int i = 1; i <= 4; ++i)
+            store.request(id(i), QString());
+        QTRY_COMPARE(visibleQuestions(banner), (QStringList{question(4), question(3), question(2)}));
+        store.dropPending(id(1));
+        store.request(id(1), QString());
+        for (int i : {3, 4}) {
+            for (int round = 0; round < 3; ++round) {
+                store.dropPending(id(i));
+                store.noteAttempt(id(i));
+                store.request(id(i), QString());
+            }
+        }
+        QTRY_COMPARE(visibleQuestions(banner), (QStringList{question(2), question(1), question(4)}));
+        QCOMPARE(more(banner), QStringLiteral("+1 more"));
+    }
+
     // A phone renaming itself many times a second neither rebuilds its card nor the others'.
     void renamesKeepTheCards()
     {

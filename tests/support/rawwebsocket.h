@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace qiv::test {
 
 // One client frame: FIN set, the opcode, and the payload masked with a fixed key unless
@@ -44,6 +46,8 @@ public:
     // Reads what has arrived into messages() and closeCode(); false once the peer has closed.
     bool pump();
     const QList<QJsonObject> &messages() const { return m_messages; }
+    // The messages read so far, which are then forgotten.
+    QList<QJsonObject> takeMessages() { return std::exchange(m_messages, {}); }
     QStringList types() const;
     // The code of the server's close frame, 0 before one came.
     int closeCode() const { return m_closeCode; }

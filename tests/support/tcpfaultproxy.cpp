@@ -57,6 +57,7 @@ struct TcpFaultProxy::Link
     int client = -1;
     int server = -1;
     std::atomic<bool> closed{false};
+    std::atomic<bool> blackHoled{false};
 
     void close()
     {
@@ -102,6 +103,13 @@ void TcpFaultProxy::cut()
     m_links.clear();
 }
 
+void TcpFaultProxy::blackHoleOpen()
+{
+    std::lock_guard locker(m_lock);
+    for (const auto &link : m_links)
+        link->blackHoled = true;
+}
+
 void TcpFaultProxy::acceptLoop()
 {
     while (m_running) {
@@ -137,7 +145,7 @@ void TcpFaultProxy::pump(std::shared_ptr<Link> link, bool upstream)
     const int to = upstream ? link->server : link->client;
     char buffer[4096];
     while (!link->closed && m_running) {
-        if (m_stalled) {
+        if (m_stalled || link->blackHoled) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A TCP proxy on a free port of 127.0.0.1 in front of a local server, with faults switched on
-// while it runs: stall (no byte moves), cut (every connection closed), refuse (new
-// connections closed at once), and a throttle on the client-to-server rate.
+// while it runs: stall (no byte moves), a black hole for the connections open now (no byte of
+// them moves again, as for a device gone out of range; new ones pass), cut (every connection
+// closed), refuse (new connections closed at once), and a throttle on the client-to-server rate.
 
 #include <QtGlobal>
 
@@ -29,6 +30,8 @@ public:
     void setThrottle(qint64 bytesPerSecond) { m_throttle = bytesPerSecond; }
     // Closes every open connection now.
     void cut();
+    // No byte of the connections open now moves again; they stay open.
+    void blackHoleOpen();
     int connectionsAccepted() const { return m_accepted; }
 
 private:
