@@ -334,8 +334,8 @@
         <translation>على الجهاز (النموذج الإنجليزي المدمج)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>النموذج المدمج يسمع الإنجليزية فقط: التعرّف على الجهاز بهذه اللغة يحتاج إلى نموذج Whisper. ضع «%1» في مجلد «models» واختره أدناه.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -447,10 +447,6 @@
         <translation>هذا النموذج للإنجليزية فقط — انتقل إلى Base — Multilingual (أو نزّل نموذجًا متعدد اللغات أكبر) للغة التي اخترتها.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>تحتاج هذه اللغة إلى Large v3 Turbo، وهو غير موجود في هذا التثبيت. أعد تثبيت QIV لاستعادته.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>يُستخدم Large v3 Turbo لهذه اللغة أيًا كان الحاسوب: لا يستطيع Base تفريغها تفريغًا مفيدًا، والتفريغ البطيء خير من الخاطئ.</translation>
     </message>
@@ -473,6 +469,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>قُرئ بترميز Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1990,6 +1990,10 @@
     <message>
         <source>Update</source>
         <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3790,16 +3794,8 @@
         <translation>WhisperKit (على الجهاز)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>الافتراضي. تفريغ حقيقي للميكروفون عبر نموذج Whisper المرفق. يعمل دون اتصال من البداية — مجاني وخاص.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (سحابي)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>بث سحابي عبر نموذج nova-3 من Deepgram. زمن استجابة أقل من التعرّف على الجهاز؛ يدير QIV الاتصال — لا حاجة إلى مفتاح.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3812,10 +3808,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>التفريغ السحابي جاهز — يديره QIV، لا حاجة إلى مفتاح. زمن استجابة أقل من التعرّف على الجهاز.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3832,10 +3824,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>يكتشف Whisper اللغة المنطوقة في كل مقطع تلقائيًا. أبطأ قليلًا لكنه مفيد للخدمات ثنائية اللغة.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>مفردات Whisper العامة.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3996,10 +3984,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>يستخدم النموذج الإنجليزي المدمج.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>لم يُعثر على نموذج تعرّف. أعد تثبيت QIV، أو اختر ملف نموذج.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4247,6 +4231,38 @@
             <numerusform>أُنشئت بصمة لـ %n تسجيلًا.</numerusform>
             <numerusform>أُنشئت بصمة لـ %n تسجيل.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
     </message>
 </context>
 <context>
@@ -4582,12 +4598,56 @@
         <source>Not downloaded</source>
         <translation>غير منزّلة</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>جارٍ التنزيل…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>تتعذّر الكتابة في %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10790,6 +10850,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 سيُزال %n بند. لا تتأثر الترانيم في مكتبتك.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>محرر القوالب</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>تخطيط المنصة</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>الشعار / العلامة المائية</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>تراكب الترجمة</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>خطط القراءة</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>ماسح الشواهد</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>الوسائط الجاهزة</translation>
     </message>
 </context>
 <context>

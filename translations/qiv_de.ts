@@ -302,8 +302,8 @@
         <translation>Auf dem Gerät (eingebautes englisches Modell)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Das eingebaute Modell versteht nur Englisch: Für die Erkennung in dieser Sprache auf dem Gerät braucht es ein Whisper-Modell. Legen Sie &quot;%1&quot; in den Ordner &quot;models&quot; und wählen Sie es unten aus.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Dieses Modell kann nur Englisch – wechseln Sie für die gewählte Sprache zu Base – Mehrsprachig (oder laden Sie ein größeres mehrsprachiges Modell).</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Diese Sprache braucht Large v3 Turbo, das in dieser Installation fehlt. Installieren Sie QIV neu, um es zurückzubekommen.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Für diese Sprache wird immer Large v3 Turbo verwendet, egal welcher PC: Base kann sie nicht brauchbar erkennen, und ein langsames Transkript ist besser als ein falsches.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (auf dem Gerät)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Standard. Echte Mikrofon-Transkription mit dem mitgelieferten Whisper-Modell. Funktioniert sofort offline – kostenlos und privat.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (Cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Cloud-Streaming mit dem Modell nova-3 von Deepgram. Geringere Verzögerung als auf dem Gerät; die Verbindung verwaltet QIV – kein Schlüssel nötig.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Cloud-Transkription ist bereit – von QIV verwaltet, kein Schlüssel nötig. Geringere Verzögerung als auf dem Gerät.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper erkennt in jedem Abschnitt die gesprochene Sprache selbst. Etwas langsamer, aber nützlich für zweisprachige Gottesdienste.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Allgemeiner Whisper-Wortschatz.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Das eingebaute englische Modell wird verwendet.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Kein Erkennungsmodell gefunden. Installieren Sie QIV neu oder wählen Sie eine Modelldatei.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>%n Aufnahme mit Fingerabdruck versehen.</numerusform>
             <numerusform>%n Aufnahmen mit Fingerabdruck versehen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Nicht heruntergeladen</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Lädt herunter…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>%1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
 
 %n Cues werden entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Design-Editor</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Bühnenlayout</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Übersetzungs-Einblendung</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Bibelleseplan</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Bibelstellen-Scanner</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Stockmedien</translation>
     </message>
 </context>
 <context>

@@ -302,8 +302,8 @@
         <translation>Sa device (built-in na English model)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Ingles lang ang naririnig ng built-in na model: kailangan ng whisper model para sa pagkilala sa device sa wikang ito. Ilagay ang &quot;%1&quot; sa folder na &quot;models&quot; at piliin ito sa ibaba.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Ingles lang ang model na ito — lumipat sa Base — Multilingual (o mag-download ng mas malaking multilingual model) para sa wikang pinili mo.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Kailangan ng wikang ito ang Large v3 Turbo, na wala sa installation na ito. I-install ulit ang QIV para maibalik ito.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Large v3 Turbo ang ginagamit para sa wikang ito, anuman ang PC: hindi ito maayos na maisusulat ng Base, at mas mabuti ang mabagal na transcript kaysa maling transcript.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>binasa bilang Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>I-update</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (sa device)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Default. Totoong transcription ng mic gamit ang kasamang Whisper model. Gumagana offline agad — libre at pribado.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Cloud streaming gamit ang nova-3 model ng Deepgram. Mas mababang latency kaysa sa device; ang QIV ang namamahala sa koneksyon — walang kailangang key.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Handa na ang cloud transcription — pinamamahalaan ng QIV, walang kailangang key. Mas mababang latency kaysa sa device.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Kusang tinutukoy ng Whisper ang binibigkas na wika sa bawat chunk. Medyo mas mabagal pero kapaki-pakinabang sa pagsambang dalawang wika.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Pangkalahatang bokabularyo ng Whisper.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Gumagamit ng built-in na English model.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Walang nakitang detection model. I-install ulit ang QIV, o pumili ng model file.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>Na-fingerprint ang %n recording.</numerusform>
             <numerusform>Na-fingerprint ang %n recording.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>I-download</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Hindi pa na-download</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Nagda-download…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Hindi makasulat sa %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
 
 Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Theme Editor</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Layout ng Entablado</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / Watermark</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Translation Overlay</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Mga Plano sa Pagbasa</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Reference Scanner</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Stock Media</translation>
     </message>
 </context>
 <context>

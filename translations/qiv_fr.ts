@@ -302,8 +302,8 @@
         <translation>Sur l’appareil (modèle anglais intégré)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Le modèle intégré ne comprend que l’anglais&#xa0;: la reconnaissance sur l’appareil dans cette langue demande un modèle Whisper. Placez «&#xa0;%1&#xa0;» dans le dossier «&#xa0;models&#xa0;» et choisissez-le ci-dessous.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Ce modèle ne connaît que l’anglais — passez à Base — Multilingue (ou téléchargez un modèle multilingue plus grand) pour la langue choisie.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Cette langue demande Large v3 Turbo, absent de cette installation. Réinstallez QIV pour le retrouver.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Large v3 Turbo est utilisé pour cette langue, quel que soit le PC&#xa0;: Base ne sait pas la transcrire utilement, et une transcription lente vaut mieux qu’une fausse.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>lu en Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (sur l’appareil)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Par défaut. Vraie transcription du micro avec le modèle Whisper fourni. Fonctionne hors ligne dès l’installation — gratuit et privé.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Streaming cloud avec le modèle nova-3 de Deepgram. Latence plus faible que sur l’appareil&#xa0;; la connexion est gérée par QIV — aucune clé nécessaire.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>La transcription cloud est prête — gérée par QIV, aucune clé nécessaire. Latence plus faible que sur l’appareil.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper détecte la langue parlée à chaque segment. Un peu plus lent, mais utile pour les cultes bilingues.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Vocabulaire Whisper générique.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Le modèle anglais intégré est utilisé.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Aucun modèle de détection trouvé. Réinstallez QIV, ou choisissez un fichier de modèle.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>%n enregistrement empreinté.</numerusform>
             <numerusform>%n enregistrements empreintés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Non téléchargé</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Téléchargement…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
 
 %n éléments seront retirés. Les chants de votre bibliothèque ne sont pas touchés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Éditeur de thèmes</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Disposition de scène</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / filigrane</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Superposition de traduction</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Plans de lecture</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Scanner de références</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Médias libres</translation>
     </message>
 </context>
 <context>

@@ -302,8 +302,8 @@
         <translation>A na&apos;urar (samfurin Turanci na ciki)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Samfurin ciki yana jin Turanci kawai: ganewa a na&apos;ura da wannan harshe na buƙatar samfurin whisper. Sanya &quot;%1&quot; a babban fayil &quot;models&quot; ka zaɓe shi a ƙasa.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Wannan samfurin na Turanci ne kawai — koma Base — Multilingual (ko sauke babban samfurin harsuna da yawa) don harshen da ka zaɓa.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Wannan harshe na buƙatar Large v3 Turbo, wanda babu shi a wannan shigarwa. Sake shigar da QIV don dawo da shi.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Ana amfani da Large v3 Turbo don wannan harshe, komai kwamfutar: Base ba zai iya rubuta shi da amfani ba, kuma rubutu a hankali ya fi wanda ba daidai ba.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>an karanta a matsayin Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>Sabunta</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (a na&apos;ura)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Na asali. Rubuta makirufo na gaske ta samfurin Whisper da ke ciki. Yana aiki ba tare da intanet ba tun farko — kyauta kuma sirri.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (gajimare)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Watsawa ta gajimare ta samfurin nova-3 na Deepgram. Ƙarancin jinkiri fiye da a na&apos;ura; QIV ne ke sarrafa haɗin — ba a buƙatar maɓalli.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Rubutawa ta gajimare a shirye take — QIV ne ke sarrafa ta, ba a buƙatar maɓalli. Ƙarancin jinkiri fiye da a na&apos;ura.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper yana gane harshen da ake magana da kansa a kowane guntu. Ya ɗan yi a hankali amma yana da amfani ga ibadun harsuna biyu.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Kalmomin Whisper na gaba ɗaya.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Ana amfani da samfurin Turanci na ciki.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Ba a sami samfurin ganewa ba. Sake shigar da QIV, ko zaɓi fayil na samfuri.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>An ɗauki zanen yatsa na naɗi %n.</numerusform>
             <numerusform>An ɗauki zanen yatsa na naɗe-naɗe %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Sauke</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Ba a sauke ba</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Soke</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Ana saukewa…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Ba a iya rubutawa zuwa %1 ba</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Za a cire abu %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numerusfo
 
 Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Editan jigo</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Tsarin dandamali</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Tambari / Alamar ruwa</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Lulluɓin fassara</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Tsare-tsaren karatu</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Mai binciken nassosi</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Kafofin ajiya</translation>
     </message>
 </context>
 <context>

@@ -294,8 +294,8 @@
         <translation>Di perangkat (model bahasa Inggris bawaan)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Model bawaan hanya mendengar bahasa Inggris: pengenalan di perangkat untuk bahasa ini memerlukan model whisper. Letakkan &quot;%1&quot; di folder &quot;models&quot; dan pilih di bawah.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>Model ini hanya untuk bahasa Inggris — beralih ke Base — Multilingual (atau unduh model multibahasa yang lebih besar) untuk bahasa yang Anda pilih.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Bahasa ini memerlukan Large v3 Turbo, yang tidak ada di instalasi ini. Instal ulang QIV untuk mendapatkannya kembali.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Large v3 Turbo dipakai untuk bahasa ini, apa pun PC-nya: Base tidak dapat mentranskripsinya dengan baik, dan transkrip yang lambat lebih baik daripada yang salah.</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>dibaca sebagai Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit (di perangkat)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Bawaan. Transkripsi mikrofon sungguhan dengan model Whisper yang disertakan. Langsung berfungsi offline — gratis dan privat.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Streaming cloud dengan model nova-3 dari Deepgram. Latensi lebih rendah daripada di perangkat; koneksi dikelola QIV — tanpa kunci.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Transkripsi cloud siap — dikelola QIV, tanpa kunci. Latensi lebih rendah daripada di perangkat.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper mendeteksi bahasa yang diucapkan di setiap potongan. Sedikit lebih lambat tetapi berguna untuk ibadah dwibahasa.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Kosakata Whisper umum.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Memakai model bahasa Inggris bawaan.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Model deteksi tidak ditemukan. Instal ulang QIV, atau pilih file model.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>Sidik jari dibuat untuk %n rekaman.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Unduh</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>Belum diunduh</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Mengunduh…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Tidak dapat menulis ke %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
 
 %n cue akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Editor Tema</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Tata Letak Panggung</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / Tanda Air</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Lapisan Terjemahan</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Rencana Bacaan</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Pemindai Referensi</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Media Stok</translation>
     </message>
 </context>
 <context>

@@ -294,8 +294,8 @@
         <translation>Na ngwaọrụ (ụdị Bekee dị n&apos;ime)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Ụdị dị n&apos;ime na-anụ naanị Bekee: nchọpụta na ngwaọrụ n&apos;asụsụ a chọrọ ụdị whisper. Tinye &quot;%1&quot; na folda &quot;models&quot; ma họrọ ya n&apos;okpuru.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>Ụdị a bụ naanị maka Bekee — gbanwee gaa na Base — Multilingual (ma ọ bụ budata ụdị asụsụ dị iche iche buru ibu) maka asụsụ ị họrọ.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Asụsụ a chọrọ Large v3 Turbo, nke na-adịghị na ntinye a. Tinyeghachi QIV ka ị nweta ya ọzọ.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>A na-eji Large v3 Turbo maka asụsụ a, kọmputa ọ bụla: Base enweghị ike ide ya nke ọma, ederede nwayọọ ka mma karịa nke na-ezighị ezi.</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>agụrụ ya dị ka Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>Melite</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit (na ngwaọrụ)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Ndabara. Ide okwu igwe okwu n&apos;ezie site n&apos;ụdị Whisper dị n&apos;ime. Ọ na-arụ ọrụ na-enweghị ịntanetị site na mmalite — n&apos;efu na nzuzo.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (igwe ojii)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Mgbasa igwe ojii site n&apos;ụdị nova-3 nke Deepgram. Ịgbu oge dị ala karịa na ngwaọrụ; QIV na-ejikwa njikọ — achọghị igodo.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Ide okwu n&apos;igwe ojii dị njikere — QIV na-ejikwa ya, achọghị igodo. Ịgbu oge dị ala karịa na ngwaọrụ.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper na-achọpụta asụsụ a na-asụ n&apos;akụkụ ọ bụla n&apos;onwe ya. Ọ dị nwayọọ ntakịrị mana ọ bara uru maka ofufe asụsụ abụọ.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Okwu Whisper izugbe.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Na-eji ụdị Bekee dị n&apos;ime.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Achọtaghị ụdị nchọpụta. Tinyeghachi QIV, ma ọ bụ họrọ faịlụ ụdị.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>E mere akara mkpịsị aka maka ndekọ %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Budata</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>Ebudataghị</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kagbuo</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Na-ebudata…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Enweghị ike ide na %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
 
 A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị emetụta.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Onye ndezi ụdị</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Nhazi ikpo okwu</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Akara / Akara mmiri</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Mkpuchi nsụgharị</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Atụmatụ ọgụgụ</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Onye nyocha ntụaka</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Midia ngwaahịa</translation>
     </message>
 </context>
 <context>

@@ -294,8 +294,8 @@
         <translation>이 컴퓨터에서(내장 영어 모델)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>내장 모델은 영어만 알아듣습니다. 이 언어를 이 컴퓨터에서 인식하려면 whisper 모델이 필요합니다. “%1”을(를) “models” 폴더에 넣고 아래에서 선택하세요.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>이 모델은 영어 전용입니다 — 선택한 언어에는 Base — Multilingual(또는 더 큰 다국어 모델)로 바꾸세요.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>이 언어에는 Large v3 Turbo가 필요한데, 이 설치본에 없습니다. QIV를 다시 설치해 복구하세요.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>이 언어에는 PC 사양과 관계없이 Large v3 Turbo를 사용합니다. Base로는 제대로 받아쓸 수 없고, 느린 받아쓰기가 틀린 받아쓰기보다 낫기 때문입니다.</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>Windows-1252로 읽음</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit(이 컴퓨터)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>기본값. 함께 제공되는 Whisper 모델로 실제 마이크를 받아씁니다. 설치 즉시 오프라인으로 동작하며 무료이고 개인정보가 보호됩니다.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram(클라우드)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Deepgram의 nova-3 모델로 클라우드 스트리밍. 이 컴퓨터에서보다 지연이 적고, 연결은 QIV가 관리합니다 — 키가 필요 없습니다.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram 클라우드</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>클라우드 받아쓰기 준비됨 — QIV가 관리하며 키가 필요 없습니다. 이 컴퓨터에서보다 지연이 적습니다.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper가 구간마다 말하는 언어를 자동으로 알아냅니다. 조금 느리지만 2개 국어 예배에 유용합니다.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>일반 Whisper 어휘.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>내장 영어 모델 사용 중.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>인식 모델을 찾을 수 없습니다. QIV를 다시 설치하거나 모델 파일을 고르세요.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>녹화 %n개의 지문을 만들었습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>다운로드 안 됨</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>다운로드 중…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>%1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 큐 %n개가 제거됩니다. 라이브러리의 곡은 영향을 받지 않습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>테마 편집기</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>무대 레이아웃</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>로고 / 워터마크</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>통역 오버레이</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>성경 읽기표</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>구절 스캐너</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>스톡 미디어</translation>
     </message>
 </context>
 <context>

@@ -302,8 +302,8 @@
         <translation>Op het apparaat (ingebouwd Engels model)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Het ingebouwde model verstaat alleen Engels: herkenning op het apparaat in deze taal heeft een Whisper-model nodig. Zet &quot;%1&quot; in de map &quot;models&quot; en kies het hieronder.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Dit model kent alleen Engels — kies Base — Meertalig (of download een groter meertalig model) voor de gekozen taal.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Deze taal heeft Large v3 Turbo nodig, dat in deze installatie ontbreekt. Installeer QIV opnieuw om het terug te krijgen.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Voor deze taal wordt altijd Large v3 Turbo gebruikt, op elke pc: Base kan haar niet bruikbaar uitschrijven, en een traag transcript is beter dan een fout.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>gelezen als Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (op het apparaat)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Standaard. Echte microfoontranscriptie via het meegeleverde Whisper-model. Werkt direct offline — gratis en privé.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Cloudstreaming via het nova-3-model van Deepgram. Minder vertraging dan op het apparaat; de verbinding wordt door QIV beheerd — geen sleutel nodig.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Cloudtranscriptie is gereed — beheerd door QIV, geen sleutel nodig. Minder vertraging dan op het apparaat.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper herkent per stukje zelf de gesproken taal. Iets trager, maar handig voor tweetalige diensten.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Algemene Whisper-woordenschat.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Het ingebouwde Engelse model wordt gebruikt.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Geen detectiemodel gevonden. Installeer QIV opnieuw of kies een modelbestand.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>Vingerafdruk gemaakt van %n opname.</numerusform>
             <numerusform>Vingerafdruk gemaakt van %n opnamen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Niet gedownload</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Downloaden…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
 
 %n cues worden verwijderd. Liederen in je bibliotheek blijven ongemoeid.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Thema-editor</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Podiumindeling</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / watermerk</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Vertalingsoverlay</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Leesroosters</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Verwijzingsscanner</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Stockmedia</translation>
     </message>
 </context>
 <context>

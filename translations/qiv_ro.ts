@@ -310,8 +310,8 @@
         <translation>Pe dispozitiv (model englez integrat)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Modelul integrat înțelege doar engleza: recunoașterea pe dispozitiv în această limbă are nevoie de un model Whisper. Puneți &quot;%1&quot; în dosarul &quot;models&quot; și alegeți-l mai jos.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +411,6 @@
         <translation>Acest model știe doar engleză — treceți la Base — Multilingv (sau descărcați un model multilingv mai mare) pentru limba aleasă.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Această limbă are nevoie de Large v3 Turbo, care lipsește din această instalare. Reinstalați QIV ca să-l recuperați.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Pentru această limbă se folosește Large v3 Turbo, indiferent de PC: Base nu o poate transcrie util, iar o transcriere lentă e mai bună decât una greșită.</translation>
     </message>
@@ -437,6 +433,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>citit ca Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@
     <message>
         <source>Update</source>
         <translation>Actualizează</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3718,16 +3722,8 @@
         <translation>WhisperKit (pe dispozitiv)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Implicit. Transcriere reală a microfonului cu modelul Whisper inclus. Funcționează offline din prima — gratuit și privat.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (cloud)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Streaming în cloud cu modelul nova-3 de la Deepgram. Latență mai mică decât pe dispozitiv; conexiunea e gestionată de QIV — nu e nevoie de cheie.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3740,10 +3736,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Transcrierea în cloud e pregătită — gestionată de QIV, fără cheie. Latență mai mică decât pe dispozitiv.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3760,10 +3752,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper detectează singur limba vorbită în fiecare segment. Puțin mai lent, dar util pentru serviciile bilingve.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Vocabular Whisper general.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3924,10 +3912,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Se folosește modelul englez integrat.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Nu s-a găsit niciun model de detectare. Reinstalați QIV sau alegeți un fișier de model.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4172,6 +4156,38 @@
             <numerusform>Amprente create pentru %n înregistrări.</numerusform>
             <numerusform>Amprente create pentru %n de înregistrări.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarcă</translation>
     </message>
 </context>
 <context>
@@ -4504,12 +4520,56 @@
         <source>Not downloaded</source>
         <translation>Nedescărcat</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Se descarcă…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Nu se poate scrie în %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10616,6 +10676,34 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
 
 %n de elemente vor fi eliminate. Cântările din biblioteca dumneavoastră nu sunt afectate.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Editor de teme</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Aranjare scenă</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Logo / filigran</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Suprapunere de traducere</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Planuri de citire</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Scanner de referințe</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Media stock</translation>
     </message>
 </context>
 <context>

@@ -310,8 +310,8 @@
         <translation>На устройстве (встроенная английская модель)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Встроенная модель понимает только английский: для распознавания на устройстве на этом языке нужна модель Whisper. Поместите «%1» в папку «models» и выберите её ниже.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +411,6 @@
         <translation>Эта модель только для английского — переключитесь на Base — Multilingual (или скачайте большую многоязычную модель) для выбранного языка.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Для этого языка нужна модель Large v3 Turbo, а в этой установке её нет. Переустановите QIV, чтобы вернуть её.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Для этого языка используется Large v3 Turbo на любом компьютере: Base не справляется с ним, а медленная расшифровка лучше неверной.</translation>
     </message>
@@ -437,6 +433,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>прочитано как Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@
     <message>
         <source>Update</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3718,16 +3722,8 @@
         <translation>WhisperKit (на устройстве)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>По умолчанию. Настоящая расшифровка микрофона встроенной моделью Whisper. Работает без интернета сразу — бесплатно и приватно.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (облако)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Облачная потоковая расшифровка моделью nova-3 от Deepgram. Задержка меньше, чем на устройстве; подключением управляет QIV — ключ не нужен.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3740,10 +3736,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Облачная расшифровка готова — управляется QIV, ключ не нужен. Задержка меньше, чем на устройстве.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3760,10 +3752,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper сам определяет язык речи в каждом фрагменте. Чуть медленнее, но полезно для двуязычных служений.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Общий словарь Whisper.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3924,10 +3912,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Используется встроенная английская модель.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Модель распознавания не найдена. Переустановите QIV или выберите файл модели.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4172,6 +4156,38 @@
             <numerusform>Отпечаток снят с %n записей.</numerusform>
             <numerusform>Отпечаток снят с %n записей.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
     </message>
 </context>
 <context>
@@ -4504,12 +4520,56 @@
         <source>Not downloaded</source>
         <translation>Не скачано</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Загрузка…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10616,6 +10676,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 Будут удалены %n пунктов. Песни в библиотеке не затрагиваются.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Редактор тем</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Раскладка сцены</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Логотип / водяной знак</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Наложение перевода</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Планы чтения</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Сканер ссылок</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Стоковые медиа</translation>
     </message>
 </context>
 <context>

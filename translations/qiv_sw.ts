@@ -302,8 +302,8 @@
         <translation>Kwenye kifaa (modeli ya Kiingereza iliyojengwa ndani)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Modeli iliyojengwa ndani husikia Kiingereza tu: utambuzi kwenye kifaa kwa lugha hii unahitaji modeli ya whisper. Weka &quot;%1&quot; kwenye folda &quot;models&quot; na uichague hapa chini.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +399,6 @@
         <translation>Modeli hii ni ya Kiingereza tu — badilisha kwenda Base — Multilingual (au pakua modeli kubwa zaidi ya lugha nyingi) kwa lugha uliyochagua.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Lugha hii inahitaji Large v3 Turbo, ambayo haipo kwenye usakinishaji huu. Sakinisha QIV upya ili kuipata tena.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Large v3 Turbo hutumika kwa lugha hii, kompyuta yoyote ile: Base haiwezi kuinakili vizuri, na nakala ya polepole ni bora kuliko iliyokosewa.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>imesomwa kama Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,10 @@
     <message>
         <source>Update</source>
         <translation>Sasisha</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3694,16 +3698,8 @@
         <translation>WhisperKit (kwenye kifaa)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Chaguo-msingi. Unukuzi halisi wa maikrofoni kwa modeli ya Whisper iliyojumuishwa. Inafanya kazi bila mtandao tangu mwanzo — bure na faragha.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (wingu)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Mtiririko wa wingu kwa modeli ya nova-3 ya Deepgram. Ucheleweshaji mdogo kuliko kwenye kifaa; muunganisho unasimamiwa na QIV — hakuna ufunguo unaohitajika.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3716,10 +3712,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Unukuzi wa wingu uko tayari — unasimamiwa na QIV, hakuna ufunguo. Ucheleweshaji mdogo kuliko kwenye kifaa.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3736,10 +3728,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper hutambua lugha inayozungumzwa katika kila kipande. Polepole kidogo lakini ni muhimu kwa ibada za lugha mbili.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Msamiati wa jumla wa Whisper.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3900,10 +3888,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>Inatumia modeli ya Kiingereza iliyojengwa ndani.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>Hakuna modeli ya utambuzi iliyopatikana. Sakinisha QIV upya, au chagua faili ya modeli.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4147,6 +4131,38 @@
             <numerusform>Alama ya kidole imetengenezwa kwa rekodi %n.</numerusform>
             <numerusform>Alama za vidole zimetengenezwa kwa rekodi %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pakua</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4494,56 @@
         <source>Not downloaded</source>
         <translation>Hakijapakuliwa</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ghairi</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Inapakua…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>Haiwezi kuandika kwenye %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10618,34 @@ Cue %n itaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform
 
 Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Kihariri cha Mandhari</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Mpangilio wa Jukwaa</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Nembo / Alama Fiche</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Tafsiri Juu ya Skrini</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Mipango ya Kusoma</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Kichanganuzi cha Rejea</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Media za Hifadhi</translation>
     </message>
 </context>
 <context>

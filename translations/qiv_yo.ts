@@ -294,8 +294,8 @@
         <translation>Lórí kọ̀ǹpútà yìí (àwòṣe Gẹ̀ẹ́sì tí a kọ́ sínú rẹ̀)</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>Àwòṣe tí a kọ́ sínú rẹ̀ ń gbọ́ Gẹ̀ẹ́sì nìkan: láti dá èdè yìí mọ̀ lórí kọ̀ǹpútà yìí, o nílò àwòṣe whisper. Fi “%1” sínú fódà “models”, kí o sì yàn án nísàlẹ̀.</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>Gẹ̀ẹ́sì nìkan ni àwòṣe yìí mọ̀ — yí padà sí Base — Multilingual (tàbí ṣe ìgbàsílẹ̀ àwòṣe onírúurú èdè tó tóbi jù) fún èdè tí o yàn.</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>Èdè yìí nílò Large v3 Turbo, èyí tí kò sí nínú ìfisórí yìí. Tún QIV fi sórí láti dá a padà.</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>Large v3 Turbo la ń lò fún èdè yìí, irú kọ̀ǹpútà yòówù kó jẹ́: Base kò lè kọ ọ́ sílẹ̀ dáadáa, àkọsílẹ̀ tó lọ́ra sì dára ju èyí tí kò tọ́ lọ.</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>a kà á bí Windows-1252</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>Ṣàtúnṣe</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit (lórí ẹ̀rọ)</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>Àìyípadà. Àkọsílẹ̀ máíkì gidi nípasẹ̀ àwòṣe Whisper tó wá pẹ̀lú rẹ̀. Ó ń ṣiṣẹ́ láìsí íńtánẹ́ẹ̀tì lẹ́sẹ̀kẹsẹ̀ — ọ̀fẹ́ ni, ó sì jẹ́ àṣírí.</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram (ìkùukùu)</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>Ìṣàn ìkùukùu nípasẹ̀ àwòṣe nova-3 ti Deepgram. Ó yára ju ti orí ẹ̀rọ lọ; QIV ló ń ṣàkóso ìsopọ̀ — kò nílò kọ́kọ́rọ́.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram Ìkùukùu</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>Àkọsílẹ̀ ìkùukùu ti ṣetán — QIV ló ń ṣàkóso rẹ̀, kò nílò kọ́kọ́rọ́. Ó yára ju ti orí ẹ̀rọ lọ.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper ń dá èdè tí a ń sọ mọ̀ fúnra rẹ̀ ní apá kọ̀ọ̀kan. Ó lọ́ra díẹ̀ ṣùgbọ́n ó wúlò fún ìsìn onédè-méjì.</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>Àwọn ọ̀rọ̀ Whisper gbogbogbò.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>À ń lo àwòṣe Gẹ̀ẹ́sì tí a kọ́ sínú rẹ̀.</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>A kò rí àwòṣe ìdámọ̀ kankan. Tún QIV fi sí i, tàbí yan fáìlì àwòṣe.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>A ti ṣe àmì ìdánimọ̀ fún ìgbàsílẹ̀ %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ṣe ìgbàsílẹ̀</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>A kò tíì ṣe ìgbàsílẹ̀</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Fagilé</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>À ń ṣe ìgbàsílẹ̀…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>A kò lè kọ sí %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí padà.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Olóòtú Àkòrí</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>Ètò Ìpele</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>Àmì Ìdánimọ̀ / Àmì Omi</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>Ìbòlẹ̀ Ìtumọ̀</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>Àwọn Ètò Kíkà</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>Olùyẹ̀wò Ìtọ́kasí</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>Mídíà Ìtajà</translation>
     </message>
 </context>
 <context>

@@ -294,8 +294,8 @@
         <translation>本机（内置英语模型）</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>内置模型只能听懂英语：要在本机识别这种语言，需要一个 whisper 模型。请将“%1”放入“models”文件夹，然后在下方选择它。</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>此模型只支持英语 — 对你所选的语言，请改用 Base — Multilingual（或下载更大的多语言模型）。</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>这种语言需要 Large v3 Turbo，但本次安装中缺少它。请重新安装 QIV 以恢复。</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>无论电脑配置如何，这种语言都使用 Large v3 Turbo：Base 无法有效转写它，慢一点的转写总比错误的好。</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>按 Windows-1252 读取</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit（本机）</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>默认。通过内置的 Whisper 模型转写真实的麦克风声音。开箱即可离线使用 — 免费且保护隐私。</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram（云端）</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>通过 Deepgram 的 nova-3 模型进行云端流式转写。延迟低于本机；连接由 QIV 管理 — 无需密钥。</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram 云端</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>云端转写已就绪 — 由 QIV 管理，无需密钥。延迟低于本机。</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper 会自动检测每一段的口语语言。稍慢一些，但适合双语聚会。</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>通用 Whisper 词汇。</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>正在使用内置英语模型。</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>未找到检测模型。请重新安装 QIV，或选择一个模型文件。</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>已为 %n 个录制生成指纹。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>未下载</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>正在下载…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 将移除 %n 个流程项。资料库中的歌曲不受影响。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主题编辑器</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>舞台布局</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>标志 / 水印</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>翻译叠加</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>读经计划</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>出处扫描器</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>图库媒体</translation>
     </message>
 </context>
 <context>

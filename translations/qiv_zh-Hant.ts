@@ -294,8 +294,8 @@
         <translation>本機（內建英語模型）</translation>
     </message>
     <message>
-        <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation>內建模型只能聽懂英語：要在本機識別這種語言，需要一個 whisper 模型。請將「%1」放入「models」資料夾，然後在下方選擇它。</translation>
+        <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,10 +387,6 @@
         <translation>此模型只支援英語 — 對你所選的語言，請改用 Base — Multilingual（或下載更大的多語言模型）。</translation>
     </message>
     <message>
-        <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation>這種語言需要 Large v3 Turbo，但本次安裝中缺少它。請重新安裝 QIV 以恢復。</translation>
-    </message>
-    <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
         <translation>無論電腦配置如何，這種語言都使用 Large v3 Turbo：Base 無法有效轉寫它，慢一點的轉寫總比錯誤的好。</translation>
     </message>
@@ -413,6 +409,10 @@
     <message>
         <source>read as Windows-1252</source>
         <translation>按 Windows-1252 讀取</translation>
+    </message>
+    <message>
+        <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,10 @@
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>The song whose arrangements you edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3670,16 +3674,8 @@
         <translation>WhisperKit（本機）</translation>
     </message>
     <message>
-        <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation>預設。透過內建的 Whisper 模型轉寫真實的麥克風聲音。開箱即可離線使用 — 免費且保護隱私。</translation>
-    </message>
-    <message>
         <source>Deepgram (cloud)</source>
         <translation>Deepgram（雲端）</translation>
-    </message>
-    <message>
-        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation>透過 Deepgram 的 nova-3 模型進行雲端流式轉寫。延遲低於本機；連線由 QIV 管理 — 無需金鑰。</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
@@ -3692,10 +3688,6 @@
     <message>
         <source>Deepgram Cloud</source>
         <translation>Deepgram 雲端</translation>
-    </message>
-    <message>
-        <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation>雲端轉寫已就緒 — 由 QIV 管理，無需金鑰。延遲低於本機。</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3712,10 +3704,6 @@
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
         <translation>Whisper 會自動偵測每一段的口語語言。稍慢一些，但適合雙語聚會。</translation>
-    </message>
-    <message>
-        <source>Generic Whisper vocabulary.</source>
-        <translation>通用 Whisper 詞彙。</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
@@ -3876,10 +3864,6 @@
     <message>
         <source>Using the built-in English model.</source>
         <translation>正在使用內建英語模型。</translation>
-    </message>
-    <message>
-        <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation>未找到偵測模型。請重新安裝 QIV，或選擇一個模型檔案。</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
@@ -4122,6 +4106,38 @@
         <translation>
             <numerusform>已為 %n 個錄製建立指紋。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
     </message>
 </context>
 <context>
@@ -4452,12 +4468,56 @@
         <source>Not downloaded</source>
         <translation>未下載</translation>
     </message>
+    <message>
+        <source>Detection Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>正在下載…</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
         <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>English only · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · fast on any computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the most accurate · needs a fast computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many languages · the smallest, least accurate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is full: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost before the download ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was damaged, so it was deleted. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10500,6 +10560,34 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 將移除 %n 個流程項。資料庫中的歌曲不受影響。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主題編輯器</translation>
+    </message>
+    <message>
+        <source>Stage Layout</source>
+        <translation>舞台版面</translation>
+    </message>
+    <message>
+        <source>Logo / Watermark</source>
+        <translation>標誌 / 浮水印</translation>
+    </message>
+    <message>
+        <source>Translation Overlay</source>
+        <translation>翻譯疊加</translation>
+    </message>
+    <message>
+        <source>Reading Plans</source>
+        <translation>讀經計畫</translation>
+    </message>
+    <message>
+        <source>Reference Scanner</source>
+        <translation>出處掃描器</translation>
+    </message>
+    <message>
+        <source>Stock Media</source>
+        <translation>圖庫媒體</translation>
     </message>
 </context>
 <context>
