@@ -4189,6 +4189,26 @@
         <source>Download</source>
         <translation>Скачать</translation>
     </message>
+    <message>
+        <source>Large v3 Turbo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the built-in English model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionSuggestionBanner</name>

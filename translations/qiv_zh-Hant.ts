@@ -4139,6 +4139,26 @@
         <source>Download</source>
         <translation>下載</translation>
     </message>
+    <message>
+        <source>Large v3 Turbo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the built-in English model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionSuggestionBanner</name>

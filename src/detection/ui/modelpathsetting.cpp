@@ -18,11 +18,6 @@ namespace {
 const QString kModelPath = QStringLiteral("detection/modelPath");
 const QString kOperatorChose = QStringLiteral("detection/modelOperatorChose");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("qiv::DetectionSettingsDialog", text);
-}
-
 } // namespace
 
 ModelFolders ModelFolders::current()
@@ -155,21 +150,25 @@ QString modelDisplayName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     if (name == QLatin1String(kTurboModelFile))
-        return translated("Large v3 Turbo");
+        return QCoreApplication::translate("qiv::DetectionSettingsDialog", "Large v3 Turbo");
     if (name == QLatin1String(kBaseModelFile))
-        return translated("Base");
+        return QCoreApplication::translate("qiv::DetectionSettingsDialog", "Base");
     return name;
 }
 
 QString modelStatusText(const QString &runningPath, const QString &nextPath)
 {
-    const QString next = nextPath.isEmpty() ? translated("the built-in English model")
+    const QString next = nextPath.isEmpty() ? QCoreApplication::translate(
+                                 "qiv::DetectionSettingsDialog", "the built-in English model")
                                             : modelDisplayName(nextPath);
-    const QString nextText = translated("Next start: %1").arg(next);
+    const QString nextText
+            = QCoreApplication::translate("qiv::DetectionSettingsDialog", "Next start: %1")
+                      .arg(next);
     if (runningPath.isEmpty())
         return nextText;
-    return translated("Running now: %1").arg(modelDisplayName(runningPath))
-            + QStringLiteral(" \u00B7 ") + nextText;
+    return QCoreApplication::translate("qiv::DetectionSettingsDialog", "Running now: %1")
+                   .arg(modelDisplayName(runningPath))
+           + QStringLiteral(" \u00B7 ") + nextText;
 }
 
 QString modelNoteText(const QString &language, bool turboMissing, bool turboTooSlow,
