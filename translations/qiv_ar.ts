@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج المدمج لا يسمع إلا الإنجليزية: التعرّف على هذه اللغة على الجهاز يحتاج إلى نموذج Whisper. نزّله أدناه، أو ضع &quot;%1&quot; في مجلد &quot;models&quot; (مساعدة › إظهار مجلد نماذج Whisper).</translation>
     </message>
 </context>
 <context>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج هذه اللغة إلى Large v3 Turbo، وهو غير موجود على هذا الحاسوب بعد: نزّله أدناه.</translation>
     </message>
 </context>
 <context>
@@ -1993,7 +1993,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>الترنيمة التي تحرّر ترتيباتها</translation>
     </message>
 </context>
 <context>
@@ -4234,31 +4234,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي. يستمع على هذا الحاسوب: دون إنترنت، ومجاني، وخاص. مع نموذج Whisper يسمع لغات كثيرة؛ ومن دونه لا يسمع نموذجه المدمج إلا الإنجليزية ويكون أضعف مع الأصوات الحقيقية.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>بث سحابي عبر نموذج nova-3 من Deepgram. تأخير أقل من التعرّف على الجهاز؛ يحتاج إلى الإنترنت وحساب QIV مسجَّل الدخول، دون مفتاح خاص بك.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم التفريغ السحابي عبر خدمة QIV السحابية: يحتاج إلى الإنترنت وحساب QIV مسجَّل الدخول، ولا يحتاج إلى مفتاح خاص بك.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد نموذج Whisper على هذا الحاسوب بعد: نزّل واحدًا أعلاه، أو اختر ملف نموذج.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج نماذج Whisper إلى معالج يدعم AVX2، وهذا الحاسوب لا يدعمه: يستمع QIV بنموذجه الإنجليزي المدمج.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسمع %1 الأصوات الحقيقية أفضل بكثير من النموذج الإنجليزي المدمج. نزّله (%2) إلى %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4266,23 +4266,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الإنجليزي المدمج</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التشغيل التالي: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل الآن: %1</translation>
     </message>
 </context>
 <context>
@@ -4620,7 +4620,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>نماذج التعرّف</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4639,35 +4639,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية فقط · سريع على أي حاسوب</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>لغات كثيرة · سريع على أي حاسوب</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>لغات كثيرة · الأدق · يحتاج إلى حاسوب سريع</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>لغات كثيرة · الأصغر والأقل دقة</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة فارغة كافية لـ %1: يحتاج إلى %2، والمساحة الفارغة على القرص %3.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ: تعذّرت كتابة %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال قبل انتهاء التنزيل.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل تنزيل %1 تالفًا، فحُذف. حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingebaute Modell hört nur Englisch: Für die Erkennung auf dem Gerät in dieser Sprache braucht es ein Whisper-Modell. Laden Sie es unten herunter, oder legen Sie „%1“ in den Ordner „models“ (Hilfe › Ordner der Whisper-Modelle zeigen).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sprache braucht Large v3 Turbo, das noch nicht auf diesem Computer ist: Laden Sie es unten herunter.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lied, dessen Arrangements Sie bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard. Hört auf diesem Computer: offline, kostenlos und privat. Mit einem Whisper-Modell hört es viele Sprachen; ohne eines hört sein eingebautes Modell nur Englisch und kommt mit echten Stimmen schlechter zurecht.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Streaming über das Modell nova-3 von Deepgram. Geringere Latenz als auf dem Gerät; braucht Internet und ein angemeldetes QIV-Konto, keinen eigenen Schlüssel.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cloud-Transkription läuft über den QIV-Clouddienst: Sie braucht Internet und ein angemeldetes QIV-Konto, aber keinen eigenen Schlüssel.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Whisper-Modell auf diesem Computer: Laden Sie oben eines herunter, oder wählen Sie eine Modelldatei.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper-Modelle brauchen einen Prozessor mit AVX2, den dieser Computer nicht hat: QIV hört mit seinem eingebauten englischen Modell.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versteht echte Stimmen viel besser als das eingebaute englische Modell. Laden Sie es (%2) nach %3 herunter.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>das eingebaute englische Modell</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Start: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft gerade: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsmodelle</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Englisch · schnell auf jedem Computer</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Sprachen · schnell auf jedem Computer</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Sprachen · am genauesten · braucht einen schnellen Computer</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Sprachen · am kleinsten, am ungenauesten</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freier Platz für %1: Es braucht %2, auf dem Laufwerk sind %3 frei.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist voll: %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung brach ab, bevor der Download fertig war.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von %1 war beschädigt und wurde deshalb gelöscht. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

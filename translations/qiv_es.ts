@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo integrado solo entiende inglés: para reconocer este idioma en el equipo se necesita un modelo Whisper. Descárgalo abajo, o pon &quot;%1&quot; en la carpeta &quot;models&quot; (Ayuda › Mostrar la carpeta de modelos Whisper).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma necesita Large v3 Turbo, que todavía no está en esta computadora: descárgalo abajo.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>La canción cuyos arreglos estás editando</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado. Escucha en esta computadora: sin internet, gratis y privado. Con un modelo Whisper entiende muchos idiomas; sin él, su modelo integrado solo entiende inglés y le cuesta más con voces reales.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión en la nube con el modelo nova-3 de Deepgram. Menos retraso que en el equipo; necesita internet y una cuenta de QIV con la sesión iniciada, sin clave propia.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción en la nube pasa por el servicio en la nube de QIV: necesita internet y una cuenta de QIV con la sesión iniciada, y no hace falta una clave propia.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún modelo Whisper en esta computadora: descarga uno arriba, o elige un archivo de modelo.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos Whisper necesitan un procesador con AVX2, y esta computadora no lo tiene: QIV escucha con su modelo integrado en inglés.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entiende las voces reales mucho mejor que el modelo integrado en inglés. Descárgalo (%2) en %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo integrado en inglés</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo inicio: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso ahora: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de detección</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo inglés · rápido en cualquier computadora</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchos idiomas · rápido en cualquier computadora</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchos idiomas · el más preciso · necesita una computadora rápida</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchos idiomas · el más pequeño y menos preciso</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente para %1: necesita %2, y la unidad tiene %3 libres.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está llena: no se pudo escribir %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión antes de que terminara la descarga.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de %1 llegó dañada, así que se eliminó. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

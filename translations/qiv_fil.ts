@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>English lang ang naririnig ng built-in na model: para makilala ang wikang ito sa device, kailangan ng Whisper model. I-download ito sa ibaba, o ilagay ang &quot;%1&quot; sa folder na &quot;models&quot; (Tulong › Ipakita ang Folder ng Whisper Model).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kailangan ng wikang ito ang Large v3 Turbo, na wala pa sa computer na ito: i-download ito sa ibaba.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang kanta na ang mga arrangement ay ine-edit mo</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Default. Nakikinig sa computer na ito: offline, libre at pribado. Kapag may Whisper model, marami itong naririnig na wika; kapag wala, English lang ang naririnig ng built-in na model nito at mas mahina ito sa totoong boses.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud streaming gamit ang nova-3 model ng Deepgram. Mas mababa ang latency kaysa sa device; kailangan ng internet at naka-sign in na QIV account, hindi ng sarili mong key.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumadaan ang cloud transcription sa QIV cloud service: kailangan nito ng internet at naka-sign in na QIV account, at hindi ng sarili mong key.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang Whisper model sa computer na ito: mag-download ng isa sa itaas, o pumili ng model file.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kailangan ng Whisper model ang processor na may AVX2, na wala sa computer na ito: nakikinig ang QIV gamit ang built-in na English model nito.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina-download ang %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas mahusay na naririnig ng %1 ang totoong boses kaysa sa built-in na English model. I-download ito (%2) sa %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>ang built-in na English model</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa susunod na pagbukas: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamit ngayon: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mga Detection Model</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>English lang · mabilis sa kahit anong computer</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Maraming wika · mabilis sa kahit anong computer</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Maraming wika · pinakatumpak · kailangan ng mabilis na computer</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maraming wika · pinakamaliit, pinakamababa ang katumpakan</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulang ang libreng espasyo para sa %1: kailangan nito ng %2, at %3 lang ang libre sa drive.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puno na ang drive: hindi maisulat ang %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naputol ang koneksyon bago natapos ang download.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sira ang na-download na %1, kaya binura ito. Subukan ulit.</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle intégré ne comprend que l’anglais&#xa0;: pour reconnaître cette langue sur l’appareil, il faut un modèle Whisper. Téléchargez-le ci-dessous, ou placez «&#xa0;%1&#xa0;» dans le dossier «&#xa0;models&#xa0;» (Aide › Afficher le dossier des modèles Whisper).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette langue demande Large v3 Turbo, qui n’est pas encore sur cet ordinateur&#xa0;: téléchargez-le ci-dessous.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chant dont vous modifiez les arrangements</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut. Écoute sur cet ordinateur&#xa0;: hors ligne, gratuit et privé. Avec un modèle Whisper, il comprend de nombreuses langues&#xa0;; sans modèle, son modèle intégré ne comprend que l’anglais et suit moins bien les vraies voix.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming dans le cloud avec le modèle nova-3 de Deepgram. Moins de latence que sur l’appareil&#xa0;; demande Internet et un compte QIV connecté, sans clé personnelle.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription dans le cloud passe par le service cloud de QIV&#xa0;: elle demande Internet et un compte QIV connecté, et aucune clé personnelle.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de modèle Whisper sur cet ordinateur&#xa0;: téléchargez-en un ci-dessus, ou choisissez un fichier de modèle.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles Whisper demandent un processeur avec AVX2, que cet ordinateur n’a pas&#xa0;: QIV écoute avec son modèle anglais intégré.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprend les vraies voix bien mieux que le modèle anglais intégré. Téléchargez-le (%2) dans %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle anglais intégré</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au prochain démarrage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de détection</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais seulement · rapide sur tout ordinateur</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombreuses langues · rapide sur tout ordinateur</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombreuses langues · le plus précis · demande un ordinateur rapide</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombreuses langues · le plus petit, le moins précis</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d’espace libre pour %1&#xa0;: il faut %2, et le disque n’a que %3 de libre.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein&#xa0;: impossible d’écrire %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été perdue avant la fin du téléchargement.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de %1 était endommagé&#xa0;; il a donc été supprimé. Réessayez.</translation>
     </message>
 </context>
 <context>

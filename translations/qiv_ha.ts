@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Samfurin na ciki yana jin Turanci kawai: ganewa a na&apos;urar da wannan harshe na buƙatar samfurin Whisper. Sauke shi a ƙasa, ko saka &quot;%1&quot; a babban fayil na &quot;models&quot; (Taimako › Nuna babban fayil na samfurin Whisper).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wannan harshe yana buƙatar Large v3 Turbo, wanda babu shi a wannan kwamfuta tukuna: sauke shi a ƙasa.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Waƙar da kake gyara tsare-tsarenta</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na asali. Yana saurare a wannan kwamfuta: ba tare da intanet ba, kyauta kuma a sirri. Da samfurin Whisper yana jin harsuna da yawa; ba tare da shi ba, samfurinsa na ciki yana jin Turanci kawai kuma ba ya jin muryoyi na gaske sosai.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Watsawa ta gajimare ta hanyar samfurin nova-3 na Deepgram. Jinkiri ya fi ƙasa da na na&apos;urar; yana buƙatar intanet da asusun QIV da aka shiga, ba maɓallinka na kanka ba.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutun magana ta gajimare yana gudana ta sabis na gajimare na QIV: yana buƙatar intanet da asusun QIV da aka shiga, ba kuma maɓallinka na kanka ba.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu samfurin Whisper a wannan kwamfuta tukuna: sauke ɗaya a sama, ko zaɓi fayil na samfuri.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samfurin Whisper suna buƙatar processor mai AVX2, wanda wannan kwamfuta ba ta da shi: QIV yana saurare da samfurinsa na Turanci na ciki.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana sauke %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yana jin muryoyi na gaske fiye da samfurin Turanci na ciki sosai. Sauke shi (%2) zuwa %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>samfurin Turanci na ciki</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farawa ta gaba: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana aiki yanzu: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Samfuran Ganewa</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Turanci kawai · mai sauri a kowace kwamfuta</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Harsuna da yawa · mai sauri a kowace kwamfuta</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Harsuna da yawa · mafi daidaito · yana buƙatar kwamfuta mai sauri</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Harsuna da yawa · mafi ƙanƙanta, mafi ƙarancin daidaito</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu isasshen sarari don %1: yana buƙatar %2, kuma faifai yana da %3 kawai a sarari.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faifai ya cika: ba a iya rubuta %1 ba.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haɗin ya yanke kafin saukewar ta ƙare.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saukewar %1 ta lalace, don haka an goge ta. Sake gwadawa.</translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bawaan hanya mengenali bahasa Inggris: untuk mengenali bahasa ini di perangkat, diperlukan model Whisper. Unduh di bawah, atau taruh &quot;%1&quot; di folder &quot;models&quot; (Bantuan › Tampilkan Folder Model Whisper).</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa ini memerlukan Large v3 Turbo, yang belum ada di komputer ini: unduh di bawah.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagu yang aransemennya Anda edit</translation>
     </message>
 </context>
 <context>
@@ -4109,31 +4109,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bawaan. Mendengarkan di komputer ini: offline, gratis, dan pribadi. Dengan model Whisper, ia mengenali banyak bahasa; tanpa model itu, model bawaannya hanya mengenali bahasa Inggris dan kurang baik menangkap suara nyata.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming cloud lewat model nova-3 dari Deepgram. Jeda lebih singkat daripada di perangkat; memerlukan internet dan akun QIV yang sudah masuk, tanpa kunci sendiri.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsi cloud berjalan lewat layanan cloud QIV: memerlukan internet dan akun QIV yang sudah masuk, tanpa kunci sendiri.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada model Whisper di komputer ini: unduh satu di atas, atau pilih berkas model.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Whisper memerlukan prosesor dengan AVX2, dan komputer ini tidak memilikinya: QIV mendengarkan dengan model bahasa Inggris bawaannya.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengunduh %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menangkap suara nyata jauh lebih baik daripada model bahasa Inggris bawaan. Unduh (%2) ke %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4141,23 +4141,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>model bahasa Inggris bawaan</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat mulai berikutnya: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedang berjalan: %1</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Deteksi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4509,35 +4509,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanya bahasa Inggris · cepat di komputer mana pun</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Banyak bahasa · cepat di komputer mana pun</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Banyak bahasa · paling akurat · perlu komputer yang cepat</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Banyak bahasa · paling kecil, paling kurang akurat</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruang kosong tidak cukup untuk %1: perlu %2, dan drive hanya punya %3 yang kosong.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive penuh: %1 tidak dapat ditulis.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi terputus sebelum unduhan selesai.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduhan %1 rusak, jadi dihapus. Coba lagi.</translation>
     </message>
 </context>
 <context>

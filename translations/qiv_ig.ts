@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ụdị dị n&apos;ime na-anụ naanị Bekee: nchọpụta na ngwaọrụ n&apos;asụsụ a chọrọ ụdị Whisper. Budata ya n&apos;okpuru, ma ọ bụ tinye &quot;%1&quot; na folda &quot;models&quot; (Enyemaka › Gosi folda ụdị Whisper).</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asụsụ a chọrọ Large v3 Turbo, nke na-adịbeghị na kọmputa a: budata ya n&apos;okpuru.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abụ ị na-edezi nhazi abụ ya</translation>
     </message>
 </context>
 <context>
@@ -4109,31 +4109,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndabara. Na-ege ntị na kọmputa a: na-enweghị ịntanetị, n&apos;efu ma na nzuzo. Ya na ụdị Whisper, ọ na-anụ ọtụtụ asụsụ; na-enweghị ya, ụdị ya dị n&apos;ime na-anụ naanị Bekee ma anaghị anụ ezigbo olu nke ọma.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbasa igwe ojii site na ụdị nova-3 nke Deepgram. Igbu oge dị ala karịa na ngwaọrụ; ọ chọrọ ịntanetị na akaụntụ QIV e banyere, ọ bụghị igodo nke gị.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede igwe ojii na-agafe na ọrụ igwe ojii QIV: ọ chọrọ ịntanetị na akaụntụ QIV e banyere, ọ chọghịkwa igodo nke gị.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ nweghị ụdị Whisper na kọmputa a ugbu a: budata otu n&apos;elu, ma ọ bụ họrọ faịlụ ụdị.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ụdị Whisper chọrọ processor nwere AVX2, nke kọmputa a na-enweghị: QIV na-eji ụdị Bekee ya dị n&apos;ime ege ntị.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-ebudata %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na-anụ ezigbo olu nke ọma karịa ụdị Bekee dị n&apos;ime. Budata ya (%2) n&apos;ime %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4141,23 +4141,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>ụdị Bekee dị n&apos;ime</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmalite ọzọ: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-arụ ọrụ ugbu a: %1</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Ụdị Nchọpụta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4509,35 +4509,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Naanị Bekee · ọsọ ọsọ na kọmputa ọ bụla</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọtụtụ asụsụ · ọsọ ọsọ na kọmputa ọ bụla</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọtụtụ asụsụ · nke kacha ziri ezi · chọrọ kọmputa na-agba ọsọ</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọtụtụ asụsụ · nke kacha nta, nke kacha ghara izi ezi</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohere efu ezughị maka %1: ọ chọrọ %2, draịvụ nwere naanị %3 efu.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draịvụ ejupụtala: enweghị ike ide %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njikọ ahụ kwụsịrị tupu nbudata ahụ agwụ.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nbudata %1 mebiri emebi, ya mere e hichapụrụ ya. Nwaa ọzọ.</translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵モデルは英語しか聞き取れません。この言語をこのコンピューターで認識するには Whisper モデルが必要です。下でダウンロードするか、「%1」を「models」フォルダーに置いてください（ヘルプ › Whisper モデルのフォルダーを表示）。</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語には Large v3 Turbo が必要ですが、このコンピューターにはまだありません。下でダウンロードしてください。</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>曲構成を編集する曲</translation>
     </message>
 </context>
 <context>
@@ -4109,31 +4109,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>既定。このコンピューターで聞き取ります。オフライン、無料、プライベートです。Whisper モデルがあれば多くの言語を聞き取れます。ない場合、内蔵モデルは英語だけを聞き取り、実際の声には弱くなります。</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram の nova-3 モデルによるクラウドでのストリーミング。このコンピューターより遅延が少なく、インターネットとサインイン済みの QIV アカウントが必要です。自分のキーは要りません。</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドでの文字起こしは QIV のクラウドサービスを通して行います。インターネットとサインイン済みの QIV アカウントが必要で、自分のキーは要りません。</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにはまだ Whisper モデルがありません。上でダウンロードするか、モデルファイルを選んでください。</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper モデルには AVX2 対応のプロセッサーが必要ですが、このコンピューターにはありません。QIV は内蔵の英語モデルで聞き取ります。</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をダウンロード中（%2）…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は内蔵の英語モデルよりずっとよく実際の声を聞き取れます。%3 にダウンロードしてください（%2）。</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4141,23 +4141,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵の英語モデル</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>現在使用中: %1</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>検出モデル</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4509,35 +4509,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>英語のみ · どのコンピューターでも高速</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語 · どのコンピューターでも高速</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語 · 最も正確 · 高速なコンピューターが必要</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語 · 最も小さく、精度は最も低い</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に必要な空き容量がありません。%2 必要ですが、ドライブの空きは %3 です。</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブがいっぱいです。%1 を書き込めませんでした。</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが終わる前に接続が切れました。</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のダウンロードが壊れていたため削除しました。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
