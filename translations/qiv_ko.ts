@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>내장 모델은 영어만 알아듣습니다. 이 언어를 이 컴퓨터에서 인식하려면 Whisper 모델이 필요합니다. 아래에서 다운로드하거나 “%1”을(를) models 폴더에 넣으세요(도움말 › Whisper 모델 폴더 보기).</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 언어에는 Large v3 Turbo가 필요한데 아직 이 컴퓨터에 없습니다. 아래에서 다운로드하세요.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>곡 구성을 편집할 곡</translation>
     </message>
 </context>
 <context>
@@ -4109,31 +4109,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값. 이 컴퓨터에서 듣습니다: 오프라인, 무료, 개인정보 보호. Whisper 모델이 있으면 여러 언어를 알아듣고, 없으면 내장 모델이 영어만 알아들으며 실제 목소리에는 약합니다.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram의 nova-3 모델로 클라우드에서 실시간 받아쓰기를 합니다. 이 컴퓨터에서 할 때보다 지연이 적습니다. 인터넷과 로그인한 QIV 계정이 필요하고, 직접 가진 키는 필요 없습니다.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 받아쓰기는 QIV 클라우드 서비스를 거칩니다. 인터넷과 로그인한 QIV 계정이 필요하고, 직접 가진 키는 필요 없습니다.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 이 컴퓨터에 Whisper 모델이 없습니다. 위에서 다운로드하거나 모델 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper 모델에는 AVX2를 지원하는 프로세서가 필요한데 이 컴퓨터에는 없습니다. QIV는 내장 영어 모델로 듣습니다.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드 중(%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 내장 영어 모델보다 실제 목소리를 훨씬 잘 알아듣습니다. %3에 다운로드하세요(%2).</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4141,23 +4141,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>내장 영어 모델</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 시작 시: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 실행 중: %1</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>인식 모델</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4509,35 +4509,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>영어 전용 · 어떤 컴퓨터에서도 빠름</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어 · 어떤 컴퓨터에서도 빠름</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어 · 가장 정확함 · 빠른 컴퓨터 필요</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어 · 가장 작고 정확도가 가장 낮음</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 필요한 여유 공간이 부족합니다. %2이(가) 필요한데 드라이브에 %3만 남아 있습니다.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브가 가득 찼습니다. %1을(를) 쓸 수 없었습니다.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 끝나기 전에 연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드가 손상되어 삭제했습니다. 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

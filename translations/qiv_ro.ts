@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelul integrat înțelege doar engleză: recunoașterea pe acest computer în această limbă are nevoie de un model Whisper. Descărcați-l mai jos sau puneți „%1” în dosarul „models” (Ajutor › Arată dosarul modelelor Whisper).</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Această limbă are nevoie de Large v3 Turbo, care nu este încă pe acest computer: descărcați-l mai jos.</translation>
     </message>
 </context>
 <context>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cântarea ale cărei aranjamente le editați</translation>
     </message>
 </context>
 <context>
@@ -4159,31 +4159,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit. Ascultă pe acest computer: offline, gratuit și privat. Cu un model Whisper înțelege multe limbi; fără el, modelul integrat înțelege doar engleză și se descurcă mai slab cu vocile reale.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming în cloud prin modelul nova-3 al Deepgram. Întârziere mai mică decât pe dispozitiv; are nevoie de internet și de un cont QIV conectat, fără cheie proprie.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrierea în cloud trece prin serviciul cloud QIV: are nevoie de internet și de un cont QIV conectat, fără cheie proprie.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există un model Whisper pe acest computer: descărcați unul mai sus sau alegeți un fișier de model.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelele Whisper au nevoie de un procesor cu AVX2, pe care acest computer nu îl are: QIV ascultă cu modelul englez integrat.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 înțelege vocile reale mult mai bine decât modelul englez integrat. Descărcați-l (%2) în %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4191,23 +4191,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>modelul englez integrat</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Următoarea pornire: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulează acum: %1</translation>
     </message>
 </context>
 <context>
@@ -4542,7 +4542,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele de detectare</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4561,35 +4561,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Doar engleză · rapid pe orice computer</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multe limbi · rapid pe orice computer</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multe limbi · cel mai precis · cere un computer rapid</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Multe limbi · cel mai mic, cel mai puțin precis</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este destul spațiu liber pentru %1: are nevoie de %2, iar pe unitate sunt libere %3.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitatea este plină: %1 nu a putut fi scris.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea s-a întrerupt înainte de terminarea descărcării.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea %1 era deteriorată, așa că a fost ștearsă. Încercați din nou.</translation>
     </message>
 </context>
 <context>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенная модель понимает только английский: для распознавания на этом компьютере на этом языке нужна модель Whisper. Скачайте её ниже или положите «%1» в папку «models» (Справка › Показать папку моделей Whisper).</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого языка нужна Large v3 Turbo, а на этом компьютере её ещё нет: скачайте её ниже.</translation>
     </message>
 </context>
 <context>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Песня, аранжировки которой вы редактируете</translation>
     </message>
 </context>
 <context>
@@ -4159,31 +4159,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию. Слушает на этом компьютере: без интернета, бесплатно и приватно. С моделью Whisper понимает многие языки; без неё встроенная модель понимает только английский и хуже справляется с живыми голосами.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачное распознавание на лету через модель nova-3 от Deepgram. Задержка меньше, чем на устройстве; нужны интернет и вход в учётную запись QIV, собственный ключ не нужен.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачная расшифровка идёт через облачный сервис QIV: нужны интернет и вход в учётную запись QIV, собственный ключ не нужен.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере ещё нет модели Whisper: скачайте модель выше или выберите файл модели.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделям Whisper нужен процессор с AVX2, а у этого компьютера его нет: QIV слушает встроенной английской моделью.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 понимает живые голоса гораздо лучше встроенной английской модели. Скачайте модель (%2) в %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4191,23 +4191,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>встроенная английская модель</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий запуск: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас работает: %1</translation>
     </message>
 </context>
 <context>
@@ -4542,7 +4542,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели распознавания</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4561,35 +4561,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Только английский · быстро на любом компьютере</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Многие языки · быстро на любом компьютере</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Многие языки · самая точная · нужен быстрый компьютер</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Многие языки · самая маленькая и наименее точная</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места для %1: нужно %2, а на диске свободно %3.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен: не удалось записать %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение прервалось до окончания загрузки.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 повреждена, поэтому удалена. Попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli iliyojengwa ndani inasikia Kiingereza tu: utambuzi kwenye kompyuta hii kwa lugha hii unahitaji modeli ya Whisper. Ipakue hapa chini, au weka &quot;%1&quot; kwenye folda ya &quot;models&quot; (Msaada › Onyesha Folda ya Modeli za Whisper).</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha hii inahitaji Large v3 Turbo, ambayo bado haipo kwenye kompyuta hii: ipakue hapa chini.</translation>
     </message>
 </context>
 <context>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wimbo ambao unahariri mipangilio yake</translation>
     </message>
 </context>
 <context>
@@ -4134,31 +4134,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaguo-msingi. Husikiliza kwenye kompyuta hii: nje ya mtandao, bila malipo na kwa faragha. Ikiwa na modeli ya Whisper husikia lugha nyingi; bila modeli hiyo, modeli yake iliyojengwa ndani husikia Kiingereza tu na haisikii vizuri sauti halisi.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiririshaji kwenda wingu kupitia modeli ya nova-3 ya Deepgram. Huchelewa kidogo kuliko kwenye kifaa; inahitaji intaneti na akaunti ya QIV uliyoingia, bila ufunguo wako mwenyewe.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unukuzi wa wingu hupitia huduma ya wingu ya QIV: unahitaji intaneti na akaunti ya QIV uliyoingia, bila ufunguo wako mwenyewe.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna modeli ya Whisper kwenye kompyuta hii: pakua moja hapo juu, au chagua faili ya modeli.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli za Whisper zinahitaji prosesa yenye AVX2, ambayo kompyuta hii haina: QIV husikiliza kwa modeli yake ya Kiingereza iliyojengwa ndani.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inapakua %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 husikia sauti halisi vizuri zaidi kuliko modeli ya Kiingereza iliyojengwa ndani. Ipakue (%2) kwenye %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4166,23 +4166,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>modeli ya Kiingereza iliyojengwa ndani</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuanza kujao: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaendeshwa sasa: %1</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4516,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli za Utambuzi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4535,35 +4535,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiingereza tu · ya kasi kwenye kompyuta yoyote</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha nyingi · ya kasi kwenye kompyuta yoyote</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha nyingi · sahihi kuliko zote · inahitaji kompyuta ya kasi</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha nyingi · ndogo kuliko zote, sahihi kidogo kuliko zote</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna nafasi ya kutosha kwa %1: inahitaji %2, na diski ina %3 wazi.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski imejaa: %1 haikuweza kuandikwa.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunganisho ulikatika kabla upakuaji haujaisha.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upakuaji wa %1 uliharibika, kwa hiyo ulifutwa. Jaribu tena.</translation>
     </message>
 </context>
 <context>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудована модель розуміє лише англійську: для розпізнавання цією мовою на цьому комп&apos;ютері потрібна модель Whisper. Завантажте її нижче або покладіть «%1» у теку «models» (Довідка › Показати теку моделей Whisper).</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цієї мови потрібна Large v3 Turbo, а на цьому комп&apos;ютері її ще немає: завантажте її нижче.</translation>
     </message>
 </context>
 <context>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Пісня, аранжування якої ви редагуєте</translation>
     </message>
 </context>
 <context>
@@ -4159,31 +4159,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням. Слухає на цьому комп&apos;ютері: без інтернету, безкоштовно й приватно. З моделлю Whisper розуміє багато мов; без неї вбудована модель розуміє лише англійську й гірше розпізнає живі голоси.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарне розпізнавання на льоту через модель nova-3 від Deepgram. Затримка менша, ніж на пристрої; потрібні інтернет і вхід в обліковий запис QIV, власний ключ не потрібен.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарна розшифровка йде через хмарний сервіс QIV: потрібні інтернет і вхід в обліковий запис QIV, власний ключ не потрібен.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп&apos;ютері ще немає моделі Whisper: завантажте модель вище або виберіть файл моделі.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделям Whisper потрібен процесор з AVX2, а в цього комп&apos;ютера його немає: QIV слухає вбудованою англійською моделлю.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 розуміє живі голоси набагато краще за вбудовану англійську модель. Завантажте модель (%2) у %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4191,23 +4191,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>вбудована англійська модель</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний запуск: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз працює: %1</translation>
     </message>
 </context>
 <context>
@@ -4542,7 +4542,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі розпізнавання</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4561,35 +4561,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише англійська · швидко на будь-якому комп&apos;ютері</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Багато мов · швидко на будь-якому комп&apos;ютері</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Багато мов · найточніша · потрібен швидкий комп&apos;ютер</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Багато мов · найменша й найменш точна</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо вільного місця для %1: потрібно %2, а на диску вільно %3.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено: не вдалося записати %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання обірвалося до завершення завантаження.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження %1 пошкоджено, тому його видалено. Спробуйте ще раз.</translation>
     </message>
 </context>
 <context>

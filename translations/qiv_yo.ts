@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a Whisper model. Download it below, or place &quot;%1&quot; in the &quot;models&quot; folder (Help › Reveal Whisper Model Folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwòṣe tí a kọ́ sínú rẹ̀ ń gbọ́ Gẹ̀ẹ́sì nìkan: ìdámọ̀ èdè yìí lórí kọ̀ǹpútà yìí nílò àwòṣe Whisper. Ṣe ìgbàsílẹ̀ rẹ̀ nísàlẹ̀, tàbí fi &quot;%1&quot; sínú fódà &quot;models&quot; (Ìrànlọ́wọ́ › Fi Fódà Àwòṣe Whisper Hàn).</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is not on this computer yet: download it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Èdè yìí nílò Large v3 Turbo, tí kò tíì sí lórí kọ̀ǹpútà yìí: ṣe ìgbàsílẹ̀ rẹ̀ nísàlẹ̀.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>The song whose arrangements you edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orin tí o ń ṣàtúnṣe ìtò rẹ̀</translation>
     </message>
 </context>
 <context>
@@ -4109,31 +4109,31 @@
     </message>
     <message>
         <source>Default. Listens on this computer: offline, free and private. With a Whisper model it hears many languages; without one, its built-in model hears English only and is weaker on real voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àìyípadà. Ó ń gbọ́ lórí kọ̀ǹpútà yìí: láìsí íńtánẹ́ẹ̀tì, lọ́fẹ̀ẹ́, ó sì jẹ́ àṣírí. Pẹ̀lú àwòṣe Whisper, ó ń gbọ́ ọ̀pọ̀ èdè; láìsí rẹ̀, àwòṣe tí a kọ́ sínú rẹ̀ ń gbọ́ Gẹ̀ẹ́sì nìkan, kò sì gbọ́ ohùn gidi dáadáa.</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; needs the internet and a signed-in QIV account, no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àkọsílẹ̀ ní ìkùukùu bí a ṣe ń sọ̀rọ̀, nípasẹ̀ àwòṣe nova-3 ti Deepgram. Ìdádúró kéré ju ti orí ẹ̀rọ lọ; ó nílò íńtánẹ́ẹ̀tì àti àkáǹtì QIV tí o ti wọlé sí, kò nílò kọ́kọ́rọ́ tìrẹ.</translation>
     </message>
     <message>
         <source>Cloud transcription runs through the QIV cloud service: it needs the internet and a signed-in QIV account, and no key of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àkọsílẹ̀ ní ìkùukùu ń lọ nípasẹ̀ iṣẹ́ ìkùukùu QIV: ó nílò íńtánẹ́ẹ̀tì àti àkáǹtì QIV tí o ti wọlé sí, kò sì nílò kọ́kọ́rọ́ tìrẹ.</translation>
     </message>
     <message>
         <source>No Whisper model on this computer yet: download one above, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò tíì sí àwòṣe Whisper lórí kọ̀ǹpútà yìí: ṣe ìgbàsílẹ̀ ọ̀kan lókè, tàbí yan fáìlì àwòṣe.</translation>
     </message>
     <message>
         <source>Whisper models need a processor with AVX2, which this computer does not have: QIV listens with its built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn àwòṣe Whisper nílò ẹ̀rọ ìṣiṣẹ́ (processor) tó ní AVX2, èyí tí kọ̀ǹpútà yìí kò ní: QIV ń gbọ́ pẹ̀lú àwòṣe Gẹ̀ẹ́sì tí a kọ́ sínú rẹ̀.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>À ń ṣe ìgbàsílẹ̀ %1 (%2)…</translation>
     </message>
     <message>
         <source>%1 hears real voices far better than the built-in English model. Download it (%2) into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ń gbọ́ ohùn gidi dáadáa ju àwòṣe Gẹ̀ẹ́sì tí a kọ́ sínú rẹ̀ lọ. Ṣe ìgbàsílẹ̀ rẹ̀ (%2) sínú %3.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4141,23 +4141,23 @@
     </message>
     <message>
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>the built-in English model</source>
-        <translation type="unfinished"></translation>
+        <translation>àwòṣe Gẹ̀ẹ́sì tí a kọ́ sínú rẹ̀</translation>
     </message>
     <message>
         <source>Next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìbẹ̀rẹ̀ tó kàn: %1</translation>
     </message>
     <message>
         <source>Running now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ó ń ṣiṣẹ́ báyìí: %1</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Detection Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn Àwòṣe Ìdámọ̀</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4509,35 +4509,35 @@
     </message>
     <message>
         <source>English only · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gẹ̀ẹ́sì nìkan · ó yára lórí kọ̀ǹpútà èyíkéyìí</translation>
     </message>
     <message>
         <source>Many languages · fast on any computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pọ̀ èdè · ó yára lórí kọ̀ǹpútà èyíkéyìí</translation>
     </message>
     <message>
         <source>Many languages · the most accurate · needs a fast computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pọ̀ èdè · ó péye jù lọ · ó nílò kọ̀ǹpútà tó yára</translation>
     </message>
     <message>
         <source>Many languages · the smallest, least accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pọ̀ èdè · ó kéré jù lọ, ó sì péye díẹ̀ jù lọ</translation>
     </message>
     <message>
         <source>Not enough free space for %1: it needs %2, and the drive has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àyè kò tó fún %1: ó nílò %2, àyè %3 nìkan ló sì ṣẹ́kù lórí dísíìkì.</translation>
     </message>
     <message>
         <source>The drive is full: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dísíìkì ti kún: a kò lè kọ %1.</translation>
     </message>
     <message>
         <source>The connection was lost before the download ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìsopọ̀ já kí ìgbàsílẹ̀ tó parí.</translation>
     </message>
     <message>
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ %1 bàjẹ́, nítorí náà a pa á rẹ́. Gbìyànjú lẹ́ẹ̀kan sí i.</translation>
     </message>
 </context>
 <context>
