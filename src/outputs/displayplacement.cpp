@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QScreen>
 #include <QSettings>
+#include <QWidget>
 
 namespace qiv {
 
@@ -95,6 +96,13 @@ QSet<QString> DisplayClaims::claimedByOthers(const QWidget *window, bool withCho
             names.insert(it->display);
     }
     return names;
+}
+
+void showOnOperatorScreen(QWidget *window)
+{
+    if (window->isVisible() && !window->isMinimized() && !window->isFullScreen())
+        return;
+    window->showMinimized();
 }
 
 } // namespace qiv

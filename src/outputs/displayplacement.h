@@ -36,6 +36,11 @@ DisplayChoice chooseConnectedDisplay(const QString &assigned, const QSet<QString
 // The connected display of that name, null when there is none.
 QScreen *connectedDisplay(const QString &name);
 
+// Shows an output window that has no display of its own on the operator's display without
+// covering the operator's window: it opens minimised, and one the operator has brought up and
+// left as a normal window stays as it is (leaving full screen when it had a display before).
+void showOnOperatorScreen(QWidget *window);
+
 // The displays named by the "screen/<id>Display" settings of every output but baseId.
 QSet<QString> displaysAssignedToOthers(const QString &baseId);
 

@@ -408,7 +408,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
                 windowHandle()->setScreen(primary);
             setGeometry(primary->availableGeometry().adjusted(80, 80, -80, -80));
         }
-        showNormal();
+        showOnOperatorScreen(this);
     };
     bool chosen = false;
     if (!screen) {

@@ -282,7 +282,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
                 windowHandle()->setScreen(primary);
             setGeometry(primary->availableGeometry().adjusted(80, 80, -80, -80));
         }
-        showNormal();
+        showOnOperatorScreen(this);
     };
     if (!screen && m_outputId != QLatin1String("stage") && display.isEmpty()) {
         openWindowed();

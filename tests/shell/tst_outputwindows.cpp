@@ -412,6 +412,8 @@ void TestOutputWindows::stageNeverCoversTheAudience()
     QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
     QVERIFY(!stage->isFullScreen());
     QVERIFY(!stage->geometry().intersects(projector));
+    // It waits minimised, not over the operator's window.
+    QVERIFY(stage->isMinimized());
 
     assignInScreenSetup(window, QStringLiteral("DISPLAY2"));
     QCOMPARE(QSettings().value(QStringLiteral("screen/audienceDisplay")).toString(),
