@@ -8,6 +8,7 @@
 #include "import/importkinds.h"
 #include "import/prorevozoruvdocument.h"
 #include "import/prorevozoruvtheme.h"
+#include "import/songtext.h"
 #include "importers/enginemigration.h"
 #include "importers/fileimport.h"
 #include "store/documentsfolder.h"
@@ -36,6 +37,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <utility>
 
 namespace qiv {
@@ -348,9 +350,17 @@ QString ImportWizardDialog::destination(const QString &path, const QString &kind
     else if (kind == QLatin1String("image") || kind == QLatin1String("video"))
         becomes = tr("an item of the media library");
     else if (kind == QLatin1String("prorevozoruv7") || kind == QLatin1String("prorevozoruv")
-             || kind == QLatin1String("songselect") || kind == QLatin1String("chordpro")
-             || kind == QLatin1String("plain text"))
+             || kind == QLatin1String("songselect"))
         becomes = song();
+    else if (kind == QLatin1String("chordpro") || kind == QLatin1String("plain text")) {
+        // A songbook says how many songs it holds; a file that is no text says so before
+        // the pass refuses it.
+        QString text;
+        if (fileimport::readTextFile(path, text) && looksLikeBinary(text))
+            return tr("skipped — not a text file");
+        const qsizetype songs = text.isEmpty() ? 1 : countChordProSongs(text);
+        becomes = songs > 1 ? tr("%n songs", nullptr, int(qMin<qsizetype>(songs, INT_MAX))) : song();
+    }
     else
         return tr("skipped — QIV can't import this kind of file");
     if (!m_engine)
