@@ -11,6 +11,7 @@
 #include "import/songtext.h"
 #include "importers/enginemigration.h"
 #include "importers/fileimport.h"
+#include "model/responsivewait.h"
 #include "store/documentsfolder.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -354,11 +355,23 @@ QString ImportWizardDialog::destination(const QString &path, const QString &kind
         becomes = song();
     else if (kind == QLatin1String("chordpro") || kind == QLatin1String("plain text")) {
         // A songbook says how many songs it holds; a file that is no text says so before
-        // the pass refuses it.
-        QString text;
-        if (fileimport::readTextFile(path, text) && looksLikeBinary(text))
+        // the pass refuses it. A songbook of megabytes is read and counted off this thread.
+        bool binary = false;
+        qsizetype songs = 1;
+        const auto count = [&] {
+            QString text;
+            if (!fileimport::readTextFile(path, text))
+                return;
+            binary = looksLikeBinary(text);
+            if (!binary && !text.isEmpty())
+                songs = countChordProSongs(text);
+        };
+        if (QFileInfo(path).size() < 256 * 1024)
+            count();
+        else
+            waitResponsively("qiv-song-count", count);
+        if (binary)
             return tr("skipped — not a text file");
-        const qsizetype songs = text.isEmpty() ? 1 : countChordProSongs(text);
         becomes = songs > 1 ? tr("%n songs", nullptr, int(qMin<qsizetype>(songs, INT_MAX))) : song();
     }
     else
