@@ -319,9 +319,7 @@ QString withoutRepeatMark(const QString &text)
     static const QRegularExpression mark(
             QStringLiteral("\\s*(?:\\(\\s*)?(?:[x\u00D7]\\s*\\d|\\d\\s*[x\u00D7]|repeat)(?:\\s*\\))?\\s*$"),
             QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    out.remove(mark);
-    return out;
+    return QString(text).remove(mark);
 }
 
 // A lyric line as a title: a leading verse number and the punctuation around it out.
