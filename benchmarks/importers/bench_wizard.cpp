@@ -12,6 +12,17 @@
 // One ChordPro songbook of 20,000 songs ({new_song} between them, about 2.5 MB).
 // Goal: under 5 s wall, the longest stall under 100 ms. The 400,000-song size
 // (about 50 MB) is reported.
+//
+// Song files no song is like, one wizard pass each: a ChordPro song of 100,000
+// sections (about 2.6 MB), a one-line file of 20 MB, 100,000 paragraphs, 5 MB of
+// random bytes (each refused), and a song of 500 sections (the most a song may
+// have, imported). Goals: the 100,000 sections under 2 s and the 20 MB line under
+// 1 s, the peak memory growth ("peak_growth_x") under 10 times the file.
+//
+// Going live with a song of 100,000 sections already in the library (as a song
+// document or a shared library could bring one): added to the running order and
+// put live on its middle slide. Goal: under 2 s, memory growth under 10 times the
+// song's text.
 
 #include "engine/revozoruvengine.h"
 #include "importers/importwizarddialog.h"
@@ -227,6 +238,131 @@ void wizardOnASongbook(benchmark::State &state)
     }
 }
 BENCHMARK(wizardOnASongbook)->Arg(4000)->Arg(20000)->Arg(400000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Resident memory in kB: now, and the peak since resetPeak.
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+QByteArray hostileSongFile(int which)
+{
+    QByteArray text;
+    switch (which) {
+    case 0:
+        text = "{title: Endless}\n";
+        for (int i = 0; i < 100000; ++i)
+            text += "{sov}\nLine " + QByteArray::number(i) + "\n{eov}\n";
+        break;
+    case 1:
+        text = QByteArray("la ").repeated(20 * 1000 * 1000 / 3);
+        break;
+    case 2:
+        for (int i = 0; i < 100000; ++i)
+            text += "Line " + QByteArray::number(i) + "\n\n";
+        break;
+    case 3: {
+        text.resize(5 * 1000 * 1000);
+        quint32 seed = 1;
+        for (char &byte : text) {
+            seed = seed * 1103515245u + 12345u;
+            byte = char(seed >> 24);
+        }
+        break;
+    }
+    default:
+        text = "{title: Psalm}\n";
+        for (int i = 0; i < 500; ++i)
+            text += "{sov}\n[G]Line " + QByteArray::number(i) + " of the [D]psalm\nAnd its second line\n{eov}\n";
+        break;
+    }
+    return text;
+}
+
+void wizardOnSongFilesNoSongIsLike(benchmark::State &state)
+{
+    static const char *const names[] = {"100000 sections", "20 MB line", "100000 paragraphs",
+                                        "random bytes", "500 sections"};
+    const int which = int(state.range(0));
+    state.SetLabel(names[which]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qiv::test::TempHome home;
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("Song.cho"));
+        const QByteArray text = hostileSongFile(which);
+        write(path, text);
+        auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
+                                                        nullptr);
+        const qsizetype songsBefore = engine->songs().size();
+        QCoreApplication::processEvents();
+        resetPeak();
+        const qint64 before = statusKb("VmRSS:");
+        const qint64 maxStall = wizardPassStall(state, *engine, path);
+        state.PauseTiming();
+        const qint64 growth = qMax<qint64>(0, statusKb("VmHWM:") - before);
+        state.counters["file_mb"] = double(text.size()) / 1e6;
+        state.counters["peak_growth_mb"] = double(growth) / 1e3;
+        state.counters["peak_growth_x"] = double(growth) * 1e3 / double(text.size());
+        state.counters["songs_added"] = double(engine->songs().size() - songsBefore);
+        state.counters["max_stall_ms"] = double(maxStall);
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(wizardOnSongFilesNoSongIsLike)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void goingLiveWithAHundredThousandSections(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        qiv::test::TempHome home;
+        auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
+                                                        nullptr);
+        LibraryEntry song;
+        song.title = QStringLiteral("Endless");
+        qint64 textBytes = 0;
+        for (int i = 0; i < 100000; ++i) {
+            SongSection section;
+            section.label = QStringLiteral("Verse %1").arg(i + 1);
+            section.lines = {QStringLiteral("Line %1 of the song").arg(i), QStringLiteral("And its second")};
+            textBytes += section.label.size() + section.lines.join(u' ').size();
+            song.sections.append(section);
+        }
+        QCoreApplication::processEvents();
+        resetPeak();
+        const qint64 before = statusKb("VmRSS:");
+        state.ResumeTiming();
+
+        const QString id = engine->addSong(std::move(song)).id;
+        engine->addSongToPlanAndGoLive(id, 50000);
+        benchmark::DoNotOptimize(engine->liveSlide());
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        const qint64 growth = qMax<qint64>(0, statusKb("VmHWM:") - before);
+        state.counters["live_slide"] = double(engine->liveSlideIndex());
+        state.counters["peak_growth_mb"] = double(growth) / 1e3;
+        state.counters["peak_growth_x"] = double(growth) * 1e3 / double(textBytes);
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(goingLiveWithAHundredThousandSections)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 
 #include "engine/revozoruvengine.h"
 
+#include "model/songorder.h"
+
 #include <algorithm>
 
 namespace qiv {
@@ -26,15 +28,8 @@ QStringList normalizedLines(const QStringList &lines)
 QStringList songTextLines(const LibraryEntry &entry)
 {
     QStringList lines;
-    const QStringList order = entry.playOrder();
-    for (const QString &sectionId : order) {
-        for (const SongSection &section : entry.sections) {
-            if (section.id == sectionId) {
-                lines += section.lines;
-                break;
-            }
-        }
-    }
+    for (const SongSection *section : sectionsInPlayOrder(entry))
+        lines += section->lines;
     return lines;
 }
 

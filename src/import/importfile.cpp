@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -103,6 +104,26 @@ QString decodeWith(QStringDecoder::Encoding encoding, QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+// UTF-16 without a byte order mark: most characters of a text in a Latin script have a
+// zero high byte, so zeros crowd one of the two byte positions and stay away from the other.
+std::optional<QStringDecoder::Encoding> utf16WithoutMark(QByteArrayView bytes)
+{
+    if (bytes.size() < 4 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    const qsizetype pairs = qMin<qsizetype>(bytes.size(), 64 * 1024) / 2;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenZeros += bytes[2 * i] == 0;
+        oddZeros += bytes[2 * i + 1] == 0;
+    }
+    if (oddZeros * 10 >= pairs * 3 && evenZeros * 50 <= pairs)
+        return QStringDecoder::Utf16LE;
+    if (evenZeros * 10 >= pairs * 3 && oddZeros * 50 <= pairs)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
 
 ImportText decodeImportText(QByteArrayView bytes)
@@ -122,6 +143,16 @@ ImportText decodeImportText(QByteArrayView bytes)
         result.text = decodeWith(QStringDecoder::Utf16BE, bytes.sliced(2));
         return result;
     }
+    if (const auto utf16 = utf16WithoutMark(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError()) {
+            result.encoding = *utf16 == QStringDecoder::Utf16LE ? TextEncoding::Utf16LE
+                                                                : TextEncoding::Utf16BE;
+            result.text = std::move(text);
+            return result;
+        }
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     result.text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -129,6 +160,20 @@ ImportText decodeImportText(QByteArrayView bytes)
         result.text = decodeWindows1252(bytes);
     }
     return result;
+}
+
+bool looksLikeBinary(QStringView text)
+{
+    qsizetype controls = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0 && i < 8000)
+            return true;
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f' && c != u'\v')
+            || c == 0x7F)
+            ++controls;
+    }
+    return controls * 100 > text.size();
 }
 
 QString withEncodingNote(const QString &message, TextEncoding encoding)

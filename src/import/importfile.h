@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace qiv {
 
@@ -29,9 +30,14 @@ struct ImportText
 };
 
 // The text of an outside file: a byte order mark (UTF-8, UTF-16 LE or BE) decides
-// and is dropped; without one the bytes are UTF-8 when they are valid UTF-8, else
-// Windows-1252 (what Windows programs write as "ANSI").
+// and is dropped; without one, bytes whose zeros crowd every second place are UTF-16
+// (little or big endian by the place) when they decode as such, else UTF-8 when they
+// are valid UTF-8, else Windows-1252 (what Windows programs write as "ANSI").
 ImportText decodeImportText(QByteArrayView bytes);
+
+// A decoded text that no text file holds: a NUL among its first 8000 characters, or
+// control characters (other than tab, line and page breaks) in more than one in a hundred.
+bool looksLikeBinary(QStringView text);
 
 // The message with " (read as Windows-1252)" added (before a closing full stop)
 // when the text had to be read that way; else the message unchanged.

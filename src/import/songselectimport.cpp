@@ -121,8 +121,9 @@ SongSelectResult SongSelectImport::parse(const QString &text)
         break;
     }
 
-    // Today's downloads put the authors on a line of their own just before the
-    // number line, set apart from the last section by a blank line.
+    // Today's downloads put the authors on a line of their own just before the number line,
+    // set apart from the last section by a blank line, or right under its last line (the
+    // footer then goes on with the copyright); several authors are parted by " | ".
     qsizetype bodyEnd = footerStart;
     if (footerStart < lines.size()) {
         qsizetype last = footerStart - 1;
@@ -132,9 +133,20 @@ SongSelectResult SongSelectImport::parse(const QString &text)
         while (previous >= bodyStart && lines.at(previous).trimmed().isEmpty())
             --previous;
         const QString candidate = last >= bodyStart ? lines.at(last).trimmed() : QString();
-        // The line before the blank is a lyric line: the section it ended has words.
-        const bool setApart = previous >= bodyStart && previous < last - 1
-                              && !sectionHeadingPattern().match(lines.at(previous).trimmed()).hasMatch();
+        // The line above is a lyric line: the section keeps words.
+        const bool afterLyric = previous >= bodyStart
+                                && !sectionHeadingPattern().match(lines.at(previous).trimmed()).hasMatch();
+        const auto copyrightFollows = [&] {
+            for (qsizetype i = footerStart + 1; i < lines.size(); ++i) {
+                const QString line = lines.at(i).trimmed();
+                if (!line.isEmpty())
+                    return line.startsWith(QChar(0x00A9)) || line.toLower().startsWith(u"copyright");
+            }
+            return false;
+        };
+        const bool setApart = afterLyric
+                              && (previous < last - 1 || candidate.contains(QLatin1String(" | "))
+                                  || (last == footerStart - 1 && copyrightFollows()));
         if (!candidate.isEmpty() && setApart
             && !sectionHeadingPattern().match(candidate).hasMatch()
             && !candidate.startsWith(QChar(0x00A9))

@@ -6,7 +6,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace qiv {
 namespace {
@@ -308,6 +312,16 @@ std::optional<QString> sectionNameLabel(const QString &line, bool chordSheet)
     return number.isEmpty() ? label : label + u' ' + number;
 }
 
+// A comment's section name without the repeat mark after it ("Chorus x2", "Chorus (2x)",
+// "Chorus (repeat)").
+QString withoutRepeatMark(const QString &text)
+{
+    static const QRegularExpression mark(
+            QStringLiteral("\\s*(?:\\(\\s*)?(?:[x\u00D7]\\s*\\d|\\d\\s*[x\u00D7]|repeat)(?:\\s*\\))?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+    return QString(text).remove(mark);
+}
+
 // A lyric line as a title: a leading verse number and the punctuation around it out.
 QString titleFromLyricLine(const QString &line)
 {
@@ -358,10 +372,156 @@ bool isChordSheet(const QStringList &lines)
     return false;
 }
 
-// One song's lines (trimmed, comments and blank lines included) into its title and slides.
-ParsedSongText parseSong(const QStringList &songLines)
+// One song's lines as the splitter hands them over: trimmed, a blank-looking line empty.
+struct SongPiece
 {
+    QStringList lines;
+    QList<qsizetype> blankLooking; // the lines, in order, that held spaces or invisible marks only
+    qsizetype longestLine = 0;
+    bool overflow = false;        // more lines than a song has: the rest were not kept
+    bool hasContent = false;      // a line that is neither blank nor a comment
+    bool hasTitle = false;        // a {title}
+    bool lyricAfterTitle = false; // and a lyric line after it
+    bool startedByTitle = false;  // split off the song before at its {title}
+    qsizetype lastLyric = -1;
+};
+
+// A blank run's strength: 2 for two blank lines or more, 1 for one truly empty line, 0
+// for one line of spaces or invisible marks.
+int blankRunStrength(const SongPiece &piece, qsizetype first, qsizetype end)
+{
+    if (end - first >= 2)
+        return 2;
+    return std::binary_search(piece.blankLooking.cbegin(), piece.blankLooking.cend(), first) ? 0 : 1;
+}
+
+// The weakest blank run that splits a song without section marks. Every run splits, unless
+// the runs are of two strengths, the weaker at least as many as the stronger and no more
+// than four times as many, and the paragraphs they part hold two lines or fewer on average:
+// a double-spaced text, or couplets set apart by lines of spaces.
+int splittingStrength(const SongPiece &piece)
+{
+    int runs[3] = {0, 0, 0};
+    qsizetype lyricLines = 0;
+    bool seen = false;
+    const QStringList &lines = piece.lines;
+    for (qsizetype i = 0; i < lines.size();) {
+        const QString &line = lines.at(i);
+        if (line.isEmpty()) {
+            qsizetype end = i + 1;
+            while (end < lines.size() && lines.at(end).isEmpty())
+                ++end;
+            if (seen && end < lines.size())
+                ++runs[blankRunStrength(piece, i, end)];
+            i = end;
+            continue;
+        }
+        if (const std::optional<ChordProDirective> directive = parseChordProDirective(line)) {
+            if (directive->kind == ChordProDirective::StartSection)
+                return 0;
+        } else if (!line.startsWith(u'#')) {
+            ++lyricLines;
+        }
+        seen = true;
+        ++i;
+    }
+    const int strongest = runs[2] > 0 ? 2 : runs[1] > 0 ? 1 : 0;
+    int weaker = 0;
+    for (int s = 0; s < strongest; ++s)
+        weaker += runs[s];
+    const int strong = runs[strongest];
+    if (weaker == 0 || strong < 2 || weaker < strong || weaker > 4 * strong
+        || lyricLines > 2 * (weaker + strong + 1))
+        return 0;
+    return strongest;
+}
+
+enum class HeaderField { Title, People, Copyright, Ccli, Ignored };
+
+// A label line above the lyrics ("Title: …", "-- Author: …", "CCLI: 22025", "Key: G").
+std::optional<std::pair<HeaderField, QString>> headerLabel(const QString &line)
+{
+    if (!line.contains(u':'))
+        return std::nullopt;
+    static const QRegularExpression re(
+            QStringLiteral("^(?:-{2,}|/{2,}|#+)?\\s*([A-Za-z][A-Za-z &.#]{0,30}?)\\s*:\\s*(\\S.*)$"));
+    const QRegularExpressionMatch match = re.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    static const QHash<QString, HeaderField> fields = [] {
+        QHash<QString, HeaderField> f;
+        for (const char *name : {"title", "song title", "song"})
+            f.insert(QString::fromLatin1(name), HeaderField::Title);
+        for (const char *name : {"author", "authors", "artist", "artists", "writer", "writers",
+                                 "songwriter", "songwriters", "words", "words by", "lyrics by",
+                                 "music", "music by", "composer", "composers", "lyricist",
+                                 "lyricists", "words and music", "words & music",
+                                 "words and music by", "words & music by", "text", "text by", "by"})
+            f.insert(QString::fromLatin1(name), HeaderField::People);
+        f.insert(QStringLiteral("copyright"), HeaderField::Copyright);
+        for (const char *name : {"ccli", "ccli #", "ccli no.", "ccli no", "ccli number", "ccli song",
+                                 "ccli song #", "ccli song number", "ccli song no."})
+            f.insert(QString::fromLatin1(name), HeaderField::Ccli);
+        for (const char *name : {"key", "tempo", "bpm", "capo", "time", "time signature", "tune",
+                                 "meter", "metre", "book", "number", "hymn", "hymn number",
+                                 "song number", "duration", "album", "year", "ccli license",
+                                 "ccli licence", "subtitle"})
+            f.insert(QString::fromLatin1(name), HeaderField::Ignored);
+        return f;
+    }();
+    const QString name = match.captured(1).toLower().simplified();
+    const auto field = fields.constFind(name);
+    if (field == fields.constEnd())
+        return std::nullopt;
+    return std::make_pair(*field, trimSpaces(withoutMarkup(match.captured(2))));
+}
+
+// A line of authors' names as a plain-text hymn writes it under its title: "John Newton",
+// "Words: Isaac Watts, 1707", "by Fanny Crosby (1820-1915)".
+bool looksLikeAuthors(const QString &line)
+{
+    static const QRegularExpression credit(
+            QStringLiteral("^(?:(?:words|music|text|lyrics)(?:\\s*(?:and|&)\\s*music)?\\s*(?:by\\b|:)|by\\s)\\s*\\S"),
+            QRegularExpression::CaseInsensitiveOption);
+    if (credit.match(line).hasMatch())
+        return line.size() <= 160;
+    if (line.size() > 80)
+        return false;
+    static const QRegularExpression years(QStringLiteral("\\(?\\b\\d{3,4}\\s*(?:[-\u2013\u2014]\\s*\\d{2,4})?\\b\\)?"));
+    static const QRegularExpression separators(QStringLiteral("[\\s,&/|]+"));
+    static const QSet<QString> particles{"and", "von", "van", "de", "der", "den", "du", "da",
+                                         "di", "la", "le", "y", "st.", "jr.", "sr."};
+    // Words that open or fill a lyric line, never a name.
+    static const QSet<QString> lyricWords{
+            "the", "a", "an", "in", "to", "my", "your", "his", "her", "our", "you", "me", "i", "we",
+            "he", "she", "it", "is", "are", "be", "all", "for", "with", "on", "at", "from", "o",
+            "oh", "lord", "god", "jesus", "christ", "holy", "love", "grace", "come", "praise",
+            "sing", "king", "glory", "how", "what", "when", "where", "who", "this", "that", "so",
+            "now", "not", "no"};
+    QString names = line;
+    names.remove(years);
+    int capitalised = 0;
+    for (const QString &word : names.split(separators, Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        if (particles.contains(lower))
+            continue;
+        if (lyricWords.contains(lower) || !word.at(0).isUpper())
+            return false;
+        for (const QChar c : word) {
+            if (c == u'!' || c == u'?' || c == u':' || c == u';' || c == u'"')
+                return false;
+        }
+        ++capitalised;
+    }
+    return capitalised >= 2 && capitalised <= 12;
+}
+
+// One song's lines (trimmed, comments and blank lines included) into its title and slides.
+ParsedSongText parseSong(const SongPiece &piece)
+{
+    const QStringList &songLines = piece.lines;
     const bool chordSheet = isChordSheet(songLines);
+    const int splitAt = splittingStrength(piece);
     std::optional<QString> title;
     std::optional<QString> textTitle; // a "Title:" line or a hymn-book header
     QString firstLyric;
@@ -375,6 +535,9 @@ ParsedSongText parseSong(const QStringList &songLines)
     bool inMarkedSection = false;
     int chordLines = 0;
     int tabLines = 0;
+    qsizetype sectionCount = 0;
+    qsizetype lyricLineCount = 0;
+    bool tooLong = piece.overflow;
 
     const auto flush = [&] {
         QStringList lines;
@@ -386,11 +549,17 @@ ParsedSongText parseSong(const QStringList &songLines)
         if (!lines.isEmpty()) {
             if (firstLyric.isEmpty())
                 firstLyric = lines.first();
-            Slide slide;
-            slide.kind = SlideKind::text;
-            slide.lines = lines;
-            slide.sectionLabel = label.value_or(QString());
-            slides.append(slide);
+            ++sectionCount;
+            lyricLineCount += lines.size();
+            if (slides.size() < maxSongSections && lyricLineCount <= maxSongLines) {
+                Slide slide;
+                slide.kind = SlideKind::text;
+                slide.lines = lines;
+                slide.sectionLabel = label.value_or(QString());
+                slides.append(slide);
+            } else {
+                tooLong = true;
+            }
         }
         pending.clear();
         label.reset();
@@ -401,15 +570,46 @@ ParsedSongText parseSong(const QStringList &songLines)
         textTitle = header->first;
         start = header->second + 1;
     }
-    static const QRegularExpression titleLine(QStringLiteral("^title\\s*:\\s*(\\S.*)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
 
     for (qsizetype i = start; i < songLines.size(); ++i) {
         const QString &line = songLines.at(i);
         if (line.isEmpty()) {
-            if (!inMarkedSection)
+            if (inMarkedSection)
+                continue;
+            qsizetype end = i + 1;
+            while (end < songLines.size() && songLines.at(end).isEmpty())
+                ++end;
+            if (blankRunStrength(piece, i, end) >= splitAt)
                 flush();
+            i = end - 1;
             continue;
+        }
+        // Label lines above the lyrics, also written as comments; with a {title} they are lyrics.
+        if (!title && !inMarkedSection && !leftOut && slides.isEmpty() && pending.isEmpty()) {
+            if (const auto header = headerLabel(line)) {
+                const QString &value = header->second;
+                switch (header->first) {
+                case HeaderField::Title:
+                    if (!textTitle)
+                        textTitle = value;
+                    break;
+                case HeaderField::People:
+                    appendOnce(artists, value);
+                    break;
+                case HeaderField::Copyright:
+                    appendOnce(copyrights, value);
+                    break;
+                case HeaderField::Ccli: {
+                    static const QRegularExpression digits(QStringLiteral("\\d+"));
+                    if (const QRegularExpressionMatch number = digits.match(value); number.hasMatch())
+                        ccli = number.captured();
+                    break;
+                }
+                case HeaderField::Ignored:
+                    break;
+                }
+                continue;
+            }
         }
         if (line.startsWith(u'#'))
             continue;
@@ -431,10 +631,11 @@ ParsedSongText parseSong(const QStringList &songLines)
                 flush();
                 break;
             case ChordProDirective::Comment:
-                // A comment that names a section labels the paragraph after it.
-                if (!inMarkedSection && !leftOut) {
-                    if (const std::optional<QString> named =
-                                sectionNameLabel(trimSpaces(withoutMarkup(directive->text)), false)) {
+                // A comment that names a section starts it, also inside a marked one: some
+                // programs mark a whole song as one verse and name its parts in comments.
+                if (!leftOut) {
+                    if (const std::optional<QString> named = sectionNameLabel(
+                                withoutRepeatMark(trimSpaces(withoutMarkup(directive->text))), false)) {
                         flush();
                         label = named;
                     }
@@ -475,26 +676,32 @@ ParsedSongText parseSong(const QStringList &songLines)
         }
         if (isRuleLine(line))
             continue;
-        if (!inMarkedSection) {
-            if (!title && !textTitle && slides.isEmpty() && pending.isEmpty()) {
-                const QRegularExpressionMatch match = titleLine.match(line);
-                if (match.hasMatch()) {
-                    textTitle = trimSpaces(match.captured(1));
-                    continue;
-                }
-            }
-        }
         pending.append(line);
     }
     flush();
 
+    // A plain-text hymn's first paragraph may be its title and its authors, or, under a
+    // title line, its authors alone.
+    if (!title && slides.size() >= 2 && slides.first().sectionLabel.isEmpty()) {
+        const QStringList &first = slides.first().lines;
+        if (!textTitle && first.size() == 2 && first.at(0).size() <= maxSongTitleLength
+            && looksLikeAuthors(first.at(1))) {
+            textTitle = titleFromLyricLine(first.at(0));
+            appendOnce(artists, first.at(1));
+            slides.removeFirst();
+        } else if (textTitle && artists.isEmpty() && first.size() == 1 && looksLikeAuthors(first.at(0))) {
+            appendOnce(artists, first.at(0));
+            slides.removeFirst();
+        }
+    }
+
     ParsedSongText result;
     if (title) {
-        result.title = *title;
+        result.title = sensibleSongTitle(*title);
     } else if (textTitle && !textTitle->isEmpty()) {
-        result.title = *textTitle;
+        result.title = sensibleSongTitle(*textTitle);
     } else if (const QString fromLyric = titleFromLyricLine(firstLyric); !fromLyric.isEmpty()) {
-        result.title = fromLyric;
+        result.title = sensibleSongTitle(fromLyric);
     } else {
         result.title = QStringLiteral("Imported Song");
         result.untitled = !slides.isEmpty();
@@ -504,6 +711,9 @@ ParsedSongText parseSong(const QStringList &songLines)
     result.ccli = ccli;
     result.chordLinesLeftOut = chordLines;
     result.tabLinesLeftOut = tabLines;
+    result.tooLong = tooLong;
+    result.sectionCount = sectionCount;
+    result.longestLine = piece.longestLine;
     if (slides.isEmpty()) {
         Slide blank;
         blank.kind = SlideKind::blank;
@@ -513,7 +723,148 @@ ParsedSongText parseSong(const QStringList &songLines)
     return result;
 }
 
+// Whether every character of the line is a space or an invisible mark (a zero-width
+// space, a byte order mark, a soft hyphen).
+bool isBlankLooking(QStringView line)
+{
+    for (const QChar c : line) {
+        if (!isTrimmedSpace(c) && c.category() != QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
+// Splits a text into trimmed lines and into songs: at {new_song}, and at a {title} that
+// follows lyrics under an earlier {title} (the lines after the last lyric, such as the
+// next song's {artist}, go with it); a title with no lyrics after it stays with the song
+// before, which it renames. `take` gets each song as soon as it is known to be whole, so
+// that a songbook's lines are never all held at once; it returns false to stop.
+// A piece without a single line of content (such as before a leading {new_song}) is no
+// song; a text without any gives one empty piece. False when stopped.
+template <typename Take>
+bool splitSongs(const QString &text, const std::function<bool()> &keepGoing, Take &&take)
+{
+    constexpr qsizetype maxPieceLines = 4 * maxSongLines;
+    std::optional<SongPiece> held;
+    SongPiece piece;
+    bool anySong = false;
+    const auto give = [&](SongPiece &&song) {
+        anySong = true;
+        return take(std::move(song));
+    };
+    const auto append = [](SongPiece &to, QString line, bool blankLooking, qsizetype length) {
+        to.longestLine = qMax(to.longestLine, length);
+        if (to.lines.size() >= maxPieceLines) {
+            to.overflow = true;
+            return;
+        }
+        if (blankLooking)
+            to.blankLooking.append(to.lines.size());
+        to.lines.append(std::move(line));
+    };
+    const auto endPiece = [&] {
+        if (held) {
+            if (piece.startedByTitle && piece.lastLyric < 0) {
+                for (qsizetype i = 0; i < piece.lines.size(); ++i)
+                    append(*held, piece.lines.at(i), std::binary_search(piece.blankLooking.cbegin(), piece.blankLooking.cend(), i), 0);
+                held->longestLine = qMax(held->longestLine, piece.longestLine);
+                held->overflow = held->overflow || piece.overflow;
+                piece = SongPiece();
+            }
+            if (!give(*std::exchange(held, std::nullopt)))
+                return false;
+        }
+        if (piece.hasContent && !give(std::exchange(piece, SongPiece())))
+            return false;
+        piece = SongPiece();
+        return !keepGoing || keepGoing();
+    };
+
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    qsizetype lineCount = 0;
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && !isLineBreak(text.at(i)))
+            continue;
+        // A songbook of many megabytes splits for a while: its caller may serve events.
+        if (++lineCount % 4096 == 0 && keepGoing && !keepGoing())
+            return false;
+        const qsizetype length = i - start;
+        QString line;
+        bool blankLooking = false;
+        if (length <= maxSongLineLength) {
+            const QStringView raw = QStringView(text).mid(start, length);
+            line = trimSpaces(raw.toString());
+            blankLooking = line.isEmpty() ? length > 0 : isBlankLooking(line);
+            if (blankLooking)
+                line.clear();
+        }
+        // A carriage return and line feed end one line, not two: the blank lines
+        // that split a song are real ones.
+        if (i + 1 < size && text.at(i) == u'\r' && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+        if (length > maxSongLineLength) {
+            // Kept as its length only: the song that holds it is refused.
+            piece.hasContent = true;
+            append(piece, QString(), false, length);
+            continue;
+        }
+        const std::optional<ChordProDirective> directive = parseChordProDirective(line);
+        if (directive && directive->kind == ChordProDirective::NewSong) {
+            if (!endPiece())
+                return false;
+            continue;
+        }
+        if (directive && directive->kind == ChordProDirective::Title) {
+            if (piece.hasTitle && piece.lyricAfterTitle) {
+                if (held && !give(*std::exchange(held, std::nullopt)))
+                    return false;
+                SongPiece next;
+                next.startedByTitle = true;
+                for (qsizetype k = piece.lastLyric + 1; k < piece.lines.size(); ++k) {
+                    const QString &moved = piece.lines.at(k);
+                    append(next, moved, std::binary_search(piece.blankLooking.cbegin(), piece.blankLooking.cend(), k), 0);
+                    next.hasContent = next.hasContent || (!moved.isEmpty() && !moved.startsWith(u'#'));
+                }
+                piece.lines.resize(qMin(piece.lines.size(), piece.lastLyric + 1));
+                while (!piece.blankLooking.isEmpty() && piece.blankLooking.last() > piece.lastLyric)
+                    piece.blankLooking.removeLast();
+                held = std::exchange(piece, std::move(next));
+            }
+            piece.hasTitle = true;
+        }
+        const bool content = !line.isEmpty() && !line.startsWith(u'#');
+        piece.hasContent = piece.hasContent || content;
+        if (content && !directive) {
+            if (held && !give(*std::exchange(held, std::nullopt)))
+                return false;
+            piece.lastLyric = piece.lines.size();
+            piece.lyricAfterTitle = piece.lyricAfterTitle || piece.hasTitle;
+        }
+        append(piece, std::move(line), blankLooking, length);
+    }
+    if (!endPiece())
+        return false;
+    if (!anySong)
+        take(SongPiece());
+    return true;
+}
+
 } // namespace
+
+QString sensibleSongTitle(const QString &title)
+{
+    if (title.size() <= maxSongTitleLength)
+        return title;
+    QString cut = title.left(maxSongTitleLength - 1);
+    const qsizetype space = cut.lastIndexOf(u' ');
+    if (space > maxSongTitleLength / 2)
+        cut.truncate(space);
+    static const QRegularExpression trailing(QStringLiteral("[\\s.,;:\\-\u2013\u2014]+$"));
+    cut.remove(trailing);
+    return cut + QChar(0x2026);
+}
 
 bool isChordLine(const QString &trimmedLine)
 {
@@ -536,59 +887,32 @@ bool isChordLine(const QString &trimmedLine)
 
 QList<ParsedSongText> parseChordProSongs(const QString &text, const std::function<bool()> &keepGoing)
 {
-    // Split into trimmed lines and into songs at {new_song}, each song parsed as soon as it
-    // ends, so that a songbook's lines are not all held at once; a piece without a single
-    // line of content (such as before a leading {new_song}) is no song.
     QList<ParsedSongText> songs;
-    QStringList piece;
-    QStringList firstPiece;
-    bool hasContent = false;
-    bool first = true;
-    const auto endPiece = [&] {
-        if (hasContent)
-            songs.append(parseSong(piece));
-        if (first)
-            firstPiece = piece;
-        first = false;
-        piece = QStringList();
-        hasContent = false;
-        return !keepGoing || keepGoing();
-    };
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    qsizetype lines = 0;
-    for (qsizetype i = 0; i <= size; ++i) {
-        if (i < size && !isLineBreak(text.at(i)))
-            continue;
-        // A songbook of many megabytes splits for a while: its caller may serve events.
-        if (++lines % 4096 == 0 && keepGoing && !keepGoing())
-            return songs;
-        const QString line = trimSpaces(text.mid(start, i - start));
-        // A carriage return and line feed end one line, not two: the blank lines
-        // that split a song are real ones.
-        if (i + 1 < size && text.at(i) == u'\r' && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-        const std::optional<ChordProDirective> directive = parseChordProDirective(line);
-        if (directive && directive->kind == ChordProDirective::NewSong) {
-            if (!endPiece())
-                return songs;
-            continue;
-        }
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            hasContent = true;
-        piece.append(line);
-    }
-    if (!endPiece())
-        return songs;
-    if (songs.isEmpty())
-        songs.append(parseSong(firstPiece));
+    splitSongs(text, keepGoing, [&](SongPiece &&piece) {
+        songs.append(parseSong(piece));
+        return true;
+    });
+    return songs;
+}
+
+qsizetype countChordProSongs(const QString &text)
+{
+    qsizetype songs = 0;
+    splitSongs(text, {}, [&](SongPiece &&) {
+        ++songs;
+        return true;
+    });
     return songs;
 }
 
 ParsedSongText parseChordProText(const QString &text)
 {
-    return parseChordProSongs(text).first();
+    ParsedSongText first;
+    splitSongs(text, {}, [&](SongPiece &&piece) {
+        first = parseSong(piece);
+        return false;
+    });
+    return first;
 }
 
 LibraryEntry songEntryFromSlides(const QString &title, const QList<Slide> &slides)

@@ -14,6 +14,13 @@
 
 namespace qiv {
 
+// Bounds no real song meets: a text with a song past them is refused, not imported.
+inline constexpr qsizetype maxSongSections = 500;
+inline constexpr qsizetype maxSongLines = 10000;
+inline constexpr qsizetype maxSongLineLength = 10000;
+// A title longer than this is cut at the end of a word and ends with "…".
+inline constexpr qsizetype maxSongTitleLength = 120;
+
 struct ParsedSongText
 {
     QString title;
@@ -26,6 +33,10 @@ struct ParsedSongText
     bool untitled = false;
     int chordLinesLeftOut = 0; // lines of chord names only, as chord sheets write them
     int tabLinesLeftOut = 0;   // guitar tablature staff lines
+    // More than maxSongSections sections or maxSongLines lines: the slides hold the first ones.
+    bool tooLong = false;
+    qsizetype sectionCount = 0; // every section found, also those past the bound
+    qsizetype longestLine = 0;  // in characters; a line past maxSongLineLength is not kept
 };
 
 struct ChordProDirective
@@ -40,14 +51,21 @@ struct ChordProDirective
     QString name; // for Meta: "artist", "composer", "lyricist", "copyright" or "ccli"
 };
 
-// The songs of a ChordPro or plain text, one per {new_song}; at least one. Every
+// The songs of a ChordPro or plain text, one per {new_song}, and one per {title} that
+// follows lyrics under an earlier {title}; at least one. Every
 // marked section becomes one slide; outside marked sections a blank line, a line
 // that only names a section ("Verse 1", "Chorus:", "V1") and a {comment} that
 // names one end the paragraph, and the name labels the next. Tab, grid, ABC,
 // Lilypond, SVG and text-block sections, chord-name lines, tablature and rule
 // lines are left out, and inline markup is reduced to its text. Without {title}
-// the title is a "Title:" line, else a hymn-book header (a rule line, the number,
-// the title, a rule line), else the first lyric line without its verse number.
+// the title is a "Title:" line (also written as a comment, "-- Title:"), else a
+// hymn-book header (a rule line, the number, the title, a rule line), else a first
+// paragraph of a title and its authors, else the first lyric line without its verse
+// number. Label lines above the lyrics ("Author:", "Copyright:", "CCLI:", "Key:") give
+// the song's people, copyright and number and are no lyrics. Where the blank lines of
+// a song without section marks are of two kinds, and the weaker ones part only a line
+// or two, as in a double-spaced text, only the stronger ones split it (a run of blank
+// lines over a single one, a truly empty line over one of spaces or invisible marks).
 // `keepGoing`, when given, is asked now and then while the text is split and after each
 // song; false stops with the songs parsed so far.
 QList<ParsedSongText> parseChordProSongs(const QString &text,
@@ -57,6 +75,10 @@ ParsedSongText parseChordProText(const QString &text);
 // Nothing when the (trimmed) line is not a directive.
 std::optional<ChordProDirective> parseChordProDirective(const QString &line);
 QString titleCaseWords(const QString &text);
+// How many songs parseChordProSongs finds in the text, without parsing them.
+qsizetype countChordProSongs(const QString &text);
+// The title cut to maxSongTitleLength at the end of a word, with "…".
+QString sensibleSongTitle(const QString &title);
 // A line made only of chord names ("D  G  D", "Esus2/C# D", "N.C.", bar marks).
 bool isChordLine(const QString &trimmedLine);
 // Trims spaces, tabs and every Unicode space separator (not line breaks).

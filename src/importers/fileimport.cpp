@@ -31,6 +31,27 @@ FileImportResult imported(const QString &message)
     return result;
 }
 
+// Why a song is refused when it is past what any song holds; empty when it is not.
+QString songBoundsRefusal(const QString &path, const QString &title, bool tooLong,
+                          qsizetype longestLine)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (longestLine > maxSongLineLength)
+        return tr("%1 was not imported: it has a line of %L2 characters, and no song has a line "
+                  "over %L3.")
+                .arg(name)
+                .arg(longestLine)
+                .arg(maxSongLineLength);
+    if (tooLong)
+        return tr("%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 "
+                  "lines, and no song is that long. If the file holds many songs, start each with "
+                  "{title:} or {new_song}.")
+                .arg(name, title)
+                .arg(maxSongSections)
+                .arg(maxSongLines);
+    return {};
+}
+
 } // namespace
 
 FileImportResult FileImportResult::failed(const QString &message)
@@ -106,9 +127,26 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                             .arg(info.fileName()));
         return FileImportResult::failed(tr("Couldn't parse as ChordPro / text"));
     }
+    if (looksLikeBinary(text))
+        return FileImportResult::failed(
+                tr("%1 is not a text file (it holds binary data), so it was not imported.")
+                        .arg(file.fileName()));
     if (songSelect) {
-        const SongSelectResult parsed = SongSelectImport::parse(text);
+        SongSelectResult parsed = SongSelectImport::parse(text);
         if (parsed.ok) {
+            qsizetype lines = 0;
+            qsizetype longest = 0;
+            for (const SongSection &section : std::as_const(parsed.entry.sections)) {
+                lines += section.lines.size();
+                for (const QString &line : section.lines)
+                    longest = qMax(longest, line.size());
+            }
+            parsed.entry.title = sensibleSongTitle(parsed.entry.title);
+            const QString refusal = songBoundsRefusal(
+                    path, parsed.entry.title,
+                    parsed.entry.sections.size() > maxSongSections || lines > maxSongLines, longest);
+            if (!refusal.isEmpty())
+                return FileImportResult::failed(refusal);
             FileImportResult result = imported(withEncodingNote(
                     tr("Imported %1 from SongSelect.").arg(parsed.entry.title), encoding));
             addSongToLibraryAndPlan(engine, parsed.entry, result);
@@ -127,6 +165,12 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     QList<ParsedSongText> songs = parseChordProSongs(text, goOn);
     if (stopped)
         return FileImportResult::skipped(tr("Cancelled"));
+    // A file with a song past what any song holds is refused whole.
+    for (const ParsedSongText &song : std::as_const(songs)) {
+        const QString refusal = songBoundsRefusal(path, song.title, song.tooLong, song.longestLine);
+        if (!refusal.isEmpty())
+            return FileImportResult::failed(refusal);
+    }
     entries.reserve(songs.size());
     // Each song is let go once used, so that a songbook's hundreds of thousands are not
     // all freed at once at the end.

@@ -8,8 +8,10 @@
 #include "import/importkinds.h"
 #include "import/prorevozoruvdocument.h"
 #include "import/prorevozoruvtheme.h"
+#include "import/songtext.h"
 #include "importers/enginemigration.h"
 #include "importers/fileimport.h"
+#include "model/responsivewait.h"
 #include "store/documentsfolder.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -36,6 +38,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <utility>
 
 namespace qiv {
@@ -348,9 +351,29 @@ QString ImportWizardDialog::destination(const QString &path, const QString &kind
     else if (kind == QLatin1String("image") || kind == QLatin1String("video"))
         becomes = tr("an item of the media library");
     else if (kind == QLatin1String("prorevozoruv7") || kind == QLatin1String("prorevozoruv")
-             || kind == QLatin1String("songselect") || kind == QLatin1String("chordpro")
-             || kind == QLatin1String("plain text"))
+             || kind == QLatin1String("songselect"))
         becomes = song();
+    else if (kind == QLatin1String("chordpro") || kind == QLatin1String("plain text")) {
+        // A songbook says how many songs it holds; a file that is no text says so before
+        // the pass refuses it. A songbook of megabytes is read and counted off this thread.
+        bool binary = false;
+        qsizetype songs = 1;
+        const auto count = [&] {
+            QString text;
+            if (!fileimport::readTextFile(path, text))
+                return;
+            binary = looksLikeBinary(text);
+            if (!binary && !text.isEmpty())
+                songs = countChordProSongs(text);
+        };
+        if (QFileInfo(path).size() < 256 * 1024)
+            count();
+        else
+            waitResponsively("qiv-song-count", count);
+        if (binary)
+            return tr("skipped — not a text file");
+        becomes = songs > 1 ? tr("%n songs", nullptr, int(qMin<qsizetype>(songs, INT_MAX))) : song();
+    }
     else
         return tr("skipped — QIV can't import this kind of file");
     if (!m_engine)

@@ -4,6 +4,7 @@
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
+#include "model/songorder.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -82,7 +83,7 @@ struct RebuiltSong
 RebuiltSong sectionsFromSlides(const QList<Slide> &slides)
 {
     RebuiltSong song;
-    QHash<QString, QString> idByContent;
+    QHash<QString, qsizetype> sectionByContent; // a repeated slide plays its first section again
     QSet<QString> used;
     QStringList playOrder;
     for (const Slide &slide : slides) {
@@ -99,16 +100,12 @@ RebuiltSong sectionsFromSlides(const QList<Slide> &slides)
             continue;
         }
         const QString key = label + QChar(0x1f) + lines.join(QChar(0x0a));
-        const auto known = idByContent.constFind(key);
-        if (known != idByContent.constEnd()) {
-            for (SongSection &section : song.sections) {
-                if (section.id == *known) {
-                    if (!slide.notes.isEmpty() && section.notes.isEmpty())
-                        section.notes = slide.notes;
-                    break;
-                }
-            }
-            playOrder.append(*known);
+        const auto known = sectionByContent.constFind(key);
+        if (known != sectionByContent.constEnd()) {
+            SongSection &section = song.sections[*known];
+            if (!slide.notes.isEmpty() && section.notes.isEmpty())
+                section.notes = slide.notes;
+            playOrder.append(section.id);
             continue;
         }
         const qsizetype tilde = slide.id.indexOf(u'~');
@@ -127,8 +124,8 @@ RebuiltSong sectionsFromSlides(const QList<Slide> &slides)
         section.lines = lines;
         section.notes = slide.notes;
         section.labelColor = slide.labelColor;
+        sectionByContent.insert(key, song.sections.size());
         song.sections.append(section);
-        idByContent.insert(key, id);
         playOrder.append(id);
     }
     QStringList written;
@@ -371,11 +368,8 @@ QJsonObject libraryEntryToDocumentJson(const LibraryEntry &entry)
             slides.append(slideToDocumentJson(slide));
     } else {
         QHash<QString, int> uses;
-        for (const QString &id : entry.playOrder()) {
-            const auto section = std::find_if(entry.sections.begin(), entry.sections.end(),
-                                              [&](const SongSection &s) { return s.id == id; });
-            if (section == entry.sections.end())
-                continue;
+        for (const SongSection *section : sectionsInPlayOrder(entry)) {
+            const QString &id = section->id;
             const int n = ++uses[id];
             Slide slide = Slide::fromLines(section->lines, section->label);
             slide.id = n == 1 ? id : QStringLiteral("%1~%2").arg(id).arg(n);

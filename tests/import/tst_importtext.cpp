@@ -1,5 +1,6 @@
-// The text of outside files: byte order marks, UTF-8, and Windows-1252 for
-// bytes that are not UTF-8, with the note the imports add then.
+// The text of outside files: byte order marks, UTF-16 without one, UTF-8, and
+// Windows-1252 for bytes that are not UTF-8, with the note the imports add then;
+// and the texts that are no text at all.
 
 #include "import/importfile.h"
 
@@ -16,6 +17,8 @@ class TestImportText : public QObject
 private Q_SLOTS:
     void decoding_data();
     void decoding();
+    void binaryText_data();
+    void binaryText();
     void encodingNote();
     void readsStopAtTheCap();
 };
@@ -42,6 +45,19 @@ void TestImportText::decoding_data()
             << u"Café © “quoted” – € … œŠ \u0081"_qs << E::Windows1252;
     QTest::newRow("truncated utf-8 sequence") << QByteArray("abc\xC3") << u"abcÃ"_qs
                                               << E::Windows1252;
+    // Without a byte order mark: the zeros of every second byte tell UTF-16 and its order.
+    const QString hymn = u"Amazing grace — how sweet\r\nThe sound"_qs;
+    QByteArray le(reinterpret_cast<const char *>(hymn.utf16()), hymn.size() * 2);
+    QByteArray be;
+    for (qsizetype i = 0; i < le.size(); i += 2)
+        be.append(le.at(i + 1)).append(le.at(i));
+    QTest::newRow("utf-16le without bom") << le << hymn << E::Utf16LE;
+    QTest::newRow("utf-16be without bom") << be << hymn << E::Utf16BE;
+    QTest::newRow("utf-16le without bom, odd length") << le + 'x' << u"*"_qs << E::Utf8;
+    QTest::newRow("an unpaired surrogate is no utf-16")
+            << QByteArray("a\0b\0\x3D\xD8c\0d\0", 10) << u"*"_qs << E::Windows1252;
+    QTest::newRow("zeros everywhere are no utf-16") << QByteArray(8, '\0') << QString(8, QChar(0))
+                                                    << E::Utf8;
 }
 
 void TestImportText::decoding()
@@ -50,8 +66,39 @@ void TestImportText::decoding()
     QFETCH(QString, text);
     QFETCH(TextEncoding, encoding);
     const ImportText decoded = decodeImportText(bytes);
-    QCOMPARE(decoded.text, text);
+    if (text != u"*"_qs) // "*": the text is not looked at
+        QCOMPARE(decoded.text, text);
     QCOMPARE(decoded.encoding, encoding);
+}
+
+void TestImportText::binaryText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("lyrics with tabs and page breaks") << u"One\tTwo\r\n\fThree\vFour"_qs << false;
+    QTest::newRow("a NUL near the start") << u"Title\nLine\u0000"_qs << true;
+    QTest::newRow("a NUL past 8000 characters") << QString(9000, u'a') + QChar(0) << false;
+    QString controls = QString(990, u'a');
+    controls += QString(10, QChar(0x01));
+    QTest::newRow("one control in a hundred") << controls << false;
+    controls += QChar(0x7F);
+    QTest::newRow("more than one in a hundred") << controls << true;
+    // Random bytes read as Windows-1252.
+    QByteArray noise(4096, '\0');
+    quint32 seed = 12345;
+    for (char &byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 24);
+    }
+    QTest::newRow("random bytes") << decodeImportText(noise).text << true;
+}
+
+void TestImportText::binaryText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, binary);
+    QCOMPARE(looksLikeBinary(text), binary);
 }
 
 void TestImportText::encodingNote()

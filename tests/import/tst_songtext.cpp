@@ -263,9 +263,9 @@ void TestSongText::slidesOfASong_data()
     QTest::newRow("in a chord sheet a lone C is a chord")
             << QStringLiteral("C      G\nOne\nC\nTwo") << QStringList{""}
             << QList<QStringList>{{"One", "Two"}};
-    QTest::newRow("a section name inside a marked section is a lyric")
+    QTest::newRow("a section name inside a marked section is a lyric, a comment naming one starts it")
             << QStringLiteral("{soc}\nChorus\nSing\n{c: Verse 2}\nOn\n{eoc}")
-            << QStringList{"Chorus"} << QList<QStringList>{{"Chorus", "Sing", "On"}};
+            << QStringList{"Chorus", "Verse 2"} << QList<QStringList>{{"Chorus", "Sing"}, {"On"}};
     QTest::newRow("comments that name sections")
             << QStringLiteral("{c: Verse 1}\nOne\n{comment: Chorus}\nSing\n{c: Slowly}\nStill")
             << QStringList{"Verse 1", "Chorus"}
@@ -612,6 +612,11 @@ void TestSongText::songSelectTitleAndFooter_data()
     QTest::newRow("later number replaces")
             << QStringLiteral("T\nLine\nCCLI Song #765\nCCLI Song # 999") << true
             << QStringLiteral("T") << QStringLiteral("999") << QString() << QString();
+    QTest::newRow("the author right under the last lyric, the copyright after the number")
+            << QStringLiteral("T\nVerse 1\nLine a\nLine b\nAnn Author\nCCLI Song # 5\n© 2001 Songs\n"
+                              "CCLI License # 1")
+            << true << QStringLiteral("T") << QStringLiteral("5") << QStringLiteral("Ann Author")
+            << QStringLiteral("© 2001 Songs");
     QTest::newRow("title and footer only")
             << QStringLiteral("Title\nCCLI Song # 1\nAuthor") << false << QStringLiteral("Title")
             << QStringLiteral("1") << QStringLiteral("Author") << QString();
@@ -653,6 +658,9 @@ void TestSongText::songSelectAuthorsAboveTheNumber_data()
     QTest::newRow("a copyright line is no author")
             << QStringLiteral("Sing\n\n© 2001 Songs\n") << QString()
             << QStringList{"Sing", "© 2001 Songs"};
+    QTest::newRow("authors parted by bars right under the last lyric")
+            << QStringLiteral("Sing\nSing again\nAnn Author | Bo Writer\n") << QStringLiteral("Ann Author | Bo Writer")
+            << QStringList{"Sing", "Sing again"};
 }
 
 void TestSongText::songSelectAuthorsAboveTheNumber()

@@ -4,6 +4,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
+#include "import/importkinds.h"
 #include "importers/fileimport.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
@@ -14,6 +15,7 @@
 #include "support/zipfixture.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void readTextFile();
     void songFilesAsChurchesHaveThem_data();
     void songFilesAsChurchesHaveThem();
+    void filesNoSongIsLike_data();
+    void filesNoSongIsLike();
     void decksKeepEverySlide();
     void decksThroughLibreOfficeKeepTheirNotes();
 };
@@ -337,6 +341,7 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<songfiles::Saved>("how");
+    QTest::addColumn<QString>("kind"); // as the wizard names it
     QTest::addColumn<QString>("message"); // as UTF-8
     QTest::addColumn<QList<QStringList>>("songs");
 
@@ -414,7 +419,43 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
                "Verse 1 › 1. Blessed assurance, Jesus is mine! (2)",
                "Chorus › This is my story, this is my song, (2)",
                "Verse 2 › Perfect submission, perfect delight, (2)",
-               "Chorus › This is my story, this is my song, (2)"}}}};
+               "Chorus › This is my story, this is my song, (2)"}}},
+            // Today's download: the authors right under the last lyric, parted by " | ".
+            {"Come Thou Almighty King (SongSelect).txt", "Imported Come Thou Almighty King from SongSelect.",
+             {{"Come Thou Almighty King", "Felice de Giardini | Charles Wesley", "9990002",
+               "© Words: Public Domain Music: Public Domain",
+               "Verse 1 › Come Thou almighty King (3)", "Verse 2 › Come Thou incarnate Word (3)"}}},
+            {"Two Songs.cho", "Imported 2 songs",
+             {{"Jesus Loves Me", "Anna B. Warner", "", "", "Verse › Jesus loves me! This I know, (2)",
+               "Chorus › Yes, Jesus loves me! (2)"},
+              {"This Little Light of Mine", "Traditional", "", "",
+               "Verse › This little light of mine, (2)"}}},
+            // A second {title} after lyrics starts the next song, its {artist} lines joined.
+            {"Two Titles.chordpro", "Imported 2 songs",
+             {{"Abide With Me", "Henry F. Lyte", "", "", " › Abide with me; fast falls the eventide; (2)"},
+              {"Nearer, My God, to Thee", "Sarah F. Adams, Lowell Mason", "9990004", "",
+               " › Nearer, my God, to Thee, nearer to Thee! (2)",
+               " › Though like the wanderer, the sun gone down, (2)"}}},
+            // The title written as a comment line.
+            {"Swing Low Sweet Chariot.crd", "Imported as song",
+             {{"Swing Low Sweet Chariot", "", "", "", " › Swing low, sweet chariot, (2)",
+               " › I looked over Jordan, and what did I see, (2)"}}},
+            // Label lines above the lyrics.
+            {"What a Friend.txt", "Imported as song",
+             {{"What a Friend We Have in Jesus", "Joseph M. Scriven", "9990003", "Public Domain",
+               " › What a friend we have in Jesus, (2)", " › Have we trials and temptations? (2)"}}},
+            // The author under the title; couplets set apart by lines of spaces, stanzas by empty lines.
+            {"Amazing Grace (hymn).txt", "Imported as song",
+             {{"Amazing Grace", "John Newton", "", "", " › Amazing grace! How sweet the sound (4)",
+               " › 'Twas grace that taught my heart to fear, (4)",
+               " › Through many dangers, toils and snares, (4)"}}},
+            // Verse and chorus named only by comments, inside one marked verse.
+            {"Were You There.cho", "Imported as song",
+             {{"Were You There", "Traditional", "", "",
+               "Verse 1 › Were you there when they crucified my Lord? (2)",
+               "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)",
+               "Verse 2 › Were you there when they nailed Him to the tree? (2)",
+               "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)"}}}};
     using S = songfiles::Saved;
     for (const Fixture &fixture : fixtures) {
         const QString file = QString::fromUtf8(fixture.file);
@@ -422,8 +463,11 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
             // An all-ASCII file is valid UTF-8 whatever it was saved as.
             const bool noted = how == S::Windows1252 && !isAscii(songfiles::text(file));
             const QString message = QString::fromUtf8(fixture.message);
+            const QString kind = !file.endsWith(QLatin1String(".txt")) ? QStringLiteral("chordpro")
+                                 : file.contains(QLatin1String("SongSelect")) ? QStringLiteral("songselect")
+                                                                              : QStringLiteral("plain text");
             QTest::addRow("%s, %s", fixture.file, songfiles::savedName(how))
-                    << file << how
+                    << file << how << kind
                     << (noted ? withEncodingNote(message, TextEncoding::Windows1252) : message)
                     << fixture.songs;
         }
@@ -434,6 +478,7 @@ void TestFileImport::songFilesAsChurchesHaveThem()
 {
     QFETCH(QString, fileName);
     QFETCH(songfiles::Saved, how);
+    QFETCH(QString, kind);
     QFETCH(QString, message);
     QFETCH(QList<QStringList>, songs);
 
@@ -443,6 +488,7 @@ void TestFileImport::songFilesAsChurchesHaveThem()
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     QVERIFY(test::writeTreeFile(path, songfiles::saved(original, how)));
+    QCOMPARE(ImportKinds::kindName(path), kind);
 
     const qsizetype cuesBefore = f->cues().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
@@ -458,6 +504,114 @@ void TestFileImport::songFilesAsChurchesHaveThem()
         QVERIFY(song);
         QCOMPARE(seen(*song), songs.at(i));
     }
+}
+
+void TestFileImport::filesNoSongIsLike_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<FileImportStatus>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title"); // of the one song added; empty: nothing added
+    QTest::addColumn<int>("sections");
+    using S = FileImportStatus;
+    const auto repeated = [](int n, const auto &piece) {
+        QByteArray text;
+        for (int i = 0; i < n; ++i)
+            text += piece(i);
+        return text;
+    };
+    const auto number = [](int i) -> QByteArray { return QByteArray::number(i); };
+    const QString tooLong = QStringLiteral(
+            "%1 was not imported: “%2” would be one song of more than %3 sections or %4 lines, "
+            "and no song is that long. If the file holds many songs, start each with {title:} or "
+            "{new_song}.").arg(u"%1"_qs, u"%2"_qs, QLocale().toString(500), QLocale().toString(10000));
+
+    QByteArray noise(64 * 1024, '\0');
+    quint32 seed = 7;
+    for (char &byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 24);
+    }
+    QTest::newRow("random bytes") << "noise.txt" << noise << S::Failed
+                                  << "noise.txt is not a text file (it holds binary data), so it was not imported."
+                                  << QString() << 0;
+    QTest::newRow("NULs") << "zeros.cho" << QByteArray(1 << 20, '\0') << S::Failed
+                          << "zeros.cho is not a text file (it holds binary data), so it was not imported."
+                          << QString() << 0;
+    const QString hymn = QStringLiteral("{title: Be Thou My Vision}\nBe Thou my Vision\n\nO Lord of my heart\n");
+    QByteArray le(reinterpret_cast<const char *>(hymn.utf16()), hymn.size() * 2);
+    QByteArray be;
+    for (qsizetype i = 0; i < le.size(); i += 2)
+        be.append(le.at(i + 1)).append(le.at(i));
+    QTest::newRow("UTF-16 LE without a byte order mark")
+            << "wide.cho" << le << S::Imported << "Imported as song" << "Be Thou My Vision" << 2;
+    QTest::newRow("UTF-16 BE without a byte order mark")
+            << "wide.cho" << be << S::Imported << "Imported as song" << "Be Thou My Vision" << 2;
+    QTest::newRow("a line of 20,000 characters")
+            << "line.txt" << QByteArray("la ").repeated(20000 / 3 + 1) << S::Failed
+            << QStringLiteral("line.txt was not imported: it has a line of %1 characters, and no song "
+                              "has a line over %2.")
+                       .arg(QLocale().toString(20001), QLocale().toString(10000))
+            << QString() << 0;
+    QTest::newRow("a title past a line's length is cut at a word")
+            << "long.txt" << QByteArray("Sing ").repeated(100) + "\nSecond line\n" << S::Imported
+            << "Imported as song" << QString(QStringLiteral("Sing ").repeated(23).trimmed() + QChar(0x2026))
+            << 1;
+    QTest::newRow("500 marked sections: a song")
+            << "long.cho"
+            << "{title: Psalm}\n" + repeated(500, [&](int i) -> QByteArray { return "{sov}\nLine " + number(i) + "\n{eov}\n"; })
+            << S::Imported << "Imported as song" << "Psalm" << 500;
+    QTest::newRow("501 marked sections")
+            << "sections.cho"
+            << "{title: Endless}\n" + repeated(501, [&](int i) -> QByteArray { return "{sov}\nLine " + number(i) + "\n{eov}\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("sections.cho"), QStringLiteral("Endless")) << QString() << 0;
+    QTest::newRow("100,000 marked sections")
+            << "sections.cho"
+            << "{title: Endless}\n" + repeated(100000, [&](int i) -> QByteArray { return "{sov}\nLine " + number(i) + "\n{eov}\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("sections.cho"), QStringLiteral("Endless")) << QString() << 0;
+    QTest::newRow("paragraphs")
+            << "paragraphs.txt" << repeated(20000, [&](int i) -> QByteArray { return "Line " + number(i) + "\n\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("paragraphs.txt"), QStringLiteral("Line 0")) << QString() << 0;
+    QTest::newRow("label lines")
+            << "labels.txt" << repeated(20000, [&](int i) -> QByteArray { return "Verse " + number(i % 99) + "\nWords\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("labels.txt"), QStringLiteral("Words")) << QString() << 0;
+    QTest::newRow("one paragraph of 10,001 lines")
+            << "lines.txt" << repeated(10001, [&](int i) -> QByteArray { return "Line " + number(i) + "\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("lines.txt"), QStringLiteral("Line 0")) << QString() << 0;
+    // A hymn book without {new_song}: refused as one, not made one song of its hymns.
+    QTest::newRow("a hymn book of 2,000 hymns")
+            << "hymns.txt"
+            << repeated(2000, [&](int i) -> QByteArray { return number(i + 1) + ". Hymn " + number(i + 1) + "\nA line\nAnother\n\n"; })
+            << S::Failed << tooLong.arg(QStringLiteral("hymns.txt"), QStringLiteral("Hymn 1")) << QString() << 0;
+}
+
+void TestFileImport::filesNoSongIsLike()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(FileImportStatus, status);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(int, sections);
+
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(test::writeTreeFile(path, content));
+    const qsizetype songsBefore = f->songs().size();
+    const FileImportResult result = fileimport::importSongText(*f.engine(), path);
+    QCOMPARE(result.message, message);
+    QCOMPARE(result.status, status);
+    if (title.isEmpty()) {
+        QCOMPARE(f->songs().size(), songsBefore);
+        return;
+    }
+    QCOMPARE(f->songs().size(), songsBefore + 1);
+    const LibraryEntry *song = f->findSong(result.libraryId);
+    QVERIFY(song);
+    QCOMPARE(song->title, title);
+    QCOMPARE(song->sections.size(), sections);
 }
 
 void TestFileImport::decksKeepEverySlide()

@@ -198,6 +198,9 @@ void TestWizard::onePassImportsEveryItem()
                                      "CCLI License # 2\n");
     const QStringList queue{
             write(dir.filePath(QStringLiteral("a.cho")), "{title: A}\nLine\n"),
+            write(dir.filePath(QStringLiteral("book.cho")),
+                  "{title: B}\nLine\n{ns}\n{title: C}\nLine\n{title: D}\nLine\n"),
+            write(dir.filePath(QStringLiteral("noise.cho")), QByteArray(64, '\0')),
             red,
             write(dir.filePath(QStringLiteral("Amazing.pro")), pro7Song()),
             write(dir.filePath(QStringLiteral("clip.mp4")), "not really a video"),
@@ -220,6 +223,8 @@ void TestWizard::onePassImportsEveryItem()
     QCOMPARE(items(dialog, "previewList"),
              (QStringList{
                      "CHORDPRO   —   a.cho   →   a song",
+                     "CHORDPRO   —   book.cho   →   3 songs",
+                     "CHORDPRO   —   noise.cho   →   skipped — not a text file",
                      "IMAGE   —   red.png   →   an item of the media library",
                      "PROREVOZORUV7   —   Amazing.pro   →   a song",
                      "VIDEO   —   clip.mp4   →   an item of the media library",
@@ -240,6 +245,9 @@ void TestWizard::onePassImportsEveryItem()
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{
                      "✓ a.cho — Imported as song",
+                     "✓ book.cho — Imported 3 songs",
+                     "✗ noise.cho — noise.cho is not a text file (it holds binary data), so it was "
+                     "not imported.",
                      "✓ Imported red.png (Media library)",
                      "✓ Imported Amazing.pro → Amazing (2 sections, 3 lines) — Library",
                      "✓ Imported clip.mp4 (Media library)",
@@ -264,12 +272,13 @@ void TestWizard::onePassImportsEveryItem()
     QVERIFY(!f->libraryBatchOpen());
     QCOMPARE(f->planBatchDepth(), 0);
 
-    // Songs: a.cho, the ProRevozoruv 7 song twice (library only), SongSelect, ProRevozoruv 6.
-    QCOMPARE(f->songs().size(), 5);
-    QCOMPARE(f->cues().size(), 3);
+    // Songs: a.cho, the songbook's three, the ProRevozoruv 7 song twice (library only),
+    // SongSelect, ProRevozoruv 6.
+    QCOMPARE(f->songs().size(), 8);
+    QCOMPARE(f->cues().size(), 6);
     f.reopen();
-    QCOMPARE(f->songs().size(), 5);
-    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->songs().size(), 8);
+    QCOMPARE(f->cues().size(), 6);
 }
 
 void TestWizard::withoutEngineEverythingIsSkipped()
