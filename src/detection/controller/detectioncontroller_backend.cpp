@@ -62,6 +62,9 @@ void DetectionController::connectTranscriber(Transcriber *t)
     connect(t, &Transcriber::finalTiming, this, &DetectionController::onFinalTiming);
     connect(t, &Transcriber::finalText, this, &DetectionController::onFinalText);
     t->setShortCommandFastPath(m_shortCommandFastPath);
+    connect(t, &Transcriber::partialTiming, this,
+            [this](const LineTiming &timing) { m_partialTiming = timing; });
+    connect(t, &Transcriber::freeHeard, this, &DetectionController::onFreeHeard);
     connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
     connect(t, &Transcriber::partial, this, &DetectionController::hearPartial);
     connect(t, &Transcriber::captureLost, this,
