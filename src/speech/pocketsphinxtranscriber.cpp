@@ -53,6 +53,8 @@ constexpr double kRoomMeanChange = 1.0;
 // The most audio the language model beside the grammar decodes at a time (what the processing
 // thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
+// PocketSphinx's shift of senone scores (SENSCR_SHIFT).
+constexpr int kSenoneScoreShift = 10;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -1260,6 +1262,10 @@ void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSampl
 {
     HeardLine line = readLine(decoder, startSample, endSample, speechFrom);
     line.timing.constrained = decoder == m_decoders->song;
+    // The grammar search reports its segments' acoustic scores without the senone score shift
+    // the language-model search applies: on one scale, they compare.
+    if (line.timing.constrained)
+        line.timing.acousticPerFrame *= double(1 << kSenoneScoreShift);
     giveLine(line);
 }
 

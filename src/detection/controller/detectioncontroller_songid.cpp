@@ -38,7 +38,7 @@ constexpr int evidenceSeconds = 20;
 constexpr double kSongPauseSeconds = 5.0;
 // How much better per frame (the recogniser's log scale) the grammar's path must fit the audio
 // than the free model's for the grammar's words to count by themselves.
-constexpr double kGrammarClearlyBetter = 300.0;
+constexpr double kGrammarClearlyBetter = 3000.0;
 
 // The lyric lines of a cue's text slides, with the slide each is on.
 QStringList cueLines(const Cue &cue, QList<int> *slides)
@@ -259,9 +259,11 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
             freeAcoustic = freeAcoustic < 0 ? std::min(freeAcoustic, free.timing.acousticPerFrame)
                                             : free.timing.acousticPerFrame;
     }
+    // Running words come every few hundred milliseconds while their utterance lasts: older
+    // ones are of an utterance given up.
     const double runningStart = m_freeRunning.timing.start;
-    if (m_freeRunning.at.isValid() && runningStart <= end + slack
-        && runningStart >= t.start - (t.end >= 0 ? 20.0 : slack))
+    if (m_freeRunning.at.isValid() && m_freeRunning.at.msecsTo(now()) <= 2500
+        && runningStart <= end + slack && runningStart >= t.start - (t.end >= 0 ? 1.0 : slack))
         words += matchTokens(m_freeRunning.text);
     const LineInOrder free = bestLineInOrder(words, lines);
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
@@ -271,10 +273,12 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
     if (t.acousticPerFrame < 0 && freeAcoustic < 0
         && t.acousticPerFrame - freeAcoustic >= kGrammarClearlyBetter)
         return true;
-    why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3)")
+    why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4–%5 s)")
                   .arg(words.join(QLatin1Char(' ')))
-                  .arg(t.acousticPerFrame, 0, 'f', 0)
-                  .arg(freeAcoustic, 0, 'f', 0);
+                  .arg(t.acousticPerFrame, 0, 'f', 1)
+                  .arg(freeAcoustic, 0, 'f', 1)
+                  .arg(t.start, 0, 'f', 1)
+                  .arg(t.end, 0, 'f', 1);
     return false;
 }
 
@@ -320,6 +324,11 @@ void DetectionController::onFreeHeard(const QString &text, const LineTiming &tim
     // Its line ends the running words of that utterance.
     if (m_freeRunning.at.isValid() && m_freeRunning.timing.start <= timing.start)
         m_freeRunning = FreeLine();
+    writeDetectionLog(QStringLiteral("free: \"%1\" (%2–%3 s, acoustic %4)")
+                              .arg(text)
+                              .arg(timing.start, 0, 'f', 1)
+                              .arg(timing.end, 0, 'f', 1)
+                              .arg(timing.acousticPerFrame, 0, 'f', 1));
     m_freeLines.append({text, timing, t});
     while (!m_freeLines.isEmpty() && m_freeLines.first().at.secsTo(t) > evidenceSeconds)
         m_freeLines.removeFirst();

@@ -307,10 +307,10 @@ private Q_SLOTS:
         timing.start = m_audioAt;
         timing.end = m_audioAt + 3.5;
         timing.constrained = true;
-        timing.acousticPerFrame = -1000 + acousticGain;
+        timing.acousticPerFrame = -30000 + acousticGain;
         LineTiming freeTiming = timing;
         freeTiming.constrained = false;
-        freeTiming.acousticPerFrame = -1000;
+        freeTiming.acousticPerFrame = -30000;
         m_audioAt += 4;
         const auto giveFree = [&] {
             if (!free.isEmpty())
@@ -363,10 +363,10 @@ private Q_SLOTS:
                 << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 0.0
                 << false << 0;
         QTest::newRow("after its last slide, the grammar's path clearly the better fit")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 500.0
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 5000.0
                 << false << 1;
         QTest::newRow("after its last slide, the grammar's path a little better")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 50.0
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 500.0
                 << false << 0;
         QTest::newRow("a later song's two lines, the free model the live song's")
                 << false << 0.0
