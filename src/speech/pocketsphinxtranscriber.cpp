@@ -818,6 +818,13 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     Decoders &d = *m_decoders;
     const auto turned = std::chrono::steady_clock::now();
     ps_end_utt(d.current);
+    if (d.current == d.general) {
+        // What the language model heard of the utterance so far: the grammar decodes it again
+        // from its start, and its words of that audio are what could have come out otherwise.
+        const HeardLine free = readLine(d.general, m_uttStartSample, m_samples, m_speechFromSample);
+        if (!free.text.isEmpty())
+            Q_EMIT freeHeard(free.text, free.timing, true);
+    }
     m_inUtterance = false;
     applyPendingSearches();
     m_inUtterance = true;

@@ -391,6 +391,7 @@ public:
     bool liveSongEnded() const;
     void noteLiveSongHeard(const QString &cueId, double lineEnd);
     void retryUnbackedChange(const LineTiming &freeTiming);
+    void noteFreeLine(const QString &text, const LineTiming &timing);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
     bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
                   bool offerFromLibrary = false);
@@ -502,6 +503,9 @@ private:
     // The running line begins another slide of the live song after the live one was sung
     // through (its end not heard): that slide goes up while its first line is sung.
     void beginSlideInRunningLine(const QString &heard);
+    // Puts up the slide begun in the running line (`how`: "not" or "after" the live slide, for
+    // the log).
+    void putUpSlideBegun(int cue, int liveSlide, int to, const QString &heard, const QString &how);
     void assertGuiThread() const;
     void makeLyricSound();
     void wireLyricSound();

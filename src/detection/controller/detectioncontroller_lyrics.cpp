@@ -300,6 +300,10 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     const int before = m_engine ? m_engine->liveCueIndex() : -1;
     m_lineIsSpeech = channel == speech;
     m_songLineTiming = timing;
+    // A free search's line is what could have come out otherwise when a grammar hears that
+    // audio again (the turn to singing decodes the last lines again through the song's words).
+    if (!timing.constrained && timing.start >= 0 && channel != speech)
+        noteFreeLine(heard, timing);
     if (m_engine && decideSong(heard, t)) {
         reloadStructureFollow();
         if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue
@@ -561,21 +565,7 @@ void DetectionController::beginSlideInRunningLine(const QString &heard)
     dropSlideEndWait();
     m_slideEndCue = liveCue;
     m_slideEndFrom = liveSlide;
-    m_slideEndTo = to;
-    m_slideEndPlaced = true;
-    m_linesOnLiveSlideIndex = to;
-    m_linesOnLiveSlide.clear();
-    m_voteTargetCue = -1;
-    m_voteTargetSlide = -1;
-    m_voteAt = QDateTime();
-    const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
-    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, after slide %3")
-                              .arg(to)
-                              .arg(cue.title)
-                              .arg(liveSlide));
-    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, to, score);
-    moveLive(liveCue, to);
-    Q_EMIT jumped(liveCue, to, score);
+    putUpSlideBegun(liveCue, liveSlide, to, heard, QStringLiteral("after"));
 }
 
 bool DetectionController::takeNextSongHeardEarly(const QString &heard)
@@ -648,6 +638,12 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     if (bestLineInOrder(tokens, others).words >= begun.words
         || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
         return;
+    putUpSlideBegun(liveCue, liveSlide, to, heard, QStringLiteral("not"));
+}
+
+void DetectionController::putUpSlideBegun(int cue, int liveSlide, int to, const QString &heard,
+                                          const QString &how)
+{
     m_slideEndPlaced = true;
     m_slideEndTo = to;
     m_linesOnLiveSlideIndex = to;
@@ -655,14 +651,14 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
     m_voteAt = QDateTime();
-    const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
-    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, not slide %3")
+    const double score = m_wordIndex.bestCandidate(heard, cue).score;
+    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, %3 slide %4")
                               .arg(to)
-                              .arg(cue.title)
+                              .arg(m_engine->cues().at(cue).title, how)
                               .arg(liveSlide));
-    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, to, score);
-    moveLive(liveCue, to);
-    Q_EMIT jumped(liveCue, to, score);
+    Q_EMIT decision(QStringLiteral("slideMove"), cue, liveSlide, to, score);
+    moveLive(cue, to);
+    Q_EMIT jumped(cue, to, score);
 }
 
 void DetectionController::followLyrics(const QString &heard)

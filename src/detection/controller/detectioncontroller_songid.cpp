@@ -38,7 +38,7 @@ constexpr int evidenceSeconds = 20;
 constexpr double kSongPauseSeconds = 5.0;
 // How much better per frame (the recogniser's log scale) the grammar's path must fit the audio
 // than the free model's for the grammar's words to count by themselves.
-constexpr double kGrammarClearlyBetter = 3000.0;
+constexpr double kGrammarClearlyBetter = 5000.0;
 
 // The lyric lines of a cue's text slides, with the slide each is on.
 QStringList cueLines(const Cue &cue, QList<int> *slides)
@@ -329,10 +329,16 @@ void DetectionController::onFreeHeard(const QString &text, const LineTiming &tim
                               .arg(timing.start, 0, 'f', 1)
                               .arg(timing.end, 0, 'f', 1)
                               .arg(timing.acousticPerFrame, 0, 'f', 1));
+    noteFreeLine(text, timing);
+    retryUnbackedChange(timing);
+}
+
+void DetectionController::noteFreeLine(const QString &text, const LineTiming &timing)
+{
+    const QDateTime t = now();
     m_freeLines.append({text, timing, t});
     while (!m_freeLines.isEmpty() && m_freeLines.first().at.secsTo(t) > evidenceSeconds)
         m_freeLines.removeFirst();
-    retryUnbackedChange(timing);
 }
 
 void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)

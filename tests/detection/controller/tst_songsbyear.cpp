@@ -363,10 +363,10 @@ private Q_SLOTS:
                 << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 0.0
                 << false << 0;
         QTest::newRow("after its last slide, the grammar's path clearly the better fit")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 5000.0
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 6000.0
                 << false << 1;
         QTest::newRow("after its last slide, the grammar's path a little better")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 500.0
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 2000.0
                 << false << 0;
         QTest::newRow("a later song's two lines, the free model the live song's")
                 << false << 0.0
