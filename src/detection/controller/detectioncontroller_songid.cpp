@@ -598,6 +598,15 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
     m_lessonRecorder->noteAutoMove(cue.id);
     moveLive(cueIndex, slide);
+    // The starting slide's lines heard before the take were sung while it was due: they count
+    // towards its end.
+    m_linesOnLiveCue = cueIndex;
+    m_linesOnLiveSlideIndex = slide;
+    m_linesOnLiveSlide.clear();
+    if (const QList<Slide> slides = m_engine->slidesForCue(cue); slide < slides.size())
+        for (const QString &heard : m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4)))
+            if (heldLineCount(heard, slides.at(slide)) >= 1)
+                m_linesOnLiveSlide.append(heard);
     Q_EMIT autoMoved(trc("Matched %1 • %2%").arg(cue.title).arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
     m_songStartSlide = slide;
