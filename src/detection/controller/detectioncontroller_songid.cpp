@@ -36,9 +36,11 @@ constexpr int releaseAfterSeconds = 15;
 constexpr int evidenceSeconds = 20;
 // The quiet after the live song's last line heard that may end it.
 constexpr double kSongPauseSeconds = 5.0;
-// How much better per frame (the recogniser's log scale) the grammar's path must fit the audio
-// than the free model's for the grammar's words to count by themselves.
-constexpr double kGrammarClearlyBetter = 5000.0;
+// How much better per frame the grammar's path must fit the audio than the free model's, as a
+// share of the free model's score, for the grammar's words to count by themselves (a line sung
+// as the grammar has it fits some 12-30 % better; the next song's words forced onto the live
+// song's line, 6-11 %).
+constexpr double kGrammarClearlyBetter = 0.12;
 
 // The lyric lines of a cue's text slides, with the slide each is on.
 QStringList cueLines(const Cue &cue, QList<int> *slides)
@@ -271,7 +273,7 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
         return true;
     // The grammar's path fits the audio clearly better than the free model's own.
     if (t.acousticPerFrame < 0 && freeAcoustic < 0
-        && t.acousticPerFrame - freeAcoustic >= kGrammarClearlyBetter)
+        && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter)
         return true;
     why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4–%5 s)")
                   .arg(words.join(QLatin1Char(' ')))
