@@ -503,6 +503,9 @@ private:
     // The running line begins another slide of the live song after the live one was sung
     // through (its end not heard): that slide goes up while its first line is sung.
     void beginSlideInRunningLine(const QString &heard);
+    // The live song's slides while its live slide is a text slide whose lines are being heard
+    // while it is live (the lines kept are its); empty otherwise.
+    QList<Slide> liveSlideHeardSlides() const;
     // Puts up the slide begun in the running line (`how`: "not" or "after" the live slide, for
     // the log).
     void putUpSlideBegun(int cue, int liveSlide, int to, const QString &heard, const QString &how);

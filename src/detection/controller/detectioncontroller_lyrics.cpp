@@ -345,22 +345,34 @@ int DetectionController::slideSungAfter(const QList<Slide> &slides, int liveCue,
     return next;
 }
 
+QList<Slide> DetectionController::liveSlideHeardSlides() const
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    if (liveCue < 0 || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song
+        || liveSlide < 0 || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
+        || !cueAllowedByFocus(liveCue))
+        return {};
+    const QList<Slide> slides = m_engine->slidesForCue(cues.at(liveCue));
+    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
+        || slides.at(liveSlide).lines.isEmpty())
+        return {};
+    return slides;
+}
+
 void DetectionController::followToSlideEnd(const QString &heard)
 {
     const QList<Cue> &cues = m_engine->cues();
     const int liveCue = m_engine->liveCueIndex();
     const int liveSlide = m_engine->liveSlideIndex();
     // Only singing of the live song, heard while the slide has been live.
-    if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech || liveCue < 0
-        || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song || liveSlide < 0
-        || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
-        || !cueAllowedByFocus(liveCue))
+    if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech)
+        return;
+    const QList<Slide> slides = liveSlideHeardSlides();
+    if (slides.isEmpty())
         return;
     const Cue cue = cues.at(liveCue);
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
-    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
-        || slides.at(liveSlide).lines.isEmpty())
-        return;
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
     const QStringList tokens = matchTokens(heard);
@@ -514,15 +526,10 @@ void DetectionController::beginSlideInRunningLine(const QString &heard)
     const int liveSlide = m_engine->liveSlideIndex();
     // Only a slide whose lines were heard while it was live, all but one of them: the room has
     // sung it through, and the line begun now is the next slide's (its end was not heard).
-    if (liveCue < 0 || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song
-        || liveSlide < 0 || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
-        || !cueAllowedByFocus(liveCue))
+    const QList<Slide> slides = liveSlideHeardSlides();
+    if (slides.isEmpty())
         return;
     const Cue cue = cues.at(liveCue);
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
-    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
-        || slides.at(liveSlide).lines.isEmpty())
-        return;
     const Slide &live = slides.at(liveSlide);
     if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
         < std::max<qsizetype>(1, live.lines.size() - 1))
