@@ -257,8 +257,9 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
         if (free.timing.start > end + slack || free.timing.end < t.start - slack)
             continue;
         words += matchTokens(free.text);
+        // The best fit of the free model's lines of that audio.
         if (free.timing.acousticPerFrame < 0)
-            freeAcoustic = freeAcoustic < 0 ? std::min(freeAcoustic, free.timing.acousticPerFrame)
+            freeAcoustic = freeAcoustic < 0 ? std::max(freeAcoustic, free.timing.acousticPerFrame)
                                             : free.timing.acousticPerFrame;
     }
     // Running words come every few hundred milliseconds while their utterance lasts: older
