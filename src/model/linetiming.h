@@ -21,6 +21,12 @@ struct LineTiming
     double end = -1;
     QList<TimedText> words;
     QList<TimedText> segments;
+    // Words from a search that can give only words it holds (a song's grammar): by themselves
+    // no sign that the room sings them.
+    bool constrained = false;
+    // The recogniser's acoustic score of the line's path per 10 ms frame (its log scale);
+    // 0 when unknown.
+    double acousticPerFrame = 0;
 };
 
 } // namespace qiv

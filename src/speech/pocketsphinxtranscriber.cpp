@@ -53,6 +53,8 @@ constexpr double kRoomMeanChange = 1.0;
 // The most audio the language model beside the grammar decodes at a time (what the processing
 // thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
+// PocketSphinx's shift of senone scores (SENSCR_SHIFT).
+constexpr int kSenoneScoreShift = 10;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -160,6 +162,26 @@ QList<TimedText> segmentWords(ps_decoder_t *decoder, double base)
                                base + double(last + 1 - origin) / kFramesPerSecond});
     }
     return words;
+}
+
+// The acoustic score of the decoder's best path per frame, over all its segments (silences and
+// fillers too, so two decoders of the same audio are scored over the same frames); 0 for none.
+double acousticPerFrame(ps_decoder_t *decoder)
+{
+    double sum = 0;
+    int frames = 0;
+    for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+        int first = 0;
+        int last = 0;
+        ps_seg_frames(seg, &first, &last);
+        int32 ascr = 0;
+        int32 lscr = 0;
+        int32 lback = 0;
+        ps_seg_prob(seg, &ascr, &lscr, &lback);
+        sum += double(ascr);
+        frames += std::max(0, last - first + 1);
+    }
+    return frames > 0 ? sum / frames : 0.0;
 }
 
 // The running cepstral mean is the decoder's picture of the room and the microphone: a decoder
@@ -796,6 +818,13 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     Decoders &d = *m_decoders;
     const auto turned = std::chrono::steady_clock::now();
     ps_end_utt(d.current);
+    if (d.current == d.general) {
+        // What the language model heard of the utterance so far: the grammar decodes it again
+        // from its start, and its words of that audio are what could have come out otherwise.
+        const HeardLine free = readLine(d.general, m_uttStartSample, m_samples, m_speechFromSample);
+        if (!free.text.isEmpty())
+            Q_EMIT freeHeard(free.text, free.timing, true);
+    }
     m_inUtterance = false;
     applyPendingSearches();
     m_inUtterance = true;
@@ -993,11 +1022,27 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
             ps_end_utt(decoder);
         ps_start_utt(decoder);
         m_shadowUtterance = job.start;
+        m_shadowDecoded = 0;
+        m_shadowLastPartial.clear();
         break;
     case ShadowJob::Kind::audio:
-        if (m_shadowUtterance >= 0)
+        if (m_shadowUtterance >= 0) {
             for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
                 ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
+            // Its running words, as the grammar's come, for the words the grammar gives.
+            const qint64 before = m_shadowDecoded;
+            m_shadowDecoded += qint64(job.audio.size());
+            if (before / kPartialEverySamples != m_shadowDecoded / kPartialEverySamples) {
+                const char *hyp = ps_get_hyp(decoder, nullptr);
+                const QString text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
+                if (!text.isEmpty() && text != m_shadowLastPartial) {
+                    m_shadowLastPartial = text;
+                    LineTiming timing;
+                    timing.start = double(m_shadowUtterance) / kRate;
+                    Q_EMIT freeHeard(text, timing, false);
+                }
+            }
+        }
         break;
     case ShadowJob::Kind::end:
     case ShadowJob::Kind::abandon:
@@ -1006,6 +1051,8 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
             if (job.kind == ShadowJob::Kind::end) {
                 heard = readLine(decoder, m_shadowUtterance, job.end, job.speechFrom);
                 heard->speechFrom = job.speechFrom;
+                if (!heard->text.isEmpty())
+                    Q_EMIT freeHeard(heard->text, heard->timing, true);
             }
         }
         m_shadowUtterance = -1;
@@ -1137,6 +1184,10 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             const QString text = hyp ? QString::fromUtf8(hyp).trimmed() : QString();
             if (!text.isEmpty() && text != m_lastPartial) {
                 m_lastPartial = text;
+                LineTiming timing;
+                timing.start = double(m_uttStartSample) / kRate;
+                timing.constrained = decoder == m_decoders->song;
+                Q_EMIT partialTiming(timing);
                 Q_EMIT partial(text);
             }
         }
@@ -1208,6 +1259,7 @@ PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_
         timing.end = double(endSample) / kRate;
     }
     timing.segments.append(TimedText{line.text, timing.start, timing.end});
+    timing.acousticPerFrame = acousticPerFrame(decoder);
     return line;
 }
 
@@ -1215,7 +1267,13 @@ PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_
 void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSample,
                                         qint64 endSample, qint64 speechFrom)
 {
-    giveLine(readLine(decoder, startSample, endSample, speechFrom));
+    HeardLine line = readLine(decoder, startSample, endSample, speechFrom);
+    line.timing.constrained = decoder == m_decoders->song;
+    // The grammar search reports its segments' acoustic scores without the senone score shift
+    // the language-model search applies: on one scale, they compare.
+    if (line.timing.constrained)
+        line.timing.acousticPerFrame *= double(1 << kSenoneScoreShift);
+    giveLine(line);
 }
 
 void PocketSphinxTranscriber::giveLine(const HeardLine &line)

@@ -180,6 +180,8 @@ private:
     // The shadow thread's while it is busy, the processing thread's once it is drained.
     qint64 m_shadowUtterance = -1; // the start of the utterance the general decoder is in
     std::deque<HeardLine> m_shadowHeard; // its lines, newest last
+    qint64 m_shadowDecoded = 0;   // samples of that utterance decoded
+    QString m_shadowLastPartial;  // its running words last given
 
     // Bias requests and built searches.
     std::mutex m_buildMutex;

@@ -63,9 +63,15 @@ Q_SIGNALS:
     // Mono float samples at 16 kHz in -1..1; consecutive deliveries form one stream.
     void audioCaptured(std::vector<float> mono16k);
     void partial(QString text);
+    // Emitted just before the partial it belongs to (its words not set).
+    void partialTiming(qiv::LineTiming timing);
     void finalText(QString text);
     // Emitted just before the finalText it belongs to.
     void finalTiming(qiv::LineTiming timing);
+    // While a constrained search decodes the room, what a free language model heard of the same
+    // audio beside it: its running words (ended false) and its final line, on the lines' clock
+    // (`timing.start` is where the utterance began).
+    void freeHeard(QString text, qiv::LineTiming timing, bool ended);
     void captureLost(QString why);
     void captureRecovered();
     void cloudGaveUp();

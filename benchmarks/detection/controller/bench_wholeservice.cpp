@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -534,6 +535,9 @@ struct Figures
     double readingSeconds = 0, readingRight = 0;
     int falseVerses = 0;
     int unnamedSuggestions = 0;
+    int wrongSongMoves = 0;
+    QList<double> slideDelays; // each new slide: from its first line's start to its being live
+    int slidesNeverUp = 0;
     QStringList notes;
     QStringList lines; // the sung lines not wholly right, printed when tracing
 };
@@ -571,6 +575,7 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
                 return true;
         return false;
     };
+    int previousCue = samples.isEmpty() ? -1 : samples.first().cue;
     for (const Sample &s : samples) {
         f.serviceSeconds += step;
         const Event *now = nullptr;
@@ -604,6 +609,9 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
         }
         if (wrong)
             f.wrongSeconds += step;
+        if (wrong && isSong(s.cue) && s.cue != previousCue)
+            ++f.wrongSongMoves;
+        previousCue = s.cue;
         if (now && now->kind == QLatin1String("sung")) {
             f.sungSeconds += step;
             if (s.cue == hymnCues.at(now->hymn) && s.slide == now->slide)
@@ -652,6 +660,36 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
                                .arg(seconds, 0, 'f', 2)
                                .arg(others.join(QStringLiteral(", ")));
         }
+    }
+    // Each new slide: from the start of its first line to its being live, while its lines
+    // are sung (never up: the time its lines took, and counted).
+    const Event *previousSung = nullptr;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const Event &e = events.at(i);
+        if (e.kind != QLatin1String("sung"))
+            continue;
+        const bool begins = !previousSung || previousSung->hymn != e.hymn || previousSung->slide != e.slide;
+        previousSung = &e;
+        if (!begins)
+            continue;
+        double runEnd = e.end;
+        for (qsizetype j = i + 1; j < events.size(); ++j) {
+            const Event &n = events.at(j);
+            if (n.kind != QLatin1String("sung") || n.hymn != e.hymn || n.slide != e.slide)
+                break;
+            runEnd = n.end;
+        }
+        double delay = -1;
+        for (const Sample &s : samples)
+            if (s.t >= e.start && s.t < runEnd && s.cue == hymnCues.at(e.hymn) && s.slide == e.slide) {
+                delay = s.t - e.start;
+                break;
+            }
+        if (delay < 0) {
+            ++f.slidesNeverUp;
+            delay = runEnd - e.start;
+        }
+        f.slideDelays.append(delay);
     }
     // Songs taken live while nobody was singing: a change to a song more than 3 s after the
     // last sung line ended.
@@ -995,6 +1033,9 @@ void BM_WholeService(benchmark::State &state)
             f.readingRight += one.readingRight;
             f.falseVerses += one.falseVerses;
             f.unnamedSuggestions += one.unnamedSuggestions;
+            f.wrongSongMoves += one.wrongSongMoves;
+            f.slideDelays += one.slideDelays;
+            f.slidesNeverUp += one.slidesNeverUp;
         }
         state.counters["ServiceSeconds"] = service.seconds() * repeat;
         state.counters["SungRightPct"] = f.sungSeconds > 0 ? 100 * f.sungRight / f.sungSeconds : 0;
@@ -1003,6 +1044,12 @@ void BM_WholeService(benchmark::State &state)
         state.counters["SongsFromSpeech"] = f.songsFromSpeech;
         state.counters["NextSongDelayMaxS"] = f.nextSongDelayMax;
         state.counters["NextSongsOnFirstSlide"] = f.nextSongsOnFirstSlide;
+        state.counters["WrongSongMoves"] = f.wrongSongMoves;
+        QList<double> delays = f.slideDelays;
+        std::sort(delays.begin(), delays.end());
+        state.counters["SlideDelayMedianS"] = delays.isEmpty() ? 0 : delays.at(delays.size() / 2);
+        state.counters["SlideDelayMaxS"] = delays.isEmpty() ? 0 : delays.constLast();
+        state.counters["SlidesNeverUp"] = f.slidesNeverUp;
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);

@@ -91,8 +91,12 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                 &DetectionController::checkSongStart);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             const Cue *live = m_engine->liveCue();
-            if (live && live->kind == CueKind::song)
+            if (live && live->kind == CueKind::song) {
+                // A song just put up has not been heard yet: a pause counts from here.
+                if (live->id != m_liveFitCueId)
+                    noteLiveSongHeard(live->id, -1);
                 m_lastLiveSongId = live->id;
+            }
             // A step within the live cue leaves the bias as it is; gathering the library's
             // lyrics for it on every slide would cost the GUI thread for nothing.
             if (m_listening && (live ? live->id : QString()) != m_speechBiasLiveCue)
@@ -233,6 +237,9 @@ void DetectionController::start()
     m_heardScene = AudioScene::idle;
     m_sceneSecondsHeard.store(0);
     m_secondsSinceSpeech.store(0);
+    m_speechSecondsHeard.store(0);
+    if (const Cue *live = m_engine ? m_engine->liveCue() : nullptr; live && live->kind == CueKind::song)
+        noteLiveSongHeard(live->id, -1);
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

@@ -380,6 +380,18 @@ public:
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
                          SlideHint &hint, QString &why);
     void noteSongLineFit(const QString &line);
+    // Whether words of `lines` heard through a constrained search (`m_songLineTiming`) are
+    // backed by what could have come out otherwise: the free language model's words of the
+    // same audio naming one of those lines, more of them than of the live song's, or the
+    // constrained path's acoustic score clearly above the free one's. Lines of a free search
+    // back themselves.
+    bool heardFreely(const QStringList &lines, const QStringList &liveLines, QString &why) const;
+    // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
+    // another cue came since the last line that fit it.
+    bool liveSongEnded() const;
+    void noteLiveSongHeard(const QString &cueId, double lineEnd);
+    void retryUnbackedChange(const LineTiming &freeTiming);
+    void noteFreeLine(const QString &text, const LineTiming &timing);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
     bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
                   bool offerFromLibrary = false);
@@ -449,6 +461,8 @@ private:
     void stopTranscribers();
     void onFinalTiming(const LineTiming &timing);
     void onFinalText(const QString &text);
+    // What the free language model heard beside a constrained search (detectioncontroller_songid.cpp).
+    void onFreeHeard(const QString &text, const LineTiming &timing, bool ended);
     void onModelPreloaded(bool ok, double seconds);
     void onSongEarLoaded(bool ok, double seconds);
     void startHousekeepingTimers();
@@ -486,6 +500,15 @@ private:
     void hearPartial(const QString &text);
     bool takeNextSongHeardEarly(const QString &heard);
     void placeSlideBegunAfterEnd(const QString &heard);
+    // The running line begins another slide of the live song after the live one was sung
+    // through (its end not heard): that slide goes up while its first line is sung.
+    void beginSlideInRunningLine(const QString &heard);
+    // The live song's slides while its live slide is a text slide whose lines are being heard
+    // while it is live (the lines kept are its); empty otherwise.
+    QList<Slide> liveSlideHeardSlides() const;
+    // Puts up the slide begun in the running line (`how`: "not" or "after" the live slide, for
+    // the log).
+    void putUpSlideBegun(int cue, int liveSlide, int to, const QString &heard, const QString &how);
     void assertGuiThread() const;
     void makeLyricSound();
     void wireLyricSound();
@@ -598,6 +621,36 @@ private:
         QDateTime at;
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // The timing of the line or running line the song decision weighs.
+    LineTiming m_songLineTiming;
+    LineTiming m_partialTiming; // of the running line next to come
+    // The free language model's lines of the last seconds beside a constrained search, and its
+    // running words.
+    struct FreeLine
+    {
+        QString text;
+        LineTiming timing;
+        QDateTime at;
+    };
+    QList<FreeLine> m_freeLines;
+    FreeLine m_freeRunning;
+    // A change to the next song heard through the constrained search alone: weighed again
+    // once the free language model's line of that audio comes.
+    struct UnbackedChange
+    {
+        int cue = -1;
+        int liveCue = -1;
+        QString line;
+        LineTiming timing;
+        QDateTime at;
+    };
+    UnbackedChange m_unbackedChange;
+    // The last line that fit the live song: when, where it ended on the audio clock, and the
+    // seconds heard as speech until then.
+    QDateTime m_liveFitAt;
+    double m_liveFitEnd = -1;
+    int m_liveFitSpeechSeconds = 0;
+    QString m_liveFitCueId;
     bool m_lineIsSpeech = false; // the line being decided came from the speech channel
     bool m_onlineIdAttempted = false;
     int m_onlineNoMatchCount = 0;
@@ -653,6 +706,7 @@ private:
     int m_heardScene = 0;                  // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
+    std::atomic<int> m_speechSecondsHeard{0}; // seconds classified as speech since start
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 

@@ -62,6 +62,9 @@ void DetectionController::connectTranscriber(Transcriber *t)
     connect(t, &Transcriber::finalTiming, this, &DetectionController::onFinalTiming);
     connect(t, &Transcriber::finalText, this, &DetectionController::onFinalText);
     t->setShortCommandFastPath(m_shortCommandFastPath);
+    connect(t, &Transcriber::partialTiming, this,
+            [this](const LineTiming &timing) { m_partialTiming = timing; });
+    connect(t, &Transcriber::freeHeard, this, &DetectionController::onFreeHeard);
     connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
     connect(t, &Transcriber::partial, this, &DetectionController::hearPartial);
     connect(t, &Transcriber::captureLost, this,
@@ -144,6 +147,12 @@ void DetectionController::onFinalText(const QString &text)
         m_pendingTiming = LineTiming();
         m_hasPendingTiming = false;
     }
+    if (timing.constrained)
+        writeDetectionLog(QStringLiteral("grammar: \"%1\" (%2–%3 s, acoustic %4)")
+                                  .arg(text)
+                                  .arg(timing.start, 0, 'f', 1)
+                                  .arg(timing.end, 0, 'f', 1)
+                                  .arg(timing.acousticPerFrame, 0, 'f', 1));
     // While the song ear hears the songs, the main back-end's lines count as speech.
     const Channel channel = m_songEar && m_songEar->isRunning() ? speech : any;
     ingestFrom(text, channel, timing);

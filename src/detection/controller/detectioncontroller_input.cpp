@@ -53,9 +53,10 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     for (const AudioSceneFrame &second : m_levelWindow.add(block)) {
         if (second.scene != AudioScene::idle)
             m_sceneSecondsHeard.fetch_add(1, std::memory_order_relaxed);
-        if (second.scene == AudioScene::churchSpeech)
+        if (second.scene == AudioScene::churchSpeech) {
             m_secondsSinceSpeech.store(0, std::memory_order_relaxed);
-        else
+            m_speechSecondsHeard.fetch_add(1, std::memory_order_relaxed);
+        } else
             m_secondsSinceSpeech.fetch_add(1, std::memory_order_relaxed);
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)

@@ -79,6 +79,13 @@ void DetectionController::resetLineHistories()
     m_linesOnLiveSlideIndex = -1;
     m_slideEndCue = -1;
     m_slideEndPlaced = false;
+    m_freeLines.clear();
+    m_freeRunning = FreeLine();
+    m_unbackedChange = UnbackedChange();
+    m_songLineTiming = LineTiming();
+    m_partialTiming = LineTiming();
+    m_liveFitAt = QDateTime();
+    m_liveFitCueId.clear();
     dropSlideEndWait();
 }
 
@@ -292,6 +299,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     // live has its slide placed on the same line by the structure follow.
     const int before = m_engine ? m_engine->liveCueIndex() : -1;
     m_lineIsSpeech = channel == speech;
+    m_songLineTiming = timing;
+    // A free search's line is what could have come out otherwise when a grammar hears that
+    // audio again (the turn to singing decodes the last lines again through the song's words).
+    if (!timing.constrained && timing.start >= 0 && channel != speech)
+        noteFreeLine(heard, timing);
     if (m_engine && decideSong(heard, t)) {
         reloadStructureFollow();
         if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue
@@ -333,22 +345,34 @@ int DetectionController::slideSungAfter(const QList<Slide> &slides, int liveCue,
     return next;
 }
 
+QList<Slide> DetectionController::liveSlideHeardSlides() const
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    if (liveCue < 0 || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song
+        || liveSlide < 0 || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
+        || !cueAllowedByFocus(liveCue))
+        return {};
+    const QList<Slide> slides = m_engine->slidesForCue(cues.at(liveCue));
+    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
+        || slides.at(liveSlide).lines.isEmpty())
+        return {};
+    return slides;
+}
+
 void DetectionController::followToSlideEnd(const QString &heard)
 {
     const QList<Cue> &cues = m_engine->cues();
     const int liveCue = m_engine->liveCueIndex();
     const int liveSlide = m_engine->liveSlideIndex();
     // Only singing of the live song, heard while the slide has been live.
-    if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech || liveCue < 0
-        || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song || liveSlide < 0
-        || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
-        || !cueAllowedByFocus(liveCue))
+    if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech)
+        return;
+    const QList<Slide> slides = liveSlideHeardSlides();
+    if (slides.isEmpty())
         return;
     const Cue cue = cues.at(liveCue);
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
-    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
-        || slides.at(liveSlide).lines.isEmpty())
-        return;
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
     const QStringList tokens = matchTokens(heard);
@@ -480,13 +504,75 @@ void DetectionController::hearPartial(const QString &text)
         || m_heardScene != AudioScene::worshipMusic)
         return;
     const QString heard = m_soundsLike.apply(cleanHeardLine(text));
-    if (matchTokens(heard).size() < 4)
+    // Three words may begin the slide sung next; the other moves need four.
+    if (matchTokens(heard).size() < 3)
         return;
     ensureIndexes();
     m_lineIsSpeech = false;
+    m_songLineTiming = m_partialTiming;
     const bool speechJustHeard = m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2;
-    if (speechJustHeard || !takeNextSongHeardEarly(heard))
-        placeSlideBegunAfterEnd(heard);
+    if (!speechJustHeard && takeNextSongHeardEarly(heard))
+        return;
+    const int slideBefore = m_engine->liveSlideIndex();
+    placeSlideBegunAfterEnd(heard);
+    if (m_engine->liveSlideIndex() == slideBefore)
+        beginSlideInRunningLine(heard);
+}
+
+void DetectionController::beginSlideInRunningLine(const QString &heard)
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    // Only a slide whose lines were heard while it was live, all but one of them: the room has
+    // sung it through, and the line begun now is the next slide's (its end was not heard).
+    const QList<Slide> slides = liveSlideHeardSlides();
+    if (slides.isEmpty())
+        return;
+    const Cue cue = cues.at(liveCue);
+    const Slide &live = slides.at(liveSlide);
+    if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+        < std::max<qsizetype>(1, live.lines.size() - 1))
+        return;
+    // The slide whose first line opens the running line: three of its words in order for the
+    // slide sung after this one, four for any other (a refrain again, a verse skipped), more
+    // of it than of any line of another slide, and more than of any line of the live slide (a
+    // line two slides share moves nowhere, and never back).
+    const QStringList tokens = matchTokens(heard);
+    const int after = slideSungAfter(slides, liveCue, liveSlide);
+    int to = -1;
+    LineInOrder begun;
+    for (int i = 0; i < slides.size(); ++i) {
+        if (i == liveSlide || slides.at(i).kind != SlideKind::text || slides.at(i).lines.isEmpty()
+            || (i < liveSlide && i != after))
+            continue;
+        const QStringList first = slides.at(i).lines.mid(0, 1);
+        const LineInOrder run
+                = bestLineInOrder(tokens.mid(0, matchTokens(first.constFirst()).size() + 2), first);
+        if (run.line < 0 || run.words < (i == after ? 3 : 4))
+            continue;
+        if (run.words > begun.words || (run.words == begun.words && i == after)) {
+            begun = run;
+            to = i;
+        }
+    }
+    if (to < 0 || bestLineInOrder(tokens, live.lines).words >= begun.words)
+        return;
+    const QString firstText = matchTokens(slides.at(to).lines.constFirst()).join(QLatin1Char(' '));
+    QStringList others;
+    for (int i = 0; i < slides.size(); ++i)
+        if (i != to && slides.at(i).kind == SlideKind::text)
+            for (const QString &l : slides.at(i).lines)
+                // The copies of a refrain are one place.
+                if (matchTokens(l).join(QLatin1Char(' ')) != firstText)
+                    others.append(l);
+    if (bestLineInOrder(tokens, others).words >= begun.words
+        || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
+        return;
+    dropSlideEndWait();
+    m_slideEndCue = liveCue;
+    m_slideEndFrom = liveSlide;
+    putUpSlideBegun(liveCue, liveSlide, to, heard, QStringLiteral("after"));
 }
 
 bool DetectionController::takeNextSongHeardEarly(const QString &heard)
@@ -559,6 +645,12 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     if (bestLineInOrder(tokens, others).words >= begun.words
         || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
         return;
+    putUpSlideBegun(liveCue, liveSlide, to, heard, QStringLiteral("not"));
+}
+
+void DetectionController::putUpSlideBegun(int cue, int liveSlide, int to, const QString &heard,
+                                          const QString &how)
+{
     m_slideEndPlaced = true;
     m_slideEndTo = to;
     m_linesOnLiveSlideIndex = to;
@@ -566,14 +658,14 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
     m_voteAt = QDateTime();
-    const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
-    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, not slide %3")
+    const double score = m_wordIndex.bestCandidate(heard, cue).score;
+    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, %3 slide %4")
                               .arg(to)
-                              .arg(cue.title)
+                              .arg(m_engine->cues().at(cue).title, how)
                               .arg(liveSlide));
-    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, to, score);
-    moveLive(liveCue, to);
-    Q_EMIT jumped(liveCue, to, score);
+    Q_EMIT decision(QStringLiteral("slideMove"), cue, liveSlide, to, score);
+    moveLive(cue, to);
+    Q_EMIT jumped(cue, to, score);
 }
 
 void DetectionController::followLyrics(const QString &heard)

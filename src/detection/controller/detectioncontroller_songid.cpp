@@ -34,6 +34,13 @@ QString trc(const char *text)
 constexpr int releaseAfterSeconds = 15;
 // Two lines of one song heard further apart than this are not one line after another.
 constexpr int evidenceSeconds = 20;
+// The quiet after the live song's last line heard that may end it.
+constexpr double kSongPauseSeconds = 5.0;
+// How much better per frame the grammar's path must fit the audio than the free model's, as a
+// share of the free model's score, for the grammar's words to count by themselves (a line sung
+// as the grammar has it fits some 12-30 % better; the next song's words forced onto the live
+// song's line, 6-11 %).
+constexpr double kGrammarClearlyBetter = 0.12;
 
 // The lyric lines of a cue's text slides, with the slide each is on.
 QStringList cueLines(const Cue &cue, QList<int> *slides)
@@ -193,6 +200,18 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("no line of it heard");
         return false;
     }
+    // Words a grammar gives are always its own: they count only where what could have come
+    // out otherwise bears them out.
+    QStringList liveLines;
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+        QList<int> unused;
+        liveLines = cueLines(cues.at(live), &unused);
+    }
+    if (!heardFreely(lines, liveLines, why)) {
+        if (cueIndex == next && m_songLineTiming.end >= 0)
+            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
+        return false;
+    }
     ChangeEvidence &evidence = m_changeEvidence[key];
     if (evidence.lines > 0 && evidence.line != run.line)
         ++evidence.lines;
@@ -204,6 +223,10 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         hint = SlideHint{slideOfLine.at(run.line), true};
     if (evidence.lines < 2 && cueIndex != next) {
         why = QStringLiteral("one line of it heard");
+        return false;
+    }
+    if (evidence.lines < 2 && !liveSongEnded()) {
+        why = QStringLiteral("one line of it heard while the live song may still be sung");
         return false;
     }
     // While the live song is sung and followed (the line before this one was its), one line
@@ -218,8 +241,151 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     return true;
 }
 
+bool DetectionController::heardFreely(const QStringList &lines, const QStringList &liveLines,
+                                      QString &why) const
+{
+    const LineTiming &t = m_songLineTiming;
+    if (!t.constrained)
+        return true;
+    // The free model's words of the same audio: its lines that overlap this one, and its
+    // running words of the utterance this one is in (a running line's start is its utterance's).
+    constexpr double slack = 0.5;
+    const double end = t.end >= 0 ? t.end : std::numeric_limits<double>::infinity();
+    QStringList words;
+    double freeAcoustic = 0;
+    for (const FreeLine &free : m_freeLines) {
+        if (free.timing.start > end + slack || free.timing.end < t.start - slack)
+            continue;
+        words += matchTokens(free.text);
+        // The best fit of the free model's lines of that audio.
+        if (free.timing.acousticPerFrame < 0)
+            freeAcoustic = freeAcoustic < 0 ? std::max(freeAcoustic, free.timing.acousticPerFrame)
+                                            : free.timing.acousticPerFrame;
+    }
+    // Running words come every few hundred milliseconds while their utterance lasts: older
+    // ones are of an utterance given up.
+    const double runningStart = m_freeRunning.timing.start;
+    if (m_freeRunning.at.isValid() && m_freeRunning.at.msecsTo(now()) <= 2500
+        && runningStart <= end + slack && runningStart >= t.start - (t.end >= 0 ? 1.0 : slack))
+        words += matchTokens(m_freeRunning.text);
+    const LineInOrder free = bestLineInOrder(words, lines);
+    const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
+    if (namesLine(free) && free.words > freeOnLive.words)
+        return true;
+    // The grammar's path fits the audio clearly better than the free model's own.
+    if (t.acousticPerFrame < 0 && freeAcoustic < 0
+        && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter)
+        return true;
+    why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4–%5 s)")
+                  .arg(words.join(QLatin1Char(' ')))
+                  .arg(t.acousticPerFrame, 0, 'f', 1)
+                  .arg(freeAcoustic, 0, 'f', 1)
+                  .arg(t.start, 0, 'f', 1)
+                  .arg(t.end, 0, 'f', 1);
+    return false;
+}
+
+bool DetectionController::liveSongEnded() const
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_engine->liveCueIndex();
+    if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song)
+        return true;
+    const Cue &cue = cues.at(live);
+    // Its last slide up, or reached before (a refrain sung after the last verse).
+    const qsizetype last = m_engine->slidesForCue(cue).size() - 1;
+    if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
+        return true;
+    if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
+        return false;
+    if (m_speechSecondsHeard.load(std::memory_order_relaxed) - m_liveFitSpeechSeconds >= 2
+        || (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt))
+        return true;
+    // A pause: on the audio clock where both lines have their times, else on the clock (a
+    // line's own length in between).
+    if (m_songLineTiming.start >= 0 && m_liveFitEnd >= 0)
+        return m_songLineTiming.start - m_liveFitEnd >= kSongPauseSeconds;
+    return m_liveFitAt.msecsTo(now()) >= qint64((kSongPauseSeconds + 4) * 1000);
+}
+
+void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd)
+{
+    m_liveFitCueId = cueId;
+    m_liveFitAt = now();
+    m_liveFitEnd = lineEnd;
+    m_liveFitSpeechSeconds = m_speechSecondsHeard.load(std::memory_order_relaxed);
+}
+
+void DetectionController::onFreeHeard(const QString &text, const LineTiming &timing, bool ended)
+{
+    assertGuiThread();
+    const QDateTime t = now();
+    if (!ended) {
+        m_freeRunning = {text, timing, t};
+        return;
+    }
+    // Its line ends the running words of that utterance.
+    if (m_freeRunning.at.isValid() && m_freeRunning.timing.start <= timing.start)
+        m_freeRunning = FreeLine();
+    writeDetectionLog(QStringLiteral("free: \"%1\" (%2–%3 s, acoustic %4)")
+                              .arg(text)
+                              .arg(timing.start, 0, 'f', 1)
+                              .arg(timing.end, 0, 'f', 1)
+                              .arg(timing.acousticPerFrame, 0, 'f', 1));
+    noteFreeLine(text, timing);
+    retryUnbackedChange(timing);
+}
+
+void DetectionController::noteFreeLine(const QString &text, const LineTiming &timing)
+{
+    const QDateTime t = now();
+    m_freeLines.append({text, timing, t});
+    while (!m_freeLines.isEmpty() && m_freeLines.first().at.secsTo(t) > evidenceSeconds)
+        m_freeLines.removeFirst();
+}
+
+void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
+{
+    const UnbackedChange change = std::exchange(m_unbackedChange, UnbackedChange());
+    if (change.cue < 0 || !m_engine || !m_listening || m_engine->liveCueIndex() != change.liveCue
+        || change.at.secsTo(now()) > 10 || freeTiming.start > change.timing.end + 0.5
+        || freeTiming.end < change.timing.start - 0.5 || change.cue != nextSongInPlan()
+        || m_followMode == follow::hold || m_acousticLockCue >= 0)
+        return;
+    const LineTiming saved = m_songLineTiming;
+    m_songLineTiming = change.timing;
+    m_lineIsSpeech = false;
+    SlideHint hint;
+    QString why;
+    const bool heard = songChangeHeard(change.cue, change.cue, change.line, now(), hint, why);
+    m_songLineTiming = saved;
+    if (!heard) {
+        writeDetectionLog(QStringLiteral("song-id: %1 not taken — %2 (heard: %3)")
+                                  .arg(change.cue)
+                                  .arg(why, change.line));
+        return;
+    }
+    writeDetectionLog(QStringLiteral("song-id: the free language model heard the next song too (%1)")
+                              .arg(change.line));
+    m_onlineNoMatchCount = 0;
+    if (takeSong(change.cue, 1.0, hint, change.line, true))
+        reloadStructureFollow();
+}
+
 void DetectionController::noteSongLineFit(const QString &line)
 {
+    // The last line that fit the live song: a pause or speech after it may end the song.
+    if (m_engine) {
+        const QList<Cue> &cues = m_engine->cues();
+        const int live = m_engine->liveCueIndex();
+        if (m_heardScene != AudioScene::churchSpeech && live >= 0 && live < cues.size()
+            && cues.at(live).kind == CueKind::song) {
+            const SlideMatch m = m_wordIndex.bestCandidate(line, live);
+            if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live)))
+                noteLiveSongHeard(cues.at(live).id, m_lineTiming.end);
+        }
+    }
+
     const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
     if (m_lockedSongCue < 0 || m_lockedSongCue >= cueCount) {
         m_linesOffSong = 0;
@@ -435,6 +601,15 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
     m_lessonRecorder->noteAutoMove(cue.id);
     moveLive(cueIndex, slide);
+    // The starting slide's lines heard before the take were sung while it was due: they count
+    // towards its end.
+    m_linesOnLiveCue = cueIndex;
+    m_linesOnLiveSlideIndex = slide;
+    m_linesOnLiveSlide.clear();
+    if (const QList<Slide> slides = m_engine->slidesForCue(cue); slide < slides.size())
+        for (const QString &heard : m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4)))
+            if (heldLineCount(heard, slides.at(slide)) >= 1)
+                m_linesOnLiveSlide.append(heard);
     Q_EMIT autoMoved(trc("Matched %1 • %2%").arg(cue.title).arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
     m_songStartSlide = slide;

@@ -26,6 +26,28 @@ void TestTranscriber::queueLine(const QString &text, const LineTiming &timing)
     m_wake.notify_one();
 }
 
+void TestTranscriber::queuePartial(const QString &text, const LineTiming &timing)
+{
+    std::lock_guard lock(m_mutex);
+    Event event;
+    event.kind = Event::Kind::partial;
+    event.text = text;
+    event.timing = timing;
+    m_events.push_back(std::move(event));
+    m_wake.notify_one();
+}
+
+void TestTranscriber::queueFree(const QString &text, const LineTiming &timing, bool ended)
+{
+    std::lock_guard lock(m_mutex);
+    Event event;
+    event.kind = ended ? Event::Kind::freeEnded : Event::Kind::free;
+    event.text = text;
+    event.timing = timing;
+    m_events.push_back(std::move(event));
+    m_wake.notify_one();
+}
+
 void TestTranscriber::queueRoom(bool speech, int seconds)
 {
     for (int block = 0; block < seconds * 10; ++block) {
@@ -121,6 +143,11 @@ void TestTranscriber::run()
         lock.unlock();
         if (event.isAudio) {
             Q_EMIT audioCaptured(event.audio);
+        } else if (event.kind == Event::Kind::partial) {
+            Q_EMIT partialTiming(event.timing);
+            Q_EMIT partial(event.text);
+        } else if (event.kind == Event::Kind::free || event.kind == Event::Kind::freeEnded) {
+            Q_EMIT freeHeard(event.text, event.timing, event.kind == Event::Kind::freeEnded);
         } else {
             Q_EMIT finalTiming(event.timing);
             Q_EMIT finalText(event.text);

@@ -29,6 +29,10 @@ public:
     // Queued for the worker thread; emitted once running.
     void queueLine(const QString &text, const LineTiming &timing = LineTiming());
     void queueAudio(std::vector<float> block);
+    // The running words of a line, and what a free language model beside a constrained
+    // search heard of the same audio (running or ended).
+    void queuePartial(const QString &text, const LineTiming &timing = LineTiming());
+    void queueFree(const QString &text, const LineTiming &timing, bool ended);
     // Seconds of the room (six unless told): a voice of uneven loudness, or a steady chord
     // sung over.
     void queueRoom(bool speech, int seconds = 6);
@@ -75,6 +79,7 @@ public:
 private:
     struct Event
     {
+        enum class Kind { line, audio, partial, free, freeEnded } kind = Kind::line;
         bool isAudio = false;
         QString text;
         LineTiming timing;

@@ -32,6 +32,7 @@ class TestSongsByEar : public QObject
     std::unique_ptr<DetectionController> m_controller;
     QList<LibraryEntry> m_plan;
     QDateTime m_now;
+    double m_audioAt = 100; // the audio clock of the lines heard through the grammar
 
     test::TestTranscriber *transcriber() const
     {
@@ -164,8 +165,9 @@ private Q_SLOTS:
         }
     }
 
-    // The next song's first line sung takes it live on its first slide, on that line; also
-    // after a heard verse was put up at the end of the running order.
+    // The next song's first line sung after the live song's last verse takes it live on its
+    // first slide, on that line; also after a heard verse was put up at the end of the running
+    // order.
     void nextSongOnItsFirstLine_data()
     {
         QTest::addColumn<bool>("verseUp");
@@ -180,8 +182,10 @@ private Q_SLOTS:
         QFETCH(bool, verseUp);
         QFETCH(int, line);
         RevozoruvEngine *engine = m_fixture->engine();
+        // The live song's last verse.
+        engine->goLive(cueOf(planTitles.at(0)), 3);
         room(AudioScene::worshipMusic);
-        for (const QString &line : planned(0).sections.at(0).lines)
+        for (const QString &line : planned(0).sections.at(3).lines)
             hear(line);
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
         if (verseUp) {
@@ -291,6 +295,111 @@ private Q_SLOTS:
                 QCOMPARE(engine->liveSlideIndex(), 4);
         }
         QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
+    // A line heard through a song's grammar (the live and the next song's words) and what the
+    // free language model heard of the same audio beside it, on the audio clock.
+    void hearThroughGrammar(const QString &grammar, const QString &free, double acousticGain = 0,
+                            bool freeFirst = false)
+    {
+        m_now = m_now.addSecs(4);
+        LineTiming timing;
+        timing.start = m_audioAt;
+        timing.end = m_audioAt + 3.5;
+        timing.constrained = true;
+        timing.acousticPerFrame = -30000 + acousticGain;
+        LineTiming freeTiming = timing;
+        freeTiming.constrained = false;
+        freeTiming.acousticPerFrame = -30000;
+        m_audioAt += 4;
+        const auto giveFree = [&] {
+            if (!free.isEmpty())
+                Q_EMIT transcriber()->freeHeard(free, freeTiming, true);
+        };
+        if (freeFirst)
+            giveFree();
+        Q_EMIT transcriber()->finalTiming(timing);
+        Q_EMIT transcriber()->finalText(grammar);
+        if (!freeFirst)
+            giveFree();
+    }
+
+    // Words a grammar decode returns are always its own: a song other than the live one goes
+    // live only where the free language model heard it too (or the grammar's path fits the
+    // audio clearly better), and the next song while the live one is still sung only on two
+    // such lines. Amazing Grace live, It Is Well next.
+    void grammarWordsAlone_data()
+    {
+        QTest::addColumn<bool>("lastSlide"); // the live song's last verse up and sung
+        QTest::addColumn<double>("pause");   // seconds of quiet before the lines
+        QTest::addColumn<QStringList>("grammar");
+        QTest::addColumn<QStringList>("free");
+        QTest::addColumn<double>("acousticGain");
+        QTest::addColumn<bool>("freeFirst");
+        QTest::addColumn<int>("song"); // of the plan, live after the lines
+        const QString next1 = QStringLiteral("when peace like a river attendeth my way");
+        const QString next2 = QStringLiteral("when sorrows like sea billows roll");
+        QTest::newRow("the next song's words, the free model the live song's")
+                << false << 0.0 << QStringList{next1} << QStringList{"twas grace that taught my heart to fear"}
+                << 0.0 << false << 0;
+        QTest::newRow("the next song's words, the free model unrelated words")
+                << false << 0.0 << QStringList{next1, next2}
+                << QStringList{"the organ plays a little while longer", "and so on in the morning"} << 0.0
+                << false << 0;
+        QTest::newRow("the next song's refrain in the live song's line")
+                << false << 0.0 << QStringList{"thou taught to it is well it is well with my soul"}
+                << QStringList{"grace that taught my heart to fear"} << 0.0 << false << 0;
+        QTest::newRow("both agree on one line while the live song is sung")
+                << false << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 0;
+        QTest::newRow("both agree on two lines while the live song is sung")
+                << false << 0.0 << QStringList{next1, next2} << QStringList{next1, next2} << 0.0 << false << 1;
+        QTest::newRow("both agree after the live song's last slide")
+                << true << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 1;
+        QTest::newRow("both agree after its last slide, the free line first")
+                << true << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << true << 1;
+        QTest::newRow("both agree after a pause") << false << 8.0 << QStringList{next1}
+                                                  << QStringList{next1} << 0.0 << false << 1;
+        QTest::newRow("after its last slide, the grammar alone")
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 0.0
+                << false << 0;
+        QTest::newRow("after its last slide, the grammar's path clearly the better fit")
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 6000.0
+                << false << 1;
+        QTest::newRow("after its last slide, the grammar's path a little better")
+                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 2000.0
+                << false << 0;
+        QTest::newRow("a later song's two lines, the free model the live song's")
+                << false << 0.0
+                << QStringList{"be thou my vision o lord of my heart", "naught be all else to me save that thou art"}
+                << QStringList{"amazing grace how sweet the sound", "that saved a wretch like me"} << 0.0
+                << false << 0;
+    }
+
+    void grammarWordsAlone()
+    {
+        QFETCH(bool, lastSlide);
+        QFETCH(double, pause);
+        QFETCH(QStringList, grammar);
+        QFETCH(QStringList, free);
+        QFETCH(double, acousticGain);
+        QFETCH(bool, freeFirst);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int live = cueOf(planTitles.at(0));
+        const int verse = lastSlide ? 3 : 0;
+        engine->goLive(live, verse);
+        room(AudioScene::worshipMusic);
+        const QStringList sung = planned(0).sections.at(verse).lines;
+        for (const QString &line : sung.mid(0, lastSlide ? sung.size() : 2))
+            hearThroughGrammar(line, line);
+        QCOMPARE(engine->liveSlideIndex(), verse);
+        m_audioAt += pause;
+        m_now = m_now.addMSecs(qint64(pause * 1000));
+        for (qsizetype i = 0; i < grammar.size(); ++i)
+            hearThroughGrammar(grammar.at(i), free.value(i), acousticGain, freeFirst);
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        if (song != 0)
+            QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
     // A song further on in the plan is taken on two of its lines, not on one.
@@ -495,6 +604,54 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 0);
         hear(QStringLiteral("am was blind but now i see"));
         QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
+    // A slide sung through whose end the recogniser missed: the next slide goes up while its
+    // first line is sung, on the running words as they come (three words of the slide sung
+    // after it, four of a slide further on); a line the live slide shares moves nowhere.
+    void slideBegunInTheRunningLine_data()
+    {
+        QTest::addColumn<int>("song");         // of the plan
+        QTest::addColumn<int>("linesSung");    // of the live slide's, the last one misheard
+        QTest::addColumn<QStringList>("running"); // as the words come
+        QTest::addColumn<int>("movedAt");      // the running words that put it up, -1 never
+        QTest::addColumn<int>("slide");
+        QTest::newRow("the next verse") << 0 << 4
+                                        << QStringList{"twas", "twas grace", "twas grace that", "twas grace that taught my"}
+                                        << 2 << 1;
+        QTest::newRow("a verse skipped") << 0 << 4
+                                         << QStringList{"through", "through many", "through many dangers",
+                                                        "through many dangers toils", "through many dangers toils and"}
+                                         << 3 << 2;
+        QTest::newRow("the slide not yet sung through")
+                << 0 << 2 << QStringList{"twas grace that", "twas grace that taught my"} << -1 << 0;
+        QTest::newRow("the refrain's first line, which the verse's last holds")
+                << 1 << 4 << QStringList{"it is", "it is well", "it is well with", "it is well with my"} << -1 << 0;
+        QTest::newRow("the refrain after the verse")
+                << 1 << 4 << QStringList{"it is well with my soul it is", "it is well with my soul it is well"}
+                << -1 << 0;
+    }
+
+    void slideBegunInTheRunningLine()
+    {
+        QFETCH(int, song);
+        QFETCH(int, linesSung);
+        QFETCH(QStringList, running);
+        QFETCH(int, movedAt);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int cue = cueOf(planTitles.at(song));
+        engine->goLive(cue, 0);
+        room(AudioScene::worshipMusic);
+        const QStringList verse = planned(song).sections.at(0).lines;
+        for (int i = 0; i < linesSung; ++i)
+            hear(i == verse.size() - 1 ? QStringLiteral("o the ever now") : verse.at(i));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        for (int i = 0; i < running.size(); ++i) {
+            hearRunning(running.at(i));
+            QCOMPARE(engine->liveCueIndex(), cue);
+            QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? slide : 0);
+        }
     }
 
     // The slide just sung to its end is not begun again by the running line's first words,
