@@ -267,7 +267,7 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
             continue;
         m_readingChains.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
-        writeDetectionLog(QStringLiteral("scripture: %1 words of %2 alone heard%3")
+        writeDetectionLog(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
                                   .arg(chain.runs + 2)
                                   .arg(reference.toString(),
                                        chain.source.isEmpty()

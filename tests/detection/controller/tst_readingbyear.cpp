@@ -9,7 +9,7 @@
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
 #include "testbibles.h"
-#include "testtranscriber.h"
+#include "timedlines.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -230,21 +230,7 @@ private Q_SLOTS:
     }
 
 private:
-    // Each line "seconds|text" is heard that many seconds after the one before it.
-    void hearTimed(const QStringList &lines)
-    {
-        if (!m_controller->isListening())
-            m_controller->start();
-        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
-        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
-        for (const QString &line : lines) {
-            const qsizetype bar = line.indexOf(QLatin1Char('|'));
-            m_clockNow = m_clockNow.addSecs(line.left(bar).toInt());
-            const int before = int(finals.count());
-            transcriber->queueLine(line.mid(bar + 1));
-            QTRY_COMPARE(finals.count(), before + 1);
-        }
-    }
+    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clockNow, lines); }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<DetectionController> m_controller;
