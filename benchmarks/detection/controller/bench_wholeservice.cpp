@@ -250,7 +250,8 @@ bool runSox(const QStringList &arguments, QString *error)
     return true;
 }
 
-// A loud G major chord mixed into mono s16le from byte `from` to `to`.
+// A loud G major chord over mono s16le from byte `from` to `to`, the words there at a fifth of
+// their level under it.
 void addChord(QByteArray &mono, qsizetype from, qsizetype to)
 {
     auto *samples = reinterpret_cast<qint16 *>(mono.data());
@@ -258,8 +259,8 @@ void addChord(QByteArray &mono, qsizetype from, qsizetype to)
         const double t = double(i) / kRate;
         double chord = 0;
         for (const double hz : {196.0, 246.94, 293.66, 392.0})
-            chord += 5500 * std::sin(2 * M_PI * hz * t);
-        samples[i] = qint16(std::clamp(samples[i] + chord, -32768.0, 32767.0));
+            chord += 6000 * std::sin(2 * M_PI * hz * t);
+        samples[i] = qint16(std::clamp(0.2 * samples[i] + chord, -32768.0, 32767.0));
     }
 }
 
@@ -460,7 +461,7 @@ QByteArray serviceKey(const Reading &reading)
             key += s.text.toUtf8() + '\n';
     key += reading.announced.toUtf8() + reading.verses.join('\n').toUtf8();
     if (reading.underChord)
-        key += "under a chord";
+        key += "under a chord 2";
     for (const Hymn &h : hymns())
         key += h.title.toUtf8();
     return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
