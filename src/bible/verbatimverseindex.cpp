@@ -291,7 +291,7 @@ double VerbatimVerseIndex::commonRunShare(const QString &heard) const
 }
 
 QList<VerbatimChain> VerbatimVerseIndex::uniqueChains(const QString &heard, int minRuns,
-                                                     int minUncommon) const
+                                                      int minUncommon) const
 {
     QList<VerbatimChain> chains;
     if (runs.isEmpty())

@@ -35,7 +35,7 @@ struct VerbatimChain
     int chapter = 0;
     int verse = 0;
     QString source;
-    int runs = 0;         // consecutive runs of the heard text
+    int runs = 0; // consecutive runs of the heard text
     int uncommonRuns = 0; // of them, held by no more than 64 verses of the source
     QList<quint64> runIds; // the chain's runs, low bits cleared
 };

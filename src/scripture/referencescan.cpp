@@ -316,8 +316,9 @@ QList<BibleReference> numberlessBookReadings(const QString &input,
         }
         QStringList bases = built.books.keys();
         bases.sort();
-        built.pattern = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(%1)(?![\\p{L}\\p{N}])")
-                                                   .arg(bases.join(QLatin1Char('|'))));
+        built.pattern
+                = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(%1)(?![\\p{L}\\p{N}])")
+                                             .arg(bases.join(QLatin1Char('|'))));
         return built;
     }();
     QList<BibleReference> found;
@@ -329,7 +330,7 @@ QList<BibleReference> numberlessBookReadings(const QString &input,
         if (!before.isEmpty() && names.ordinals.contains(before.back()))
             continue; // a numbered book named whole
         const QString rest = text.mid(m.capturedEnd());
-        const QStringList &books = names.books.value(m.captured(1));
+        const QStringList books = names.books.value(m.captured(1));
         const std::optional<ChapterVerse> reading
                 = readChapterVerseAfterBook(rest.left(firstBookNameAt(rest)), books.front());
         if (!reading || !reading->verse)

@@ -300,17 +300,27 @@ void TestReferenceScan::teenTyTwins_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("verse") << "john chapter three verse sixty" << "John 3:16";
-    QTest::newRow("range") << "john chapter three verses sixty to eighty" << "John 3:16-18";
-    QTest::newRow("range end") << "john three verses sixteen to eighty" << "John 3:16-18";
-    QTest::newRow("chapter") << "john chapter sixty verse three" << "John 16:3";
+    QTest::newRow("verse") << "john chapter three verse sixty"
+                           << "John 3:16";
+    QTest::newRow("range") << "john chapter three verses sixty to eighty"
+                           << "John 3:16-18";
+    QTest::newRow("range end") << "john three verses sixteen to eighty"
+                               << "John 3:16-18";
+    QTest::newRow("chapter") << "john chapter sixty verse three"
+                             << "John 16:3";
     QTest::newRow("chapter with a verse beyond the heard one")
-            << "john chapter sixty verse thirteen" << "John 16:13";
-    QTest::newRow("digits") << "john 3:60" << "John 3:16";
-    QTest::newRow("fits as heard") << "john chapter three verse thirteen" << "John 3:13";
-    QTest::newRow("two readings, one swap each") << "psalm eighty verse forty" << "";
-    QTest::newRow("the twin beyond too") << "john chapter three verse ninety nine" << "";
-    QTest::newRow("no twin") << "john chapter three verse fifty five" << "";
+            << "john chapter sixty verse thirteen"
+            << "John 16:13";
+    QTest::newRow("digits") << "john 3:60"
+                            << "John 3:16";
+    QTest::newRow("fits as heard") << "john chapter three verse thirteen"
+                                   << "John 3:13";
+    QTest::newRow("two readings, one swap each") << "psalm eighty verse forty"
+                                                 << "";
+    QTest::newRow("the twin beyond too") << "john chapter three verse ninety nine"
+                                         << "";
+    QTest::newRow("no twin") << "john chapter three verse fifty five"
+                             << "";
 }
 
 void TestReferenceScan::teenTyTwins()
@@ -344,10 +354,14 @@ void TestReferenceScan::numberlessBooks_data()
                                        << "2 Corinthians 13:14";
     QTest::newRow("one has the chapter, another name") << "thessalonians four verse eighteen"
                                                        << "1 Thessalonians 4:18";
-    QTest::newRow("named with its number") << "second corinthians thirteen verse four" << "";
-    QTest::newRow("a chapter alone") << "corinthians thirteen" << "";
-    QTest::newRow("john is the gospel") << "john three verse sixteen" << "";
-    QTest::newRow("neither") << "kings forty verse one" << "";
+    QTest::newRow("named with its number") << "second corinthians thirteen verse four"
+                                           << "";
+    QTest::newRow("a chapter alone") << "corinthians thirteen"
+                                     << "";
+    QTest::newRow("john is the gospel") << "john three verse sixteen"
+                                        << "";
+    QTest::newRow("neither") << "kings forty verse one"
+                             << "";
 }
 
 void TestReferenceScan::numberlessBooks()

@@ -473,8 +473,8 @@ Service cachedService(const Reading &reading, QString *error)
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
                                    ? qEnvironmentVariable("QIV_BENCH_CACHE")
                                    : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    const QString base = folder + QStringLiteral("/wholeservice-")
-                         + QString::fromLatin1(serviceKey(reading));
+    const QString base
+            = folder + QStringLiteral("/wholeservice-") + QString::fromLatin1(serviceKey(reading));
     QFile audio(base + QStringLiteral(".raw"));
     QFile timeline(base + QStringLiteral(".json"));
     if (audio.open(QIODevice::ReadOnly) && timeline.open(QIODevice::ReadOnly)) {

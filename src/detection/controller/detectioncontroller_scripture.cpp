@@ -188,8 +188,7 @@ bool DetectionController::hearScripture(const QString &line)
     return tryRelative(line);
 }
 
-bool DetectionController::takeNumberlessBook(const QString &line,
-                                             const QList<BibleReference> &fits)
+bool DetectionController::takeNumberlessBook(const QString &line, const QList<BibleReference> &fits)
 {
     QStringList names;
     for (const BibleReference &fit : fits)
@@ -231,7 +230,7 @@ bool DetectionController::settleNumberlessBook(const QString &line)
         int runs = 0;
         for (int verse = first; verse <= last + 1; ++verse) {
             for (const quint64 run : runsOf(bible().verseTextIn(bible().currentTranslation,
-                                                                  fit.book, fit.chapter, verse)))
+                                                                fit.book, fit.chapter, verse)))
                 runs += heard.contains(run) ? 1 : 0;
         }
         if (runs > bestRuns) {

@@ -259,8 +259,8 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
             const VerbatimChain &old = m_readingChains.at(i).first;
             heardAgain = heardAgain
                          || runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()));
-            if (old.book == chain.book && old.chapter == chain.chapter
-                && old.verse <= chain.verse && chain.verse - old.verse <= 2)
+            if (old.book == chain.book && old.chapter == chain.chapter && old.verse <= chain.verse
+                && chain.verse - old.verse <= 2)
                 earlier = old.verse;
         }
         if (heardAgain)

@@ -4,12 +4,12 @@
 #include "detection/controller/scripturecuelookup.h"
 #include "scripture/referencescan.h"
 #include "songcues.h"
-#include "testbibles.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
 #include "support/synthspeech.h"
 #include "support/tonefeeder.h"
+#include "testbibles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -220,10 +220,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voice");
         QTest::addColumn<bool>("chord");
         QTest::addColumn<bool>("heard");
-        QTest::newRow("announced") << QStringLiteral("voice_cmu_us_slt_arctic_hts") << false
-                                   << true;
-        QTest::newRow("announced, another voice") << QStringLiteral("voice_kal_diphone") << false
-                                                  << false;
+        QTest::newRow("announced")
+                << QStringLiteral("voice_cmu_us_slt_arctic_hts") << false << true;
+        QTest::newRow("announced, another voice")
+                << QStringLiteral("voice_kal_diphone") << false << false;
         QTest::newRow("announcement under a chord")
                 << QStringLiteral("voice_cmu_us_slt_arctic_hts") << true << false;
     }
@@ -276,12 +276,10 @@ private Q_SLOTS:
         connect(engine, &RevozoruvEngine::liveChanged, &handlers, [&] {
             const int live = engine->liveCueIndex();
             const std::optional<scripturelookup::SlideVerse> verse
-                    = live >= 0 && live < engine->cues().size()
-                              ? scripturelookup::lastVerseOnSlide(engine->cues().at(live),
-                                                                  engine->liveSlideIndex())
-                              : std::nullopt;
-            const bool john3 = verse && verse->book == QLatin1String("John")
-                               && verse->chapter == 3;
+                    = live >= 0 && live < engine->cues().size() ? scripturelookup::lastVerseOnSlide(
+                              engine->cues().at(live), engine->liveSlideIndex())
+                                                                : std::nullopt;
+            const bool john3 = verse && verse->book == QLatin1String("John") && verse->chapter == 3;
             if (john3 && !titles.contains(engine->cues().at(live).title))
                 titles << engine->cues().at(live).title;
             shown.append({feeder.played(), john3 ? verse->verse : -1});
@@ -299,9 +297,9 @@ private Q_SLOTS:
             steps = {QStringLiteral("starts ") + steps.join(QLatin1Char(' '))};
             for (const auto &[at, verse] : std::as_const(shown))
                 steps << QStringLiteral("%1 s: %2").arg(double(at) / (48000 * 4)).arg(verse);
-            return heardAt.join(QLatin1String(" | ")) + " / shown: "
-                   + steps.join(QLatin1String(", ")) + " / cues: "
-                   + titles.join(QLatin1String(", "));
+            return heardAt.join(QLatin1String(" | "))
+                   + " / shown: " + steps.join(QLatin1String(", "))
+                   + " / cues: " + titles.join(QLatin1String(", "));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(feeder.played() >= sound.size() - 48000 * 4,
                                   qPrintable(trace()), 120000);
@@ -315,8 +313,7 @@ private Q_SLOTS:
         for (const auto &[at, verse] : std::as_const(shown)) {
             // A passage known from its words runs on to the chapter's end: the verse after the
             // last one read may go up at the end of the reading.
-            QVERIFY2(verse < 0 || (verse >= 16 && verse <= (heard ? 18 : 19)),
-                     qPrintable(trace()));
+            QVERIFY2(verse < 0 || (verse >= 16 && verse <= (heard ? 18 : 19)), qPrintable(trace()));
             // Verse k goes up once verse k - 1 is being read, never further ahead.
             if (verse > 16)
                 QVERIFY2(at > starts.at(std::min<qsizetype>(verse - 16, starts.size() - 1)),

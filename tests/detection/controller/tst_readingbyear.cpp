@@ -67,13 +67,12 @@ private Q_SLOTS:
                 << "John 3:16-18";
         QTest::newRow("the end of a range")
                 << QStringList{"0|john chapter three verses sixteen to eighty"} << "John 3:16-18";
-        QTest::newRow("a verse") << QStringList{"0|john chapter three verse sixty"}
-                                 << "John 3:16";
-        QTest::newRow("a chapter") << QStringList{"0|turn to john chapter sixty verse three"}
-                                   << "John 16:3";
+        QTest::newRow("a verse") << QStringList{"0|john chapter three verse sixty"} << "John 3:16";
+        QTest::newRow("a chapter")
+                << QStringList{"0|turn to john chapter sixty verse three"} << "John 16:3";
         // John 16:30 fits too, but with both numbers swapped.
-        QTest::newRow("the fewest swaps") << QStringList{"0|john chapter sixty verse thirteen"}
-                                          << "John 16:13";
+        QTest::newRow("the fewest swaps")
+                << QStringList{"0|john chapter sixty verse thirteen"} << "John 16:13";
         QTest::newRow("a verse said after its chapter")
                 << QStringList{"0|our reading is from john chapter three", "2|verse sixty"}
                 << "John 3:16";
@@ -81,8 +80,7 @@ private Q_SLOTS:
         QTest::newRow("fits as heard")
                 << QStringList{"0|isaiah chapter forty verse thirty one"} << "Isaiah 40:31";
         // Psalm 18:40 and Psalm 80:14 both fit with one swap.
-        QTest::newRow("two readings fit")
-                << QStringList{"0|psalm eighty verse forty"} << "Welcome";
+        QTest::newRow("two readings fit") << QStringList{"0|psalm eighty verse forty"} << "Welcome";
         // Romans has 16 chapters: seventy does not fit either.
         QTest::newRow("neither fits")
                 << QStringList{"0|romans chapter seventeen verse three"} << "Welcome";
@@ -113,15 +111,18 @@ private Q_SLOTS:
         QTest::newRow("as heard in the service")
                 << QStringList{"0|in another way and verse corinthians thirteen verse four",
                                "3|charity suffereth long and is kind"}
-                << "1 Corinthians 13:4" << "1 Corinthians 13:4";
+                << "1 Corinthians 13:4"
+                << "1 Corinthians 13:4";
         QTest::newRow("the second book's words, one dropped")
                 << QStringList{"0|timothy four verse two",
                                "3|preach the word be instant in season out of season"}
-                << "1 Timothy 4:2" << "2 Timothy 4:2";
+                << "1 Timothy 4:2"
+                << "2 Timothy 4:2";
         QTest::newRow("the words never read")
                 << QStringList{"0|in another way and verse corinthians thirteen verse four",
                                "3|and so we come to the heart of it", "40|charity suffereth long"}
-                << "1 Corinthians 13:4" << "Welcome";
+                << "1 Corinthians 13:4"
+                << "Welcome";
         // 2 Corinthians has 13 chapters.
         QTest::newRow("one book has the chapter")
                 << QStringList{"0|verse corinthians sixteen verse thirteen"} << QString()
@@ -178,15 +179,14 @@ private Q_SLOTS:
                                "4|for god sent not his son into the world to condemn"}
                 << "John 3:17-36" << 0;
         // WEB wording: a famous verse in another translation's words still counts.
-        QTest::newRow("web wording")
-                << followMode
-                << QStringList{"0|for god so loved the world",
-                               "4|he who believes in him is not judged"}
-                << "John 3:18-36" << 0;
+        QTest::newRow("web wording") << followMode
+                                     << QStringList{"0|for god so loved the world",
+                                                    "4|he who believes in him is not judged"}
+                                     << "John 3:18-36" << 0;
         QTest::newRow("offered in suggest mode")
                 << int(follow::suggest)
                 << QStringList{"0|for god so loved the world", "4|but that the world through "
-                                                              "him might be saved"}
+                                                               "him might be saved"}
                 << "Welcome" << 0;
         // A famous phrase used once in a sermon: offered at most.
         QTest::newRow("a phrase in a sermon")
