@@ -361,13 +361,16 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
     ok = ok && sing(1);
     gap(3);
     if (ok) {
-        const qsizetype announcedFrom = mono.size();
         const QString first = QStringLiteral("%1 %2:%3")
                                       .arg(reading.book)
                                       .arg(reading.chapter)
                                       .arg(reading.first);
+        // The room is asked to sit first, so the reading does not begin straight off the hymn.
+        if (reading.underChord)
+            ok = say({{QStringLiteral("Please be seated."), {}, {}}});
+        const qsizetype announcedFrom = mono.size();
         // Under the chord nobody hears the announcement: it names nothing to wait for.
-        ok = say({{reading.announced, reading.underChord ? QString() : first,
+        ok = ok && say({{reading.announced, reading.underChord ? QString() : first,
                    reading.underChord ? QString() : reading.book}});
         if (ok && reading.underChord)
             addChord(mono, announcedFrom, mono.size());
@@ -461,7 +464,7 @@ QByteArray serviceKey(const Reading &reading)
             key += s.text.toUtf8() + '\n';
     key += reading.announced.toUtf8() + reading.verses.join('\n').toUtf8();
     if (reading.underChord)
-        key += "under a chord 2";
+        key += "under a chord 3";
     for (const Hymn &h : hymns())
         key += h.title.toUtf8();
     return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
