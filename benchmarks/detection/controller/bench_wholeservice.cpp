@@ -9,7 +9,7 @@
 // in place of the psalm, its announcement drowned by a chord, so the reading is known from its
 // words alone.
 //
-// Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService$
+// Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
 //   cd build && source ../tests/support/start-services.sh &&
 //   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
