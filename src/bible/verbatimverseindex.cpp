@@ -290,6 +290,115 @@ double VerbatimVerseIndex::commonRunShare(const QString &heard) const
     return double(common) / double(heardRuns.size());
 }
 
+QList<VerbatimChain> VerbatimVerseIndex::uniqueChains(const QString &heard, int minRuns,
+                                                      int minUncommon) const
+{
+    QList<VerbatimChain> chains;
+    if (runs.isEmpty())
+        return chains;
+    Utf8Words words;
+    utf8Words(heard, words);
+    QList<quint64> ids;
+    runIdsOf(words, &ids);
+    for (quint64 &id : ids)
+        id &= ~kLowMask;
+    // Whether the run is held more than 64 times by one source: common wording.
+    const auto isCommon = [this](quint32 first, quint32 last) {
+        if (last - first <= quint32(kCommonLimit))
+            return false;
+        std::array<int, kMaxSources> perSource{};
+        for (quint32 i = first; i < last; ++i) {
+            if (++perSource[size_t(runs.at(i) & 0xFF)] > kCommonLimit)
+                return true;
+        }
+        return false;
+    };
+    const auto holds = [this](quint32 first, quint32 last, quint64 id, quint32 key) {
+        return std::binary_search(runs.cbegin() + first, runs.cbegin() + last, id | key);
+    };
+
+    qsizetype start = 0;
+    while (start < ids.size()) {
+        // Grow the stretch from `start` while some verse holds all of it. The verses are
+        // narrowed by the uncommon runs; a common run only has to be held by one of them.
+        QList<quint32> keys; // verse << 8 | source
+        bool narrowed = false;
+        qsizetype end = start;
+        int uncommon = 0;
+        QList<quint32> commonPending; // ranges of common runs seen before any uncommon one
+        for (; end < ids.size(); ++end) {
+            const auto [first, last] = runRange(ids.at(end));
+            if (first == last)
+                break;
+            if (isCommon(first, last)) {
+                if (narrowed) {
+                    QList<quint32> kept;
+                    for (const quint32 key : std::as_const(keys)) {
+                        if (holds(first, last, ids.at(end), key))
+                            kept.append(key);
+                    }
+                    if (kept.isEmpty())
+                        break;
+                    keys = kept;
+                } else {
+                    commonPending.append(quint32(end));
+                }
+                continue;
+            }
+            QList<quint32> kept;
+            for (quint32 i = first; i < last; ++i) {
+                const quint32 key = quint32(runs.at(i) & kLowMask);
+                if (narrowed && !std::binary_search(keys.cbegin(), keys.cend(), key))
+                    continue;
+                bool inPending = true;
+                for (const quint32 at : std::as_const(commonPending)) {
+                    const auto [cf, cl] = runRange(ids.at(at));
+                    inPending = inPending && holds(cf, cl, ids.at(at), key);
+                }
+                if (inPending)
+                    kept.append(key);
+            }
+            if (kept.isEmpty())
+                break;
+            std::sort(kept.begin(), kept.end());
+            keys = kept;
+            narrowed = true;
+            commonPending.clear();
+            ++uncommon;
+        }
+        const int length = int(end - start);
+        // One verse of a source left: the keys are sorted by verse, so count per source.
+        std::optional<quint32> only;
+        if (narrowed && length >= minRuns && uncommon >= minUncommon) {
+            std::array<int, kMaxSources> perSource{};
+            for (const quint32 key : std::as_const(keys))
+                ++perSource[size_t(key & 0xFF)];
+            for (const quint32 key : std::as_const(keys)) {
+                if (perSource[size_t(key & 0xFF)] == 1) {
+                    only = key;
+                    break;
+                }
+            }
+        }
+        if (!only) {
+            ++start;
+            continue;
+        }
+        const Verse &verse = verses.at(qsizetype(*only >> 8));
+        VerbatimChain chain;
+        chain.book = verse.book;
+        chain.chapter = verse.chapter;
+        chain.verse = verse.verse;
+        chain.source = sources.at(int(*only & 0xFF));
+        chain.runs = length;
+        chain.uncommonRuns = uncommon;
+        chain.runIds = ids.mid(start, length);
+        chains.append(chain);
+        start = end;
+    }
+    return chains;
+}
+
 VerbatimVerseIndexBuilder::VerbatimVerseIndexBuilder()
     : m_index(std::make_shared<VerbatimVerseIndex>())
 { }

@@ -27,6 +27,19 @@ struct VerbatimMatch
     double verseShare = 0; // matched runs / runs of the verse in that source
 };
 
+// Consecutive words of a heard text whose runs stand together in one verse of one source and in
+// no other verse of it.
+struct VerbatimChain
+{
+    QString book;
+    int chapter = 0;
+    int verse = 0;
+    QString source;
+    int runs = 0; // consecutive runs of the heard text
+    int uncommonRuns = 0; // of them, held by no more than 64 verses of the source
+    QList<quint64> runIds; // the chain's runs, low bits cleared
+};
+
 // Every run of three consecutive words of every verse of up to 256 sources (translations), in
 // one sorted table of packed entries: bits 28-63 the top of the run id, 8-27 the verse number,
 // 0-7 the source number. Copies share their lists. Queries need an index made by the builder's
@@ -43,6 +56,10 @@ struct VerbatimVerseIndex
     std::optional<VerbatimMatch> bestVerse(const QString &heard, const QSet<QString> &books) const;
     // Share of the heard text's runs that some source holds more than 64 times.
     double commonRunShare(const QString &heard) const;
+    // The longest stretches of the heard text, left to right and not overlapping, of at least
+    // `minRuns` runs with at least `minUncommon` uncommon ones, that one verse of a source
+    // holds all of and no other verse of that source does.
+    QList<VerbatimChain> uniqueChains(const QString &heard, int minRuns, int minUncommon) const;
 
     QList<Verse> verses; // book, chapter and verse number only
     QStringList sources;

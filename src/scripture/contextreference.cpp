@@ -227,6 +227,10 @@ std::optional<BibleReference> completeReferenceFromContext(const QString &line,
     if (!verse)
         return std::nullopt;
     const BibleReference reference{context.book, context.chapter, verse->first, verse->second};
+    // "verse sixty" in a chapter of 36 verses: sixteen was said.
+    if (const std::optional<ChapterVerse> twin = fitTeenTyTwins(
+                {context.chapter, verse->first, verse->second}, context.book, verseCounts, true))
+        return BibleReference{context.book, context.chapter, twin->verse, twin->endVerse};
     if (!verseWithinChapter(reference, verseCounts))
         return std::nullopt;
     return reference;

@@ -3,10 +3,12 @@
 #include "scripture/bookaliases.h"
 #include "scripture/contextreference.h"
 #include "scripture/extralanguagerewrite.h"
+#include "scripture/spokennumbers.h"
 #include "scripture/spokentext.h"
 #include "scripture/spokenwordlists.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qiv {
 
@@ -98,6 +100,78 @@ std::optional<ChapterVerse> fitChapterToBook(const ChapterVerse &reading, const 
     return std::nullopt;
 }
 
+std::optional<int> teenTyTwin(int number)
+{
+    if (number >= 13 && number <= 19)
+        return (number - 10) * 10;
+    if (number >= 30 && number <= 90 && number % 10 == 0)
+        return number / 10 + 10;
+    return std::nullopt;
+}
+
+namespace {
+
+bool readingFits(const ChapterVerse &reading, const QString &book,
+                 const VerseCountLookup &verseCounts)
+{
+    const auto count = bookChapterCounts().constFind(book);
+    if (count == bookChapterCounts().cend() || reading.chapter < 1 || reading.chapter > *count)
+        return false;
+    if (!reading.verse)
+        return true;
+    if (*reading.verse < 1 || (reading.endVerse && *reading.endVerse <= *reading.verse))
+        return false;
+    const std::optional<int> verses
+            = verseCounts ? verseCounts(book, reading.chapter) : std::nullopt;
+    if (!verses || *verses <= 0)
+        return true;
+    return *reading.verse <= *verses && (!reading.endVerse || *reading.endVerse <= *verses);
+}
+
+} // namespace
+
+std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QString &book,
+                                           const VerseCountLookup &verseCounts, bool chapterFixed)
+{
+    if (readingFits(reading, book, verseCounts))
+        return std::nullopt;
+    // Bits 0, 1 and 2 of a mask swap the chapter, the verse and the end verse.
+    std::optional<ChapterVerse> best;
+    int bestSwaps = 4;
+    int tied = 0;
+    for (int mask = chapterFixed ? 2 : 1; mask < 8; mask += chapterFixed ? 2 : 1) {
+        ChapterVerse swapped = reading;
+        bool possible = true;
+        const auto swap = [&](int bit, int heard) {
+            if (!(mask & bit))
+                return heard;
+            const std::optional<int> twin = teenTyTwin(heard);
+            possible = possible && twin;
+            return twin.value_or(heard);
+        };
+        swapped.chapter = swap(1, reading.chapter);
+        if ((mask & 2) && !reading.verse)
+            possible = false;
+        if (reading.verse)
+            swapped.verse = swap(2, *reading.verse);
+        if ((mask & 4) && !reading.endVerse)
+            possible = false;
+        if (reading.endVerse)
+            swapped.endVerse = swap(4, *reading.endVerse);
+        const int swaps = std::popcount(unsigned(mask));
+        if (!possible || swaps > bestSwaps || !readingFits(swapped, book, verseCounts))
+            continue;
+        if (swaps == bestSwaps) {
+            ++tied;
+            continue;
+        }
+        best = swapped;
+        bestSwaps = swaps;
+        tied = 0;
+    }
+    return tied == 0 ? best : std::nullopt;
+}
+
 namespace {
 
 // One scan. Written text also takes the printed abbreviations, with or without their full
@@ -158,9 +232,14 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
                 consumed.append({start, length});
                 continue;
             }
-            std::optional<ChapterVerse> fitted = fitChapterToBook(*reading, candidate->book);
+            // Heard words may give a teen for a ty; typed figures are as meant.
+            const std::optional<ChapterVerse> twin
+                    = written ? std::nullopt
+                              : fitTeenTyTwins(*reading, candidate->book, verseCounts);
+            std::optional<ChapterVerse> fitted
+                    = twin ? twin : fitChapterToBook(*reading, candidate->book);
             // A number said after "chapter" is the chapter: "Ruth chapter eleven" is no Ruth 1:1.
-            if (fitted && fitted->chapter != reading->chapter) {
+            if (!twin && fitted && fitted->chapter != reading->chapter) {
                 const QStringList restWords = splitReferenceWords(rest);
                 if (!restWords.isEmpty() && chapterWords.contains(restWords.front()))
                     fitted.reset();
@@ -210,6 +289,62 @@ QList<BibleReference> referencesOf(const QList<ReferenceHit> &hits)
 }
 
 } // namespace
+
+QList<BibleReference> numberlessBookReadings(const QString &input,
+                                             const VerseCountLookup &verseCounts)
+{
+    // "corinthians" -> 1 Corinthians, 2 Corinthians; the words that give a book its number.
+    struct Names
+    {
+        QHash<QString, QStringList> books;
+        QSet<QString> ordinals;
+        QRegularExpression pattern;
+    };
+    static const Names names = [] {
+        Names built;
+        for (const QString &book : canonicalBookNames()) {
+            if (book.size() < 3 || !book.at(0).isDigit() || book.at(1) != u' ')
+                continue;
+            const QString base = normalizeSpokenReference(book.mid(2));
+            if (base != QLatin1String("john"))
+                built.books[base].append(book);
+        }
+        const QMap<int, QStringList> &ordinals = numberedBookOrdinalWords();
+        for (const QStringList &words : ordinals) {
+            for (const QString &word : words)
+                built.ordinals.insert(normalizeSpokenReference(word));
+        }
+        QStringList bases = built.books.keys();
+        bases.sort();
+        built.pattern
+                = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(%1)(?![\\p{L}\\p{N}])")
+                                             .arg(bases.join(QLatin1Char('|'))));
+        return built;
+    }();
+    QList<BibleReference> found;
+    const QString text = normalizeSpokenReference(input);
+    QRegularExpressionMatchIterator it = names.pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringList before = splitReferenceWords(text.left(m.capturedStart()));
+        if (!before.isEmpty() && names.ordinals.contains(before.back()))
+            continue; // a numbered book named whole
+        const QString rest = text.mid(m.capturedEnd());
+        const QStringList books = names.books.value(m.captured(1));
+        const std::optional<ChapterVerse> reading
+                = readChapterVerseAfterBook(rest.left(firstBookNameAt(rest)), books.front());
+        if (!reading || !reading->verse)
+            continue;
+        for (const QString &book : books) {
+            const ChapterVerse first{reading->chapter, reading->verse, std::nullopt};
+            if (readingFits(first, book, verseCounts))
+                found.append({book, reading->chapter, reading->verse, reading->endVerse});
+        }
+        if (!found.isEmpty())
+            break;
+    }
+    return found;
+}
 
 QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup &verseCounts)
 {

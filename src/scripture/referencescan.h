@@ -37,6 +37,23 @@ std::optional<ChapterVerse> fitChapterToBook(const ChapterVerse &reading, const 
 // A number said without a separator split into (chapter, verse).
 std::optional<std::pair<int, int>> splitChapterVerseNumber(int number, const QString &book);
 
+// The number a recogniser gives for a teen or a ty said (sixteen heard as sixty, eighty as
+// eighteen), for 13 to 19 and 30 to 90; nothing for any other.
+std::optional<int> teenTyTwin(int number);
+// A heard reading beyond its book or chapter read again with teen and ty numbers swapped: the
+// reading with the fewest swaps that fits, when exactly one does. Nothing when the reading
+// fits as heard or no single reading fits. Verses are checked only with `verseCounts`; with
+// `chapterFixed` only the verses may be swapped.
+std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QString &book,
+                                           const VerseCountLookup &verseCounts,
+                                           bool chapterFixed = false);
+// A numbered book named without its number, or with it misheard ("verse corinthians thirteen
+// verse four"): that chapter and verse in each numbered book of the name that has them, in
+// number order. Empty when the text names no such book with a chapter and a verse. "John"
+// alone is the gospel's.
+QList<BibleReference> numberlessBookReadings(const QString &text,
+                                             const VerseCountLookup &verseCounts = {});
+
 // Book names that are also everyday words; a match on one counts only when a
 // verse follows.
 const QSet<QString> &ambiguousBookWords();

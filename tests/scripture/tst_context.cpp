@@ -165,7 +165,12 @@ void TestContext::completeWithVerseCounts()
     };
     QCOMPARE(completeReferenceFromContext("verse 36", john3, counts)->toString(),
              QStringLiteral("John 3:36"));
-    QVERIFY(!completeReferenceFromContext("verse 40", john3, counts));
+    QVERIFY(!completeReferenceFromContext("verse 41", john3, counts));
+    // Fourteen heard as forty; the chapter of the context stays.
+    QCOMPARE(completeReferenceFromContext("verse 40", john3, counts)->toString(),
+             QStringLiteral("John 3:14"));
+    QCOMPARE(completeReferenceFromContext("verses 16 to 80", john3, counts)->toString(),
+             QStringLiteral("John 3:16-18"));
     QVERIFY(!completeReferenceFromContext("four verse sixty", john3, counts));
 }
 

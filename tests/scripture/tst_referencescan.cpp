@@ -22,6 +22,10 @@ private Q_SLOTS:
     void fitChapter();
     void splitNumber();
     void verseCounts();
+    void teenTyTwins_data();
+    void teenTyTwins();
+    void numberlessBooks_data();
+    void numberlessBooks();
     void written_data();
     void written();
     void japaneseAndTraditionalChinese_data();
@@ -287,11 +291,96 @@ void TestReferenceScan::verseCounts()
         return std::nullopt;
     };
     QCOMPARE(joined(parseBibleReferences("John 3:36", john3)), QStringLiteral("John 3:36"));
-    QCOMPARE(joined(parseBibleReferences("John 3:40", john3)), QString());
+    QCOMPARE(joined(parseBibleReferences("John 3:41", john3)), QString());
+    // Fourteen heard as forty.
+    QCOMPARE(joined(parseBibleReferences("John 3:40", john3)), QStringLiteral("John 3:14"));
+    QCOMPARE(joined(parseWrittenReferences("John 3:40", john3)), QString());
     QCOMPARE(joined(parseBibleReferences("John 4:40", john3)), QStringLiteral("John 4:40"));
     QCOMPARE(joined(parseBibleReferences("John 3", john3)), QStringLiteral("John 3"));
     QVERIFY(!verseWithinChapter(BibleReference{"John", 3, 0, std::nullopt}));
     QVERIFY(verseWithinChapter(BibleReference{"John", 3, std::nullopt, std::nullopt}, john3));
+}
+
+// Heard text with a teen or ty misheard; John 3 has 36 verses, John 16 33 and Psalm 80 19,
+// Psalm 18 50, every other chapter 40 here.
+void TestReferenceScan::teenTyTwins_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("verse") << "john chapter three verse sixty"
+                           << "John 3:16";
+    QTest::newRow("range") << "john chapter three verses sixty to eighty"
+                           << "John 3:16-18";
+    QTest::newRow("range end") << "john three verses sixteen to eighty"
+                               << "John 3:16-18";
+    QTest::newRow("chapter") << "john chapter sixty verse three"
+                             << "John 16:3";
+    QTest::newRow("chapter with a verse beyond the heard one")
+            << "john chapter sixty verse thirteen"
+            << "John 16:13";
+    QTest::newRow("digits") << "john 3:60"
+                            << "John 3:16";
+    QTest::newRow("fits as heard") << "john chapter three verse thirteen"
+                                   << "John 3:13";
+    QTest::newRow("two readings, one swap each") << "psalm eighty verse forty"
+                                                 << "";
+    QTest::newRow("the twin beyond too") << "john chapter three verse ninety nine"
+                                         << "";
+    QTest::newRow("no twin") << "john chapter three verse fifty five"
+                             << "";
+}
+
+void TestReferenceScan::teenTyTwins()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    const VerseCountLookup counts = [](const QString &book, int chapter) -> std::optional<int> {
+        if (book == QLatin1String("John"))
+            return chapter == 3 ? 36 : chapter == 16 ? 33 : 40;
+        if (book == QLatin1String("Psalms"))
+            return chapter == 80 ? 19 : chapter == 18 ? 50 : 40;
+        return 40;
+    };
+    QCOMPARE(joined(parseBibleReferences(text, counts)), result);
+}
+
+// 1 and 2 Corinthians both have a 13:4; only the first has chapter 16, only the second a
+// 13:14; 2 Thessalonians has three chapters.
+void TestReferenceScan::numberlessBooks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("verse for the number")
+            << "in another way and verse corinthians thirteen verse four"
+            << "1 Corinthians 13:4; 2 Corinthians 13:4";
+    QTest::newRow("no number") << "corinthians thirteen four"
+                               << "1 Corinthians 13:4; 2 Corinthians 13:4";
+    QTest::newRow("one has the chapter") << "corinthians sixteen verse thirteen"
+                                         << "1 Corinthians 16:13";
+    QTest::newRow("one has the verse") << "corinthians thirteen verse fourteen"
+                                       << "2 Corinthians 13:14";
+    QTest::newRow("one has the chapter, another name") << "thessalonians four verse eighteen"
+                                                       << "1 Thessalonians 4:18";
+    QTest::newRow("named with its number") << "second corinthians thirteen verse four"
+                                           << "";
+    QTest::newRow("a chapter alone") << "corinthians thirteen"
+                                     << "";
+    QTest::newRow("john is the gospel") << "john three verse sixteen"
+                                        << "";
+    QTest::newRow("neither") << "kings forty verse one"
+                             << "";
+}
+
+void TestReferenceScan::numberlessBooks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    const VerseCountLookup counts = [](const QString &book, int chapter) -> std::optional<int> {
+        if (book == QLatin1String("1 Corinthians") && chapter == 13)
+            return 13;
+        return book == QLatin1String("2 Corinthians") && chapter == 13 ? 14 : 40;
+    };
+    QCOMPARE(joined(numberlessBookReadings(text, counts)), result);
 }
 
 void TestReferenceScan::written_data()

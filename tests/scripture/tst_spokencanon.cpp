@@ -147,6 +147,33 @@ QString firstReference(const QString &text)
     return found.isEmpty() ? QString() : found.front().toString();
 }
 
+// A reading beyond the book or chapter as heard again with teen and ty numbers swapped
+// (sixteen heard as sixty): the one reading with the fewest swaps that the book has, else
+// none.
+QString twinReading(const QString &book, const QList<int> &chapters, int chapter, int verse)
+{
+    const auto twin = [](int n) {
+        if (n >= 13 && n <= 19)
+            return (n - 10) * 10;
+        return n >= 30 && n <= 90 && n % 10 == 0 ? n / 10 + 10 : 0;
+    };
+    const auto fits = [&chapters](int c, int v) {
+        return c >= 1 && c <= chapters.size() && v >= 1 && v <= chapters.at(c - 1);
+    };
+    QList<std::pair<int, int>> one, two;
+    if (twin(chapter) && fits(twin(chapter), verse))
+        one.append({twin(chapter), verse});
+    if (twin(verse) && fits(chapter, twin(verse)))
+        one.append({chapter, twin(verse)});
+    if (twin(chapter) && twin(verse) && fits(twin(chapter), twin(verse)))
+        two.append({twin(chapter), twin(verse)});
+    const QList<std::pair<int, int>> &fewest = one.isEmpty() ? two : one;
+    if (fewest.size() != 1)
+        return QString();
+    return BibleReference{book, fewest.front().first, fewest.front().second, std::nullopt}
+            .toString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Form)
@@ -250,7 +277,8 @@ void TestSpokenCanon::beyondTheBook_data()
     addRows();
 }
 
-// The chapter after the book's last, and the verse after each chapter's last.
+// The chapter after the book's last, and the verse after each chapter's last: nothing, unless
+// one reading with a teen or ty swapped fits.
 void TestSpokenCanon::beyondTheBook()
 {
     QFETCH(QString, book);
@@ -262,13 +290,17 @@ void TestSpokenCanon::beyondTheBook()
     // After a one-chapter book a first number is the verse, and what follows
     // it is not read: "Jude two twelve" gives Jude 1:2.
     if (chapters.size() > 1 && chapters.size() < 150)
-        said += sayAndCheck(book, form, static_cast<int>(chapters.size()) + 1, 12, QString(), wrong)
+        said += sayAndCheck(book, form, static_cast<int>(chapters.size()) + 1, 12,
+                            twinReading(book, chapters, int(chapters.size()) + 1, 12), wrong)
                         ? 1
                         : 0;
     for (int chapter = 1; chapter <= chapters.size(); ++chapter) {
         const int next = chapters.at(chapter - 1) + 1;
         if (next <= 176)
-            said += sayAndCheck(book, form, chapter, next, QString(), wrong) ? 1 : 0;
+            said += sayAndCheck(book, form, chapter, next,
+                                twinReading(book, chapters, chapter, next), wrong)
+                            ? 1
+                            : 0;
     }
     QVERIFY2(wrong.isEmpty(), summary(wrong, said).constData());
 }

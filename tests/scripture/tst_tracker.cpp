@@ -197,9 +197,9 @@ void TestTracker::verseCounts()
 {
     SpokenReferenceTracker tracker;
     tracker.verseCounts = [](const QString &, int) -> std::optional<int> { return 36; };
-    QCOMPARE(shown(tracker.feed("John 3:40", at(0))), "nothing");
+    QCOMPARE(shown(tracker.feed("John 3:41", at(0))), "nothing");
     QCOMPARE(shown(tracker.feed("John 3", at(1))), "John 3");
-    QCOMPARE(shown(tracker.feed("verse 50", at(2))), "nothing");
+    QCOMPARE(shown(tracker.feed("verse 51", at(2))), "nothing");
     QCOMPARE(shown(tracker.feed("verse 36", at(3))), "John 3:36 < John 3");
 }
 

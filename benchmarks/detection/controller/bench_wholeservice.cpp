@@ -5,8 +5,12 @@
 // references in different spoken forms and one number that names none, gaps between the parts,
 // a light reverb and room noise from sox. What is live is compared, every quarter second, with
 // the service's own timeline. The audio is made once into the build tree's cache and reused.
+// BM_WholeServiceReadingUnderChord plays the same service with the gospel (John 3:16-18) read
+// in place of the psalm, its announcement drowned by a chord, so the reading is known from its
+// words alone.
 //
-// Run (about eight minutes, in real time):
+// Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
+// plays the first alone):
 //   cd build && source ../tests/support/start-services.sh &&
 //   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
 // QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens and keeps the
@@ -50,6 +54,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -134,15 +139,50 @@ const QList<Spoken> &prayer()
 }
 
 // The reading: announced, then the verses read one by one (King James Version).
-const QString kReadingAnnounced = QStringLiteral(
-        "Our reading this morning is from Psalm twenty three, verses one to four.");
-const QStringList kReadingVerses = {
-        "The Lord is my shepherd; I shall not want.",
-        "He maketh me to lie down in green pastures: he leadeth me beside the still waters.",
-        "He restoreth my soul: he leadeth me in the paths of righteousness for his name's sake.",
-        "Yea, though I walk through the valley of the shadow of death, I will fear no evil: for "
-        "thou art with me; thy rod and thy staff they comfort me.",
+struct Reading
+{
+    QString announced;
+    QString book; // the first verse read is book chapter:first
+    int chapter = 0;
+    int first = 0;
+    QStringList verses;
+    bool underChord = false; // the announcement drowned by a chord: known from its words alone
 };
+
+const Reading &psalmReading()
+{
+    static const Reading reading{
+            QStringLiteral("Our reading this morning is from Psalm twenty three, verses one to "
+                           "four."),
+            QStringLiteral("Psalms"),
+            23,
+            1,
+            {"The Lord is my shepherd; I shall not want.",
+             "He maketh me to lie down in green pastures: he leadeth me beside the still waters.",
+             "He restoreth my soul: he leadeth me in the paths of righteousness for his name's "
+             "sake.",
+             "Yea, though I walk through the valley of the shadow of death, I will fear no evil: "
+             "for thou art with me; thy rod and thy staff they comfort me."},
+            false};
+    return reading;
+}
+
+const Reading &gospelUnderChord()
+{
+    static const Reading reading{
+            QStringLiteral("Our reading is from John chapter three, verses sixteen to eighteen."),
+            QStringLiteral("John"),
+            3,
+            16,
+            {"For God so loved the world, that he gave his only begotten Son, that whosoever "
+             "believeth in him should not perish, but have everlasting life.",
+             "For God sent not his Son into the world to condemn the world; but that the world "
+             "through him might be saved.",
+             "He that believeth on him is not condemned: but he that believeth not is condemned "
+             "already, because he hath not believed in the name of the only begotten Son of God."},
+            true};
+    return reading;
+}
 
 const QList<Spoken> &sermon()
 {
@@ -210,6 +250,20 @@ bool runSox(const QStringList &arguments, QString *error)
     return true;
 }
 
+// A loud G major chord over mono s16le from byte `from` to `to`, the words there at a fifth of
+// their level under it.
+void addChord(QByteArray &mono, qsizetype from, qsizetype to)
+{
+    auto *samples = reinterpret_cast<qint16 *>(mono.data());
+    for (qsizetype i = from / 2; i < to / 2; ++i) {
+        const double t = double(i) / kRate;
+        double chord = 0;
+        for (const double hz : {196.0, 246.94, 293.66, 392.0})
+            chord += 6000 * std::sin(2 * M_PI * hz * t);
+        samples[i] = qint16(std::clamp(0.2 * samples[i] + chord, -32768.0, 32767.0));
+    }
+}
+
 QStringList rawMono()
 {
     return {"-t", "raw", "-r", QString::number(kRate), "-e", "signed", "-b", "16", "-c", "1"};
@@ -221,7 +275,8 @@ QString singable(QString line)
 }
 
 // Builds the service's audio and timeline from the hymns, or empty with *error.
-Service makeService(const QList<LibraryEntry> &pack, const QString &work, QString *error)
+Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, const QString &work,
+                    QString *error)
 {
     Service service;
     QByteArray mono;
@@ -306,16 +361,32 @@ Service makeService(const QList<LibraryEntry> &pack, const QString &work, QStrin
     ok = ok && sing(1);
     gap(3);
     if (ok) {
-        ok = say({{kReadingAnnounced, QStringLiteral("Psalms 23:1"), QStringLiteral("Psalms")}});
-        for (int v = 0; ok && v < kReadingVerses.size(); ++v) {
-            const QByteArray pcm = test::festivalSpeech(kReadingVerses.at(v), kRate, kVoice, 0.0);
+        const QString first = QStringLiteral("%1 %2:%3")
+                                      .arg(reading.book)
+                                      .arg(reading.chapter)
+                                      .arg(reading.first);
+        // The room is asked to sit first, so the reading does not begin straight off the hymn.
+        if (reading.underChord)
+            ok = say({{QStringLiteral("Please be seated."), {}, {}}});
+        const qsizetype announcedFrom = mono.size();
+        // Under the chord nobody hears the announcement: it names nothing to wait for.
+        ok = ok && say({{reading.announced, reading.underChord ? QString() : first,
+                   reading.underChord ? QString() : reading.book}});
+        if (ok && reading.underChord)
+            addChord(mono, announcedFrom, mono.size());
+        for (int v = 0; ok && v < reading.verses.size(); ++v) {
+            const QByteArray pcm = test::festivalSpeech(reading.verses.at(v), kRate, kVoice, 0.0);
             ok = !pcm.isEmpty();
             Event e;
             e.kind = QStringLiteral("read");
             e.start = at();
             e.end = e.start + voicedSeconds(pcm);
-            e.reference = QStringLiteral("Psalms 23:%1").arg(v + 1);
-            e.text = kReadingVerses.at(v);
+            e.reference = QStringLiteral("%1 %2:%3")
+                                  .arg(reading.book)
+                                  .arg(reading.chapter)
+                                  .arg(reading.first + v);
+            e.book = reading.underChord ? reading.book : QString();
+            e.text = reading.verses.at(v);
             service.events.append(e);
             mono += pcm;
             gap(0.8);
@@ -385,25 +456,28 @@ Event fromJson(const QJsonObject &o)
 }
 
 // What the service is made of, so a change to it makes the audio again.
-QByteArray serviceKey()
+QByteArray serviceKey(const Reading &reading)
 {
     QByteArray key = "wholeservice 1\n";
     for (const auto *part : {&welcome(), &prayer(), &sermon()})
         for (const Spoken &s : *part)
             key += s.text.toUtf8() + '\n';
-    key += kReadingAnnounced.toUtf8() + kReadingVerses.join('\n').toUtf8();
+    key += reading.announced.toUtf8() + reading.verses.join('\n').toUtf8();
+    if (reading.underChord)
+        key += "under a chord 3";
     for (const Hymn &h : hymns())
         key += h.title.toUtf8();
     return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
 }
 
 // The service from the cache, made there first when it is not.
-Service cachedService(QString *error)
+Service cachedService(const Reading &reading, QString *error)
 {
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
                                    ? qEnvironmentVariable("QIV_BENCH_CACHE")
                                    : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    const QString base = folder + QStringLiteral("/wholeservice-") + QString::fromLatin1(serviceKey());
+    const QString base
+            = folder + QStringLiteral("/wholeservice-") + QString::fromLatin1(serviceKey(reading));
     QFile audio(base + QStringLiteral(".raw"));
     QFile timeline(base + QStringLiteral(".json"));
     if (audio.open(QIODevice::ReadOnly) && timeline.open(QIODevice::ReadOnly)) {
@@ -420,7 +494,7 @@ Service cachedService(QString *error)
         return {};
     }
     std::fprintf(stderr, "making the service's audio into %s\n", qPrintable(folder));
-    const Service service = makeService(loadHymnPack(), work.path(), error);
+    const Service service = makeService(loadHymnPack(), reading, work.path(), error);
     if (service.pcm.isEmpty())
         return {};
     QJsonArray events;
@@ -830,7 +904,7 @@ QString loadAverage()
                                           : QString();
 }
 
-void BM_WholeService(benchmark::State &state)
+void playService(benchmark::State &state, const Reading &reading)
 {
     QString why;
     if (!PulseAudioServer::isRunning(&why)) {
@@ -841,7 +915,7 @@ void BM_WholeService(benchmark::State &state)
         state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
         return;
     }
-    const Service service = cachedService(&why);
+    const Service service = cachedService(reading, &why);
     if (service.pcm.isEmpty()) {
         state.SkipWithError(qPrintable(why));
         return;
@@ -1062,7 +1136,18 @@ void BM_WholeService(benchmark::State &state)
         state.counters["UnnamedSuggestions"] = f.unnamedSuggestions;
     }
 }
+void BM_WholeService(benchmark::State &state)
+{
+    playService(state, psalmReading());
+}
 BENCHMARK(BM_WholeService)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same service with the gospel read after an announcement no one hears over a chord.
+void BM_WholeServiceReadingUnderChord(benchmark::State &state)
+{
+    playService(state, gospelUnderChord());
+}
+BENCHMARK(BM_WholeServiceReadingUnderChord)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

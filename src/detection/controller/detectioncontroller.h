@@ -763,6 +763,16 @@ private:
     bool beginAnnouncedReading(const QString &running);
     // Runs of three words of `heard` that verse `verse` of the chapter holds and `other` not.
     int runsOnlyIn(const QString &heard, const QString &book, int chapter, int verse, int other);
+    // A numbered book heard without its number: the one book of that name with the chapter
+    // and verse is taken; of several, the first is offered until the words read decide.
+    bool takeNumberlessBook(const QString &line, const QList<BibleReference> &fits);
+    bool settleNumberlessBook(const QString &line);
+    // A passage read aloud known from its words alone: a stretch of the line's words found in
+    // one verse only, after such words of that verse or of one of the two before it in an
+    // earlier line of the last 20 s. Its verse, unless a verse of that chapter is on Program.
+    std::optional<BibleReference> readingByWords(const QString &line);
+    // Puts that verse up with the rest of its chapter.
+    void takeReadingByWords(const QString &line, const BibleReference &reference);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;
@@ -775,6 +785,12 @@ private:
     // and when; a verse of it read word for word soon after goes up with the verses after it.
     ScriptureContext m_announcedChapter;
     QDateTime m_announcedChapterAt;
+    // The numbered books that fit a reference heard without its number, and when.
+    QList<BibleReference> m_numberlessFits;
+    QDateTime m_numberlessAt;
+    // Stretches of heard words found in one verse only (`readingByWords`).
+    QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
+    int m_readingChainBefore = 0; // the verse of the earlier words
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live

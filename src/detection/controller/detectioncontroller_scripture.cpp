@@ -175,9 +175,79 @@ bool DetectionController::hearScripture(const QString &line)
         }
         return takeScripture(line, reference, completes, true, found->bookHeard);
     }
+    if (!found) {
+        if (settleNumberlessBook(line))
+            return true;
+        const QList<BibleReference> fits
+                = numberlessBookReadings(rewrite.text, m_referenceTracker.verseCounts);
+        if (!fits.isEmpty())
+            return takeNumberlessBook(line, fits);
+    }
     if (takeBareVerse(line))
         return true;
     return tryRelative(line);
+}
+
+bool DetectionController::takeNumberlessBook(const QString &line, const QList<BibleReference> &fits)
+{
+    QStringList names;
+    for (const BibleReference &fit : fits)
+        names.append(fit.toString());
+    if (fits.size() == 1) {
+        writeDetectionLog(QStringLiteral("scripture: %1 heard without its number, the one book "
+                                         "of that name with that verse")
+                                  .arg(names.front()));
+        m_numberlessFits.clear();
+        return takeScripture(line, fits.front(), std::nullopt, true);
+    }
+    writeDetectionLog(QStringLiteral("scripture: a book heard without its number, %1 fit; the "
+                                     "words read next decide")
+                              .arg(names.join(QStringLiteral(", "))));
+    m_numberlessFits = fits;
+    m_numberlessAt = now();
+    // Offered only, as a verse whose book was not heard.
+    return takeScripture(line, fits.front(), std::nullopt, true, false);
+}
+
+bool DetectionController::settleNumberlessBook(const QString &line)
+{
+    if (m_numberlessFits.isEmpty())
+        return false;
+    if (!m_numberlessAt.isValid() || m_numberlessAt.msecsTo(now()) > contextBookMs) {
+        m_numberlessFits.clear();
+        return false;
+    }
+    const auto runsOf = [](const QString &text) {
+        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
+        return QSet<quint64>(ids.cbegin(), ids.cend());
+    };
+    const QSet<quint64> heard = runsOf(linesJustHeard());
+    // The runs of the verses named, and of the one after, that the words read hold.
+    int best = -1, bestRuns = 0, tied = 0;
+    for (int i = 0; i < m_numberlessFits.size(); ++i) {
+        const BibleReference &fit = m_numberlessFits.at(i);
+        const auto [first, last] = verseRange(fit);
+        int runs = 0;
+        for (int verse = first; verse <= last + 1; ++verse) {
+            for (const quint64 run : runsOf(bible().verseTextIn(bible().currentTranslation,
+                                                                fit.book, fit.chapter, verse)))
+                runs += heard.contains(run) ? 1 : 0;
+        }
+        if (runs > bestRuns) {
+            best = i;
+            bestRuns = runs;
+            tied = 0;
+        } else if (runs == bestRuns) {
+            ++tied;
+        }
+    }
+    if (best < 0 || bestRuns < 2 || tied > 0)
+        return false;
+    const BibleReference reference = m_numberlessFits.at(best);
+    m_numberlessFits.clear();
+    writeDetectionLog(
+            QStringLiteral("scripture: the words read give %1").arg(reference.toString()));
+    return takeScripture(line, reference, std::nullopt, false);
 }
 
 bool DetectionController::scriptureContextFresh(const QString &book) const

@@ -5,6 +5,7 @@
 #include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "detection/controller/versequery.h"
 #include "engine/revozoruvengine.h"
 #include "scripture/bookmentions.h"
@@ -32,6 +33,13 @@ bool verseSuggestionsOn()
 
 // The share of a verse read that takes it without words announcing a reading.
 constexpr double kTakenVerseShare = 0.6;
+
+// Heard words known as one verse's: five words in a row (three runs), two of the runs held by
+// no more than 64 verses, all of them held together by that verse alone of the translation.
+constexpr int kChainRuns = 3;
+constexpr int kChainUncommonRuns = 2;
+// How long such words wait for more of the same reading.
+constexpr qint64 kReadingChainMs = 20000;
 
 bool accepted(const std::optional<VerbatimMatch> &match)
 {
@@ -226,11 +234,85 @@ void DetectionController::buildVerseIndexes()
     });
 }
 
+std::optional<BibleReference> DetectionController::readingByWords(const QString &line)
+{
+    // Sung words are a hymn's; a hymn quoting a verse is no reading.
+    if (m_heardScene == AudioScene::worshipMusic)
+        return std::nullopt;
+    const QDateTime t = now();
+    m_readingChains.removeIf([&t](const std::pair<VerbatimChain, QDateTime> &heard) {
+        return heard.second.msecsTo(t) > kReadingChainMs;
+    });
+    QList<VerbatimChain> chains
+            = m_verseWordIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns);
+    if (chains.isEmpty())
+        chains = m_otherVersionsIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns);
+    std::optional<BibleReference> found;
+    const qsizetype before = m_readingChains.size();
+    for (const VerbatimChain &chain : std::as_const(chains)) {
+        const QSet<quint64> runs(chain.runIds.cbegin(), chain.runIds.cend());
+        bool heardAgain = false;
+        std::optional<int> earlier;
+        // Only the lines before this one: words of a verse said once in a sentence are no
+        // reading, however many of them there are.
+        for (qsizetype i = 0; i < before; ++i) {
+            const VerbatimChain &old = m_readingChains.at(i).first;
+            heardAgain = heardAgain
+                         || runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()));
+            if (old.book == chain.book && old.chapter == chain.chapter && old.verse <= chain.verse
+                && chain.verse - old.verse <= 2)
+                earlier = old.verse;
+        }
+        if (heardAgain)
+            continue;
+        m_readingChains.append({chain, t});
+        const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
+        writeDetectionLog(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
+                                  .arg(chain.runs + 2)
+                                  .arg(reference.toString(),
+                                       chain.source.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" in ") + chain.source.toUpper()));
+        if (earlier && !found) {
+            found = reference;
+            m_readingChainBefore = *earlier;
+        }
+    }
+    if (!found || livePassageSlide(*found) >= 0)
+        return std::nullopt;
+    // A verse of that chapter already on Program: the reading is being followed.
+    if (m_engine) {
+        const int live = m_engine->liveCueIndex();
+        if (live >= 0 && live < m_engine->cues().size()) {
+            const std::optional<scripturelookup::SlideVerse> shown
+                    = scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
+                                                        m_engine->liveSlideIndex());
+            if (shown && shown->book == found->book && shown->chapter == found->chapter)
+                return std::nullopt;
+        }
+    }
+    return found;
+}
+
+void DetectionController::takeReadingByWords(const QString &line, const BibleReference &reference)
+{
+    writeReferenceDiagnostics(line, reference.toString(),
+                              QStringLiteral("read aloud: words of it alone after words of "
+                                             "%1:%2 alone")
+                                      .arg(reference.chapter)
+                                      .arg(m_readingChainBefore));
+    // The reading goes on through the chapter, as one announced by its chapter alone.
+    m_announcedChapter = {reference.book, reference.chapter};
+    m_announcedChapterAt = now();
+    takeScripture(line, reference, std::nullopt, false);
+}
+
 int DetectionController::offerVerseSuggestions(const QString &line)
 {
     assertGuiThread();
     if (m_focus == 1 || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
         return 0;
+    const std::optional<BibleReference> byWords = readingByWords(line);
     QStringList recent;
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
@@ -257,6 +339,10 @@ int DetectionController::offerVerseSuggestions(const QString &line)
             takeScripture(line, reference, std::nullopt, false);
             return 2;
         }
+        if (byWords) {
+            takeReadingByWords(line, *byWords);
+            return 2;
+        }
         if (!suggestions)
             return 0;
         writeReferenceDiagnostics(line, reference.toString(),
@@ -269,6 +355,10 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         hit.score = match->verseShare;
         Q_EMIT verseSuggestions(inScreenTranslation({hit}));
         return 1;
+    }
+    if (byWords) {
+        takeReadingByWords(line, *byWords);
+        return 2;
     }
     if (!suggestions)
         return 0;

@@ -1,14 +1,15 @@
 // Listening with the built-in English recogniser as a fresh installation does: speech that
 // festival makes at test time, played through the private PulseAudio server's pipe source.
 #include "detection/controller/detectioncontroller.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "scripture/referencescan.h"
 #include "songcues.h"
-#include "testbibles.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
 #include "support/synthspeech.h"
 #include "support/tonefeeder.h"
+#include "testbibles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 
 using namespace qiv;
@@ -42,6 +45,23 @@ QByteArray stereo48k(const QStringList &sentences, const QString &voice)
     for (const QString &sentence : sentences)
         out += stereo(test::festivalSpeech(sentence, 48000, voice, 1.2));
     return out;
+}
+
+// A loud G major chord over the stereo sound from byte `from` to `to`, what is said there at a
+// fifth of its level under it.
+void addChord(QByteArray &sound, qsizetype from, qsizetype to)
+{
+    auto *samples = reinterpret_cast<qint16 *>(sound.data());
+    for (qsizetype frame = from / 4; frame < to / 4; ++frame) {
+        const double t = double(frame) / 48000;
+        double chord = 0;
+        for (const double hz : {196.0, 246.94, 293.66, 392.0})
+            chord += 6000 * std::sin(2 * M_PI * hz * t);
+        for (int channel = 0; channel < 2; ++channel) {
+            qint16 &sample = samples[2 * frame + channel];
+            sample = qint16(std::clamp(0.2 * sample + chord, -32768.0, 32767.0));
+        }
+    }
 }
 
 bool heardReference(const QSignalSpy &finals, const QString &reference)
@@ -191,16 +211,34 @@ private Q_SLOTS:
     }
 
     // The reading announced and then read aloud word for word: the passage goes up, and
-    // Program steps through its verses as the reader goes.
+    // Program steps through its verses as the reader goes. Where the announcement is lost
+    // (under a chord, or in a voice the recogniser hears worse) the reading is known from its
+    // words alone and goes up with the rest of its chapter; "heard" rows name the passage
+    // announced and every verse of it.
+    void readingFollowedAloud_data()
+    {
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<bool>("chord");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("announced")
+                << QStringLiteral("voice_cmu_us_slt_arctic_hts") << false << true;
+        QTest::newRow("announced, another voice")
+                << QStringLiteral("voice_kal_diphone") << false << false;
+        QTest::newRow("announcement under a chord")
+                << QStringLiteral("voice_cmu_us_slt_arctic_hts") << true << false;
+    }
+
     void readingFollowedAloud()
     {
+        QFETCH(QString, voice);
+        QFETCH(bool, chord);
+        QFETCH(bool, heard);
         QString error;
         QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::offering());
         engine->goLive(0, 0);
-        const QString voice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
         const QStringList spoken{
                 QStringLiteral("Our reading is from John chapter three, verses sixteen to "
                                "eighteen."),
@@ -219,29 +257,32 @@ private Q_SLOTS:
             starts << sound.size();
             sound += stereo48k({sentence}, voice);
         }
+        if (chord)
+            addChord(sound, 0, starts.at(1));
         const qsizetype readingEnd = sound.size();
         sound += QByteArray(48000 * 4 * 8, '\0');
 
         DetectionController controller(engine);
         controller.start();
         test::ToneFeeder feeder(m_fifo, sound);
-        // What Program showed from which byte of the sound on.
+        // What Program showed from which byte of the sound on: the verse of John 3 on its live
+        // slide, -1 for anything else.
         QList<std::pair<qsizetype, int>> shown;
-        int readingCue = -1;
+        QStringList titles;
         QStringList heardAt;
         // Declared after what the handlers touch, so it goes first and disconnects them: the
         // controller's end may still deliver a queued line.
         QObject handlers;
         connect(engine, &RevozoruvEngine::liveChanged, &handlers, [&] {
             const int live = engine->liveCueIndex();
-            if (live < 0 || live >= engine->cues().size()
-                || !engine->cues().at(live).title.startsWith(QStringLiteral("John 3:16"))) {
-                shown.append({feeder.played(), -1});
-                return;
-            }
-            if (readingCue < 0)
-                readingCue = live;
-            shown.append({feeder.played(), live == readingCue ? engine->liveSlideIndex() : -1});
+            const std::optional<scripturelookup::SlideVerse> verse
+                    = live >= 0 && live < engine->cues().size() ? scripturelookup::lastVerseOnSlide(
+                              engine->cues().at(live), engine->liveSlideIndex())
+                                                                : std::nullopt;
+            const bool john3 = verse && verse->book == QLatin1String("John") && verse->chapter == 3;
+            if (john3 && !titles.contains(engine->cues().at(live).title))
+                titles << engine->cues().at(live).title;
+            shown.append({feeder.played(), john3 ? verse->verse : -1});
         });
         connect(&controller, &DetectionController::transcriptFinal, &handlers,
                 [&](const QString &line) {
@@ -254,29 +295,36 @@ private Q_SLOTS:
             for (const qsizetype start : std::as_const(starts))
                 steps << QString::number(double(start) / (48000 * 4));
             steps = {QStringLiteral("starts ") + steps.join(QLatin1Char(' '))};
-            for (const auto &[at, slide] : std::as_const(shown))
-                steps << QStringLiteral("%1 s: %2").arg(double(at) / (48000 * 4)).arg(slide);
-            return heardAt.join(QLatin1String(" | ")) + " / shown: "
-                   + steps.join(QLatin1String(", "));
+            for (const auto &[at, verse] : std::as_const(shown))
+                steps << QStringLiteral("%1 s: %2").arg(double(at) / (48000 * 4)).arg(verse);
+            return heardAt.join(QLatin1String(" | "))
+                   + " / shown: " + steps.join(QLatin1String(", "))
+                   + " / cues: " + titles.join(QLatin1String(", "));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(feeder.played() >= sound.size() - 48000 * 4,
                                   qPrintable(trace()), 120000);
         controller.stop();
         QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
 
-        QVERIFY2(readingCue >= 0, qPrintable(trace()));
-        QCOMPARE(engine->cues().at(readingCue).title, QStringLiteral("John 3:16-18"));
-        QCOMPARE(engine->cues().size(), readingCue + 1);
-        QList<int> slides;
-        for (const auto &[at, slide] : std::as_const(shown)) {
-            QVERIFY2(slide >= 0, qPrintable(trace()));
+        QVERIFY2(!titles.isEmpty(), qPrintable(trace()));
+        if (heard)
+            QVERIFY2(titles == QStringList{QStringLiteral("John 3:16-18")}, qPrintable(trace()));
+        QList<int> verses;
+        for (const auto &[at, verse] : std::as_const(shown)) {
+            // A passage known from its words runs on to the chapter's end: the verse after the
+            // last one read may go up at the end of the reading.
+            QVERIFY2(verse < 0 || (verse >= 16 && verse <= (heard ? 18 : 19)), qPrintable(trace()));
             // Verse k goes up once verse k - 1 is being read, never further ahead.
-            if (slide > 0)
-                QVERIFY2(at > starts.at(slide), qPrintable(trace()));
-            if (slides.isEmpty() || slides.last() != slide)
-                slides << slide;
+            if (verse > 16)
+                QVERIFY2(at > starts.at(std::min<qsizetype>(verse - 16, starts.size() - 1)),
+                         qPrintable(trace()));
+            if (verse >= 0 && (verses.isEmpty() || verses.last() != verse))
+                verses << verse;
         }
-        QCOMPARE(slides, QList<int>({0, 1, 2}));
+        if (heard)
+            QVERIFY2(verses == QList<int>({16, 17, 18}), qPrintable(trace()));
+        QVERIFY2(std::is_sorted(verses.cbegin(), verses.cend()), qPrintable(trace()));
+        QVERIFY2(verses.contains(18), qPrintable(trace()));
 
         // The share of the reading's seconds with the verse being read on Program.
         qsizetype right = 0;
@@ -287,7 +335,7 @@ private Q_SLOTS:
                 const qsizetype a = std::max(from, shown.at(i).first);
                 const qsizetype b = std::min(to, i + 1 < shown.size() ? shown.at(i + 1).first
                                                                       : readingEnd);
-                if (b > a && shown.at(i).second == verse)
+                if (b > a && shown.at(i).second == 16 + verse)
                     right += b - a;
             }
         }

@@ -10,6 +10,7 @@
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
+#include "timedlines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1001,20 +1002,7 @@ private:
         Q_EMIT m_controller->transcriber()->partial(words);
     }
 
-    void hearTimed(const QStringList &lines)
-    {
-        if (!m_controller->isListening())
-            m_controller->start();
-        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
-        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
-        for (const QString &line : lines) {
-            const qsizetype bar = line.indexOf(QLatin1Char('|'));
-            m_clockNow = m_clockNow.addSecs(line.left(bar).toInt());
-            const int before = int(finals.count());
-            transcriber->queueLine(line.mid(bar + 1));
-            QTRY_COMPARE(finals.count(), before + 1);
-        }
-    }
+    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clockNow, lines); }
 
     void useLicensedTab()
     {

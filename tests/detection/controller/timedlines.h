@@ -1,0 +1,34 @@
+#pragma once
+
+// Lines heard one after another, at set times, by a controller listening through the scripted
+// back-end.
+
+#include "detection/controller/detectioncontroller.h"
+#include "testtranscriber.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+namespace qiv::test {
+
+// Each line "seconds|text" is heard that many seconds after the one before it: `clock` (the
+// controller's clock) moves on by them, and each line is handled before the next is queued.
+// Listening starts first when it has not.
+inline void hearTimed(DetectionController &controller, QDateTime &clock, const QStringList &lines)
+{
+    if (!controller.isListening())
+        controller.start();
+    auto *transcriber = static_cast<TestTranscriber *>(controller.transcriber());
+    QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
+    for (const QString &line : lines) {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'));
+        clock = clock.addSecs(line.left(bar).toInt());
+        const int before = int(finals.count());
+        transcriber->queueLine(line.mid(bar + 1));
+        QTRY_COMPARE(finals.count(), before + 1);
+    }
+}
+
+} // namespace qiv::test

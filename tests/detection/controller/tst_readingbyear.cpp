@@ -1,0 +1,241 @@
+// A reading heard as the room hears it: teen and ty numbers swapped by the recogniser, a
+// numbered book heard without its number, and a passage known from its words alone when its
+// announcement was lost. Lines come through the scripted back-end; the full KJV is the
+// detection translation and the full WEB another local one.
+
+#include "bible/bibleservice.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detectionlogtexts.h"
+#include "support/enginefixture.h"
+#include "testbibles.h"
+#include "timedlines.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::logTexts;
+
+class TestReadingByEar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<test::EngineFixture>();
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv"), QStringLiteral("web")}, &error),
+                 qPrintable(error));
+        QSettings().setValue(QStringLiteral("detection/diagnostics"), true);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
+            return std::make_unique<test::TestTranscriber>();
+        });
+        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_controller->setClock([this] { return m_clockNow; });
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        m_fixture.reset();
+    }
+
+    // A chapter or verse beyond the book or chapter is read with its teen and ty swapped when
+    // exactly one reading fits; a reading that fits as heard stands. "live" is the live cue's
+    // title after the lines, in follow mode with heard verses sent to Program.
+    void teenTyTwins_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        // As heard in the service: John 3 has 36 verses.
+        QTest::newRow("a range, both numbers")
+                << QStringList{"0|our enemies round john chapter three verses sixty to eighty"}
+                << "John 3:16-18";
+        QTest::newRow("the end of a range")
+                << QStringList{"0|john chapter three verses sixteen to eighty"} << "John 3:16-18";
+        QTest::newRow("a verse") << QStringList{"0|john chapter three verse sixty"} << "John 3:16";
+        QTest::newRow("a chapter")
+                << QStringList{"0|turn to john chapter sixty verse three"} << "John 16:3";
+        // John 16:30 fits too, but with both numbers swapped.
+        QTest::newRow("the fewest swaps")
+                << QStringList{"0|john chapter sixty verse thirteen"} << "John 16:13";
+        QTest::newRow("a verse said after its chapter")
+                << QStringList{"0|our reading is from john chapter three", "2|verse sixty"}
+                << "John 3:16";
+        // Isaiah 14:31 fits as well: what was heard stands.
+        QTest::newRow("fits as heard")
+                << QStringList{"0|isaiah chapter forty verse thirty one"} << "Isaiah 40:31";
+        // Psalm 18:40 and Psalm 80:14 both fit with one swap.
+        QTest::newRow("two readings fit") << QStringList{"0|psalm eighty verse forty"} << "Welcome";
+        // Romans has 16 chapters: seventy does not fit either.
+        QTest::newRow("neither fits")
+                << QStringList{"0|romans chapter seventeen verse three"} << "Welcome";
+        QTest::newRow("neither fits in the chapter")
+                << QStringList{"0|psalm one hundred verse fifty"} << "Welcome";
+    }
+
+    void teenTyTwins()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lines);
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+    }
+
+    // A numbered book heard without its number: the one book of the name with that chapter
+    // and verse is taken; where several are, the first is offered until the words read
+    // decide. "offered" is the suggestion pending after the first line, "live" the live cue
+    // after all of them.
+    void numberlessBook_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("live");
+        // 2 Corinthians has a 13:4 too; the reader's words give the first.
+        QTest::newRow("as heard in the service")
+                << QStringList{"0|in another way and verse corinthians thirteen verse four",
+                               "3|charity suffereth long and is kind"}
+                << "1 Corinthians 13:4"
+                << "1 Corinthians 13:4";
+        QTest::newRow("the second book's words, one dropped")
+                << QStringList{"0|timothy four verse two",
+                               "3|preach the word be instant in season out of season"}
+                << "1 Timothy 4:2"
+                << "2 Timothy 4:2";
+        QTest::newRow("the words never read")
+                << QStringList{"0|in another way and verse corinthians thirteen verse four",
+                               "3|and so we come to the heart of it", "40|charity suffereth long"}
+                << "1 Corinthians 13:4"
+                << "Welcome";
+        // 2 Corinthians has 13 chapters.
+        QTest::newRow("one book has the chapter")
+                << QStringList{"0|verse corinthians sixteen verse thirteen"} << QString()
+                << "1 Corinthians 16:13";
+        QTest::newRow("neither has it")
+                << QStringList{"0|verse kings forty verse one"} << QString() << "Welcome";
+        QTest::newRow("its number heard as the first")
+                << QStringList{"0|the first corinthians thirteen verse four"} << QString()
+                << "1 Corinthians 13:4";
+    }
+
+    void numberlessBook()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, offered);
+        QFETCH(QString, live);
+        m_controller->setFollowMode(follow::follow);
+        RevozoruvEngine *engine = m_fixture->engine();
+        hearTimed(lines.mid(0, 1));
+        const std::optional<DetectionSuggestion> pending = m_controller->currentSuggestion();
+        QCOMPARE(pending ? pending->text : QString(), offered);
+        if (!offered.isEmpty())
+            QCOMPARE(engine->liveCueIndex(), 0);
+        hearTimed(lines.mid(1));
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+    }
+
+    // A passage read aloud whose announcement was lost is put up from its words alone once a
+    // second stretch of words is found in one verse only of it or of the verse before, and is
+    // then followed verse by verse. Words heard once go no further than an offer. "live" is
+    // the live cue's title and "slide" its slide after the lines.
+    void readingFromItsWords_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<int>("slide");
+        const int followMode = follow::follow;
+        // As heard in the service: the announcement lost, most of the reading heard exactly.
+        QTest::newRow("as heard in the service")
+                << followMode
+                << QStringList{"0|our enemies round in the gospel", "3|for god so loved the world",
+                               "4|and and the son to the world to come the world",
+                               "4|but that the world through him might be saved",
+                               "4|he that believeth on him is not condemned"}
+                << "John 3:17-36" << 1;
+        // KJV wording with words dropped and changed: the second line's words stand in verse 15
+        // as well, so the third carries the first on.
+        QTest::newRow("kjv, words dropped and changed")
+                << followMode
+                << QStringList{"0|for god so loved the world that he give his only son",
+                               "4|that whosoever believe in him should not perish but have "
+                               "ever lasting life",
+                               "4|for god sent not his son into the world to condemn"}
+                << "John 3:17-36" << 0;
+        // WEB wording: a famous verse in another translation's words still counts.
+        QTest::newRow("web wording") << followMode
+                                     << QStringList{"0|for god so loved the world",
+                                                    "4|he who believes in him is not judged"}
+                                     << "John 3:18-36" << 0;
+        QTest::newRow("offered in suggest mode")
+                << int(follow::suggest)
+                << QStringList{"0|for god so loved the world", "4|but that the world through "
+                                                               "him might be saved"}
+                << "Welcome" << 0;
+        // A famous phrase used once in a sermon: offered at most.
+        QTest::newRow("a phrase in a sermon")
+                << followMode
+                << QStringList{"0|you see god so loved the world that we should love each other",
+                               "5|and that is what we are called to do this week"}
+                << "Welcome" << 0;
+        // The same words heard twice are one stretch.
+        QTest::newRow("the phrase said again")
+                << followMode
+                << QStringList{"0|god so loved the world that we should love",
+                               "4|god so loved the world"}
+                << "Welcome" << 0;
+        // The words of a verse long after the first ones do not carry them on.
+        QTest::newRow("too long after")
+                << followMode
+                << QStringList{"0|for god so loved the world",
+                               "30|but that the world through him might be saved"}
+                << "Welcome" << 0;
+    }
+
+    void readingFromItsWords()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QFETCH(int, slide);
+        m_controller->setFollowMode(mode);
+        m_controller->start();
+        // WEB is among the other local translations.
+        QTRY_VERIFY(logTexts().filter(QStringLiteral("other versions: web")).size() == 1);
+        hearTimed(lines);
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        if (mode == follow::suggest) {
+            const std::optional<DetectionSuggestion> pending = m_controller->currentSuggestion();
+            QVERIFY(pending);
+            QCOMPARE(pending->text, QStringLiteral("John 3:17-36"));
+        }
+    }
+
+private:
+    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clockNow, lines); }
+
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    std::unique_ptr<DetectionController> m_controller;
+    QDateTime m_clockNow;
+};
+
+QTEST_GUILESS_MAIN(TestReadingByEar)
+#include "tst_readingbyear.moc"
