@@ -286,7 +286,16 @@ void ProgramRecorder::onFinished(const QString &path, bool ok, const QString &wh
         Q_EMIT stopReasonChanged();
         Q_EMIT failed(m_stopReason);
     }
-    if (!ok) {
+    if (!ok && !m_stopReason.isEmpty() && path == m_path) {
+        // Stopped by its drive, and not one whole moment of it reached the drive.
+        m_stopReason = m_stopFull ? tr("Recording stopped: the recordings drive is full. "
+                                       "Nothing of it could be saved.")
+                                  : tr("Recording stopped: the recordings drive took no more "
+                                       "writes. Nothing of it could be saved.");
+        m_lastError = m_stopReason;
+        Q_EMIT stopReasonChanged();
+        Q_EMIT failed(m_lastError);
+    } else if (!ok) {
         m_lastError = tr("The recording couldn't be finished: %1").arg(why);
         Q_EMIT failed(m_lastError);
     }

@@ -379,11 +379,20 @@ void TestProgramRecorder::fullDriveStopsAtOnceAndKeepsTheFile()
 
     // The next recording on the full drive leaves no empty side file either.
     QSignalSpy later(&recorder, &ProgramRecorder::failed);
-    if (recorder.start(QStringLiteral("Again"), config)) {
+    const bool started = recorder.start(QStringLiteral("Again"), config);
+    if (started) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder.state() != RecordingState::Recording, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.state(), RecordingState::Idle, 30000);
     }
     QVERIFY(!later.isEmpty());
+    QVERIFY(recorder.lastSavedPath().isEmpty() || QFileInfo(recorder.lastSavedPath()).size() > 0);
+    QVERIFY(recorder.lastSavedPath() != path);
+    if (started && recorder.lastSavedPath().isEmpty()) {
+        QCOMPARE(later.last()[0].toString(),
+                 QStringLiteral("Recording stopped: the recordings drive is full. Nothing of it "
+                                "could be saved."));
+        QCOMPARE(recorder.stopReason(), later.last()[0].toString());
+    }
     for (const QFileInfo &side : QDir(drive).entryInfoList({QStringLiteral("*.json")}, QDir::Files))
         QVERIFY2(side.size() > 0, qPrintable(side.fileName()));
 }
