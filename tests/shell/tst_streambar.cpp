@@ -41,6 +41,18 @@ void shot(QWidget &window, const QString &name)
         window.grab().save(QDir(dir).filePath(name));
 }
 
+// The program's names and the settings the bar's tests stream with; nginx is started before,
+// as its temporary folder is named after the application and takes no space.
+void useProgramSettings()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
+    QSettings().setValue(QStringLiteral("stream/bitrateKbps"), 1500);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+}
+
 } // namespace
 
 class TestStreamBar : public QObject
@@ -59,12 +71,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     // Before the program's names: nginx takes no space in its temporary folder's path.
     test::NginxRtmp nginx(QStringLiteral("qivbar"));
     QVERIFY(nginx.isRunning());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
-    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
-    QSettings().setValue(QStringLiteral("stream/bitrateKbps"), 1500);
-    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    useProgramSettings();
     test::TcpFaultProxy proxy(nginx.port());
 
     applyTheme(*qApp);
@@ -205,16 +212,11 @@ void TestStreamBar::partlyLivePillOpensAtTheFailedDestination()
 {
     test::TempHome home;
     home.keepServicesLocal();
-    // nginx's temporary folder is named after the application: a name with no space.
+    // The first test named the application already.
     QCoreApplication::setApplicationName(QStringLiteral("tst_shell_streambar"));
     test::NginxRtmp nginx(QStringLiteral("qivpart"));
     QVERIFY(nginx.isRunning());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
-    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
-    QSettings().setValue(QStringLiteral("stream/bitrateKbps"), 1500);
-    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    useProgramSettings();
     StreamDestinationEntry church;
     church.id = QStringLiteral("church");
     church.name = QStringLiteral("Church");

@@ -73,6 +73,16 @@ QList<QWidget *> cards(StreamPanelDialog &panel)
     return container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The panel on its Destinations page, tall enough for every card, active.
+bool showDestinationsPage(StreamPanelDialog &panel)
+{
+    panel.showPage(StreamPanelPage::destinations);
+    panel.resize(900, 1400);
+    panel.show();
+    panel.activateWindow();
+    return QTest::qWaitForWindowActive(&panel);
+}
+
 QWidget *cardOf(StreamPanelDialog &panel, const QString &id)
 {
     for (QWidget *card : cards(panel))
@@ -441,11 +451,7 @@ private Q_SLOTS:
         youtube.url = "rtmp://a.rtmp.youtube.com/live2";
         QVERIFY(saveStreamDestinations({youtube, rtmp("B")}, streamSecretStore()));
         StreamPanelDialog panel(m_stream.get(), nullptr);
-        panel.showPage(StreamPanelPage::destinations);
-        panel.resize(900, 1400);
-        panel.show();
-        panel.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QVERIFY(showDestinationsPage(panel));
         for (const QString id : {"Y", "B"}) {
             QTest::mouseClick(cardOf(panel, id)->findChild<QPushButton *>("DestinationEdit"),
                               Qt::LeftButton);
@@ -496,11 +502,7 @@ private Q_SLOTS:
         seen.save();
         QVERIFY(saveStreamDestinations({rtmp("A"), rtmp("B")}, streamSecretStore()));
         StreamPanelDialog panel(m_stream.get(), nullptr);
-        panel.showPage(StreamPanelPage::destinations);
-        panel.resize(900, 1400);
-        panel.show();
-        panel.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QVERIFY(showDestinationsPage(panel));
         auto *warning = panel.findChild<QLabel *>("StreamUploadWarning");
         QVERIFY(warning);
         const auto header = [&panel] {
