@@ -6,8 +6,8 @@
 #include "recording/segmentedrecordingoutput.h"
 
 #include <QDir>
-#include <QMutexLocker>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStorageInfo>
 #include <QThread>
