@@ -259,19 +259,22 @@ void TestStreamBar::partlyLivePillOpensAtTheFailedDestination()
     QVERIFY2(reason->text().contains(streamFailureText(StreamFailure::refusedConnection)),
              qPrintable(reason->text()));
     QVERIFY(!reason->text().contains(QStringLiteral("qivpart2")));
-    // The refused destination's card is in view and says why.
-    QWidget *card = nullptr;
-    for (QWidget *w : panel->findChildren<QWidget *>())
-        if (w->property("destinationId").toString() == QStringLiteral("spare"))
-            card = w;
-    QVERIFY(card);
-    QTRY_VERIFY(!card->visibleRegion().isEmpty());
-    QStringList texts;
-    for (QLabel *label : card->findChildren<QLabel *>())
-        texts << label->text();
-    QVERIFY2(texts.join(QLatin1Char('\n')).contains(
-                     streamFailureText(StreamFailure::refusedConnection)),
-             qPrintable(texts.join(QLatin1Char('|'))));
+    // The refused destination's card is in view and says why. Health reports rebuild the
+    // cards: each look finds the card anew.
+    const auto spareCard = [panel]() -> QWidget * {
+        for (QWidget *w : panel->findChildren<QWidget *>())
+            if (w->property("destinationId").toString() == QStringLiteral("spare"))
+                return w;
+        return nullptr;
+    };
+    QTRY_VERIFY(spareCard() && !spareCard()->visibleRegion().isEmpty());
+    QTRY_VERIFY(spareCard() && [&] {
+        QStringList texts;
+        for (QLabel *label : spareCard()->findChildren<QLabel *>())
+            texts << label->text();
+        return texts.join(QLatin1Char('\n'))
+                .contains(streamFailureText(StreamFailure::refusedConnection));
+    }());
     shot(*panel, QStringLiteral("stream-partly-live-panel.png"));
     panel->close();
     stream->stop();
