@@ -39,9 +39,13 @@ QString driveSpaceWarning(std::optional<double> secondsLeft, bool recording)
     const double seconds = *secondsLeft;
     if (seconds >= (recording ? 900 : 7200))
         return {};
-    if (seconds < 60)
+    // Before recording a drive with room for some seconds is not full: it says how little.
+    if (seconds < 60 && (recording || seconds < 1))
         return QCoreApplication::translate("ISORecorder",
                                            "The recordings drive is full. Recording will stop.");
+    if (seconds < 60)
+        return QCoreApplication::translate(
+                "ISORecorder", "Room for less than 1 min of recording on this drive.");
     const int minutes = int(std::floor(seconds / 60));
     if (minutes < 90)
         return QCoreApplication::translate("ISORecorder",

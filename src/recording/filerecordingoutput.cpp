@@ -1,6 +1,7 @@
 #include "recording/filerecordingoutput.h"
 
 #include "recording/encodedvideofeed.h"
+#include "recording/fragmentedfile.h"
 #include "recording/recordingjournal.h"
 
 extern "C" {
@@ -165,6 +166,7 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
     m_framesEncoded = 0;
     m_framesDropped = 0;
     m_writeFailed = false;
+    m_keptMs = -1;
     m_encoderName.clear();
     m_sharedOffset.reset();
     {
@@ -217,6 +219,15 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
     const int header = avformat_write_header(m_muxer, &options);
     av_dict_free(&options);
     if (header < 0) {
+        setError(error, tr("couldn't start the file"));
+        closeAll();
+        QFile::remove(path);
+        return false;
+    }
+    // Room for the chapters right after the header: a file cut short by a full drive gets
+    // them there, with no copy.
+    writeChapterRoom(m_muxer->pb);
+    if (m_muxer->pb->error < 0) {
         setError(error, tr("couldn't start the file"));
         closeAll();
         QFile::remove(path);
@@ -283,7 +294,8 @@ void FileRecordingOutput::encodeLoop()
         m_roomWake.notify_all();
         {
             QMutexLocker locker(&m_mutex);
-            if (m_recording && m_videoEncoder && avcodec_send_frame(m_videoEncoder, frame) >= 0) {
+            if (m_recording && !m_writeFailed && m_videoEncoder
+                && avcodec_send_frame(m_videoEncoder, frame) >= 0) {
                 ++m_framesEncoded;
                 m_lastVideoPts = std::max(m_lastVideoPts, qint64(frame->pts));
                 noteWrite(drainEncoderPackets(m_videoEncoder, m_videoPacket, m_videoStream,
@@ -318,6 +330,8 @@ void FileRecordingOutput::sharedLoop()
 
 void FileRecordingOutput::writeSharedPacket(AVPacket *packet)
 {
+    if (m_writeFailed)
+        return;
     const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
     if (dts == AV_NOPTS_VALUE)
         return;
@@ -593,7 +607,7 @@ void FileRecordingOutput::pushAudio(const qint16 *samples, int frames)
     if (!samples || frames <= 0)
         return;
     QMutexLocker locker(&m_mutex);
-    if (!m_recording || !m_audio.isOpen())
+    if (!m_recording || m_writeFailed || !m_audio.isOpen())
         return;
     m_audio.append(samples, frames);
     noteWrite(m_audio.encodeQueued(m_muxer, "program"));
@@ -603,7 +617,7 @@ void FileRecordingOutput::pushTrackAudio(const qint16 *microphone, const qint16 
                                          int frames)
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_recording)
+    if (!m_recording || m_writeFailed)
         return;
     noteWrite(m_tracks.push(m_muxer, microphone, application, frames));
 }
@@ -659,6 +673,27 @@ bool FileRecordingOutput::finish(QString *error)
     const double duration = double(m_lastVideoPts + 1) / m_config.fps;
     const bool mp4 = m_config.containerSuffix() == QLatin1String("mp4");
     const bool anyPicture = m_framesEncoded > 0;
+    if (m_writeFailed) {
+        // The drive took no more: the file ends at its last whole fragment, finished where
+        // it lies (a copy would not fit), its chapters in the room after its header.
+        if (m_muxer && m_muxer->pb)
+            avio_closep(&m_muxer->pb);
+        closeAll();
+        double kept = 0;
+        QString why;
+        if (anyPicture && finishFragmentedInPlace(m_path, marks, &kept, &why)) {
+            m_keptMs = std::llround(kept * 1000);
+            removeRecordingJournal(m_path);
+            qInfo("recording: %s kept up to its last whole fragment (%.1f s)",
+                  qUtf8Printable(m_path), kept);
+            return true;
+        }
+        // Not one whole fragment reached the drive: nothing in the file would play.
+        QFile::remove(m_path);
+        removeRecordingJournal(m_path);
+        setError(error, anyPicture ? why : tr("no picture reached the recorder"));
+        return false;
+    }
     bool trailerWritten = true;
     if (anyPicture) {
         if (m_videoEncoder) {
@@ -681,19 +716,29 @@ bool FileRecordingOutput::finish(QString *error)
         setError(error, tr("no picture reached the recorder"));
         return false;
     }
-    // A file that lost packets on the way is damaged even when its trailer went out. The
-    // journal stays: the next start finishes what can be read of it.
+    // A file whose trailer or last packets did not fit ends at its last whole fragment.
     if (!trailerWritten || !closed || m_writeFailed) {
+        double kept = 0;
+        QString why;
+        if (finishFragmentedInPlace(m_path, marks, &kept, &why)) {
+            m_keptMs = std::llround(kept * 1000);
+            removeRecordingJournal(m_path);
+            return true;
+        }
         setError(error, tr("the file could not be finished (is the disk full?)"));
         return false;
     }
     // The fragments become a regular file with its chapters (a MOV always: editors expect
-    // one); a failed rewrite leaves the fragmented file, which plays as it is.
+    // one); a failed rewrite (no room for the copy) leaves the fragmented file, which plays as
+    // it is, with its chapters written in place.
     bool stranded = false;
     QString why;
-    if (!rewriteMp4WithChapters(m_path, marks, duration, &why, &stranded, !mp4))
+    if (!rewriteMp4WithChapters(m_path, marks, duration, &why, &stranded, !mp4)) {
         qWarning("recording: %s kept as it was written — %s", qUtf8Printable(m_path),
                  qUtf8Printable(why));
+        if (!stranded && !marks.isEmpty())
+            finishFragmentedInPlace(m_path, marks, nullptr, nullptr);
+    }
     if (stranded) {
         setError(error, why);
         return false;

@@ -54,6 +54,8 @@ public:
     bool finish(QString *error) override;
     void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) override { m_feed = std::move(feed); }
     bool takesEncodedVideo() const override;
+    bool writeFailed() const override { return m_writeFailed.load(); }
+    qint64 keptMs() const override { return m_keptMs.load(); }
 
     // The marks the file gets from the chapters added so far.
     QList<RecordingChapterMark> chapterMarks() const;
@@ -92,7 +94,8 @@ private:
     QByteArray m_encoderName;
     qint64 m_lastVideoPts = -1;
     qint64 m_framesEncoded = 0;
-    bool m_writeFailed = false;
+    std::atomic<bool> m_writeFailed{false};
+    std::atomic<qint64> m_keptMs{-1};
     QDateTime m_startedAt;
 
     AVFormatContext *m_muxer = nullptr;

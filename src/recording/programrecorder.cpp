@@ -1,12 +1,15 @@
 #include "recording/programrecorder.h"
 
+#include "recording/drivespace.h"
 #include "recording/pumpthread.h"
 #include "recording/recordingnaming.h"
 #include "recording/segmentedrecordingoutput.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QThread>
 
 namespace qiv {
@@ -75,6 +78,10 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
     if (state() == RecordingState::Recording)
         stop();
     m_lastError.clear();
+    // The "Saved" line speaks of this recording from now on, never of an earlier one.
+    m_lastSaved.clear();
+    clearStopReason();
+    m_writeFailureSeen = false;
 
     QSettings settings;
     const QString folder = recordingsFolder(settings);
@@ -133,6 +140,10 @@ void ProgramRecorder::pumpTick()
     }
     if (!output)
         return;
+    if (output->writeFailed() && !m_writeFailureSeen.exchange(true)) {
+        QMetaObject::invokeMethod(this, [this] { onWriteFailed(); }, Qt::QueuedConnection);
+        return;
+    }
     const qint64 ms = m_elapsed.elapsed();
     if (m_sharing) {
         // The stream encodes the pictures; this tick only keeps the part's time.
@@ -150,6 +161,34 @@ void ProgramRecorder::pumpTick()
     if (picture.isNull())
         return;
     output->pushVideo(picture, ms);
+}
+
+void ProgramRecorder::clearStopReason()
+{
+    if (m_stopReason.isEmpty())
+        return;
+    m_stopReason.clear();
+    Q_EMIT stopReasonChanged();
+}
+
+void ProgramRecorder::onWriteFailed()
+{
+    if (state() != RecordingState::Recording)
+        return;
+    // A drive with less than ten seconds of this recording left counts as full.
+    const QStorageInfo drive(QFileInfo(m_path).absolutePath());
+    const bool full = drive.isValid() && drive.isReady()
+                      && double(drive.bytesAvailable()) < 10 * recordingBytesPerSecond(m_config);
+    m_stopFull = full;
+    m_stopReason = full ? tr("Recording stopped: the recordings drive is full.")
+                        : tr("Recording stopped: the recordings drive took no more writes.");
+    m_lastError = m_stopReason;
+    qWarning("recording: %s — stopping", qUtf8Printable(m_stopReason));
+    Q_EMIT stopReasonChanged();
+    Q_EMIT failed(m_stopReason);
+    Q_EMIT writeFailed(m_stopReason);
+    if (state() == RecordingState::Recording)
+        stop();
 }
 
 void ProgramRecorder::pushProgramAudio(const qint16 *samples, int frames)
@@ -211,13 +250,20 @@ void ProgramRecorder::stop()
 
     ++m_pendingFinishes;
     const QString path = m_path;
-    const qint64 elapsedMs = m_elapsedAtStop;
-    QThread *finisher = QThread::create([this, output, path, elapsedMs]() mutable {
+    qint64 elapsedMs = m_elapsedAtStop;
+    const bool cutShort = m_writeFailureSeen;
+    QThread *finisher = QThread::create([this, output, path, elapsedMs, cutShort]() mutable {
         QString why;
         const bool ok = output->finish(&why);
         QStringList parts;
-        for (const SegmentedRecordingOutput::Closed &part : output->closedParts())
+        qint64 kept = elapsedMs;
+        for (const SegmentedRecordingOutput::Closed &part : output->closedParts()) {
             parts.append(part.path);
+            kept = part.startMs + part.durationMs;
+        }
+        // A recording cut short holds what reached the drive.
+        if (cutShort)
+            elapsedMs = std::min(elapsedMs, kept);
         QMetaObject::invokeMethod(this, [this, parts] { m_lastParts = parts; },
                                   Qt::QueuedConnection);
         QMetaObject::invokeMethod(
@@ -234,8 +280,32 @@ void ProgramRecorder::stop()
 void ProgramRecorder::onFinished(const QString &path, bool ok, const QString &why,
                                  qint64 elapsedMs)
 {
-    Q_UNUSED(elapsedMs);
-    if (!ok) {
+    if (ok && !m_stopReason.isEmpty() && path == m_path) {
+        const qint64 seconds = std::max<qint64>(elapsedMs, 0) / 1000;
+        const QString clock = QStringLiteral("%1:%2:%3")
+                                      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                      .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+                                      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        m_stopReason = m_stopFull ? tr("Recording stopped: the recordings drive is full. The "
+                                       "file is saved up to %1.")
+                                            .arg(clock)
+                                  : tr("Recording stopped: the recordings drive took no more "
+                                       "writes. The file is saved up to %1.")
+                                            .arg(clock);
+        m_lastError = m_stopReason;
+        Q_EMIT stopReasonChanged();
+        Q_EMIT failed(m_stopReason);
+    }
+    if (!ok && !m_stopReason.isEmpty() && path == m_path) {
+        // Stopped by its drive, and not one whole moment of it reached the drive.
+        m_stopReason = m_stopFull ? tr("Recording stopped: the recordings drive is full. "
+                                       "Nothing of it could be saved.")
+                                  : tr("Recording stopped: the recordings drive took no more "
+                                       "writes. Nothing of it could be saved.");
+        m_lastError = m_stopReason;
+        Q_EMIT stopReasonChanged();
+        Q_EMIT failed(m_lastError);
+    } else if (!ok) {
         m_lastError = tr("The recording couldn't be finished: %1").arg(why);
         Q_EMIT failed(m_lastError);
     }

@@ -46,6 +46,10 @@ public:
     QString lastSavedPath() const { return m_lastSaved; }
     // Milliseconds of the running recording, or of the last one once it stopped.
     qint64 elapsedMs() const;
+    // Why the last recording stopped on its own (its drive took no more); empty when it was
+    // stopped or is running. Cleared by the next start or clearStopReason().
+    QString stopReason() const { return m_stopReason; }
+    void clearStopReason();
 
     // Written before start from "recording/multitrackAudio".
     void setSeparateTracks(bool on) { m_separateTracks = on; }
@@ -82,16 +86,22 @@ Q_SIGNALS:
     void elapsedChanged(qint64 seconds);
     void finished(const QString &path);
     void failed(const QString &reason);
+    // A write to the file failed: the recording stops at once (after this signal, unless a
+    // receiver stopped it already), keeping what reached the drive.
+    void writeFailed(const QString &reason);
+    void stopReasonChanged();
 
 private:
     void setState(RecordingState state);
     void pumpTick();
+    void onWriteFailed();
 
     FrameSource m_frameSource;
     std::atomic<RecordingState> m_state = RecordingState::Idle;
     std::atomic<int> m_pendingFinishes = 0;
     std::atomic<bool> m_separateTracks = false;
     std::atomic<bool> m_sharing = false;
+    std::atomic<bool> m_writeFailureSeen = false;
     QStringList m_lastParts;
 
     // Guards the output pointer and the audio pushes through it. Pictures and chapters use
@@ -106,6 +116,8 @@ private:
     QDateTime m_startedAt;
     QString m_lastError;
     QString m_lastSaved;
+    QString m_stopReason;
+    bool m_stopFull = false;
     QElapsedTimer m_elapsed;
     qint64 m_elapsedAtStop = 0;
 

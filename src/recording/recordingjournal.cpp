@@ -1,5 +1,6 @@
 #include "recording/recordingjournal.h"
 
+#include "recording/fragmentedfile.h"
 #include "recording/recordingnaming.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,16 @@ QList<RecoveredRecording> recoverInterruptedRecordings(const QList<RecordingJour
         bool stranded = false;
         result.ok = rewriteMp4WithChapters(entry.path, marks, result.seconds, &result.error,
                                            &stranded, true);
+        // A drive with no room for the copy: the file is finished where it lies.
+        if (!result.ok && !stranded) {
+            double kept = 0;
+            QString why;
+            if (finishFragmentedInPlace(entry.path, marks, &kept, &why)) {
+                result.ok = true;
+                result.error.clear();
+                result.seconds = kept;
+            }
+        }
         if (result.ok || !stranded) {
             writeRecordingSideFile(entry.path,
                                    entry.startedAt.isValid() ? entry.startedAt

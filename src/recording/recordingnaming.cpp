@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -45,9 +46,12 @@ void writeRecordingSideFile(const QString &partPath, const QDateTime &startedAt,
     object.insert(QStringLiteral("file"), info.fileName());
     object.insert(QStringLiteral("startedAt"), startedAt.toUTC().toString(Qt::ISODate));
     object.insert(QStringLiteral("durationSeconds"), durationSeconds);
-    QFile file(info.dir().filePath(info.completeBaseName() + QStringLiteral(".json")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    QSaveFile file(info.dir().filePath(info.completeBaseName() + QStringLiteral(".json")));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        qWarning("recording: the side file of %s could not be written", qUtf8Printable(partPath));
 }
 
 namespace recordingnaming {

@@ -19,7 +19,7 @@ bool recordingFolderUnreachable(QSettings &settings);
 QString defaultRecordingsFolder();
 
 // Beside the part: the part's name with ".json", holding its title, file, UTC start and length.
-// Failures are ignored.
+// Written whole or not at all (a full drive leaves no empty file); failures are ignored.
 void writeRecordingSideFile(const QString &partPath, const QDateTime &startedAt,
                             double durationSeconds);
 

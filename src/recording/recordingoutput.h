@@ -70,6 +70,11 @@ public:
     virtual void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) { (void)feed; }
     // Whether the running file takes its video from a feed that has not ended.
     virtual bool takesEncodedVideo() const { return false; }
+    // A write to the file failed (the drive is full or gone): nothing more reaches it.
+    virtual bool writeFailed() const { return false; }
+    // After a finish that kept the file only up to a failed write: the milliseconds it holds;
+    // otherwise -1.
+    virtual qint64 keptMs() const { return -1; }
 };
 
 std::unique_ptr<RecordingOutput> makeFileRecordingOutput();

@@ -183,6 +183,12 @@ bool SegmentedRecordingOutput::takesEncodedVideo() const
     return m_part && m_part->takesEncodedVideo();
 }
 
+bool SegmentedRecordingOutput::writeFailed() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_part && m_part->writeFailed();
+}
+
 void SegmentedRecordingOutput::endEncodedVideo()
 {
     QMutexLocker locker(&m_mutex);
@@ -235,6 +241,8 @@ void SegmentedRecordingOutput::closeInBackground(std::unique_ptr<RecordingOutput
     m_closers.emplace_back([this, part = std::move(part), record]() mutable {
         QString error;
         record.ok = part->finish(&error);
+        if (part->keptMs() >= 0)
+            record.durationMs = std::min(record.durationMs, part->keptMs());
         part.reset();
         recordClosed(record, error);
     });
@@ -314,6 +322,9 @@ bool SegmentedRecordingOutput::finish(QString *error)
     if (last) {
         QString why;
         record.ok = last->finish(&why);
+        // A part cut short by a failed write holds only what reached the drive.
+        if (last->keptMs() >= 0)
+            record.durationMs = std::min(record.durationMs, last->keptMs());
         recordClosed(record, why);
         if (!record.ok) {
             ok = false;

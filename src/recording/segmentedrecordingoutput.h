@@ -70,6 +70,8 @@ public:
     // The first part takes its video from the feed; later parts encode pictures.
     void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) override { m_feed = std::move(feed); }
     bool takesEncodedVideo() const override;
+    // The current part's file took no more writes.
+    bool writeFailed() const override;
     // The feed of the current part ended: the next picture opens a part of its own, joined
     // to this one when the recording finishes (unless the recording is split anyway).
     void endEncodedVideo();

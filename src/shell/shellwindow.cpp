@@ -709,9 +709,14 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     m_streamHealthPill->hide();
     // A failure stays on the pill until it is dismissed in the panel the pill opens, at the
     // failed destination with the reason.
+    // So does a destination down while the others are on air (the amber pill).
     attachPillClick(m_streamHealthPill)->onClick = [this] {
         openStreamPanel();
-        if (!m_stream->lastFailure().isEmpty() && m_streamPanel)
+        const QList<StreamDestinationHealth> rows = m_stream->destinationHealth();
+        const bool down = std::any_of(rows.cbegin(), rows.cend(), [](const auto &row) {
+            return row.state != 1 && row.state != 2;
+        });
+        if ((!m_stream->lastFailure().isEmpty() || down) && m_streamPanel)
             m_streamPanel->showFailure();
     };
     row->addWidget(m_streamHealthPill, 0, Qt::AlignVCenter);
@@ -729,14 +734,26 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     m_programRecPill->setObjectName(QStringLiteral("ProgramRecPill"));
     m_programRecPill->setFont(monoFont(9, 1));
     m_programRecPill->setTextFormat(Qt::PlainText);
-    m_programRecPill->setToolTip(tr("Record Program is running. Click to open the stream panel."));
     m_programRecPill->hide();
-    attachPillClick(m_programRecPill)->onClick = [this] { openStreamPanel(); };
+    // A recording that stopped on its own opens the Recording page, which says why.
+    attachPillClick(m_programRecPill)->onClick = [this] {
+        ProgramRecorder *recorder = m_stream->recorder();
+        const bool stopped = recorder && !recorder->stopReason().isEmpty()
+                             && recorder->state() != RecordingState::Recording;
+        openStreamPanel();
+        if (stopped && m_streamPanel) {
+            m_streamPanel->showPage(StreamPanelPage::recording);
+            if (recorder->state() == RecordingState::Idle)
+                recorder->clearStopReason();
+        }
+    };
     row->addWidget(m_programRecPill, 0, Qt::AlignVCenter);
     if (ProgramRecorder *recorder = m_stream->recorder()) {
         connect(recorder, &ProgramRecorder::stateChanged, this,
                 &ShellWindow::updateProgramRecPill);
         connect(recorder, &ProgramRecorder::elapsedChanged, this,
+                &ShellWindow::updateProgramRecPill);
+        connect(recorder, &ProgramRecorder::stopReasonChanged, this,
                 &ShellWindow::updateProgramRecPill);
     }
     updateProgramRecPill();

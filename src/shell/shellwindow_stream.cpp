@@ -165,7 +165,9 @@ void ShellWindow::updateProgramRecPill()
     if (!m_programRecPill)
         return;
     ProgramRecorder *recorder = m_stream ? m_stream->recorder() : nullptr;
-    if (!recorder || recorder->state() == RecordingState::Idle) {
+    // A recording that stopped on its own stays on the pill, with why, until it is looked at.
+    const QString stopped = recorder ? recorder->stopReason() : QString();
+    if (!recorder || (recorder->state() == RecordingState::Idle && stopped.isEmpty())) {
         m_programRecPill->hide();
         return;
     }
@@ -175,11 +177,25 @@ void ShellWindow::updateProgramRecPill()
                                   .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
                                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     const bool finishing = recorder->state() == RecordingState::Finishing;
-    m_programRecPill->setText(finishing ? QStringLiteral("● %1").arg(tr("SAVING RECORDING"))
-                                        : QStringLiteral("● %1  %2").arg(tr("REC PROGRAM"), clock));
-    m_programRecPill->setStyleSheet(
-            QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
-                    .arg(QStringLiteral("#e5484d"), QStringLiteral("#24e5484d")));
+    if (!stopped.isEmpty() && recorder->state() != RecordingState::Recording) {
+        m_programRecPill->setText(QStringLiteral("● %1").arg(tr("REC STOPPED")));
+        m_programRecPill->setToolTip(
+                stopped + QLatin1Char('\n') + tr("Click to see it in the stream panel."));
+        setStyleSheetWhenChanged(
+                m_programRecPill,
+                QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
+                        .arg(QStringLiteral("#c8102e"), QStringLiteral("#24c8102e")));
+    } else {
+        m_programRecPill->setText(finishing
+                                          ? QStringLiteral("● %1").arg(tr("SAVING RECORDING"))
+                                          : QStringLiteral("● %1  %2").arg(tr("REC PROGRAM"), clock));
+        m_programRecPill->setToolTip(
+                tr("Record Program is running. Click to open the stream panel."));
+        setStyleSheetWhenChanged(
+                m_programRecPill,
+                QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
+                        .arg(QStringLiteral("#e5484d"), QStringLiteral("#24e5484d")));
+    }
     m_programRecPill->setCursor(Qt::PointingHandCursor);
     m_programRecPill->show();
 }

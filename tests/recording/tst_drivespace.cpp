@@ -20,6 +20,8 @@ RecordingEncoderConfig h264At1080()
 const QString kFull = QStringLiteral("The recordings drive is full. Recording will stop.");
 const QString kMinutes = QStringLiteral("Room for about %1 min of recording on this drive.");
 const QString kHours = QStringLiteral("Room for about %1 h of recording on this drive.");
+const QString kUnderAMinute =
+        QStringLiteral("Room for less than 1 min of recording on this drive.");
 
 } // namespace
 
@@ -54,7 +56,9 @@ private slots:
         QTest::newRow("10 GB") << qint64(10'000'000'000) << kHours.arg(1) << QString();
         QTest::newRow("5 GB") << qint64(5'000'000'000) << kMinutes.arg(54) << QString();
         QTest::newRow("1 GB") << qint64(1'000'000'000) << kMinutes.arg(10) << kMinutes.arg(10);
-        QTest::newRow("60 MB") << qint64(60'000'000) << kFull << kFull;
+        // An empty small drive is not full before recording: it says how little it holds.
+        QTest::newRow("60 MB") << qint64(60'000'000) << kUnderAMinute << kFull;
+        QTest::newRow("under a second") << qint64(1'000'000) << kFull << kFull;
         QTest::newRow("plenty") << qint64(100'000'000'000) << QString() << QString();
     }
 
@@ -78,12 +82,14 @@ private slots:
         QVERIFY(dir.isValid());
         const int mounted = QProcess::execute(
                 QStringLiteral("mount"),
-                {"-t", "tmpfs", "-o", "size=4m", "qiv-drivespace", dir.path()});
+                {"-t", "tmpfs", "-o", "size=16m", "qiv-drivespace", dir.path()});
         if (mounted != 0)
             QSKIP("mounting a small tmpfs was refused here");
-        const QString warning = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, true);
+        const QString before = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, false);
+        const QString during = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, true);
         QProcess::execute(QStringLiteral("umount"), {dir.path()});
-        QCOMPARE(warning, kFull);
+        QCOMPARE(before, kUnderAMinute);
+        QCOMPARE(during, kFull);
     }
 };
 

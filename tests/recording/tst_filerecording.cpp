@@ -2,6 +2,7 @@
 // each file read back with ffprobe.
 
 #include "recording/filerecordingoutput.h"
+#include "recording/recordingjournal.h"
 #include "recording/recordingtracks.h"
 
 #include "recordingprobe.h"
@@ -101,7 +102,7 @@ private Q_SLOTS:
     void startFailures();
     void noPictureDeletesTheFile();
     void destroyingFinishesTheFile();
-    void fullDiskIsNeverReportedAsFinished();
+    void fullDiskKeepsTheWholeFragments();
     void separateTracksAreTitled();
     void chapterRule_data();
     void chapterRule();
@@ -367,7 +368,9 @@ void TestFileRecording::destroyingFinishesTheFile()
     QCOMPARE(probe.value(QStringLiteral("chapters")).toArray().size(), 1);
 }
 
-void TestFileRecording::fullDiskIsNeverReportedAsFinished()
+// A drive that fills mid-recording: the file ends at its last whole fragment, finished where
+// it lies with its chapters, and decodes with no error.
+void TestFileRecording::fullDiskKeepsTheWholeFragments()
 {
     const QString mountPoint = m_dir.filePath(QStringLiteral("small disk"));
     QVERIFY(QDir().mkpath(mountPoint));
@@ -388,10 +391,35 @@ void TestFileRecording::fullDiskIsNeverReportedAsFinished()
     FileRecordingOutput output;
     QString error;
     QVERIFY2(output.start(config, path, &error), qPrintable(error));
+    output.addChapter(QStringLiteral("Welcome"), 0);
+    output.addChapter(QStringLiteral("Far beyond the drive's end"), 60000);
     feed(output, config, 120); // well over the disk's 256 KiB
-    QVERIFY(QFileInfo(path).size() > 0);
-    QVERIFY(!output.finish(&error));
-    QCOMPARE(error, QStringLiteral("the file could not be finished (is the disk full?)"));
+    QVERIFY(output.writeFailed());
+    QVERIFY2(output.finish(&error), qPrintable(error));
+    QVERIFY(output.keptMs() >= 500 && output.keptMs() < 4000);
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(decode.readAllStandardError()), QString());
+    QCOMPARE(chapterTitles(probeRecording(path)), QStringList{QStringLiteral("Welcome")});
+    for (const RecordingJournalFile &journal : readRecordingJournals())
+        QVERIFY(journal.entry.path != path);
+
+    // A drive that takes not one whole fragment keeps nothing that would not play.
+    QVERIFY(QFile::remove(path));
+    {
+        QFile filler(QDir(mountPoint).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+    FileRecordingOutput nothing;
+    if (nothing.start(config, path, &error)) {
+        feed(nothing, config, 60);
+        QVERIFY(!nothing.finish(&error));
+        QCOMPARE(error, QStringLiteral("nothing of the file could be kept"));
+    }
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestFileRecording::separateTracksAreTitled()
@@ -530,9 +558,10 @@ void TestFileRecording::failedRewriteLeavesTheRecordedFile()
     feed(output, config, 10);
     QVERIFY(output.finish(nullptr));
     QVERIFY(containsMoof(path));
+    // The fragmented file as recorded, with its chapters written where it lies.
     const QJsonObject probe = probeRecording(path);
     QCOMPARE(probeStreams(probe, QStringLiteral("video")).size(), 1);
-    QVERIFY(probe.value(QStringLiteral("chapters")).toArray().isEmpty());
+    QCOMPARE(chapterTitles(probe), QStringList{QStringLiteral("Welcome")});
 
     QString error;
     QVERIFY(!rewriteMp4WithChapters(m_dir.filePath(QStringLiteral("missing.mp4")),

@@ -2,6 +2,7 @@
 // start while the last one finishes or stop before any picture.
 
 #include "recording/programrecorder.h"
+#include "recording/recordingjournal.h"
 #include "recording/recordingnaming.h"
 
 #include "recordingprobe.h"
@@ -9,6 +10,9 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void startsWhileTheLastOneFinishes();
     void stopBeforeTheFirstPicture();
     void failedStartKeepsTheState();
+    void fullDriveStopsAtOnceAndKeepsTheFile();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -289,6 +294,107 @@ void TestProgramRecorder::failedStartKeepsTheState()
     QCOMPARE(recorder.state(), RecordingState::Idle);
     QVERIFY(states.isEmpty());
     QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
+}
+
+// A recordings drive that fills while recording: the recorder stops on its own at once and
+// says why, the file keeps its whole fragments (decodable, with its chapters), the "Saved"
+// file is this one, not the one before, and no side file is left empty.
+void TestProgramRecorder::fullDriveStopsAtOnceAndKeepsTheFile()
+{
+    const QString drive = m_home->path() + QStringLiteral("/small drive");
+    QVERIFY(QDir().mkpath(drive));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=3m", "qiv-fullrecording", drive})
+        != 0)
+        QSKIP("mounting a small tmpfs was refused here");
+    auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {drive}); });
+    QSettings().setValue(QStringLiteral("recording/folder"), drive);
+
+    // Noise: the encoder spends its whole bitrate, so the drive fills within seconds.
+    QList<QImage> noise;
+    for (int i = 0; i < 8; ++i) {
+        QImage picture(320, 180, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = QRandomGenerator::global()->generate() | 0xff000000u;
+        }
+        noise.append(picture);
+    }
+    std::atomic<int> pictures = 0;
+    ProgramRecorder recorder([&](bool) { return noise.at(++pictures % noise.size()); });
+
+    QVERIFY(recorder.start(QStringLiteral("Earlier"), smallConfig()));
+    QTRY_VERIFY(pictures >= 10);
+    recorder.stop();
+    QTRY_COMPARE(recorder.state(), RecordingState::Idle);
+    const QString earlier = recorder.lastSavedPath();
+    QVERIFY(!earlier.isEmpty());
+
+    RecordingEncoderConfig config = smallConfig();
+    config.width = 320;
+    config.height = 180;
+    config.videoBitrate = 8'000'000;
+    config.keyframeInterval = 30;
+    QSignalSpy failed(&recorder, &ProgramRecorder::failed);
+    QSignalSpy writeFailed(&recorder, &ProgramRecorder::writeFailed);
+    QVERIFY(recorder.start(QStringLiteral("Morning"), config));
+    QVERIFY(recorder.lastSavedPath().isEmpty());
+    const QString path = recorder.path();
+    recorder.addChapter(QStringLiteral("Welcome"));
+    QTest::qWait(400);
+    recorder.addChapter(QStringLiteral("Hymn"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(writeFailed.size(), 1, 30000);
+    // Told at once: the recording is no longer running when the signal has come.
+    QVERIFY(recorder.state() != RecordingState::Recording);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(),
+             QStringLiteral("Recording stopped: the recordings drive is full."));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.state(), RecordingState::Idle, 30000);
+    QCOMPARE(recorder.lastSavedPath(), path);
+    QVERIFY(recorder.stopReason().startsWith(
+            QStringLiteral("Recording stopped: the recordings drive is full. The file is saved "
+                           "up to 00:00:")));
+
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"),
+                 {"-v", "error", "-i", path, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(decode.readAllStandardError()), QString());
+    const QJsonObject probe = probeRecording(path);
+    QVERIFY(probe.value(QStringLiteral("format")).toObject()
+                    .value(QStringLiteral("duration")).toString().toDouble() >= 0.9);
+    const QJsonArray chapters = probe.value(QStringLiteral("chapters")).toArray();
+    QVERIFY(!chapters.isEmpty());
+    QCOMPARE(chapters.first().toObject().value(QStringLiteral("tags")).toObject()
+                     .value(QStringLiteral("title")).toString(),
+             QStringLiteral("Welcome"));
+    // Finished: nothing is left for the next start to recover.
+    QVERIFY(readRecordingJournals().isEmpty());
+    for (const QFileInfo &side : QDir(drive).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QVERIFY2(side.size() > 0, qPrintable(side.fileName()));
+        QVERIFY(!readJsonFile(side.filePath()).isEmpty());
+    }
+
+    // The next recording on the full drive leaves no empty side file either.
+    QSignalSpy later(&recorder, &ProgramRecorder::failed);
+    const bool started = recorder.start(QStringLiteral("Again"), config);
+    if (started) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.state() != RecordingState::Recording, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.state(), RecordingState::Idle, 30000);
+    }
+    QVERIFY(!later.isEmpty());
+    QVERIFY(recorder.lastSavedPath().isEmpty() || QFileInfo(recorder.lastSavedPath()).size() > 0);
+    QVERIFY(recorder.lastSavedPath() != path);
+    if (started && recorder.lastSavedPath().isEmpty()) {
+        QCOMPARE(later.last()[0].toString(),
+                 QStringLiteral("Recording stopped: the recordings drive is full. Nothing of it "
+                                "could be saved."));
+        QCOMPARE(recorder.stopReason(), later.last()[0].toString());
+    }
+    for (const QFileInfo &side : QDir(drive).entryInfoList({QStringLiteral("*.json")}, QDir::Files))
+        QVERIFY2(side.size() > 0, qPrintable(side.fileName()));
 }
 
 QTEST_MAIN(TestProgramRecorder)

@@ -6,7 +6,9 @@
 #include "engine/revozoruvengine.h"
 #include "recording/programrecorder.h"
 #include "shell/shellwindow.h"
+#include "stream/core/streamdestinations.h"
 #include "stream/core/streamfailure.h"
+#include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampeers.h"
 #include "stream/panel/streampaneldialog.h"
@@ -39,6 +41,18 @@ void shot(QWidget &window, const QString &name)
         window.grab().save(QDir(dir).filePath(name));
 }
 
+// The program's names and the settings the bar's tests stream with; nginx is started before,
+// as its temporary folder is named after the application and takes no space.
+void useProgramSettings()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
+    QSettings().setValue(QStringLiteral("stream/bitrateKbps"), 1500);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+}
+
 } // namespace
 
 class TestStreamBar : public QObject
@@ -47,6 +61,7 @@ class TestStreamBar : public QObject
 
 private Q_SLOTS:
     void liveReconnectingAndStopped();
+    void partlyLivePillOpensAtTheFailedDestination();
 };
 
 void TestStreamBar::liveReconnectingAndStopped()
@@ -56,12 +71,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     // Before the program's names: nginx takes no space in its temporary folder's path.
     test::NginxRtmp nginx(QStringLiteral("qivbar"));
     QVERIFY(nginx.isRunning());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
-    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
-    QSettings().setValue(QStringLiteral("stream/bitrateKbps"), 1500);
-    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    useProgramSettings();
     test::TcpFaultProxy proxy(nginx.port());
 
     applyTheme(*qApp);
@@ -194,6 +204,80 @@ void TestStreamBar::liveReconnectingAndStopped()
     // Closing the window while live ends the stream with it.
     QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
     QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
+}
+
+// One destination on air and one refused: the amber pill leads to the refused one and why,
+// as the red pill does, whatever page the panel was last on.
+void TestStreamBar::partlyLivePillOpensAtTheFailedDestination()
+{
+    test::TempHome home;
+    home.keepServicesLocal();
+    // The first test named the application already.
+    QCoreApplication::setApplicationName(QStringLiteral("tst_shell_streambar"));
+    test::NginxRtmp nginx(QStringLiteral("qivpart"));
+    QVERIFY(nginx.isRunning());
+    useProgramSettings();
+    StreamDestinationEntry church;
+    church.id = QStringLiteral("church");
+    church.name = QStringLiteral("Church");
+    church.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port());
+    church.key = QStringLiteral("qivpart1");
+    StreamDestinationEntry spare;
+    spare.id = QStringLiteral("spare");
+    spare.name = QStringLiteral("Spare");
+    spare.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(test::freeLoopbackPort());
+    spare.key = QStringLiteral("qivpart2");
+    QVERIFY(saveStreamDestinations({church, spare}, streamSecretStore()));
+
+    applyTheme(*qApp);
+    ShellWindow window;
+    window.resize(1600, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StreamController *stream = window.streamController();
+    auto *pill = window.findChild<QLabel *>(QStringLiteral("StreamHealthPill"));
+    // The panel was last on another page.
+    window.openStreamPanel();
+    auto *panel = window.findChild<StreamPanelDialog *>();
+    QVERIFY(panel);
+    panel->showPage(StreamPanelPage::recording);
+    panel->close();
+    QTRY_VERIFY(window.findChildren<StreamPanelDialog *>().isEmpty());
+
+    QVERIFY(stream->goLive(QList<StreamTarget>{church.toTarget(), spare.toTarget()}));
+    QTRY_COMPARE_WITH_TIMEOUT(pill->text(), QStringLiteral("● STREAM  1 OF 2 LIVE"), 60000);
+    QVERIFY(pill->styleSheet().contains(QStringLiteral("#f59e0b")));
+    QVERIFY(stream->lastFailure().isEmpty());
+    QTest::mouseClick(pill, Qt::LeftButton);
+    panel = window.findChild<StreamPanelDialog *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->currentPage(), StreamPanelPage::destinations);
+    auto *reason = panel->findChild<QLabel *>(QStringLiteral("StreamBannerText"));
+    QTRY_VERIFY(reason->isVisible());
+    QVERIFY2(reason->text().startsWith(QStringLiteral("Spare: ")), qPrintable(reason->text()));
+    QVERIFY2(reason->text().contains(streamFailureText(StreamFailure::refusedConnection)),
+             qPrintable(reason->text()));
+    QVERIFY(!reason->text().contains(QStringLiteral("qivpart2")));
+    // The refused destination's card is in view and says why. Health reports rebuild the
+    // cards: each look finds the card anew.
+    const auto spareCard = [panel]() -> QWidget * {
+        for (QWidget *w : panel->findChildren<QWidget *>())
+            if (w->property("destinationId").toString() == QStringLiteral("spare"))
+                return w;
+        return nullptr;
+    };
+    QTRY_VERIFY(spareCard() && !spareCard()->visibleRegion().isEmpty());
+    QTRY_VERIFY(spareCard() && [&] {
+        QStringList texts;
+        for (QLabel *label : spareCard()->findChildren<QLabel *>())
+            texts << label->text();
+        return texts.join(QLatin1Char('\n'))
+                .contains(streamFailureText(StreamFailure::refusedConnection));
+    }());
+    shot(*panel, QStringLiteral("stream-partly-live-panel.png"));
+    panel->close();
+    stream->stop();
 }
 
 QTEST_MAIN(TestStreamBar)

@@ -359,9 +359,26 @@ void RtmpDestination::failWith(const QString &text, StreamFailure failure)
     m_state = 4;
 }
 
-void RtmpDestination::startSender()
+void RtmpDestination::startConnecting()
 {
-    m_sender = std::thread([this] { sendLoop(); });
+    {
+        // The stream may be running by the time this one connects: it joins at a key frame.
+        std::lock_guard locker(m_lock);
+        m_waitForKeyframe = true;
+    }
+    m_sender = std::thread([this] {
+        connect();
+        if (m_state == 4)
+            return;
+        std::shared_ptr<RtmpEncode> encode;
+        {
+            std::lock_guard locker(m_lock);
+            encode = m_encode;
+        }
+        if (encode)
+            encode->keyframeRequested = true;
+        sendLoop();
+    });
 }
 
 int RtmpDestination::reportedState() const
@@ -647,6 +664,9 @@ bool RtmpDestination::reconnect()
 
 void RtmpDestination::finish()
 {
+    // One still connecting has nothing to send: its connect ends now.
+    if (m_state == 0)
+        m_tearingDown = true;
     {
         std::lock_guard locker(m_lock);
         m_stopping = true;

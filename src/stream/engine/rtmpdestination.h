@@ -63,7 +63,9 @@ public:
     void failWith(const QString &text, StreamFailure failure = StreamFailure::other);
     // Ends a connect in progress on another thread; the destination is then torn down.
     void abortConnect() { m_tearingDown = true; }
-    void startSender();
+    // Connects on the destination's own thread and, once connected, sends from that thread,
+    // beginning at a key frame: a destination slow to answer holds back no other.
+    void startConnecting();
     int reportedState() const;
     bool isSrt() const { return m_isSrt; }
     bool isWhip() const { return m_isWhip; }

@@ -23,12 +23,15 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace qiv {
 
 namespace {
 
 constexpr int frameTimesKept = 512;
+// Destinations connected this long after the first start the stream with it.
+constexpr int joinTogetherMs = 250;
 
 QString tr(const char *text)
 {
@@ -251,23 +254,34 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
                 destination->abortConnect();
         }
     }
-    std::vector<std::thread> connections;
+    // Each destination connects on its own thread; the stream starts as soon as one is
+    // connected, and the others join it when they connect or fail on their own.
     for (RtmpDestination *destination : toConnect)
-        connections.emplace_back([destination] { destination->connect(); });
-    for (std::thread &thread : connections)
-        thread.join();
+        destination->startConnecting();
+    const auto connected = [](const RtmpDestination *d) {
+        const int state = d->reportedState();
+        return state == 1 || state == 2;
+    };
+    // Those that connect within a moment of the first begin with it, at the first picture.
+    const auto stillConnecting = [&toConnect] {
+        return std::any_of(toConnect.cbegin(), toConnect.cend(),
+                           [](const RtmpDestination *d) { return d->reportedState() == 0; });
+    };
+    std::optional<std::chrono::steady_clock::time_point> firstConnected;
+    while (!m_abortStart && stillConnecting()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!firstConnected && std::any_of(toConnect.cbegin(), toConnect.cend(), connected))
+            firstConnected = now;
+        if (firstConnected && now - *firstConnected >= std::chrono::milliseconds(joinTogetherMs))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     {
         std::lock_guard locker(m_connectingLock);
         m_connecting.clear();
     }
 
-    bool anyLive = false;
-    for (const auto &destination : destinations) {
-        if (destination->reportedState() != 4) {
-            destination->startSender();
-            anyLive = true;
-        }
-    }
+    const bool anyLive = std::any_of(toConnect.cbegin(), toConnect.cend(), connected);
     {
         std::scoped_lock locker(m_mutex, m_audioMutex);
         m_destinations = std::move(destinations);

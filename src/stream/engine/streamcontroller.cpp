@@ -36,6 +36,8 @@ StreamController::StreamController(RevozoruvEngine *engine, QObject *parent)
             [this](bool withAlpha) { return takeProgramFrame(withAlpha); }, this);
     connect(m_recorder, &ProgramRecorder::stateChanged, this,
             &StreamController::onRecorderStateChanged);
+    // A drive that takes no more ends Record Program as Stop Recording would, the stream goes on.
+    connect(m_recorder, &ProgramRecorder::writeFailed, this, &StreamController::stopRecording);
 }
 
 StreamController::~StreamController()

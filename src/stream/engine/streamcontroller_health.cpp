@@ -110,6 +110,9 @@ void StreamController::updateHealth()
 
     QList<StreamDestinationHealth> rows;
     int uploadSum = 0;
+    // A destination with no problem carried its whole stream, though a still picture sends
+    // less than its bitrate: it counts what it was given to send.
+    int carriedSum = 0;
     bool anyIssue = false, limited = false;
     for (qsizetype i = 0; i < statuses.size() && i < m_records.size(); ++i) {
         const StreamDestinationStatus &s = statuses.at(i);
@@ -156,6 +159,7 @@ void StreamController::updateHealth()
             row.healthKnown = true;
             if ((s.state == 1 || s.state == 2) && row.rateMeasured) {
                 uploadSum += row.sentKbps;
+                carriedSum += std::max(row.sentKbps, row.neededKbps);
                 if (row.hasIssue) {
                     anyIssue = true;
                     if (row.issue == StreamIssue::cantKeepUp
@@ -169,7 +173,7 @@ void StreamController::updateHealth()
 
     if (uploadSum > 0 && (limited || !anyIssue)) {
         const UploadSeen before = m_upload;
-        m_upload.note(uploadSum, limited);
+        m_upload.note(limited ? uploadSum : carriedSum, limited);
         if (!(m_upload == before))
             m_upload.save();
     }

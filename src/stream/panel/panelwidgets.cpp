@@ -246,6 +246,16 @@ QWidget *destinationCardOf(QWidget *widget)
     return widget;
 }
 
+void reserveLineSpace(QLabel *label, int lines)
+{
+    const QMargins margins = label->contentsMargins();
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines + margins.top()
+                            + margins.bottom());
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+}
+
 void settleFocusChanges(QWidget *scope)
 {
     if (FocusSettler *settler = scope ? settlerOf(scope) : nullptr)

@@ -62,6 +62,9 @@ void whenFocusLeaves(QWidget *scope, QObject *target, std::function<void()> appl
 // The destination card a widget sits in (the widget itself outside one): the scope of
 // whenFocusLeaves for the card's own lines.
 QWidget *destinationCardOf(QWidget *widget);
+// Keeps room for lines of the label's text whether it shows or not, so a line that comes and
+// goes moves nothing below it.
+void reserveLineSpace(QLabel *label, int lines);
 // Applies at once whatever whenFocusLeaves holds back for scope.
 void settleFocusChanges(QWidget *scope);
 

@@ -183,14 +183,12 @@ private:
     ElidedLabel *m_destinationsHeaderLine = nullptr;
     QList<StreamDestinationEntry> m_destinations;
     QSet<QString> m_editingIds;
-    QString m_focusDestinationId;
     QList<QPair<QString, QPointer<QLabel>>> m_platformHints;
     QLabel *m_uploadWarning = nullptr;
     QWidget *m_cardsContainer = nullptr;
     QPushButton *m_addDestinationButton = nullptr;
     ElidedLabel *m_planLine = nullptr;
     bool m_rebuildQueued = false;
-    bool m_hintsAtOnce = false; // a rebuild places its new cards' hints at once
     QString m_lastFailure;
     QPointer<StreamController> m_connectedVertical;
 

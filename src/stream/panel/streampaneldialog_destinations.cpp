@@ -98,15 +98,29 @@ void StreamPanelDialog::showFailure()
 {
     showPage(StreamPanelPage::destinations);
     rebuildDestinations();
+    // The destination that failed first, else one reconnecting, else one still connecting.
+    const QList<StreamDestinationHealth> statuses = destinationStatuses();
+    QList<StreamDestinationHealth> down;
+    for (const StreamDestinationHealth &status : statuses) {
+        if ((status.state == 4 || status.state == 3) && !status.destinationId.isEmpty())
+            down.append(status);
+    }
+    // While others stay on air, the banner says which destination is down and why.
+    if (lastFailure().isEmpty() && !down.isEmpty())
+        m_lastFailure = maskStreamSecrets(destinationStatusLines(down), m_destinations);
     refreshBanner();
     QWidget *failed = nullptr;
-    for (const StreamDestinationHealth &status : destinationStatuses()) {
-        if (status.state != 4 || status.destinationId.isEmpty())
-            continue;
-        for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
-                     QString(), Qt::FindDirectChildrenOnly))
-            if (card->property("destinationId").toString() == status.destinationId)
-                failed = card;
+    for (const int wanted : {4, 3, 0}) {
+        for (const StreamDestinationHealth &status : statuses) {
+            if (status.state != wanted || status.destinationId.isEmpty())
+                continue;
+            for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
+                         QString(), Qt::FindDirectChildrenOnly))
+                if (card->property("destinationId").toString() == status.destinationId)
+                    failed = card;
+            if (failed)
+                break;
+        }
         if (failed)
             break;
     }
@@ -142,6 +156,8 @@ void StreamPanelDialog::buildDestinationsPage(QVBoxLayout *pageLayout)
 {
     m_uploadWarning = uiLabel(QString(), 13, QColor(0xf5, 0xa5, 0x24), true);
     m_uploadWarning->setObjectName(QStringLiteral("StreamUploadWarning"));
+    // Its room stays: shown or hidden, it moves no card under the pointer.
+    reserveLineSpace(m_uploadWarning, 2);
     m_uploadWarning->hide();
     pageLayout->addWidget(m_uploadWarning);
 
@@ -247,13 +263,9 @@ void StreamPanelDialog::rebuildDestinations()
         }
     }
 
-    // The cards are new: their hints take their place at once; only the line above the
-    // cards waits for the focus to leave them.
-    m_hintsAtOnce = true;
     refreshPlatformHints();
-    m_hintsAtOnce = false;
     refreshUploadNeed();
-    if (!focusCard.isEmpty() && !focusName.isEmpty() && m_focusDestinationId.isEmpty()) {
+    if (!focusCard.isEmpty() && !focusName.isEmpty()) {
         for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
                      QString(), Qt::FindDirectChildrenOnly)) {
             if (card->property("destinationId").toString() != focusCard)
@@ -263,20 +275,6 @@ void StreamPanelDialog::rebuildDestinations()
                 field->setFocus(Qt::OtherFocusReason);
             }
         }
-    }
-    if (!m_focusDestinationId.isEmpty()) {
-        for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
-                     QString(), Qt::FindDirectChildrenOnly)) {
-            if (card->property("destinationId").toString() != m_focusDestinationId)
-                continue;
-            if (auto *url = card->findChild<QLineEdit *>(QStringLiteral("DestinationUrl"))) {
-                // A widget new in a shown layout appears on the next turn; focus needs it now.
-                card->show();
-                url->setFocus(Qt::OtherFocusReason);
-                url->setCursorPosition(int(url->text().size()));
-            }
-        }
-        m_focusDestinationId.clear();
     }
 
     m_addDestinationButton->setEnabled(!isStreaming
@@ -419,6 +417,8 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
     if (!isStreaming) {
         QLabel *hint = plainUi(QString(), 12, QColor(0x8a, 0x8a, 0x8f), true);
         hint->setObjectName(QStringLiteral("PlatformHint"));
+        reserveLineSpace(hint, 2);
+        hint->hide();
         column->addWidget(hint);
         m_platformHints.append({entry.id, QPointer<QLabel>(hint)});
         if (editing)
@@ -616,14 +616,17 @@ void StreamPanelDialog::onDestinationUrlEdited(const QString &id, const QString 
     const bool builtSrt = url && url->property("builtSrt").toBool();
     const bool builtWhip = url && url->property("builtWhip").toBool();
     if (builtSrt == isSrtUrl(text) && builtWhip == isWhipUrl(text)) {
+        // Back to the kind the fields were built for: a rebuild still waiting is dropped.
+        whenFocusLeaves(card, url, [] {});
         if (auto *problem = card->findChild<QLabel *>(QStringLiteral("SrtProblem"))) {
             problem->setText(entry->srtProblem());
             problem->setVisible(!problem->text().isEmpty());
         }
         return;
     }
-    m_focusDestinationId = id;
-    rebuildLater();
+    // The fields of the other kind replace these once the focus leaves the card, never under
+    // the pointer while the address is being typed.
+    whenFocusLeaves(card, url, [this] { rebuildLater(); });
 }
 
 void StreamPanelDialog::addDestination()
@@ -659,16 +662,15 @@ void StreamPanelDialog::refreshPlatformHints()
         std::optional<StreamAdvice> advice;
         if (entry)
             advice = platformAdvice(entry->url, applyOutputOverride(settings, entry->output));
+        // Its room is kept, so it follows the address at once.
         QLabel *hint = label;
-        whenFocusLeaves(m_hintsAtOnce ? nullptr : m_cardsContainer, hint, [hint, advice] {
-            hint->setVisible(advice.has_value());
-            if (!advice)
-                return;
-            hint->setText(advice->text);
-            hint->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                                        .arg(advice->warn ? QStringLiteral("#fff59e0b")
-                                                          : QStringLiteral("#66ffffff")));
-        });
+        hint->setVisible(advice.has_value());
+        if (!advice)
+            continue;
+        hint->setText(advice->text);
+        hint->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
+                                    .arg(advice->warn ? QStringLiteral("#fff59e0b")
+                                                      : QStringLiteral("#66ffffff")));
     }
 }
 
@@ -686,12 +688,13 @@ void StreamPanelDialog::refreshUploadNeed()
         m_destinationsHeaderLine->setText(lines.header);
         m_destinationsHeaderLine->setToolTip(lines.header);
     }
-    // The line sits above the cards: shown, hidden or rewrapped it moves every field.
-    QLabel *warning = m_uploadWarning;
-    whenFocusLeaves(m_cardsContainer, warning, [warning, lines, onAir] {
-        warning->setText(lines.warning);
-        warning->setVisible(lines.warningVisible && !onAir && !lines.warning.isEmpty());
-    });
+    // Off air the line keeps its room above the cards and says at once what the header says;
+    // on air it never shows and takes no room.
+    QSizePolicy policy = m_uploadWarning->sizePolicy();
+    policy.setRetainSizeWhenHidden(!onAir);
+    m_uploadWarning->setSizePolicy(policy);
+    m_uploadWarning->setText(lines.warning);
+    m_uploadWarning->setVisible(lines.warningVisible && !onAir && !lines.warning.isEmpty());
 }
 
 } // namespace qiv

@@ -181,6 +181,11 @@ QWidget *StreamPanelDialog::buildProgramRecordingCard()
     layout->addWidget(m_recordError);
 
     ProgramRecorder *recorder = m_controller ? m_controller->recorder() : nullptr;
+    // A recording that stopped on its own says why when the panel opens later.
+    if (recorder && !recorder->stopReason().isEmpty()) {
+        m_recordError->setText(recorder->stopReason());
+        m_recordError->show();
+    }
     if (!recorder || !recorder->encoderAvailable()) {
         QLabel *note = uiLabel(recorder ? tr("This build has no recording encoder, so Record "
                                              "Program is not available.")

@@ -8,6 +8,7 @@
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/core/streamfailure.h"
+#include "stream/core/uploadseen.h"
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
 #include "support/enginefixture.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
     void givesUpAfterItsAttempts();
     void dynamicBitrateThroughAThrottle();
     void outageRowsAndRecovery();
+    void healthyStillStreamCountsAsCarried();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -757,6 +759,26 @@ void TestStreamController::outageRowsAndRecovery()
                                 .arg(up.droppedPercent)
                                 .arg(up.localDropShare)));
     QCOMPARE(up.reconnects, 1);
+    stream.stop();
+}
+
+// A healthy stream of a still slide sends far below its bitrate; the upload record counts the
+// stream it carried, so the page does not ask for a try right after a good stream.
+void TestStreamController::healthyStillStreamCountsAsCarried()
+{
+    setStreamSettings(1500);
+    QSettings().remove(QStringLiteral("stream/uploadSeen"));
+    test::NginxRtmp nginx(QStringLiteral("qivcarry"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivcarry1")))}));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(loadUploadSeen().carriedKbps >= 1500, 30000);
+    const QList<StreamDestinationHealth> rows = stream.destinationHealth();
+    QVERIFY(!rows.isEmpty());
+    QVERIFY2(rows.first().sentKbps < 1500,
+             qPrintable(QStringLiteral("%1 kb/s sent").arg(rows.first().sentKbps)));
     stream.stop();
 }
 

@@ -130,6 +130,7 @@ private slots:
     void refusalsSayWhatFailed_data();
     void refusalsSayWhatFailed();
     void backWithinSecondsOfTheServer();
+    void silentDestinationHoldsBackNoOther();
 
 private:
     test::TempHome m_home;
@@ -168,8 +169,9 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     queueCaption();
     QVERIFY(output.start(options));
     QCOMPARE(output.encodeCount(), 2);
+    // The refused one fails on its own, while the others may already be on air.
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(3).state, 4, 20000);
     auto status = output.destinationStatus();
-    QCOMPARE(status.at(3).state, 4);
     QCOMPARE(status.at(3).failure, StreamFailure::keyRefused);
     QCOMPARE(status.at(3).message, streamFailureText(StreamFailure::keyRefused));
     QVERIFY(nginx.refusedPublishes() >= 1);
@@ -229,6 +231,10 @@ void TestStreamIngest::rtmpsChecksTheServer()
         RtmpStreamOutput output;
         QVERIFY(output.start(
                 test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key1")), local}, 2)));
+        // Each destination ends its connecting on its own.
+        QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state != 0
+                                         && output.destinationStatus().at(1).state != 0,
+                                 20000);
         const auto status = output.destinationStatus();
         QCOMPARE(status.at(0).state, 4);
         QCOMPARE(status.at(1).state, 1);
@@ -287,6 +293,7 @@ void TestStreamIngest::srt()
     local.codec = "h264";
     options.encodings = {encoding, local};
     QVERIFY(output.start(options));
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state != 0, 20000);
     const auto status = output.destinationStatus();
     if (!live) {
         QCOMPARE(status.at(0).state, 4);
@@ -533,6 +540,41 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
     QVERIFY(up.attemptError.isEmpty());
     feeder.stop();
     output.stop();
+}
+
+// A destination nobody answers never holds back another: the working one sends its first
+// packet within a second of Go live while the silent one still connects, and the silent one
+// fails on its own later without touching the other.
+void TestStreamIngest::silentDestinationHoldsBackNoOther()
+{
+    test::NginxRtmp nginx(QStringLiteral("alone_key"));
+    QVERIFY(nginx.isRunning());
+    test::SrtListener silent(QString(), false); // its port is chosen; nobody answers there
+    RtmpStreamOutput output;
+    const StreamStartOptions options = test::smallStreamOptions(
+            {silent.url(), nginx.url(QStringLiteral("alone_key1"))}, 2);
+    const qint64 goLive = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(output.start(options));
+    QCOMPARE(output.destinationStatus().at(0).state, 0);
+    Feeder feeder(output);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).firstSentMs > 0, 10000);
+    const qint64 firstPacket = output.destinationStatus().at(1).firstSentMs;
+    QVERIFY2(firstPacket - goLive <= 1000,
+             qPrintable(QStringLiteral("first packet %1 ms after Go live").arg(firstPacket - goLive)));
+    QCOMPARE(output.destinationStatus().at(0).state, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(0).state, 4, 30000);
+    const QList<StreamDestinationStatus> status = output.destinationStatus();
+    QVERIFY(!status.at(0).message.isEmpty());
+    QVERIFY(status.at(1).state == 1 || status.at(1).state == 2);
+    const qint64 sent = status.at(1).framesSent;
+    QTRY_VERIFY(output.destinationStatus().at(1).framesSent >= sent + 15);
+    feeder.stop();
+    output.stop();
+    const QString path = nginx.recording(QStringLiteral("alone_key1"));
+    QVERIFY(!path.isEmpty());
+    const QJsonObject video = test::firstStream(test::probeMedia(path), QStringLiteral("video"));
+    QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
 }
 
 QTEST_GUILESS_MAIN(TestStreamIngest)

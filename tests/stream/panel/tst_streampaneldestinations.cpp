@@ -11,6 +11,7 @@
 #include "stream/core/streamfailure.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamtargets.h"
+#include "stream/core/uploadseen.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
 #include "ui/qivswitch.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTcpServer>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
@@ -69,6 +71,16 @@ QList<QWidget *> cards(StreamPanelDialog &panel)
 {
     QWidget *container = panel.findChild<QWidget *>("DestinationCards");
     return container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The panel on its Destinations page, tall enough for every card, active.
+bool showDestinationsPage(StreamPanelDialog &panel)
+{
+    panel.showPage(StreamPanelPage::destinations);
+    panel.resize(900, 1400);
+    panel.show();
+    panel.activateWindow();
+    return QTest::qWaitForWindowActive(&panel);
 }
 
 QWidget *cardOf(StreamPanelDialog &panel, const QString &id)
@@ -258,37 +270,47 @@ private Q_SLOTS:
                  QString("READY"));
     }
 
-    // Typing "srt://" over an RTMP address rebuilds the card once, brings up the SRT fields
-    // and keeps the focus and cursor in the address field.
-    void kindChangeKeepsFocus()
+    // Typing "srt://" over an RTMP address rebuilds nothing under the field while the focus
+    // is in the card; once it leaves, the card is rebuilt once with the SRT fields, and typing
+    // on in the same kind rebuilds nothing more.
+    void kindChangeWaitsForTheFocusToLeave()
     {
         QVERIFY(saveStreamDestinations({rtmp("A")}, streamSecretStore()));
         StreamPanelDialog panel(m_stream.get(), nullptr);
         panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
         QTest::mouseClick(cardOf(panel, "A")->findChild<QPushButton *>("DestinationEdit"),
                           Qt::LeftButton);
         QTRY_VERIFY(cardOf(panel, "A")->findChild<QLineEdit *>("DestinationUrl"));
         QPointer<QWidget> before = cardOf(panel, "A");
         auto *url = before->findChild<QLineEdit *>("DestinationUrl");
+        const QPoint keyAt = before->findChild<QLineEdit *>("DestinationKey")->mapTo(&panel, QPoint());
         url->setFocus();
         url->selectAll();
         QTest::keyClicks(url, "srt://");
+        QTest::qWait(50);
+        QVERIFY(before);
+        QCOMPARE(panel.focusWidget(), url);
+        QCOMPARE(before->findChild<QLineEdit *>("DestinationKey")->mapTo(&panel, QPoint()), keyAt);
+        QVERIFY(!before->findChild<QLineEdit *>("SrtPassphrase"));
+        QCOMPARE(panel.destinations().first().url, QString("srt://"));
+
+        panel.findChild<QPushButton *>("AddDestination")->setFocus();
         QTRY_VERIFY(!before);
         QWidget *after = cardOf(panel, "A");
         QVERIFY(after->findChild<QLineEdit *>("SrtPassphrase"));
         QVERIFY(after->findChild<QWidget *>("SrtLatency"));
         url = after->findChild<QLineEdit *>("DestinationUrl");
-        QCOMPARE(panel.focusWidget(), url);
         QCOMPARE(url->text(), QString("srt://"));
-        QCOMPARE(url->cursorPosition(), 6);
-        // Typing on in the same kind rebuilds nothing more.
+        QCOMPARE(url->property("builtSrt").toBool(), true);
         QPointer<QWidget> same = after;
+        url->setFocus();
+        url->end(false);
         QTest::keyClicks(url, "127.0.0.1:9000");
         QTest::qWait(20);
         QVERIFY(same);
-        QCOMPARE(url->text(), QString("srt://127.0.0.1:9000"));
         QCOMPARE(panel.destinations().first().url, QString("srt://127.0.0.1:9000"));
-        QCOMPARE(url->property("builtSrt").toBool(), true);
         QCOMPARE(after->findChild<QLineEdit *>("DestinationKey")->accessibleName(),
                  QString("Stream ID"));
     }
@@ -399,36 +421,37 @@ private Q_SLOTS:
     // The extras: a YouTube address suggests its backup and "Use" fills it; typed spaces are
     // kept; the mode row follows the field; an SRT address shows only the test switch.
     // While a field of a card has focus nothing in the card moves, whatever the typing shows
-    // or hides (the platform hint, the backup rows, the refusal line, the test switch's upload
-    // line); it all settles once the focus leaves the cards.
+    // or hides: the platform hint and the upload line above the cards keep their room and
+    // follow at once; the backup rows, the refusal line and the fields of another kind of
+    // address wait for the focus to leave the cards.
     void fieldsStayPutWhileFocused_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("settled"); // an object that shows or hides afterwards
+        QTest::addColumn<bool>("heldBack");   // it waits for the focus to leave
         QTest::newRow("server address loses the hint") << "DestinationUrl"
                                                        << "rtmp://live.example.org/app"
-                                                       << "PlatformHint";
+                                                       << "PlatformHint" << false;
+        QTest::newRow("an srt address brings its fields afterwards")
+                << "DestinationUrl" << "srt://127.0.0.1:9000" << "SrtLatency" << true;
         QTest::newRow("backup address brings its mode") << "DestinationBackupUrl"
                                                         << "rtmp://b.example.org/live2"
-                                                        << "DestinationBackupMode";
+                                                        << "DestinationBackupMode" << true;
         QTest::newRow("a key in the backup field") << "DestinationBackupUrl" << "xq7-key-99a"
-                                                   << "DestinationBackupRefused";
+                                                   << "DestinationBackupRefused" << true;
     }
     void fieldsStayPutWhileFocused()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, settled);
+        QFETCH(bool, heldBack);
         StreamDestinationEntry youtube = rtmp("Y");
         youtube.url = "rtmp://a.rtmp.youtube.com/live2";
         QVERIFY(saveStreamDestinations({youtube, rtmp("B")}, streamSecretStore()));
         StreamPanelDialog panel(m_stream.get(), nullptr);
-        panel.showPage(StreamPanelPage::destinations);
-        panel.resize(900, 1400);
-        panel.show();
-        panel.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QVERIFY(showDestinationsPage(panel));
         for (const QString id : {"Y", "B"}) {
             QTest::mouseClick(cardOf(panel, id)->findChild<QPushButton *>("DestinationEdit"),
                               Qt::LeftButton);
@@ -446,8 +469,10 @@ private Q_SLOTS:
             return at;
         };
         const QList<QPoint> before = positions();
-        const auto settledVisible = [card, &settled] {
-            return card->findChild<QWidget *>(settled)->isVisible();
+        const auto settledVisible = [&panel, &settled] {
+            QWidget *c = cardOf(panel, "Y");
+            QWidget *w = c ? c->findChild<QWidget *>(settled) : nullptr;
+            return w && w->isVisible();
         };
         const bool wasVisible = settledVisible();
         auto *edit = card->findChild<QLineEdit *>(field);
@@ -460,11 +485,59 @@ private Q_SLOTS:
         QVERIFY(panel.findChild<QWidget *>("DestinationCards")
                         ->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(positions(), before);
-        QCOMPARE(settledVisible(), wasVisible);
-        // The focus leaves the cards: the layout catches up.
+        QCOMPARE(settledVisible(), heldBack ? wasVisible : !wasVisible);
+        // The focus leaves the cards: what waited catches up.
         panel.findChild<QPushButton *>("AddDestination")->setFocus();
         QTRY_COMPARE(settledVisible(), !wasVisible);
-        QVERIFY(positions() != before);
+        if (heldBack)
+            QVERIFY(positions() != before);
+    }
+
+    // The upload line above the cards keeps its room and says at once what the header says:
+    // a destination switched off changes both, and no field moves as the line comes and goes.
+    void uploadLineAgreesWithTheHeader()
+    {
+        UploadSeen seen;
+        seen.carriedKbps = 500;
+        seen.save();
+        QVERIFY(saveStreamDestinations({rtmp("A"), rtmp("B")}, streamSecretStore()));
+        StreamPanelDialog panel(m_stream.get(), nullptr);
+        QVERIFY(showDestinationsPage(panel));
+        auto *warning = panel.findChild<QLabel *>("StreamUploadWarning");
+        QVERIFY(warning);
+        const auto header = [&panel] {
+            for (QLabel *label : panel.findChildren<QLabel *>())
+                if (label->text().startsWith("Needs about "))
+                    return label->text();
+            return QString();
+        };
+        const QRegularExpression need("needs about ([0-9.]+) Mb/s");
+        const QRegularExpression headerNeed("Needs about ([0-9.]+) Mb/s");
+        QTRY_VERIFY(warning->isVisible());
+        const QString both = need.match(warning->text()).captured(1);
+        QVERIFY2(!both.isEmpty(), qPrintable(warning->text()));
+        QCOMPARE(headerNeed.match(header()).captured(1), both);
+        const QPoint before = cardOf(panel, "B")->mapTo(&panel, QPoint());
+
+        // A off, the focus still on its switch: the line says at once what the header says.
+        auto *toggle = cardOf(panel, "A")->findChild<QivSwitch *>("DestinationSwitch");
+        toggle->setFocus();
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString one = need.match(warning->text()).captured(1);
+        QVERIFY(!one.isEmpty() && one != both);
+        QCOMPARE(headerNeed.match(header()).captured(1), one);
+        QTRY_COMPARE(cardOf(panel, "B")->mapTo(&panel, QPoint()), before);
+
+        // The line goes (enough upload seen) and comes back: the cards stay where they are.
+        seen.carriedKbps = 100000;
+        seen.save();
+        panel.refreshUploadNeed();
+        QVERIFY(!warning->isVisible());
+        QCOMPARE(cardOf(panel, "B")->mapTo(&panel, QPoint()), before);
+        panel.findChild<QPushButton *>("AddDestination")->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(cardOf(panel, "B")->mapTo(&panel, QPoint()), before);
     }
 
     void extras()

@@ -329,8 +329,9 @@ private Q_SLOTS:
         settings.setValue("recording/codec", "h264");
         RecordingExtrasSection section(m_stream.get());
         auto *space = child<QLabel>(&section, "RecordingSpace");
-        // About 64 MiB / (12 Mb/s / 8 + 16 kB/s) = 44 s.
-        QCOMPARE(space->text(), QStringLiteral("The recordings drive is full. Recording will stop."));
+        // About 64 MiB / (12 Mb/s / 8 + 16 kB/s) = 44 s: an empty drive is not full.
+        QCOMPARE(space->text(),
+                 QStringLiteral("Room for less than 1 min of recording on this drive."));
         QVERIFY(!space->isHidden());
         settings.setValue("recording/resolution", "720p");
         settings.setValue("recording/codec", "h264");
