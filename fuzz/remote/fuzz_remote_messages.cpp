@@ -59,6 +59,16 @@ Remote &remote()
         r.server->setAccessStore(r.store);
         r.server->setBibleService(r.bible);
         r.phone = new QWebSocket;
+        // Taken down at exit before the statics they use: the library's checkpoint thread
+        // must not outlive Qt's SQL drivers.
+        std::atexit([] {
+            Remote &made = remote();
+            delete made.server;
+            delete made.phone;
+            delete made.store;
+            delete made.bible;
+            delete made.engine;
+        });
         return r;
     }();
     return made;

@@ -1,6 +1,6 @@
 // The pre-stream test against real peers: nginx-rtmp (directly, behind the fault proxy and
-// behind its TLS front), a listener that closes at once, a closed port and a name that does
-// not resolve. Runs in a network namespace of its own, so no lookup leaves the machine.
+// behind its TLS front), a listener that closes at once, a server of its own that answers what a
+// hostile one would, a closed port and a name that does not resolve. Runs in a network namespace of its own, so no lookup leaves the machine.
 
 #include "stream/core/streampreflight.h"
 #include "stream/core/streampreflightrunner.h"
@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <tuple>
 #include <limits>
 #include <memory>
@@ -107,11 +108,13 @@ StreamDestinationEntry destination(const QString &id, const QString &url,
     return d;
 }
 
-// Accepts connections and closes each at once.
-class ClosingListener
+// Accepts connections on a free port of 127.0.0.1 and hands each to serve (none: it closes
+// them at once).
+class LoopbackServer
 {
 public:
-    ClosingListener()
+    explicit LoopbackServer(std::function<void(int client)> serve = {})
+        : m_serve(std::move(serve))
     {
         m_fd = test::listenOnLoopback(&m_port);
         m_thread = std::thread([this] {
@@ -119,11 +122,13 @@ public:
                 const int client = ::accept(m_fd, nullptr, nullptr);
                 if (client < 0)
                     return;
+                if (m_serve)
+                    m_serve(client);
                 ::close(client);
             }
         });
     }
-    ~ClosingListener()
+    ~LoopbackServer()
     {
         ::shutdown(m_fd, SHUT_RDWR);
         m_thread.join();
@@ -132,67 +137,40 @@ public:
     quint16 port() const { return m_port; }
 
 private:
+    std::function<void(int)> m_serve;
     int m_fd = -1;
     quint16 m_port = 0;
     std::thread m_thread;
 };
 
-// An RTMP server of its own: it shakes hands like any server, then says `reply` whatever was
-// asked and reads until the client leaves.
-class ScriptedRtmpServer
+bool readExactly(int fd, char *to, qsizetype count)
 {
-public:
-    explicit ScriptedRtmpServer(QByteArray reply)
-        : m_reply(std::move(reply))
-    {
-        m_fd = test::listenOnLoopback(&m_port);
-        m_thread = std::thread([this] {
-            for (;;) {
-                const int client = ::accept(m_fd, nullptr, nullptr);
-                if (client < 0)
-                    return;
-                serve(client);
-                ::close(client);
-            }
-        });
+    while (count > 0) {
+        const ssize_t got = ::recv(fd, to, size_t(count), 0);
+        if (got <= 0)
+            return false;
+        to += got;
+        count -= got;
     }
-    ~ScriptedRtmpServer()
-    {
-        ::shutdown(m_fd, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_fd);
-    }
-    QString url() const { return QStringLiteral("rtmp://127.0.0.1:%1/live").arg(m_port); }
+    return true;
+}
 
-private:
-    static bool readExactly(int fd, char *to, qsizetype count)
-    {
-        while (count > 0) {
-            const ssize_t got = ::recv(fd, to, size_t(count), 0);
-            if (got <= 0)
-                return false;
-            to += got;
-            count -= got;
-        }
-        return true;
-    }
-    void serve(int client)
-    {
+// An RTMP server of its own: it shakes hands like any server, then says reply whatever was
+// asked and reads until the client leaves.
+std::function<void(int)> rtmpServerSaying(QByteArray reply)
+{
+    return [reply = std::move(reply)](int client) {
         QByteArray c0c1(1537, '\0');
         if (!readExactly(client, c0c1.data(), c0c1.size()))
             return;
-        const QByteArray answer = '\x03' + QByteArray(1536, '\0') + c0c1.mid(1) + m_reply;
+        const QByteArray answer = '\x03' + QByteArray(1536, '\0') + c0c1.mid(1) + reply;
         if (::send(client, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) < 0)
             return;
         char drain[4096];
         while (::recv(client, drain, sizeof drain, 0) > 0) {
         }
-    }
-    QByteArray m_reply;
-    int m_fd = -1;
-    quint16 m_port = 0;
-    std::thread m_thread;
-};
+    };
+}
 
 } // namespace
 
@@ -717,7 +695,7 @@ private Q_SLOTS:
         QVERIFY(stalled.connectMs);
         QVERIFY(!stalled.uploadKbps);
 
-        ClosingListener closing;
+        LoopbackServer closing;
         QtPreflightSocket socket;
         const Measurement closed = checkServer(
                 destination(QStringLiteral("closing"),
@@ -764,7 +742,7 @@ private Q_SLOTS:
     {
         test::NginxRtmp nginx(kKey);
         QVERIFY(nginx.isRunning());
-        ClosingListener closing;
+        LoopbackServer closing;
         StreamDestinationEntry disabled = destination(QStringLiteral("off"), base(nginx));
         disabled.enabled = false;
         const QList<StreamDestinationEntry> destinations{
@@ -854,10 +832,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, why);
-        ScriptedRtmpServer server(reply);
+        LoopbackServer server(rtmpServerSaying(reply));
         StreamPreflightRunner runner;
         QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
-        runner.start({destination(QStringLiteral("Hostile"), server.url())}, StreamSettings());
+        runner.start({destination(QStringLiteral("Hostile"),
+                                  QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port()))},
+                     StreamSettings());
         QVERIFY(finished.wait(30000));
         QCOMPARE(runner.results().size(), 1);
         const DestinationResult row = runner.results().first();
