@@ -28,6 +28,38 @@ QString tr(const char *text)
     return QCoreApplication::translate("qiv::streampreflight", text);
 }
 
+// Why the server's answer can't be read. Free functions, not members of the readers: lupdate
+// files their texts under the context tr() looks them up in.
+QString pastTheEndText()
+{
+    return tr("a length runs past the end of its message");
+}
+
+QString tooDeepText()
+{
+    return tr("its values nest too deep");
+}
+
+QString unknownTypeText(quint32 marker)
+{
+    return tr("it holds a value of unknown type 0x%1").arg(marker, 2, 16, QLatin1Char('0'));
+}
+
+QString tooMuchText()
+{
+    return tr("more than 1 MB came before it");
+}
+
+QString chunkSizeText(quint32 size)
+{
+    return tr("it sets the chunk size to %1").arg(size);
+}
+
+QString noAnswerText()
+{
+    return tr("no answer");
+}
+
 constexpr int kChunkSize = 65536;
 constexpr int kProbeMessageSize = 60000;
 constexpr qint64 kMaxProbeBytes = 80000000;
@@ -446,13 +478,13 @@ std::optional<QByteArray> RtmpMessageReader::read(qint64 count, QString &error)
     if (!m_problem.isEmpty())
         return std::nullopt;
     if (count > m_left) {
-        m_problem = tr("more than 1 MB came before it");
+        m_problem = tooMuchText();
         error = m_problem;
         return std::nullopt;
     }
     if (m_deadline.hasExpired() || isCancelled(m_cancel)) {
         m_timedOut = true;
-        error = tr("no answer");
+        error = noAnswerText();
         return std::nullopt;
     }
     m_left -= count;
@@ -514,7 +546,7 @@ std::optional<RtmpMessage> RtmpMessageReader::next(QString &error)
         if (message.typeId == 1 && message.body.size() >= 4) {
             const quint32 size = readUint(message.body, 0, 4);
             if (size == 0 || size > 0x7fffffff) {
-                m_problem = tr("it sets the chunk size to %1").arg(size);
+                m_problem = chunkSizeText(size);
                 error = m_problem;
                 return std::nullopt;
             }
@@ -543,7 +575,7 @@ public:
     QVariant value(int depth)
     {
         if (depth > kMaxAmfDepth)
-            return fail(tr("its values nest too deep"));
+            return fail(tooDeepText());
         const std::optional<quint32> marker = number(1);
         if (!marker)
             return {};
@@ -584,7 +616,7 @@ public:
                 return {};
             // Each value takes at least its marker.
             if (*count > quint64(left()))
-                return fail(pastTheEnd());
+                return fail(pastTheEndText());
             QVariantList list;
             for (quint32 i = 0; i < *count && m_problem.isEmpty(); ++i)
                 list.append(value(depth + 1));
@@ -610,14 +642,11 @@ public:
             return properties(depth);
         }
         default:
-            return fail(tr("it holds a value of unknown type 0x%1")
-                                .arg(*marker, 2, 16, QLatin1Char('0')));
+            return fail(unknownTypeText(*marker));
         }
     }
 
 private:
-    static QString pastTheEnd() { return tr("a length runs past the end of its message"); }
-
     qsizetype left() const { return m_body.size() - m_at; }
 
     QVariant fail(const QString &problem)
@@ -632,7 +661,7 @@ private:
         if (!m_problem.isEmpty())
             return std::nullopt;
         if (count > quint64(left())) {
-            fail(pastTheEnd());
+            fail(pastTheEndText());
             return std::nullopt;
         }
         const QByteArray bytes = m_body.mid(m_at, qsizetype(count));
