@@ -337,7 +337,8 @@ Measurement checkServer(const StreamDestinationEntry &destination, PreflightSock
     }
     // The key is only known to work once the server took it: publish it for a moment, then
     // measure on a connection of its own that publishes nothing.
-    const PublishAnswer answer = rtmpPublishCheck(socket, trimmed, destination.key.trimmed(), cancel);
+    const PublishAnswer answer
+            = rtmpPublishCheck(socket, trimmed, destination.key.trimmed(), cancel);
     socket.close();
     if (!answer.accepted) {
         measurement.failure = answer.failure;
@@ -606,7 +607,7 @@ public:
         case 0x07: // reference to an earlier object: its index is passed over
             take(2);
             return {};
-        case 0x08: // ECMA array: the count is only a hint (encoders write 0); the end marker ends it
+        case 0x08: // ECMA array: its count is a hint (encoders write 0); the end marker ends it
             if (!number(4))
                 return {};
             return properties(depth);
@@ -692,7 +693,8 @@ private:
     {
         QVariantMap map;
         for (;;) {
-            if (left() >= 3 && readUint(m_body, int(m_at), 2) == 0 && quint8(m_body.at(m_at + 2)) == 0x09) {
+            if (left() >= 3 && readUint(m_body, int(m_at), 2) == 0
+                && quint8(m_body.at(m_at + 2)) == 0x09) {
                 m_at += 3;
                 return map;
             }
@@ -731,7 +733,8 @@ Awaited awaitCommand(RtmpMessageReader &reader, const QStringList &names, double
         if (!message) {
             if (!reader.problem().isEmpty()) {
                 awaited.replyRefused = true;
-                awaited.error = tr("the answer to %1 can't be read: %2").arg(asked, reader.problem());
+                awaited.error
+                        = tr("the answer to %1 can't be read: %2").arg(asked, reader.problem());
             }
             awaited.timedOut = reader.timedOut();
             return awaited;
@@ -844,8 +847,9 @@ PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, cons
     if (!socket.write(commandMessage("publish", 5, {name, QStringLiteral("live")}, streamId, 8),
                       error))
         return writeFailureAnswer(socket, error, true);
-    const Awaited status = awaitCommand(reader, {QStringLiteral("onStatus"), QStringLiteral("_error")},
-                                        5, QStringLiteral("publish"));
+    const Awaited status
+            = awaitCommand(reader, {QStringLiteral("onStatus"), QStringLiteral("_error")}, 5,
+                           QStringLiteral("publish"));
     if (!status.values)
         return readFailureAnswer(socket, status, true);
     QString code, level;

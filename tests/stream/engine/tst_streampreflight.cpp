@@ -1,6 +1,7 @@
 // The pre-stream test against real peers: nginx-rtmp (directly, behind the fault proxy and
 // behind its TLS front), a listener that closes at once, a server of its own that answers what a
-// hostile one would, a closed port and a name that does not resolve. Runs in a network namespace of its own, so no lookup leaves the machine.
+// hostile one would, a closed port and a name that does not resolve. Runs in a network
+// namespace of its own, so no lookup leaves the machine.
 
 #include "stream/core/streampreflight.h"
 #include "stream/core/streampreflightrunner.h"
@@ -19,10 +20,10 @@
 
 #include <chrono>
 #include <functional>
-#include <tuple>
 #include <limits>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -265,15 +266,20 @@ private Q_SLOTS:
         };
         const auto lengthsOf = [](int width) {
             const quint64 top = quint64(1) << (8 * width - 1);
-            return QList<Length>{{"0", 0}, {"at the end", present}, {"one past the end", present + 1},
+            return QList<Length>{{"0", 0},
+                                 {"at the end", present},
+                                 {"one past the end", present + 1},
                                  {width == 4 ? "2^31" : "2^15", top},
                                  {width == 4 ? "2^32-1" : "2^16-1", top * 2 - 1}};
         };
-        const auto filler = [](quint64 length) { return QByteArray(int(std::min<quint64>(length, present)), 'x'); };
+        const auto filler = [](quint64 length) {
+            return QByteArray(int(std::min<quint64>(length, present)), 'x');
+        };
 
         // Strings: the length counts the bytes that follow.
-        for (const auto &[marker, width, name] : {std::tuple{0x02, 2, "string"}, std::tuple{0x0C, 4, "long string"},
-                                                  std::tuple{0x0F, 4, "XML document"}}) {
+        for (const auto &[marker, width, name] :
+             {std::tuple{0x02, 2, "string"}, std::tuple{0x0C, 4, "long string"},
+              std::tuple{0x0F, 4, "XML document"}}) {
             for (const Length &length : lengthsOf(width)) {
                 const bool fits = length.value <= present;
                 QTest::addRow("%s, length %s", name, length.name)
@@ -298,21 +304,27 @@ private Q_SLOTS:
         const QByteArray end = QByteArray::fromHex("000009");
         const QByteArray named = QByteArray::fromHex("00016b05") + end; // "k": null
         for (const auto &[prefix, name] :
-             {std::pair{QByteArray(1, '\x03'), "object name"}, std::pair{QByteArray::fromHex("0800000001"), "ECMA array name"},
+             {std::pair{QByteArray(1, '\x03'), "object name"},
+              std::pair{QByteArray::fromHex("0800000001"), "ECMA array name"},
               std::pair{QByteArray::fromHex("100000"), "typed object name"}}) {
             for (const Length &length : lengthsOf(2)) {
                 const bool fits = length.value < present; // present: the name takes every byte
                 const QByteArray key = filler(length.value);
                 QTest::addRow("%s, length %s", name, length.name)
-                        << lead + prefix + field(length.value, 2) + key + (fits ? '\x05' + end : QByteArray())
-                        << (fits ? QVariant(QVariantMap{{QString(key), QVariant()}}) : QVariant()) << fits;
+                        << lead + prefix + field(length.value, 2) + key
+                                   + (fits ? '\x05' + end : QByteArray())
+                        << (fits ? QVariant(QVariantMap{{QString(key), QVariant()}}) : QVariant())
+                        << fits;
             }
         }
         for (const Length &length : lengthsOf(2)) {
             const bool fits = length.value <= present;
             QTest::addRow("typed object class name, length %s", length.name)
-                    << lead + '\x10' + field(length.value, 2) + filler(length.value) + (fits ? named : QByteArray())
-                    << (fits ? QVariant(QVariantMap{{QStringLiteral("k"), QVariant()}}) : QVariant()) << fits;
+                    << lead + '\x10' + field(length.value, 2) + filler(length.value)
+                               + (fits ? named : QByteArray())
+                    << (fits ? QVariant(QVariantMap{{QStringLiteral("k"), QVariant()}})
+                             : QVariant())
+                    << fits;
         }
         // The ECMA array's count is a hint encoders get wrong: the end marker ends the array.
         for (const Length &length : lengthsOf(4)) {
@@ -323,17 +335,21 @@ private Q_SLOTS:
         // Fixed sizes, whole and one byte short.
         const QByteArray eight = QByteArray::fromHex("3ff0000000000000"); // 1.0
         for (const auto &[marker, bytes, value, name] :
-             {std::tuple{0x00, eight, QVariant(1.0), "number"}, std::tuple{0x01, QByteArray(1, '\x01'), QVariant(true), "boolean"},
+             {std::tuple{0x00, eight, QVariant(1.0), "number"},
+              std::tuple{0x01, QByteArray(1, '\x01'), QVariant(true), "boolean"},
               std::tuple{0x0B, QByteArray(eight + QByteArray(2, '\0')), QVariant(1.0), "date"},
               std::tuple{0x07, QByteArray(2, '\0'), QVariant(), "reference"}}) {
             QTest::addRow("%s, whole", name) << lead + char(marker) + bytes << value << true;
-            QTest::addRow("%s, cut short", name) << lead + char(marker) + bytes.chopped(1) << QVariant() << false;
+            QTest::addRow("%s, cut short", name)
+                    << lead + char(marker) + bytes.chopped(1) << QVariant() << false;
         }
-        for (const auto &[marker, name] : {std::pair{0x05, "null"}, std::pair{0x06, "undefined"}, std::pair{0x0D, "unsupported"}})
+        for (const auto &[marker, name] : {std::pair{0x05, "null"}, std::pair{0x06, "undefined"},
+                                           std::pair{0x0D, "unsupported"}})
             QTest::addRow("%s", name) << lead + char(marker) << QVariant() << true;
         // Markers AMF0 has no value for, AMF3 (0x11) among them.
         for (const int marker : {0x04, 0x09, 0x0E, 0x11, 0x12, 0xff})
-            QTest::addRow("marker 0x%02x", marker) << lead + char(marker) + eight << QVariant() << false;
+            QTest::addRow("marker 0x%02x", marker)
+                    << lead + char(marker) + eight << QVariant() << false;
     }
 
     void amf0Lengths()
@@ -377,14 +393,16 @@ private Q_SLOTS:
 
         // As the answer to connect: refused for what it holds.
         ScriptedServer inAmf0(wire::chunked(20, lead + '\x11' + value));
-        const PublishAnswer switched = rtmpPublishCheck(inAmf0, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
+        const PublishAnswer switched
+                = rtmpPublishCheck(inAmf0, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
         QVERIFY(!switched.accepted);
         QVERIFY(switched.replyRefused);
         QVERIFY2(switched.error.startsWith(QLatin1String("the answer to connect can't be read")),
                  qPrintable(switched.error));
         // As an AMF3 command message (type 17): passed over, the server closes without answering.
         ScriptedServer asCommand(wire::chunked(17, '\0' + lead + value));
-        const PublishAnswer passed = rtmpPublishCheck(asCommand, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
+        const PublishAnswer passed
+                = rtmpPublishCheck(asCommand, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
         QVERIFY(!passed.accepted);
         QVERIFY(!passed.replyRefused);
     }
@@ -400,23 +418,36 @@ private Q_SLOTS:
         const auto setChunkSize = [](const char *size) -> QByteArray {
             return QByteArray::fromHex("020000000000040100000000") + QByteArray::fromHex(size);
         };
-        QTest::newRow("chunk size 1")
-                << setChunkSize("00000001") + QByteArray::fromHex("030000000000031400000000" "02" "c300" "c300")
-                << 2 << false;
+        QTest::newRow("chunk size 1") << setChunkSize("00000001")
+                                                 + QByteArray::fromHex("030000000000031400000000"
+                                                                       "02"
+                                                                       "c300"
+                                                                       "c300")
+                                      << 2 << false;
         QTest::newRow("chunk size 2^31-1") << setChunkSize("7fffffff") + small << 2 << false;
         QTest::newRow("chunk size 0") << setChunkSize("00000000") + small << 0 << true;
         QTest::newRow("chunk size 2^31") << setChunkSize("80000000") + small << 0 << true;
         QTest::newRow("chunk size 2^32-1") << setChunkSize("ffffffff") + small << 0 << true;
         QTest::newRow("message longer than the stream")
-                << QByteArray::fromHex("03000000ffffff1400000000" "0102") << 0 << false;
+                << QByteArray::fromHex("03000000ffffff1400000000"
+                                       "0102")
+                << 0 << false;
         QTest::newRow("message longer than the answer may be")
-                << QByteArray::fromHex("03000000ffffff1400000000") + QByteArray(2 * 1024 * 1024, '\x05')
+                << QByteArray::fromHex("03000000ffffff1400000000")
+                           + QByteArray(2 * 1024 * 1024, '\x05')
                 << 0 << true;
         QTest::newRow("two-byte and three-byte chunk stream ids")
-                << QByteArray::fromHex("00ff" "0000000000010100000000" "7a" "01ffff" "0000000000010100000000" "79")
+                << QByteArray::fromHex("00ff"
+                                       "0000000000010100000000"
+                                       "7a"
+                                       "01ffff"
+                                       "0000000000010100000000"
+                                       "79")
                 << 2 << false;
-        QTest::newRow("extended timestamp")
-                << QByteArray::fromHex("03ffffff0000011400000000" "7fffffff" "05") << 1 << false;
+        QTest::newRow("extended timestamp") << QByteArray::fromHex("03ffffff0000011400000000"
+                                                                   "7fffffff"
+                                                                   "05")
+                                            << 1 << false;
     }
 
     void chunkStream()
@@ -801,9 +832,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("why");
         const QByteArray connected = wire::command(
                 QStringLiteral("_result"), 1,
-                {wire::amfNull(), wire::amfObject({{QStringLiteral("code"),
-                                                    wire::amfString(QStringLiteral(
-                                                            "NetConnection.Connect.Success"))}})});
+                {wire::amfNull(),
+                 wire::amfObject(
+                         {{QStringLiteral("code"),
+                           wire::amfString(QStringLiteral("NetConnection.Connect.Success"))}})});
         const QByteArray lead = wire::amfString(QStringLiteral("_result")) + wire::amfNumber(1);
         QTest::newRow("long string, top bit set")
                 << wire::chunked(20, lead + QByteArray::fromHex("0c80000000") + "abc")
@@ -821,7 +853,9 @@ private Q_SLOTS:
                 << wire::chunked(20, lead + nested + '\x05')
                 << "the answer to connect can't be read: its values nest too deep";
         QTest::newRow("stream id 1e300")
-                << connected + wire::command(QStringLiteral("_result"), 4, {wire::amfNull(), wire::amfNumber(1e300)})
+                << connected
+                           + wire::command(QStringLiteral("_result"), 4,
+                                           {wire::amfNull(), wire::amfNumber(1e300)})
                 << "the answer to createStream holds no usable stream id";
         QTest::newRow("2 MB before any answer")
                 << wire::chunked(18, QByteArray(2 * 1024 * 1024, '\x05'))
