@@ -4,7 +4,8 @@
 #   ./setup.sh test [--sanitize] [--fast]
 #                               build and run every test (--fast leaves out the "slow" label)
 #   ./setup.sh build            only build
-#   ./setup.sh fuzz             build the libFuzzer targets with clang into build-fuzz/
+#   ./setup.sh fuzz             build the libFuzzer targets with clang into build-fuzz/ and
+#                               run each on its seeds for a few seconds (QIV_FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -62,10 +63,13 @@ case "$mode" in
   build)
     build "$builddir" ;;
   fuzz)
+    # Only the targets and what they link: the program itself, the tests and the benchmarks
+    # are not built here.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQIV_FUZZ=ON -DQIV_BUILD_TESTS=OFF -DQIV_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build build-fuzz --parallel "$(nproc)"
-    echo "fuzzers are in build-fuzz/fuzz/" ;;
+    cmake --build build-fuzz --target qiv-fuzzers --parallel "$(nproc)"
+    echo "fuzzers are in build-fuzz/fuzz/; running each on its seeds"
+    ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)" -L fuzz ;;
   run)
     build "$builddir"
     exec "$builddir/src/shell/qiv-vavozarar" ;;
@@ -93,5 +97,5 @@ case "$mode" in
     fi
     exit "$status" ;;
   *)
-    echo "setup.sh: unknown mode $mode (run, test or build)" >&2; exit 2 ;;
+    echo "setup.sh: unknown mode $mode (run, test, build or fuzz)" >&2; exit 2 ;;
 esac

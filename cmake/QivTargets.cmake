@@ -94,12 +94,25 @@ if(QIV_FUZZ)
   add_link_options(-fsanitize=${QIV_SANITIZERS})
 endif()
 
-# qiv_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target.
+# qiv_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS folder]): a libFuzzer target, and the
+# test (label "fuzz") that runs it on its seeds in corpus/<folder> (the name without "fuzz_"
+# unless given). Every target is a dependency of qiv-fuzzers.
 function(qiv_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
   # fuzz/support makes the application object of a target.
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Gui)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT ARG_CORPUS)
+    string(REGEX REPLACE "^fuzz_" "" ARG_CORPUS ${name})
+  endif()
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${ARG_CORPUS})
+  if(NOT IS_DIRECTORY ${corpus})
+    message(FATAL_ERROR "${name}: no seeds in ${corpus}")
+  endif()
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/fuzz/support/run-seeds.sh
+    $<TARGET_FILE:${name}> ${corpus} ${PROJECT_BINARY_DIR}/fuzz/artifacts)
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  add_dependencies(qiv-fuzzers ${name})
 endfunction()

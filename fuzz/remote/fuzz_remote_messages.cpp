@@ -24,7 +24,7 @@ namespace {
 
 // The upgrade check is private to the server; an explicit instantiation may name it and
 // hands it out here.
-using UpgradeCheck = int (RemoteServer::*)(const minihttp::Request &) const;
+using UpgradeCheck = int (RemoteServer::*)(const minihttp::Request &);
 UpgradeCheck upgradeCheck();
 template<UpgradeCheck member>
 struct Grant
@@ -59,6 +59,16 @@ Remote &remote()
         r.server->setAccessStore(r.store);
         r.server->setBibleService(r.bible);
         r.phone = new QWebSocket;
+        // Taken down at exit before the statics they use: the library's checkpoint thread
+        // must not outlive Qt's SQL drivers.
+        std::atexit([] {
+            Remote &made = remote();
+            delete made.server;
+            delete made.phone;
+            delete made.store;
+            delete made.bible;
+            delete made.engine;
+        });
         return r;
     }();
     return made;
@@ -112,8 +122,11 @@ void httpHead(Remote &r, const QByteArray &bytes)
     const minihttp::ParseResult parsed = minihttp::parseHead(bytes.left(limits.maxHeaderBytes + 1), limits);
     if (parsed.kind != minihttp::ParseResult::Complete)
         return;
+    // Without exactly one Host the request is refused as malformed; with one it is let in,
+    // refused as from elsewhere or turned away while full.
     const int upgrade = (r.server->*upgradeCheck())(parsed.request);
-    if (upgrade != 0 && upgrade != 403 && upgrade != 503)
+    const bool oneHost = parsed.request.values("host").size() == 1;
+    if (oneHost ? upgrade != 0 && upgrade != 403 && upgrade != 503 : upgrade != 400)
         std::abort();
     const minihttp::Response response = r.server->serveHttp(parsed.request);
     if (response.status < 200 || response.status > 599)

@@ -442,6 +442,15 @@ void rtmpReplies()
     seed(corpus, QStringLiteral("values"),
          picked(0, wire::amfString(QStringLiteral("onStatus")) + wire::amfNumber(0) + wire::amfNull()
                            + wire::amfObject({{QStringLiteral("level"), wire::amfString(QStringLiteral("error"))}})));
+    // A long string whose length has the top bit set, alone and as the answer to connect.
+    const QByteArray longString = QByteArray::fromHex("0c80000000") + "abc";
+    seed(corpus, QStringLiteral("long-string"), picked(0, longString));
+    seed(corpus, QStringLiteral("long-string-answer"),
+         picked(2, wire::chunked(20, wire::amfString(QStringLiteral("_result")) + wire::amfNumber(1)
+                                             + longString)));
+    seed(corpus, QStringLiteral("chunk-size-top-bit"),
+         picked(1, QByteArray::fromHex("02000000000004010000000080000000")
+                           + wire::acceptingServer(wire::amfNumber(1))));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const std::optional<RtmpMessage> message = reader.next(error);
             if (!message)
                 break;
+            if (message->body.size() > kMaxAnswerBytes)
+                std::abort();
             (void)decodeAmf0(message->body);
         }
         break;
@@ -67,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const PublishAnswer answer
                 = rtmpPublishCheck(server, QStringLiteral("rtmp://127.0.0.1/live"), QStringLiteral("key"));
         if (answer.accepted == (answer.failure != StreamFailure::none))
+            std::abort();
+        // A reply refused says why.
+        if (answer.replyRefused && (answer.accepted || answer.error.isEmpty()))
             std::abort();
         break;
     }

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -25,6 +26,38 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("qiv::streampreflight", text);
+}
+
+// Why the server's answer can't be read. Free functions, not members of the readers: lupdate
+// files their texts under the context tr() looks them up in.
+QString pastTheEndText()
+{
+    return tr("a length runs past the end of its message");
+}
+
+QString tooDeepText()
+{
+    return tr("its values nest too deep");
+}
+
+QString unknownTypeText(quint32 marker)
+{
+    return tr("it holds a value of unknown type 0x%1").arg(marker, 2, 16, QLatin1Char('0'));
+}
+
+QString tooMuchText()
+{
+    return tr("more than 1 MB came before it");
+}
+
+QString chunkSizeText(quint32 size)
+{
+    return tr("it sets the chunk size to %1").arg(size);
+}
+
+QString noAnswerText()
+{
+    return tr("no answer");
 }
 
 constexpr int kChunkSize = 65536;
@@ -304,11 +337,13 @@ Measurement checkServer(const StreamDestinationEntry &destination, PreflightSock
     }
     // The key is only known to work once the server took it: publish it for a moment, then
     // measure on a connection of its own that publishes nothing.
-    const PublishAnswer answer = rtmpPublishCheck(socket, trimmed, destination.key.trimmed());
+    const PublishAnswer answer
+            = rtmpPublishCheck(socket, trimmed, destination.key.trimmed(), cancel);
     socket.close();
     if (!answer.accepted) {
         measurement.failure = answer.failure;
         measurement.error = answer.error;
+        measurement.replyRefused = answer.replyRefused;
         return measurement;
     }
     if (!socket.connectTo(host, port, tls, measurement.error)
@@ -430,21 +465,49 @@ std::optional<int> rateFromSamples(const QList<UploadSample> &samples, double st
     return int(std::round(double(last.bytes - first->bytes) * 8.0 / 1000.0 / span));
 }
 
+RtmpMessageReader::RtmpMessageReader(PreflightSocket &socket, qint64 maxBytes, int seconds,
+                                     const std::atomic<bool> *cancel)
+    : m_socket(socket)
+    , m_left(maxBytes)
+    , m_deadline(std::chrono::seconds(seconds))
+    , m_cancel(cancel)
+{
+}
+
+std::optional<QByteArray> RtmpMessageReader::read(qint64 count, QString &error)
+{
+    if (!m_problem.isEmpty())
+        return std::nullopt;
+    if (count > m_left) {
+        m_problem = tooMuchText();
+        error = m_problem;
+        return std::nullopt;
+    }
+    if (m_deadline.hasExpired() || isCancelled(m_cancel)) {
+        m_timedOut = true;
+        error = noAnswerText();
+        return std::nullopt;
+    }
+    m_left -= count;
+    return m_socket.read(int(count), error);
+}
+
 std::optional<RtmpMessage> RtmpMessageReader::next(QString &error)
 {
-    for (int guard = 0; guard < 100000; ++guard) {
-        const std::optional<QByteArray> first = m_socket.read(1, error);
+    // Every chunk takes at least one byte of the budget, so this ends.
+    for (;;) {
+        const std::optional<QByteArray> first = read(1, error);
         if (!first)
             return std::nullopt;
         const int fmt = quint8(first->at(0)) >> 6;
         int csid = quint8(first->at(0)) & 0x3f;
         if (csid == 0) {
-            const std::optional<QByteArray> more = m_socket.read(1, error);
+            const std::optional<QByteArray> more = read(1, error);
             if (!more)
                 return std::nullopt;
             csid = 64 + quint8(more->at(0));
         } else if (csid == 1) {
-            const std::optional<QByteArray> more = m_socket.read(2, error);
+            const std::optional<QByteArray> more = read(2, error);
             if (!more)
                 return std::nullopt;
             csid = 64 + quint8(more->at(0)) + 256 * quint8(more->at(1));
@@ -452,7 +515,7 @@ std::optional<RtmpMessage> RtmpMessageReader::next(QString &error)
         ChunkStream &stream = m_streams[csid];
         static constexpr int headerSizes[4] = {11, 7, 3, 0};
         if (headerSizes[fmt] > 0) {
-            const std::optional<QByteArray> header = m_socket.read(headerSizes[fmt], error);
+            const std::optional<QByteArray> header = read(headerSizes[fmt], error);
             if (!header)
                 return std::nullopt;
             stream.extended = readUint(*header, 0, 3) == 0xffffff;
@@ -466,138 +529,233 @@ std::optional<RtmpMessage> RtmpMessageReader::next(QString &error)
                                   | quint32(quint8(header->at(9))) << 16
                                   | quint32(quint8(header->at(10))) << 24;
         }
-        if (stream.extended && !m_socket.read(4, error))
+        if (stream.extended && !read(4, error))
             return std::nullopt;
-        const int want = int(std::min<qint64>(m_chunkSize, qint64(stream.length) - stream.partial.size()));
+        // Unsigned throughout: the length is 24 bits and the chunk size at most 2^31 - 1.
+        const quint32 missing = stream.length - quint32(stream.partial.size());
+        const quint32 want = std::min(m_chunkSize, missing);
         if (want > 0) {
-            const std::optional<QByteArray> payload = m_socket.read(want, error);
+            const std::optional<QByteArray> payload = read(want, error);
             if (!payload)
                 return std::nullopt;
             stream.partial.append(*payload);
         }
-        if (stream.partial.size() < qsizetype(stream.length))
+        if (quint32(stream.partial.size()) < stream.length)
             continue;
         RtmpMessage message{stream.typeId, stream.streamId, stream.partial};
         stream.partial.clear();
-        if (message.typeId == 1 && message.body.size() >= 4)
-            m_chunkSize = int(std::clamp<quint32>(readUint(message.body, 0, 4) & 0x7fffffff, 1, 16777215));
+        if (message.typeId == 1 && message.body.size() >= 4) {
+            const quint32 size = readUint(message.body, 0, 4);
+            if (size == 0 || size > 0x7fffffff) {
+                m_problem = chunkSizeText(size);
+                error = m_problem;
+                return std::nullopt;
+            }
+            m_chunkSize = size;
+        }
         return message;
     }
-    error = QCoreApplication::translate("qiv::streampreflight::RtmpMessageReader",
-                                        "the server sent nothing we understand");
-    return std::nullopt;
 }
 
 namespace {
 
-QVariant decodeAmfValue(const QByteArray &body, int &at, int depth);
+constexpr int kMaxAmfDepth = 16;
 
-QString decodeAmfShortString(const QByteArray &body, int &at)
+// Reads AMF0 values off a body. Every length and count is unsigned and checked against what is
+// left before anything is taken; the first problem ends the reading.
+class AmfReader
 {
-    if (at + 2 > body.size())
-        return {};
-    const int length = int(readUint(body, at, 2));
-    at += 2;
-    const QString text = QString::fromUtf8(body.mid(at, length));
-    at += length;
-    return text;
-}
+public:
+    explicit AmfReader(const QByteArray &body)
+        : m_body(body)
+    {
+    }
+    bool atEnd() const { return m_at >= m_body.size() || !m_problem.isEmpty(); }
+    const QString &problem() const { return m_problem; }
 
-QVariantMap decodeAmfProperties(const QByteArray &body, int &at, int depth)
-{
-    QVariantMap map;
-    while (at + 3 <= body.size()) {
-        if (readUint(body, at, 2) == 0 && quint8(body.at(at + 2)) == 0x09) {
-            at += 3;
-            break;
+    QVariant value(int depth)
+    {
+        if (depth > kMaxAmfDepth)
+            return fail(tooDeepText());
+        const std::optional<quint32> marker = number(1);
+        if (!marker)
+            return {};
+        switch (*marker) {
+        case 0x00: { // number
+            const std::optional<QByteArray> bytes = take(8);
+            if (!bytes)
+                return {};
+            quint64 bits = 0;
+            for (const char byte : *bytes)
+                bits = (bits << 8) | quint8(byte);
+            double value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
         }
-        const QString key = decodeAmfShortString(body, at);
-        map.insert(key, decodeAmfValue(body, at, depth + 1));
+        case 0x01: { // boolean
+            const std::optional<quint32> flag = number(1);
+            return flag ? QVariant(*flag != 0) : QVariant();
+        }
+        case 0x02: // string
+            return text(2);
+        case 0x03: // object
+            return properties(depth);
+        case 0x05: // null
+        case 0x06: // undefined
+        case 0x0D: // unsupported
+            return {};
+        case 0x07: // reference to an earlier object: its index is passed over
+            take(2);
+            return {};
+        case 0x08: // ECMA array: its count is a hint (encoders write 0); the end marker ends it
+            if (!number(4))
+                return {};
+            return properties(depth);
+        case 0x0A: { // strict array
+            const std::optional<quint32> count = number(4);
+            if (!count)
+                return {};
+            // Each value takes at least its marker.
+            if (*count > quint64(left()))
+                return fail(pastTheEndText());
+            QVariantList list;
+            for (quint32 i = 0; i < *count && m_problem.isEmpty(); ++i)
+                list.append(value(depth + 1));
+            return m_problem.isEmpty() ? QVariant(list) : QVariant();
+        }
+        case 0x0B: { // date: milliseconds as a number and a time zone nobody uses
+            const std::optional<QByteArray> bytes = take(10);
+            if (!bytes)
+                return {};
+            quint64 bits = 0;
+            for (int i = 0; i < 8; ++i)
+                bits = (bits << 8) | quint8(bytes->at(i));
+            double value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        case 0x0C: // long string
+        case 0x0F: // XML document
+            return text(4);
+        case 0x10: { // typed object: its class name, then its properties
+            if (!text(2).isValid())
+                return {};
+            return properties(depth);
+        }
+        default:
+            return fail(unknownTypeText(*marker));
+        }
     }
-    return map;
-}
 
-QVariant decodeAmfValue(const QByteArray &body, int &at, int depth)
+private:
+    qsizetype left() const { return m_body.size() - m_at; }
+
+    QVariant fail(const QString &problem)
+    {
+        if (m_problem.isEmpty())
+            m_problem = problem;
+        return {};
+    }
+
+    std::optional<QByteArray> take(quint64 count)
+    {
+        if (!m_problem.isEmpty())
+            return std::nullopt;
+        if (count > quint64(left())) {
+            fail(pastTheEndText());
+            return std::nullopt;
+        }
+        const QByteArray bytes = m_body.mid(m_at, qsizetype(count));
+        m_at += qsizetype(count);
+        return bytes;
+    }
+
+    std::optional<quint32> number(int bytes)
+    {
+        const std::optional<QByteArray> read = take(quint64(bytes));
+        if (!read)
+            return std::nullopt;
+        return readUint(*read, 0, bytes);
+    }
+
+    // A length of lengthBytes, then that many bytes of UTF-8; invalid when they are not all there.
+    QVariant text(int lengthBytes)
+    {
+        const std::optional<quint32> length = number(lengthBytes);
+        if (!length)
+            return {};
+        const std::optional<QByteArray> bytes = take(*length);
+        return bytes ? QVariant(QString::fromUtf8(*bytes)) : QVariant();
+    }
+
+    // Name and value pairs up to the end marker (an empty name and 0x09).
+    QVariant properties(int depth)
+    {
+        QVariantMap map;
+        for (;;) {
+            if (left() >= 3 && readUint(m_body, int(m_at), 2) == 0
+                && quint8(m_body.at(m_at + 2)) == 0x09) {
+                m_at += 3;
+                return map;
+            }
+            const QVariant key = text(2);
+            if (!key.isValid())
+                return {};
+            const QVariant value = this->value(depth + 1);
+            if (!m_problem.isEmpty())
+                return {};
+            map.insert(key.toString(), value);
+        }
+    }
+
+    const QByteArray &m_body;
+    qsizetype m_at = 0;
+    QString m_problem;
+};
+
+// What waiting for one answer gave: its values, or why there are none.
+struct Awaited
 {
-    if (at >= body.size() || depth > 16) {
-        at = int(body.size());
-        return {};
-    }
-    const int marker = quint8(body.at(at++));
-    switch (marker) {
-    case 0x00: {
-        if (at + 8 > body.size())
-            break;
-        quint64 bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = (bits << 8) | quint8(body.at(at + i));
-        at += 8;
-        double value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    case 0x01:
-        if (at + 1 > body.size())
-            break;
-        return body.at(at++) != 0;
-    case 0x02:
-        return decodeAmfShortString(body, at);
-    case 0x03:
-        return decodeAmfProperties(body, at, depth);
-    case 0x05:
-    case 0x06:
-        return {};
-    case 0x08:
-        at += 4;
-        return decodeAmfProperties(body, at, depth);
-    case 0x0A: {
-        if (at + 4 > body.size())
-            break;
-        const quint32 count = readUint(body, at, 4);
-        at += 4;
-        QVariantList list;
-        for (quint32 i = 0; i < count && at < body.size(); ++i)
-            list.append(decodeAmfValue(body, at, depth + 1));
-        return list;
-    }
-    case 0x0C: {
-        if (at + 4 > body.size())
-            break;
-        const int length = int(readUint(body, at, 4));
-        at += 4;
-        const QString text = QString::fromUtf8(body.mid(at, length));
-        at += length;
-        return text;
-    }
-    default:
-        break;
-    }
-    // Anything else ends the reading: the values that matter come first.
-    at = int(body.size());
-    return {};
-}
+    std::optional<QVariantList> values;
+    QString error;
+    bool replyRefused = false; // what the server sent can't be used
+    bool timedOut = false;
+};
 
 // Reads until a command whose name is one of names (and, when transaction >= 0, that
-// transaction); other messages are passed over.
-std::optional<QVariantList> awaitCommand(RtmpMessageReader &reader, const QStringList &names,
-                                         double transaction, QString &error)
+// transaction); other messages are passed over. asked names the request in the texts.
+Awaited awaitCommand(RtmpMessageReader &reader, const QStringList &names, double transaction,
+                     const QString &asked)
 {
-    for (int count = 0; count < 200; ++count) {
-        const std::optional<RtmpMessage> message = reader.next(error);
-        if (!message)
-            return std::nullopt;
+    Awaited awaited;
+    for (;;) {
+        const std::optional<RtmpMessage> message = reader.next(awaited.error);
+        if (!message) {
+            if (!reader.problem().isEmpty()) {
+                awaited.replyRefused = true;
+                awaited.error
+                        = tr("the answer to %1 can't be read: %2").arg(asked, reader.problem());
+            }
+            awaited.timedOut = reader.timedOut();
+            return awaited;
+        }
         if (message->typeId != 20)
             continue;
-        const QVariantList values = decodeAmf0(message->body);
+        const AmfValues decoded = decodeAmf0(message->body);
+        const QVariantList &values = decoded.values;
         if (values.isEmpty() || !names.contains(values.first().toString()))
             continue;
         if (transaction >= 0 && values.value(1).toDouble() != transaction
             && values.first().toString() != QLatin1String("onStatus"))
             continue;
-        return values;
+        if (!decoded.problem.isEmpty()) {
+            awaited.replyRefused = true;
+            awaited.error = tr("the answer to %1 can't be read: %2").arg(asked, decoded.problem);
+            return awaited;
+        }
+        awaited.values = values;
+        return awaited;
     }
-    error = tr("no answer");
-    return std::nullopt;
 }
 
 PublishAnswer refusedAnswer(StreamFailure failure)
@@ -607,26 +765,39 @@ PublishAnswer refusedAnswer(StreamFailure failure)
 
 // A read that failed after a publish was asked for: a server that closes on a refused key is
 // refusing it; one that says nothing does not answer.
-PublishAnswer readFailureAnswer(PreflightSocket &socket, const QString &error, bool afterPublish)
+PublishAnswer readFailureAnswer(PreflightSocket &socket, const Awaited &awaited, bool afterPublish)
 {
-    StreamFailure failure = socket.failure();
+    if (awaited.replyRefused)
+        return {false, StreamFailure::other, awaited.error, true};
+    StreamFailure failure = awaited.timedOut ? StreamFailure::noAnswer : socket.failure();
     if (failure == StreamFailure::connectionDropped || failure == StreamFailure::none)
         failure = afterPublish ? StreamFailure::keyRefused : StreamFailure::other;
     PublishAnswer answer = refusedAnswer(failure);
     if (failure == StreamFailure::other)
-        answer.error = error;
+        answer.error = awaited.error;
     return answer;
+}
+
+PublishAnswer writeFailureAnswer(PreflightSocket &socket, const QString &error, bool afterPublish)
+{
+    Awaited awaited;
+    awaited.error = error;
+    return readFailureAnswer(socket, awaited, afterPublish);
 }
 
 } // namespace
 
-QVariantList decodeAmf0(const QByteArray &body)
+AmfValues decodeAmf0(const QByteArray &body)
 {
-    QVariantList values;
-    int at = 0;
-    while (at < body.size())
-        values.append(decodeAmfValue(body, at, 0));
-    return values;
+    AmfReader reader(body);
+    AmfValues decoded;
+    while (!reader.atEnd()) {
+        const QVariant value = reader.value(0);
+        if (reader.problem().isEmpty())
+            decoded.values.append(value);
+    }
+    decoded.problem = reader.problem();
+    return decoded;
 }
 
 QPair<QString, QString> rtmpAppAndStreamName(const QString &url, const QString &key)
@@ -640,56 +811,55 @@ QPair<QString, QString> rtmpAppAndStreamName(const QString &url, const QString &
     return {app, segments.join(QLatin1Char('/'))};
 }
 
-PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, const QString &key)
+PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, const QString &key,
+                               const std::atomic<bool> *cancel)
 {
-    RtmpMessageReader reader(socket);
-    QString error;
-    const std::optional<QVariantList> connected
-            = awaitCommand(reader, {QStringLiteral("_result"), QStringLiteral("_error")}, 1, error);
-    if (!connected)
-        return readFailureAnswer(socket, error, false);
-    if (connected->first().toString() == QLatin1String("_error"))
+    RtmpMessageReader reader(socket, kMaxAnswerBytes, kAnswerSeconds, cancel);
+    const QStringList results{QStringLiteral("_result"), QStringLiteral("_error")};
+    const Awaited connected = awaitCommand(reader, results, 1, QStringLiteral("connect"));
+    if (!connected.values)
+        return readFailureAnswer(socket, connected, false);
+    if (connected.values->first().toString() == QLatin1String("_error"))
         return refusedAnswer(StreamFailure::keyRefused);
 
     const QString name = rtmpAppAndStreamName(url, key).second;
+    QString error;
     if (!socket.write(commandMessage("releaseStream", 2, {name}), error)
         || !socket.write(commandMessage("FCPublish", 3, {name}), error)
         || !socket.write(commandMessage("createStream", 4, {}), error))
-        return readFailureAnswer(socket, error, false);
-    const std::optional<QVariantList> created
-            = awaitCommand(reader, {QStringLiteral("_result"), QStringLiteral("_error")}, 4, error);
-    if (!created)
-        return readFailureAnswer(socket, error, false);
-    if (created->first().toString() == QLatin1String("_error"))
+        return writeFailureAnswer(socket, error, false);
+    const Awaited created = awaitCommand(reader, results, 4, QStringLiteral("createStream"));
+    if (!created.values)
+        return readFailureAnswer(socket, created, false);
+    if (created.values->first().toString() == QLatin1String("_error"))
         return refusedAnswer(StreamFailure::keyRefused);
     // The stream id is the server's number: one that is no whole number of 32 bits
     // (NaN, negative, 1e300) is a malformed answer, not a cast.
-    const QVariant idValue = created->value(3);
+    const QVariant idValue = created.values->value(3);
     const std::optional<qint64> wholeId = idValue.typeId() == QMetaType::Double
                                                   ? json::truncatedInt64(QJsonValue(idValue.toDouble()))
                                                   : std::nullopt;
-    if (!wholeId || *wholeId < 0 || *wholeId > qint64(std::numeric_limits<quint32>::max())) {
-        PublishAnswer answer = refusedAnswer(StreamFailure::other);
-        answer.error = tr("the server's answer to createStream holds no usable stream id");
-        return answer;
-    }
+    if (!wholeId || *wholeId < 0 || *wholeId > qint64(std::numeric_limits<quint32>::max()))
+        return {false, StreamFailure::other,
+                tr("the answer to createStream holds no usable stream id"), true};
     const quint32 streamId = quint32(*wholeId);
 
     if (!socket.write(commandMessage("publish", 5, {name, QStringLiteral("live")}, streamId, 8),
                       error))
-        return readFailureAnswer(socket, error, true);
-    const std::optional<QVariantList> status = awaitCommand(
-            reader, {QStringLiteral("onStatus"), QStringLiteral("_error")}, 5, error);
-    if (!status)
-        return readFailureAnswer(socket, error, true);
+        return writeFailureAnswer(socket, error, true);
+    const Awaited status
+            = awaitCommand(reader, {QStringLiteral("onStatus"), QStringLiteral("_error")}, 5,
+                           QStringLiteral("publish"));
+    if (!status.values)
+        return readFailureAnswer(socket, status, true);
     QString code, level;
-    for (const QVariant &value : *status) {
+    for (const QVariant &value : *status.values) {
         if (value.typeId() == QMetaType::QVariantMap) {
             code = value.toMap().value(QStringLiteral("code")).toString();
             level = value.toMap().value(QStringLiteral("level")).toString();
         }
     }
-    if (status->first().toString() != QLatin1String("onStatus")
+    if (status.values->first().toString() != QLatin1String("onStatus")
         || code != QLatin1String("NetStream.Publish.Start") || level == QLatin1String("error"))
         return refusedAnswer(StreamFailure::keyRefused);
 
@@ -716,7 +886,7 @@ Verdict verdictFor(ServerKind kind, const Measurement &measurement, int needKbps
             return Verdict::ok;
         return upload >= needKbps ? Verdict::tight : Verdict::notEnough;
     }
-    if (measurement.failure == StreamFailure::keyRefused
+    if (measurement.replyRefused || measurement.failure == StreamFailure::keyRefused
         || measurement.failure == StreamFailure::passphraseWrong
         || measurement.failure == StreamFailure::codecRefused)
         return Verdict::refused;
@@ -752,6 +922,10 @@ QString reportLine(const DestinationResult &row)
             return tr("%1: %2").arg(row.label, row.detail);
         return tr("%1: can't reach the server (%2)").arg(row.label, row.detail);
     case Verdict::refused:
+        // A refusal by the server has its own words; the server's reply refused here says why.
+        if (row.failure == StreamFailure::other && row.connectMs)
+            return tr("%1: server reachable (%2 ms), but its reply was refused: %3")
+                    .arg(row.label, QString::number(*row.connectMs), row.detail);
         return tr("%1: %2").arg(row.label, row.detail);
     }
     return {};

@@ -11,6 +11,7 @@
 #include "stream/core/streamfailure.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -34,6 +35,7 @@ struct Measurement
     std::optional<int> connectMs; // until the server answered (SRT: the name resolved)
     QString error; // why it stopped or measured nothing; empty when it measured
     StreamFailure failure = StreamFailure::none; // what refused the connection, when known
+    bool replyRefused = false; // what the server answered can't be used; error says why
 
     friend bool operator==(const Measurement &, const Measurement &) = default;
 };
@@ -128,14 +130,20 @@ QByteArray rtmpConnectMessage(const QString &url);
 // After the handshake: waits for the answer to "connect", creates a stream and publishes the
 // stream name (the key, after whatever the address holds past the application) and waits for
 // the server's answer; an accepted publish is taken back at once. False with the failure and
-// its text when the server refused, closed or did not answer.
+// its text when the server refused, closed or did not answer, or answered what can't be used
+// (replyRefused: a malformed answer, more than kMaxAnswerBytes before it, or no usable stream
+// id). The whole exchange ends within kAnswerSeconds; cancel may be null.
 struct PublishAnswer
 {
     bool accepted = false;
     StreamFailure failure = StreamFailure::none;
     QString error;
+    bool replyRefused = false;
 };
-PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, const QString &key);
+inline constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
+inline constexpr int kAnswerSeconds = 20;
+PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, const QString &key,
+                               const std::atomic<bool> *cancel = nullptr);
 // The application and the stream name FFmpeg publishes for the address and key.
 QPair<QString, QString> rtmpAppAndStreamName(const QString &url, const QString &key);
 
@@ -146,17 +154,21 @@ struct RtmpMessage
     quint32 streamId = 0;
     QByteArray body;
 };
-// Reads whole messages from the server's chunk stream, following its Set Chunk Size.
+// Reads whole messages from the server's chunk stream, following its Set Chunk Size. It reads
+// at most maxBytes in all and takes no chunk size RTMP does not have (problem() says which), and
+// gives up (timedOut()) after seconds or once cancel is set.
 class RtmpMessageReader
 {
 public:
-    explicit RtmpMessageReader(PreflightSocket &socket)
-        : m_socket(socket)
-    {
-    }
+    explicit RtmpMessageReader(PreflightSocket &socket, qint64 maxBytes = kMaxAnswerBytes,
+                               int seconds = kAnswerSeconds,
+                               const std::atomic<bool> *cancel = nullptr);
     std::optional<RtmpMessage> next(QString &error);
+    const QString &problem() const { return m_problem; }
+    bool timedOut() const { return m_timedOut; }
 
 private:
+    std::optional<QByteArray> read(qint64 count, QString &error);
     struct ChunkStream
     {
         quint32 length = 0;
@@ -166,11 +178,24 @@ private:
         QByteArray partial;
     };
     PreflightSocket &m_socket;
-    int m_chunkSize = 128;
+    quint32 m_chunkSize = 128;
     QHash<int, ChunkStream> m_streams;
+    qint64 m_left;
+    QDeadlineTimer m_deadline;
+    const std::atomic<bool> *m_cancel;
+    QString m_problem;
+    bool m_timedOut = false;
 };
-// The values of an AMF0 body, in order (objects as QVariantMap, null and undefined as invalid).
-QVariantList decodeAmf0(const QByteArray &body);
+// The values of an AMF0 body, in order (objects, ECMA arrays and typed objects as QVariantMap,
+// null, undefined and references as invalid), and why reading stopped short of the end (a
+// length or count past what is left, values nested over 16 deep, a marker AMF0 does not have,
+// AMF3 values): empty when the whole body was read.
+struct AmfValues
+{
+    QVariantList values;
+    QString problem;
+};
+AmfValues decodeAmf0(const QByteArray &body);
 // An AMF0 data message ("qivProbe" and blanks) whose body is min(size, 65000) bytes.
 QByteArray probeDataMessage(int size);
 struct UploadResult

@@ -1,6 +1,7 @@
 // The pre-stream test against real peers: nginx-rtmp (directly, behind the fault proxy and
-// behind its TLS front), a listener that closes at once, a closed port and a name that does
-// not resolve. Runs in a network namespace of its own, so no lookup leaves the machine.
+// behind its TLS front), a listener that closes at once, a server of its own that answers what a
+// hostile one would, a closed port and a name that does not resolve. Runs in a network
+// namespace of its own, so no lookup leaves the machine.
 
 #include "stream/core/streampreflight.h"
 #include "stream/core/streampreflightrunner.h"
@@ -18,9 +19,11 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -106,11 +109,13 @@ StreamDestinationEntry destination(const QString &id, const QString &url,
     return d;
 }
 
-// Accepts connections and closes each at once.
-class ClosingListener
+// Accepts connections on a free port of 127.0.0.1 and hands each to serve (none: it closes
+// them at once).
+class LoopbackServer
 {
 public:
-    ClosingListener()
+    explicit LoopbackServer(std::function<void(int client)> serve = {})
+        : m_serve(std::move(serve))
     {
         m_fd = test::listenOnLoopback(&m_port);
         m_thread = std::thread([this] {
@@ -118,11 +123,13 @@ public:
                 const int client = ::accept(m_fd, nullptr, nullptr);
                 if (client < 0)
                     return;
+                if (m_serve)
+                    m_serve(client);
                 ::close(client);
             }
         });
     }
-    ~ClosingListener()
+    ~LoopbackServer()
     {
         ::shutdown(m_fd, SHUT_RDWR);
         m_thread.join();
@@ -131,10 +138,40 @@ public:
     quint16 port() const { return m_port; }
 
 private:
+    std::function<void(int)> m_serve;
     int m_fd = -1;
     quint16 m_port = 0;
     std::thread m_thread;
 };
+
+bool readExactly(int fd, char *to, qsizetype count)
+{
+    while (count > 0) {
+        const ssize_t got = ::recv(fd, to, size_t(count), 0);
+        if (got <= 0)
+            return false;
+        to += got;
+        count -= got;
+    }
+    return true;
+}
+
+// An RTMP server of its own: it shakes hands like any server, then says reply whatever was
+// asked and reads until the client leaves.
+std::function<void(int)> rtmpServerSaying(QByteArray reply)
+{
+    return [reply = std::move(reply)](int client) {
+        QByteArray c0c1(1537, '\0');
+        if (!readExactly(client, c0c1.data(), c0c1.size()))
+            return;
+        const QByteArray answer = '\x03' + QByteArray(1536, '\0') + c0c1.mid(1) + reply;
+        if (::send(client, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) < 0)
+            return;
+        char drain[4096];
+        while (::recv(client, drain, sizeof drain, 0) > 0) {
+        }
+    };
+}
 
 } // namespace
 
@@ -198,9 +235,233 @@ private Q_SLOTS:
             QVERIFY(server.written.contains("publish"));
         } else {
             QCOMPARE(answer.failure, StreamFailure::other);
+            QVERIFY(answer.replyRefused);
             QVERIFY2(answer.error.contains(QLatin1String("stream id")), qPrintable(answer.error));
             QVERIFY(!server.written.contains("publish"));
         }
+    }
+
+    // Every AMF0 type that carries a length or a count, with it at 0, at the buffer's end, one
+    // past it, at the top bit and at all ones of its width, behind a value read before it; and
+    // the types without one, whole and cut short. What fits is read; what does not ends the
+    // reading with the values before it kept.
+    void amf0Lengths_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QVariant>("value"); // the second value; invalid: none, or null
+        QTest::addColumn<bool>("whole");
+
+        const QByteArray lead = wire::amfString(QStringLiteral("_result"));
+        const auto field = [](quint64 value, int width) {
+            QByteArray out;
+            for (int i = width - 1; i >= 0; --i)
+                out.append(char((value >> (8 * i)) & 0xff));
+            return out;
+        };
+        constexpr int present = 5; // bytes after the length, when it asks for more
+        struct Length
+        {
+            const char *name;
+            quint64 value;
+        };
+        const auto lengthsOf = [](int width) {
+            const quint64 top = quint64(1) << (8 * width - 1);
+            return QList<Length>{{"0", 0},
+                                 {"at the end", present},
+                                 {"one past the end", present + 1},
+                                 {width == 4 ? "2^31" : "2^15", top},
+                                 {width == 4 ? "2^32-1" : "2^16-1", top * 2 - 1}};
+        };
+        const auto filler = [](quint64 length) {
+            return QByteArray(int(std::min<quint64>(length, present)), 'x');
+        };
+
+        // Strings: the length counts the bytes that follow.
+        for (const auto &[marker, width, name] :
+             {std::tuple{0x02, 2, "string"}, std::tuple{0x0C, 4, "long string"},
+              std::tuple{0x0F, 4, "XML document"}}) {
+            for (const Length &length : lengthsOf(width)) {
+                const bool fits = length.value <= present;
+                QTest::addRow("%s, length %s", name, length.name)
+                        << lead + char(marker) + field(length.value, width) + filler(length.value)
+                        << (fits ? QVariant(QString(filler(length.value))) : QVariant()) << fits;
+            }
+        }
+        // A strict array: the count counts the values (nulls here) that follow.
+        for (const Length &length : lengthsOf(4)) {
+            const bool fits = length.value <= present;
+            QVariantList nulls;
+            for (quint64 i = 0; fits && i < length.value; ++i)
+                nulls.append(QVariant());
+            QTest::addRow("strict array, count %s", length.name)
+                    << lead + '\x0a' + field(length.value, 4)
+                               + QByteArray(int(std::min<quint64>(length.value, present)), '\x05')
+                    << (fits ? QVariant(nulls) : QVariant()) << fits;
+        }
+        // Names in objects, ECMA arrays and typed objects (and the typed object's class name):
+        // a name that fits is followed by a null and the end marker; one that runs to the end of
+        // the buffer leaves no room for its value.
+        const QByteArray end = QByteArray::fromHex("000009");
+        const QByteArray named = QByteArray::fromHex("00016b05") + end; // "k": null
+        for (const auto &[prefix, name] :
+             {std::pair{QByteArray(1, '\x03'), "object name"},
+              std::pair{QByteArray::fromHex("0800000001"), "ECMA array name"},
+              std::pair{QByteArray::fromHex("100000"), "typed object name"}}) {
+            for (const Length &length : lengthsOf(2)) {
+                const bool fits = length.value < present; // present: the name takes every byte
+                const QByteArray key = filler(length.value);
+                QTest::addRow("%s, length %s", name, length.name)
+                        << lead + prefix + field(length.value, 2) + key
+                                   + (fits ? '\x05' + end : QByteArray())
+                        << (fits ? QVariant(QVariantMap{{QString(key), QVariant()}}) : QVariant())
+                        << fits;
+            }
+        }
+        for (const Length &length : lengthsOf(2)) {
+            const bool fits = length.value <= present;
+            QTest::addRow("typed object class name, length %s", length.name)
+                    << lead + '\x10' + field(length.value, 2) + filler(length.value)
+                               + (fits ? named : QByteArray())
+                    << (fits ? QVariant(QVariantMap{{QStringLiteral("k"), QVariant()}})
+                             : QVariant())
+                    << fits;
+        }
+        // The ECMA array's count is a hint encoders get wrong: the end marker ends the array.
+        for (const Length &length : lengthsOf(4)) {
+            QTest::addRow("ECMA array, count %s", length.name)
+                    << lead + '\x08' + field(length.value, 4) + named
+                    << QVariant(QVariantMap{{QStringLiteral("k"), QVariant()}}) << true;
+        }
+        // Fixed sizes, whole and one byte short.
+        const QByteArray eight = QByteArray::fromHex("3ff0000000000000"); // 1.0
+        for (const auto &[marker, bytes, value, name] :
+             {std::tuple{0x00, eight, QVariant(1.0), "number"},
+              std::tuple{0x01, QByteArray(1, '\x01'), QVariant(true), "boolean"},
+              std::tuple{0x0B, QByteArray(eight + QByteArray(2, '\0')), QVariant(1.0), "date"},
+              std::tuple{0x07, QByteArray(2, '\0'), QVariant(), "reference"}}) {
+            QTest::addRow("%s, whole", name) << lead + char(marker) + bytes << value << true;
+            QTest::addRow("%s, cut short", name)
+                    << lead + char(marker) + bytes.chopped(1) << QVariant() << false;
+        }
+        for (const auto &[marker, name] : {std::pair{0x05, "null"}, std::pair{0x06, "undefined"},
+                                           std::pair{0x0D, "unsupported"}})
+            QTest::addRow("%s", name) << lead + char(marker) << QVariant() << true;
+        // Markers AMF0 has no value for, AMF3 (0x11) among them.
+        for (const int marker : {0x04, 0x09, 0x0E, 0x11, 0x12, 0xff})
+            QTest::addRow("marker 0x%02x", marker)
+                    << lead + char(marker) + eight << QVariant() << false;
+    }
+
+    void amf0Lengths()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QVariant, value);
+        QFETCH(bool, whole);
+        const AmfValues decoded = decodeAmf0(body);
+        QCOMPARE(decoded.problem.isEmpty(), whole);
+        QCOMPARE(decoded.values.value(0), QVariant(QStringLiteral("_result")));
+        QCOMPARE(decoded.values.size(), whole ? 2 : 1);
+        if (whole)
+            QCOMPARE(decoded.values.at(1), value);
+    }
+
+    // AMF3 values, each type with its U29 length or count at 0, at the buffer's end, at the
+    // largest U29 and with the bytes of 2^31 and 2^32-1, reach the probe behind AMF0's switch
+    // marker or as an AMF3 command: neither is read, and neither is taken for an answer.
+    void amf3Values_data()
+    {
+        QTest::addColumn<QByteArray>("value"); // AMF3, after its marker
+        const QList<QPair<const char *, QByteArray>> lengths{
+                {"0", QByteArray(1, '\x01')}, // U29 0 with the inline flag
+                {"at the end", QByteArray(1, '\x0b') + "xxxxx"}, // 5, inline
+                {"largest U29", QByteArray::fromHex("ffffffff")},
+                {"2^31", QByteArray::fromHex("80000000")},
+                {"2^32-1", QByteArray::fromHex("ffffffff") + QByteArray::fromHex("ff")}};
+        for (int marker = 0x00; marker <= 0x11; ++marker) {
+            for (const auto &[name, length] : lengths)
+                QTest::addRow("type 0x%02x, length %s", marker, name) << char(marker) + length;
+        }
+    }
+
+    void amf3Values()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray lead = wire::amfString(QStringLiteral("_result")) + wire::amfNumber(1);
+        const AmfValues decoded = decodeAmf0(lead + '\x11' + value);
+        QCOMPARE(decoded.values, (QVariantList{QStringLiteral("_result"), 1.0}));
+        QVERIFY(!decoded.problem.isEmpty());
+
+        // As the answer to connect: refused for what it holds.
+        ScriptedServer inAmf0(wire::chunked(20, lead + '\x11' + value));
+        const PublishAnswer switched
+                = rtmpPublishCheck(inAmf0, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
+        QVERIFY(!switched.accepted);
+        QVERIFY(switched.replyRefused);
+        QVERIFY2(switched.error.startsWith(QLatin1String("the answer to connect can't be read")),
+                 qPrintable(switched.error));
+        // As an AMF3 command message (type 17): passed over, the server closes without answering.
+        ScriptedServer asCommand(wire::chunked(17, '\0' + lead + value));
+        const PublishAnswer passed
+                = rtmpPublishCheck(asCommand, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
+        QVERIFY(!passed.accepted);
+        QVERIFY(!passed.replyRefused);
+    }
+
+    // The chunk stream's own numbers: a Set Chunk Size at 0, 2^31-1, 2^31 and 2^32-1, a message
+    // longer than what follows, chunk stream ids of every width and extended timestamps.
+    void chunkStream_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("messages"); // whole messages read before the stream ends
+        QTest::addColumn<bool>("refused");
+        const QByteArray small = wire::chunked(20, wire::amfString(QStringLiteral("_result")));
+        const auto setChunkSize = [](const char *size) -> QByteArray {
+            return QByteArray::fromHex("020000000000040100000000") + QByteArray::fromHex(size);
+        };
+        QTest::newRow("chunk size 1") << setChunkSize("00000001")
+                                                 + QByteArray::fromHex("030000000000031400000000"
+                                                                       "02"
+                                                                       "c300"
+                                                                       "c300")
+                                      << 2 << false;
+        QTest::newRow("chunk size 2^31-1") << setChunkSize("7fffffff") + small << 2 << false;
+        QTest::newRow("chunk size 0") << setChunkSize("00000000") + small << 0 << true;
+        QTest::newRow("chunk size 2^31") << setChunkSize("80000000") + small << 0 << true;
+        QTest::newRow("chunk size 2^32-1") << setChunkSize("ffffffff") + small << 0 << true;
+        QTest::newRow("message longer than the stream")
+                << QByteArray::fromHex("03000000ffffff1400000000"
+                                       "0102")
+                << 0 << false;
+        QTest::newRow("message longer than the answer may be")
+                << QByteArray::fromHex("03000000ffffff1400000000")
+                           + QByteArray(2 * 1024 * 1024, '\x05')
+                << 0 << true;
+        QTest::newRow("two-byte and three-byte chunk stream ids")
+                << QByteArray::fromHex("00ff"
+                                       "0000000000010100000000"
+                                       "7a"
+                                       "01ffff"
+                                       "0000000000010100000000"
+                                       "79")
+                << 2 << false;
+        QTest::newRow("extended timestamp") << QByteArray::fromHex("03ffffff0000011400000000"
+                                                                   "7fffffff"
+                                                                   "05")
+                                            << 1 << false;
+    }
+
+    void chunkStream()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(bool, refused);
+        ScriptedServer server(stream);
+        RtmpMessageReader reader(server);
+        QString error;
+        int read = 0;
+        while (reader.next(error))
+            ++read;
+        QTEST(read, "messages");
+        QCOMPARE(!reader.problem().isEmpty(), refused);
     }
 
     void connectMessage_data()
@@ -465,7 +726,7 @@ private Q_SLOTS:
         QVERIFY(stalled.connectMs);
         QVERIFY(!stalled.uploadKbps);
 
-        ClosingListener closing;
+        LoopbackServer closing;
         QtPreflightSocket socket;
         const Measurement closed = checkServer(
                 destination(QStringLiteral("closing"),
@@ -512,7 +773,7 @@ private Q_SLOTS:
     {
         test::NginxRtmp nginx(kKey);
         QVERIFY(nginx.isRunning());
-        ClosingListener closing;
+        LoopbackServer closing;
         StreamDestinationEntry disabled = destination(QStringLiteral("off"), base(nginx));
         disabled.enabled = false;
         const QList<StreamDestinationEntry> destinations{
@@ -561,6 +822,65 @@ private Q_SLOTS:
         QCOMPARE(rows[4].verdict, Verdict::notMeasured);
         QCOMPARE(rows[4].uploadKbps, std::nullopt);
         QCOMPARE(nginx.publishRequests().size(), 1);
+    }
+
+    // What a hostile server answers reaches the real client, the runner and the panel's line:
+    // the answer is refused, and the line says so and why.
+    void hostileReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("why");
+        const QByteArray connected = wire::command(
+                QStringLiteral("_result"), 1,
+                {wire::amfNull(),
+                 wire::amfObject(
+                         {{QStringLiteral("code"),
+                           wire::amfString(QStringLiteral("NetConnection.Connect.Success"))}})});
+        const QByteArray lead = wire::amfString(QStringLiteral("_result")) + wire::amfNumber(1);
+        QTest::newRow("long string, top bit set")
+                << wire::chunked(20, lead + QByteArray::fromHex("0c80000000") + "abc")
+                << "the answer to connect can't be read: a length runs past the end of its message";
+        QTest::newRow("long string of 2^32-1")
+                << wire::chunked(20, lead + QByteArray::fromHex("0cffffffff") + "abc")
+                << "the answer to connect can't be read: a length runs past the end of its message";
+        QTest::newRow("array of 2^32-1 values")
+                << wire::chunked(20, lead + QByteArray::fromHex("0affffffff05"))
+                << "the answer to connect can't be read: a length runs past the end of its message";
+        QByteArray nested; // arrays of one array, 40 deep
+        for (int i = 0; i < 40; ++i)
+            nested += QByteArray::fromHex("0a00000001");
+        QTest::newRow("nested past any answer")
+                << wire::chunked(20, lead + nested + '\x05')
+                << "the answer to connect can't be read: its values nest too deep";
+        QTest::newRow("stream id 1e300")
+                << connected
+                           + wire::command(QStringLiteral("_result"), 4,
+                                           {wire::amfNull(), wire::amfNumber(1e300)})
+                << "the answer to createStream holds no usable stream id";
+        QTest::newRow("2 MB before any answer")
+                << wire::chunked(18, QByteArray(2 * 1024 * 1024, '\x05'))
+                << "the answer to connect can't be read: more than 1 MB came before it";
+    }
+
+    void hostileReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, why);
+        LoopbackServer server(rtmpServerSaying(reply));
+        StreamPreflightRunner runner;
+        QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
+        runner.start({destination(QStringLiteral("Hostile"),
+                                  QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port()))},
+                     StreamSettings());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(runner.results().size(), 1);
+        const DestinationResult row = runner.results().first();
+        QCOMPARE(row.verdict, Verdict::refused);
+        QVERIFY(row.connectMs);
+        QCOMPARE(reportLine(row),
+                 QStringLiteral("Hostile: server reachable (%1 ms), but its reply was refused: %2")
+                         .arg(*row.connectMs)
+                         .arg(why));
     }
 
     void runnerWithNothingToTest()
