@@ -260,6 +260,10 @@
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Platz für etwa %1 Std. Aufnahme auf diesem Laufwerk.</translation>
     </message>
+    <message>
+        <source>Room for less than 1 min of recording on this drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -1701,6 +1705,26 @@
     <message>
         <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
         <translation>Vom Eingang „%1“ kommt nichts an. Prüfen Sie Kabel oder Interface und klicken Sie dann für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t reopen the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing of the file could be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t cut the file at its last whole fragment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4951,6 +4975,17 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
             <numerusform>%n Dateien in der Warteschlange</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped — not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -8078,6 +8113,30 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <source>The recording couldn&apos;t be finished: %1</source>
         <translation>Die Aufnahme konnte nicht abgeschlossen werden: %1</translation>
     </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
@@ -10666,6 +10725,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Stock Media</source>
         <translation>Stockmedien</translation>
+    </message>
+    <message>
+        <source>REC STOPPED</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15031,6 +15094,10 @@ die aktuelle Einrichtung fest.</translation>
             <numerusform>%n Seiten als „%1“ importiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15195,8 +15262,36 @@ die aktuelle Einrichtung fest.</translation>
         <translation>nichts gemessen</translation>
     </message>
     <message>
-        <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation>die Antwort des Servers auf createStream enthält keine brauchbare Stream-ID</translation>
+        <source>a length runs past the end of its message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of unknown type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 1 MB came before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it sets the chunk size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to %1 can&apos;t be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15204,13 +15299,6 @@ die aktuelle Einrichtung fest.</translation>
     <message>
         <source>the connection closed</source>
         <translation>die Verbindung wurde geschlossen</translation>
-    </message>
-</context>
-<context>
-    <name>qiv::streampreflight::RtmpMessageReader</name>
-    <message>
-        <source>the server sent nothing we understand</source>
-        <translation>der Server sandte nichts, was wir verstehen</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,10 @@
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Queda espacio para unas %1 h de grabación en este disco.</translation>
     </message>
+    <message>
+        <source>Room for less than 1 min of recording on this drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -1701,6 +1705,26 @@
     <message>
         <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
         <translation>No llega nada de la entrada «%1». Revisa el cable o la interfaz y haz clic para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t reopen the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing of the file could be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t cut the file at its last whole fragment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4951,6 +4975,17 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
             <numerusform>%n archivos en cola</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped — not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -8078,6 +8113,30 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>The recording couldn&apos;t be finished: %1</source>
         <translation>No se pudo terminar la grabación: %1</translation>
     </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
@@ -10666,6 +10725,10 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     <message>
         <source>Stock Media</source>
         <translation>Medios de archivo</translation>
+    </message>
+    <message>
+        <source>REC STOPPED</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15031,6 +15094,10 @@ la configuración actual.</translation>
             <numerusform>%n páginas importadas como “%1”</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15195,8 +15262,36 @@ la configuración actual.</translation>
         <translation>no se midió nada</translation>
     </message>
     <message>
-        <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation>la respuesta del servidor a createStream no contiene un ID de transmisión válido</translation>
+        <source>a length runs past the end of its message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of unknown type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 1 MB came before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it sets the chunk size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to %1 can&apos;t be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15204,13 +15299,6 @@ la configuración actual.</translation>
     <message>
         <source>the connection closed</source>
         <translation>se cerró la conexión</translation>
-    </message>
-</context>
-<context>
-    <name>qiv::streampreflight::RtmpMessageReader</name>
-    <message>
-        <source>the server sent nothing we understand</source>
-        <translation>el servidor no envió nada que entendamos</translation>
     </message>
 </context>
 </TS>

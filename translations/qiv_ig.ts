@@ -252,6 +252,10 @@
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Ohere maka ihe dị ka awa %1 nke ndekọ na draịvụ a.</translation>
     </message>
+    <message>
+        <source>Room for less than 1 min of recording on this drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -1685,6 +1689,26 @@
     <message>
         <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
         <translation>Ọ dịghị ihe na-abịa site na ntinye &quot;%1&quot;. Lelee eriri ma ọ bụ ngwaọrụ, wee pịa ka ịnwa ọzọ.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t reopen the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing of the file could be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t cut the file at its last whole fragment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4921,6 +4945,16 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
             <numerusform>Faịlụ %n na-eche n&apos;usoro</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped — not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -8035,6 +8069,30 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>The recording couldn&apos;t be finished: %1</source>
         <translation>Enweghị ike imecha ndekọ: %1</translation>
     </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
@@ -10608,6 +10666,10 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     <message>
         <source>Stock Media</source>
         <translation>Midia ngwaahịa</translation>
+    </message>
+    <message>
+        <source>REC STOPPED</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14961,6 +15023,10 @@ nhazi ugbu a.</translation>
             <numerusform>E bubatara peeji %n dịka “%1”</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15125,8 +15191,36 @@ nhazi ugbu a.</translation>
         <translation>a tụghị ihe ọ bụla</translation>
     </message>
     <message>
-        <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation>azịza sava nye createStream enweghị njirimara mgbasa bara uru</translation>
+        <source>a length runs past the end of its message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of unknown type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 1 MB came before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it sets the chunk size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to %1 can&apos;t be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15134,13 +15228,6 @@ nhazi ugbu a.</translation>
     <message>
         <source>the connection closed</source>
         <translation>njikọ mechiri</translation>
-    </message>
-</context>
-<context>
-    <name>qiv::streampreflight::RtmpMessageReader</name>
-    <message>
-        <source>the server sent nothing we understand</source>
-        <translation>sava zitere ihe anyị na-aghọtaghị</translation>
     </message>
 </context>
 </TS>

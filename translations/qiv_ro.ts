@@ -268,6 +268,10 @@
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Spațiu pentru aproximativ %1 h de înregistrare pe acest disc.</translation>
     </message>
+    <message>
+        <source>Room for less than 1 min of recording on this drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -1717,6 +1721,26 @@
     <message>
         <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
         <translation>De la intrarea „%1” nu vine nimic. Verificați cablul sau interfața, apoi faceți clic pentru a încerca din nou.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t reopen the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing of the file could be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t cut the file at its last whole fragment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4981,6 +5005,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
             <numerusform>%n de fișiere în coadă</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped — not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -8121,6 +8157,30 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>The recording couldn&apos;t be finished: %1</source>
         <translation>Înregistrarea nu a putut fi finalizată: %1</translation>
     </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
@@ -10724,6 +10784,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Stock Media</source>
         <translation>Media stock</translation>
+    </message>
+    <message>
+        <source>REC STOPPED</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15101,6 +15165,10 @@ configurarea actuală.</translation>
             <numerusform>%n de pagini importate ca „%1”</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15265,8 +15333,36 @@ configurarea actuală.</translation>
         <translation>nimic măsurat</translation>
     </message>
     <message>
-        <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation>răspunsul serverului la createStream nu conține un ID de stream utilizabil</translation>
+        <source>a length runs past the end of its message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of unknown type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 1 MB came before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it sets the chunk size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to %1 can&apos;t be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15274,13 +15370,6 @@ configurarea actuală.</translation>
     <message>
         <source>the connection closed</source>
         <translation>conexiunea s-a închis</translation>
-    </message>
-</context>
-<context>
-    <name>qiv::streampreflight::RtmpMessageReader</name>
-    <message>
-        <source>the server sent nothing we understand</source>
-        <translation>serverul nu a trimis nimic ce să înțelegem</translation>
     </message>
 </context>
 </TS>

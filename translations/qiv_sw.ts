@@ -260,6 +260,10 @@
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Nafasi ya takriban saa %1 za kurekodi kwenye diski hii.</translation>
     </message>
+    <message>
+        <source>Room for less than 1 min of recording on this drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -1701,6 +1705,26 @@
     <message>
         <source>Nothing is coming from the input &quot;%1&quot;. Check the cable or interface, then click to try again.</source>
         <translation>Hakuna kinachofika kutoka ingizo &quot;%1&quot;. Kagua kebo au interface, kisha bofya ili kujaribu tena.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t reopen the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing of the file could be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>couldn&apos;t cut the file at its last whole fragment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4951,6 +4975,17 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
             <numerusform>Faili %n kwenye foleni</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped — not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -8078,6 +8113,30 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>The recording couldn&apos;t be finished: %1</source>
         <translation>Rekodi haikuweza kumalizwa: %1</translation>
     </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
@@ -10666,6 +10725,10 @@ Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusfor
     <message>
         <source>Stock Media</source>
         <translation>Media za Hifadhi</translation>
+    </message>
+    <message>
+        <source>REC STOPPED</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15031,6 +15094,10 @@ usanidi wa sasa.</translation>
             <numerusform>Kurasa %n zimeingizwa kama “%1”</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15195,8 +15262,36 @@ usanidi wa sasa.</translation>
         <translation>hakuna kilichopimwa</translation>
     </message>
     <message>
-        <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation>jibu la seva kwa createStream halina kitambulisho cha mtiririko kinachotumika</translation>
+        <source>a length runs past the end of its message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of unknown type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 1 MB came before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it sets the chunk size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to %1 can&apos;t be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15204,13 +15299,6 @@ usanidi wa sasa.</translation>
     <message>
         <source>the connection closed</source>
         <translation>muunganisho umefungwa</translation>
-    </message>
-</context>
-<context>
-    <name>qiv::streampreflight::RtmpMessageReader</name>
-    <message>
-        <source>the server sent nothing we understand</source>
-        <translation>seva haikutuma chochote tunachokielewa</translation>
     </message>
 </context>
 </TS>
