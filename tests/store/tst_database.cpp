@@ -120,8 +120,11 @@ private Q_SLOTS:
         health.setListener({});
         health.clearLastError();
         health.report(Kind::SavingResumed, {});
+        // How many changes wait is counted apart.
+        health.report(Kind::Unsaved, QStringLiteral("0"));
         health.setListener([this](Kind kind, const QString &text) {
-            m_events.append({kind, text});
+            if (kind != Kind::Unsaved)
+                m_events.append({kind, text});
         });
     }
 

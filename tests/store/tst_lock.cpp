@@ -72,7 +72,10 @@ private Q_SLOTS:
         m_path = m_dir->filePath(QStringLiteral("qiv.db"));
         m_kinds.clear();
         StoreHealth::instance().setListener(
-                [this](Kind kind, const QString &) { m_kinds.append(kind); });
+                [this](Kind kind, const QString &) {
+                    if (kind != Kind::Unsaved)
+                        m_kinds.append(kind);
+                });
     }
 
     void cleanup() { StoreHealth::instance().setListener({}); }
