@@ -585,19 +585,17 @@ bool Store::open()
         return openShared(exists && file.size() > 0);
 
     keepDamagedJournal();
-    // A side file that cannot be written would be mapped by SQLite as shared memory and fault
-    // (SIGBUS) at the first save: without shared memory the journal's index stays in this
-    // connection, and a save to a read-only file fails with an error instead.
-    m_exclusive = false;
-    for (const QLatin1String suffix :
-         {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm")}) {
-        QFile side(m_databasePath + suffix);
-        if (side.exists() && !side.open(QIODevice::ReadWrite)) {
-            qWarning("store: %s cannot be written (%s); no shared memory is used",
-                     qPrintable(side.fileName()), qPrintable(side.errorString()));
-            m_exclusive = true;
-        }
+    // A shared-memory file that cannot be written would be mapped by SQLite and fault (SIGBUS)
+    // at the first save: without it the journal's index stays in this connection's memory. A
+    // database or journal that cannot be written fails its saves with an error instead.
+    {
+        QFile shm(m_databasePath + QLatin1String("-shm"));
+        m_exclusive = shm.exists() && !shm.open(QIODevice::ReadWrite);
     }
+    m_reopenToWrite = false;
+    if (m_exclusive)
+        qWarning("store: %s-shm cannot be written; no shared memory is used",
+                 qPrintable(m_databasePath));
 
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
     const QString couldNotOpen = QStringLiteral("The library database could not be opened (%1)");
@@ -667,6 +665,18 @@ bool Store::open()
     return true;
 }
 
+bool Store::filesWritable() const
+{
+    bool writable = true;
+    for (const QLatin1String suffix :
+         {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        QFile side(m_databasePath + suffix);
+        if (side.exists() && !side.open(QIODevice::ReadWrite))
+            writable = false;
+    }
+    return writable;
+}
+
 void Store::keepDamagedJournal()
 {
     const QString journal = m_databasePath + QLatin1String("-wal");
@@ -713,20 +723,33 @@ bool Store::openShared(bool hasFile)
     scheduleRetry();
     if (!hasFile)
         return false;
+    const QFileInfo info(m_databasePath);
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        const auto probe = [&db, &error] {
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
+                    error = query.value(0).toString();
+                else
+                    error = query.lastError().text();
+            } else {
+                error = db.lastError().text();
+            }
+        };
         db.setDatabaseName(m_databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
-                error = query.value(0).toString();
-            else
-                error = query.lastError().text();
-        } else {
-            error = db.lastError().text();
+        probe();
+        // In a folder that cannot be written SQLite cannot make the journal's side files it
+        // needs to read: read the file as it stands.
+        if (error != QLatin1String("ok") && !QFileInfo(info.absolutePath()).isWritable()) {
+            db.close();
+            db.setDatabaseName(QUrl::fromLocalFile(m_databasePath).toString(QUrl::FullyEncoded)
+                               + QLatin1String("?immutable=1"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            probe();
         }
     }
     if (error != QLatin1String("ok")) {
@@ -970,7 +993,12 @@ bool Store::writeUnsaved()
 void Store::writeFailed(const QSqlError &error)
 {
     bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    // A failed commit comes without its code: SQLite's own message for a full disk tells it.
+    if (!ok && error.databaseText().contains(QLatin1String("database or disk is full"))) {
+        ok = true;
+        code = sqliteFull;
+    }
     QString text = error.text();
     if (ok && code == sqliteFull)
         text = QCoreApplication::translate("qiv::Store",
@@ -982,7 +1010,13 @@ void Store::writeFailed(const QSqlError &error)
         text = QCoreApplication::translate("qiv::Store",
                                            "The library file cannot be written (%1)")
                        .arg(text);
-    qWarning("store: write failed (%s)", qPrintable(text));
+    // Told once per text: the retries of a full disk would repeat it every few seconds.
+    if (text != StoreHealth::instance().lastError())
+        qWarning("store: write failed (%s; code %s)", qPrintable(text),
+                 qPrintable(error.nativeErrorCode()));
+    m_reopenToWrite = ok
+                      && (code == sqliteReadOnly || code == sqliteIoError
+                          || code == sqlitePermission || code == sqliteCantOpen);
     report(StoreHealth::Kind::WriteFailed, text);
 }
 
@@ -1034,6 +1068,16 @@ void Store::retry()
     // Set aside, restored or closed: saving resumes through the banner's actions.
     if (!writeBlocker().isEmpty())
         return;
+    // SQLite opened a file it could not write read-only, and keeps it so: once the files can
+    // be written again, the library is opened anew (which writes what waits).
+    if (m_reopenToWrite) {
+        if (!filesWritable()) {
+            scheduleRetry();
+            return;
+        }
+        open();
+        return;
+    }
     writeUnsaved();
 }
 

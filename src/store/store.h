@@ -142,6 +142,9 @@ private:
     // Keeps a copy of a journal that SQLite would not use beside the library, before SQLite
     // opens it (and may empty it).
     void keepDamagedJournal();
+    // Whether the database and its side files, where they exist, can be written; a side file
+    // that cannot is not to be mapped as shared memory.
+    bool filesWritable() const;
     bool failOpen(const QSqlError &error, const QString &damagedFormat);
     QSqlDatabase connection() const;
     // A statement of the store's connection, prepared once while it is open.
@@ -163,6 +166,8 @@ private:
     bool m_exclusive = false;
     // Another process holds the library: this one reads it and waits for the lock.
     bool m_lockedOut = false;
+    // The last write failed on a file this connection cannot write.
+    bool m_reopenToWrite = false;
     QHash<QString, Unsaved> m_unsaved;
     QStringList m_unsavedOrder;
     std::unique_ptr<QTimer> m_retryTimer;
