@@ -523,6 +523,11 @@ bool Store::holdsLock() const
     return m_lock && m_lock->isLocked();
 }
 
+bool Store::lockedByAnotherCopy() const
+{
+    return m_lockedOut && m_lock && m_lock->error() == QLockFile::LockFailedError;
+}
+
 bool Store::takeLock()
 {
     if (holdsLock())

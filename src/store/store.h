@@ -62,6 +62,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // Whether this process holds the library's lock file.
     bool holdsLock() const;
+    // Whether a live process holds it (not merely a lock file that could not be made).
+    bool lockedByAnotherCopy() const;
     QString connectionName() const { return m_connectionName; }
     QString filePath() const { return m_databasePath; }
     const BackupPolicy &policy() const { return m_policy; }
