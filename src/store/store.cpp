@@ -1005,16 +1005,18 @@ void Store::writeFailed(const QSqlError &error)
         code = sqliteFull;
     }
     QString text = error.text();
+    // SQLite's own words say it; Qt's "Unable to fetch row" adds nothing for the operator.
+    const QString sqliteText = error.databaseText().isEmpty() ? text : error.databaseText();
     if (ok && code == sqliteFull)
         text = QCoreApplication::translate("qiv::Store",
                                            "The disk that holds the library is full (%1)")
-                       .arg(text);
+                       .arg(sqliteText);
     else if (ok
              && (code == sqliteReadOnly || code == sqliteIoError || code == sqlitePermission
                  || code == sqliteCantOpen))
         text = QCoreApplication::translate("qiv::Store",
                                            "The library file cannot be written (%1)")
-                       .arg(text);
+                       .arg(sqliteText);
     // Told once per text: the retries of a full disk would repeat it every few seconds.
     if (text != StoreHealth::instance().lastError())
         qWarning("store: write failed (%s; code %s)", qPrintable(text),
