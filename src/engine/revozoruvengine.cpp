@@ -61,6 +61,19 @@ void RevozoruvEngine::construct()
     }
 
     m_store.open();
+    // Songs that could not be written at first are announced again once they are in the file,
+    // so that the library and the phones show them as saved; after the operation that wrote
+    // them, whose own announcements may be held back meanwhile.
+    m_store.setWrittenListener([this](const QStringList &songIds) {
+        QMetaObject::invokeMethod(
+                this,
+                [this, songIds] {
+                    for (const QString &id : songIds)
+                        Q_EMIT songChanged(id);
+                    announceLibraryChange();
+                },
+                Qt::QueuedConnection);
+    });
 
     m_mediaPlayout = new MediaPlayout(this);
     connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);

@@ -76,7 +76,8 @@ void SongUsageLog::record(SongUsageLog &log, const QString &title, const QString
 
     QDir().mkpath(QFileInfo(log.m_path).absolutePath());
     QFile file(log.m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    // Unbuffered: what a full disk refused is not written later, when the file closes.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return;
     QJsonObject line{{QStringLiteral("date"), day}, {QStringLiteral("title"), title}};
     if (!authors.isEmpty())
@@ -86,9 +87,17 @@ void SongUsageLog::record(SongUsageLog &log, const QString &title, const QString
     QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     // A line cut short (the program killed while writing it) must not swallow this one.
     char last = '\n';
-    if (file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last != '\n')
+    const qint64 before = file.size();
+    if (before > 0 && file.seek(before - 1) && file.getChar(&last) && last != '\n')
         bytes.prepend('\n');
-    file.write(bytes);
+    // A full disk takes part of the line: it is cut back off, and the song is logged at its
+    // next use instead.
+    if (file.write(bytes) != bytes.size()) {
+        qWarning("song usage: a line could not be written whole to %s; it was taken back",
+                 qPrintable(log.m_path));
+        file.resize(before);
+        log.m_loggedKeys.remove(key);
+    }
 }
 
 QList<SongUse> SongUsageLog::read(const QString &path)

@@ -232,6 +232,7 @@ private:
     void createSong(QWebSocket *socket, const QJsonObject &command);
     void updateSong(QWebSocket *socket, const QJsonObject &command);
     void deleteSong(QWebSocket *socket, const QJsonObject &command);
+    void sendNotSaved(QWebSocket *socket, const QString &id, int rev);
     void broadcastSong(const QString &id);
     void streamMessage(QWebSocket *socket, const QString &type, const QJsonObject &command);
     QString phoneName(const QString &id) const;

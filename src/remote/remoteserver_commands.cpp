@@ -11,6 +11,7 @@
 #include "remote/remoteaccessstore.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamremote.h"
+#include "store/storehealth.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -392,7 +393,27 @@ void RemoteServer::resetScreens()
     broadcast(screensMessage());
 }
 
-void RemoteServer::createSong(QWebSocket *, const QJsonObject &command)
+// A song the library could not write is answered with this error, not with "song" or
+// "songSaved": it is kept on the computer, and every phone gets "song" (or "songDeleted")
+// once it is written.
+void RemoteServer::sendNotSaved(QWebSocket *socket, const QString &id, int rev)
+{
+    const StoreHealth &health = StoreHealth::instance();
+    QString why = health.lastError();
+    if (why.isEmpty())
+        why = health.savingPaused();
+    sendTo(socket, {{key("type"), key("error")},
+                    {key("code"), key("song.notSaved")},
+                    {key("id"), id},
+                    {key("rev"), rev},
+                    {key("message"),
+                     QStringLiteral("The song could not be saved on the computer (%1). It is "
+                                    "kept there and saved as soon as the library can be "
+                                    "written.")
+                             .arg(why)}});
+}
+
+void RemoteServer::createSong(QWebSocket *socket, const QJsonObject &command)
 {
     LibraryEntry entry = libraryEntryFromJson(command.value(key("song")).toObject());
     entry.id.clear();
@@ -402,6 +423,10 @@ void RemoteServer::createSong(QWebSocket *, const QJsonObject &command)
     const LibraryEntry stored = m_engine->addSong(entry);
     m_songEcho = true;
     m_songUpdatedAt.insert(stored.id, nowStamp());
+    if (m_engine->store().isSongUnsaved(stored.id)) {
+        sendNotSaved(socket, stored.id, stored.rev);
+        return;
+    }
     broadcast(songMessage(stored));
 }
 
@@ -454,6 +479,10 @@ void RemoteServer::updateSong(QWebSocket *socket, const QJsonObject &command)
         return;
     }
     m_songUpdatedAt.insert(id, nowStamp());
+    if (m_engine->store().isSongUnsaved(id)) {
+        sendNotSaved(socket, id, stored.rev);
+        return;
+    }
     sendTo(socket, {{key("type"), key("songSaved")}, {key("id"), id}, {key("rev"), stored.rev}});
     broadcast(songMessage(stored));
     if (const Cue *live = m_engine->liveCue(); live && live->id == id)
@@ -487,6 +516,11 @@ void RemoteServer::deleteSong(QWebSocket *socket, const QJsonObject &command)
         m_songEcho = true;
     }
     m_songUpdatedAt.remove(id);
+    if (m_engine->store().isSongUnsaved(id)) {
+        sendNotSaved(socket, id, revision);
+        pushLiveState();
+        return;
+    }
     broadcast({{key("type"), key("songDeleted")}, {key("id"), id}});
     pushLiveState();
 }
@@ -496,8 +530,11 @@ void RemoteServer::broadcastSong(const QString &id)
     if (!m_songEcho || !m_running)
         return;
     const LibraryEntry *song = m_engine->findSong(id);
-    if (!song)
+    if (!song) {
+        // A deletion that reached the library only now.
+        broadcast({{key("type"), key("songDeleted")}, {key("id"), id}});
         return;
+    }
     m_songUpdatedAt.insert(id, nowStamp());
     broadcast(songMessage(*song));
     if (const Cue *live = m_engine->liveCue(); live && live->id == id)

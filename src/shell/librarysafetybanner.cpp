@@ -119,6 +119,8 @@ LibrarySafetyBanner::LibrarySafetyBanner(QWidget *parent)
         setState(State::SetAside, reason);
     if (m_state == State::Hidden)
         showNotSavingOrHide();
+    if (m_state == State::Hidden && !health.keptJournalText().isEmpty())
+        setState(State::JournalKeptAside, health.keptJournalText());
 
     m_backupTimer = new QTimer(this);
     m_backupTimer->setInterval(3600000);
@@ -145,14 +147,17 @@ QString LibrarySafetyBanner::detail() const
 
 void LibrarySafetyBanner::onEvent(int kind, const QString &text)
 {
+    // A skipped write is as unsaved as a failed one; set-aside and restored say more. The
+    // kept journal is news, not a standing state: unsaved changes take its place.
+    const bool mayShowNotSaving = m_state == State::Hidden || m_state == State::NotSaving
+                                  || m_state == State::JournalKeptAside;
     switch (StoreHealth::Kind(kind)) {
     case StoreHealth::Kind::Quarantined:
         setState(State::SetAside, text);
         break;
     case StoreHealth::Kind::WriteFailed:
     case StoreHealth::Kind::SavingPaused:
-        // A skipped write is as unsaved as a failed one; set-aside and restored say more.
-        if (m_state == State::Hidden || m_state == State::NotSaving)
+        if (mayShowNotSaving)
             setState(State::NotSaving, text);
         break;
     case StoreHealth::Kind::WriteRecovered:
@@ -160,8 +165,16 @@ void LibrarySafetyBanner::onEvent(int kind, const QString &text)
         if (m_state == State::NotSaving)
             showNotSavingOrHide();
         break;
+    case StoreHealth::Kind::Unsaved:
+        if (m_state == State::NotSaving)
+            setState(State::NotSaving, m_cause);
+        break;
     case StoreHealth::Kind::Restored:
         setState(State::Restored, text);
+        break;
+    case StoreHealth::Kind::JournalKeptAside:
+        if (m_state == State::Hidden)
+            setState(State::JournalKeptAside, text);
         break;
     }
 }
@@ -183,14 +196,16 @@ void LibrarySafetyBanner::showNotSavingOrHide()
 void LibrarySafetyBanner::setState(State state, const QString &detail)
 {
     m_state = state;
+    const bool news = state == State::Restored || state == State::JournalKeptAside;
     setStyleSheet(QStringLiteral("#LibrarySafetyBanner{background:%1;}")
-                          .arg((state == State::Restored ? amber : red).name()));
+                          .arg((news ? amber : red).name()));
     m_restore->setVisible(state == State::SetAside);
-    m_showFile->setVisible(state == State::SetAside);
+    m_showFile->setVisible(state == State::SetAside || state == State::JournalKeptAside);
     m_startFresh->setVisible(state == State::SetAside);
-    m_showBackups->setVisible(state != State::Hidden);
-    m_close->setVisible(state == State::NotSaving);
+    m_showBackups->setVisible(state != State::Hidden && state != State::JournalKeptAside);
+    m_close->setVisible(state == State::NotSaving || state == State::JournalKeptAside);
     m_setAsidePath.clear();
+    m_cause = state == State::NotSaving ? detail : QString();
 
     switch (state) {
     case State::Hidden:
@@ -199,10 +214,11 @@ void LibrarySafetyBanner::setState(State state, const QString &detail)
     case State::SetAside:
         m_setAsidePath = StoreHealth::instance().currentQuarantine().quarantinedPath;
         m_title->setText(tr("LIBRARY SET ASIDE — SAVING PAUSED"));
-        m_detail->setText(tr("Your library could not be opened (%1). It was moved aside, not "
-                             "deleted. Restore the latest backup, or start fresh to resume "
-                             "saving.")
-                                  .arg(detail));
+        m_detail->setText(
+                m_setAsidePath.isEmpty()
+                        ? tr("%1, so it was set aside, not deleted.").arg(detail)
+                        : tr("%1, so it was moved aside, not deleted, to %2.")
+                                  .arg(detail, QDir::toNativeSeparators(m_setAsidePath)));
         break;
     case State::Restored:
         m_title->setText(tr("RESTORED — RESTART TO LOAD"));
@@ -212,6 +228,11 @@ void LibrarySafetyBanner::setState(State state, const QString &detail)
         break;
     case State::NotSaving:
         m_title->setText(tr("CHANGES ARE NOT BEING SAVED"));
+        m_detail->setText(notSavingText(detail));
+        break;
+    case State::JournalKeptAside:
+        m_setAsidePath = StoreHealth::instance().keptJournalPath();
+        m_title->setText(tr("LIBRARY JOURNAL KEPT ASIDE"));
         m_detail->setText(detail);
         break;
     }
@@ -223,6 +244,17 @@ void LibrarySafetyBanner::setState(State state, const QString &detail)
                 show();
         });
     }
+}
+
+QString LibrarySafetyBanner::notSavingText(const QString &cause)
+{
+    const int unsaved = StoreHealth::instance().unsavedCount();
+    if (unsaved == 0)
+        return cause;
+    return tr("%1 — %n change(s) kept in memory, saved as soon as the library can be written; "
+              "quitting before then loses them.",
+              nullptr, unsaved)
+            .arg(cause);
 }
 
 void LibrarySafetyBanner::setToastHost(ToastHost *toasts)

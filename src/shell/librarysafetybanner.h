@@ -18,7 +18,13 @@ class LibrarySafetyBanner : public QFrame
 {
     Q_OBJECT
 public:
-    enum class State : int { Hidden = 0, SetAside = 1, Restored = 2, NotSaving = 3 };
+    enum class State : int {
+        Hidden = 0,
+        SetAside = 1,
+        Restored = 2,
+        NotSaving = 3,
+        JournalKeptAside = 4,
+    };
 
     explicit LibrarySafetyBanner(QWidget *parent = nullptr);
     ~LibrarySafetyBanner() override;
@@ -39,6 +45,8 @@ public:
 private:
     void onEvent(int kind, const QString &text);
     void showNotSavingOrHide();
+    // The cause with the count of changes kept in memory until they can be written.
+    static QString notSavingText(const QString &cause);
     void restoreBackup();
     void showFile();
     void showBackups();
@@ -47,6 +55,7 @@ private:
 
     State m_state = State::Hidden;
     QString m_setAsidePath;
+    QString m_cause;
     QLabel *m_title = nullptr;
     QLabel *m_detail = nullptr;
     QToolButton *m_restore = nullptr;

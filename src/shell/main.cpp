@@ -1,4 +1,5 @@
 #include "editors/splashoverlay.h"
+#include "engine/revozoruvengine.h"
 #include "model/programversion.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -64,16 +66,43 @@ int main(int argc, char *argv[])
     auto window = std::make_unique<ShellWindow>();
     window->show();
 
+    // Two copies started in the same instant: the one that holds the library stays, whichever
+    // of them took the hand-over name first.
+    const Store &store = window->engine()->store();
     auto instance = std::make_unique<SingleInstance>();
-    if (!instance->listen() && instance->otherInstanceRunning()) {
-        // Another copy came up while this one started: it keeps the library.
-        if (SingleInstance::sendToRunningInstance(handOver, 1500)) {
-            instance.reset();
-            if (splash)
-                splash->close();
-            window.reset();
-            return 0;
+    const auto quitForOther = [&] {
+        instance.reset();
+        if (splash)
+            splash->close();
+        window.reset();
+        return 0;
+    };
+    const bool listening = instance->listen();
+    if (!listening && instance->otherInstanceRunning() && !store.holdsLock()) {
+        if (SingleInstance::sendToRunningInstance(handOver, 1500))
+            return quitForOther();
+    } else if (listening && store.lockedByAnotherCopy()) {
+        // The holder may be the copy that lost the name to this one: the name goes back to
+        // it, and this copy hands over once it listens (a copy that holds the library and
+        // runs with another runtime folder never answers: then this one stays, locked out).
+        instance = std::make_unique<SingleInstance>();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            if (SingleInstance::sendToRunningInstance(handOver, 500))
+                return quitForOther();
+            QThread::msleep(200);
         }
+        instance->listen();
+    }
+    if (!listening && store.holdsLock()) {
+        // The copy that had the name hands over to this one and goes: take the name then.
+        auto *retry = new QTimer(window.get());
+        QObject::connect(retry, &QTimer::timeout, retry, [&instance, retry] {
+            if (instance->listen())
+                retry->deleteLater();
+        });
+        retry->start(250);
     }
     ShellWindow *w = window.get();
     QObject::connect(instance.get(), &SingleInstance::filesReceived, w,

@@ -35,6 +35,7 @@
 #include "shell/startup.h"
 #include "shell/statuspill.h"
 #include "shell/transportkeys.h"
+#include "store/storehealth.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/streammodebadge.h"
 #include "stream/panel/streampaneldialog.h"
@@ -63,6 +64,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QAbstractButton>
 #include <QSettings>
@@ -453,8 +456,46 @@ ShellWindow::ShellWindow(QWidget *parent)
     }
 }
 
+// Changes the library could not take are lost with the program: one last try, then the
+// operator decides, told plainly what would go.
+bool ShellWindow::mayLoseUnsaved()
+{
+    Store &store = m_engine->store();
+    if (store.unsavedCount() == 0 || store.writeUnsaved())
+        return true;
+    const QStringList names = store.unsavedNames();
+    qWarning("shell: %lld change(s) not written to the library: %s", qlonglong(names.size()),
+             qPrintable(names.join(QLatin1String(", "))));
+    constexpr qsizetype shown = 8;
+    QString list = names.mid(0, shown).join(QLatin1String(", "));
+    if (names.size() > shown)
+        list = tr("%1 and %n more", nullptr, int(names.size() - shown)).arg(list);
+    const StoreHealth &health = StoreHealth::instance();
+    const QString why = health.lastError().isEmpty() ? health.savingPaused() : health.lastError();
+    QMessageBox box(QMessageBox::Warning, tr("Unsaved Changes"),
+                    tr("%n change(s) could not be written to the library and will be lost if "
+                       "QIV Vavozarar quits now: %1.",
+                       nullptr, int(names.size()))
+                            .arg(list),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("UnsavedChangesBox"));
+    if (!why.isEmpty())
+        box.setInformativeText(why);
+    QPushButton *quit = box.addButton(tr("Quit and Lose Them"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(tr("Keep Running"), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() != quit)
+        return false;
+    qWarning("shell: quitting without the unsaved changes");
+    return true;
+}
+
 void ShellWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_closing && !mayLoseUnsaved()) {
+        event->ignore();
+        return;
+    }
     // Detection stops before the window and its outputs go.
     m_closing = true;
     QSettings().setValue(windowGeometryKey, saveGeometry());

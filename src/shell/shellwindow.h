@@ -268,6 +268,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Whether the window may close with changes the library could not take; asks the operator.
+    bool mayLoseUnsaved();
 
 private:
     QAction *addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,

@@ -14,12 +14,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,6 +29,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QtEndian>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
@@ -41,8 +45,15 @@ namespace qiv {
 
 namespace {
 
+constexpr int sqlitePermission = 3;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteIoError = 10;
 constexpr int sqliteCorrupt = 11;
+constexpr int sqliteFull = 13;
+constexpr int sqliteCantOpen = 14;
 constexpr int sqliteNotADatabase = 26;
+constexpr int firstRetryMs = 1000;
+constexpr int lastRetryMs = 15000;
 
 QString shortUuid()
 {
@@ -168,7 +179,7 @@ void saveList(Store &store, const QString &key, const QList<T> &items,
 // Write-ahead journal: a commit is whole in the journal file when it returns, so a killed
 // process loses nothing, and it costs no sync of its own (synchronous=NORMAL). Falls back to
 // the rollback journal, synced on every commit, where the file system has no shared memory.
-void useWriteAheadJournal(const QSqlDatabase &db)
+void useWriteAheadJournal(const QSqlDatabase &db, bool exclusive)
 {
     QSqlQuery query(db);
     // Debian's SQLite zeroes every freed page (SECURE_DELETE): a rewritten value would write its
@@ -188,6 +199,10 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     // caller's thread (50-100 ms on a busy disk): only past 1 GB of journal, a burst of saves
     // with no pause at all (a songbook of 20,000 songs writes about 200 MB). The store's thread
     // cuts it back once it has been copied, not a commit here.
+    // Without shared memory no second connection can checkpoint: this one does, as SQLite
+    // does by default.
+    if (exclusive)
+        return;
     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=262144"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
 }
@@ -209,6 +224,90 @@ bool codePointLess(QStringView a, QStringView b)
         return x < y;
     }
     return a.size() < b.size();
+}
+
+// Where a write-ahead journal stops being of use to SQLite: the offset of the first byte of
+// the frames it would not apply (a bad header, a frame cut short or failing its checksum
+// after the last whole commit), or -1 when SQLite can apply all of it. Frames of an earlier
+// generation (other salts) are left over from before the journal started over, not damage.
+qint64 journalDamageOffset(const QByteArray &wal)
+{
+    constexpr qint64 headerSize = 32;
+    constexpr qint64 frameHeaderSize = 24;
+    if (wal.isEmpty())
+        return -1;
+    const auto word = [&wal](qint64 at) {
+        const auto *p = reinterpret_cast<const uchar *>(wal.constData() + at);
+        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+    };
+    if (wal.size() < headerSize)
+        return 0;
+    const quint32 magic = word(0);
+    const quint32 pageSize = word(8);
+    if ((magic & 0xfffffffe) != 0x377f0682 || word(4) != 3007000 || pageSize < 512
+        || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return 0;
+    const bool bigEndian = magic & 1;
+    const auto checksum = [&](qint64 from, qint64 length, quint32 &s0, quint32 &s1) {
+        for (qint64 at = from; at < from + length; at += 8) {
+            quint32 a = word(at);
+            quint32 b = word(at + 4);
+            if (!bigEndian) {
+                a = qbswap(a);
+                b = qbswap(b);
+            }
+            s0 += a + s1;
+            s1 += b + s0;
+        }
+    };
+    quint32 s0 = 0;
+    quint32 s1 = 0;
+    checksum(0, 24, s0, s1);
+    if (s0 != word(24) || s1 != word(28))
+        return 0;
+    const quint32 salt1 = word(16);
+    const quint32 salt2 = word(20);
+    const qint64 frameSize = frameHeaderSize + pageSize;
+    qint64 applied = headerSize; // past the last whole commit
+    qint64 at = headerSize;
+    for (; at + frameSize <= wal.size(); at += frameSize) {
+        if (word(at + 8) != salt1 || word(at + 12) != salt2)
+            return at > applied ? applied : -1;
+        checksum(at, 8, s0, s1);
+        checksum(at + frameHeaderSize, pageSize, s0, s1);
+        if (s0 != word(at + 16) || s1 != word(at + 20))
+            return applied;
+        if (word(at + 4) != 0)
+            applied = at + frameSize;
+    }
+    // A frame cut short, unless what is left of it belongs to an earlier generation.
+    if (at < wal.size() && (at + 16 > wal.size() || (word(at + 8) == salt1 && word(at + 12) == salt2)))
+        return applied;
+    return at > applied ? applied : -1;
+}
+
+// The song titles that appear in the bytes, as a list for the operator.
+QString titlesIn(const QByteArray &bytes)
+{
+    static const QRegularExpression title(
+            QStringLiteral(R"re("title":"((?:[^"\\]|\\.){1,200})")re"));
+    QStringList titles;
+    auto it = title.globalMatch(QString::fromUtf8(bytes));
+    while (it.hasNext()) {
+        const QString found = it.next().captured(1);
+        if (!titles.contains(found))
+            titles.append(found);
+    }
+    constexpr int shown = 5;
+    QStringList named;
+    for (qsizetype i = 0; i < titles.size() && i < shown; ++i)
+        named.append(QStringLiteral("“%1”").arg(titles.at(i)));
+    QString text = named.join(QLatin1String(", "));
+    if (titles.size() > shown)
+        text = QCoreApplication::translate("qiv::Store", "%1 and %n more", nullptr,
+                                           int(titles.size() - shown))
+                       .arg(text);
+    return text;
 }
 
 } // namespace
@@ -399,6 +498,14 @@ Store::~Store()
 {
     StoreHealth::instance().resetHooks(this);
     close();
+    if (!m_unsaved.isEmpty()) {
+        qWarning("store: %lld change(s) were never written and are lost: %s",
+                 qlonglong(m_unsaved.size()),
+                 qPrintable(unsavedNames().join(QLatin1String(", "))));
+        m_unsaved.clear();
+        m_unsavedOrder.clear();
+        reportUnsaved();
+    }
 }
 
 QDateTime Store::now() const
@@ -414,6 +521,11 @@ QSqlDatabase Store::connection() const
 bool Store::holdsLock() const
 {
     return m_lock && m_lock->isLocked();
+}
+
+bool Store::lockedByAnotherCopy() const
+{
+    return m_lockedOut && m_lock && m_lock->error() == QLockFile::LockFailedError;
 }
 
 bool Store::takeLock()
@@ -466,6 +578,7 @@ bool Store::open()
 {
     close();
     registerHealthHooks();
+    m_lockedOut = false;
     const bool locked = takeLock();
     const QFileInfo file(m_databasePath);
     const bool exists = file.exists();
@@ -475,6 +588,19 @@ bool Store::open()
     }
     if (!locked)
         return openShared(exists && file.size() > 0);
+
+    keepDamagedJournal();
+    // A shared-memory file that cannot be written would be mapped by SQLite and fault (SIGBUS)
+    // at the first save: without it the journal's index stays in this connection's memory. A
+    // database or journal that cannot be written fails its saves with an error instead.
+    {
+        QFile shm(m_databasePath + QLatin1String("-shm"));
+        m_exclusive = shm.exists() && !shm.open(QIODevice::ReadWrite);
+    }
+    m_reopenToWrite = false;
+    if (m_exclusive)
+        qWarning("store: %s-shm cannot be written; no shared memory is used",
+                 qPrintable(m_databasePath));
 
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
     const QString couldNotOpen = QStringLiteral("The library database could not be opened (%1)");
@@ -486,6 +612,10 @@ bool Store::open()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(m_databasePath);
         if (!db.open()) {
+            error = db.lastError();
+            reasonFormat = couldNotOpen;
+        } else if (m_exclusive
+                   && !QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))) {
             error = db.lastError();
             reasonFormat = couldNotOpen;
         } else if (exists && file.size() > 0) {
@@ -500,7 +630,7 @@ bool Store::open()
             }
         }
         if (reasonFormat.isEmpty() && answer == QLatin1String("ok"))
-            useWriteAheadJournal(db);
+            useWriteAheadJournal(db, m_exclusive);
         for (const QLatin1String statement :
              {QLatin1String("CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, "
                             "json TEXT)"),
@@ -518,8 +648,9 @@ bool Store::open()
         return failOpen(error, reasonFormat);
     if (answer != QLatin1String("ok")) {
         close();
-        const QString reason = damaged.arg(answer);
-        qWarning("store: %s", qPrintable(reason));
+        // The probe's first finding names the damage; the rest of its lines go to the log.
+        qWarning("store: the library database is damaged:\n%s", qPrintable(answer));
+        const QString reason = damaged.arg(answer.section(u'\n', 0, 0).trimmed());
         report(StoreHealth::Kind::Quarantined,
                StoreSafety::quarantineDatabase(m_policy, reason, now()).reason);
         return false;
@@ -532,30 +663,98 @@ bool Store::open()
         if (!m_readOnly)
             report(StoreHealth::Kind::SavingResumed, QString());
         backupNow();
+        // What was kept while the library could not be written (another copy held it, or a
+        // set-aside library was dismissed) goes into the file now.
+        writeUnsaved();
     }
     return true;
+}
+
+bool Store::filesWritable() const
+{
+    bool writable = true;
+    for (const QLatin1String suffix :
+         {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        QFile side(m_databasePath + suffix);
+        if (side.exists() && !side.open(QIODevice::ReadWrite))
+            writable = false;
+    }
+    return writable;
+}
+
+void Store::keepDamagedJournal()
+{
+    const QString journal = m_databasePath + QLatin1String("-wal");
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return;
+    const QByteArray wal = file.readAll();
+    const qint64 damage = journalDamageOffset(wal);
+    if (damage < 0)
+        return;
+    const QFileInfo info(m_databasePath);
+    const QString copy = StoreSafety::uniqueBackupPath(
+            info.absolutePath(),
+            info.fileName() + QLatin1String("-wal.") + StoreSafety::backupTimestamp(now()),
+            QStringLiteral("kept"));
+    if (!QFile::copy(journal, copy)) {
+        qWarning("store: the damaged journal %s could not be copied to %s", qPrintable(journal),
+                 qPrintable(copy));
+        return;
+    }
+    const QString titles = titlesIn(wal.mid(damage));
+    const QString text
+            = titles.isEmpty()
+                      ? QCoreApplication::translate(
+                                "qiv::Store",
+                                "The library's journal was damaged, so the last saves it held "
+                                "could not be read back; a copy of it is kept at %1.")
+                                .arg(QDir::toNativeSeparators(copy))
+                      : QCoreApplication::translate(
+                                "qiv::Store",
+                                "The library's journal was damaged, so the last saves it held "
+                                "(of %1) could not be read back; a copy of it is kept at %2.")
+                                .arg(titles, QDir::toNativeSeparators(copy));
+    qWarning("store: %s", qPrintable(text));
+    StoreHealth::instance().setKeptJournal(copy, text);
+    report(StoreHealth::Kind::JournalKeptAside, text);
 }
 
 // Without the lock the library belongs to another process: read it, never change it.
 bool Store::openShared(bool hasFile)
 {
     report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
+    m_lockedOut = true;
+    scheduleRetry();
     if (!hasFile)
         return false;
+    const QFileInfo info(m_databasePath);
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        const auto probe = [&db, &error] {
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
+                    error = query.value(0).toString();
+                else
+                    error = query.lastError().text();
+            } else {
+                error = db.lastError().text();
+            }
+        };
         db.setDatabaseName(m_databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
-                error = query.value(0).toString();
-            else
-                error = query.lastError().text();
-        } else {
-            error = db.lastError().text();
+        probe();
+        // In a folder that cannot be written SQLite cannot make the journal's side files it
+        // needs to read: read the file as it stands.
+        if (error != QLatin1String("ok") && !QFileInfo(info.absolutePath()).isWritable()) {
+            db.close();
+            db.setDatabaseName(QUrl::fromLocalFile(m_databasePath).toString(QUrl::FullyEncoded)
+                               + QLatin1String("?immutable=1"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            probe();
         }
     }
     if (error != QLatin1String("ok")) {
@@ -591,6 +790,7 @@ void Store::close()
     m_checkpointer.reset();
     m_putValue.reset();
     m_putSong.reset();
+    m_deleteSong.reset();
     m_storedValues.clear();
     m_cueTexts.clear();
     m_cueTextAt.clear();
@@ -632,24 +832,38 @@ bool Store::writeGuard()
     return false;
 }
 
-bool Store::exec(QSqlQuery &query)
+QString Store::unsavedSlot(Unsaved::Kind kind, const QString &name)
 {
-    if (!query.exec()) {
-        const QString error = query.lastError().text();
-        qWarning("store: write failed (%s)", qPrintable(error));
-        report(StoreHealth::Kind::WriteFailed, error);
-        return false;
-    }
-    report(StoreHealth::Kind::WriteRecovered, QString());
-    if (!m_checkpointer)
-        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath);
-    m_checkpointer->wrote();
-    return true;
+    return (kind == Unsaved::Kind::Value ? QLatin1String("kv:") : QLatin1String("song:")) + name;
 }
 
-void Store::putJson(const QString &key, const QString &text)
+bool Store::isSongUnsaved(const QString &id) const
 {
-    putJsonUtf8(key, text.toUtf8());
+    return m_unsaved.contains(unsavedSlot(Unsaved::Kind::Song, id));
+}
+
+bool Store::isValueUnsaved(const QString &key) const
+{
+    return m_unsaved.contains(unsavedSlot(Unsaved::Kind::Value, key));
+}
+
+QStringList Store::unsavedNames() const
+{
+    QStringList names;
+    for (const QString &slot : m_unsavedOrder) {
+        const Unsaved &change = m_unsaved[slot];
+        if (change.kind == Unsaved::Kind::Value)
+            names.append(change.name);
+        else
+            names.append(QStringLiteral("“%1”").arg(change.title.isEmpty() ? change.name
+                                                                           : change.title));
+    }
+    return names;
+}
+
+void Store::setWrittenListener(std::function<void(const QStringList &)> listener)
+{
+    m_writtenListener = std::move(listener);
 }
 
 QSqlQuery &Store::statement(std::unique_ptr<QSqlQuery> &slot, const QString &sql)
@@ -661,52 +875,243 @@ QSqlQuery &Store::statement(std::unique_ptr<QSqlQuery> &slot, const QString &sql
     return *slot;
 }
 
-// The bytes are stored as text as they are: no conversion to UTF-16 and back on the caller's
-// thread for a large collection. A value equal to what the file holds under its key already
-// (a plan edit that left the service templates as they were) is not written again.
-void Store::putJsonUtf8(const QString &key, const QByteArray &text)
+bool Store::writeChange(const Unsaved &change, QSqlError *error)
 {
-    if (!writeGuard())
-        return;
-    const auto stored = m_storedValues.constFind(key);
-    if (stored != m_storedValues.cend() && *stored == text)
-        return;
-    QSqlQuery &query
-            = statement(m_putValue, QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS "
-                                                   "TEXT)) ON CONFLICT(key) DO UPDATE SET "
-                                                   "json=excluded.json"));
-    query.bindValue(0, key);
-    query.bindValue(1, text);
-    if (exec(query))
-        m_storedValues.insert(key, text);
-    else
-        m_storedValues.remove(key);
-    query.finish();
+    QSqlQuery *query = nullptr;
+    switch (change.kind) {
+    case Unsaved::Kind::Value:
+        // The bytes are stored as text as they are: no conversion to UTF-16 and back on the
+        // caller's thread for a large collection.
+        query = &statement(m_putValue, QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? "
+                                                      "AS TEXT)) ON CONFLICT(key) DO UPDATE SET "
+                                                      "json=excluded.json"));
+        query->bindValue(0, change.name);
+        query->bindValue(1, change.text);
+        break;
+    case Unsaved::Kind::Song:
+        query = &statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) "
+                                                     "ON CONFLICT(id) DO UPDATE SET "
+                                                     "rev=excluded.rev, json=excluded.json"));
+        query->bindValue(0, change.name);
+        query->bindValue(1, change.rev);
+        query->bindValue(2, QString::fromUtf8(change.text));
+        break;
+    case Unsaved::Kind::SongDeleted:
+        query = &statement(m_deleteSong, QStringLiteral("DELETE FROM songs WHERE id=?"));
+        query->bindValue(0, change.name);
+        break;
+    }
+    const bool ok = query->exec();
+    if (!ok && error)
+        *error = query->lastError();
+    query->finish();
+    return ok;
 }
 
-void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
+// Written at once when nothing waits; otherwise it joins the changes that wait and all of
+// them are tried together, so a later save never lands while an earlier one is missing.
+void Store::save(Unsaved change)
 {
-    if (!writeGuard())
+    if (!writeGuard()) {
+        keepUnsaved(std::move(change));
         return;
-    QSqlQuery &query
-            = statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON "
-                                                  "CONFLICT(id) DO UPDATE SET rev=excluded.rev, "
-                                                  "json=excluded.json"));
-    query.bindValue(0, id);
-    query.bindValue(1, rev);
-    query.bindValue(2, json);
-    exec(query);
-    query.finish();
+    }
+    if (!m_unsaved.isEmpty()) {
+        keepUnsaved(std::move(change));
+        writeUnsaved();
+        return;
+    }
+    QSqlError error;
+    if (writeChange(change, &error)) {
+        if (change.kind == Unsaved::Kind::Value)
+            m_storedValues.insert(change.name, change.text);
+        wroteToFile();
+        return;
+    }
+    keepUnsaved(std::move(change));
+    writeFailed(error);
+}
+
+void Store::keepUnsaved(Unsaved change)
+{
+    const QString slot = unsavedSlot(change.kind == Unsaved::Kind::Value ? Unsaved::Kind::Value
+                                                                         : Unsaved::Kind::Song,
+                                     change.name);
+    if (change.kind == Unsaved::Kind::Value)
+        m_storedValues.remove(change.name);
+    const auto kept = m_unsaved.find(slot);
+    if (kept == m_unsaved.end()) {
+        m_unsavedOrder.append(slot);
+        m_unsaved.insert(slot, std::move(change));
+    } else {
+        if (change.title.isEmpty())
+            change.title = kept->title;
+        *kept = std::move(change);
+    }
+    reportUnsaved();
+    scheduleRetry();
+}
+
+bool Store::writeUnsaved()
+{
+    if (m_unsaved.isEmpty())
+        return true;
+    if (!writeGuard())
+        return false;
+    QSqlDatabase db = connection();
+    QSqlError error;
+    bool ok = db.transaction();
+    if (!ok)
+        error = db.lastError();
+    for (qsizetype i = 0; ok && i < m_unsavedOrder.size(); ++i)
+        ok = writeChange(m_unsaved[m_unsavedOrder.at(i)], &error);
+    if (ok && !db.commit()) {
+        ok = false;
+        error = db.lastError();
+    }
+    if (!ok) {
+        db.rollback();
+        writeFailed(error);
+        scheduleRetry();
+        return false;
+    }
+    QStringList songIds;
+    for (const QString &slot : std::as_const(m_unsavedOrder)) {
+        const Unsaved &change = m_unsaved[slot];
+        if (change.kind == Unsaved::Kind::Value)
+            m_storedValues.insert(change.name, change.text);
+        else
+            songIds.append(change.name);
+    }
+    m_unsaved.clear();
+    m_unsavedOrder.clear();
+    m_retryDelayMs = 0;
+    if (m_retryTimer)
+        m_retryTimer->stop();
+    reportUnsaved();
+    wroteToFile();
+    if (m_writtenListener && !songIds.isEmpty())
+        m_writtenListener(songIds);
+    return true;
+}
+
+void Store::writeFailed(const QSqlError &error)
+{
+    bool ok = false;
+    int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    // A failed commit comes without its code: SQLite's own message for a full disk tells it.
+    if (!ok && error.databaseText().contains(QLatin1String("database or disk is full"))) {
+        ok = true;
+        code = sqliteFull;
+    }
+    QString text = error.text();
+    // SQLite's own words say it; Qt's "Unable to fetch row" adds nothing for the operator.
+    const QString sqliteText = error.databaseText().isEmpty() ? text : error.databaseText();
+    if (ok && code == sqliteFull)
+        text = QCoreApplication::translate("qiv::Store",
+                                           "The disk that holds the library is full (%1)")
+                       .arg(sqliteText);
+    else if (ok
+             && (code == sqliteReadOnly || code == sqliteIoError || code == sqlitePermission
+                 || code == sqliteCantOpen))
+        text = QCoreApplication::translate("qiv::Store",
+                                           "The library file cannot be written (%1)")
+                       .arg(sqliteText);
+    // Told once per text: the retries of a full disk would repeat it every few seconds.
+    if (text != StoreHealth::instance().lastError())
+        qWarning("store: write failed (%s; code %s)", qPrintable(text),
+                 qPrintable(error.nativeErrorCode()));
+    m_reopenToWrite = ok
+                      && (code == sqliteReadOnly || code == sqliteIoError
+                          || code == sqlitePermission || code == sqliteCantOpen);
+    report(StoreHealth::Kind::WriteFailed, text);
+}
+
+// The banner's failure stands until nothing waits to be written.
+void Store::wroteToFile()
+{
+    if (m_unsaved.isEmpty())
+        report(StoreHealth::Kind::WriteRecovered, QString());
+    if (m_exclusive)
+        return;
+    if (!m_checkpointer)
+        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath);
+    m_checkpointer->wrote();
+}
+
+void Store::reportUnsaved() const
+{
+    report(StoreHealth::Kind::Unsaved, QString::number(m_unsavedOrder.size()));
+}
+
+// A timer, not a loop: 1 s after the first failure, then twice as long each time, up to 15 s.
+// While another copy holds the library the same timer looks for the lock to come free.
+void Store::scheduleRetry()
+{
+    if ((m_unsaved.isEmpty() && !m_lockedOut) || !QCoreApplication::instance())
+        return;
+    if (!m_retryTimer) {
+        m_retryTimer = std::make_unique<QTimer>();
+        m_retryTimer->setSingleShot(true);
+        QObject::connect(m_retryTimer.get(), &QTimer::timeout, [this] { retry(); });
+    }
+    if (m_retryTimer->isActive())
+        return;
+    m_retryDelayMs = m_retryDelayMs == 0 ? firstRetryMs : qMin(2 * m_retryDelayMs, lastRetryMs);
+    m_retryTimer->start(m_retryDelayMs);
+}
+
+void Store::retry()
+{
+    if (m_lockedOut) {
+        if (!takeLock()) {
+            scheduleRetry();
+            return;
+        }
+        qInfo("store: the other copy has let go of the library; taking it over");
+        open();
+        return;
+    }
+    // Set aside, restored or closed: saving resumes through the banner's actions.
+    if (!writeBlocker().isEmpty())
+        return;
+    // SQLite opened a file it could not write read-only, and keeps it so: once the files can
+    // be written again, the library is opened anew (which writes what waits).
+    if (m_reopenToWrite) {
+        if (!filesWritable()) {
+            scheduleRetry();
+            return;
+        }
+        open();
+        return;
+    }
+    writeUnsaved();
+}
+
+void Store::putJson(const QString &key, const QString &text)
+{
+    putJsonUtf8(key, text.toUtf8());
+}
+
+// A value equal to what the file holds under its key already (a plan edit that left the
+// service templates as they were) is not written again.
+void Store::putJsonUtf8(const QString &key, const QByteArray &text)
+{
+    const auto stored = m_storedValues.constFind(key);
+    if (stored != m_storedValues.cend() && *stored == text && !isValueUnsaved(key))
+        return;
+    save(Unsaved{Unsaved::Kind::Value, key, 0, text, {}});
+}
+
+void Store::saveSongRow(const QString &id, qint32 rev, const QByteArray &json,
+                        const QString &title)
+{
+    save(Unsaved{Unsaved::Kind::Song, id, rev, json, title});
 }
 
 void Store::deleteSong(const QString &id)
 {
-    if (!writeGuard())
-        return;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("DELETE FROM songs WHERE id=?"));
-    query.addBindValue(id);
-    exec(query);
+    save(Unsaved{Unsaved::Kind::SongDeleted, id, 0, {}, {}});
 }
 
 QString Store::getJson(const QString &key)
@@ -752,8 +1157,8 @@ bool Store::parseJson(const QString &label, const QString &text, QJsonDocument &
 void Store::saveSong(const LibraryEntry &entry)
 {
     saveSongRow(entry.id, entry.rev,
-                QString::fromUtf8(
-                        QJsonDocument(libraryEntryToJson(entry)).toJson(QJsonDocument::Compact)));
+                QJsonDocument(libraryEntryToJson(entry)).toJson(QJsonDocument::Compact),
+                entry.title);
 }
 
 QList<LibraryEntry> Store::loadLibraryEntries()

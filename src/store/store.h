@@ -21,6 +21,7 @@
 
 class QLockFile;
 class QSqlDatabase;
+class QTimer;
 class QSqlError;
 class QSqlQuery;
 
@@ -37,8 +38,12 @@ bool quickCheck(const QString &path, QString *error = nullptr);
 // Every change is written at once, in the order of the calls: a save that returns without a
 // failure survives a kill of the process (the write-ahead journal holds it), and a thread of the
 // store's own checkpoints the journal within a second, so that a power cut loses at most that
-// second. A lock file beside the database keeps a second process from writing it: a store that
-// cannot take the lock only reads. Used on one thread (the GUI thread).
+// second. A change that cannot be written (a full or read-only disk, the library locked by
+// another copy) is kept in memory as unsaved and written again, with the later ones, when the
+// file allows: on a timer that backs off, and with every later save. A lock file beside the
+// database keeps a second process from writing it: a store that cannot take the lock only
+// reads, and takes the library over once that process is gone. Used on one thread (the GUI
+// thread).
 class Store
 {
 public:
@@ -57,6 +62,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // Whether this process holds the library's lock file.
     bool holdsLock() const;
+    // Whether a live process holds it (not merely a lock file that could not be made).
+    bool lockedByAnotherCopy() const;
     QString connectionName() const { return m_connectionName; }
     QString filePath() const { return m_databasePath; }
     const BackupPolicy &policy() const { return m_policy; }
@@ -94,16 +101,52 @@ public:
     QString backupNow();
     QString restoreLatestBackup();
 
+    // Changes not in the file yet: how many, whether a song or a value is among them, and
+    // what they are for the operator (song titles and value keys, in the order they were made).
+    qsizetype unsavedCount() const { return m_unsavedOrder.size(); }
+    bool isSongUnsaved(const QString &id) const;
+    bool isValueUnsaved(const QString &key) const;
+    QStringList unsavedNames() const;
+    // Writes the unsaved changes now, in one transaction; true when none is left.
+    bool writeUnsaved();
+    // Called after unsaved changes reached the file, with the ids of the songs among them
+    // (saved or deleted).
+    void setWrittenListener(std::function<void(const QStringList &songIds)> listener);
+
 private:
+    // One change kept until it is written: a value, a song row, or a song's deletion.
+    struct Unsaved
+    {
+        enum class Kind { Value, Song, SongDeleted };
+        Kind kind = Kind::Value;
+        QString name; // the key or the song id
+        qint32 rev = 0;
+        QByteArray text;
+        QString title;
+    };
+    static QString unsavedSlot(Unsaved::Kind kind, const QString &name);
+    void save(Unsaved change);
+    bool writeChange(const Unsaved &change, QSqlError *error);
+    void keepUnsaved(Unsaved change);
+    void writeFailed(const QSqlError &error);
+    void wroteToFile();
+    void scheduleRetry();
+    void retry();
+    void reportUnsaved() const;
     class Checkpointer;
-    void saveSongRow(const QString &id, qint32 rev, const QString &json);
+    void saveSongRow(const QString &id, qint32 rev, const QByteArray &json, const QString &title);
     void registerHealthHooks();
-    bool exec(QSqlQuery &query);
     // Empty when writes may go through; otherwise why not.
     QString writeBlocker() const;
     bool writeGuard();
     bool takeLock();
     bool openShared(bool hasFile);
+    // Keeps a copy of a journal that SQLite would not use beside the library, before SQLite
+    // opens it (and may empty it).
+    void keepDamagedJournal();
+    // Whether the database and its side files, where they exist, can be written; a side file
+    // that cannot is not to be mapped as shared memory.
+    bool filesWritable() const;
     bool failOpen(const QSqlError &error, const QString &damagedFormat);
     QSqlDatabase connection() const;
     // A statement of the store's connection, prepared once while it is open.
@@ -120,6 +163,18 @@ private:
     std::unique_ptr<Checkpointer> m_checkpointer;
     std::unique_ptr<QSqlQuery> m_putValue;
     std::unique_ptr<QSqlQuery> m_putSong;
+    std::unique_ptr<QSqlQuery> m_deleteSong;
+    // No shared-memory file: SQLite keeps the journal's index in this connection's memory.
+    bool m_exclusive = false;
+    // Another process holds the library: this one reads it and waits for the lock.
+    bool m_lockedOut = false;
+    // The last write failed on a file this connection cannot write.
+    bool m_reopenToWrite = false;
+    QHash<QString, Unsaved> m_unsaved;
+    QStringList m_unsavedOrder;
+    std::unique_ptr<QTimer> m_retryTimer;
+    int m_retryDelayMs = 0;
+    std::function<void(const QStringList &)> m_writtenListener;
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
     // The cues of the running order as last saved, and any prepared since, with their JSON

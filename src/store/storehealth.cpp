@@ -36,8 +36,14 @@ void StoreHealth::report(Kind kind, const QString &text)
                 return;
             m_savingPaused.clear();
             break;
+        case Kind::Unsaved:
+            if (text.toInt() == m_unsavedCount)
+                return;
+            m_unsavedCount = text.toInt();
+            break;
         case Kind::Quarantined:
         case Kind::Restored:
+        case Kind::JournalKeptAside:
             break;
         }
         listener = m_listener;
@@ -68,6 +74,31 @@ QString StoreHealth::savingPaused() const
 {
     QMutexLocker lock(&m_mutex);
     return m_savingPaused;
+}
+
+int StoreHealth::unsavedCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unsavedCount;
+}
+
+QString StoreHealth::keptJournalPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_keptJournalPath;
+}
+
+QString StoreHealth::keptJournalText() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_keptJournalText;
+}
+
+void StoreHealth::setKeptJournal(const QString &path, const QString &text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keptJournalPath = path;
+    m_keptJournalText = text;
 }
 
 void StoreHealth::installHooks(const Store *owner, Hooks hooks)

@@ -25,6 +25,8 @@ public:
         Restored = 3, // text: the backup put in place
         SavingPaused = 4, // text: why changes are not being saved
         SavingResumed = 5, // text: empty
+        Unsaved = 6, // text: how many changes are kept in memory, not written yet
+        JournalKeptAside = 7, // text: what the journal held and where its copy is
     };
 
     using Listener = std::function<void(Kind kind, const QString &text)>;
@@ -50,6 +52,13 @@ public:
     void clearLastError();
     // Why changes are not being saved at the moment; empty while they are.
     QString savingPaused() const;
+    // Changes kept in memory because they could not be written.
+    int unsavedCount() const;
+    // The copy of a journal SQLite could not use, kept this run, and what the operator is told
+    // of it; empty when none.
+    QString keptJournalPath() const;
+    QString keptJournalText() const;
+    void setKeptJournal(const QString &path, const QString &text);
 
     void installHooks(const Store *owner, Hooks hooks);
     // Resets the hooks when owner is the store that installed them.
@@ -76,6 +85,9 @@ private:
     Listener m_listener;
     QString m_lastError;
     QString m_savingPaused;
+    int m_unsavedCount = 0;
+    QString m_keptJournalPath;
+    QString m_keptJournalText;
     Hooks m_hooks;
     const Store *m_owner = nullptr;
 };

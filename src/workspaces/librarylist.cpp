@@ -448,7 +448,8 @@ void LibraryList::rebuildLibrary()
                 continue;
         }
         visible.append(entry.id);
-        rows.append({entry.id, entry.title, entry.artist, hit, entry.kind == CueKind::song});
+        rows.append({entry.id, entry.title, entry.artist, hit, entry.kind == CueKind::song,
+                     m_engine->store().isSongUnsaved(entry.id)});
     }
     m_librarySelection.retain(visible);
     m_visibleLibraryIds = visible;

@@ -29,6 +29,8 @@ QVariant LibraryListModel::data(const QModelIndex &index, int role) const
         return isSelected(row.id);
     case PreviewedRole:
         return isPreviewed(row.id);
+    case UnsavedRole:
+        return row.unsaved;
     default:
         return {};
     }

@@ -15,6 +15,7 @@ struct LibraryRow
     QString artist;
     QString hit; // the lyric line that matched the search, trimmed; empty for none
     bool song = true;
+    bool unsaved = false; // kept in memory: the library file has not taken it yet
 
     bool operator==(const LibraryRow &other) const = default;
 };
@@ -31,6 +32,7 @@ public:
         SongRole,
         SelectedRole,
         PreviewedRole,
+        UnsavedRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -163,7 +163,17 @@ void LibraryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         painter->setClipping(false);
     };
-    drawLine(title, titleFont(), QColor(255, 255, 255, 230), true);
+    if (index.data(LibraryListModel::UnsavedRole).toBool()) {
+        // The title is cut first, so that the mark always shows.
+        const QString mark = QStringLiteral(" · ") + tr("NOT SAVED");
+        const QRect rect = lines.at(line);
+        const int markWidth = QFontMetrics(titleFont()).horizontalAdvance(mark);
+        const QString cut = QFontMetrics(titleFont()).elidedText(title, Qt::ElideRight,
+                                                                 qMax(0, rect.width() - markWidth));
+        drawLine(cut + mark, titleFont(), QColor(kAmber), false);
+    } else {
+        drawLine(title, titleFont(), QColor(255, 255, 255, 230), true);
+    }
     if (!artist.isEmpty())
         drawLine(artist, artistFont(), QColor(255, 255, 255, 128), true);
     if (!hit.isEmpty()) {

@@ -1,6 +1,9 @@
 #include "import/songusagelog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,6 +125,44 @@ private Q_SLOTS:
         QFETCH(QList<SongUse>, uses);
         QFETCH(QString, expected);
         QCOMPARE(SongUsageLog::csvReport(uses), expected);
+    }
+
+    // A disk that fills mid-line leaves no half record, and the song is logged once there is
+    // room again.
+    void fullDiskLeavesNoHalfLine()
+    {
+        QTemporaryDir dir;
+        const QString mount = dir.filePath(u"small"_qs);
+        QVERIFY(QDir().mkpath(mount));
+        if (QProcess::execute(u"mount"_qs, {u"-t"_qs, u"tmpfs"_qs, u"-o"_qs, u"size=64k"_qs,
+                                            u"tmpfs"_qs, mount})
+            != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_qs, {mount}); });
+        const QString path = mount + u"/song-usage.jsonl"_qs;
+        SongUsageLog log(path);
+        const QDate sunday(2024, 3, 3);
+        SongUsageLog::record(log, u"Amazing Grace"_qs, {}, {}, sunday);
+        QFile filler(mount + u"/filler"_qs);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+        filler.close();
+        // A title longer than what is left.
+        const QString longTitle = QString(6000, u'x');
+        SongUsageLog::record(log, longTitle, {}, {}, sunday);
+        QList<SongUse> uses = SongUsageLog::read(path);
+        QCOMPARE(uses.size(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith('\n'));
+        file.close();
+
+        QVERIFY(QFile::remove(filler.fileName()));
+        SongUsageLog::record(log, longTitle, {}, {}, sunday);
+        uses = SongUsageLog::read(path);
+        QCOMPARE(uses.size(), 2);
+        QCOMPARE(uses.last().title, longTitle);
     }
 
     void unwritableFolderWritesNothing()

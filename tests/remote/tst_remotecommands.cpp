@@ -19,6 +19,7 @@
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
 #include "support/phoneclient.h"
+#include "support/sqlitetool.h"
 
 #include <QFile>
 #include <QImage>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void seekPositions();
     void screens();
     void songs();
+    void songsTheLibraryCouldNotWrite();
     void builders();
     void profileFromToken();
     void previewRoutes_data();
@@ -675,6 +677,51 @@ void TestRemoteCommands::songs()
     QCOMPARE(typesOf(deleted).first(), QStringLiteral("songDeleted"));
     QVERIFY(!engine()->findSong(id));
     QVERIFY(!m_server->songUpdatedAt().contains(id));
+}
+
+// The library's file refuses song rows (a full disk): the phone is told that its song was not
+// saved, never "song" or "songSaved" for it, and hears of it once it is written.
+void TestRemoteCommands::songsTheLibraryCouldNotWrite()
+{
+    const QString db = engine()->store().filePath();
+    const QString refuse = QStringLiteral(
+            "CREATE TRIGGER refuse%1 BEFORE %1 ON songs BEGIN SELECT RAISE(ABORT, 'database or "
+            "disk is full'); END;");
+    bool ok = false;
+    qivtest::sqlite(db, refuse.arg(QStringLiteral("INSERT")) + refuse.arg(QStringLiteral("UPDATE")),
+                    &ok);
+    QVERIFY(ok);
+
+    const QList<QJsonObject> created = m_phone->exchange(
+            {{"type", "createSong"}, {"song", QJsonObject{{"title", "Kept"}}}});
+    QCOMPARE(typesOf(created), QStringList{"error"});
+    QCOMPARE(created.first().value("code").toString(), QStringLiteral("song.notSaved"));
+    QVERIFY2(created.first().value("message").toString().contains(QLatin1String("full")),
+             qPrintable(created.first().value("message").toString()));
+    const QString id = created.first().value("id").toString();
+    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->store().isSongUnsaved(id));
+
+    const QList<QJsonObject> updated = m_phone->exchange(
+            {{"type", "updateSong"}, {"id", id}, {"baseRev", 1}, {"song", QJsonObject{{"title", "Kept twice"}}}});
+    QVERIFY(!typesOf(updated).contains(QStringLiteral("songSaved")));
+    QVERIFY(!typesOf(updated).contains(QStringLiteral("song")));
+    QCOMPARE(updated.first().value("code").toString(), QStringLiteral("song.notSaved"));
+    QCOMPARE(updated.first().value("rev").toInt(), 2);
+    QCOMPARE(qivtest::sqlite(db, QStringLiteral("SELECT count(*) FROM songs WHERE id='%1';").arg(id)),
+             QStringLiteral("0"));
+
+    // Room again: the store's own retry writes it and every phone gets the song.
+    qivtest::sqlite(db, QStringLiteral("DROP TRIGGER refuseINSERT; DROP TRIGGER refuseUPDATE;"), &ok);
+    QVERIFY(ok);
+    QTRY_VERIFY_WITH_TIMEOUT(m_phone->last("song").value("song").toObject().value("id") == id,
+                             30000);
+    QCOMPARE(m_phone->last("song").value("song").toObject().value("rev").toInt(), 2);
+    QVERIFY(!engine()->store().isSongUnsaved(id));
+    QCOMPARE(qivtest::sqlite(db, QStringLiteral("SELECT json_extract(json, '$.title') FROM songs "
+                                                "WHERE id='%1';")
+                                         .arg(id)),
+             QStringLiteral("Kept twice"));
 }
 
 void TestRemoteCommands::builders()

@@ -89,6 +89,10 @@ private slots:
         QVERIFY(banner.detail().contains(QStringLiteral("damaged")));
         QVERIFY(!banner.setAsidePath().isEmpty());
         QVERIFY(QFile::exists(banner.setAsidePath()));
+        // One sentence: what happened and where the file went.
+        QVERIFY(banner.detail().contains(QDir::toNativeSeparators(banner.setAsidePath())));
+        QVERIFY(!banner.detail().contains(u'\n'));
+        QCOMPARE(banner.detail().count(QLatin1String(". ")), 0);
         QCOMPARE(visibleButtons(&banner),
                  (QStringList{"RESTORE BACKUP", "SHOW FILE", "SHOW BACKUPS", "START FRESH"}));
         // Queued events reach the banner; a write success does not clear a set-aside library.
@@ -159,6 +163,33 @@ private slots:
         store->putJson(QStringLiteral("x"), QStringLiteral("1"));
         LibrarySafetyBanner banner;
         QCOMPARE(banner.state(), State::NotSaving);
+    }
+
+    // A journal kept aside is news: shown with its file until dismissed, and unsaved changes
+    // take its place; the count of waiting changes is part of the not-saving text.
+    void journalKeptAsideAndWaitingChanges()
+    {
+        auto store = makeStore();
+        QVERIFY(store->open());
+        LibrarySafetyBanner banner;
+        StoreHealth &health = StoreHealth::instance();
+        health.setKeptJournal(m_db + QStringLiteral("-wal.kept"), QStringLiteral("kept"));
+        health.report(StoreHealth::Kind::JournalKeptAside, QStringLiteral("kept"));
+        QTRY_COMPARE(banner.state(), State::JournalKeptAside);
+        QCOMPARE(banner.setAsidePath(), m_db + QStringLiteral("-wal.kept"));
+        QCOMPARE(visibleButtons(&banner), (QStringList{"SHOW FILE", "Dismiss"}));
+
+        health.report(StoreHealth::Kind::Unsaved, QStringLiteral("2"));
+        health.report(StoreHealth::Kind::WriteFailed, QStringLiteral("disk full"));
+        QTRY_COMPARE(banner.state(), State::NotSaving);
+        QVERIFY2(banner.detail().startsWith(QStringLiteral("disk full — 2 change")),
+                 qPrintable(banner.detail()));
+        health.report(StoreHealth::Kind::Unsaved, QStringLiteral("3"));
+        QTRY_VERIFY(banner.detail().contains(QStringLiteral("3 change")));
+        health.report(StoreHealth::Kind::Unsaved, QStringLiteral("0"));
+        health.report(StoreHealth::Kind::WriteRecovered, QString());
+        QTRY_COMPARE(banner.state(), State::Hidden);
+        health.setKeptJournal(QString(), QString());
     }
 
     void workerThreadFailureAndDismiss()

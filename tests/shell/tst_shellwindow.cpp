@@ -34,12 +34,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qiv;
@@ -166,6 +169,7 @@ private Q_SLOTS:
 
     void composition();
     void hymnPackAddedOnce();
+    void closingAsksBeforeLosingUnsavedChanges();
     void tabsSwitchPages();
     void presets_data();
     void presets();
@@ -300,6 +304,49 @@ void TestShellWindow::hymnPackAddedOnce()
     QCOMPARE(window.engine()->songs().size(), 83);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Your Library already has every hymn in the pack."));
+}
+
+// A song the library file refused: closing asks before it is lost, keeps running when told
+// to, and closes without asking once the song is written.
+void TestShellWindow::closingAsksBeforeLosingUnsavedChanges()
+{
+    ShellWindow window;
+    window.show();
+    const QString db = window.engine()->store().filePath();
+    bool ok = false;
+    qivtest::sqlite(db, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON songs BEGIN SELECT "
+                                       "RAISE(ABORT, 'database or disk is full'); END;"),
+                    &ok);
+    QVERIFY(ok);
+    LibraryEntry song;
+    song.title = QStringLiteral("Great Is Thy Faithfulness");
+    const QString id = window.engine()->addSong(song).id;
+    QVERIFY(window.engine()->store().isSongUnsaved(id));
+
+    QString asked;
+    const auto answer = [&asked](const QString &button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+    };
+    answer(QStringLiteral("Keep Running"));
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY2(asked.contains(QStringLiteral("“Great Is Thy Faithfulness”")), qPrintable(asked));
+    QVERIFY(asked.contains(QLatin1String("will be lost")));
+
+    qivtest::sqlite(db, QStringLiteral("DROP TRIGGER refuse;"), &ok);
+    QVERIFY(ok);
+    asked.clear();
+    QVERIFY(window.close());
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(qivtest::sqlite(db, QStringLiteral("SELECT count(*) FROM songs WHERE id='%1';").arg(id)),
+             QStringLiteral("1"));
 }
 
 void TestShellWindow::tabsSwitchPages()

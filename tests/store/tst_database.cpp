@@ -120,8 +120,11 @@ private Q_SLOTS:
         health.setListener({});
         health.clearLastError();
         health.report(Kind::SavingResumed, {});
+        // How many changes wait is counted apart.
+        health.report(Kind::Unsaved, QStringLiteral("0"));
         health.setListener([this](Kind kind, const QString &text) {
-            m_events.append({kind, text});
+            if (kind != Kind::Unsaved)
+                m_events.append({kind, text});
         });
     }
 
@@ -315,6 +318,8 @@ private Q_SLOTS:
             QCOMPARE(m_events.at(0).first, Kind::Quarantined);
             QVERIFY2(m_events.at(0).second.startsWith(reasonStart),
                      qPrintable(m_events.at(0).second));
+            // One line for the operator: the probe's first finding, not all of them.
+            QVERIFY2(!m_events.at(0).second.contains(u'\n'), qPrintable(m_events.at(0).second));
             const StoreSafety::Quarantine record = StoreHealth::instance().currentQuarantine();
             QCOMPARE(record.reason, m_events.at(0).second);
             QCOMPARE(record.originalPath, m_path);

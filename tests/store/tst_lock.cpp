@@ -72,7 +72,10 @@ private Q_SLOTS:
         m_path = m_dir->filePath(QStringLiteral("qiv.db"));
         m_kinds.clear();
         StoreHealth::instance().setListener(
-                [this](Kind kind, const QString &) { m_kinds.append(kind); });
+                [this](Kind kind, const QString &) {
+                    if (kind != Kind::Unsaved)
+                        m_kinds.append(kind);
+                });
     }
 
     void cleanup() { StoreHealth::instance().setListener({}); }
@@ -102,16 +105,36 @@ private Q_SLOTS:
         QCOMPARE(StoreSafety::listBackups(policyFor(m_path)), backupsBefore);
         QCOMPARE(m_kinds, QList<Kind>{Kind::SavingPaused});
 
-        // Once the other process is gone, the library is ours.
+        // What was changed here meanwhile waits, told as unsaved.
+        QVERIFY(store.isValueUnsaved(QStringLiteral("owner")));
+        QCOMPARE(StoreHealth::instance().unsavedCount(), 2);
+
+        // Once the other process is gone, the library is taken over by itself, and what
+        // waited is written.
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(20000));
         QCOMPARE(holder.exitCode(), 0);
-        QVERIFY(!QFileInfo::exists(m_path + QLatin1String(".lock")));
-        QVERIFY(store.open());
-        QVERIFY(store.holdsLock());
-        store.putJson(QStringLiteral("owner"), QStringLiteral("second"));
+        QTRY_VERIFY_WITH_TIMEOUT(store.holdsLock(), 30000);
+        QCOMPARE(store.unsavedCount(), 0);
         QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("second"));
         QCOMPARE(m_kinds, (QList<Kind>{Kind::SavingPaused, Kind::SavingResumed}));
+        QVERIFY(StoreHealth::instance().savingPaused().isEmpty());
+    }
+
+    // A holder killed without a word: its lock names a process that is gone, and the copy
+    // that was locked out takes the library over.
+    void lockedOutCopyTakesOverFromAKilledHolder()
+    {
+        QProcess holder;
+        startHolder(holder);
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(store.open());
+        QVERIFY(!store.holdsLock());
+        store.putJson(QStringLiteral("owner"), QStringLiteral("second"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(store.holdsLock(), 30000);
+        QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("second"));
     }
 
     // The lock of a process that died is taken over.

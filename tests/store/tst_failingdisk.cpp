@@ -1,0 +1,330 @@
+#include "store/store.h"
+#include "store/storehealth.h"
+#include "support/sqlitetool.h"
+
+#include "model/libraryentry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qiv;
+using Kind = StoreHealth::Kind;
+
+namespace {
+
+BackupPolicy policyFor(const QString &path)
+{
+    return BackupPolicy(path, 10, 14, 524288000);
+}
+
+LibraryEntry song(int i, int size = 3000)
+{
+    LibraryEntry entry;
+    entry.id = QStringLiteral("song-%1").arg(i);
+    entry.title = QStringLiteral("Song %1").arg(i);
+    entry.rev = 1;
+    SongSection section;
+    section.label = QStringLiteral("Verse 1");
+    section.lines = QStringList{QString(size, QChar(u'a' + i % 26))};
+    entry.sections.append(section);
+    return entry;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// A library whose last three songs are only in its write-ahead journal, as a kill leaves it.
+const char *const journalScript = R"py(
+import sqlite3, os, sys
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("PRAGMA journal_mode=WAL")
+c.execute("CREATE TABLE songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)")
+c.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, json TEXT)")
+c.execute("INSERT INTO kv VALUES ('activeThemeId', 'theme-1')")
+c.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+c.execute("PRAGMA wal_autocheckpoint=0")
+for title in ("Blessed Assurance", "Be Thou My Vision", "It Is Well"):
+    c.execute("INSERT INTO songs VALUES (?, 1, ?)", (title, '{"id":"%s","title":"%s"}' % (title, title)))
+os._exit(0)
+)py";
+
+} // namespace
+
+// The library on a disk that fills, turns read-only or keeps a damaged journal: what the store
+// says it wrote is what a fresh open finds, and what it could not write waits and is written
+// once the disk allows.
+class TestFailingDisk : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    QList<std::pair<Kind, QString>> m_events;
+
+    QStringList storedSongs(const QString &path) const
+    {
+        return qivtest::sqlite(path, QStringLiteral("SELECT id FROM songs ORDER BY id;"))
+                .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    bool reported(Kind kind) const
+    {
+        return std::any_of(m_events.cbegin(), m_events.cend(),
+                           [kind](const auto &event) { return event.first == kind; });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("qiv.db"));
+        m_events.clear();
+        StoreHealth &health = StoreHealth::instance();
+        health.setListener({});
+        health.clearLastError();
+        health.report(Kind::SavingResumed, {});
+        health.report(Kind::Unsaved, QStringLiteral("0"));
+        health.setListener([this](Kind kind, const QString &text) {
+            m_events.append({kind, text});
+        });
+    }
+
+    void cleanup() { StoreHealth::instance().setListener({}); }
+
+    // Songs saved onto a disk that fills: every one the store took as written is in the file,
+    // the rest wait, the failure stands until the last of them is written, and freeing space
+    // writes them without another save.
+    void fullDiskKeepsAndRetries()
+    {
+        const QString mount = m_dir->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mount));
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                           QStringLiteral("-o"), QStringLiteral("size=2m"),
+                                           QStringLiteral("tmpfs"), mount}))
+            QSKIP("a small tmpfs cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {mount}); });
+        const QString path = mount + QLatin1String("/qiv.db");
+        const QString filler = mount + QLatin1String("/filler");
+        QStringList acknowledged;
+        QStringList kept;
+        {
+            Store store(path, policyFor(path));
+            QVERIFY(store.open());
+            store.saveSong(song(0));
+            QVERIFY(!store.isSongUnsaved(QStringLiteral("song-0")));
+            // The disk fills: whatever else is written takes the last of it.
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (fill.write(block) == block.size() && fill.flush()) { }
+            fill.close();
+
+            for (int i = 1; i <= 60; ++i) {
+                store.saveSong(song(i));
+                (store.isSongUnsaved(song(i).id) ? kept : acknowledged).append(song(i).id);
+            }
+            QVERIFY2(!kept.isEmpty(), "the full disk took every song");
+            QCOMPARE(store.unsavedCount(), kept.size());
+            QCOMPARE(StoreHealth::instance().unsavedCount(), int(kept.size()));
+            QVERIFY(reported(Kind::WriteFailed));
+            QVERIFY(StoreHealth::instance().lastError().contains(QLatin1String("full")));
+            // A save that goes through meanwhile writes nothing ahead of those that wait, and
+            // does not say the failure is over.
+            store.putJson(QStringLiteral("k"), QStringLiteral("v"));
+            QVERIFY(store.isValueUnsaved(QStringLiteral("k")));
+            QVERIFY(!reported(Kind::WriteRecovered));
+            for (const QString &id : std::as_const(acknowledged))
+                QVERIFY2(storedSongs(path).contains(id), qPrintable(id));
+
+            // Space comes back: the store's timer writes what waited.
+            QVERIFY(QFile::remove(filler));
+            QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+            // Recovery is told once, when nothing waits any more.
+            const auto recovered = std::find_if(m_events.cbegin(), m_events.cend(), [](const auto &e) {
+                return e.first == Kind::WriteRecovered;
+            });
+            QVERIFY(recovered != m_events.cend());
+            for (auto e = recovered; e != m_events.cend(); ++e)
+                QVERIFY(e->first != Kind::Unsaved || e->second == QLatin1String("0"));
+            QCOMPARE(std::count_if(m_events.cbegin(), m_events.cend(),
+                                   [](const auto &e) { return e.first == Kind::WriteRecovered; }),
+                     1);
+            QVERIFY(StoreHealth::instance().lastError().isEmpty());
+            QCOMPARE(StoreHealth::instance().unsavedCount(), 0);
+        }
+        QStringList all{QStringLiteral("song-0")};
+        all += acknowledged + kept;
+        all.sort();
+        QCOMPARE(storedSongs(path), all);
+        QCOMPARE(qivtest::sqlite(path, QStringLiteral("SELECT json FROM kv WHERE key='k';")),
+                 QStringLiteral("v"));
+        QVERIFY(quickCheck(path));
+    }
+
+    // The library's folder turns read-only (a backup restored as it was): saves fail, are kept
+    // and said to be unsaved; a value equal to the last one written does not hide that; once
+    // the folder can be written again they are written.
+    void readOnlyFolder()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("library"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QLatin1String("/qiv.db");
+        {
+            Store store(path, policyFor(path));
+            QVERIFY(store.open());
+            store.putJson(QStringLiteral("activeThemeId"), QStringLiteral("theme-1"));
+        }
+        if (!run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder}))
+            QSKIP("a bind mount cannot be made here");
+        const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {folder}); });
+        QVERIFY(run(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder}));
+        Store store(path, policyFor(path));
+        QVERIFY(store.open());
+        QCOMPARE(store.getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
+
+        store.saveSong(song(1));
+        QVERIFY(store.isSongUnsaved(song(1).id));
+        QVERIFY(StoreHealth::instance().savingPaused().contains(QLatin1String("lock file")));
+        store.putJson(QStringLiteral("activeThemeId"), QStringLiteral("theme-1"));
+        QVERIFY(!reported(Kind::WriteRecovered));
+        QVERIFY(store.unsavedNames().contains(QStringLiteral("“Song 1”")));
+
+        QVERIFY(run(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("remount,bind,rw"), folder}));
+        QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+        QVERIFY(store.holdsLock());
+        QVERIFY(StoreHealth::instance().savingPaused().isEmpty());
+        QCOMPARE(storedSongs(path), QStringList{song(1).id});
+    }
+
+    // The database and its journal made immutable while a journal holds saves: the library is
+    // read, a save fails without a fault, waits, and is written once the files can be written.
+    void immutableDatabaseAndJournal()
+    {
+        bool ok = false;
+        qivtest::python(QString::fromUtf8(journalScript), {m_path}, &ok);
+        QVERIFY(ok);
+        const QStringList files{m_path, m_path + QLatin1String("-wal")};
+        QFile::remove(m_path + QLatin1String("-shm"));
+        if (!run(QStringLiteral("chattr"), QStringList{QStringLiteral("+i")} + files))
+            QSKIP("files cannot be made immutable here");
+        auto release = qScopeGuard(
+                [&] { run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + files); });
+        {
+            Store store(m_path, policyFor(m_path));
+            QVERIFY(store.open());
+            QCOMPARE(store.loadLibraryEntries().size(), 3);
+            store.saveSong(song(1));
+            QVERIFY(store.isSongUnsaved(song(1).id));
+            QVERIFY2(StoreHealth::instance().lastError().contains(
+                             QLatin1String("cannot be written")),
+                     qPrintable(StoreHealth::instance().lastError()));
+            QTest::qWait(1500);
+            QVERIFY(store.isSongUnsaved(song(1).id));
+
+            release.dismiss();
+            QVERIFY(run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + files));
+            QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+            QVERIFY(reported(Kind::WriteRecovered));
+        }
+        QCOMPARE(storedSongs(m_path).size(), 4);
+        QVERIFY(storedSongs(m_path).contains(song(1).id));
+    }
+
+    // A shared-memory file that cannot be written would fault inside SQLite at the first save:
+    // the store does without shared memory and saves.
+    void unwritableSharedMemoryFile()
+    {
+        {
+            Store store(m_path, policyFor(m_path));
+            QVERIFY(store.open());
+            store.saveSong(song(1));
+        }
+        const QString shm = m_path + QLatin1String("-shm");
+        QVERIFY(qivtest::writeFile(shm, QByteArray(32768, '\0')));
+        if (!run(QStringLiteral("chattr"), {QStringLiteral("+i"), shm}))
+            QSKIP("files cannot be made immutable here");
+        auto release = qScopeGuard([&] { run(QStringLiteral("chattr"), {QStringLiteral("-i"), shm}); });
+        {
+            Store store(m_path, policyFor(m_path));
+            QVERIFY(store.open());
+            store.saveSong(song(2));
+            QVERIFY(!store.isSongUnsaved(song(2).id));
+            QVERIFY(!reported(Kind::WriteFailed));
+        }
+        release.dismiss();
+        QVERIFY(run(QStringLiteral("chattr"), {QStringLiteral("-i"), shm}));
+        QCOMPARE(storedSongs(m_path), (QStringList{song(1).id, song(2).id}));
+    }
+
+    // A journal SQLite cannot use is copied aside before SQLite opens it, and the operator is
+    // told what it held and where the copy is; a whole journal is applied and nothing is said.
+    void damagedJournal_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("whole") << "none" << false << 3;
+        // The last of three commits cut off.
+        QTest::newRow("cut short") << "cut" << true << 2;
+        QTest::newRow("zeroed") << "zero" << true << 0;
+        QTest::newRow("garbage header") << "header" << true << 0;
+    }
+
+    void damagedJournal()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, kept);
+        QFETCH(int, loaded);
+        bool ok = false;
+        qivtest::python(QString::fromUtf8(journalScript), {m_path}, &ok);
+        QVERIFY(ok);
+        const QString wal = m_path + QLatin1String("-wal");
+        QByteArray bytes = qivtest::readFile(wal);
+        QVERIFY(bytes.size() > 4096);
+        if (damage == QLatin1String("cut"))
+            bytes.chop(100);
+        else if (damage == QLatin1String("zero"))
+            bytes.fill('\0');
+        else if (damage == QLatin1String("header"))
+            bytes.replace(0, 16, QByteArray(16, 'x'));
+        QVERIFY(qivtest::writeFile(wal, bytes));
+
+        {
+            Store store(m_path, policyFor(m_path));
+            QVERIFY(store.open());
+            QCOMPARE(store.loadLibraryEntries().size(), loaded);
+        }
+        const QStringList copies = QDir(m_dir->path())
+                                           .entryList({QStringLiteral("qiv.db-wal.*.kept")},
+                                                      QDir::Files);
+        QCOMPARE(reported(Kind::JournalKeptAside), kept);
+        QCOMPARE(copies.size(), kept ? 1 : 0);
+        if (!kept)
+            return;
+        const QString copy = m_dir->filePath(copies.at(0));
+        QCOMPARE(qivtest::readFile(copy), bytes);
+        QCOMPARE(StoreHealth::instance().keptJournalPath(), copy);
+        const QString text = m_events.last().second;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(copy)), qPrintable(text));
+        if (damage != QLatin1String("zero"))
+            QVERIFY2(text.contains(QStringLiteral("“It Is Well”")), qPrintable(text));
+        QVERIFY(!text.contains(u'\n'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFailingDisk)
+#include "tst_failingdisk.moc"
