@@ -249,6 +249,13 @@
             <numerusform>%n files queued</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs</source>
+        <translation>
+            <numerusform>%n song</numerusform>
+            <numerusform>%n songs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::LearnTimingDialog</name>
@@ -277,6 +284,16 @@
         <translation>
             <numerusform>Remove %n song from the library? Cues already in the plan keep their words.</numerusform>
             <numerusform>Remove %n songs from the library? Cues already in the plan keep their words.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LibrarySafetyBanner</name>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation>
+            <numerusform>%1 — %n change kept in memory, saved as soon as the library can be written; quitting before then loses them.</numerusform>
+            <numerusform>%1 — %n changes kept in memory, saved as soon as the library can be written; quitting before then loses them.</numerusform>
         </translation>
     </message>
 </context>
@@ -476,6 +493,20 @@
 %n cues will be removed. Songs in your library are not affected.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation>
+            <numerusform>%n change could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</numerusform>
+            <numerusform>%n changes could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideGridDialog</name>
@@ -504,6 +535,16 @@
         <translation>
             <numerusform>%n zone</numerusform>
             <numerusform>%n zones</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
         </translation>
     </message>
 </context>
