@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتسع هذه الوحدة لأقل من دقيقة واحدة من التسجيل.</translation>
     </message>
 </context>
 <context>
@@ -1772,23 +1772,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد %1: فيه سطر طوله %L2 حرف، ولا توجد ترنيمة يتجاوز طول سطرها %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد %1: سيكون «%2» ترنيمة واحدة عدد أقسامها أكثر من %L3 أو عدد أسطرها أكثر من %L4، ولا توجد ترنيمة بهذا الطول. إذا كان الملف يحوي ترانيم كثيرة، فابدأ كل ترنيمة بـ {title:} أو {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة فتح الملف</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاحتفاظ بأي جزء من الملف</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر قص الملف عند آخر جزء كامل منه</translation>
     </message>
 </context>
 <context>
@@ -5097,17 +5097,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التخطي — ليس ملفًا نصيًا</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>ترنيمة واحدة</numerusform>
+            <numerusform>ترنيمتان</numerusform>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>%n ترنيمةً</numerusform>
+            <numerusform>%n ترنيمة</numerusform>
         </translation>
     </message>
 </context>
@@ -8291,27 +8291,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: قرص التسجيلات ممتلئ.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: لم يعد قرص التسجيلات يقبل الكتابة.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: قرص التسجيلات ممتلئ. حُفظ الملف حتى %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: لم يعد قرص التسجيلات يقبل الكتابة. حُفظ الملف حتى %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: قرص التسجيلات ممتلئ. تعذّر حفظ أي شيء منه.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل: لم يعد قرص التسجيلات يقبل الكتابة. تعذّر حفظ أي شيء منه.</translation>
     </message>
 </context>
 <context>
@@ -10964,7 +10964,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل</translation>
     </message>
 </context>
 <context>
@@ -15380,7 +15380,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا نصيًا (يحوي بيانات ثنائية)، لذا لم يُستورد.</translation>
     </message>
 </context>
 <context>
@@ -15547,35 +15547,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>أحد الأطوال يتجاوز نهاية رسالته</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمه متداخلة بعمق زائد</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوي قيمة من نوع غير معروف 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل قبله أكثر من 1 ميغابايت</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يضبط حجم الـ chunk على %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الرد على %1: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>الرد على createStream لا يحوي معرّف بث صالحًا</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخادم قابل للوصول (%2 مللي ثانية)، لكن رُفض رده: %3</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz für weniger als 1 Min. Aufnahme auf diesem Laufwerk.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht importiert: Die Datei hat eine Zeile mit %L2 Zeichen, und kein Lied hat eine Zeile über %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht importiert: „%2“ wäre ein einziges Lied mit mehr als %L3 Abschnitten oder %L4 Zeilen, und so lang ist kein Lied. Wenn die Datei viele Lieder enthält, beginnen Sie jedes mit {title:} oder {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ließ sich nicht wieder öffnen</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Datei ließ sich nichts behalten</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ließ sich nicht am letzten vollständigen Fragment abschneiden</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen – keine Textdatei</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lied</numerusform>
+            <numerusform>%n Lieder</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Das Aufnahmelaufwerk ist voll.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Auf das Aufnahmelaufwerk ließ sich nicht mehr schreiben.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Das Aufnahmelaufwerk ist voll. Die Datei ist bis %1 gespeichert.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Auf das Aufnahmelaufwerk ließ sich nicht mehr schreiben. Die Datei ist bis %1 gespeichert.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Das Aufnahmelaufwerk ist voll. Davon ließ sich nichts speichern.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt: Auf das Aufnahmelaufwerk ließ sich nicht mehr schreiben. Davon ließ sich nichts speichern.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REC GESTOPPT</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Textdatei (sie enthält Binärdaten) und wurde daher nicht importiert.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Längenangabe reicht über das Ende ihrer Nachricht hinaus</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Werte sind zu tief verschachtelt</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält einen Wert unbekannten Typs 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>davor kam mehr als 1 MB an</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie setzt die Chunk-Größe auf %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort auf %1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort auf createStream enthält keine brauchbare Stream-ID</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Server erreichbar (%2 ms), aber seine Antwort wurde abgelehnt: %3</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda espacio para menos de 1 min de grabación en este disco.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se importó: tiene una línea de %L2 caracteres, y ninguna canción tiene líneas de más de %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se importó: “%2” sería una sola canción de más de %L3 secciones o %L4 líneas, y ninguna canción es tan larga. Si el archivo tiene muchas canciones, empieza cada una con {title:} o {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volver a abrir el archivo</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo conservar nada del archivo</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cortar el archivo en su último fragmento completo</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido — no es un archivo de texto</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canción</numerusform>
+            <numerusform>%n canciones</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones está lleno.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones ya no permite escribir.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones está lleno. El archivo quedó guardado hasta %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones ya no permite escribir. El archivo quedó guardado hasta %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones está lleno. No se pudo guardar nada.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida: el disco de grabaciones ya no permite escribir. No se pudo guardar nada.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAB DETENIDA</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de texto (contiene datos binarios), así que no se importó.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>una longitud se pasa del final de su mensaje</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>sus valores están anidados a demasiada profundidad</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un valor de tipo desconocido 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>antes llegó más de 1 MB</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fija el tamaño de chunk en %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta a %1 no se puede leer: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta a createStream no trae ningún ID de transmisión utilizable</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: servidor accesible (%2 ms), pero se rechazó su respuesta: %3</translation>
     </message>
 </context>
 <context>

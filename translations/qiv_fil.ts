@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>May puwang para sa wala pang 1 min na recording sa drive na ito.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi na-import ang %1: may linya itong may %L2 character, at walang kantang may linyang lampas sa %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi na-import ang %1: magiging iisang kanta ang “%2” na may higit sa %L3 bahagi o %L4 linya, at walang kantang ganoon kahaba. Kung maraming kanta ang file, simulan ang bawat isa sa {title:} o {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>hindi mabuksan ulit ang file</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>walang bahagi ng file ang naitabi</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>hindi maputol ang file sa huling buong fragment nito</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>nilaktawan — hindi text file</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanta</numerusform>
+            <numerusform>%n kanta</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: puno na ang drive ng mga recording.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: hindi na makasulat sa drive ng mga recording.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: puno na ang drive ng mga recording. Naka-save ang file hanggang %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: hindi na makasulat sa drive ng mga recording. Naka-save ang file hanggang %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: puno na ang drive ng mga recording. Walang bahagi nito ang na-save.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huminto ang recording: hindi na makasulat sa drive ng mga recording. Walang bahagi nito ang na-save.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>HUMINTO ANG REC</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi text file ang %1 (may binary data ito), kaya hindi ito na-import.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>may haba na lumalampas sa dulo ng mensahe nito</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>masyadong malalim ang pagkakapatong-patong ng mga value nito</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>may value ito na hindi kilala ang uri, 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>mahigit 1 MB ang dumating bago ito</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>itinatakda nito ang chunk size sa %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>hindi mabasa ang sagot sa %1: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>walang magagamit na stream id ang sagot sa createStream</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: naaabot ang server (%2 ms), pero tinanggihan ang sagot nito: %3</translation>
     </message>
 </context>
 <context>

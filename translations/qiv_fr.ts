@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place pour moins de 1 min d’enregistrement sur ce disque.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été importé&#xa0;: il contient une ligne de %L2 caractères, et aucun chant n’a de ligne de plus de %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été importé&#xa0;: «&#xa0;%2&#xa0;» serait un seul chant de plus de %L3 sections ou %L4 lignes, et aucun chant n’est aussi long. Si le fichier contient plusieurs chants, commencez chacun par {title:} ou {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de rouvrir le fichier</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>rien du fichier n’a pu être conservé</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de couper le fichier à son dernier fragment complet</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré — pas un fichier texte</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chant</numerusform>
+            <numerusform>%n chants</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements est plein.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements n’accepte plus d’écriture.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements est plein. Le fichier est enregistré jusqu’à %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements n’accepte plus d’écriture. Le fichier est enregistré jusqu’à %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements est plein. Rien n’a pu en être enregistré.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque des enregistrements n’accepte plus d’écriture. Rien n’a pu en être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REC ARRÊTÉ</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier texte (il contient des données binaires)&#xa0;; il n’a donc pas été importé.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>une longueur dépasse la fin de son message</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>ses valeurs sont imbriquées trop profondément</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient une valeur de type inconnu 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 1 Mo est arrivé avant elle</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elle fixe la taille des chunks à %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse à %1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse à createStream ne contient aucun identifiant de stream utilisable</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: serveur joignable (%2 ms), mais sa réponse a été refusée&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akwai wuri na ƙasa da minti 1 na naɗi a wannan faifai.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a shigo da %1 ba: tana da layi mai haruffa %L2, kuma babu waƙar da ke da layin da ya wuce %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a shigo da %1 ba: “%2” zai zama waƙa ɗaya mai sassa fiye da %L3 ko layuka fiye da %L4, kuma babu waƙar da ta kai tsawon haka. Idan fayil ɗin yana da waƙoƙi da yawa, fara kowace da {title:} ko {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ba a iya sake buɗe fayil ɗin ba</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ba a iya riƙe komai na fayil ɗin ba</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>ba a iya yanke fayil ɗin a cikakken guntunsa na ƙarshe ba</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>an tsallake — ba fayil ɗin rubutu ba ne</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>waƙa %n</numerusform>
+            <numerusform>waƙoƙi %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya cika.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya daina karɓar rubutu.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya cika. An ajiye fayil ɗin har zuwa %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya daina karɓar rubutu. An ajiye fayil ɗin har zuwa %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya cika. Ba a iya ajiye ko kaɗan daga ciki ba.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naɗi ya tsaya: faifan naɗi ya daina karɓar rubutu. Ba a iya ajiye ko kaɗan daga ciki ba.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>NAƊI YA TSAYA</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ba fayil ɗin rubutu ba ne (yana ɗauke da bayanan binary), don haka ba a shigo da shi ba.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>wani tsawo ya wuce ƙarshen saƙonsa</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>ƙimominsa sun shiga cikin juna da zurfi sosai</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>yana ɗauke da ƙima mai nau&apos;in da ba a sani ba 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>fiye da 1 MB ya zo kafin shi</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yana saita girman chunk zuwa %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ba a iya karanta amsar %1 ba: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>amsar createStream ba ta da stream id da za a iya amfani da shi</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ana iya isa sabar (%2 ms), amma an ƙi amsarta: %3</translation>
     </message>
 </context>
 <context>

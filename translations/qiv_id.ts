@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cukup untuk kurang dari 1 menit rekaman di drive ini.</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tidak diimpor: ada baris sepanjang %L2 karakter, padahal tidak ada lagu dengan baris lebih dari %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tidak diimpor: “%2” akan menjadi satu lagu dengan lebih dari %L3 bagian atau %L4 baris, padahal tidak ada lagu sepanjang itu. Jika file berisi banyak lagu, awali setiap lagu dengan {title:} atau {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>file tidak dapat dibuka kembali</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada bagian file yang dapat dipertahankan</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>file tidak dapat dipotong pada fragmen utuh terakhirnya</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>dilewati — bukan file teks</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lagu</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman penuh.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman tidak dapat ditulisi lagi.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman penuh. File tersimpan sampai %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman tidak dapat ditulisi lagi. File tersimpan sampai %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman penuh. Tidak ada bagian yang dapat disimpan.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekaman berhenti: drive rekaman tidak dapat ditulisi lagi. Tidak ada bagian yang dapat disimpan.</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REK BERHENTI</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bukan file teks (berisi data biner), jadi tidak diimpor.</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>panjang data melewati akhir pesannya</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>nilai-nilainya bersarang terlalu dalam</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>berisi nilai dengan tipe tak dikenal 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>lebih dari 1 MB datang sebelumnya</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>menetapkan ukuran chunk ke %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jawaban untuk %1 tidak dapat dibaca: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>jawaban untuk createStream tidak berisi ID stream yang dapat dipakai</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: server dapat dijangkau (%2 ms), tetapi balasannya ditolak: %3</translation>
     </message>
 </context>
 <context>

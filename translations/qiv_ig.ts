@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohere maka ihe na-erughị nkeji 1 nke ndekọ na draịvụ a.</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>E bubataghị %1: o nwere ahịrị nwere mkpụrụedemede %L2, ọ dịghịkwa abụ nwere ahịrị karịrị %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>E bubataghị %1: “%2” ga-abụ otu abụ nwere ihe karịrị akụkụ %L3 ma ọ bụ ahịrị %L4, ọ dịghịkwa abụ dị ogologo otu ahụ. Ọ bụrụ na faịlụ ahụ nwere ọtụtụ abụ, malite nke ọ bụla na {title:} ma ọ bụ {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>enweghị ike imeghe faịlụ ahụ ọzọ</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>enweghị ike idobe ihe ọ bụla n&apos;ime faịlụ ahụ</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>enweghị ike ịkpụ faịlụ ahụ na mpekere zuru ezu ikpeazụ ya</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>a wụfere ya — ọ bụghị faịlụ ederede</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>abụ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ ejupụtala.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ anaghịzi ekwe ka e dee ihe na ya.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ ejupụtala. Echekwara faịlụ ahụ ruo %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ anaghịzi ekwe ka e dee ihe na ya. Echekwara faịlụ ahụ ruo %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ ejupụtala. Enweghị ike ichekwa ihe ọ bụla n&apos;ime ya.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ kwụsịrị: draịvụ ndekọ anaghịzi ekwe ka e dee ihe na ya. Enweghị ike ichekwa ihe ọ bụla n&apos;ime ya.</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>NDEKỌ KWỤSỊRỊ</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abụghị faịlụ ederede (o nwere data binary), ya mere e bubataghị ya.</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>otu ogologo gafere njedebe ozi ya</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>uru ya dị n&apos;ime ibe ha miri emi nke ukwuu</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>o nwere uru nke ụdị a na-amaghị 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>ihe karịrị 1 MB bịara tupu ya</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ọ na-edozi nha chunk ka ọ bụrụ %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>enweghị ike ịgụ azịza nye %1: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>azịza nye createStream enweghị stream id a pụrụ iji</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sava ruru (%2 ms), mana a jụrụ azịza ya: %3</translation>
     </message>
 </context>
 <context>

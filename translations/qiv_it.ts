@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio per meno di 1 min di registrazione su questo disco.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato importato: ha una riga di %L2 caratteri, e nessun canto ha righe di oltre %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato importato: «%2» sarebbe un unico canto di oltre %L3 sezioni o %L4 righe, e nessun canto è così lungo. Se il file contiene molti canti, inizia ciascuno con {title:} o {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile riaprire il file</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile conservare nulla del file</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile tagliare il file all’ultimo frammento completo</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato — non è un file di testo</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canto</numerusform>
+            <numerusform>%n canti</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni è pieno.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni non accetta più scritture.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni è pieno. Il file è salvato fino a %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni non accetta più scritture. Il file è salvato fino a %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni è pieno. Non è stato possibile salvarne nulla.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta: il disco delle registrazioni non accetta più scritture. Non è stato possibile salvarne nulla.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REC INTERROTTA</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ la configurazione attuale.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file di testo (contiene dati binari), quindi non è stato importato.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ la configurazione attuale.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>una lunghezza va oltre la fine del suo messaggio</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi valori sono annidati troppo in profondità</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un valore di tipo sconosciuto 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>prima sono arrivati più di 1 MB</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>imposta la dimensione dei chunk a %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta a %1 non si può leggere: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta a createStream non contiene un ID di stream utilizzabile</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: server raggiungibile (%2 ms), ma la sua risposta è stata rifiutata: %3</translation>
     </message>
 </context>
 <context>

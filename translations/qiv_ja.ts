@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブにはあと 1 分未満しか録画できません。</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込みませんでした: %L2 文字の行があります。%L3 文字を超える行がある曲はありません。</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込みませんでした: 「%2」は %L3 セクションまたは %L4 行を超える 1 曲になりますが、そんなに長い曲はありません。ファイルに複数の曲が入っている場合は、各曲を {title:} か {new_song} で始めてください。</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開き直せませんでした</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの内容を何も残せませんでした</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを最後の完全なフラグメントで切り詰められませんでした</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ — テキストファイルではありません</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 曲</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブがいっぱいです。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブに書き込めなくなりました。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブがいっぱいです。ファイルは %1 まで保存されています。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブに書き込めなくなりました。ファイルは %1 まで保存されています。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブがいっぱいです。何も保存できませんでした。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しました: 録画用のドライブに書き込めなくなりました。何も保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>録画停止</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はテキストファイルではない（バイナリデータを含む）ため、読み込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>長さの値がメッセージの末尾を超えています</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>値の入れ子が深すぎます</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な型 0x%1 の値が含まれています</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>その前に 1 MB を超えるデータが届きました</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンクサイズを %1 に設定しています</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への応答を読み取れません: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>createStream への応答に使用できるストリーム ID がありません</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: サーバーに到達できました（%2 ms）が、その応答を拒否しました: %3</translation>
     </message>
 </context>
 <context>
