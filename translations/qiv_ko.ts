@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브에 녹화할 수 있는 공간이 1분도 남지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 가져오지 않았습니다: %L2자짜리 줄이 있는데, 곡의 한 줄은 %L3자를 넘지 않습니다.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 가져오지 않았습니다: “%2”이(가) 섹션 %L3개 또는 %L4줄을 넘는 한 곡이 되는데, 그렇게 긴 곡은 없습니다. 파일에 곡이 여러 개 있다면 곡마다 {title:} 또는 {new_song}으로 시작하세요.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 다시 열 수 없음</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에서 살릴 수 있는 부분이 없음</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 온전한 조각에서 파일을 자를 수 없음</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뜀 — 텍스트 파일이 아님</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>곡 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브가 가득 찼습니다.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브에 더 이상 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브가 가득 찼습니다. 파일은 %1까지 저장되었습니다.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브에 더 이상 쓸 수 없습니다. 파일은 %1까지 저장되었습니다.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브가 가득 찼습니다. 아무것도 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨: 녹화용 드라이브에 더 이상 쓸 수 없습니다. 아무것도 저장하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지됨</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 텍스트 파일이 아니어서(바이너리 데이터가 들어 있음) 가져오지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>길이가 메시지 끝을 넘어감</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>값이 너무 깊게 중첩됨</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 유형(0x%1)의 값이 들어 있음</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>그 앞에 1 MB가 넘게 들어옴</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>청크 크기를 %1(으)로 정함</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 대한 응답을 읽을 수 없음: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>createStream에 대한 응답에 쓸 수 있는 스트림 ID가 없음</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 서버에 연결됨(%2 ms), 하지만 서버의 응답을 받아들일 수 없음: %3</translation>
     </message>
 </context>
 <context>

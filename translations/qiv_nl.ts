@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte voor minder dan 1 min opname op deze schijf.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geïmporteerd: er staat een regel van %L2 tekens in, en geen lied heeft een regel van meer dan %L3 tekens.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geïmporteerd: ‘%2’ zou één lied worden van meer dan %L3 delen of %L4 regels, en zo lang is geen lied. Staan er veel liederen in het bestand, begin dan elk lied met {title:} of {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon niet opnieuw worden geopend</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon niets van het bestand worden bewaard</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon niet worden afgekapt na het laatste volledige fragment</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen — geen tekstbestand</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lied</numerusform>
+            <numerusform>%n liederen</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: de opnameschijf is vol.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: er kon niet meer naar de opnameschijf worden geschreven.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: de opnameschijf is vol. Het bestand is bewaard tot %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: er kon niet meer naar de opnameschijf worden geschreven. Het bestand is bewaard tot %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: de opnameschijf is vol. Er kon niets van worden bewaard.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt: er kon niet meer naar de opnameschijf worden geschreven. Er kon niets van worden bewaard.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REC GESTOPT</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen tekstbestand (het bevat binaire gegevens) en is daarom niet geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>een lengte loopt voorbij het einde van het bericht</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarden zijn te diep genest</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat een waarde van onbekend type 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>er kwam eerst meer dan 1 MB binnen</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het zet de chunkgrootte op %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord op %1 is niet te lezen: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord op createStream bevat geen bruikbare stream-ID</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: server bereikbaar (%2 ms), maar het antwoord is geweigerd: %3</translation>
     </message>
 </context>
 <context>

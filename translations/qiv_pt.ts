@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço para menos de 1 min de gravação neste disco.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi importado: tem uma linha de %L2 caracteres, e nenhuma música tem linha com mais de %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi importado: “%2” seria uma só música com mais de %L3 partes ou %L4 linhas, e nenhuma música é tão longa. Se o arquivo tiver muitas músicas, comece cada uma com {title:} ou {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível reabrir o arquivo</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nada do arquivo pôde ser aproveitado</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível cortar o arquivo no último fragmento completo</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado — não é um arquivo de texto</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n música</numerusform>
+            <numerusform>%n músicas</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações está cheio.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações não aceitou mais dados.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações está cheio. O arquivo está salvo até %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações não aceitou mais dados. O arquivo está salvo até %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações está cheio. Nada dela pôde ser salvo.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada: o disco de gravações não aceitou mais dados. Nada dela pôde ser salvo.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAV. PARADA</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de texto (contém dados binários), por isso não foi importado.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>um comprimento passa do fim da mensagem</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>os valores estão aninhados fundo demais</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>contém um valor de tipo desconhecido 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>chegou mais de 1 MB antes dela</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>define o tamanho do chunk como %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta a %1 não pode ser lida: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta a createStream não traz um ID de stream utilizável</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: servidor acessível (%2 ms), mas a resposta dele foi recusada: %3</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu pentru mai puțin de 1 min de înregistrare pe acest disc.</translation>
     </message>
 </context>
 <context>
@@ -1724,23 +1724,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a fost importat: are un rând de %L2 caractere, iar nicio cântare nu are un rând mai lung de %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a fost importat: „%2” ar fi o singură cântare cu peste %L3 secțiuni sau %L4 rânduri, iar nicio cântare nu e atât de lungă. Dacă fișierul conține multe cântări, începeți-o pe fiecare cu {title:} sau {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>fișierul nu a putut fi redeschis</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nimic din fișier nu a putut fi păstrat</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>fișierul nu a putut fi tăiat la ultimul fragment întreg</translation>
     </message>
 </context>
 <context>
@@ -5007,14 +5007,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>omis — nu e un fișier text</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cântare</numerusform>
+            <numerusform>%n cântări</numerusform>
+            <numerusform>%n de cântări</numerusform>
         </translation>
     </message>
 </context>
@@ -8159,27 +8159,27 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor este plin.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor nu a mai acceptat date.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor este plin. Fișierul e salvat până la %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor nu a mai acceptat date. Fișierul e salvat până la %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor este plin. Nimic din ea nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare oprită: discul înregistrărilor nu a mai acceptat date. Nimic din ea nu a putut fi salvat.</translation>
     </message>
 </context>
 <context>
@@ -10787,7 +10787,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REC OPRIT</translation>
     </message>
 </context>
 <context>
@@ -15167,7 +15167,7 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este un fișier text (conține date binare), așa că nu a fost importat.</translation>
     </message>
 </context>
 <context>
@@ -15334,35 +15334,35 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>o lungime depășește sfârșitul mesajului</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>valorile sunt imbricate prea adânc</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>conține o valoare de tip necunoscut 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>înaintea lui au venit peste 1 MB</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>setează dimensiunea chunk-ului la %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>răspunsul la %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>răspunsul la createStream nu conține un ID de stream utilizabil</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: server accesibil (%2 ms), dar răspunsul lui a fost respins: %3</translation>
     </message>
 </context>
 <context>

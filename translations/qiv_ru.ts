@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Места на этом диске осталось меньше чем на 1 мин записи.</translation>
     </message>
 </context>
 <context>
@@ -1724,23 +1724,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не импортирован: в нём есть строка длиной %L2 символов, а строка песни не бывает длиннее %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не импортирован: «%2» стала бы одной песней длиннее %L3 частей или %L4 строк, а таких длинных песен не бывает. Если в файле много песен, начните каждую с {title:} или {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось снова открыть файл</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>из файла ничего не удалось сохранить</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось обрезать файл по последнему целому фрагменту</translation>
     </message>
 </context>
 <context>
@@ -5007,14 +5007,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено — не текстовый файл</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n песня</numerusform>
+            <numerusform>%n песни</numerusform>
+            <numerusform>%n песен</numerusform>
         </translation>
     </message>
 </context>
@@ -8159,27 +8159,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей заполнен.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей перестал принимать данные.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей заполнен. Файл сохранён до %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей перестал принимать данные. Файл сохранён до %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей заполнен. Из неё ничего не удалось сохранить.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись остановлена: диск для записей перестал принимать данные. Из неё ничего не удалось сохранить.</translation>
     </message>
 </context>
 <context>
@@ -10787,7 +10787,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАП ОСТАНОВЛЕНА</translation>
     </message>
 </context>
 <context>
@@ -15167,7 +15167,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не текстовый файл (в нём двоичные данные), поэтому он не импортирован.</translation>
     </message>
 </context>
 <context>
@@ -15334,35 +15334,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>длина в нём выходит за конец сообщения</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>значения в нём вложены слишком глубоко</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём значение неизвестного типа 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>до него пришло больше 1 МБ</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>он задаёт размер блока %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ на %1 не удаётся прочитать: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>в ответе на createStream нет пригодного идентификатора потока</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сервер доступен (%2 мс), но его ответ отклонён: %3</translation>
     </message>
 </context>
 <context>

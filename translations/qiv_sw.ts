@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi ya chini ya dakika 1 ya kurekodi kwenye diski hii.</translation>
     </message>
 </context>
 <context>
@@ -1708,23 +1708,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 haikuingizwa: ina mstari wa herufi %L2, na hakuna wimbo wenye mstari wa zaidi ya herufi %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 haikuingizwa: “%2” ingekuwa wimbo mmoja wenye zaidi ya sehemu %L3 au mistari %L4, na hakuna wimbo mrefu hivyo. Ikiwa faili ina nyimbo nyingi, anza kila wimbo kwa {title:} au {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>faili haikuweza kufunguliwa tena</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>hakuna sehemu ya faili iliyoweza kubakizwa</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>faili haikuweza kukatwa kwenye kipande kizima cha mwisho</translation>
     </message>
 </context>
 <context>
@@ -4977,13 +4977,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>imerukwa — si faili ya maandishi</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>wimbo %n</numerusform>
+            <numerusform>nyimbo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8115,27 +8115,27 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi imejaa.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi haikupokea data zaidi.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi imejaa. Faili imehifadhiwa hadi %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi haikupokea data zaidi. Faili imehifadhiwa hadi %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi imejaa. Hakuna sehemu yake iliyoweza kuhifadhiwa.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi kumesimama: diski ya rekodi haikupokea data zaidi. Hakuna sehemu yake iliyoweza kuhifadhiwa.</translation>
     </message>
 </context>
 <context>
@@ -10728,7 +10728,7 @@ Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusfor
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>REKODI IMESIMAMA</translation>
     </message>
 </context>
 <context>
@@ -15096,7 +15096,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si faili ya maandishi (ina data ya binary), kwa hiyo haikuingizwa.</translation>
     </message>
 </context>
 <context>
@@ -15263,35 +15263,35 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu fulani unapita mwisho wa ujumbe wake</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani zake zimepachikwa ndani kwa kina mno</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ina thamani ya aina isiyojulikana 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>zaidi ya MB 1 zilikuja kabla yake</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inaweka ukubwa wa chunk kuwa %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jibu la %1 haliwezi kusomwa: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>jibu la createStream halina kitambulisho cha stream kinachofaa</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seva inafikika (ms %2), lakini jibu lake limekataliwa: %3</translation>
     </message>
 </context>
 <context>

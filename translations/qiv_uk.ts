@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Місця на цьому диску залишилося менше ніж на 1 хв запису.</translation>
     </message>
 </context>
 <context>
@@ -1724,23 +1724,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не імпортовано: у ньому є рядок завдовжки %L2 символів, а рядок пісні не буває довшим за %L3.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не імпортовано: «%2» стала б однією піснею з понад %L3 частин або %L4 рядків, а таких довгих пісень не буває. Якщо у файлі багато пісень, почніть кожну з {title:} або {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося знову відкрити файл</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>з файлу нічого не вдалося зберегти</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося обрізати файл по останньому цілому фрагменту</translation>
     </message>
 </context>
 <context>
@@ -5007,14 +5007,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено — не текстовий файл</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пісня</numerusform>
+            <numerusform>%n пісні</numerusform>
+            <numerusform>%n пісень</numerusform>
         </translation>
     </message>
 </context>
@@ -8159,27 +8159,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів заповнено.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів перестав приймати дані.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів заповнено. Файл збережено до %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів перестав приймати дані. Файл збережено до %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів заповнено. З нього нічого не вдалося зберегти.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено: диск для записів перестав приймати дані. З нього нічого не вдалося зберегти.</translation>
     </message>
 </context>
 <context>
@@ -10787,7 +10787,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАП ЗУПИНЕНО</translation>
     </message>
 </context>
 <context>
@@ -15167,7 +15167,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не текстовий файл (у ньому двійкові дані), тому його не імпортовано.</translation>
     </message>
 </context>
 <context>
@@ -15334,35 +15334,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>довжина в ній виходить за кінець повідомлення</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>значення в ній вкладені надто глибоко</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>у ній значення невідомого типу 0x%1</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>перед нею надійшло понад 1 МБ</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вона задає розмір блоку %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь на %1 не вдається прочитати: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>у відповіді на createStream немає придатного ідентифікатора потоку</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сервер доступний (%2 мс), але його відповідь відхилено: %3</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àyè tó kù fún ìgbàsílẹ̀ kò tó ìṣẹ́jú 1 lórí àyè yìí.</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò gbé %1 wọlé: ìlà kan nínú rẹ̀ ní lẹ́tà %L2, kò sì sí orin tí ìlà rẹ̀ ju lẹ́tà %L3 lọ.</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò gbé %1 wọlé: “%2” yóò di orin kan ṣoṣo tó ju apá %L3 tàbí ìlà %L4 lọ, kò sì sí orin tó gùn tó bẹ́ẹ̀. Bí fáìlì náà bá ní ọ̀pọ̀ orin, bẹ̀rẹ̀ ọ̀kọ̀ọ̀kan pẹ̀lú {title:} tàbí {new_song}.</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>a kò lè tún fáìlì náà ṣí</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>a kò lè pa nǹkan kan mọ́ nínú fáìlì náà</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>a kò lè gé fáìlì náà ní apá odindi rẹ̀ tó kẹ́yìn</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>a fò ó — kì í ṣe fáìlì ọ̀rọ̀</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>orin %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ ti kún.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ kò gba nǹkan kan mọ́.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ ti kún. A fi fáìlì náà pamọ́ títí dé %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ kò gba nǹkan kan mọ́. A fi fáìlì náà pamọ́ títí dé %1.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ ti kún. A kò lè fi nǹkan kan nínú rẹ̀ pamọ́.</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbàsílẹ̀ ti dúró: àyè ìgbàsílẹ̀ kò gba nǹkan kan mọ́. A kò lè fi nǹkan kan nínú rẹ̀ pamọ́.</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÌGBÀSÍLẸ̀ TI DÚRÓ</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kì í ṣe fáìlì ọ̀rọ̀ (dátà binary ló wà nínú rẹ̀), nítorí náà a kò gbé e wọlé.</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>gígùn kan kọjá òpin ìránṣẹ́ rẹ̀</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>àwọn iye rẹ̀ wọnú ara wọn jù</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ó ní iye kan tí a kò mọ irú rẹ̀ (0x%1)</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>ohun tó ju 1 MB lọ ló dé ṣáájú rẹ̀</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ó ṣètò ìwọ̀n chunk sí %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a kò lè ka ìdáhùn sí %1: %2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>ìdáhùn sí createStream kò ní ID stream tó ṣeé lò</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a lè dé server (%2 ms), ṣùgbọ́n a kọ ìdáhùn rẹ̀: %3</translation>
     </message>
 </context>
 <context>

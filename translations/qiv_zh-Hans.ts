@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁盘上的空间可录制不到 1 分钟。</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未导入：其中有一行长达 %L2 个字符，而歌曲的一行不会超过 %L3 个字符。</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未导入：“%2”会成为一首超过 %L3 段或 %L4 行的歌曲，没有歌曲会这么长。如果文件中有多首歌曲，请在每首开头加上 {title:} 或 {new_song}。</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新打开文件</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有可以保留的内容</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在最后一个完整片段处截断文件</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 — 不是文本文件</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘已满。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘无法再写入。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘已满。文件已保存到 %1。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘无法再写入。文件已保存到 %1。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘已满。录制内容一点也没能保存。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止：录制所用磁盘无法再写入。录制内容一点也没能保存。</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已停止</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文本文件（其中是二进制数据），因此未导入。</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>某个长度超出了消息末尾</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的值嵌套太深</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>其中有未知类型 0x%1 的值</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>在它之前已收到超过 1 MB 的数据</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它把块大小设为 %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取对 %1 的响应：%2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>对 createStream 的响应中没有可用的串流 ID</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：服务器可连接（%2 毫秒），但其响应被拒绝：%3</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Room for less than 1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟上的空間可錄製不到 1 分鐘。</translation>
     </message>
 </context>
 <context>
@@ -1692,23 +1692,23 @@
     </message>
     <message>
         <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未匯入：其中有一行長達 %L2 個字元，而歌曲的一行不會超過 %L3 個字元。</translation>
     </message>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未匯入：「%2」會成為一首超過 %L3 段或 %L4 行的歌曲，沒有歌曲會這麼長。如果檔案中有多首歌曲，請在每首開頭加上 {title:} 或 {new_song}。</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新開啟檔案</translation>
     </message>
     <message>
         <source>nothing of the file could be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中沒有可以保留的內容</translation>
     </message>
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在最後一個完整片段處截斷檔案</translation>
     </message>
 </context>
 <context>
@@ -4947,12 +4947,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 — 不是文字檔</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -8071,27 +8071,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟已滿。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟無法再寫入。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟已滿。檔案已儲存到 %1。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. The file is saved up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟無法再寫入。檔案已儲存到 %1。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive is full. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟已滿。錄製內容一點也沒能儲存。</translation>
     </message>
     <message>
         <source>Recording stopped: the recordings drive took no more writes. Nothing of it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止：錄製所用磁碟無法再寫入。錄製內容一點也沒能儲存。</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REC STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製已停止</translation>
     </message>
 </context>
 <context>
@@ -15025,7 +15025,7 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文字檔（其中是二進位資料），因此未匯入。</translation>
     </message>
 </context>
 <context>
@@ -15192,35 +15192,35 @@ the current setup.</source>
     </message>
     <message>
         <source>a length runs past the end of its message</source>
-        <translation type="unfinished"></translation>
+        <translation>某個長度超出了訊息結尾</translation>
     </message>
     <message>
         <source>its values nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的值巢狀太深</translation>
     </message>
     <message>
         <source>it holds a value of unknown type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>其中有未知類型 0x%1 的值</translation>
     </message>
     <message>
         <source>more than 1 MB came before it</source>
-        <translation type="unfinished"></translation>
+        <translation>在它之前已收到超過 1 MB 的資料</translation>
     </message>
     <message>
         <source>it sets the chunk size to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它把區塊大小設為 %1</translation>
     </message>
     <message>
         <source>the answer to %1 can&apos;t be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取對 %1 的回應：%2</translation>
     </message>
     <message>
         <source>the answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>對 createStream 的回應中沒有可用的串流 ID</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：伺服器可連線（%2 毫秒），但其回應被拒絕：%3</translation>
     </message>
 </context>
 <context>
