@@ -5440,6 +5440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Add to Cue Plan</source>
         <translation>إضافة إلى خطة البنود</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5468,10 +5472,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>نُحّيت المكتبة جانبًا — الحفظ متوقف مؤقتًا</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>تعذّر فتح مكتبتك (%1). نُقلت جانبًا ولم تُحذف. استعد أحدث نسخة احتياطية، أو ابدأ من جديد لاستئناف الحفظ.</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>استُعيدت — أعد التشغيل لتحميلها</translation>
     </message>
@@ -5490,6 +5490,29 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>لم يُعثر على نسخة احتياطية مقروءة. استخدم «إظهار النسخ الاحتياطية» لاختيار ملف يدويًا.</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10966,6 +10989,40 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>REC STOPPED</source>
         <translation>توقف التسجيل</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11923,6 +11980,33 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>المكتبة موضوعة جانبًا؛ التغييرات لا تُحفظ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

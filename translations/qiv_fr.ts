@@ -5304,6 +5304,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Add to Cue Plan</source>
         <translation>Ajouter au déroulé</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5332,10 +5336,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>BIBLIOTHÈQUE MISE DE CÔTÉ — ENREGISTREMENT SUSPENDU</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>Votre bibliothèque n’a pas pu être ouverte (%1). Elle a été mise de côté, pas supprimée. Restaurez la dernière sauvegarde, ou repartez de zéro pour reprendre l’enregistrement.</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>RESTAURÉE — REDÉMARREZ POUR CHARGER</translation>
     </message>
@@ -5354,6 +5354,25 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>Aucune sauvegarde lisible trouvée. Utilisez Afficher les sauvegardes pour choisir un fichier vous-même.</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10730,6 +10749,32 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>REC STOPPED</source>
         <translation>REC ARRÊTÉ</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11675,6 +11720,29 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>La bibliothèque est mise de côté ; les modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

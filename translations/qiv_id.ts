@@ -5270,6 +5270,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Add to Cue Plan</source>
         <translation>Tambah ke Rencana Cue</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5298,10 +5302,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>PUSTAKA DISISIHKAN — PENYIMPANAN DIJEDA</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>Pustaka Anda tidak dapat dibuka (%1). Pustaka disisihkan, bukan dihapus. Pulihkan cadangan terbaru, atau mulai dari awal untuk melanjutkan penyimpanan.</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>DIPULIHKAN — MULAI ULANG UNTUK MEMUAT</translation>
     </message>
@@ -5320,6 +5320,24 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>Tidak ada cadangan yang dapat dibaca. Gunakan Tampilkan Cadangan untuk memilih file secara manual.</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10671,6 +10689,30 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>REC STOPPED</source>
         <translation>REK BERHENTI</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11613,6 +11655,28 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>Pustaka disisihkan; perubahan tidak disimpan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

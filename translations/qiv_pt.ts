@@ -5304,6 +5304,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Add to Cue Plan</source>
         <translation>Adicionar ao plano de cues</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5332,10 +5336,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>BIBLIOTECA DEIXADA DE LADO — SALVAMENTO PAUSADO</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>Não foi possível abrir sua biblioteca (%1). Ela foi posta de lado, não excluída. Restaure o backup mais recente ou comece do zero para voltar a salvar.</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>RESTAURADA — REINICIE PARA CARREGAR</translation>
     </message>
@@ -5354,6 +5354,25 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>Nenhum backup legível foi encontrado. Use Mostrar backups para escolher um arquivo manualmente.</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10730,6 +10749,32 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>REC STOPPED</source>
         <translation>GRAV. PARADA</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11675,6 +11720,29 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>A biblioteca foi deixada de lado; as alterações não estão sendo salvas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5270,6 +5270,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Add to Cue Plan</source>
         <translation>Fi sínú Ètò Ìgbésẹ̀</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5298,10 +5302,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A TI GBÉ ÀKÓJỌ SÍ Ẹ̀GBẸ́ — ÌFIPAMỌ́ TI DÚRÓ</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>A kò lè ṣí àkójọ rẹ (%1). A gbé e sí ẹ̀gbẹ́, a kò pa á rẹ́. Dá àfipamọ́ tó kẹ́yìn padà, tàbí bẹ̀rẹ̀ tuntun láti tún máa fi pamọ́.</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>A TI DÁ A PADÀ — TÚN UN BẸ̀RẸ̀ LÁTI GBÉ E WỌLÉ</translation>
     </message>
@@ -5320,6 +5320,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>A kò rí àfipamọ́ tí a lè kà. Lo Fi Àwọn Àfipamọ́ Hàn láti yan fáìlì kan fúnra rẹ.</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10671,6 +10689,30 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
         <source>REC STOPPED</source>
         <translation>ÌGBÀSÍLẸ̀ TI DÚRÓ</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11613,6 +11655,28 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>A ti fi Àkójọ sí apá kan; a kò fi àwọn àyípadà pamọ́.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

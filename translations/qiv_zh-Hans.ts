@@ -5270,6 +5270,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Add to Cue Plan</source>
         <translation>加入流程单</translation>
     </message>
+    <message>
+        <source>NOT SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -5298,10 +5302,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>资料库已移到一旁 — 保存已暂停</translation>
     </message>
     <message>
-        <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation>无法打开你的资料库（%1）。它已被移到一旁，没有删除。请恢复最新的备份，或重新开始以恢复保存。</translation>
-    </message>
-    <message>
         <source>RESTORED — RESTART TO LOAD</source>
         <translation>已恢复 — 请重启以加载</translation>
     </message>
@@ -5320,6 +5320,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
         <translation>没有找到可读取的备份。请使用“显示备份”手动选择文件。</translation>
+    </message>
+    <message>
+        <source>%1, so it was set aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so it was moved aside, not deleted, to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIBRARY JOURNAL KEPT ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10671,6 +10689,30 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>REC STOPPED</source>
         <translation>录制已停止</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit and Lose Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11613,6 +11655,28 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
         <translation>资料库已被搁置；更改未被保存。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the library is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
