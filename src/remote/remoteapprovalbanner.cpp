@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -144,6 +146,20 @@ void RemoteApprovalBanner::rebuild()
         }
     }
     const qsizetype shown = qMin<qsizetype>(ranked.size(), maxCards);
+    // The phone that has waited longest always keeps a card in view: a crowd of newcomers
+    // must not push it behind "+N more".
+    for (const RemoteDevice &longest : pending) {
+        if (m_store->isChurning(longest.id))
+            continue;
+        const auto at = std::find_if(ranked.begin(), ranked.end(),
+                                     [&](const RemoteDevice &d) { return d.id == longest.id; });
+        if (at - ranked.begin() >= shown && shown > 0) {
+            const RemoteDevice moved = *at;
+            ranked.erase(at);
+            ranked.insert(shown - 1, moved);
+        }
+        break;
+    }
     QList<Card> kept;
     for (qsizetype i = 0; i < shown; ++i) {
         const RemoteDevice &request = ranked[i];

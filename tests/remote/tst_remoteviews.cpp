@@ -165,16 +165,23 @@ private Q_SLOTS:
                      (QStringList{question("10.0.2.2"), question("Pixel (10.0.2.1)")}));
         for (int i = 3; i <= 6; ++i)
             ask(i);
+        // The newest first, and the phone that has waited longest keeps the last card.
         QTRY_COMPARE(visibleQuestions(banner),
                      (QStringList{question("10.0.2.6"), question("10.0.2.5"),
-                                  question("10.0.2.4")}));
+                                  question("Pixel (10.0.2.1)")}));
         QCOMPARE(more(banner), QStringLiteral("+3 more"));
         QCOMPARE(banner.geometry().bottom() + 1, 800 - RemoteApprovalBanner::bottomMargin);
 
         // Answering a card brings the next phone up.
-        banner.findChildren<QToolButton *>(QStringLiteral("RemoteApprovalAllow")).first()->click();
+        for (QWidget *card : banner.findChildren<QWidget *>(QStringLiteral("RemoteApprovalCard"))) {
+            if (card->isVisible()
+                && card->findChild<QLabel *>(QStringLiteral("RemoteApprovalQuestion"))->text()
+                        == question("10.0.2.6"))
+                card->findChild<QToolButton *>(QStringLiteral("RemoteApprovalAllow"))->click();
+        }
         QTRY_COMPARE(visibleQuestions(banner),
-                     (QStringList{question("10.0.2.5"), question("10.0.2.4"), question("10.0.2.3")}));
+                     (QStringList{question("10.0.2.5"), question("10.0.2.4"),
+                                  question("Pixel (10.0.2.1)")}));
         QCOMPARE(more(banner), QStringLiteral("+2 more"));
         QSignalSpy all(&banner, &RemoteApprovalBanner::showAllRequested);
         banner.findChild<QToolButton *>(QStringLiteral("RemoteApprovalMore"))->click();
@@ -187,7 +194,7 @@ private Q_SLOTS:
     }
 
     // A phone that closes and asks again keeps its card's place; phones that keep coming back
-    // go behind those that wait.
+    // go behind those that wait; the one that has waited longest is always in view.
     void cardsOfPhonesComingBack()
     {
         BannerOnHost view(1200, 800);
@@ -199,7 +206,8 @@ private Q_SLOTS:
         };
         for (int i = 1; i <= 4; ++i)
             store.request(id(i), QString());
-        QTRY_COMPARE(visibleQuestions(banner), (QStringList{question(4), question(3), question(2)}));
+        QTRY_COMPARE(visibleQuestions(banner),
+                     (QStringList{question(4), question(3), question(1)}));
         store.dropPending(id(1));
         store.request(id(1), QString());
         for (int i : {3, 4}) {
