@@ -5442,7 +5442,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محفوظ</translation>
     </message>
 </context>
 <context>
@@ -5493,25 +5493,25 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، لذا نُحّيت المكتبة جانبًا ولم تُحذف.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، لذا نُقلت المكتبة جانبًا إلى %2 ولم تُحذف.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>نُحّي سجل المكتبة جانبًا</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — يُحتفظ بـ %n تغيير في الذاكرة، وتُحفظ حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فستضيع.</numerusform>
+            <numerusform>%1 — يُحتفظ بتغيير واحد في الذاكرة، ويُحفظ حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فسيضيع.</numerusform>
+            <numerusform>%1 — يُحتفظ بتغييرين في الذاكرة، ويُحفظان حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فسيضيعان.</numerusform>
+            <numerusform>%1 — يُحتفظ بـ %n تغييرات في الذاكرة، وتُحفظ حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فستضيع.</numerusform>
+            <numerusform>%1 — يُحتفظ بـ %n تغييرًا في الذاكرة، وتُحفظ حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فستضيع.</numerusform>
+            <numerusform>%1 — يُحتفظ بـ %n تغيير في الذاكرة، وتُحفظ حالما تمكن الكتابة في المكتبة؛ وإن خرجت قبل ذلك فستضيع.</numerusform>
         </translation>
     </message>
 </context>
@@ -10991,37 +10991,37 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 وواحدة أخرى</numerusform>
+            <numerusform>%1 واثنتان أخريان</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت كتابة %n تغيير في المكتبة، وستضيع إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
+            <numerusform>تعذّرت كتابة تغيير واحد في المكتبة، وسيضيع إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
+            <numerusform>تعذّرت كتابة تغييرين في المكتبة، وسيضيعان إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
+            <numerusform>تعذّرت كتابة %n تغييرات في المكتبة، وستضيع إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
+            <numerusform>تعذّرت كتابة %n تغييرًا في المكتبة، وستضيع إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
+            <numerusform>تعذّرت كتابة %n تغيير في المكتبة، وستضيع إن خرجت من QIV Vavozarar الآن: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج وفقدانها</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة التشغيل</translation>
     </message>
 </context>
 <context>
@@ -11983,30 +11983,30 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 وواحدة أخرى</numerusform>
+            <numerusform>%1 واثنتان أخريان</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تلف سجل المكتبة، فتعذّرت قراءة آخر ما حُفظ فيه؛ احتُفظ بنسخة منه في %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تلف سجل المكتبة، فتعذّرت قراءة آخر ما حُفظ فيه (من %1)؛ احتُفظ بنسخة منه في %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص الذي توجد عليه المكتبة ممتلئ (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة في ملف المكتبة (%1)</translation>
     </message>
 </context>
 <context>

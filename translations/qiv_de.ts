@@ -5306,7 +5306,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT GESPEICHERT</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, deshalb wurde die Bibliothek beiseitegelegt und nicht gelöscht.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, deshalb wurde die Bibliothek nicht gelöscht, sondern nach %2 verschoben.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIOTHEKSJOURNAL BEISEITEGELEGT</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 – %n Änderung wird im Arbeitsspeicher gehalten und gespeichert, sobald in die Bibliothek geschrieben werden kann; wird QIV vorher beendet, geht sie verloren.</numerusform>
+            <numerusform>%1 – %n Änderungen werden im Arbeitsspeicher gehalten und gespeichert, sobald in die Bibliothek geschrieben werden kann; wird QIV vorher beendet, gehen sie verloren.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung konnte nicht in die Bibliothek geschrieben werden und geht verloren, wenn QIV Vavozarar jetzt beendet wird: %1.</numerusform>
+            <numerusform>%n Änderungen konnten nicht in die Bibliothek geschrieben werden und gehen verloren, wenn QIV Vavozarar jetzt beendet wird: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden und verwerfen</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beenden</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bibliotheksjournal war beschädigt, deshalb ließen sich die letzten darin enthaltenen Speicherungen nicht zurücklesen; eine Kopie davon liegt unter %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bibliotheksjournal war beschädigt, deshalb ließen sich die letzten darin enthaltenen Speicherungen (von %1) nicht zurücklesen; eine Kopie davon liegt unter %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk mit der Bibliothek ist voll (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliotheksdatei kann nicht geschrieben werden (%1)</translation>
     </message>
 </context>
 <context>

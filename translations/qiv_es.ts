@@ -5306,7 +5306,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN GUARDAR</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, así que la biblioteca se apartó en lugar de borrarse.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, así que la biblioteca se movió a %2 en lugar de borrarse.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO DE LA BIBLIOTECA APARTADO</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n cambio se conserva en memoria y se guardará en cuanto se pueda escribir en la biblioteca; si sales antes, se perderá.</numerusform>
+            <numerusform>%1 — %n cambios se conservan en memoria y se guardarán en cuanto se pueda escribir en la biblioteca; si sales antes, se perderán.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio no se pudo escribir en la biblioteca y se perderá si sales de QIV Vavozarar ahora: %1.</numerusform>
+            <numerusform>%n cambios no se pudieron escribir en la biblioteca y se perderán si sales de QIV Vavozarar ahora: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir y perderlos</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>No salir</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la biblioteca estaba dañado, así que no se pudieron leer los últimos guardados que tenía; se conserva una copia en %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la biblioteca estaba dañado, así que no se pudieron leer los últimos guardados que tenía (de %1); se conserva una copia en %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco donde está la biblioteca está lleno (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de la biblioteca (%1)</translation>
     </message>
 </context>
 <context>

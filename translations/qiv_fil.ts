@@ -5306,7 +5306,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>HINDI NA-SAVE</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kaya itinabi ang aklatan, hindi binura.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kaya inilipat ang aklatan sa %2, hindi binura.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ITINABI ANG JOURNAL NG AKLATAN</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n pagbabago ang nakatabi sa memory at ise-save kapag maisusulat na ang aklatan; mawawala ito kapag umalis ka bago noon.</numerusform>
+            <numerusform>%1 — %n pagbabago ang nakatabi sa memory at ise-save kapag maisusulat na ang aklatan; mawawala ang mga ito kapag umalis ka bago noon.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 at %n pa</numerusform>
+            <numerusform>%1 at %n pa</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mga Pagbabagong Hindi Na-save</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hindi maisulat sa aklatan ang %n pagbabago at mawawala ito kapag umalis ka ngayon sa QIV Vavozarar: %1.</numerusform>
+            <numerusform>Hindi maisulat sa aklatan ang %n pagbabago at mawawala ang mga ito kapag umalis ka ngayon sa QIV Vavozarar: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Umalis at Itapon ang mga Ito</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Huwag Umalis</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 at %n pa</numerusform>
+            <numerusform>%1 at %n pa</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasira ang journal ng aklatan, kaya hindi na mabasa ang mga huling save na laman nito; may kopya nito sa %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasira ang journal ng aklatan, kaya hindi na mabasa ang mga huling save na laman nito (ng %1); may kopya nito sa %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puno na ang disk na kinalalagyan ng aklatan (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi maisulat ang file ng aklatan (%1)</translation>
     </message>
 </context>
 <context>

@@ -5306,7 +5306,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NON ENREGISTRÉ</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la bibliothèque a donc été mise de côté, pas supprimée.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la bibliothèque a donc été déplacée vers %2, pas supprimée.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL DE LA BIBLIOTHÈQUE MIS DE CÔTÉ</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n modification gardée en mémoire, enregistrée dès que la bibliothèque pourra être écrite ; si vous quittez avant, elle est perdue.</numerusform>
+            <numerusform>%1 — %n modifications gardées en mémoire, enregistrées dès que la bibliothèque pourra être écrite ; si vous quittez avant, elles sont perdues.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modification n’a pas pu être écrite dans la bibliothèque et sera perdue si vous quittez QIV Vavozarar maintenant : %1.</numerusform>
+            <numerusform>%n modifications n’ont pas pu être écrites dans la bibliothèque et seront perdues si vous quittez QIV Vavozarar maintenant : %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter et les perdre</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas quitter</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la bibliothèque était endommagé : les derniers enregistrements qu’il contenait n’ont pas pu être relus ; une copie en est gardée sous %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la bibliothèque était endommagé : les derniers enregistrements qu’il contenait (de %1) n’ont pas pu être relus ; une copie en est gardée sous %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque qui contient la bibliothèque est plein (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la bibliothèque ne peut pas être écrit (%1)</translation>
     </message>
 </context>
 <context>

@@ -5306,7 +5306,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>BA A AJIYE BA</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, don haka an ajiye ma&apos;ajiya a gefe, ba a share ta ba.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, don haka an matsar da ma&apos;ajiya zuwa %2, ba a share ta ba.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>AN AJIYE RAJISTAR MA&apos;AJIYA A GEFE</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — ana riƙe canji %n a ƙwaƙwalwa, za a ajiye shi da zarar an iya rubutu a ma&apos;ajiya; idan ka fita kafin nan, zai ɓace.</numerusform>
+            <numerusform>%1 — ana riƙe canje-canje %n a ƙwaƙwalwa, za a ajiye su da zarar an iya rubutu a ma&apos;ajiya; idan ka fita kafin nan, za su ɓace.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 da ƙarin %n</numerusform>
+            <numerusform>%1 da ƙarin %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Canje-canjen da Ba a Ajiye Ba</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ba a iya rubuta canji %n a ma&apos;ajiya ba, kuma zai ɓace idan ka fita daga QIV Vavozarar yanzu: %1.</numerusform>
+            <numerusform>Ba a iya rubuta canje-canje %n a ma&apos;ajiya ba, kuma za su ɓace idan ka fita daga QIV Vavozarar yanzu: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita, a Rasa Su</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada a Fita</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 da ƙarin %n</numerusform>
+            <numerusform>%1 da ƙarin %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajistar ma&apos;ajiya ta lalace, don haka ba a iya sake karanta ajiyar ƙarshe da ke cikinta ba; an ajiye kwafinta a %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajistar ma&apos;ajiya ta lalace, don haka ba a iya sake karanta ajiyar ƙarshe da ke cikinta (ta %1) ba; an ajiye kwafinta a %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faifan da ke ɗauke da ma&apos;ajiya ya cika (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba za a iya rubuta fayil ɗin ma&apos;ajiya ba (%1)</translation>
     </message>
 </context>
 <context>

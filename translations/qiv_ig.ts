@@ -5272,7 +5272,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>ECHEKWAGHỊ</translation>
     </message>
 </context>
 <context>
@@ -5323,20 +5323,20 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ya mere edobere ọbá akwụkwọ n&apos;akụkụ, ehichapụghị ya.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ya mere ebugara ọbá akwụkwọ na %2, ehichapụghị ya.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>EDOBERE NDEKỌ MGBANWE ỌBÁ AKWỤKWỌ N&apos;AKỤKỤ</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — a na-edobe mgbanwe %n na ebe nchekwa kọmputa, a ga-echekwa ha ozugbo enwere ike ide n&apos;ọbá akwụkwọ; ọ bụrụ na ị pụọ tupu mgbe ahụ, ha ga-efu.</numerusform>
         </translation>
     </message>
 </context>
@@ -10691,27 +10691,27 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 na %n ndị ọzọ</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbanwe Echekwaghị</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enweghị ike ide mgbanwe %n n&apos;ọbá akwụkwọ, ha ga-efu ma ọ bụrụ na ị pụọ na QIV Vavozarar ugbu a: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Pụọ ma Tufuo Ha</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Apụla</translation>
     </message>
 </context>
 <context>
@@ -11658,25 +11658,25 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 na %n ndị ọzọ</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ mgbanwe ọbá akwụkwọ mebiri, ya mere enweghị ike ịgụghachi nchekwa ikpeazụ dị n&apos;ime ya; e debere mbipụta ya na %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndekọ mgbanwe ọbá akwụkwọ mebiri, ya mere enweghị ike ịgụghachi nchekwa ikpeazụ dị n&apos;ime ya (nke %1); e debere mbipụta ya na %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Draịvụ nwere ọbá akwụkwọ ejupụtala (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ike ide faịlụ ọbá akwụkwọ (%1)</translation>
     </message>
 </context>
 <context>

@@ -5306,7 +5306,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SALVATO</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, quindi la libreria è stata messa da parte, non eliminata.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, quindi la libreria è stata spostata in %2, non eliminata.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO DELLA LIBRERIA MESSO DA PARTE</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n modifica tenuta in memoria, salvata appena si potrà scrivere nella libreria; se esci prima, va persa.</numerusform>
+            <numerusform>%1 — %n modifiche tenute in memoria, salvate appena si potrà scrivere nella libreria; se esci prima, vanno perse.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modifica non è stata scritta nella libreria e andrà persa se esci ora da QIV Vavozarar: %1.</numerusform>
+            <numerusform>%n modifiche non sono state scritte nella libreria e andranno perse se esci ora da QIV Vavozarar: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci e perdile</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Non uscire</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro della libreria era danneggiato, quindi non è stato possibile rileggere gli ultimi salvataggi che conteneva; una copia è conservata in %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro della libreria era danneggiato, quindi non è stato possibile rileggere gli ultimi salvataggi che conteneva (di %1); una copia è conservata in %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco che contiene la libreria è pieno (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file della libreria (%1)</translation>
     </message>
 </context>
 <context>
