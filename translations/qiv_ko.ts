@@ -5272,7 +5272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 안 됨</translation>
     </message>
 </context>
 <context>
@@ -5323,20 +5323,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 그래서 라이브러리를 삭제하지 않고 옆으로 옮겨 두었습니다.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 그래서 라이브러리를 삭제하지 않고 %2(으)로 옮겨 두었습니다.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 저널을 따로 보관함</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — 변경 사항 %n개를 메모리에 보관 중이며, 라이브러리에 쓸 수 있게 되면 바로 저장합니다. 그 전에 종료하면 사라집니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -10691,27 +10691,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>저장되지 않은 변경 사항</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>변경 사항 %n개를 라이브러리에 쓰지 못했습니다. 지금 QIV Vavozarar를 종료하면 사라집니다: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하고 버리기</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 실행</translation>
     </message>
 </context>
 <context>
@@ -11658,25 +11658,25 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 저널이 손상되어 마지막으로 저장한 내용을 다시 읽지 못했습니다. 저널의 사본은 %1에 보관되어 있습니다.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 저널이 손상되어 마지막으로 저장한 내용(%1)을 다시 읽지 못했습니다. 저널의 사본은 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리가 있는 디스크가 가득 찼습니다(%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 파일에 쓸 수 없습니다(%1)</translation>
     </message>
 </context>
 <context>

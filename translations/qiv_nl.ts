@@ -5306,7 +5306,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NIET OPGESLAGEN</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dus de bibliotheek is opzijgezet, niet verwijderd.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dus de bibliotheek is niet verwijderd maar opzijgezet in %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIOTHEEKJOURNAAL APART BEWAARD</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n wijziging wordt in het geheugen bewaard en opgeslagen zodra er weer naar de bibliotheek kan worden geschreven; als je eerder afsluit, gaat die verloren.</numerusform>
+            <numerusform>%1 — %n wijzigingen worden in het geheugen bewaard en opgeslagen zodra er weer naar de bibliotheek kan worden geschreven; als je eerder afsluit, gaan ze verloren.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wijziging kon niet in de bibliotheek worden opgeslagen en gaat verloren als QIV Vavozarar nu afsluit: %1.</numerusform>
+            <numerusform>%n wijzigingen konden niet in de bibliotheek worden opgeslagen en gaan verloren als QIV Vavozarar nu afsluit: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten en kwijtraken</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet afsluiten</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het journaal van de bibliotheek was beschadigd, dus de laatste wijzigingen die erin stonden konden niet worden teruggelezen; een kopie ervan staat in %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het journaal van de bibliotheek was beschadigd, dus de laatste wijzigingen die erin stonden (van %1) konden niet worden teruggelezen; een kopie ervan staat in %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf met de bibliotheek is vol (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bibliotheekbestand kan niet worden geschreven (%1)</translation>
     </message>
 </context>
 <context>

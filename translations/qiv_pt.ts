@@ -5306,7 +5306,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO SALVO</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, então a biblioteca foi deixada de lado, não excluída.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, então a biblioteca não foi excluída: foi deixada de lado em %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIÁRIO DA BIBLIOTECA GUARDADO À PARTE</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n alteração guardada na memória, que será salva assim que a biblioteca puder ser gravada; se você sair antes disso, ela se perde.</numerusform>
+            <numerusform>%1 — %n alterações guardadas na memória, que serão salvas assim que a biblioteca puder ser gravada; se você sair antes disso, elas se perdem.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alteração não pôde ser gravada na biblioteca e será perdida se o QIV Vavozarar for fechado agora: %1.</numerusform>
+            <numerusform>%n alterações não puderam ser gravadas na biblioteca e serão perdidas se o QIV Vavozarar for fechado agora: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair e perder as alterações</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar aberto</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário da biblioteca estava danificado, então os últimos salvamentos que ele guardava não puderam ser lidos; uma cópia dele está em %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário da biblioteca estava danificado, então os últimos salvamentos que ele guardava (de %1) não puderam ser lidos; uma cópia dele está em %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco da biblioteca está cheio (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o arquivo da biblioteca (%1)</translation>
     </message>
 </context>
 <context>

@@ -5340,7 +5340,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NESALVAT</translation>
     </message>
 </context>
 <context>
@@ -5391,22 +5391,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, așa că biblioteca a fost pusă deoparte, nu ștearsă.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, așa că biblioteca nu a fost ștearsă, ci mutată deoparte în %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>JURNALUL BIBLIOTECII PĂSTRAT DEOPARTE</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n modificare este păstrată în memorie și se salvează imediat ce biblioteca poate fi scrisă; dacă închideți programul înainte, se pierde.</numerusform>
+            <numerusform>%1 — %n modificări sunt păstrate în memorie și se salvează imediat ce biblioteca poate fi scrisă; dacă închideți programul înainte, se pierd.</numerusform>
+            <numerusform>%1 — %n de modificări sunt păstrate în memorie și se salvează imediat ce biblioteca poate fi scrisă; dacă închideți programul înainte, se pierd.</numerusform>
         </translation>
     </message>
 </context>
@@ -10811,31 +10811,31 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificări nesalvate</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modificare nu a putut fi scrisă în bibliotecă și se pierde dacă QIV Vavozarar se închide acum: %1.</numerusform>
+            <numerusform>%n modificări nu au putut fi scrise în bibliotecă și se pierd dacă QIV Vavozarar se închide acum: %1.</numerusform>
+            <numerusform>%n de modificări nu au putut fi scrise în bibliotecă și se pierd dacă QIV Vavozarar se închide acum: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide și pierde-le</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu închide</translation>
     </message>
 </context>
 <context>
@@ -11788,27 +11788,27 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul bibliotecii era deteriorat, așa că ultimele salvări din el nu au putut fi citite; o copie a lui este păstrată în %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul bibliotecii era deteriorat, așa că ultimele salvări din el (pentru %1) nu au putut fi citite; o copie a lui este păstrată în %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discul pe care se află biblioteca este plin (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bibliotecii nu poate fi scris (%1)</translation>
     </message>
 </context>
 <context>

@@ -5340,7 +5340,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ СОХРАНЕНО</translation>
     </message>
 </context>
 <context>
@@ -5391,22 +5391,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — поэтому библиотека не удалена, а отложена.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — поэтому библиотека не удалена, а перемещена в %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖУРНАЛ БИБЛИОТЕКИ СОХРАНЁН ОТДЕЛЬНО</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n изменение хранится в памяти и будет сохранено, как только в библиотеку снова можно будет записывать; если выйти раньше, оно пропадёт.</numerusform>
+            <numerusform>%1 — %n изменения хранятся в памяти и будут сохранены, как только в библиотеку снова можно будет записывать; если выйти раньше, они пропадут.</numerusform>
+            <numerusform>%1 — %n изменений хранятся в памяти и будут сохранены, как только в библиотеку снова можно будет записывать; если выйти раньше, они пропадут.</numerusform>
         </translation>
     </message>
 </context>
@@ -10811,31 +10811,31 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённые изменения</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n изменение не удалось записать в библиотеку, и оно пропадёт, если закрыть QIV Vavozarar сейчас: %1.</numerusform>
+            <numerusform>%n изменения не удалось записать в библиотеку, и они пропадут, если закрыть QIV Vavozarar сейчас: %1.</numerusform>
+            <numerusform>%n изменений не удалось записать в библиотеку, и они пропадут, если закрыть QIV Vavozarar сейчас: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти и потерять их</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить работу</translation>
     </message>
 </context>
 <context>
@@ -11788,27 +11788,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал библиотеки был повреждён, поэтому последние сохранения из него не удалось прочитать; его копия хранится в %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал библиотеки был повреждён, поэтому последние сохранения из него (для %1) не удалось прочитать; его копия хранится в %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск с библиотекой заполнен (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл библиотеки недоступен для записи (%1)</translation>
     </message>
 </context>
 <context>

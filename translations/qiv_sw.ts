@@ -5306,7 +5306,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>HAIJAHIFADHIWA</translation>
     </message>
 </context>
 <context>
@@ -5357,21 +5357,21 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kwa hiyo maktaba imewekwa kando, haijafutwa.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kwa hiyo maktaba haijafutwa, imewekwa kando katika %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFTARI LA MAKTABA LIMEWEKWA KANDO</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — badiliko %n limewekwa kwenye kumbukumbu ya kompyuta na litahifadhiwa mara maktaba itakapoweza kuandikwa; ukifunga programu kabla ya hapo, litapotea.</numerusform>
+            <numerusform>%1 — mabadiliko %n yamewekwa kwenye kumbukumbu ya kompyuta na yatahifadhiwa mara maktaba itakapoweza kuandikwa; ukifunga programu kabla ya hapo, yatapotea.</numerusform>
         </translation>
     </message>
 </context>
@@ -10751,29 +10751,29 @@ Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusfor
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 na %n zaidi</numerusform>
+            <numerusform>%1 na %n zaidi</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mabadiliko Hayajahifadhiwa</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Badiliko %n halikuweza kuandikwa kwenye maktaba na litapotea QIV Vavozarar ikifungwa sasa: %1.</numerusform>
+            <numerusform>Mabadiliko %n hayakuweza kuandikwa kwenye maktaba na yatapotea QIV Vavozarar ikifungwa sasa: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoka na Uyapoteze</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Endelea Kufanya Kazi</translation>
     </message>
 </context>
 <context>
@@ -11723,26 +11723,26 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 na %n zaidi</numerusform>
+            <numerusform>%1 na %n zaidi</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftari la maktaba liliharibika, kwa hiyo vilivyohifadhiwa mwisho ndani yake havikuweza kusomwa tena; nakala yake imewekwa katika %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftari la maktaba liliharibika, kwa hiyo vilivyohifadhiwa mwisho ndani yake (vya %1) havikuweza kusomwa tena; nakala yake imewekwa katika %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski iliyo na maktaba imejaa (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya maktaba haiwezi kuandikwa (%1)</translation>
     </message>
 </context>
 <context>

@@ -5340,7 +5340,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ ЗБЕРЕЖЕНО</translation>
     </message>
 </context>
 <context>
@@ -5391,22 +5391,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — тому бібліотеку не видалено, а відкладено.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — тому бібліотеку не видалено, а перенесено в %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖУРНАЛ БІБЛІОТЕКИ ЗБЕРЕЖЕНО ОКРЕМО</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n зміна зберігається в пам’яті й буде збережена, щойно в бібліотеку знову можна буде записувати; якщо вийти раніше, її буде втрачено.</numerusform>
+            <numerusform>%1 — %n зміни зберігаються в пам’яті й будуть збережені, щойно в бібліотеку знову можна буде записувати; якщо вийти раніше, їх буде втрачено.</numerusform>
+            <numerusform>%1 — %n змін зберігаються в пам’яті й будуть збережені, щойно в бібліотеку знову можна буде записувати; якщо вийти раніше, їх буде втрачено.</numerusform>
         </translation>
     </message>
 </context>
@@ -10811,31 +10811,31 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 і ще %n</numerusform>
+            <numerusform>%1 і ще %n</numerusform>
+            <numerusform>%1 і ще %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Незбережені зміни</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зміну не вдалося записати в бібліотеку, і її буде втрачено, якщо закрити QIV Vavozarar зараз: %1.</numerusform>
+            <numerusform>%n зміни не вдалося записати в бібліотеку, і їх буде втрачено, якщо закрити QIV Vavozarar зараз: %1.</numerusform>
+            <numerusform>%n змін не вдалося записати в бібліотеку, і їх буде втрачено, якщо закрити QIV Vavozarar зараз: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти й утратити їх</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити роботу</translation>
     </message>
 </context>
 <context>
@@ -11788,27 +11788,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 і ще %n</numerusform>
+            <numerusform>%1 і ще %n</numerusform>
+            <numerusform>%1 і ще %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал бібліотеки було пошкоджено, тому останні збереження з нього не вдалося прочитати; його копія зберігається в %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал бібліотеки було пошкоджено, тому останні збереження з нього (для %1) не вдалося прочитати; його копія зберігається в %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск із бібліотекою заповнено (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл бібліотеки недоступний для запису (%1)</translation>
     </message>
 </context>
 <context>

@@ -5272,7 +5272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>A KÒ FI PAMỌ́</translation>
     </message>
 </context>
 <context>
@@ -5323,20 +5323,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nítorí náà a gbé Àkójọ sí ẹ̀gbẹ́, a kò pa á rẹ́.</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nítorí náà a kò pa Àkójọ rẹ́, a gbé e sí ẹ̀gbẹ́ ní %2.</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>A TI GBÉ ÌWÉ ÌRÁNTÍ ÀKÓJỌ SÍ Ẹ̀GBẸ́</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — àyípadà %n wà nínú ìrántí kọ̀ǹpútà, a ó fi pamọ́ ní kété tí a bá lè kọ sínú Àkójọ; tí o bá jáde ṣáájú ìgbà náà, wọn yóò sọnù.</numerusform>
         </translation>
     </message>
 </context>
@@ -10691,27 +10691,27 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 àti %n mìíràn</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn Àyípadà Tí A Kò Fi Pamọ́</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A kò lè kọ àyípadà %n sínú Àkójọ, wọn yóò sì sọnù tí QIV Vavozarar bá jáde nísinsìnyí: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Jáde Kí O sì Pàdánù Wọn</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Máa Bá Iṣẹ́ Lọ</translation>
     </message>
 </context>
 <context>
@@ -11658,25 +11658,25 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 àti %n mìíràn</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìwé ìrántí Àkójọ bàjẹ́, nítorí náà a kò lè ka àwọn ìfipamọ́ tó kẹ́yìn tó wà nínú rẹ̀ padà; ẹ̀dà rẹ̀ wà ní %1.</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìwé ìrántí Àkójọ bàjẹ́, nítorí náà a kò lè ka àwọn ìfipamọ́ tó kẹ́yìn tó wà nínú rẹ̀ (ti %1) padà; ẹ̀dà rẹ̀ wà ní %2.</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dísíìkì tí Àkójọ wà lórí rẹ̀ ti kún (%1)</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò lè kọ sínú fáìlì Àkójọ (%1)</translation>
     </message>
 </context>
 <context>

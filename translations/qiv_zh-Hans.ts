@@ -5272,7 +5272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存</translation>
     </message>
 </context>
 <context>
@@ -5323,20 +5323,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此资料库已被搁置，没有删除。</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此资料库没有删除，已移到 %2。</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>资料库日志已另行保留</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n 项更改暂存在内存中，资料库一旦可以写入就会保存；在此之前退出会丢失这些更改。</numerusform>
         </translation>
     </message>
 </context>
@@ -10691,27 +10691,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 及另外 %n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项更改无法写入资料库，如果现在退出 QIV Vavozarar，这些更改将会丢失：%1。</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>退出并放弃更改</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>继续运行</translation>
     </message>
 </context>
 <context>
@@ -11658,25 +11658,25 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 及另外 %n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>资料库的日志已损坏，其中最后保存的内容无法读回；日志的副本保存在 %1。</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>资料库的日志已损坏，其中最后保存的内容（%1）无法读回；日志的副本保存在 %2。</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>存放资料库的磁盘已满（%1）</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入资料库文件（%1）</translation>
     </message>
 </context>
 <context>

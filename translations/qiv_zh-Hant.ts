@@ -5272,7 +5272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOT SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存</translation>
     </message>
 </context>
 <context>
@@ -5323,20 +5323,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此資料庫已被擱置，沒有刪除。</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此資料庫沒有刪除，已移到 %2。</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫日誌已另行保留</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n 項變更暫存在記憶體中，資料庫一旦可以寫入就會儲存；在此之前結束程式會遺失這些變更。</numerusform>
         </translation>
     </message>
 </context>
@@ -10691,27 +10691,27 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 及另外 %n 項</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的變更</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項變更無法寫入資料庫，如果現在結束 QIV Vavozarar，這些變更將會遺失：%1。</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>結束並放棄變更</translation>
     </message>
     <message>
         <source>Keep Running</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續執行</translation>
     </message>
 </context>
 <context>
@@ -11658,25 +11658,25 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 及另外 %n 項</numerusform>
         </translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫的日誌已損壞，其中最後儲存的內容無法讀回；日誌的副本保存在 %1。</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫的日誌已損壞，其中最後儲存的內容（%1）無法讀回；日誌的副本保存在 %2。</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>存放資料庫的磁碟已滿（%1）</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入資料庫檔案（%1）</translation>
     </message>
 </context>
 <context>
