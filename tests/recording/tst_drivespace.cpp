@@ -1,6 +1,6 @@
 #include "recording/drivespace.h"
+#include "support/smalltmpfs.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,14 +80,15 @@ private slots:
                         .isEmpty());
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const int mounted = QProcess::execute(
-                QStringLiteral("mount"),
-                {"-t", "tmpfs", "-o", "size=16m", "qiv-drivespace", dir.path()});
-        if (mounted != 0)
-            QSKIP("mounting a small tmpfs was refused here");
-        const QString before = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, false);
-        const QString during = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, true);
-        QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        QString before;
+        QString during;
+        {
+            const test::SmallTmpfs drive(dir.path(), QStringLiteral("16m"));
+            if (!drive.isMounted())
+                QSKIP("mounting a small tmpfs was refused here");
+            before = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, false);
+            during = driveSpaceWarningForFolder(dir.path(), {h264At1080()}, true);
+        }
         QCOMPARE(before, kUnderAMinute);
         QCOMPARE(during, kFull);
     }

@@ -6,6 +6,7 @@
 #include "recording/recordingnaming.h"
 
 #include "recordingprobe.h"
+#include "support/smalltmpfs.h"
 #include "support/temphome.h"
 
 #include <QDir>
@@ -302,12 +303,9 @@ void TestProgramRecorder::failedStartKeepsTheState()
 void TestProgramRecorder::fullDriveStopsAtOnceAndKeepsTheFile()
 {
     const QString drive = m_home->path() + QStringLiteral("/small drive");
-    QVERIFY(QDir().mkpath(drive));
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=3m", "qiv-fullrecording", drive})
-        != 0)
+    const test::SmallTmpfs small(drive, QStringLiteral("3m"));
+    if (!small.isMounted())
         QSKIP("mounting a small tmpfs was refused here");
-    auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {drive}); });
     QSettings().setValue(QStringLiteral("recording/folder"), drive);
 
     // Noise: the encoder spends its whole bitrate, so the drive fills within seconds.

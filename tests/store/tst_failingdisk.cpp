@@ -1,5 +1,6 @@
 #include "store/store.h"
 #include "store/storehealth.h"
+#include "support/smalltmpfs.h"
 #include "support/sqlitetool.h"
 
 #include "model/libraryentry.h"
@@ -109,12 +110,9 @@ private Q_SLOTS:
     void fullDiskKeepsAndRetries()
     {
         const QString mount = m_dir->filePath(QStringLiteral("small"));
-        QVERIFY(QDir().mkpath(mount));
-        if (!run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                           QStringLiteral("-o"), QStringLiteral("size=2m"),
-                                           QStringLiteral("tmpfs"), mount}))
+        const test::SmallTmpfs drive(mount, QStringLiteral("2m"));
+        if (!drive.isMounted())
             QSKIP("a small tmpfs cannot be mounted here");
-        const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {mount}); });
         const QString path = mount + QLatin1String("/qiv.db");
         const QString filler = mount + QLatin1String("/filler");
         QStringList acknowledged;
