@@ -1771,14 +1771,6 @@
         <translation>لا يصل شيء من المدخل «%1». تحقق من الكابل أو الواجهة، ثم انقر للمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>لم يُستورد %1: فيه سطر طوله %L2 حرف، ولا توجد ترنيمة يتجاوز طول سطرها %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>لم يُستورد %1: سيكون «%2» ترنيمة واحدة عدد أقسامها أكثر من %L3 أو عدد أسطرها أكثر من %L4، ولا توجد ترنيمة بهذا الطول. إذا كان الملف يحوي ترانيم كثيرة، فابدأ كل ترنيمة بـ {title:} أو {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>تعذّرت إعادة فتح الملف</translation>
     </message>
@@ -15465,6 +15457,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 ليس ملفًا نصيًا (يحوي بيانات ثنائية)، لذا لم يُستورد.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>لم يُستورد %1: فيه سطر طوله %L2 حرف، ولا توجد ترنيمة يتجاوز طول سطرها %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>لم يُستورد %1: سيكون «%2» ترنيمة واحدة عدد أقسامها أكثر من %L3 أو عدد أسطرها أكثر من %L4، ولا توجد ترنيمة بهذا الطول. إذا كان الملف يحوي ترانيم كثيرة، فابدأ كل ترنيمة بـ {title:} أو {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1707,14 +1707,6 @@
         <translation>Vom Eingang „%1“ kommt nichts an. Prüfen Sie Kabel oder Interface und klicken Sie dann für einen neuen Versuch.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 wurde nicht importiert: Die Datei hat eine Zeile mit %L2 Zeichen, und kein Lied hat eine Zeile über %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 wurde nicht importiert: „%2“ wäre ein einziges Lied mit mehr als %L3 Abschnitten oder %L4 Zeilen, und so lang ist kein Lied. Wenn die Datei viele Lieder enthält, beginnen Sie jedes mit {title:} oder {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>die Datei ließ sich nicht wieder öffnen</translation>
     </message>
@@ -15165,6 +15157,14 @@ die aktuelle Einrichtung fest.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 ist keine Textdatei (sie enthält Binärdaten) und wurde daher nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 wurde nicht importiert: Die Datei hat eine Zeile mit %L2 Zeichen, und kein Lied hat eine Zeile über %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 wurde nicht importiert: „%2“ wäre ein einziges Lied mit mehr als %L3 Abschnitten oder %L4 Zeilen, und so lang ist kein Lied. Wenn die Datei viele Lieder enthält, beginnen Sie jedes mit {title:} oder {new_song}.</translation>
     </message>
 </context>
 <context>

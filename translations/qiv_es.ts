@@ -1707,14 +1707,6 @@
         <translation>No llega nada de la entrada «%1». Revisa el cable o la interfaz y haz clic para volver a intentarlo.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 no se importó: tiene una línea de %L2 caracteres, y ninguna canción tiene líneas de más de %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 no se importó: “%2” sería una sola canción de más de %L3 secciones o %L4 líneas, y ninguna canción es tan larga. Si el archivo tiene muchas canciones, empieza cada una con {title:} o {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>no se pudo volver a abrir el archivo</translation>
     </message>
@@ -15165,6 +15157,14 @@ la configuración actual.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 no es un archivo de texto (contiene datos binarios), así que no se importó.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 no se importó: tiene una línea de %L2 caracteres, y ninguna canción tiene líneas de más de %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 no se importó: “%2” sería una sola canción de más de %L3 secciones o %L4 líneas, y ninguna canción es tan larga. Si el archivo tiene muchas canciones, empieza cada una con {title:} o {new_song}.</translation>
     </message>
 </context>
 <context>

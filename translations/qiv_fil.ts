@@ -1707,14 +1707,6 @@
         <translation>Walang dumarating mula sa input na &quot;%1&quot;. Suriin ang kable o interface, saka i-click para subukan ulit.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>Hindi na-import ang %1: may linya itong may %L2 character, at walang kantang may linyang lampas sa %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>Hindi na-import ang %1: magiging iisang kanta ang “%2” na may higit sa %L3 bahagi o %L4 linya, at walang kantang ganoon kahaba. Kung maraming kanta ang file, simulan ang bawat isa sa {title:} o {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>hindi mabuksan ulit ang file</translation>
     </message>
@@ -15165,6 +15157,14 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>Hindi text file ang %1 (may binary data ito), kaya hindi ito na-import.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>Hindi na-import ang %1: may linya itong may %L2 character, at walang kantang may linyang lampas sa %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>Hindi na-import ang %1: magiging iisang kanta ang “%2” na may higit sa %L3 bahagi o %L4 linya, at walang kantang ganoon kahaba. Kung maraming kanta ang file, simulan ang bawat isa sa {title:} o {new_song}.</translation>
     </message>
 </context>
 <context>

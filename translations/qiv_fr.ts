@@ -1707,14 +1707,6 @@
         <translation>Rien n’arrive de l’entrée « %1 ». Vérifiez le câble ou l’interface, puis cliquez pour réessayer.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 n’a pas été importé&#xa0;: il contient une ligne de %L2 caractères, et aucun chant n’a de ligne de plus de %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 n’a pas été importé&#xa0;: «&#xa0;%2&#xa0;» serait un seul chant de plus de %L3 sections ou %L4 lignes, et aucun chant n’est aussi long. Si le fichier contient plusieurs chants, commencez chacun par {title:} ou {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>impossible de rouvrir le fichier</translation>
     </message>
@@ -15165,6 +15157,14 @@ la configuration actuelle.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 n’est pas un fichier texte (il contient des données binaires)&#xa0;; il n’a donc pas été importé.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 n’a pas été importé&#xa0;: il contient une ligne de %L2 caractères, et aucun chant n’a de ligne de plus de %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 n’a pas été importé&#xa0;: «&#xa0;%2&#xa0;» serait un seul chant de plus de %L3 sections ou %L4 lignes, et aucun chant n’est aussi long. Si le fichier contient plusieurs chants, commencez chacun par {title:} ou {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1707,14 +1707,6 @@
         <translation>Babu abin da ke zuwa daga shigarwar &quot;%1&quot;. Duba waya ko na&apos;ura, sannan danna don sake gwadawa.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>Ba a shigo da %1 ba: tana da layi mai haruffa %L2, kuma babu waƙar da ke da layin da ya wuce %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>Ba a shigo da %1 ba: “%2” zai zama waƙa ɗaya mai sassa fiye da %L3 ko layuka fiye da %L4, kuma babu waƙar da ta kai tsawon haka. Idan fayil ɗin yana da waƙoƙi da yawa, fara kowace da {title:} ko {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>ba a iya sake buɗe fayil ɗin ba</translation>
     </message>
@@ -15165,6 +15157,14 @@ saitin yanzu.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 ba fayil ɗin rubutu ba ne (yana ɗauke da bayanan binary), don haka ba a shigo da shi ba.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>Ba a shigo da %1 ba: tana da layi mai haruffa %L2, kuma babu waƙar da ke da layin da ya wuce %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>Ba a shigo da %1 ba: “%2” zai zama waƙa ɗaya mai sassa fiye da %L3 ko layuka fiye da %L4, kuma babu waƙar da ta kai tsawon haka. Idan fayil ɗin yana da waƙoƙi da yawa, fara kowace da {title:} ko {new_song}.</translation>
     </message>
 </context>
 <context>

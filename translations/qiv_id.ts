@@ -1691,14 +1691,6 @@
         <translation>Tidak ada yang masuk dari input &quot;%1&quot;. Periksa kabel atau interface, lalu klik untuk mencoba lagi.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 tidak diimpor: ada baris sepanjang %L2 karakter, padahal tidak ada lagu dengan baris lebih dari %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 tidak diimpor: “%2” akan menjadi satu lagu dengan lebih dari %L3 bagian atau %L4 baris, padahal tidak ada lagu sepanjang itu. Jika file berisi banyak lagu, awali setiap lagu dengan {title:} atau {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>file tidak dapat dibuka kembali</translation>
     </message>
@@ -15090,6 +15082,14 @@ penyiapan saat ini.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 bukan file teks (berisi data biner), jadi tidak diimpor.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 tidak diimpor: ada baris sepanjang %L2 karakter, padahal tidak ada lagu dengan baris lebih dari %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 tidak diimpor: “%2” akan menjadi satu lagu dengan lebih dari %L3 bagian atau %L4 baris, padahal tidak ada lagu sepanjang itu. Jika file berisi banyak lagu, awali setiap lagu dengan {title:} atau {new_song}.</translation>
     </message>
 </context>
 <context>

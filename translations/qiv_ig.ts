@@ -1691,14 +1691,6 @@
         <translation>Ọ dịghị ihe na-abịa site na ntinye &quot;%1&quot;. Lelee eriri ma ọ bụ ngwaọrụ, wee pịa ka ịnwa ọzọ.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>E bubataghị %1: o nwere ahịrị nwere mkpụrụedemede %L2, ọ dịghịkwa abụ nwere ahịrị karịrị %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>E bubataghị %1: “%2” ga-abụ otu abụ nwere ihe karịrị akụkụ %L3 ma ọ bụ ahịrị %L4, ọ dịghịkwa abụ dị ogologo otu ahụ. Ọ bụrụ na faịlụ ahụ nwere ọtụtụ abụ, malite nke ọ bụla na {title:} ma ọ bụ {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>enweghị ike imeghe faịlụ ahụ ọzọ</translation>
     </message>
@@ -15090,6 +15082,14 @@ nhazi ugbu a.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 abụghị faịlụ ederede (o nwere data binary), ya mere e bubataghị ya.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>E bubataghị %1: o nwere ahịrị nwere mkpụrụedemede %L2, ọ dịghịkwa abụ nwere ahịrị karịrị %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>E bubataghị %1: “%2” ga-abụ otu abụ nwere ihe karịrị akụkụ %L3 ma ọ bụ ahịrị %L4, ọ dịghịkwa abụ dị ogologo otu ahụ. Ọ bụrụ na faịlụ ahụ nwere ọtụtụ abụ, malite nke ọ bụla na {title:} ma ọ bụ {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1707,14 +1707,6 @@
         <translation>Dall’ingresso «%1» non arriva nulla. Controlla il cavo o l’interfaccia, poi fai clic per riprovare.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 non è stato importato: ha una riga di %L2 caratteri, e nessun canto ha righe di oltre %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 non è stato importato: «%2» sarebbe un unico canto di oltre %L3 sezioni o %L4 righe, e nessun canto è così lungo. Se il file contiene molti canti, inizia ciascuno con {title:} o {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>impossibile riaprire il file</translation>
     </message>
@@ -15165,6 +15157,14 @@ la configurazione attuale.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 non è un file di testo (contiene dati binari), quindi non è stato importato.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 non è stato importato: ha una riga di %L2 caratteri, e nessun canto ha righe di oltre %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 non è stato importato: «%2» sarebbe un unico canto di oltre %L3 sezioni o %L4 righe, e nessun canto è così lungo. Se il file contiene molti canti, inizia ciascuno con {title:} o {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1691,14 +1691,6 @@
         <translation>入力「%1」から何も届いていません。ケーブルかインターフェースを確認し、クリックして再試行してください。</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 を読み込みませんでした: %L2 文字の行があります。%L3 文字を超える行がある曲はありません。</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 を読み込みませんでした: 「%2」は %L3 セクションまたは %L4 行を超える 1 曲になりますが、そんなに長い曲はありません。ファイルに複数の曲が入っている場合は、各曲を {title:} か {new_song} で始めてください。</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>ファイルを開き直せませんでした</translation>
     </message>
@@ -15090,6 +15082,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 はテキストファイルではない（バイナリデータを含む）ため、読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 を読み込みませんでした: %L2 文字の行があります。%L3 文字を超える行がある曲はありません。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 を読み込みませんでした: 「%2」は %L3 セクションまたは %L4 行を超える 1 曲になりますが、そんなに長い曲はありません。ファイルに複数の曲が入っている場合は、各曲を {title:} か {new_song} で始めてください。</translation>
     </message>
 </context>
 <context>

@@ -1691,14 +1691,6 @@
         <translation>입력 ‘%1’에서 아무것도 들어오지 않습니다. 케이블이나 인터페이스를 확인한 뒤 클릭해서 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1을(를) 가져오지 않았습니다: %L2자짜리 줄이 있는데, 곡의 한 줄은 %L3자를 넘지 않습니다.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1을(를) 가져오지 않았습니다: “%2”이(가) 섹션 %L3개 또는 %L4줄을 넘는 한 곡이 되는데, 그렇게 긴 곡은 없습니다. 파일에 곡이 여러 개 있다면 곡마다 {title:} 또는 {new_song}으로 시작하세요.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>파일을 다시 열 수 없음</translation>
     </message>
@@ -15090,6 +15082,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1은(는) 텍스트 파일이 아니어서(바이너리 데이터가 들어 있음) 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1을(를) 가져오지 않았습니다: %L2자짜리 줄이 있는데, 곡의 한 줄은 %L3자를 넘지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1을(를) 가져오지 않았습니다: “%2”이(가) 섹션 %L3개 또는 %L4줄을 넘는 한 곡이 되는데, 그렇게 긴 곡은 없습니다. 파일에 곡이 여러 개 있다면 곡마다 {title:} 또는 {new_song}으로 시작하세요.</translation>
     </message>
 </context>
 <context>

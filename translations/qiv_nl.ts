@@ -1707,14 +1707,6 @@
         <translation>Van de ingang ‘%1’ komt niets binnen. Controleer de kabel of interface en klik om het opnieuw te proberen.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 is niet geïmporteerd: er staat een regel van %L2 tekens in, en geen lied heeft een regel van meer dan %L3 tekens.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 is niet geïmporteerd: ‘%2’ zou één lied worden van meer dan %L3 delen of %L4 regels, en zo lang is geen lied. Staan er veel liederen in het bestand, begin dan elk lied met {title:} of {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>het bestand kon niet opnieuw worden geopend</translation>
     </message>
@@ -15165,6 +15157,14 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 is geen tekstbestand (het bevat binaire gegevens) en is daarom niet geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 is niet geïmporteerd: er staat een regel van %L2 tekens in, en geen lied heeft een regel van meer dan %L3 tekens.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 is niet geïmporteerd: ‘%2’ zou één lied worden van meer dan %L3 delen of %L4 regels, en zo lang is geen lied. Staan er veel liederen in het bestand, begin dan elk lied met {title:} of {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1707,14 +1707,6 @@
         <translation>Nada está chegando da entrada &quot;%1&quot;. Verifique o cabo ou a interface e clique para tentar de novo.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 não foi importado: tem uma linha de %L2 caracteres, e nenhuma música tem linha com mais de %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 não foi importado: “%2” seria uma só música com mais de %L3 partes ou %L4 linhas, e nenhuma música é tão longa. Se o arquivo tiver muitas músicas, comece cada uma com {title:} ou {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>não foi possível reabrir o arquivo</translation>
     </message>
@@ -15165,6 +15157,14 @@ a configuração atual.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 não é um arquivo de texto (contém dados binários), por isso não foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 não foi importado: tem uma linha de %L2 caracteres, e nenhuma música tem linha com mais de %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 não foi importado: “%2” seria uma só música com mais de %L3 partes ou %L4 linhas, e nenhuma música é tão longa. Se o arquivo tiver muitas músicas, comece cada uma com {title:} ou {new_song}.</translation>
     </message>
 </context>
 <context>

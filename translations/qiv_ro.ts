@@ -1723,14 +1723,6 @@
         <translation>De la intrarea „%1” nu vine nimic. Verificați cablul sau interfața, apoi faceți clic pentru a încerca din nou.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 nu a fost importat: are un rând de %L2 caractere, iar nicio cântare nu are un rând mai lung de %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 nu a fost importat: „%2” ar fi o singură cântare cu peste %L3 secțiuni sau %L4 rânduri, iar nicio cântare nu e atât de lungă. Dacă fișierul conține multe cântări, începeți-o pe fiecare cu {title:} sau {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>fișierul nu a putut fi redeschis</translation>
     </message>
@@ -15240,6 +15232,14 @@ configurarea actuală.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 nu este un fișier text (conține date binare), așa că nu a fost importat.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 nu a fost importat: are un rând de %L2 caractere, iar nicio cântare nu are un rând mai lung de %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 nu a fost importat: „%2” ar fi o singură cântare cu peste %L3 secțiuni sau %L4 rânduri, iar nicio cântare nu e atât de lungă. Dacă fișierul conține multe cântări, începeți-o pe fiecare cu {title:} sau {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1723,14 +1723,6 @@
         <translation>От входа «%1» ничего не поступает. Проверьте кабель или интерфейс и нажмите, чтобы попробовать снова.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 не импортирован: в нём есть строка длиной %L2 символов, а строка песни не бывает длиннее %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 не импортирован: «%2» стала бы одной песней длиннее %L3 частей или %L4 строк, а таких длинных песен не бывает. Если в файле много песен, начните каждую с {title:} или {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>не удалось снова открыть файл</translation>
     </message>
@@ -15240,6 +15232,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 — не текстовый файл (в нём двоичные данные), поэтому он не импортирован.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 не импортирован: в нём есть строка длиной %L2 символов, а строка песни не бывает длиннее %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 не импортирован: «%2» стала бы одной песней длиннее %L3 частей или %L4 строк, а таких длинных песен не бывает. Если в файле много песен, начните каждую с {title:} или {new_song}.</translation>
     </message>
 </context>
 <context>

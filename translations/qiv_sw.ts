@@ -1707,14 +1707,6 @@
         <translation>Hakuna kinachofika kutoka ingizo &quot;%1&quot;. Kagua kebo au interface, kisha bofya ili kujaribu tena.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 haikuingizwa: ina mstari wa herufi %L2, na hakuna wimbo wenye mstari wa zaidi ya herufi %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 haikuingizwa: “%2” ingekuwa wimbo mmoja wenye zaidi ya sehemu %L3 au mistari %L4, na hakuna wimbo mrefu hivyo. Ikiwa faili ina nyimbo nyingi, anza kila wimbo kwa {title:} au {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>faili haikuweza kufunguliwa tena</translation>
     </message>
@@ -15165,6 +15157,14 @@ usanidi wa sasa.</translation>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 si faili ya maandishi (ina data ya binary), kwa hiyo haikuingizwa.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 haikuingizwa: ina mstari wa herufi %L2, na hakuna wimbo wenye mstari wa zaidi ya herufi %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 haikuingizwa: “%2” ingekuwa wimbo mmoja wenye zaidi ya sehemu %L3 au mistari %L4, na hakuna wimbo mrefu hivyo. Ikiwa faili ina nyimbo nyingi, anza kila wimbo kwa {title:} au {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1723,14 +1723,6 @@
         <translation>Від входу «%1» нічого не надходить. Перевірте кабель або інтерфейс і натисніть, щоб спробувати знову.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 не імпортовано: у ньому є рядок завдовжки %L2 символів, а рядок пісні не буває довшим за %L3.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 не імпортовано: «%2» стала б однією піснею з понад %L3 частин або %L4 рядків, а таких довгих пісень не буває. Якщо у файлі багато пісень, почніть кожну з {title:} або {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>не вдалося знову відкрити файл</translation>
     </message>
@@ -15240,6 +15232,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 — не текстовий файл (у ньому двійкові дані), тому його не імпортовано.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 не імпортовано: у ньому є рядок завдовжки %L2 символів, а рядок пісні не буває довшим за %L3.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 не імпортовано: «%2» стала б однією піснею з понад %L3 частин або %L4 рядків, а таких довгих пісень не буває. Якщо у файлі багато пісень, почніть кожну з {title:} або {new_song}.</translation>
     </message>
 </context>
 <context>

@@ -1691,14 +1691,6 @@
         <translation>Kò sí nǹkan tí ń wá láti ohun ìgbọ́ &quot;%1&quot;. Yẹ okùn tàbí interface wò, lẹ́yìn náà tẹ̀ ẹ́ láti gbìyànjú lẹ́ẹ̀kan sí i.</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>A kò gbé %1 wọlé: ìlà kan nínú rẹ̀ ní lẹ́tà %L2, kò sì sí orin tí ìlà rẹ̀ ju lẹ́tà %L3 lọ.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>A kò gbé %1 wọlé: “%2” yóò di orin kan ṣoṣo tó ju apá %L3 tàbí ìlà %L4 lọ, kò sì sí orin tó gùn tó bẹ́ẹ̀. Bí fáìlì náà bá ní ọ̀pọ̀ orin, bẹ̀rẹ̀ ọ̀kọ̀ọ̀kan pẹ̀lú {title:} tàbí {new_song}.</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>a kò lè tún fáìlì náà ṣí</translation>
     </message>
@@ -15090,6 +15082,14 @@ Lo àyè lókè láti gba
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 kì í ṣe fáìlì ọ̀rọ̀ (dátà binary ló wà nínú rẹ̀), nítorí náà a kò gbé e wọlé.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>A kò gbé %1 wọlé: ìlà kan nínú rẹ̀ ní lẹ́tà %L2, kò sì sí orin tí ìlà rẹ̀ ju lẹ́tà %L3 lọ.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>A kò gbé %1 wọlé: “%2” yóò di orin kan ṣoṣo tó ju apá %L3 tàbí ìlà %L4 lọ, kò sì sí orin tó gùn tó bẹ́ẹ̀. Bí fáìlì náà bá ní ọ̀pọ̀ orin, bẹ̀rẹ̀ ọ̀kọ̀ọ̀kan pẹ̀lú {title:} tàbí {new_song}.</translation>
     </message>
 </context>
 <context>

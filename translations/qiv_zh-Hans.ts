@@ -1691,14 +1691,6 @@
         <translation>输入“%1”没有传来任何信号。请检查线缆或声卡，然后点击重试。</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 未导入：其中有一行长达 %L2 个字符，而歌曲的一行不会超过 %L3 个字符。</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 未导入：“%2”会成为一首超过 %L3 段或 %L4 行的歌曲，没有歌曲会这么长。如果文件中有多首歌曲，请在每首开头加上 {title:} 或 {new_song}。</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>无法重新打开文件</translation>
     </message>
@@ -15090,6 +15082,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 不是文本文件（其中是二进制数据），因此未导入。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 未导入：其中有一行长达 %L2 个字符，而歌曲的一行不会超过 %L3 个字符。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 未导入：“%2”会成为一首超过 %L3 段或 %L4 行的歌曲，没有歌曲会这么长。如果文件中有多首歌曲，请在每首开头加上 {title:} 或 {new_song}。</translation>
     </message>
 </context>
 <context>

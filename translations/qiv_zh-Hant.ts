@@ -1691,14 +1691,6 @@
         <translation>輸入「%1」沒有傳來任何訊號。請檢查線纜或音效卡，然後點選重試。</translation>
     </message>
     <message>
-        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
-        <translation>%1 未匯入：其中有一行長達 %L2 個字元，而歌曲的一行不會超過 %L3 個字元。</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
-        <translation>%1 未匯入：「%2」會成為一首超過 %L3 段或 %L4 行的歌曲，沒有歌曲會這麼長。如果檔案中有多首歌曲，請在每首開頭加上 {title:} 或 {new_song}。</translation>
-    </message>
-    <message>
         <source>couldn&apos;t reopen the file</source>
         <translation>無法重新開啟檔案</translation>
     </message>
@@ -15090,6 +15082,14 @@ the current setup.</source>
     <message>
         <source>%1 is not a text file (it holds binary data), so it was not imported.</source>
         <translation>%1 不是文字檔（其中是二進位資料），因此未匯入。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it has a line of %L2 characters, and no song has a line over %L3.</source>
+        <translation>%1 未匯入：其中有一行長達 %L2 個字元，而歌曲的一行不會超過 %L3 個字元。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
+        <translation>%1 未匯入：「%2」會成為一首超過 %L3 段或 %L4 行的歌曲，沒有歌曲會這麼長。如果檔案中有多首歌曲，請在每首開頭加上 {title:} 或 {new_song}。</translation>
     </message>
 </context>
 <context>

@@ -31,21 +31,26 @@ FileImportResult imported(const QString &message)
     return result;
 }
 
-// Why a song is refused when it is past what any song holds; empty when it is not.
+// Why a song is refused when it is past what any song holds; empty when it is not. Its texts
+// name their context: lupdate would file a tr() here under "qiv".
 QString songBoundsRefusal(const QString &path, const QString &title, bool tooLong,
                           qsizetype longestLine)
 {
     const QString name = QFileInfo(path).fileName();
     if (longestLine > maxSongLineLength)
-        return tr("%1 was not imported: it has a line of %L2 characters, and no song has a line "
-                  "over %L3.")
+        return QCoreApplication::translate(
+                       "qiv::fileimport",
+                       "%1 was not imported: it has a line of %L2 characters, and no song has a "
+                       "line over %L3.")
                 .arg(name)
                 .arg(longestLine)
                 .arg(maxSongLineLength);
     if (tooLong)
-        return tr("%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 "
-                  "lines, and no song is that long. If the file holds many songs, start each with "
-                  "{title:} or {new_song}.")
+        return QCoreApplication::translate(
+                       "qiv::fileimport",
+                       "%1 was not imported: “%2” would be one song of more than %L3 sections or "
+                       "%L4 lines, and no song is that long. If the file holds many songs, start "
+                       "each with {title:} or {new_song}.")
                 .arg(name, title)
                 .arg(maxSongSections)
                 .arg(maxSongLines);

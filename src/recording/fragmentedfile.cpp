@@ -18,9 +18,10 @@ namespace qiv {
 
 namespace {
 
+// lupdate files this file's texts under "qiv", the namespace of the functions that use them.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::FileRecordingOutput", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 struct Box
