@@ -48,11 +48,13 @@ install_packages() {
 # executable takes it past 40 GB. The sanitizer build keeps it for its reports.
 buildtype=Release
 [ "$sanitize" = ON ] && buildtype=RelWithDebInfo
+# QIV_JOBS caps the build's and the tests' parallel jobs on a shared machine.
+jobs=${QIV_JOBS:-$(nproc)}
 
 build() {
   local dir=$1
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" -DQIV_SANITIZE="$sanitize" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$jobs"
 }
 
 install_packages
@@ -67,9 +69,9 @@ case "$mode" in
     # are not built here.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQIV_FUZZ=ON -DQIV_BUILD_TESTS=OFF -DQIV_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build build-fuzz --target qiv-fuzzers --parallel "$(nproc)"
+    cmake --build build-fuzz --target qiv-fuzzers --parallel "$jobs"
     echo "fuzzers are in build-fuzz/fuzz/; running each on its seeds"
-    ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)" -L fuzz ;;
+    ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs" -L fuzz ;;
   run)
     build "$builddir"
     exec "$builddir/src/shell/qiv-vavozarar" ;;
@@ -90,9 +92,9 @@ case "$mode" in
     # rest, one at a time. Each test runs once; a failure is a fault.
     status=0
     if [ "$fast" = 1 ]; then
-      ctest --output-on-failure --parallel "$(nproc)" -LE 'slow|sound' || status=$?
+      ctest --output-on-failure --parallel "$jobs" -LE 'slow|sound' || status=$?
     else
-      ctest --output-on-failure --parallel "$(nproc)" -LE sound || status=$?
+      ctest --output-on-failure --parallel "$jobs" -LE sound || status=$?
       ctest --output-on-failure -L sound || status=$?
     fi
     exit "$status" ;;
