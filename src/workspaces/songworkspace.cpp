@@ -12,6 +12,7 @@
 #include "workspaces/slidethumbwidget.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qiv {
 
@@ -190,13 +193,124 @@ void SongWorkspace::rebuild()
     for (int c = 0; c < columns; ++c)
         gridLayout->setColumnStretch(c, 1);
 
+    m_grid = grid;
+    m_gridLayout = gridLayout;
+    m_slides = slides;
+    m_theme = theme;
+    // A page rebuilt with the same columns keeps the measured pitch, so its scroll bar spans
+    // the same height and the restored place is the same.
+    if (columns != m_columns)
+        m_tilePitch = 0;
+    m_columns = columns;
+    m_firstTile = 0;
+    m_pictures = std::move(shownPictures);
+    scrollArea->setWidget(grid);
+    content->addWidget(scrollArea, 1);
+    m_scrollArea = scrollArea;
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &SongWorkspace::followScroll);
+    scrollArea->viewport()->installEventFilter(this);
+    fillTiles(0);
+    if (scroll > 0) {
+        QPointer<QScrollArea> guard(scrollArea);
+        QTimer::singleShot(0, this, [guard, scroll] {
+            if (guard)
+                guard->verticalScrollBar()->setValue(scroll);
+        });
+    }
+}
+
+int SongWorkspace::rowPitch() const
+{
+    if (m_tilePitch > 0)
+        return m_tilePitch;
+    // Until a tile has been laid out: a 16:9 picture across the column and a caption.
+    const int width = m_scrollArea ? m_scrollArea->viewport()->width() : 0;
+    const int column = std::max(80, (width - 32 - 8 * (m_columns - 1)) / std::max(m_columns, 1));
+    return column * 9 / 16 + 24 + 8;
+}
+
+int SongWorkspace::windowRows() const
+{
+    const int visible = m_scrollArea ? m_scrollArea->viewport()->height() / rowPitch() + 1 : 0;
+    return std::max(30, 3 * visible);
+}
+
+void SongWorkspace::placeWindow()
+{
+    if (!m_gridLayout)
+        return;
+    // The distance between two laid-out rows, once there are two.
+    if (m_tiles.size() > m_columns) {
+        const int pitch = m_tiles.at(m_columns).card->y() - m_tiles.first().card->y();
+        if (pitch > 0)
+            m_tilePitch = pitch;
+    }
+    // The rows before and after the tiles keep their room, so the scroll bar spans the song.
+    const int rows = int((m_slides.size() + m_columns - 1) / m_columns);
+    const int firstRow = m_firstTile / m_columns;
+    const int shownRows = int((m_tiles.size() + m_columns - 1) / m_columns);
+    const int pitch = rowPitch();
+    const QMargins margins(16, 16 + firstRow * pitch, 16,
+                           16 + std::max(0, rows - firstRow - shownRows) * pitch);
+    if (m_gridLayout->contentsMargins() != margins)
+        m_gridLayout->setContentsMargins(margins);
+}
+
+void SongWorkspace::followScroll()
+{
+    if (!m_scrollArea || m_slides.size() <= qsizetype(windowRows()) * m_columns)
+        return;
+    placeWindow();
+    // Tiles exist for the rows in view and a screen either side; reaching the edge of them
+    // moves the window.
+    const int pitch = rowPitch();
+    const int top = std::max(0, m_scrollArea->verticalScrollBar()->value() - 16) / pitch;
+    const int visible = m_scrollArea->viewport()->height() / pitch + 1;
+    const int firstRow = m_firstTile / m_columns;
+    const int builtRows = int((m_tiles.size() + m_columns - 1) / m_columns);
+    const bool atStart = firstRow == 0;
+    const bool atEnd = m_firstTile + m_tiles.size() >= m_slides.size();
+    if ((atStart || top >= firstRow) && (atEnd || top + visible <= firstRow + builtRows))
+        return;
+    fillTiles(std::max(0, top - (windowRows() - visible) / 2) * m_columns);
+}
+
+bool SongWorkspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &SongWorkspace::followScroll);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SongWorkspace::fillTiles(int first)
+{
+    const int columns = m_columns;
+    const qsizetype total = m_slides.size();
+    const qsizetype count = std::min<qsizetype>(total - first, qsizetype(windowRows()) * columns);
+    if (!m_tiles.isEmpty()) {
+        // Pictures of the tiles going away serve the tiles that show the same slide.
+        placeWindow();
+        for (qsizetype i = 0; i < m_tiles.size() && i < m_tileKeys.size(); ++i)
+            m_pictures.insert(m_tileKeys.at(i), m_tiles.at(i).thumbnail->image());
+        for (const SongTile &tile : std::as_const(m_tiles)) {
+            m_gridLayout->removeWidget(tile.card);
+            tile.card->hide();
+            tile.card->deleteLater();
+        }
+        m_tiles.clear();
+        m_tileKeys.clear();
+    }
+    m_firstTile = first;
+
     const bool numbersOnly
             = QSettings().value(tileLabelsKey).toString() == QLatin1String("numbers");
     const QString tileTip = tr("Take this slide live (adds the song to the plan)");
     const QFont numberFont = tileNumberFont();
-    const QString id = song->id;
-    for (int i = 0; i < slides.size(); ++i) {
-        const Slide &slide = slides.at(i);
+    const QString id = m_shownSongId;
+    for (qsizetype n = 0; n < count; ++n) {
+        const int i = int(first + n);
+        const Slide &slide = m_slides.at(i);
         auto *card = new ClickCard;
         card->setObjectName(QStringLiteral("SongSlideTile"));
         card->setCursor(Qt::PointingHandCursor);
@@ -206,10 +320,10 @@ void SongWorkspace::rebuild()
         cardLayout->setContentsMargins(1, 1, 1, 1);
         cardLayout->setSpacing(0);
 
-        const QByteArray key = thumbnailKey(slide, theme);
-        const auto shown = shownPictures.constFind(key);
-        auto *thumbnail = shown != shownPictures.cend() ? new SlideThumbWidget(*shown)
-                                                        : new SlideThumbWidget(slide, theme);
+        const QByteArray key = thumbnailKey(slide, m_theme);
+        const auto shown = m_pictures.constFind(key);
+        auto *thumbnail = shown != m_pictures.cend() ? new SlideThumbWidget(*shown)
+                                                     : new SlideThumbWidget(slide, m_theme);
         thumbnail->setCornerRadius(3);
         thumbnail->setRoundBottomCorners(false);
         cardLayout->addWidget(thumbnail);
@@ -234,28 +348,25 @@ void SongWorkspace::rebuild()
 
         card->setClickFunction([this, id, i] { m_engine->addSongToPlanAndGoLive(id, i); });
 
-        SongTile tile{card,   thumbnail,   caption,           slideAccentColor(slide),
-                      int(i), slide.lines, slide.sectionLabel};
+        SongTile tile{card, thumbnail, caption, slideAccentColor(slide), i, slide.lines,
+                      slide.sectionLabel};
         m_tiles.append(tile);
         m_tileKeys.append(key);
-        gridLayout->addWidget(card, int(i) / columns, int(i) % columns);
+        m_gridLayout->addWidget(card, int(n) / columns, int(n) % columns);
+        if (m_grid->isVisible())
+            card->show();
     }
-    gridLayout->setRowStretch(int(slides.size()) / columns + 1, 1);
+    placeWindow();
+    const int shownRows = int((count + columns - 1) / columns);
+    for (int r = 0; r <= shownRows + 1; ++r)
+        m_gridLayout->setRowStretch(r, 0);
+    m_gridLayout->setRowStretch(int(count) / columns + 1, 1);
+
+    m_pictures.clear();
 
     const LiveView live = liveView();
     for (const SongTile &tile : std::as_const(m_tiles))
         applyTileLiveState(tile, isTileLive(tile, live));
-
-    scrollArea->setWidget(grid);
-    content->addWidget(scrollArea, 1);
-    m_scrollArea = scrollArea;
-    if (scroll > 0) {
-        QPointer<QScrollArea> guard(scrollArea);
-        QTimer::singleShot(0, this, [guard, scroll] {
-            if (guard)
-                guard->verticalScrollBar()->setValue(scroll);
-        });
-    }
 }
 
 void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, const QString &artist,

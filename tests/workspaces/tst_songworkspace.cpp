@@ -93,6 +93,7 @@ private slots:
     void columnsRebuildOnceAndKeepScroll();
     void creditPicker();
     void songLongerThanTheCacheIsNotRenderedAgain();
+    void longSongBuildsTilesOnlyAroundTheView();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -449,6 +450,58 @@ void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
     engine->replaceCue(cue);
     QVERIFY(workspace.tiles().at(5).thumbnail->image().constBits() != pictures.at(5).constBits());
     QCOMPARE(workspace.tiles().at(6).thumbnail->image().constBits(), pictures.at(6).constBits());
+}
+
+// A song of thousands of slides: the widgets of a window around the view, never one per
+// slide; the scroll bar still spans the song and the last slide can be taken live.
+void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
+{
+    GridColumns::setSongColumns(4);
+    RevozoruvEngine *engine = m_fixture->engine();
+    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Endless"), 3000));
+    engine->setPreviewedSong(entry.id);
+    SongWorkspace workspace(engine);
+    workspace.resize(900, 700);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    flush();
+    const auto cards = [&] {
+        return workspace.findChildren<QWidget *>(QStringLiteral("SongSlideTile")).size();
+    };
+    QVERIFY2(cards() <= 200, qPrintable(QString::number(cards())));
+    QCOMPARE(workspace.tiles().first().slideIndex, 0);
+    QScrollBar *bar = workspace.scrollArea()->verticalScrollBar();
+    const int pitch = workspace.tiles().at(4).card->y() - workspace.tiles().at(0).card->y();
+    QVERIFY(pitch > 0);
+    QVERIFY2(bar->maximum() >= 740 * pitch, qPrintable(QString::number(bar->maximum())));
+
+    for (const int value : {bar->maximum() / 2, bar->maximum()}) {
+        bar->setValue(value);
+        flush();
+        QVERIFY2(cards() <= 200, qPrintable(QString::number(cards())));
+        // The tiles in view are the slides at that place of the song.
+        const QRect view(QPoint(0, bar->value()), workspace.scrollArea()->viewport()->size());
+        const SongTile *shown = nullptr;
+        for (const SongTile &tile : workspace.tiles()) {
+            if (view.contains(tile.card->geometry().center())) {
+                shown = &tile;
+                break;
+            }
+        }
+        QVERIFY(shown);
+        // Where it lies is about where its row lies in the whole song's grid (the rows outside
+        // the window are counted at the pitch measured before, which may be a pixel off).
+        const QList<SongTile> &tiles = workspace.tiles();
+        const int rowPitch = tiles.at(4).card->geometry().y() - tiles.at(0).card->geometry().y();
+        const int row = (shown->card->geometry().y() - 16 + rowPitch / 2) / rowPitch;
+        QVERIFY2(std::abs(shown->slideIndex / 4 - row) <= 8,
+                 qPrintable(QStringLiteral("slide %1 in row %2").arg(shown->slideIndex).arg(row)));
+    }
+    QCOMPARE(workspace.tiles().last().slideIndex, 2999);
+    click(workspace.tiles().last().card);
+    QCOMPARE(engine->liveSlideIndex(), 2999);
+    QTRY_VERIFY(workspace.tiles().last().slideIndex == 2999
+                && workspace.tiles().last().thumbnail->isLive());
 }
 
 QTEST_MAIN(TestSongWorkspace)
