@@ -26,18 +26,6 @@ constexpr std::array<QLatin1String, 5> slideKindNames{"text"_L1, "scripture"_L1,
 constexpr std::array<QLatin1String, 5> scalingNames{"fill"_L1, "fit"_L1, "stretch"_L1, "tile"_L1,
                                                     "blurFill"_L1};
 
-QJsonObject sectionToJson(const SongSection &section)
-{
-    QJsonObject out{{"id"_L1, section.id},
-                    {"label"_L1, section.label},
-                    {"lines"_L1, stringListToJson(section.lines)}};
-    if (!section.labelColor.isEmpty())
-        out.insert("labelColor"_L1, section.labelColor);
-    if (!section.notes.isEmpty())
-        out.insert("notes"_L1, section.notes);
-    return out;
-}
-
 SongSection sectionFromJson(const QJsonObject &object)
 {
     SongSection section;
@@ -65,6 +53,18 @@ QJsonObject atemTriggerToJson(const AtemTrigger &trigger)
 }
 
 } // namespace
+
+QJsonObject sectionToJson(const SongSection &section)
+{
+    QJsonObject out{{"id"_L1, section.id},
+                    {"label"_L1, section.label},
+                    {"lines"_L1, stringListToJson(section.lines)}};
+    if (!section.labelColor.isEmpty())
+        out.insert("labelColor"_L1, section.labelColor);
+    if (!section.notes.isEmpty())
+        out.insert("notes"_L1, section.notes);
+    return out;
+}
 
 QString cueKindName(CueKind kind)
 {

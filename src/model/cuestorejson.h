@@ -24,6 +24,7 @@ QJsonObject slideToJson(const Slide &slide);
 Slide slideFromJson(const QJsonObject &object);
 
 QJsonObject libraryEntryToJson(const LibraryEntry &entry);
+QJsonObject sectionToJson(const SongSection &section);
 LibraryEntry libraryEntryFromJson(const QJsonObject &object);
 
 QJsonObject audioTriggerToJson(const AudioTrigger &trigger);

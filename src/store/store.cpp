@@ -169,6 +169,68 @@ QByteArray listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
     return jsonArray(texts);
 }
 
+// The compact JSON of object with items under key, written item by item: the same bytes as
+// the whole object through QJsonDocument, without the tree of a long array in memory at
+// once (a cue or song of 100,000 slides). object holds key as an empty array.
+template<typename T>
+QByteArray compactWithLongArray(const QJsonObject &object, QLatin1StringView key,
+                                const QList<T> &items, QJsonObject (*writer)(const T &))
+{
+    const QByteArray head = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (items.isEmpty())
+        return head;
+    // Inside the text a quote is escaped; an unescaped "key":[] can only be the key itself.
+    const QByteArray empty = '"' + QByteArray(key.data(), key.size()) + "\":[]";
+    const qsizetype at = head.indexOf(empty);
+    if (at < 0)
+        return head;
+    QList<QByteArray> texts(items.size());
+    QByteArray *out = texts.data();
+    const T *in = items.constData();
+    parallelFor(items.size(), [&](qsizetype i) {
+        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
+    });
+    // The items go straight between the brackets of the empty array.
+    const qsizetype open = at + empty.size() - 1;
+    qsizetype size = head.size() + texts.size();
+    for (const QByteArray &item : std::as_const(texts))
+        size += item.size();
+    QByteArray text;
+    text.reserve(size);
+    text.append(head.constData(), open);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            text.append(',');
+        text.append(texts.at(i));
+        texts[i] = QByteArray();
+    }
+    text.append(head.constData() + open, head.size() - open);
+    return text;
+}
+
+// A cue's or song's store form; a long one item by item.
+constexpr qsizetype longArray = 64;
+
+QByteArray cueText(const Cue &cue)
+{
+    if (cue.slides.size() < longArray)
+        return QJsonDocument(cueToJson(cue)).toJson(QJsonDocument::Compact);
+    Cue head = cue;
+    head.slides = {}; // clear() would copy the shared list's room
+    return compactWithLongArray(cueToJson(head), QLatin1StringView("slides"), cue.slides,
+                                &slideToJson);
+}
+
+QByteArray songText(const LibraryEntry &entry)
+{
+    if (entry.sections.size() < longArray)
+        return QJsonDocument(libraryEntryToJson(entry)).toJson(QJsonDocument::Compact);
+    LibraryEntry head = entry;
+    head.sections = {};
+    return compactWithLongArray(libraryEntryToJson(head), QLatin1StringView("sections"),
+                                entry.sections, &sectionToJson);
+}
+
 template<typename T>
 void saveList(Store &store, const QString &key, const QList<T> &items,
               QJsonObject (*writer)(const T &))
@@ -1156,9 +1218,7 @@ bool Store::parseJson(const QString &label, const QString &text, QJsonDocument &
 
 void Store::saveSong(const LibraryEntry &entry)
 {
-    saveSongRow(entry.id, entry.rev,
-                QJsonDocument(libraryEntryToJson(entry)).toJson(QJsonDocument::Compact),
-                entry.title);
+    saveSongRow(entry.id, entry.rev, songText(entry), entry.title);
 }
 
 QList<LibraryEntry> Store::loadLibraryEntries()
@@ -1228,7 +1288,7 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
     QByteArray *out = texts.data();
     parallelFor(changed.size(), [&](qsizetype k) {
         const qsizetype i = changed.at(k);
-        out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
+        out[i] = cueText(cues.at(i));
     });
     // Only the changed cues' entries are renewed; the whole record is made anew, in the order's
     // order, only once it holds cues no longer in the order.
@@ -1260,9 +1320,7 @@ void Store::prepareCues(const QList<Cue> &cues)
 {
     QList<QByteArray> texts(cues.size());
     QByteArray *out = texts.data();
-    parallelFor(cues.size(), [&](qsizetype i) {
-        out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
-    });
+    parallelFor(cues.size(), [&](qsizetype i) { out[i] = cueText(cues.at(i)); });
     for (qsizetype i = 0; i < cues.size(); ++i)
         keepCueText(cues.at(i), texts.at(i));
 }

@@ -594,6 +594,42 @@ private Q_SLOTS:
         QCOMPARE(store->loadRunningOrder().size(), cues.size());
     }
 
+    // A cue of many slides and a song of many sections are written item by item: the stored
+    // text is still exactly the whole object's compact JSON, whatever their texts hold.
+    void longCuesAndSongsKeepTheirJson()
+    {
+        const QStringList texts{QStringLiteral("plain"), QStringLiteral("\"slides\":[]"),
+                                QStringLiteral("\"sections\":[] \\ \"q\""),
+                                QStringLiteral("tab\tnew\nline\x01"),
+                                QStringLiteral("Gr\u00fc\u00dfe \U0001F3B5 \u4e3b")};
+        Cue cue;
+        cue.title = texts.at(1);
+        cue.operatorNote = texts.at(2);
+        LibraryEntry song;
+        song.title = texts.at(2);
+        song.artist = texts.at(1);
+        for (int i = 0; i < 300; ++i) {
+            Slide slide = Slide::fromLines({texts.at(i % 5), texts.at((i + 1) % 5)}, texts.at((i + 2) % 5));
+            if (i % 7 == 0)
+                slide.fields.insert(QStringLiteral("speaker"), texts.at(i % 5));
+            cue.slides.append(slide);
+            SongSection section;
+            section.label = texts.at(i % 5);
+            section.lines = {texts.at((i + 3) % 5)};
+            section.notes = i % 3 ? QString() : texts.at(1);
+            song.sections.append(section);
+        }
+        auto store = makeStore();
+        QVERIFY(store->open());
+        store->saveRunningOrder({cue});
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
+                 QString::fromUtf8(QJsonDocument(QJsonArray{cueToJson(cue)}).toJson(QJsonDocument::Compact)));
+        store->saveSong(song);
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM songs WHERE id='%1';").arg(song.id)),
+                 QString::fromUtf8(QJsonDocument(libraryEntryToJson(song)).toJson(QJsonDocument::Compact)));
+        QCOMPARE(store->loadRunningOrder().constFirst().slides.size(), 300);
+    }
+
     // A long series of edits, saved or only prepared one after another (cues moved, changed,
     // added, removed, two with one id): each save stores exactly the order as it is.
     void runningOrderFollowsASeriesOfEdits()
