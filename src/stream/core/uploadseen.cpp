@@ -61,7 +61,10 @@ QString UploadSeen::advice(int needKbps) const
                     .arg(bitrateText(*limitKbps), bitrateText(needKbps));
         return {};
     }
-    if (carriedKbps > 0 && carriedKbps < needKbps)
+    // Figures are shown to a tenth of a Mb/s: what rounds to the need has carried it, and
+    // "carried 2.6, needs 2.6" would warn about nothing.
+    const auto tenths = [](int kbps) { return QString::number(kbps / 1000.0, 'f', 1).toDouble(); };
+    if (carriedKbps > 0 && tenths(carriedKbps) < tenths(needKbps))
         return tr("Your upload has carried up to %1 so far; this needs about %2. Try it before "
                   "the service.")
                 .arg(bitrateText(carriedKbps), bitrateText(needKbps));

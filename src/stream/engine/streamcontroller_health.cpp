@@ -5,6 +5,7 @@
 
 #include "stream/core/streamadvice.h"
 #include "stream/core/streamcapacity.h"
+#include "stream/core/streamdestinations.h"
 #include "stream/engine/rtmpencode.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qiv {
@@ -159,7 +161,10 @@ void StreamController::updateHealth()
             row.healthKnown = true;
             if ((s.state == 1 || s.state == 2) && row.rateMeasured) {
                 uploadSum += row.sentKbps;
-                carriedSum += std::max(row.sentKbps, row.neededKbps);
+                // A healthy destination carried what the panel counts as its need (its video
+                // plus 128 kb/s), with or without sound, so the two compare like for like.
+                const int video = s.bitrateKbps > 0 ? s.bitrateKbps : m_lastOptions.bitrateKbps;
+                carriedSum += std::max({row.sentKbps, row.neededKbps, requiredUploadKbps(1, video)});
                 if (row.hasIssue) {
                     anyIssue = true;
                     if (row.issue == StreamIssue::cantKeepUp

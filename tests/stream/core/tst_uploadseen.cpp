@@ -89,6 +89,12 @@ private Q_SLOTS:
                                       << "Your upload has carried up to 4 Mb/s so far; this "
                                          "needs about 4.6 Mb/s. Try it before the service.";
         QTest::newRow("nothing seen") << 0 << 0 << "";
+        // 4580 and 4628 both read 4.6 Mb/s; 4540 reads 4.5.
+        QTest::newRow("carried what rounds to the need") << 4580 << 0 << "";
+        QTest::newRow("carried a tenth less")
+                << 4540 << 0
+                << "Your upload has carried up to 4.5 Mb/s so far; this needs about 4.6 Mb/s. "
+                   "Try it before the service.";
     }
 
     void advice()
