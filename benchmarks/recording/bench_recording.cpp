@@ -1,12 +1,17 @@
 // Recording speed: pictures per second written to a file, the wait of the audio path while
-// pictures encode, and how long stopping a long program recording holds the GUI thread.
+// pictures encode, how long stopping a long program recording holds the GUI thread, and the
+// program-audio thread's work for a recording beside the stream.
 
+#include "audio/programaudiomix.h"
+#include "audio/programaudiooutput.h"
 #include "recording/filerecordingoutput.h"
 #include "recording/programrecorder.h"
 #include "recording/segmentedrecordingoutput.h"
+#include "support/threadcpu.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAudioFormat>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
@@ -140,6 +145,107 @@ BENCHMARK(pushAudioWhilePicturesEncode)->UseManualTime()->Iterations(1000)->Unit
 
 // ProgramRecorder::stop on this (GUI) thread after QIV_BENCH_RECORD_SECONDS (default 60) of
 // 1080p H.264 pictures and sound.
+// The stream controller's side of the mix for a recording: each block as 16-bit stereo to the
+// recording, the separate tracks too when it has them.
+class RecordingSound : public ProgramAudioOutput
+{
+public:
+    RecordingSound(SegmentedRecordingOutput &output, bool tracks)
+        : m_output(output)
+        , m_tracks(tracks)
+    {
+    }
+    void pushProgramAudio(const float *left, const float *right, int frames) override
+    {
+        interleave(left, right, frames, m_program);
+        m_output.pushAudio(m_program.data(), frames);
+    }
+    bool wantsProgramTracks() override { return m_tracks; }
+    void pushProgramTracks(const float *micLeft, const float *micRight, const float *progLeft,
+                           const float *progRight, int frames) override
+    {
+        interleave(micLeft, micRight, frames, m_microphone);
+        interleave(progLeft, progRight, frames, m_application);
+        m_output.pushTrackAudio(m_microphone.data(), m_application.data(), frames);
+    }
+
+private:
+    static void interleave(const float *left, const float *right, int frames,
+                           std::vector<qint16> &out)
+    {
+        out.resize(size_t(frames) * 2);
+        for (int i = 0; i < frames; ++i) {
+            out[size_t(i) * 2] = qint16(lroundf(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f));
+            out[size_t(i) * 2 + 1] = qint16(lroundf(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f));
+        }
+    }
+    SegmentedRecordingOutput &m_output;
+    bool m_tracks;
+    std::vector<qint16> m_program, m_microphone, m_application;
+};
+
+// 10 s of the program-audio thread (1,000 blocks of 10 ms) with a microphone and two sources
+// of the program's own sound, delivering to a program recording (720p H.264, pictures pushed
+// from another thread as the pump does). Arg: separate tracks off (0) or on (1). "cpu_ms" is
+// the mixing thread's CPU time per 10 s of sound: tracks on against off is what the separate
+// tracks cost that thread.
+void programSoundOnTheMixThread(benchmark::State &state)
+{
+    const bool tracks = state.range(0) != 0;
+    const RecordingEncoderConfig cfg = config(720, RecordingCodec::H264);
+    const std::vector<QImage> source = pictures(cfg.width, cfg.height);
+    QAudioFormat input;
+    input.setSampleFormat(QAudioFormat::Int16);
+    input.setChannelCount(2);
+    input.setSampleRate(48000);
+    std::vector<qint16> speech(480 * 2);
+    std::vector<float> music(480 * 2);
+    double cpu = 0;
+    for (auto _ : state) {
+        const QString path = QDir(folder().path()).filePath(QStringLiteral("sound.mp4"));
+        SegmentedRecordingOutput output(RecordingSplit(), makeFileRecordingOutput);
+        output.setSeparateTracks(tracks);
+        if (!output.start(cfg, path, nullptr)) {
+            state.SkipWithError("the recording did not start");
+            return;
+        }
+        ProgramAudioMix mix;
+        mix.updateSettings([](ProgramAudioSettings &s) { s.inputOn = true; });
+        mix.setOutput("stream", std::make_shared<RecordingSound>(output, tracks), 1);
+        mix.beginClock(0);
+        std::atomic<bool> done = false;
+        std::thread pump([&] {
+            for (qint64 n = 0; !done; ++n) {
+                output.pushVideo(source[size_t(n % qint64(source.size()))], n * 1000 / 30);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        });
+        const double start = test::threadCpuSeconds();
+        for (int b = 0; b < 1000; ++b) {
+            for (int i = 0; i < 480; ++i) {
+                const double t = double(b * 480 + i) / 48000.0;
+                speech[size_t(i) * 2] = speech[size_t(i) * 2 + 1]
+                        = qint16(8000 * std::sin(2 * M_PI * 180 * t) * (0.6 + 0.4 * std::sin(t)));
+                music[size_t(i) * 2] = float(0.3 * std::sin(2 * M_PI * 440 * t));
+                music[size_t(i) * 2 + 1] = float(0.3 * std::sin(2 * M_PI * 660 * t));
+            }
+            mix.pushSource("input", SourceKind::input, reinterpret_cast<const char *>(speech.data()),
+                           qint64(speech.size() * 2), input);
+            mix.queueSource("qiv.foh", SourceKind::ownSound, music.data(), 2, 480, 48000);
+            mix.queueSource("qiv.video", SourceKind::ownSound, music.data(), 2, 480, 48000);
+            mix.mixBlock(double(b + 1) * 0.01);
+        }
+        cpu += test::threadCpuSeconds() - start;
+        done = true;
+        pump.join();
+        mix.setOutput("stream", nullptr, 1);
+        output.finish(nullptr);
+        QFile::remove(path);
+    }
+    state.counters["cpu_ms"] = cpu * 1000 / double(state.iterations());
+}
+BENCHMARK(programSoundOnTheMixThread)->ArgName("tracks")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void programRecorderStop(benchmark::State &state)
 {
     const int seconds = qEnvironmentVariableIntValue("QIV_BENCH_RECORD_SECONDS") > 0

@@ -275,7 +275,8 @@ void ProgramAudioMix::mixBlock(double now)
         float tracks[4 * blockFrames];
         std::vector<float> alignedLeft, alignedRight, micLeft, micRight, ownLeft, ownRight;
         while (due - m_produced >= blockFrames) {
-            std::fill(std::begin(tracks), std::end(tracks), 0.0f);
+            if (tracksWanted)
+                std::fill(std::begin(tracks), std::end(tracks), 0.0f);
             {
                 std::lock_guard processingGuard(m_processingLock);
                 renderBlock(blockFrames, mixLeft, mixRight, tracksWanted ? tracks : nullptr);
@@ -286,10 +287,17 @@ void ProgramAudioMix::mixBlock(double now)
                                   std::vector<float>(mixRight, mixRight + blockFrames)});
             m_programAligner.process(mixLeft, mixRight, blockFrames, offset, alignedLeft,
                                      alignedRight);
-            m_micAligner.process(tracks, tracks + blockFrames, blockFrames, offset, micLeft,
-                                 micRight);
-            m_ownAligner.process(tracks + 2 * blockFrames, tracks + 3 * blockFrames, blockFrames,
-                                 offset, ownLeft, ownRight);
+            if (tracksWanted) {
+                m_micAligner.process(tracks, tracks + blockFrames, blockFrames, offset, micLeft,
+                                     micRight);
+                m_ownAligner.process(tracks + 2 * blockFrames, tracks + 3 * blockFrames,
+                                     blockFrames, offset, ownLeft, ownRight);
+            } else {
+                // Tracks nobody takes are not shifted: their aligners take the program's
+                // state, which the same offsets would have given them.
+                m_micAligner = m_programAligner;
+                m_ownAligner = m_programAligner;
+            }
             if (!alignedLeft.empty()) {
                 if (hasAligned)
                     blocks.push_back({true, alignedLeft, alignedRight});
