@@ -18,10 +18,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qiv {
 
@@ -342,6 +345,9 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_strip->setIconSize(QSize(140, 80));
     m_strip->setGridSize(QSize(148, 88));
     m_strip->setSpacing(4);
+    m_strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(m_strip->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &StageWorkspace::drawStripInView);
     m_strip->setStyleSheet(QStringLiteral(
             "QListWidget{background:transparent;border:none;}QListWidget::item,"
             "QListWidget::item:selected,QListWidget::item:hover{background:transparent;border:none;}"));
@@ -449,15 +455,8 @@ void StageWorkspace::rebuildStrip()
     const Theme &theme = m_engine->activeTheme();
     const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme) + '|'
                            + QByteArray::number(qApp->devicePixelRatio());
-    const auto setPicture = [&](QListWidgetItem *item, int i) {
-        QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
-        if (picture.isNull()) {
-            const QPixmap pixmap = stageStripPixmap(slides.at(i), i, i == liveIndex, theme);
-            picture.addPixmap(pixmap, QIcon::Normal);
-            picture.addPixmap(pixmap, QIcon::Selected);
-        }
-        item->setIcon(picture);
-    };
+    m_stripSlides = slides;
+    const auto setPicture = [&](QListWidgetItem *item, int i) { setStripPicture(item, i, liveIndex); };
     if (key == m_stripKey && m_strip->count() == slides.size()) {
         // Same slides: only the pictures whose live mark moved change.
         for (int i : {m_stripLive, liveIndex}) {
@@ -468,9 +467,12 @@ void StageWorkspace::rebuildStrip()
         for (QList<QIcon> &pictures : m_stripPictures)
             pictures = QList<QIcon>(slides.size());
         m_strip->clear();
+        // Pictures are drawn for the cards in view (and the live one's neighbours) only: a
+        // cue of thousands of slides gets its cards' pictures as they are scrolled to.
         for (int i = 0; i < slides.size(); ++i) {
             auto *item = new QListWidgetItem;
-            setPicture(item, i);
+            if (std::abs(i - liveIndex) <= stripPicturesAhead)
+                setPicture(item, i);
             item->setToolTip(plainTextToolTip(slides.at(i).sectionLabel));
             m_strip->addItem(item);
         }
@@ -480,6 +482,40 @@ void StageWorkspace::rebuildStrip()
     if (liveIndex >= 0 && liveIndex < m_strip->count())
         m_strip->setCurrentRow(liveIndex);
     drawStripAhead(slides, liveIndex);
+    QTimer::singleShot(0, this, &StageWorkspace::drawStripInView);
+}
+
+void StageWorkspace::setStripPicture(QListWidgetItem *item, int i, int liveIndex)
+{
+    if (i < 0 || i >= m_stripSlides.size() || i >= m_stripPictures[0].size())
+        return;
+    QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
+    if (picture.isNull()) {
+        const QPixmap pixmap
+                = stageStripPixmap(m_stripSlides.at(i), i, i == liveIndex, m_engine->activeTheme());
+        picture.addPixmap(pixmap, QIcon::Normal);
+        picture.addPixmap(pixmap, QIcon::Selected);
+    }
+    item->setIcon(picture);
+}
+
+void StageWorkspace::drawStripInView()
+{
+    const int count = m_strip->count();
+    if (count == 0)
+        return;
+    // The strip is one row of fixed cells scrolled by the pixel: the cells under the viewport.
+    const int cell = std::max(1, m_strip->gridSize().width());
+    const int offset = m_strip->horizontalScrollBar()->value();
+    const int first = offset / cell;
+    const int last = (offset + m_strip->viewport()->width()) / cell;
+    const int from = std::max(0, first - stripPicturesAhead);
+    const int to = std::min(count - 1, last + stripPicturesAhead);
+    for (int i = from; i <= to; ++i) {
+        QListWidgetItem *item = m_strip->item(i);
+        if (item->icon().isNull())
+            setStripPicture(item, i, m_stripLive);
+    }
 }
 
 void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)

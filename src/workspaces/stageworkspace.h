@@ -14,6 +14,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace qiv {
 
@@ -58,6 +59,10 @@ private:
 
     // Draws the strip pictures a step either way shows on a worker, so the step finds them.
     void drawStripAhead(const QList<Slide> &slides, int liveIndex);
+    // The strip's picture of card i, drawn once; the cards in view and a few either side.
+    void setStripPicture(QListWidgetItem *item, int i, int liveIndex);
+    void drawStripInView();
+    static constexpr int stripPicturesAhead = 12;
     void keepStripAhead();
 
     RevozoruvEngine *m_engine = nullptr;
@@ -78,6 +83,7 @@ private:
     // The strip's pictures of those slides without and with the live mark, each drawn when
     // first shown.
     QList<QIcon> m_stripPictures[2];
+    QList<Slide> m_stripSlides;
     std::unique_ptr<LatestJob<StripPictures>> m_stripAhead;
 };
 

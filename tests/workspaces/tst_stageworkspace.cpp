@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void stripLabelsAndCards();
     void stripClickAndPlayingOrder();
     void stripPicturesDrawnAhead();
+    void longCueStripDrawsOnlyWhatIsInView();
     void videoFramesOnlyWhileShown();
     void blankKeepsTitleAndStrip();
 };
@@ -292,6 +294,32 @@ void TestStageWorkspace::stripPicturesDrawnAhead()
     QVERIFY(!stageStripPictureKept(two.at(1), 7, false, theme));
     QCOMPARE(stageStripPixmap(two.at(1), 1, false, theme).toImage(),
              stageStripPixmap(two.at(1), 7, false, theme).toImage());
+}
+
+// A cue of thousands of slides: the strip has a card for each, but pictures only for those in
+// view and a few either side; scrolling draws the ones it comes to.
+void TestStageWorkspace::longCueStripDrawsOnlyWhatIsInView()
+{
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("Endless"), 3000));
+    StageWorkspace stage(f.engine());
+    stage.resize(1200, 700);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    f->goLive(0, 1500);
+    QCOMPARE(stage.strip()->count(), 3000);
+    const auto drawn = [&] {
+        int count = 0;
+        for (int i = 0; i < stage.strip()->count(); ++i)
+            count += !stage.strip()->item(i)->icon().isNull();
+        return count;
+    };
+    QTRY_VERIFY(!stage.strip()->item(1500)->icon().isNull());
+    QVERIFY2(drawn() <= 60, qPrintable(QString::number(drawn())));
+    QScrollBar *bar = stage.strip()->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(!stage.strip()->item(2999)->icon().isNull());
+    QVERIFY2(drawn() <= 120, qPrintable(QString::number(drawn())));
 }
 
 void TestStageWorkspace::videoFramesOnlyWhileShown()
