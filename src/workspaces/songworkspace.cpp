@@ -287,7 +287,11 @@ void SongWorkspace::fillTiles(int first)
 {
     const int columns = m_columns;
     const qsizetype total = m_slides.size();
-    const qsizetype count = std::min<qsizetype>(total - first, qsizetype(windowRows()) * columns);
+    // The window starts on a row and never past the last whole window of the song.
+    const int rows = int((total + columns - 1) / columns);
+    first = std::clamp(first / columns, 0, std::max(0, rows - windowRows())) * columns;
+    const qsizetype count
+            = std::max<qsizetype>(0, std::min<qsizetype>(total - first, qsizetype(windowRows()) * columns));
     if (!m_tiles.isEmpty()) {
         // Pictures of the tiles going away serve the tiles that show the same slide.
         placeWindow();
@@ -316,6 +320,10 @@ void SongWorkspace::fillTiles(int first)
         card->setCursor(Qt::PointingHandCursor);
         card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         card->setToolTip(tileTip);
+        // A new window's rows keep the height of the rows it replaces before they are laid
+        // out, so the grid's height, and the place scrolled to, never shrink meanwhile.
+        if (m_tilePitch > m_gridLayout->verticalSpacing())
+            card->setMinimumHeight(m_tilePitch - m_gridLayout->verticalSpacing());
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(1, 1, 1, 1);
         cardLayout->setSpacing(0);

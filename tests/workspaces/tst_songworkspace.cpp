@@ -478,6 +478,7 @@ void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
     for (const int value : {bar->maximum() / 2, bar->maximum()}) {
         bar->setValue(value);
         flush();
+        flush();
         QVERIFY2(cards() <= 200, qPrintable(QString::number(cards())));
         // The tiles in view are the slides at that place of the song.
         const QRect view(QPoint(0, bar->value()), workspace.scrollArea()->viewport()->size());
