@@ -13,9 +13,9 @@
 
 #include <QAudioFormat>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
@@ -153,8 +153,7 @@ public:
     RecordingSound(SegmentedRecordingOutput &output, bool tracks)
         : m_output(output)
         , m_tracks(tracks)
-    {
-    }
+    { }
     void pushProgramAudio(const float *left, const float *right, int frames) override
     {
         interleave(left, right, frames, m_program);
@@ -229,8 +228,9 @@ void programSoundOnTheMixThread(benchmark::State &state)
                 music[size_t(i) * 2] = float(0.3 * std::sin(2 * M_PI * 440 * t));
                 music[size_t(i) * 2 + 1] = float(0.3 * std::sin(2 * M_PI * 660 * t));
             }
-            mix.pushSource("input", SourceKind::input, reinterpret_cast<const char *>(speech.data()),
-                           qint64(speech.size() * 2), input);
+            mix.pushSource("input", SourceKind::input,
+                           reinterpret_cast<const char *>(speech.data()), qint64(speech.size() * 2),
+                           input);
             mix.queueSource("qiv.foh", SourceKind::ownSound, music.data(), 2, 480, 48000);
             mix.queueSource("qiv.video", SourceKind::ownSound, music.data(), 2, 480, 48000);
             mix.mixBlock(double(b + 1) * 0.01);
@@ -244,7 +244,12 @@ void programSoundOnTheMixThread(benchmark::State &state)
     }
     state.counters["cpu_ms"] = cpu * 1000 / double(state.iterations());
 }
-BENCHMARK(programSoundOnTheMixThread)->ArgName("tracks")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(programSoundOnTheMixThread)
+        ->ArgName("tracks")
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
 
 void programRecorderStop(benchmark::State &state)
 {

@@ -88,7 +88,8 @@ void AacTrack::shiftStart(qint64 frames)
 {
     const qint64 samples = frames * channels;
     if (samples >= 0)
-        queue.erase(queue.begin(), queue.begin() + ptrdiff_t(std::min<qint64>(samples, qint64(queue.size()))));
+        queue.erase(queue.begin(),
+                    queue.begin() + ptrdiff_t(std::min<qint64>(samples, qint64(queue.size()))));
     else
         queue.insert(queue.begin(), size_t(-samples), qint16(0));
 }

@@ -290,8 +290,8 @@ void SongWorkspace::fillTiles(int first)
     // The window starts on a row and never past the last whole window of the song.
     const int rows = int((total + columns - 1) / columns);
     first = std::clamp(first / columns, 0, std::max(0, rows - windowRows())) * columns;
-    const qsizetype count
-            = std::max<qsizetype>(0, std::min<qsizetype>(total - first, qsizetype(windowRows()) * columns));
+    const qsizetype count = std::max<qsizetype>(
+            0, std::min<qsizetype>(total - first, qsizetype(windowRows()) * columns));
     if (!m_tiles.isEmpty()) {
         // Pictures of the tiles going away serve the tiles that show the same slide.
         placeWindow();
@@ -356,8 +356,8 @@ void SongWorkspace::fillTiles(int first)
 
         card->setClickFunction([this, id, i] { m_engine->addSongToPlanAndGoLive(id, i); });
 
-        SongTile tile{card, thumbnail, caption, slideAccentColor(slide), i, slide.lines,
-                      slide.sectionLabel};
+        SongTile tile{card, thumbnail,   caption,           slideAccentColor(slide),
+                      i,    slide.lines, slide.sectionLabel};
         m_tiles.append(tile);
         m_tileKeys.append(key);
         m_gridLayout->addWidget(card, int(n) / columns, int(n) % columns);

@@ -456,7 +456,8 @@ void StageWorkspace::rebuildStrip()
     const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme) + '|'
                            + QByteArray::number(qApp->devicePixelRatio());
     m_stripSlides = slides;
-    const auto setPicture = [&](QListWidgetItem *item, int i) { setStripPicture(item, i, liveIndex); };
+    const auto setPicture
+            = [&](QListWidgetItem *item, int i) { setStripPicture(item, i, liveIndex); };
     if (key == m_stripKey && m_strip->count() == slides.size()) {
         // Same slides: only the pictures whose live mark moved change.
         for (int i : {m_stripLive, liveIndex}) {

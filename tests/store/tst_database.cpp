@@ -609,7 +609,8 @@ private Q_SLOTS:
         song.title = texts.at(2);
         song.artist = texts.at(1);
         for (int i = 0; i < 300; ++i) {
-            Slide slide = Slide::fromLines({texts.at(i % 5), texts.at((i + 1) % 5)}, texts.at((i + 2) % 5));
+            Slide slide = Slide::fromLines({texts.at(i % 5), texts.at((i + 1) % 5)},
+                                           texts.at((i + 2) % 5));
             if (i % 7 == 0)
                 slide.fields.insert(QStringLiteral("speaker"), texts.at(i % 5));
             cue.slides.append(slide);
@@ -623,10 +624,12 @@ private Q_SLOTS:
         QVERIFY(store->open());
         store->saveRunningOrder({cue});
         QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
-                 QString::fromUtf8(QJsonDocument(QJsonArray{cueToJson(cue)}).toJson(QJsonDocument::Compact)));
+                 QString::fromUtf8(
+                         QJsonDocument(QJsonArray{cueToJson(cue)}).toJson(QJsonDocument::Compact)));
         store->saveSong(song);
         QCOMPARE(sql(QStringLiteral("SELECT json FROM songs WHERE id='%1';").arg(song.id)),
-                 QString::fromUtf8(QJsonDocument(libraryEntryToJson(song)).toJson(QJsonDocument::Compact)));
+                 QString::fromUtf8(
+                         QJsonDocument(libraryEntryToJson(song)).toJson(QJsonDocument::Compact)));
         QCOMPARE(store->loadRunningOrder().constFirst().slides.size(), 300);
     }
 

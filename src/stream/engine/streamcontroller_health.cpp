@@ -164,7 +164,8 @@ void StreamController::updateHealth()
                 // A healthy destination carried what the panel counts as its need (its video
                 // plus 128 kb/s), with or without sound, so the two compare like for like.
                 const int video = s.bitrateKbps > 0 ? s.bitrateKbps : m_lastOptions.bitrateKbps;
-                carriedSum += std::max({row.sentKbps, row.neededKbps, requiredUploadKbps(1, video)});
+                carriedSum
+                        += std::max({row.sentKbps, row.neededKbps, requiredUploadKbps(1, video)});
                 if (row.hasIssue) {
                     anyIssue = true;
                     if (row.issue == StreamIssue::cantKeepUp

@@ -381,8 +381,9 @@ QList<double> keyFrameSeconds(const QString &path)
     QByteArray out;
     run(QStringLiteral("ffprobe"),
         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time,flags"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), path},
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+         QStringLiteral("packet=pts_time,flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+         path},
         &out);
     QList<double> keys;
     for (const QByteArray &line : out.split('\n')) {

@@ -2,9 +2,9 @@
 // options it builds, stopping (at once, during an opening, after the delay), the program sound
 // and Record Program, reconnection through a cut, giving up, and dynamic bitrate.
 
-#include "engine/revozoruvengine.h"
 #include "audio/programaudiomix.h"
 #include "audio/programaudiorouting.h"
+#include "engine/revozoruvengine.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/core/streamdestinations.h"
