@@ -4,7 +4,6 @@
 #include <QMediaDevices>
 #include <QSettings>
 #include <QStringList>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -54,23 +53,22 @@ AudioRouter *AudioRouter::instance()
 }
 
 AudioRouter::AudioRouter(QObject *parent)
+    : AudioRouter(Clock::system(), parent)
+{ }
+
+AudioRouter::AudioRouter(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_devices(new QMediaDevices(this))
-    , m_debounce(new QTimer(this))
-    , m_poll(new QTimer(this))
+    , m_debounce(clock, 400, true, [this] { onDevicesSettled(); })
+    , m_poll(clock, 200, false, [this] { pollOutputs(); })
 {
-    m_debounce->setSingleShot(true);
-    m_debounce->setInterval(400);
     m_fohFallback = isRoleDeviceMissing(frontOfHouse);
     m_lastOutputs = outputsSnapshot();
     connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] {
         m_lastOutputs = outputsSnapshot();
-        m_debounce->start();
+        m_debounce.start();
     });
-    connect(m_debounce, &QTimer::timeout, this, &AudioRouter::onDevicesSettled);
-    m_poll->setInterval(200);
-    connect(m_poll, &QTimer::timeout, this, &AudioRouter::pollOutputs);
-    m_poll->start();
+    m_poll.start();
 }
 
 // The default output first, then every output's id.
@@ -92,7 +90,7 @@ void AudioRouter::pollOutputs()
     if (now == m_lastOutputs)
         return;
     m_lastOutputs = std::move(now);
-    m_debounce->start();
+    m_debounce.start();
 }
 
 QString AudioRouter::roleId(Role role)

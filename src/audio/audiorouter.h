@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/room/audiochannelrange.h"
+#include "model/clock.h"
 
 #include <QAudioDevice>
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class QMediaDevices;
-class QTimer;
 
 namespace qiv {
 
@@ -68,6 +68,7 @@ public:
 
     // Not private so that tests can build their own router beside the process-wide one.
     explicit AudioRouter(QObject *parent = nullptr);
+    explicit AudioRouter(Clock &clock, QObject *parent = nullptr);
 
 Q_SIGNALS:
     void changed();
@@ -80,11 +81,11 @@ private:
     static QList<QByteArray> outputsSnapshot();
 
     QMediaDevices *m_devices = nullptr;
-    QTimer *m_debounce = nullptr;
+    ClockTimer m_debounce;
     bool m_fohFallback = false;
     // Qt 6.4 does not announce output changes with PulseAudio: the list is also compared
     // with the last one every 200 ms.
-    QTimer *m_poll = nullptr;
+    ClockTimer m_poll;
     QList<QByteArray> m_lastOutputs;
 };
 

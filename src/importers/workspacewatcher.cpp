@@ -45,13 +45,16 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
-WorkspaceWatcher::WorkspaceWatcher(QObject *parent) : QObject(parent)
+WorkspaceWatcher::WorkspaceWatcher(QObject *parent)
+    : WorkspaceWatcher(Clock::system(), parent)
+{ }
+
+WorkspaceWatcher::WorkspaceWatcher(Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_settleTimer(clock, settleMs, true, [this] { onSettled(); })
+    , m_pollTimer(clock, pollMs, false, [this] { onPoll(); })
 {
-    m_settleTimer.setSingleShot(true);
-    m_settleTimer.setInterval(settleMs);
-    m_pollTimer.setInterval(pollMs);
-    connect(&m_settleTimer, &QTimer::timeout, this, &WorkspaceWatcher::onSettled);
-    connect(&m_pollTimer, &QTimer::timeout, this, &WorkspaceWatcher::onPoll);
     connect(&m_fileWatcher, &QFileSystemWatcher::directoryChanged, this,
             &WorkspaceWatcher::onDirectoryChanged);
     connect(&m_fileWatcher, &QFileSystemWatcher::fileChanged, this,
@@ -387,7 +390,7 @@ void WorkspaceWatcher::process(const QString &path)
             SourceMapping own = result.items.first();
             own.source = source;
             own.fingerprint = fingerprint;
-            own.updatedAt = QDateTime::currentDateTimeUtc();
+            own.updatedAt = m_clock.wallNow();
             result.items.append(own);
         }
         m_passMappings += result.items;

@@ -2,9 +2,11 @@
 // Watches the Inbox of the documents folder and imports whatever settles in it: each
 // file or bundle folder once it stops changing, and an unchanged one never twice.
 
+#include "model/clock.h"
+#include "store/sourcemappingstore.h"
+
 #include <QDateTime>
 #include <QFileSystemWatcher>
-#include "store/sourcemappingstore.h"
 
 #include <QHash>
 #include <QList>
@@ -12,7 +14,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 namespace qiv {
 
@@ -24,6 +25,7 @@ class WorkspaceWatcher : public QObject
 
 public:
     explicit WorkspaceWatcher(QObject *parent = nullptr);
+    explicit WorkspaceWatcher(Clock &clock, QObject *parent = nullptr);
     ~WorkspaceWatcher() override;
 
     // An empty folder is the documents folder's Inbox; null mappings are the
@@ -80,8 +82,9 @@ private:
     QSet<QString> m_dirty;
     QHash<QString, FileState> m_pending;
     QList<SourceMapping> m_passMappings; // recorded at the end of the poll pass
-    QTimer m_settleTimer;
-    QTimer m_pollTimer;
+    Clock &m_clock;
+    ClockTimer m_settleTimer;
+    ClockTimer m_pollTimer;
     bool m_processing = false;
 };
 

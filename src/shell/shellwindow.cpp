@@ -755,7 +755,8 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         openStreamPanel();
         const QList<StreamDestinationHealth> rows = m_stream->destinationHealth();
         const bool down = std::any_of(rows.cbegin(), rows.cend(), [](const auto &row) {
-            return row.state != 1 && row.state != 2;
+            return row.state != StreamDestinationState::live
+                   && row.state != StreamDestinationState::congested;
         });
         if ((!m_stream->lastFailure().isEmpty() || down) && m_streamPanel)
             m_streamPanel->showFailure();

@@ -5,20 +5,19 @@
 namespace qiv {
 
 CaptureWatch::CaptureWatch(const Settings &settings, QObject *parent)
+    : CaptureWatch(settings, Clock::system(), parent)
+{ }
+
+CaptureWatch::CaptureWatch(const Settings &settings, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_pollTimer(new QTimer(this))
-    , m_settleTimer(new QTimer(this))
-{
-    m_pollTimer->setInterval(m_settings.pollMs);
-    connect(m_pollTimer, &QTimer::timeout, this, &CaptureWatch::poll);
-    m_settleTimer->setSingleShot(true);
-    m_settleTimer->setInterval(m_settings.settleMs);
-    connect(m_settleTimer, &QTimer::timeout, this, [this] {
+    , m_clock(clock)
+    , m_pollTimer(clock, settings.pollMs, false, [this] { poll(); })
+    , m_settleTimer(clock, settings.settleMs, true, [this] {
         if (m_watching)
             Q_EMIT devicesSettled();
-    });
-}
+    })
+{ }
 
 void CaptureWatch::arm()
 {
@@ -27,8 +26,8 @@ void CaptureWatch::arm()
     announceRecovery = false;
     m_rebuildScheduled = false;
     ++m_rebuildToken;
-    m_armedClock.start();
-    m_pollTimer->start();
+    m_armedAtMs = m_clock.monotonicMs();
+    m_pollTimer.start();
 }
 
 void CaptureWatch::disarm()
@@ -38,22 +37,22 @@ void CaptureWatch::disarm()
     announceRecovery = false;
     m_rebuildScheduled = false;
     ++m_rebuildToken;
-    m_pollTimer->stop();
-    m_settleTimer->stop();
-    m_lastAudioClock.invalidate();
-    m_openClock.invalidate();
+    m_pollTimer.stop();
+    m_settleTimer.stop();
+    m_lastAudioAtMs = -1;
+    m_openedAtMs = -1;
 }
 
 void CaptureWatch::noteOpened()
 {
-    m_openClock.start();
-    m_lastAudioClock.start();
+    m_openedAtMs = m_clock.monotonicMs();
+    m_lastAudioAtMs = m_openedAtMs;
     m_audioSinceOpen = false;
 }
 
 void CaptureWatch::noteAudio()
 {
-    m_lastAudioClock.start();
+    m_lastAudioAtMs = m_clock.monotonicMs();
     m_audioSinceOpen = true;
     if (m_watching && (m_lost || announceRecovery)) {
         m_lost = false;
@@ -64,8 +63,7 @@ void CaptureWatch::noteAudio()
 
 bool CaptureWatch::isHearingAudio() const
 {
-    return m_audioSinceOpen && m_lastAudioClock.isValid()
-           && m_lastAudioClock.elapsed() < m_settings.aliveMs;
+    return m_audioSinceOpen && m_lastAudioAtMs >= 0 && since(m_lastAudioAtMs) < m_settings.aliveMs;
 }
 
 void CaptureWatch::reportLost(const QString &why)
@@ -105,16 +103,16 @@ void CaptureWatch::poll()
     if (!m_watching)
         return;
     if (!m_lost) {
-        if (m_lastAudioClock.isValid() && m_lastAudioClock.elapsed() >= m_settings.silenceMs) {
+        if (m_lastAudioAtMs >= 0 && since(m_lastAudioAtMs) >= m_settings.silenceMs) {
             const QString why = QStringLiteral("no audio from the input for %1s")
-                                        .arg(m_lastAudioClock.elapsed() / 1000);
+                                        .arg(since(m_lastAudioAtMs) / 1000);
             reportLost(why);
             scheduleRebuild(why);
         }
         return;
     }
     if (!m_audioSinceOpen) {
-        if (m_openClock.isValid() && m_openClock.elapsed() < m_settings.pollMs)
+        if (m_openedAtMs >= 0 && since(m_openedAtMs) < m_settings.pollMs)
             return;
         scheduleRebuild(QStringLiteral("retrying the audio input"));
     }
@@ -124,9 +122,9 @@ void CaptureWatch::onInputsChanged()
 {
     if (!m_watching)
         return;
-    if (!m_lost && m_armedClock.isValid() && m_armedClock.elapsed() < m_settings.quietAfterStartMs)
+    if (!m_lost && m_armedAtMs >= 0 && since(m_armedAtMs) < m_settings.quietAfterStartMs)
         return;
-    m_settleTimer->start();
+    m_settleTimer.start();
 }
 
 } // namespace qiv

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "model/clock.h"
+
 #include <QObject>
 #include <QString>
-
-class QTimer;
 
 namespace qiv {
 
@@ -25,6 +24,7 @@ public:
     };
 
     explicit CaptureWatch(const Settings &settings, QObject *parent = nullptr);
+    CaptureWatch(const Settings &settings, Clock &clock, QObject *parent = nullptr);
 
     void arm();
     void disarm();
@@ -53,13 +53,16 @@ Q_SIGNALS:
 
 private:
     void poll();
+    // Milliseconds from momentMs to now on the watch's clock.
+    qint64 since(qint64 momentMs) const { return m_clock.monotonicMs() - momentMs; }
 
     const Settings m_settings;
-    QTimer *m_pollTimer = nullptr;
-    QTimer *m_settleTimer = nullptr;
-    QElapsedTimer m_armedClock;
-    QElapsedTimer m_lastAudioClock;
-    QElapsedTimer m_openClock;
+    Clock &m_clock;
+    ClockTimer m_pollTimer;
+    ClockTimer m_settleTimer;
+    qint64 m_armedAtMs = -1;
+    qint64 m_lastAudioAtMs = -1;
+    qint64 m_openedAtMs = -1;
     bool m_watching = false;
     bool m_lost = false;
     bool m_audioSinceOpen = false;

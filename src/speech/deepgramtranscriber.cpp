@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QtEndian>
@@ -48,7 +47,17 @@ DeepgramTranscriber::DeepgramTranscriber(int captureRate, QAudioFormat::SampleFo
     , m_requestedRate(captureRate)
     , m_requestedFormat(captureFormat)
     , m_mode(mode)
+    , m_clock(&Clock::system())
+    , m_keepAliveTimer(Clock::system(), 0, false, [this] { sendKeepAlive(); })
+    , m_reconnectTimer(Clock::system(), 0, true, [this] { reconnectIfIdle(); })
 { }
+
+void DeepgramTranscriber::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    m_keepAliveTimer.setClock(clock);
+    m_reconnectTimer.setClock(clock);
+}
 
 DeepgramTranscriber::~DeepgramTranscriber()
 {
@@ -171,8 +180,7 @@ void DeepgramTranscriber::stop()
     if (!m_running && !m_socket && !(m_capture && m_capture->hasSource()))
         return;
     m_running = false;
-    if (m_keepAliveTimer)
-        m_keepAliveTimer->stop();
+    m_keepAliveTimer.stop();
     closeSocket(true);
     m_socketOpen = false;
     if (m_capture)
@@ -227,13 +235,8 @@ void DeepgramTranscriber::onSocketConnected(QWebSocket *socket)
     if (socket != m_socket)
         return;
     m_socketOpen = true;
-    m_connectedAtMs = QDateTime::currentMSecsSinceEpoch();
-    if (!m_keepAliveTimer) {
-        m_keepAliveTimer = new QTimer(this);
-        m_keepAliveTimer->setInterval(m_timings.keepAliveMs);
-        connect(m_keepAliveTimer, &QTimer::timeout, this, &DeepgramTranscriber::sendKeepAlive);
-    }
-    m_keepAliveTimer->start();
+    m_connectedAtMs = m_clock->monotonicMs();
+    m_keepAliveTimer.start(m_timings.keepAliveMs);
 }
 
 void DeepgramTranscriber::sendKeepAlive()
@@ -250,9 +253,8 @@ void DeepgramTranscriber::onSocketDisconnected(QWebSocket *socket)
         return;
     const bool wasOpen = m_socketOpen;
     m_socketOpen = false;
-    if (m_keepAliveTimer)
-        m_keepAliveTimer->stop();
-    const qint64 lived = wasOpen ? QDateTime::currentMSecsSinceEpoch() - m_connectedAtMs : 0;
+    m_keepAliveTimer.stop();
+    const qint64 lived = wasOpen ? m_clock->monotonicMs() - m_connectedAtMs : 0;
     m_socket = nullptr;
     socket->deleteLater();
     ++m_disconnects;
@@ -260,8 +262,7 @@ void DeepgramTranscriber::onSocketDisconnected(QWebSocket *socket)
     if (!m_running)
         return;
     if (lived > m_timings.livedMs && n <= m_timings.maxRetries) {
-        QTimer::singleShot(std::min(m_timings.waitStepMs * n, m_timings.waitMaxMs), this,
-                           &DeepgramTranscriber::reconnectIfIdle);
+        m_reconnectTimer.start(std::min(m_timings.waitStepMs * n, m_timings.waitMaxMs));
         return;
     }
     Q_EMIT cloudGaveUp();
@@ -284,8 +285,7 @@ void DeepgramTranscriber::onCaptureReopened(int previousRate)
         disconnect(m_socket, nullptr, this, nullptr);
         closeSocket(true);
         m_socketOpen = false;
-        if (m_keepAliveTimer)
-            m_keepAliveTimer->stop();
+        m_keepAliveTimer.stop();
     }
     connectSocket();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "speech/monoconverter.h"
 #include "speech/transcriber.h"
 
@@ -89,6 +90,8 @@ public:
     void handleResults(const QString &message);
 
     void setTimings(const Timings &timings) { m_timings = timings; }
+    // The clock of the drop retries and the keep-alive; before start (tests).
+    void setClock(Clock &clock);
     bool isSocketOpen() const { return m_socketOpen; }
     bool hasSocket() const { return m_socket != nullptr; }
     AudioCapture *capture() const { return m_capture; }
@@ -112,7 +115,9 @@ private:
     Timings m_timings;
     AudioCapture *m_capture = nullptr;
     QWebSocket *m_socket = nullptr;
-    QTimer *m_keepAliveTimer = nullptr;
+    Clock *m_clock;
+    ClockTimer m_keepAliveTimer;
+    ClockTimer m_reconnectTimer;
     MonoConverter m_converter;
     std::vector<int16_t> m_sendSamples;
     std::vector<float> m_sendScratch;

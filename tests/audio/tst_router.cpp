@@ -1,4 +1,5 @@
 #include "audio/audiorouter.h"
+#include "support/fakeclock.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace qiv;
+using qiv::test::FakeClock;
 using qiv::test::PulseAudioServer;
 
 class TestRouter : public QObject
@@ -177,7 +179,8 @@ private Q_SLOTS:
         const QByteArray id = name.toUtf8();
         QTRY_VERIFY_WITH_TIMEOUT(listed(id), 5000);
 
-        AudioRouter router;
+        FakeClock clock;
+        AudioRouter router(clock);
         router.setDeviceForRole(AudioRouter::frontOfHouse, id);
         QCOMPARE(router.outputDevice(AudioRouter::frontOfHouse).id(), id);
         bool fellBack = true;
@@ -197,7 +200,8 @@ private Q_SLOTS:
         QCOMPARE(router.resolveDevice(AudioRouter::frontOfHouse, &fellBack).id(),
                  QMediaDevices::defaultAudioOutput().id());
         QVERIFY(fellBack);
-        QTRY_COMPARE_WITH_TIMEOUT(fallback.size(), 1, 5000);
+        clock.advance(600); // a poll and the settle time
+        QCOMPARE(fallback.size(), 1);
         QCOMPARE(fallback.at(0).at(0).toBool(), true);
         QVERIFY(router.fohFallback());
         QVERIFY(devices.size() >= 1);
@@ -209,7 +213,9 @@ private Q_SLOTS:
 
         module = plugSink(name);
         QVERIFY(module >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(fallback.size(), 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(listed(id), 5000);
+        clock.advance(600);
+        QCOMPARE(fallback.size(), 3);
         QCOMPARE(fallback.at(2).at(0).toBool(), false);
         QVERIFY(!router.fohFallback());
         router.recheckFohFallback();
@@ -221,18 +227,22 @@ private Q_SLOTS:
     void debounce()
     {
         test::TempHome home;
-        AudioRouter router;
+        FakeClock clock;
+        AudioRouter router(clock);
         QSignalSpy devices(&router, &AudioRouter::devicesChanged);
         QSignalSpy changed(&router, &AudioRouter::changed);
         QList<int> plugged;
         for (int i = 0; i < 3; ++i) {
-            plugged.append(plugSink(sinkName("burst") + QString::number(i)));
-            QTest::qWait(100);
+            const QString name = sinkName("burst") + QString::number(i);
+            plugged.append(plugSink(name));
+            QTRY_VERIFY_WITH_TIMEOUT(listed(name.toUtf8()), 5000);
+            clock.advance(200); // the poll sees it
         }
         QVERIFY(devices.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(devices.size(), 1, 5000);
+        clock.advance(400);
+        QCOMPARE(devices.size(), 1);
         QCOMPARE(changed.size(), 1);
-        QTest::qWait(600);
+        clock.advance(600);
         QCOMPARE(devices.size(), 1);
         for (int module : std::as_const(plugged))
             unplug(module);

@@ -1,6 +1,7 @@
 // The Inbox watcher on a real folder (inotify through QFileSystemWatcher), a real library
 // and a real mappings file: when files count as settled, what is ignored, what is imported
-// once, and what a restart takes up again.
+// once, and what a restart takes up again. The watcher's settle and poll timers run on a
+// clock the tests move by hand.
 
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
@@ -9,22 +10,25 @@
 #include "store/sourcemappingstore.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/proplaylistwire.h"
 #include "support/tempdocuments.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 using namespace qiv;
 using qiv::test::EngineFixture;
+using qiv::test::FakeClock;
 namespace pl = qiv::test::proplaylist;
 
 namespace {
@@ -43,6 +47,7 @@ bool write(const QString &path, const QByteArray &bytes)
 struct Inbox
 {
     EngineFixture engine;
+    FakeClock clock;
     test::TempDocuments documents;
     QTemporaryDir state;
     std::unique_ptr<SourceMappingStore> mappings;
@@ -64,7 +69,7 @@ struct Inbox
     {
         watcher.reset();
         mappings = std::make_unique<SourceMappingStore>(mappingsPath());
-        watcher = std::make_unique<WorkspaceWatcher>();
+        watcher = std::make_unique<WorkspaceWatcher>(clock);
         watcher->setTimings(settleMs, pollMs);
         taken = std::make_unique<QSignalSpy>(watcher.get(), &WorkspaceWatcher::taken);
         idle = std::make_unique<QSignalSpy>(watcher.get(), &WorkspaceWatcher::idle);
@@ -79,11 +84,39 @@ struct Inbox
         return out;
     }
 
+    // Hands the file watcher's news to the watcher and moves the clock on by ms, 10 ms at a time.
+    void pass(int ms)
+    {
+        for (int done = 0; done < ms; done += 10) {
+            QCoreApplication::processEvents();
+            clock.advance(qMin(10, ms - done));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Passes time until done holds; false when it does not within realMs.
+    template<typename Done>
+    bool until(Done done, int realMs = waitMs)
+    {
+        QElapsedTimer real;
+        real.start();
+        while (!done()) {
+            if (real.elapsed() > realMs)
+                return false;
+            pass(10);
+        }
+        return true;
+    }
+    bool untilTaken(qsizetype count, int realMs = waitMs)
+    {
+        return until([&] { return taken->count() == count; }, realMs);
+    }
+
     // Waits for the next idle (every pending unit handled).
     bool settle()
     {
         const qsizetype before = idle->count();
-        return QTest::qWaitFor([&] { return idle->count() > before; }, waitMs);
+        return until([&] { return idle->count() > before; });
     }
 };
 
@@ -126,10 +159,10 @@ void TestInbox::growingFileIsImportedOnceItSettles()
     for (qsizetype at = 0; at < song.size(); at += piece) {
         file.write(song.mid(at, piece));
         file.flush();
-        QTest::qWait(pollMs / 3);
+        inbox.pass(pollMs / 3);
     }
     file.close();
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inbox.messages(), QStringList{QStringLiteral("Grace.pro: “Grace” in the Library")});
     QVERIFY(inbox.mappings->lookup(normalizedSourcePath(file.fileName())).has_value());
 }
@@ -140,7 +173,7 @@ void TestInbox::touchedFileIsNotImportedAgain()
     inbox.start();
     const QString path = inbox.file(QStringLiteral("Grace.pro"));
     QVERIFY(write(path, pl::song(QStringLiteral("Grace"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     const qsizetype songs = inbox.engine->songs().size();
 
     QFile file(path);
@@ -157,7 +190,7 @@ void TestInbox::touchedFileIsNotImportedAgain()
 
     // A changed file is imported again and updates its song.
     QVERIFY(write(path, pl::song(QStringLiteral("Grace"), QStringLiteral("new words"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inbox.engine->songs().size(), songs);
 }
 
@@ -168,12 +201,12 @@ void TestInbox::partialDownloadWaitsForItsFinalName()
     const QString partial = inbox.file(QStringLiteral("Grace.pro.crdownload"));
     QVERIFY(write(partial, pl::song(QStringLiteral("Grace"))));
     QVERIFY(write(inbox.file(QStringLiteral("Control.pro")), pl::song(QStringLiteral("Control"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
-    QTest::qWait(settleMs + 2 * pollMs);
+    QVERIFY(inbox.untilTaken(1));
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.taken->count(), 1);
 
     QVERIFY(QFile::rename(partial, inbox.file(QStringLiteral("Grace.pro"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 2, waitMs);
+    QVERIFY(inbox.untilTaken(2));
     QCOMPARE(inbox.messages().last(), QStringLiteral("Grace.pro: “Grace” in the Library"));
 }
 
@@ -192,8 +225,8 @@ void TestInbox::ignoredNamesAreNeverImported()
     inbox.start();
     QVERIFY(write(inbox.file(name), pl::song(QStringLiteral("Grace"))));
     QVERIFY(write(inbox.file(QStringLiteral("Control.pro")), pl::song(QStringLiteral("Control"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
-    QTest::qWait(settleMs + 2 * pollMs);
+    QVERIFY(inbox.untilTaken(1));
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.messages(), QStringList{QStringLiteral("Control.pro: “Control” in the Library")});
     QCOMPARE(inbox.watcher->importUnitFor(inbox.file(name)), QString());
 }
@@ -207,14 +240,12 @@ void TestInbox::fileThatKeepsChangingIsGivenUp()
     const QString path = inbox.file(QStringLiteral("Growing.pro"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QTimer grow;
-    grow.setInterval(15);
-    connect(&grow, &QTimer::timeout, &file, [&file] {
+    ClockTimer grow(inbox.clock, 15, false, [&file] {
         file.write("x");
         file.flush();
     });
     grow.start();
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     grow.stop();
     file.close();
     QCOMPARE(inbox.messages().first(),
@@ -222,7 +253,7 @@ void TestInbox::fileThatKeepsChangingIsGivenUp()
 
     // Its next change tries it again.
     QVERIFY(write(path, pl::song(QStringLiteral("Growing"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 2, waitMs);
+    QVERIFY(inbox.untilTaken(2));
     QCOMPARE(inbox.messages().last(), QStringLiteral("Growing.pro: “Growing” in the Library"));
 }
 
@@ -243,7 +274,7 @@ void TestInbox::bundlesAndPlainFolders()
     QVERIFY(QDir().rename(bundle, inbox.file(QStringLiteral("Easter.proPlaylist"))));
     QVERIFY(QDir().rename(plain, inbox.file(QStringLiteral("Songs"))));
 
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 3, waitMs);
+    QVERIFY(inbox.untilTaken(3));
     QStringList messages = inbox.messages();
     messages.sort();
     QCOMPARE(messages, (QStringList{QStringLiteral("Easter.proPlaylist: service “Easter”"),
@@ -266,8 +297,8 @@ void TestInbox::programHomeFolderIsNotImported()
     QVERIFY(write(home + QStringLiteral("/Libraries/Default/Song.pro"), pl::song(QStringLiteral("S"))));
     QVERIFY(QDir().rename(home, inbox.file(QStringLiteral("Backup"))));
     QVERIFY(write(inbox.file(QStringLiteral("Control.pro")), pl::song(QStringLiteral("Control"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
-    QTest::qWait(settleMs + 2 * pollMs);
+    QVERIFY(inbox.untilTaken(1));
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.taken->count(), 1);
     QCOMPARE(inbox.watcher->importUnitFor(inbox.file(QStringLiteral("Backup/Libraries/Default/Song.pro"))),
              inbox.file(QStringLiteral("Backup")));
@@ -283,13 +314,13 @@ void TestInbox::linksToFoldersAreNotFollowed()
     QVERIFY(QFile::link(QStringLiteral("/"), inbox.file(QStringLiteral("root"))));
     QVERIFY(write(inbox.file(QStringLiteral("Control.pro")), pl::song(QStringLiteral("Control"))));
     inbox.start();
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
-    QTest::qWait(settleMs + 2 * pollMs);
+    QVERIFY(inbox.untilTaken(1));
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.messages(), QStringList{QStringLiteral("Control.pro: “Control” in the Library")});
 
     // A folder change below the link does not reach the watcher either.
     QVERIFY(write(outside.filePath(QStringLiteral("Later.pro")), pl::song(QStringLiteral("Later"))));
-    QTest::qWait(settleMs + 2 * pollMs);
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.taken->count(), 1);
 }
 
@@ -307,7 +338,7 @@ void TestInbox::onePassAnnouncesTheLibraryOnce()
     }
     for (const QString &name : names)
         QVERIFY(QFile::rename(outside.filePath(name), inbox.file(name)));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 5, waitMs);
+    QVERIFY(inbox.untilTaken(5));
     QCOMPARE(library.count(), 1);
 }
 
@@ -328,12 +359,12 @@ void TestInbox::enabledSettingAndStarting()
     inbox.watcher->stop();
     QVERIFY(!inbox.watcher->isStarted());
     QVERIFY(write(inbox.file(QStringLiteral("Grace.pro")), pl::song(QStringLiteral("Grace"))));
-    QTest::qWait(settleMs + 2 * pollMs);
+    inbox.pass(settleMs + 2 * pollMs);
     QCOMPARE(inbox.taken->count(), 0);
 
     // Starting again takes up what is in the Inbox.
     inbox.watcher->start(inbox.engine.engine(), QString(), inbox.mappings.get(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
 }
 
 void TestInbox::restartTakesUpWhatFailed()
@@ -342,12 +373,12 @@ void TestInbox::restartTakesUpWhatFailed()
     inbox.start();
     QVERIFY(write(inbox.file(QStringLiteral("Blank.pro")),
                   test::protowire::pro7::presentation(QStringLiteral("Blank"), {}, {})));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inbox.messages().first(), QStringLiteral("Blank.pro: no lyrics in it"));
     QVERIFY(!inbox.mappings->lookup(normalizedSourcePath(inbox.file(QStringLiteral("Blank.pro")))));
 
     inbox.start();
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inbox.messages().first(), QStringLiteral("Blank.pro: no lyrics in it"));
 }
 
@@ -358,7 +389,7 @@ void TestInbox::mediaGoIntoTheInboxPlaylist()
     QImage image(16, 9, QImage::Format_RGB32);
     image.fill(Qt::green);
     QVERIFY(image.save(inbox.file(QStringLiteral("Welcome.png"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inbox.messages().first(), QStringLiteral("Welcome.png: Welcome.png"));
     const auto inboxPlaylists = [&] {
         QList<MediaPlaylist> out;
@@ -373,7 +404,7 @@ void TestInbox::mediaGoIntoTheInboxPlaylist()
 
     inbox.start();
     QVERIFY(image.save(inbox.file(QStringLiteral("Second.png"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, waitMs);
+    QVERIFY(inbox.untilTaken(1));
     QCOMPARE(inboxPlaylists().size(), 1);
     QCOMPARE(inboxPlaylists().first().assetIds.size(), 2);
 }
@@ -389,7 +420,7 @@ void TestInbox::deckBecomesAPresentation()
     QVERIFY(test::decks::makePptx(deck, {{{QStringLiteral("Welcome")}}, {{QStringLiteral("Coffee")}}},
                                   {1, 2}));
     QVERIFY(QFile::rename(deck, inbox.file(QStringLiteral("Welcome.pptx"))));
-    QTRY_COMPARE_WITH_TIMEOUT(inbox.taken->count(), 1, 60000);
+    QVERIFY(inbox.untilTaken(1, 60000));
     QCOMPARE(inbox.messages().first(), QStringLiteral("Welcome.pptx: Welcome"));
     const auto mapping = inbox.mappings->lookup(
             normalizedSourcePath(inbox.file(QStringLiteral("Welcome.pptx"))));

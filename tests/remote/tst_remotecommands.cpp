@@ -1055,7 +1055,7 @@ void TestRemoteCommands::streamMessages()
     QCOMPARE(pending.first()["secondsLeft"].toInt(), 60);
     QCOMPARE(pending.first()["actions"].toArray(), QJsonArray{"startRecording"});
     QCOMPARE(center.pending().first().source,
-             (StreamControlSource{StreamControlSource::phoneRemote, QStringLiteral("Anna")}));
+             (StreamControlSource{StreamControlSource::Kind::phoneRemote, QStringLiteral("Anna")}));
 
     // Immediately: the executor gets it at once.
     replies = m_phone->exchange({{"type", "streamControl"}, {"action", "endStream"}});
@@ -1122,7 +1122,8 @@ void TestRemoteCommands::streamStateOnlyForApprovedPhones()
 
     // A change of the stream state is not broadcast to the phone: the next answer it gets is
     // the refusal of its next message.
-    center.request({StreamAction::goLive}, {StreamControlSource::cue, QStringLiteral("Hymn")}, true);
+    center.request({StreamAction::goLive}, {StreamControlSource::Kind::cue, QStringLiteral("Hymn")},
+                   true);
     engine()->setHoldingScreen(HoldingScreen{});
     replies = refusedNext({{"type", "holdingScreen"}, {"kind", "off"}});
     QCOMPARE(typesOf(replies), QStringList{"error"});

@@ -592,8 +592,8 @@ void TestLanguages::namesOthersReadStayEnglish()
     test::EngineFixture fixture;
     StreamController stream(fixture.engine());
     StreamExtras *extras = StreamExtras::of(&stream);
-    QVERIFY(!extras->addCleanFeed(int(OutputKind::ndi)).isEmpty());
-    QVERIFY(!extras->addCleanFeed(int(OutputKind::ndi)).isEmpty());
+    QVERIFY(!extras->addCleanFeed(OutputKind::ndi).isEmpty());
+    QVERIFY(!extras->addCleanFeed(OutputKind::ndi).isEmpty());
     QCOMPARE(extras->cleanFeedNames(), QStringList({"QIV Clean Feed", "QIV Clean Feed 2"}));
 
     const QList<ThemeLayout> lyrics = lyricsContentPresets();

@@ -1,12 +1,15 @@
 #include "speech/capturewatch.h"
+#include "support/fakeclock.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace qiv;
+using qiv::test::FakeClock;
 
-// The watch's protocol on short clocks (the back-ends' own figures are exercised against the
-// sound server in tst_speech_capture).
+// The watch's protocol on a clock moved by hand (the back-ends' own figures are exercised against
+// the sound server in tst_speech_capture).
 class TestCaptureWatch : public QObject
 {
     Q_OBJECT
@@ -26,7 +29,8 @@ private:
 private Q_SLOTS:
     void silenceIsLostOnceThenRetriedUntilAudio()
     {
-        CaptureWatch watch(quick());
+        FakeClock clock;
+        CaptureWatch watch(quick(), clock);
         QSignalSpy lost(&watch, &CaptureWatch::lost);
         QSignalSpy rebuild(&watch, &CaptureWatch::rebuild);
         QSignalSpy recovered(&watch, &CaptureWatch::recovered);
@@ -35,7 +39,10 @@ private Q_SLOTS:
         watch.noteAudio();
         QVERIFY(watch.isHearingAudio());
 
-        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 3000);
+        clock.advance(399);
+        QCOMPARE(lost.count(), 0);
+        clock.advance(1);
+        QCOMPARE(lost.count(), 1);
         QVERIFY(!watch.isHearingAudio());
         QCOMPARE(lost.first().first().toString(), QStringLiteral("no audio from the input for 0s"));
         QTRY_COMPARE(rebuild.count(), 1);
@@ -43,7 +50,8 @@ private Q_SLOTS:
 
         // The owner reopened; no audio follows: retried once the open is a poll old.
         watch.noteOpened();
-        QTRY_COMPARE_WITH_TIMEOUT(rebuild.count(), 2, 3000);
+        clock.advance(100);
+        QTRY_COMPARE(rebuild.count(), 2);
         QCOMPARE(rebuild.last().first().toString(), QStringLiteral("retrying the audio input"));
         QCOMPARE(lost.count(), 1);
         watch.reportLost(QStringLiteral("could not reopen the audio input"));
@@ -55,15 +63,17 @@ private Q_SLOTS:
         QVERIFY(!watch.isLost());
         const int rebuilds = rebuild.count();
         watch.noteAudio();
-        QTest::qWait(250);
+        clock.advance(250);
         watch.noteAudio();
+        QCoreApplication::processEvents();
         QCOMPARE(rebuild.count(), rebuilds);
         QCOMPARE(recovered.count(), 1);
     }
 
     void failuresInOnePassGiveOneLossAndOneRebuild()
     {
-        CaptureWatch watch(quick());
+        FakeClock clock;
+        CaptureWatch watch(quick(), clock);
         QSignalSpy lost(&watch, &CaptureWatch::lost);
         QSignalSpy rebuild(&watch, &CaptureWatch::rebuild);
         watch.inputFailed(QStringLiteral("ignored while disarmed"));
@@ -78,19 +88,22 @@ private Q_SLOTS:
         QTRY_COMPARE(rebuild.count(), 1);
         QCOMPARE(rebuild.first().first().toString(),
                  QStringLiteral("the audio input stopped (error 1)"));
-        QTest::qWait(20);
+        clock.advance(20);
+        QCoreApplication::processEvents();
         QCOMPARE(rebuild.count(), 1);
     }
 
     void disarmCancelsAPendingRebuild()
     {
-        CaptureWatch watch(quick());
+        FakeClock clock;
+        CaptureWatch watch(quick(), clock);
         QSignalSpy rebuild(&watch, &CaptureWatch::rebuild);
         QSignalSpy lost(&watch, &CaptureWatch::lost);
         watch.arm();
         watch.scheduleRebuild(QStringLiteral("x"));
         watch.disarm();
-        QTest::qWait(250);
+        clock.advance(1000);
+        QCoreApplication::processEvents();
         QCOMPARE(rebuild.count(), 0);
         QCOMPARE(lost.count(), 0); // no silence poll while disarmed
         watch.reportLost(QStringLiteral("y"));
@@ -99,36 +112,40 @@ private Q_SLOTS:
 
     void deviceChangesSettle()
     {
-        CaptureWatch watch(quick());
+        FakeClock clock;
+        CaptureWatch watch(quick(), clock);
         QSignalSpy settled(&watch, &CaptureWatch::devicesSettled);
         watch.onInputsChanged();
         watch.arm();
         watch.noteOpened();
         watch.noteAudio();
         watch.onInputsChanged(); // right after arming, while fine: ignored
-        QTest::qWait(200);
+        clock.advance(200);
         QCOMPARE(settled.count(), 0);
-        QTest::qWait(150);
+        clock.advance(150);
         // Later changes: settled once, settleMs after the last one.
         watch.onInputsChanged();
-        QTest::qWait(150);
+        clock.advance(150);
         watch.onInputsChanged();
-        QTest::qWait(150);
+        clock.advance(399);
         QCOMPARE(settled.count(), 0);
-        QTRY_COMPARE(settled.count(), 1);
-        QTest::qWait(450);
+        clock.advance(1);
+        QCOMPARE(settled.count(), 1);
+        clock.advance(450);
         QCOMPARE(settled.count(), 1);
 
         // While lost, even a change right after arming counts.
         watch.arm();
         watch.reportLost(QStringLiteral("could not open the audio input"));
         watch.onInputsChanged();
-        QTRY_COMPARE(settled.count(), 2);
+        clock.advance(400);
+        QCOMPARE(settled.count(), 2);
     }
 
     void announcedRecovery()
     {
-        CaptureWatch watch(quick());
+        FakeClock clock;
+        CaptureWatch watch(quick(), clock);
         QSignalSpy recovered(&watch, &CaptureWatch::recovered);
         watch.arm();
         watch.noteOpened();

@@ -3,13 +3,13 @@
 #include "speech/deepgramtranscriber.h"
 #include "speech/detectioninput.h"
 #include "support/accounttoken.h"
+#include "support/fakeclock.h"
 #include "support/fakedeepgram.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 #include "support/tonefeeder.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSettings>
@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace qiv;
+using qiv::test::FakeClock;
 using qiv::test::FakeDeepgram;
 using qiv::test::PulseAudioServer;
 
@@ -35,6 +36,8 @@ class TestDeepgramStream : public QObject
 
 private:
     QTemporaryDir m_dir;
+    // The transcribers' retries and keep-alives run on it.
+    FakeClock m_clock;
     QList<int> m_modules;
     std::unique_ptr<test::ToneFeeder> m_feeder;
     int m_generation = 0;
@@ -63,6 +66,7 @@ private:
     {
         auto t = std::make_unique<DeepgramTranscriber>(16000, QAudioFormat::Float,
                                                        QStringLiteral("auto"));
+        t->setClock(m_clock);
         return t;
     }
 
@@ -156,8 +160,10 @@ private Q_SLOTS:
         QCOMPARE(timings.size(), 1);
         QCOMPARE(timings.first().first().value<LineTiming>().end, 2.5);
 
-        QTRY_VERIFY_WITH_TIMEOUT(fake.textMessages.contains(QStringLiteral("{\"type\":\"KeepAlive\"}")),
-                                 7000);
+        QVERIFY(!fake.textMessages.contains(QStringLiteral("{\"type\":\"KeepAlive\"}")));
+        m_clock.advance(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                fake.textMessages.contains(QStringLiteral("{\"type\":\"KeepAlive\"}")), 5000);
         t->stop();
         QVERIFY(!t->isRunning());
         QTRY_COMPARE(fake.openConnections(), 0);
@@ -241,25 +247,25 @@ private Q_SLOTS:
         // Dropped 1 s into its life, well inside the 3 s however late the drop is seen.
         t->start();
         QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-        QTest::qWait(1000);
+        m_clock.advance(1000);
         fake.dropAll();
         QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 10000);
-        QTest::qWait(2500);
+        m_clock.advance(2500);
+        QVERIFY(!t->hasSocket());
         QCOMPARE(fake.handshakes.size(), 2);
         t->stop();
 
         t->start();
         QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-        QTest::qWait(3300);
+        m_clock.advance(3300);
         fake.dropAll();
         QTRY_VERIFY_WITH_TIMEOUT(!t->hasSocket(), 10000);
-        QElapsedTimer waited;
-        waited.start();
         // The reconnection starts one step of 2 s later; a second step would make it 4 s.
-        QTRY_VERIFY_WITH_TIMEOUT(t->hasSocket() || gaveUp.size() > 2, 10000);
+        m_clock.advance(1999);
+        QVERIFY(!t->hasSocket());
+        m_clock.advance(1);
+        QVERIFY(t->hasSocket());
         QCOMPARE(gaveUp.size(), 2);
-        QVERIFY2(waited.elapsed() >= 1900 && waited.elapsed() < 3900,
-                 qPrintable(QString::number(waited.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 30000);
         QCOMPARE(gaveUp.size(), 2);
@@ -279,12 +285,13 @@ private Q_SLOTS:
         QSignalSpy partials(t.get(), &Transcriber::partial);
         t->start();
         QList<qint64> waits;
-        QElapsedTimer clock;
+        qint64 droppedAtMs = 0;
         for (int drop = 1; drop <= 6; ++drop) {
             // A wait ends when the reconnection starts; the handshake that follows is not timed.
             if (drop > 1) {
-                QTRY_VERIFY_WITH_TIMEOUT(t->hasSocket(), 10000);
-                waits.append(clock.elapsed());
+                QVERIFY(m_clock.advanceToNextTimer());
+                QVERIFY(t->hasSocket());
+                waits.append(m_clock.monotonicMs() - droppedAtMs);
             }
             QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 10000);
             if (drop == 3) {
@@ -292,10 +299,10 @@ private Q_SLOTS:
                 fake.sendText(FakeDeepgram::results(QStringLiteral("and"), false));
                 QTRY_COMPARE(partials.size(), 1);
             }
-            QTest::qWait(260);
+            m_clock.advance(260);
             fake.dropAll();
             QTRY_VERIFY(!t->hasSocket());
-            clock.start();
+            droppedAtMs = m_clock.monotonicMs();
         }
         // Drops 1..6 with a reset after the second: waits 150, 300, 150, 300, 450.
         QCOMPARE(waits.size(), 5);
@@ -306,14 +313,16 @@ private Q_SLOTS:
         QCOMPARE(gaveUp.size(), 0);
         // Two more drops without any message: the fifth is retried, the sixth gives up.
         for (int drop = 0; drop < 2; ++drop) {
+            QVERIFY(m_clock.advanceToNextTimer()); // the retry of the drop before
             QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-            QTest::qWait(260);
+            m_clock.advance(260);
             fake.dropAll();
             QTRY_VERIFY(!t->hasSocket());
         }
         QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 1, 3000);
         const int handshakes = int(fake.handshakes.size());
-        QTest::qWait(800);
+        m_clock.advance(800);
+        QVERIFY(!t->hasSocket());
         QCOMPARE(fake.handshakes.size(), handshakes);
         QVERIFY(t->isRunning());
         QCOMPARE(t->takeHealth().reconnects, 8);

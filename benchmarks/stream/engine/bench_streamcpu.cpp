@@ -320,7 +320,8 @@ void reconnectAfterReceiverReturns(benchmark::State &state)
         nginx.restart();
         QElapsedTimer clock;
         clock.start();
-        while (output.destinationStatus().value(0).state != 1 && clock.elapsed() < 60000)
+        while (output.destinationStatus().value(0).state != StreamDestinationState::live
+               && clock.elapsed() < 60000)
             QThread::msleep(20);
         backMs.push_back(double(clock.elapsed()));
         running = false;

@@ -33,7 +33,7 @@ public:
             StreamDestinationStatus status;
             status.name = target.name;
             status.destinationId = target.destinationId;
-            status.state = 1;
+            status.state = StreamDestinationState::live;
             m_statuses.append(status);
         }
         return true;

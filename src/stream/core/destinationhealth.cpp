@@ -77,20 +77,20 @@ DestinationVerdict DestinationHealth::verdict(double now) const
 
     const double quietSince = lastDataAt.value_or(startedAt);
     if (down)
-        result.reason = 0;
+        result.reason = StreamIssue::connectionLost;
     else if (behind)
-        result.reason = 1;
+        result.reason = StreamIssue::cantKeepUp;
     else if (now - quietSince >= 5)
-        result.reason = 2;
+        result.reason = StreamIssue::notSending;
     else if (result.measuredKbps && now - startedAt >= 5
              && *result.measuredKbps < 0.6 * targetKbps)
-        result.reason = 3;
+        result.reason = StreamIssue::slowUpload;
     else if (result.dropPercent > 2)
-        result.reason = 4;
+        result.reason = StreamIssue::droppingFrames;
     else if (lastReconnectAt && now - *lastReconnectAt <= 60)
-        result.reason = 6;
+        result.reason = StreamIssue::reconnected;
     if (result.reason)
-        result.level = (*result.reason <= 2) ? 2 : 1;
+        result.level = (*result.reason <= StreamIssue::notSending) ? 2 : 1;
     return result;
 }
 

@@ -6,6 +6,26 @@
 
 namespace qiv {
 
+// Where a stream destination stands (stored as the number).
+enum class StreamDestinationState : int {
+    connecting = 0,
+    live = 1,
+    congested = 2, // live, its send queue flushed for congestion less than 5 s ago
+    reconnecting = 3,
+    failed = 4,
+};
+
+// Why a destination is not fine, from the most pressing to the least.
+enum class StreamIssue : int {
+    connectionLost = 0,
+    cantKeepUp = 1,
+    notSending = 2,
+    slowUpload = 3,
+    droppingFrames = 4,
+    lowBandwidth = 5,
+    reconnected = 6,
+};
+
 // What one destination's last seconds say: healthy, a warning or a problem, with the reason,
 // the measured rate and the drops.
 struct DestinationVerdict
@@ -17,8 +37,7 @@ struct DestinationVerdict
     double localDropShare = 0;
     int droppedTotal = 0;
     int reconnects = 0;
-    // 0 down, 1 behind, 2 not sending, 3 slow upload, 4 dropping frames, 6 reconnected.
-    std::optional<int> reason;
+    std::optional<StreamIssue> reason;
 };
 
 // A destination's 30-second history of what was sent and dropped. Times are wall-clock

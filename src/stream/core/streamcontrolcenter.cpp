@@ -217,7 +217,7 @@ bool StreamControlCenter::stepSchedule(const QDateTime &now)
         const qint64 late = entry.at.secsTo(now);
         const QString when = entry.whenText();
         if (late <= 1800) {
-            request(entry.actions, {StreamControlSource::schedule, when}, false, 10.0);
+            request(entry.actions, {StreamControlSource::Kind::schedule, when}, false, 10.0);
         } else {
             logLine(QStringLiteral("StreamControl: scheduled %1 at %2 was missed by more than "
                                    "30 min — skipped")
@@ -293,16 +293,16 @@ QString StreamControlCenter::actionLabel(StreamAction action)
 QString StreamControlCenter::sourceLabel(const StreamControlSource &source)
 {
     switch (source.kind) {
-    case StreamControlSource::cue:
+    case StreamControlSource::Kind::cue:
         return translated("Cue “%1”").arg(source.detail);
-    case StreamControlSource::macro:
+    case StreamControlSource::Kind::macro:
         return translated("Macro “%1”").arg(source.detail);
-    case StreamControlSource::phoneRemote:
+    case StreamControlSource::Kind::phoneRemote:
         return source.detail.isEmpty() ? translated("The phone remote")
                                        : translated("The phone remote (%1)").arg(source.detail);
-    case StreamControlSource::schedule:
+    case StreamControlSource::Kind::schedule:
         return translated("The schedule (%1)").arg(source.detail);
-    case StreamControlSource::scene:
+    case StreamControlSource::Kind::scene:
         return translated("A scene");
     }
     return {};

@@ -19,9 +19,9 @@ namespace qiv {
 // and on the phones.
 struct StreamControlSource
 {
-    enum Kind : int { cue = 0, macro = 1, phoneRemote = 2, schedule = 3, scene = 4 };
+    enum class Kind : int { cue = 0, macro = 1, phoneRemote = 2, schedule = 3, scene = 4 };
 
-    int kind = cue;
+    Kind kind = Kind::cue;
     QString detail; // the cue's title, the scene's name, the phone's name, the when-text
 
     friend bool operator==(const StreamControlSource &, const StreamControlSource &) = default;

@@ -150,7 +150,7 @@ StreamRemoteReply handleStreamControl(StreamControlCenter &center, const Revozor
     std::optional<double> countdown;
     if (const auto seconds = remoteCountdownFromJson(message.value(QLatin1String("countdownSec"))))
         countdown = *seconds;
-    center.request(*actions, {StreamControlSource::phoneRemote, phoneName}, false, countdown);
+    center.request(*actions, {StreamControlSource::Kind::phoneRemote, phoneName}, false, countdown);
     return handleGetStreamState(center, engine);
 }
 

@@ -311,7 +311,7 @@ void RtmpDestination::connect()
         QString error;
         if (open(&error)) {
             m_failuresOnServer = 0;
-            m_state = 1;
+            m_state = StreamDestinationState::live;
             return;
         }
         StreamFailure failure = m_openFailure;
@@ -344,7 +344,7 @@ void RtmpDestination::connect()
         std::lock_guard locker(m_lock);
         m_message = error;
         m_failure = failure;
-        m_state = 4;
+        m_state = StreamDestinationState::failed;
         return;
     }
 }
@@ -356,7 +356,7 @@ void RtmpDestination::failWith(const QString &text, StreamFailure failure)
     std::lock_guard locker(m_lock);
     m_message = text;
     m_failure = failure;
-    m_state = 4;
+    m_state = StreamDestinationState::failed;
 }
 
 void RtmpDestination::startConnecting()
@@ -368,7 +368,7 @@ void RtmpDestination::startConnecting()
     }
     m_sender = std::thread([this] {
         connect();
-        if (m_state == 4)
+        if (m_state == StreamDestinationState::failed)
             return;
         std::shared_ptr<RtmpEncode> encode;
         {
@@ -381,11 +381,11 @@ void RtmpDestination::startConnecting()
     });
 }
 
-int RtmpDestination::reportedState() const
+StreamDestinationState RtmpDestination::reportedState() const
 {
-    const int state = m_state;
-    if (state == 1 && steadyNowMs() - m_lastFlushMs < congestionShownMs)
-        return 2;
+    const StreamDestinationState state = m_state;
+    if (state == StreamDestinationState::live && steadyNowMs() - m_lastFlushMs < congestionShownMs)
+        return StreamDestinationState::congested;
     return state;
 }
 
@@ -431,8 +431,10 @@ void RtmpDestination::enqueue(AVPacket *packet, bool video,
         return;
     {
         std::lock_guard locker(m_lock);
-        const int state = reportedState();
-        if (m_stopping || state == 0 || state == 3 || state == 4) {
+        const StreamDestinationState state = reportedState();
+        if (m_stopping || state == StreamDestinationState::connecting
+            || state == StreamDestinationState::reconnecting
+            || state == StreamDestinationState::failed) {
             if (video)
                 ++m_framesDropped;
             freePacket(packet);
@@ -584,7 +586,7 @@ bool RtmpDestination::reconnect()
         m_attemptError = streamFailureText(StreamFailure::connectionDropped);
         m_attemptFailure = StreamFailure::connectionDropped;
     }
-    m_state = 3;
+    m_state = StreamDestinationState::reconnecting;
     qWarning().noquote() << QStringLiteral("stream: %1 lost its connection — reconnecting")
                                     .arg(redactSecrets(m_name));
     clearQueue();
@@ -625,7 +627,7 @@ bool RtmpDestination::reconnect()
                     encode->keyframeRequested = true;
                 m_reconnectAttempt = 0;
                 m_downSinceMs = 0;
-                m_state = 1;
+                m_state = StreamDestinationState::live;
                 qInfo().noquote() << QStringLiteral("stream: %1 is back after %2 s")
                                              .arg(redactSecrets(m_name))
                                              .arg(double(steadyNowMs() - downAt) / 1000.0, 0,
@@ -658,14 +660,14 @@ bool RtmpDestination::reconnect()
     if (!m_attemptError.isEmpty())
         m_message += QStringLiteral(" — ") + m_attemptError;
     m_failure = m_attemptFailure;
-    m_state = 4;
+    m_state = StreamDestinationState::failed;
     return false;
 }
 
 void RtmpDestination::finish()
 {
     // One still connecting has nothing to send: its connect ends now.
-    if (m_state == 0)
+    if (m_state == StreamDestinationState::connecting)
         m_tearingDown = true;
     {
         std::lock_guard locker(m_lock);
@@ -675,7 +677,7 @@ void RtmpDestination::finish()
     m_wake.notify_all();
     if (m_sender.joinable())
         m_sender.join();
-    if (m_context && m_state != 4 && !m_drainTimedOut)
+    if (m_context && m_state != StreamDestinationState::failed && !m_drainTimedOut)
         av_write_trailer(m_context);
     closeOutput();
     clearQueue();
@@ -692,7 +694,7 @@ StreamDestinationStatus RtmpDestination::status() const
     status.framesSent = m_framesSent;
     status.framesDropped = m_framesDropped;
     status.reconnects = m_reconnects;
-    if (status.state == 3) {
+    if (status.state == StreamDestinationState::reconnecting) {
         status.reconnectAttempt = m_reconnectAttempt;
         status.reconnectAttempts = reconnectAttemptLimit;
         status.downSinceMs = m_downSinceMs;
@@ -702,10 +704,10 @@ StreamDestinationStatus RtmpDestination::status() const
     status.onBackup = m_onBackup;
     std::lock_guard locker(m_lock);
     status.message = m_message;
-    if (status.state == 3) {
+    if (status.state == StreamDestinationState::reconnecting) {
         status.attemptError = m_attemptError;
         status.failure = m_attemptFailure;
-    } else if (status.state == 4) {
+    } else if (status.state == StreamDestinationState::failed) {
         status.failure = m_failure;
     }
     status.queuedBytes = m_queuedBytes;

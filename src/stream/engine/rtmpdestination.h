@@ -66,7 +66,7 @@ public:
     // Connects on the destination's own thread and, once connected, sends from that thread,
     // beginning at a key frame: a destination slow to answer holds back no other.
     void startConnecting();
-    int reportedState() const;
+    StreamDestinationState reportedState() const;
     bool isSrt() const { return m_isSrt; }
     bool isWhip() const { return m_isWhip; }
     AVCodecContext *audioContext() const { return m_audioContext; }
@@ -135,7 +135,7 @@ private:
     StreamFailure m_attemptFailure = StreamFailure::none;
     std::thread m_sender;
 
-    std::atomic<int> m_state{0};
+    std::atomic<StreamDestinationState> m_state{StreamDestinationState::connecting};
     std::atomic<bool> m_tearingDown{false};
     std::atomic<bool> m_closingForFailover{false};
     std::atomic<bool> m_drainTimedOut{false};

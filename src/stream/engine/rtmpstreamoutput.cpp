@@ -176,7 +176,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
             status.name = nameOf(i);
             if (i < options.targets.size())
                 status.destinationId = options.targets.at(i).destinationId;
-            status.state = 4;
+            status.state = StreamDestinationState::failed;
             status.failure = notH264.at(i) ? StreamFailure::codecRefused : StreamFailure::other;
             status.message = notH264.at(i)
                                      ? codecText
@@ -259,13 +259,14 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
     for (RtmpDestination *destination : toConnect)
         destination->startConnecting();
     const auto connected = [](const RtmpDestination *d) {
-        const int state = d->reportedState();
-        return state == 1 || state == 2;
+        const StreamDestinationState state = d->reportedState();
+        return state == StreamDestinationState::live || state == StreamDestinationState::congested;
     };
     // Those that connect within a moment of the first begin with it, at the first picture.
     const auto stillConnecting = [&toConnect] {
-        return std::any_of(toConnect.cbegin(), toConnect.cend(),
-                           [](const RtmpDestination *d) { return d->reportedState() == 0; });
+        return std::any_of(toConnect.cbegin(), toConnect.cend(), [](const RtmpDestination *d) {
+            return d->reportedState() == StreamDestinationState::connecting;
+        });
     };
     std::optional<std::chrono::steady_clock::time_point> firstConnected;
     while (!m_abortStart && stillConnecting()) {
@@ -473,8 +474,9 @@ bool RtmpStreamOutput::isAlive() const
 {
     if (!m_started)
         return false;
-    return std::any_of(m_destinations.cbegin(), m_destinations.cend(),
-                       [](const auto &d) { return d->reportedState() != 4; });
+    return std::any_of(m_destinations.cbegin(), m_destinations.cend(), [](const auto &d) {
+        return d->reportedState() != StreamDestinationState::failed;
+    });
 }
 
 bool RtmpStreamOutput::isOpen() const
@@ -672,9 +674,11 @@ void RtmpStreamOutput::pruneEncodes()
         // An encode a recording shares stays while the recording takes it.
         const bool used
                 = (m_tap && encode == m_tapEncode && !m_tap->ended())
-                  || std::any_of(m_destinations.cbegin(), m_destinations.cend(), [&](const auto &d) {
-                         return d->reportedState() != 4 && d->uses(encode.get());
-                     });
+                  || std::any_of(m_destinations.cbegin(), m_destinations.cend(),
+                                 [&](const auto &d) {
+                                     return d->reportedState() != StreamDestinationState::failed
+                                            && d->uses(encode.get());
+                                 });
         if (used)
             kept.append(encode);
     }

@@ -321,7 +321,7 @@ void StreamController::onOpened(quint64 generation, bool ok)
         m_health.clear();
         for (const StreamDestinationStatus &status : std::as_const(statuses)) {
             m_health.append(rowFor(status));
-            if (status.state == 4 && !status.message.isEmpty())
+            if (status.state == StreamDestinationState::failed && !status.message.isEmpty())
                 reasons.append(tr("%1: %2.").arg(status.name, status.message));
         }
         setStatus(Status::Error);
@@ -620,7 +620,7 @@ void StreamController::scheduleReconnect()
     m_health.clear();
     m_downSinceUtc = QDateTime();
     for (StreamDestinationStatus status : std::as_const(statuses)) {
-        status.state = 4;
+        status.state = StreamDestinationState::failed;
         if (status.message.isEmpty())
             status.message = tr("reconnect gave up");
         m_health.append(rowFor(status));

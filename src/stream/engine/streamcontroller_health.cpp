@@ -120,7 +120,8 @@ void StreamController::updateHealth()
         const StreamDestinationStatus &s = statuses.at(i);
         HealthRecord &r = m_records[i];
         if (now >= m_liveAt) {
-            if (s.state == 1 || s.state == 2) {
+            if (s.state == StreamDestinationState::live
+                || s.state == StreamDestinationState::congested) {
                 // Back from an outage (seen by a tick, or one shorter than a tick): what was
                 // dropped while down says nothing about the connection now.
                 if (r.wasDown || s.reconnects > r.previous.reconnects) {
@@ -134,10 +135,12 @@ void StreamController::updateHealth()
                 r.health.noteFrames(s.framesSent - r.previous.framesSent,
                                     s.framesDropped - r.previous.framesDropped + missed, missed,
                                     now);
-                r.health.behind = s.state == 2;
+                r.health.behind = s.state == StreamDestinationState::congested;
                 if (r.dynamic.on)
                     applyDynamicBitrate(int(i), r, s, now);
-            } else if ((s.state == 3 || s.state == 4) && !r.wasDown) {
+            } else if ((s.state == StreamDestinationState::reconnecting
+                        || s.state == StreamDestinationState::failed)
+                       && !r.wasDown) {
                 r.health.down = true;
                 r.wasDown = true;
             }
@@ -146,7 +149,7 @@ void StreamController::updateHealth()
 
         StreamDestinationHealth row = rowFor(s);
         row.reducedKbps = r.reducedKbps;
-        if (s.state != 0 && now >= m_liveAt) {
+        if (s.state != StreamDestinationState::connecting && now >= m_liveAt) {
             const DestinationVerdict verdict = r.health.verdict(now);
             row.healthLevel = verdict.level;
             row.rateMeasured = verdict.measuredKbps.has_value();
@@ -157,9 +160,11 @@ void StreamController::updateHealth()
             row.droppedFrames = verdict.droppedTotal;
             row.reconnects = verdict.reconnects;
             row.hasIssue = verdict.reason.has_value();
-            row.issue = StreamIssue(verdict.reason.value_or(6));
+            row.issue = verdict.reason.value_or(StreamIssue::reconnected);
             row.healthKnown = true;
-            if ((s.state == 1 || s.state == 2) && row.rateMeasured) {
+            if ((s.state == StreamDestinationState::live
+                 || s.state == StreamDestinationState::congested)
+                && row.rateMeasured) {
                 uploadSum += row.sentKbps;
                 // A healthy destination carried what the panel counts as its need (its video
                 // plus 128 kb/s), with or without sound, so the two compare like for like.

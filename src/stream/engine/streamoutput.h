@@ -2,6 +2,7 @@
 
 // The live-stream sink the stream controller opens on Go Live, and the records that cross it.
 
+#include "stream/core/destinationhealth.h"
 #include "stream/core/streamencodesettings.h"
 #include "stream/core/streamfailure.h"
 #include "stream/core/streamtarget.h"
@@ -39,13 +40,12 @@ struct StreamStartOptions
     double delaySeconds = 0.0;
 };
 
-// One destination's live status. state: 0 not yet connected, 1 live, 2 live with a congestion
-// flush less than 5 s ago, 3 reconnecting, 4 failed.
+// One destination's live status.
 struct StreamDestinationStatus
 {
     QString name;
     QString destinationId;
-    int state = 0;
+    StreamDestinationState state = StreamDestinationState::connecting;
     qint64 bytesSent = 0;
     // When the first packet went out to this destination (epoch ms); 0 before.
     qint64 firstSentMs = 0;
@@ -58,7 +58,7 @@ struct StreamDestinationStatus
     qint64 queuedBytes = 0;
     int bitrateKbps = 0;
     bool onBackup = false;
-    // Why the connection failed (state 4) or why the last reconnect attempt failed (state 3).
+    // Why the connection failed, or while reconnecting why the last attempt failed.
     StreamFailure failure = StreamFailure::none;
     // While reconnecting: when the connection went down (epoch ms), how long until the next
     // attempt (ms; 0 while an attempt runs) and what the last attempt met.

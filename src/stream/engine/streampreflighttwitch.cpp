@@ -70,7 +70,7 @@ Measurement twitchBandwidthTest(const StreamDestinationEntry &destination,
         output->pushVideo(frameSource ? frameSource() : QImage(),
                           qint64(std::llround(double(i) * interval * 1000.0)));
         const QList<StreamDestinationStatus> status = output->destinationStatus();
-        if (status.isEmpty() || status.first().state == 4) {
+        if (status.isEmpty() || status.first().state == StreamDestinationState::failed) {
             measurement.error = failureOf(status);
             failed = true;
             break;

@@ -29,42 +29,41 @@ QString uploadAdvice()
 
 } // namespace
 
-QString streamIssueLabel(int issue)
+QString streamIssueLabel(StreamIssue issue)
 {
     switch (issue) {
-    case 0:
+    case StreamIssue::connectionLost:
         return tr("Connection lost");
-    case 1:
+    case StreamIssue::cantKeepUp:
         return tr("Can't keep up");
-    case 2:
+    case StreamIssue::notSending:
         return tr("Not sending");
-    case 3:
+    case StreamIssue::slowUpload:
         return tr("Slow upload");
-    case 4:
+    case StreamIssue::droppingFrames:
         return tr("Dropping frames");
-    case 5:
+    case StreamIssue::lowBandwidth:
         return tr("Low bandwidth");
-    case 6:
+    case StreamIssue::reconnected:
         return tr("Reconnected");
-    default:
-        return QString();
     }
+    return QString();
 }
 
 QString streamIssueAdvice(const StreamDestinationHealth &row, int height)
 {
     if (!row.hasIssue)
         return QString();
-    switch (int(row.issue)) {
-    case 0:
-    case 2:
+    switch (row.issue) {
+    case StreamIssue::connectionLost:
+    case StreamIssue::notSending:
         return tr("Nothing is reaching the server. Check the internet connection; QIV keeps "
                   "trying.");
-    case 1:
-    case 3:
-    case 5:
+    case StreamIssue::cantKeepUp:
+    case StreamIssue::slowUpload:
+    case StreamIssue::lowBandwidth:
         return uploadAdvice();
-    case 4:
+    case StreamIssue::droppingFrames:
         if (row.localDropShare >= 0.5)
             return height <= 720 ? tr("This PC isn't making frames fast enough; the internet is "
                                       "not the cause. Close other apps.")
@@ -91,27 +90,26 @@ QString destinationHealthLine(const StreamDestinationHealth &row)
 QString destinationStatusText(const StreamDestinationHealth &row)
 {
     switch (row.state) {
-    case 0:
+    case StreamDestinationState::connecting:
         return tr("Connecting…");
-    case 1:
-    case 2:
+    case StreamDestinationState::live:
+    case StreamDestinationState::congested:
         if (!row.healthKnown)
             return tr("Live");
-        return row.hasIssue ? streamIssueLabel(int(row.issue)) : tr("Healthy");
-    case 3:
+        return row.hasIssue ? streamIssueLabel(row.issue) : tr("Healthy");
+    case StreamDestinationState::reconnecting:
         return row.reconnectLimit > 0
                        ? tr("Reconnecting %1/%2").arg(row.reconnectAttempt).arg(row.reconnectLimit)
                        : tr("Reconnecting…");
-    case 4:
+    case StreamDestinationState::failed:
         return tr("Failed");
-    default:
-        return QString();
     }
+    return QString();
 }
 
 QString destinationOutageText(const StreamDestinationHealth &row, qint64 nowMs)
 {
-    if (row.state != 3)
+    if (row.state != StreamDestinationState::reconnecting)
         return {};
     QStringList parts;
     if (row.downSinceMs > 0) {
@@ -147,9 +145,9 @@ QString destinationStatusLines(const QList<StreamDestinationHealth> &rows)
     QStringList lines;
     for (const StreamDestinationHealth &row : rows) {
         QString line = row.name + QStringLiteral(": ") + destinationStatusText(row);
-        if (row.state == 4 && !row.message.isEmpty())
+        if (row.state == StreamDestinationState::failed && !row.message.isEmpty())
             line += QStringLiteral(" — ") + row.message;
-        else if (row.state == 3 && !row.attemptError.isEmpty())
+        else if (row.state == StreamDestinationState::reconnecting && !row.attemptError.isEmpty())
             line += QStringLiteral(" — ") + row.attemptError;
         lines.append(line);
     }
@@ -158,7 +156,7 @@ QString destinationStatusLines(const QList<StreamDestinationHealth> &rows)
 
 bool isHealthyLive(const StreamDestinationHealth &row)
 {
-    return row.state == 1 && !(row.healthKnown && row.healthLevel == 2);
+    return row.state == StreamDestinationState::live && !(row.healthKnown && row.healthLevel == 2);
 }
 
 StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &rows)
@@ -172,12 +170,13 @@ StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &
     using Tone = StreamStatusSummary::Tone;
     using Kind = StreamStatusSummary::Kind;
     if (summary.liveCount == summary.total) {
-        std::optional<int> issue, rate;
+        std::optional<StreamIssue> issue;
+        std::optional<int> rate;
         for (const StreamDestinationHealth &row : rows) {
             if (!row.healthKnown)
                 continue;
             if (row.hasIssue)
-                issue = std::min(issue.value_or(int(row.issue)), int(row.issue));
+                issue = std::min(issue.value_or(row.issue), row.issue);
             if (row.rateMeasured)
                 rate = std::min(rate.value_or(row.sentKbps), row.sentKbps);
         }
@@ -194,12 +193,14 @@ StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &
     } else if (summary.liveCount > 0) {
         summary.tone = Tone::warning;
         summary.kind = Kind::partlyLive;
-    } else if (std::all_of(rows.cbegin(), rows.cend(),
-                           [](const StreamDestinationHealth &r) { return r.state == 0; })) {
+    } else if (std::all_of(rows.cbegin(), rows.cend(), [](const StreamDestinationHealth &r) {
+                   return r.state == StreamDestinationState::connecting;
+               })) {
         summary.tone = Tone::warning;
         summary.kind = Kind::connecting;
-    } else if (std::any_of(rows.cbegin(), rows.cend(),
-                           [](const StreamDestinationHealth &r) { return r.state == 3; })) {
+    } else if (std::any_of(rows.cbegin(), rows.cend(), [](const StreamDestinationHealth &r) {
+                   return r.state == StreamDestinationState::reconnecting;
+               })) {
         summary.tone = Tone::bad;
         summary.kind = Kind::reconnecting;
     } else {

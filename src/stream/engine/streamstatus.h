@@ -3,6 +3,7 @@
 // The live rows of the stream's destinations and the texts the top bar and the stream panel
 // make of them.
 
+#include "stream/core/destinationhealth.h"
 #include "stream/core/streamfailure.h"
 
 #include <QList>
@@ -10,22 +11,12 @@
 
 namespace qiv {
 
-enum class StreamIssue : int {
-    connectionLost = 0,
-    cantKeepUp = 1,
-    notSending = 2,
-    slowUpload = 3,
-    droppingFrames = 4,
-    lowBandwidth = 5,
-    reconnected = 6,
-};
-
 // One destination's row after a health tick.
 struct StreamDestinationHealth
 {
     QString name;
     QString destinationId; // empty for a target the engine added itself
-    int state = 0; // 0 connecting, 1 live, 2 live but congested, 3 reconnecting, 4 failed
+    StreamDestinationState state = StreamDestinationState::connecting;
     int healthLevel = 0;
     int sentKbps = 0;
     bool rateMeasured = false;
@@ -43,7 +34,7 @@ struct StreamDestinationHealth
     int reducedKbps = 0;
     bool onBackup = false;
     StreamFailure failure = StreamFailure::none;
-    // While reconnecting (state 3): since when (epoch ms), the next attempt in ms (0: trying
+    // While reconnecting: since when (epoch ms), the next attempt in ms (0: trying
     // now) and what the last attempt met.
     qint64 downSinceMs = 0;
     qint64 nextAttemptInMs = -1;
@@ -67,7 +58,7 @@ struct StreamStatusSummary
     Kind kind = Kind::connecting;
     int rateKbps = 0;
     bool rateMeasured = false;
-    int issue = 6;
+    StreamIssue issue = StreamIssue::reconnected;
     int liveCount = 0;
     int total = 0;
     bool valid = false;
@@ -75,7 +66,7 @@ struct StreamStatusSummary
     QString text() const;
 };
 
-QString streamIssueLabel(int issue);
+QString streamIssueLabel(StreamIssue issue);
 QString streamIssueAdvice(const StreamDestinationHealth &row, int height);
 QString destinationHealthLine(const StreamDestinationHealth &row);
 QString destinationStatusText(const StreamDestinationHealth &row);

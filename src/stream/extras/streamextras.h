@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/screenmodel.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "recording/isorecorder.h"
@@ -69,8 +70,8 @@ public:
     void stopVertical(bool flushDelay);
     StreamController *verticalController() const { return m_verticalController; }
 
-    // A new clean-feed screen of the kind (1 NDI, 2 SDI, 3 Spout); its id, or empty.
-    QString addCleanFeed(int kind);
+    // A new clean-feed screen of the kind (NDI, SDI or Spout); its id, or empty.
+    QString addCleanFeed(OutputKind kind);
     QStringList cleanFeedNames() const;
 
 public Q_SLOTS:

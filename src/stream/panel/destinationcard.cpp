@@ -30,9 +30,10 @@ bool isReady(const StreamDestinationEntry &entry)
 
 QColor destinationGrade(const StreamDestinationHealth &status)
 {
-    if (status.state == 4)
+    if (status.state == StreamDestinationState::failed)
         return kRed;
-    if (status.state == 0 || status.state == 3)
+    if (status.state == StreamDestinationState::connecting
+        || status.state == StreamDestinationState::reconnecting)
         return kAmber;
     if (status.healthKnown && status.healthLevel == 2)
         return kRed;
@@ -50,7 +51,7 @@ DestinationCardState destinationCardState(const StreamDestinationEntry &entry,
     if (status) {
         colour = destinationGrade(*status);
         const bool fine = !status->healthKnown || status->healthLevel == 0;
-        if (status->state == 1 && status->reducedKbps >= 1 && fine)
+        if (status->state == StreamDestinationState::live && status->reducedKbps >= 1 && fine)
             text = tr("Bitrate lowered");
         else
             text = destinationStatusText(*status);

@@ -81,7 +81,7 @@ CleanFeedSection::CleanFeedSection(StreamController *controller, QWidget *parent
         const int chosen = kind;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
             if (m_extras)
-                m_extras->addCleanFeed(chosen);
+                m_extras->addCleanFeed(OutputKind(chosen));
             refresh();
         });
         row->addWidget(button);
@@ -375,7 +375,7 @@ void VerticalOutputSection::refreshLiveState()
                 m_extras->verticalController()->destinationHealth();
         int sending = 0;
         for (const StreamDestinationHealth &state : states)
-            sending += state.state == 1 ? 1 : 0;
+            sending += state.state == StreamDestinationState::live ? 1 : 0;
         m_live->setText(tr("Vertical: live to %1 of %2")
                                 .arg(sending)
                                 .arg(std::max<qsizetype>(1, states.size())));

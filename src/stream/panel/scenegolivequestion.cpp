@@ -26,7 +26,7 @@ SceneGoLiveQuestion::SceneGoLiveQuestion(QWidget *dialogParent, QObject *parent)
     goLive = [](const QString &sceneName) {
         StreamControlCenter::instance()->request(
                 {StreamAction::goLive},
-                StreamControlSource{StreamControlSource::macro, sceneName}, false);
+                StreamControlSource{StreamControlSource::Kind::macro, sceneName}, false);
     };
 }
 

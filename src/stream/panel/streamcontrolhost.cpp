@@ -21,20 +21,21 @@ StreamControlHost *g_installed = nullptr;
 
 } // namespace
 
-QString destinationStateWord(int state)
+QString destinationStateWord(StreamDestinationState state)
 {
     switch (state) {
-    case 1:
+    case StreamDestinationState::live:
         return QStringLiteral("live");
-    case 2:
+    case StreamDestinationState::congested:
         return QStringLiteral("behind");
-    case 3:
+    case StreamDestinationState::reconnecting:
         return QStringLiteral("reconnecting");
-    case 4:
+    case StreamDestinationState::failed:
         return QStringLiteral("failed");
-    default:
-        return QStringLiteral("connecting");
+    case StreamDestinationState::connecting:
+        break;
     }
+    return QStringLiteral("connecting");
 }
 
 bool streamIsActive(const StreamController *controller)
@@ -155,7 +156,7 @@ void StreamControlHost::onLiveChanged()
     m_lastLiveCueId = id;
     if (cue && cue->streamTrigger && !cue->streamTrigger->actions.isEmpty())
         m_centre->request(cue->streamTrigger->actions,
-                          StreamControlSource{StreamControlSource::cue, cue->title},
+                          StreamControlSource{StreamControlSource::Kind::cue, cue->title},
                           cue->streamTrigger->confirm);
 }
 
@@ -165,9 +166,9 @@ void StreamControlHost::onStreamControlRequested()
         return;
     const StreamControlRequest request = *m_engine->pendingStreamControl();
     const bool fromScene = request.source == 1;
-    const StreamControlSource source = fromScene
-            ? StreamControlSource{StreamControlSource::macro, request.label}
-            : StreamControlSource{StreamControlSource::scene, QString()};
+    const StreamControlSource source
+            = fromScene ? StreamControlSource{StreamControlSource::Kind::macro, request.label}
+                        : StreamControlSource{StreamControlSource::Kind::scene, QString()};
     const QList<StreamAction> remaining =
             fromScene ? m_question->filterGoLive(request.actions, request.label,
                                                  m_centre->alreadyHolds(StreamAction::goLive))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
+#include "stream/core/destinationhealth.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/panel/streamcontrolbanner.h"
 
@@ -15,7 +16,7 @@ class SceneGoLiveQuestion;
 class StreamController;
 
 // "live", "behind", "reconnecting", "failed", or "connecting" for every other state.
-QString destinationStateWord(int state);
+QString destinationStateWord(StreamDestinationState state);
 // True only when "qiv.stream.delayStop" reads exactly "drop".
 bool stopModeIsDrop();
 // Starting, live, reconnecting or stopping; false for a null controller.

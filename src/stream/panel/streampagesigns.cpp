@@ -34,9 +34,10 @@ QString tr(const char *text)
 
 QString destinationGradeColour(const StreamDestinationHealth &status)
 {
-    if (status.state == 4)
+    if (status.state == StreamDestinationState::failed)
         return kRed;
-    if (status.state == 0 || status.state == 3)
+    if (status.state == StreamDestinationState::connecting
+        || status.state == StreamDestinationState::reconnecting)
         return kAmber;
     if (status.healthKnown && status.healthLevel >= 2)
         return kRed;

@@ -102,7 +102,9 @@ void StreamPanelDialog::showFailure()
     const QList<StreamDestinationHealth> statuses = destinationStatuses();
     QList<StreamDestinationHealth> down;
     for (const StreamDestinationHealth &status : statuses) {
-        if ((status.state == 4 || status.state == 3) && !status.destinationId.isEmpty())
+        if ((status.state == StreamDestinationState::failed
+             || status.state == StreamDestinationState::reconnecting)
+            && !status.destinationId.isEmpty())
             down.append(status);
     }
     // While others stay on air, the banner says which destination is down and why.
@@ -110,7 +112,9 @@ void StreamPanelDialog::showFailure()
         m_lastFailure = maskStreamSecrets(destinationStatusLines(down), m_destinations);
     refreshBanner();
     QWidget *failed = nullptr;
-    for (const int wanted : {4, 3, 0}) {
+    for (const StreamDestinationState wanted :
+         {StreamDestinationState::failed, StreamDestinationState::reconnecting,
+          StreamDestinationState::connecting}) {
         for (const StreamDestinationHealth &status : statuses) {
             if (status.state != wanted || status.destinationId.isEmpty())
                 continue;
@@ -379,11 +383,13 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
     if (match.main) {
         const StreamDestinationHealth &s = *match.main;
         QString description;
-        if (s.state == 4)
+        if (s.state == StreamDestinationState::failed)
             description = s.message;
-        else if (s.state == 3)
+        else if (s.state == StreamDestinationState::reconnecting)
             description = destinationOutageText(s, QDateTime::currentMSecsSinceEpoch());
-        else if ((s.state == 1 || s.state == 2) && s.healthKnown)
+        else if ((s.state == StreamDestinationState::live
+                  || s.state == StreamDestinationState::congested)
+                 && s.healthKnown)
             description = destinationHealthLine(s);
         if (!description.isEmpty()) {
             QLabel *label = plainMono(maskStreamSecrets(description, m_destinations), 12, 0,
@@ -398,7 +404,9 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
             lowered->setWordWrap(true);
             column->addWidget(lowered);
         }
-        if ((s.state == 1 || s.state == 2) && s.healthKnown) {
+        if ((s.state == StreamDestinationState::live
+             || s.state == StreamDestinationState::congested)
+            && s.healthKnown) {
             const QString advice = streamIssueAdvice(s, settings.height);
             if (!advice.isEmpty()) {
                 QLabel *label = plainUi(advice, 13, destinationGrade(s), true);

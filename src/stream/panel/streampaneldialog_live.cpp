@@ -169,12 +169,14 @@ StatusInput StreamPanelDialog::currentStatusInput() const
     // Off air while every connection is down and being retried: since the first went down.
     const QList<StreamDestinationHealth> all = destinationStatuses();
     const bool anySending = std::any_of(all.cbegin(), all.cend(), [](const auto &row) {
-        return row.state == 1 || row.state == 2;
+        return row.state == StreamDestinationState::live
+               || row.state == StreamDestinationState::congested;
     });
     if ((input.mainOnAir || input.verticalOnAir) && !anySending) {
         qint64 since = 0;
         for (const StreamDestinationHealth &row : all) {
-            if (row.state == 3 && row.downSinceMs > 0 && (since == 0 || row.downSinceMs < since))
+            if (row.state == StreamDestinationState::reconnecting && row.downSinceMs > 0
+                && (since == 0 || row.downSinceMs < since))
                 since = row.downSinceMs;
         }
         if (since > 0)

@@ -104,9 +104,10 @@ QList<DestinationLiveState> destinationStates(const QList<StreamDestinationHealt
     states.reserve(statuses.size());
     for (const StreamDestinationHealth &status : statuses) {
         DestinationLiveState state;
-        state.live = status.state == 1 && !(status.healthKnown && status.healthLevel == 2);
-        state.reconnecting = status.state == 3;
-        state.connecting = status.state == 0;
+        state.live = status.state == StreamDestinationState::live
+                     && !(status.healthKnown && status.healthLevel == 2);
+        state.reconnecting = status.state == StreamDestinationState::reconnecting;
+        state.connecting = status.state == StreamDestinationState::connecting;
         states.append(state);
     }
     return states;

@@ -49,7 +49,7 @@ void TestDestinationHealth::verdicts()
     const DestinationVerdict verdict = health.verdict(1010);
     QCOMPARE(verdict.measuredKbps, std::optional<int>(kbpsPerSecond));
     QCOMPARE(verdict.dropPercent, dropPercent);
-    QCOMPARE(verdict.reason.value_or(-1), reason);
+    QCOMPARE(verdict.reason ? int(*verdict.reason) : -1, reason);
     QCOMPARE(verdict.level, reason < 0 ? 0 : 1);
 }
 
@@ -62,12 +62,12 @@ void TestDestinationHealth::silenceFromTheLastDataIsAProblem()
     health.noteBytes(300000, 2);
     for (int t = 3; t <= 6; ++t)
         health.noteBytes(0, t);
-    QVERIFY(health.verdict(6).reason != std::optional<int>(2));
+    QVERIFY(health.verdict(6).reason != std::optional<StreamIssue>(StreamIssue::notSending));
     health.noteBytes(0, 7);
-    QCOMPARE(health.verdict(7).reason, std::optional<int>(2));
+    QCOMPARE(health.verdict(7).reason, std::optional<StreamIssue>(StreamIssue::notSending));
     QCOMPARE(health.verdict(7).level, 2);
     health.noteBytes(300000, 8);
-    QVERIFY(health.verdict(8).reason != std::optional<int>(2));
+    QVERIFY(health.verdict(8).reason != std::optional<StreamIssue>(StreamIssue::notSending));
 }
 
 void TestDestinationHealth::resetCountsAndWarnsForAMinute()
@@ -75,13 +75,13 @@ void TestDestinationHealth::resetCountsAndWarnsForAMinute()
     DestinationHealth health;
     health.targetKbps = 1000;
     health.down = true;
-    QCOMPARE(health.verdict(10).reason, std::optional<int>(0));
+    QCOMPARE(health.verdict(10).reason, std::optional<StreamIssue>(StreamIssue::connectionLost));
     health.reset(10);
     QCOMPARE(health.reconnects, 1);
     QVERIFY(!health.down);
     for (int t = 11; t <= 70; ++t)
         health.noteBytes(125000, t);
-    QCOMPARE(health.verdict(70).reason, std::optional<int>(6));
+    QCOMPARE(health.verdict(70).reason, std::optional<StreamIssue>(StreamIssue::reconnected));
     QCOMPARE(health.verdict(70).level, 1);
     health.noteBytes(125000, 71);
     QVERIFY(!health.verdict(71).reason);

@@ -31,7 +31,7 @@ QList<StreamAction> actionsOf(const QString &words)
     return actions;
 }
 
-const StreamControlSource kCue{StreamControlSource::cue, QStringLiteral("Welcome")};
+const StreamControlSource kCue{StreamControlSource::Kind::cue, QStringLiteral("Welcome")};
 
 } // namespace
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, detail);
-        QTEST(StreamControlCenter::sourceLabel({kind, detail}), "label");
+        QTEST(StreamControlCenter::sourceLabel({StreamControlSource::Kind(kind), detail}), "label");
     }
 
     void secondsLeft_data()
@@ -264,7 +264,8 @@ private Q_SLOTS:
     void cancelTwice()
     {
         m_center->request({StreamAction::goLive},
-                          {StreamControlSource::phoneRemote, QStringLiteral("Anna")}, false, 30.0);
+                          {StreamControlSource::Kind::phoneRemote, QStringLiteral("Anna")}, false,
+                          30.0);
         const QString id = m_center->pending().first().id;
         g_log.clear();
         QSignalSpy changed(m_center.get(), &StreamControlCenter::stateChanged);

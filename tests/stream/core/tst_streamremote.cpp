@@ -157,8 +157,10 @@ private Q_SLOTS:
                                {QStringLiteral("Church site"), QStringLiteral("reconnecting"), true}};
         center.statusProvider = [&] { return status; };
         center.request({StreamAction::startRecording, StreamAction::goLive},
-                       {StreamControlSource::phoneRemote, QStringLiteral("Anna")}, false, 9.5);
-        center.request({StreamAction::endStream}, {StreamControlSource::scene, QString()}, true);
+                       {StreamControlSource::Kind::phoneRemote, QStringLiteral("Anna")}, false,
+                       9.5);
+        center.request({StreamAction::endStream}, {StreamControlSource::Kind::scene, QString()},
+                       true);
         StreamScheduleEntry weekly = makeScheduleEntry(
                 QDateTime::fromString(QStringLiteral("2026-12-27T09:30:00Z"), Qt::ISODate),
                 {StreamAction::goLive}, true);

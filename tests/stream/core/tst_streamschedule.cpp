@@ -218,8 +218,8 @@ private Q_SLOTS:
         center->tick();
         QCOMPARE(center->pending().size(), 1);
         const StreamControlCenter::Request &request = center->pending().first();
-        QCOMPARE(request.source,
-                 (StreamControlSource{StreamControlSource::schedule, QStringLiteral("Dec 20 10:30")}));
+        QCOMPARE(request.source, (StreamControlSource{StreamControlSource::Kind::schedule,
+                                                      QStringLiteral("Dec 20 10:30")}));
         QCOMPARE(*request.fireAt, m_now.addSecs(10));
         QCOMPARE(StreamControlCenter::sourceLabel(request.source),
                  QStringLiteral("The schedule (Dec 20 10:30)"));

@@ -309,7 +309,7 @@ void TestStreamController::onAirClockWaitsForTheFirstPacket()
     QTest::qWait(3000);
     QVERIFY(stream.status() == Status::Starting || stream.status() == Status::Live);
     for (const StreamDestinationHealth &row : stream.destinationHealth())
-        QCOMPARE(row.state, 0);
+        QCOMPARE(row.state, StreamDestinationState::connecting);
     QVERIFY(!stream.onAirSince().isValid());
     const QDateTime answered = QDateTime::currentDateTimeUtc();
     QVERIFY(listener.start());
@@ -339,7 +339,7 @@ void TestStreamController::failedOpenIsAnError()
     QCOMPARE(stream.lastFailure(), said);
     QVERIFY(failureChanged.count() >= 1);
     QCOMPARE(stream.destinationHealth().size(), 1);
-    QCOMPARE(stream.destinationHealth().first().state, 4);
+    QCOMPARE(stream.destinationHealth().first().state, StreamDestinationState::failed);
     QCOMPARE(stream.destinationHealth().first().failure, StreamFailure::refusedConnection);
     QCOMPARE(stream.destinationHealth().first().name, QStringLiteral("Local"));
     QCOMPARE(stream.delaySeconds(), 0);
@@ -354,7 +354,7 @@ void TestStreamController::failedOpenIsAnError()
     // While the next Go live connects, its destinations say so.
     QVERIFY(stream.goLive(QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(closed)));
     QCOMPARE(stream.destinationHealth().size(), 1);
-    QCOMPARE(stream.destinationHealth().first().state, 0);
+    QCOMPARE(stream.destinationHealth().first().state, StreamDestinationState::connecting);
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 15000);
     stream.stop();
 }
@@ -385,7 +385,7 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
         QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
     }
     QVERIFY(!stream.destinationHealth().isEmpty());
-    QCOMPARE(stream.destinationHealth().first().state, 1);
+    QCOMPARE(stream.destinationHealth().first().state, StreamDestinationState::live);
 
     // No delay: stop(true) ends at once; the recording keeps the sound and goes on with an
     // encode of its own in a part of its own.
@@ -631,7 +631,8 @@ void TestStreamController::reconnectsThroughACut()
     proxy.setRefusing(true);
     proxy.cut();
     QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
-                                     && stream.destinationHealth().first().state == 3,
+                                     && stream.destinationHealth().first().state
+                                                == StreamDestinationState::reconnecting,
                              10000);
     // What the pump does once the whole output is dead.
     QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
@@ -677,7 +678,7 @@ void TestStreamController::givesUpAfterItsAttempts()
     // Nothing of it keeps running; the destination's row says it failed.
     QVERIFY(!m_routing.output("stream"));
     QCOMPARE(stream.destinationHealth().size(), 1);
-    QCOMPARE(stream.destinationHealth().first().state, 4);
+    QCOMPARE(stream.destinationHealth().first().state, StreamDestinationState::failed);
     const qint64 frames = stream.framesPushed();
     QTest::qWait(200);
     QCOMPARE(stream.framesPushed(), frames);
@@ -726,7 +727,8 @@ void TestStreamController::outageRowsAndRecovery()
 
     nginx.stop();
     QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
-                                     && stream.destinationHealth().first().state == 3
+                                     && stream.destinationHealth().first().state
+                                                == StreamDestinationState::reconnecting
                                      && stream.destinationHealth().first().failure
                                                 == StreamFailure::refusedConnection,
                              20000);
@@ -746,7 +748,8 @@ void TestStreamController::outageRowsAndRecovery()
     QElapsedTimer back;
     QVERIFY(nginx.restart());
     back.start();
-    QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().state == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            stream.destinationHealth().first().state == StreamDestinationState::live, 15000);
     QVERIFY2(back.elapsed() <= 6000, qPrintable(QString::number(back.elapsed())));
     // Within a few ticks the row reads as the connection is now. A loaded machine may miss
     // frames of its own meanwhile, which the row rightly reports as this PC's drops; the
@@ -762,7 +765,7 @@ void TestStreamController::outageRowsAndRecovery()
     QVERIFY2(!up.hasIssue || up.issue == StreamIssue::reconnected || ownDropsOnly,
              qPrintable(QStringLiteral("state %1, issue %2, %3 of %4 kb/s, %5% dropped "
                                        "(%6 here)")
-                                .arg(up.state)
+                                .arg(int(up.state))
                                 .arg(int(up.issue))
                                 .arg(up.sentKbps)
                                 .arg(up.neededKbps)

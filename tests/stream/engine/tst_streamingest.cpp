@@ -170,7 +170,8 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     QVERIFY(output.start(options));
     QCOMPARE(output.encodeCount(), 2);
     // The refused one fails on its own, while the others may already be on air.
-    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(3).state, 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(3).state,
+                              StreamDestinationState::failed, 20000);
     auto status = output.destinationStatus();
     QCOMPARE(status.at(3).failure, StreamFailure::keyRefused);
     QCOMPARE(status.at(3).message, streamFailureText(StreamFailure::keyRefused));
@@ -181,7 +182,7 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     }
     status = output.destinationStatus();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(status.at(i).state, 1);
+        QCOMPARE(status.at(i).state, StreamDestinationState::live);
         QCOMPARE(status.at(i).bitrateKbps, i == 2 ? 200 : 300);
         QVERIFY(status.at(i).bytesSent > 0);
     }
@@ -232,12 +233,14 @@ void TestStreamIngest::rtmpsChecksTheServer()
         QVERIFY(output.start(
                 test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key1")), local}, 2)));
         // Each destination ends its connecting on its own.
-        QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state != 0
-                                         && output.destinationStatus().at(1).state != 0,
+        QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state
+                                                 != StreamDestinationState::connecting
+                                         && output.destinationStatus().at(1).state
+                                                    != StreamDestinationState::connecting,
                                  20000);
         const auto status = output.destinationStatus();
-        QCOMPARE(status.at(0).state, 4);
-        QCOMPARE(status.at(1).state, 1);
+        QCOMPARE(status.at(0).state, StreamDestinationState::failed);
+        QCOMPARE(status.at(1).state, StreamDestinationState::live);
         output.stop();
     }
     QSettings().setValue(QStringLiteral("stream/tlsCaFile"), nginx.caFile());
@@ -293,16 +296,17 @@ void TestStreamIngest::srt()
     local.codec = "h264";
     options.encodings = {encoding, local};
     QVERIFY(output.start(options));
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state != 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            output.destinationStatus().at(0).state != StreamDestinationState::connecting, 20000);
     const auto status = output.destinationStatus();
     if (!live) {
-        QCOMPARE(status.at(0).state, 4);
+        QCOMPARE(status.at(0).state, StreamDestinationState::failed);
         QCOMPARE(status.at(0).failure, StreamFailure::passphraseWrong);
         QCOMPARE(status.at(0).message, streamFailureText(StreamFailure::passphraseWrong, true));
         output.stop();
         return;
     }
-    QCOMPARE(status.at(0).state, 1);
+    QCOMPARE(status.at(0).state, StreamDestinationState::live);
     {
         Feeder feeder(output);
         // Encoding on a busy machine can run far below real time.
@@ -336,7 +340,7 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
         QVERIFY(output.start(options));
         QVERIFY(logLines().contains(
                 QStringLiteral("stream: Main primary server not answering — trying the backup")));
-        QCOMPARE(output.destinationStatus().at(0).state, 1);
+        QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::live);
         QVERIFY(output.destinationStatus().at(0).onBackup);
         output.stop();
     }
@@ -354,14 +358,14 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setRefusing(true);
     proxy.cut();
-    QTRY_COMPARE(output.destinationStatus().at(0).state, 3);
+    QTRY_COMPARE(output.destinationStatus().at(0).state, StreamDestinationState::reconnecting);
     const StreamDestinationStatus waiting = output.destinationStatus().at(0);
     QVERIFY(waiting.reconnectAttempt >= 1 && waiting.reconnectAttempt <= 3);
     QCOMPARE(waiting.reconnectAttempts, ReconnectPacing::maxAttempts);
     // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 2 s); the backup is opened at once.
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).reconnects == 1, 15000);
     const StreamDestinationStatus back = output.destinationStatus().at(0);
-    QCOMPARE(back.state, 1);
+    QCOMPARE(back.state, StreamDestinationState::live);
     QVERIFY(back.onBackup);
     QCOMPARE(back.reconnectAttempt, 0);
     QVERIFY(logLines().contains(
@@ -386,13 +390,15 @@ void TestStreamIngest::congestionFlushUnderThrottle()
     Feeder feeder(output);
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setThrottle(20000);
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            output.destinationStatus().at(0).state == StreamDestinationState::congested, 60000);
     const StreamDestinationStatus flushed = output.destinationStatus().at(0);
     QVERIFY(flushed.framesDropped > 0);
     proxy.setThrottle(0);
     // Sending again from a key frame; the congestion mark stays for 5 s.
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent > flushed.framesSent + 30);
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == StreamDestinationState::live,
+                             15000);
     feeder.stop();
     output.stop();
 }
@@ -410,7 +416,7 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
         QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
         proxy.setRefusing(true);
         proxy.cut();
-        QTRY_COMPARE(output.destinationStatus().at(0).state, 3);
+        QTRY_COMPARE(output.destinationStatus().at(0).state, StreamDestinationState::reconnecting);
         feeder.stop();
         QElapsedTimer timer;
         timer.start();
@@ -484,7 +490,7 @@ void TestStreamIngest::refusalsSayWhatFailed()
     QVERIFY(!output.start(options));
     const QList<StreamDestinationStatus> status = output.destinationStatus();
     QCOMPARE(status.size(), 1);
-    QCOMPARE(status.first().state, 4);
+    QCOMPARE(status.first().state, StreamDestinationState::failed);
     QCOMPARE(int(status.first().failure), failure);
     const bool srt = kind.contains(QLatin1String("passphrase"));
     if (failure != int(StreamFailure::codecRefused))
@@ -508,7 +514,8 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).framesSent >= 15, 20000);
 
     nginx.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            output.destinationStatus().at(0).state == StreamDestinationState::reconnecting, 20000);
     const qint64 wentDown = QDateTime::currentMSecsSinceEpoch();
     // The attempts meet a closed port: that is what the status says, with the next try
     // never more than 2 s away in the first minute.
@@ -522,14 +529,15 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
              qPrintable(QString::number(down.nextAttemptInMs)));
     QCOMPARE(down.reconnectAttempts, ReconnectPacing::maxAttempts);
     QTest::qWait(10000);
-    QVERIFY(output.destinationStatus().at(0).state == 3);
+    QVERIFY(output.destinationStatus().at(0).state == StreamDestinationState::reconnecting);
     QVERIFY(output.destinationStatus().at(0).nextAttemptInMs <= 2000);
 
     QElapsedTimer back;
     QVERIFY(nginx.restart());
     back.start();
     const qint64 sentBefore = output.destinationStatus().at(0).framesSent;
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == StreamDestinationState::live,
+                             15000);
     const qint64 ms = back.elapsed();
     // Back within 3 s of the server; the bound leaves room for a loaded machine.
     QVERIFY2(ms <= 6000, qPrintable(QStringLiteral("back after %1 ms").arg(ms)));
@@ -555,18 +563,20 @@ void TestStreamIngest::silentDestinationHoldsBackNoOther()
             {silent.url(), nginx.url(QStringLiteral("alone_key1"))}, 2);
     const qint64 goLive = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(output.start(options));
-    QCOMPARE(output.destinationStatus().at(0).state, 0);
+    QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::connecting);
     Feeder feeder(output);
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).firstSentMs > 0, 10000);
     const qint64 firstPacket = output.destinationStatus().at(1).firstSentMs;
     QVERIFY2(firstPacket - goLive <= 1000,
              qPrintable(QStringLiteral("first packet %1 ms after Go live").arg(firstPacket - goLive)));
-    QCOMPARE(output.destinationStatus().at(0).state, 0);
+    QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::connecting);
 
-    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(0).state, 4, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(0).state,
+                              StreamDestinationState::failed, 30000);
     const QList<StreamDestinationStatus> status = output.destinationStatus();
     QVERIFY(!status.at(0).message.isEmpty());
-    QVERIFY(status.at(1).state == 1 || status.at(1).state == 2);
+    QVERIFY(status.at(1).state == StreamDestinationState::live
+            || status.at(1).state == StreamDestinationState::congested);
     const qint64 sent = status.at(1).framesSent;
     QTRY_VERIFY(output.destinationStatus().at(1).framesSent >= sent + 15);
     feeder.stop();

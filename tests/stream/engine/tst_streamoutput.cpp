@@ -212,9 +212,9 @@ void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
     QCOMPARE(status.at(0).name, QStringLiteral("Main"));
     QCOMPARE(status.at(1).name, QStringLiteral("Destination 2"));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(status.at(i).state, 1);
+        QCOMPARE(status.at(i).state, StreamDestinationState::live);
     for (int i = 3; i < 5; ++i) {
-        QCOMPARE(status.at(i).state, 4);
+        QCOMPARE(status.at(i).state, StreamDestinationState::failed);
         QCOMPARE(status.at(i).message,
                  QStringLiteral("this PC couldn't start its encoder — no hevc encoder opened on "
                                 "this PC (nvenc)"));
@@ -248,12 +248,12 @@ void TestStreamOutput::refusesWhatThisBuildCannotSend()
     options.encodings = {hevc, h264};
     QVERIFY(output.start(options));
     const auto status = output.destinationStatus();
-    QCOMPARE(status.at(0).state, 4);
+    QCOMPARE(status.at(0).state, StreamDestinationState::failed);
     QCOMPARE(status.at(0).failure, StreamFailure::codecRefused);
     QCOMPARE(status.at(0).message,
              QStringLiteral("the destination does not accept this codec — RTMP here carries "
                             "H.264 only; give this destination its own H.264 output"));
-    QCOMPARE(status.at(1).state, 1);
+    QCOMPARE(status.at(1).state, StreamDestinationState::live);
     QCOMPARE(output.encodeCount(), 1);
     output.stop();
 
@@ -267,11 +267,11 @@ void TestStreamOutput::refusesWhatThisBuildCannotSend()
     whipOptions.targets = {target};
     QVERIFY(whip.start(whipOptions));
     const auto whipStatus = whip.destinationStatus();
-    QCOMPARE(whipStatus.at(0).state, 4);
+    QCOMPARE(whipStatus.at(0).state, StreamDestinationState::failed);
     QCOMPARE(whipStatus.at(0).message,
              QStringLiteral("this build's FFmpeg has no WHIP (it needs rebuilding with the whip "
                             "muxer)"));
-    QCOMPARE(whipStatus.at(1).state, 1);
+    QCOMPARE(whipStatus.at(1).state, StreamDestinationState::live);
     whip.stop();
 }
 

@@ -13,7 +13,7 @@ StreamDestinationHealth row(int state, bool known = true, int level = 0, int iss
 {
     StreamDestinationHealth r;
     r.name = QStringLiteral("Dest %1").arg(state);
-    r.state = state;
+    r.state = StreamDestinationState(state);
     r.healthKnown = known;
     r.healthLevel = level;
     if (issue >= 0) {

@@ -111,18 +111,18 @@ private Q_SLOTS:
         StreamController stream(m_fixture->engine());
         StreamExtras *extras = StreamExtras::of(&stream);
         QSignalSpy screens(m_fixture->engine(), &RevozoruvEngine::screensChanged);
-        QVERIFY(extras->addCleanFeed(int(OutputKind::hdmi)).isEmpty());
+        QVERIFY(extras->addCleanFeed(OutputKind::hdmi).isEmpty());
         QCOMPARE(screens.size(), 1);
-        const QString first = extras->addCleanFeed(int(OutputKind::ndi));
-        extras->addCleanFeed(int(OutputKind::sdi));
+        const QString first = extras->addCleanFeed(OutputKind::ndi);
+        extras->addCleanFeed(OutputKind::sdi);
         QVERIFY(!first.isEmpty());
         QCOMPARE(extras->cleanFeedNames(), QStringList({"QIV Clean Feed", "QIV Clean Feed 2"}));
 
         // Named after the count: with the first gone, the next is the third again.
         ScreenModel &model = m_fixture->engine()->screenModel();
         model.removeOutput(model.findScreen(first)->outputAssignments.first().outputID);
-        extras->addCleanFeed(int(OutputKind::spout));
-        extras->addCleanFeed(int(OutputKind::ndi));
+        extras->addCleanFeed(OutputKind::spout);
+        extras->addCleanFeed(OutputKind::ndi);
         QCOMPARE(extras->cleanFeedNames(),
                  QStringList({"QIV Clean Feed 2", "QIV Clean Feed 2", "QIV Clean Feed 3"}));
 

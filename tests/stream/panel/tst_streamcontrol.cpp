@@ -192,7 +192,8 @@ private Q_SLOTS:
         auto *no = child<QPushButton>(&banner, "StreamControlNo");
         auto *yes = child<QPushButton>(&banner, "StreamControlYes");
         local.request({StreamAction::startRecording},
-                      StreamControlSource{StreamControlSource::schedule, "Sun 10:30"}, false, 10);
+                      StreamControlSource{StreamControlSource::Kind::schedule, "Sun 10:30"}, false,
+                      10);
         QVERIFY(!banner.isHidden());
         QCOMPARE(title->text(), QString("Start recording in 10 s"));
         QCOMPARE(banner.findChildren<QLabel *>().at(1)->text(), QString("The schedule (Sun 10:30)"));
@@ -208,9 +209,11 @@ private Q_SLOTS:
 
         // Two at once: the older first, then the other.
         local.request({StreamAction::startRecording},
-                      StreamControlSource{StreamControlSource::schedule, "Sun 12:00"}, false, 10);
+                      StreamControlSource{StreamControlSource::Kind::schedule, "Sun 12:00"}, false,
+                      10);
         local.request({StreamAction::goLive, StreamAction::startRecording},
-                      StreamControlSource{StreamControlSource::phoneRemote, "Alice's phone"}, true);
+                      StreamControlSource{StreamControlSource::Kind::phoneRemote, "Alice's phone"},
+                      true);
         QCOMPARE(local.pending().size(), 2);
         QCOMPARE(banner.shownId(), local.pending().at(0).id);
         no->click(); // Cancel the countdown
@@ -227,7 +230,8 @@ private Q_SLOTS:
 
         // Now runs a countdown at once.
         local.request({StreamAction::goLive},
-                      StreamControlSource{StreamControlSource::schedule, "Sun 12:00"}, false, 10);
+                      StreamControlSource{StreamControlSource::Kind::schedule, "Sun 12:00"}, false,
+                      10);
         QCOMPARE(title->text(), QString("Go live in 10 s"));
         yes->click();
         QCOMPARE(ran.size(), 4);
@@ -243,7 +247,7 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         centre()->request({StreamAction::goLive},
-                          StreamControlSource{StreamControlSource::cue, "Opening"}, true);
+                          StreamControlSource{StreamControlSource::Kind::cue, "Opening"}, true);
         QCOMPARE(banner->geometry().width(), 468);
         QCOMPARE(banner->geometry().x(), 16);
         QCOMPARE(banner->geometry().y(), 52);
@@ -269,19 +273,19 @@ private Q_SLOTS:
         if (stop.isValid())
             QSettings().setValue("qiv.stream.delayStop", stop);
         makeHost();
-        centre()->request({StreamAction::goLive}, StreamControlSource{StreamControlSource::macro, "M"},
-                          false);
+        centre()->request({StreamAction::goLive},
+                          StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QTest::qWait(300);
         centre()->request({StreamAction::endStream},
-                          StreamControlSource{StreamControlSource::macro, "M"}, false);
+                          StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
         if (ending) {
             QTRY_VERIFY(m_stream->endingInSeconds().has_value());
             QCOMPARE(m_stream->status(), Status::Live);
             QVERIFY(m_host->snapshot().endingInSec.has_value());
             // A Go Live while the delayed seconds still go out starts nothing.
             centre()->request({StreamAction::goLive},
-                              StreamControlSource{StreamControlSource::macro, "M"}, false);
+                              StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
             m_stream->stop();
         }
         QTRY_COMPARE(m_stream->status(), Status::Idle);
@@ -333,8 +337,8 @@ private Q_SLOTS:
         tall.vertical = true;
         QVERIFY(saveStreamDestinations({tall}, streamSecretStore()));
         makeHost();
-        centre()->request({StreamAction::goLive}, StreamControlSource{StreamControlSource::macro, "M"},
-                          false);
+        centre()->request({StreamAction::goLive},
+                          StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
         QTRY_VERIFY(StreamExtras::of(m_stream.get())->verticalController());
         StreamController *vertical = StreamExtras::of(m_stream.get())->verticalController();
         QTRY_COMPARE_WITH_TIMEOUT(vertical->status(), Status::Live, 20000);
@@ -342,7 +346,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(vertical->framesPushed() >= 60, 15000);
         QVERIFY(m_host->snapshot().onAir);
         centre()->request({StreamAction::endStream},
-                          StreamControlSource{StreamControlSource::macro, "M"}, false);
+                          StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
         QTRY_COMPARE(vertical->status(), Status::Idle);
         const QJsonObject probe = test::probeMedia(server.recording("qivtall", 10000));
         QCOMPARE(test::firstStream(probe, "video")["height"].toInt(), 1280);
@@ -370,9 +374,9 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         const StreamControlCenter::Status snapshot = m_host->snapshot();
         QVERIFY(snapshot.onAir && snapshot.live && snapshot.testMode);
-        QCOMPARE(destinationStateWord(0), QString("connecting"));
-        QCOMPARE(destinationStateWord(2), QString("behind"));
-        QCOMPARE(destinationStateWord(9), QString("connecting"));
+        QCOMPARE(destinationStateWord(StreamDestinationState::connecting), QString("connecting"));
+        QCOMPARE(destinationStateWord(StreamDestinationState::congested), QString("behind"));
+        QCOMPARE(destinationStateWord(StreamDestinationState(9)), QString("connecting"));
     }
 
     // The host gives the centre its hooks back when it goes.
@@ -382,8 +386,8 @@ private Q_SLOTS:
         QVERIFY(centre()->executor && centre()->statusProvider);
         m_host.reset();
         QVERIFY(!centre()->executor && !centre()->statusProvider);
-        centre()->request({StreamAction::goLive}, StreamControlSource{StreamControlSource::macro, "M"},
-                          false);
+        centre()->request({StreamAction::goLive},
+                          StreamControlSource{StreamControlSource::Kind::macro, "M"}, false);
         QTest::qWait(50);
         QCOMPARE(m_stream->status(), Status::Idle);
 

@@ -58,7 +58,7 @@ StreamDestinationEntry rtmp(const QString &id, const QString &key = QStringLiter
 StreamDestinationHealth status(int state, bool known = false, int level = 0, int lowered = 0)
 {
     StreamDestinationHealth s;
-    s.state = state;
+    s.state = StreamDestinationState(state);
     s.healthKnown = known;
     s.healthLevel = level;
     s.reducedKbps = lowered;

@@ -24,7 +24,11 @@ QList<DestinationLiveState> states(const QString &letters)
     QList<StreamDestinationHealth> rows;
     for (QChar c : letters) {
         StreamDestinationHealth row;
-        row.state = c == 'L' || c == 'H' ? 1 : c == 'R' ? 3 : c == 'C' ? 0 : c == 'B' ? 2 : 4;
+        row.state = StreamDestinationState(c == 'L' || c == 'H' ? 1
+                                           : c == 'R'           ? 3
+                                           : c == 'C'           ? 0
+                                           : c == 'B'           ? 2
+                                                                : 4);
         if (c == 'H') {
             row.healthKnown = true;
             row.healthLevel = 2;

@@ -60,7 +60,7 @@ StreamDestinationHealth status(int state, bool onBackup = false, int level = 0,
                                bool known = false, int reduced = 0)
 {
     StreamDestinationHealth health;
-    health.state = state;
+    health.state = StreamDestinationState(state);
     health.onBackup = onBackup;
     health.healthLevel = level;
     health.healthKnown = known;
