@@ -350,7 +350,8 @@ def glossary_misses(context, source, translation, terms, words):
         shown = translation.replace("&", "")
         if not any(p.search(shown) for p in words[term]):
             misses.append(term)
-        text = pattern.sub(" ", text)
+        if " " in term:
+            text = pattern.sub(" ", text)
     return misses
 
 
