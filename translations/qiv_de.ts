@@ -5829,7 +5829,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>DATEIEN HINZUFÜGEN</translation>
+        <translation>HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Thumbnail size</source>

@@ -5829,7 +5829,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ADICIONAR ARQUIVOS</translation>
+        <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -12459,7 +12459,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>No preset</source>
-        <translation>Nenhuma predefinição</translation>
+        <translation>Sem predefinição</translation>
     </message>
     <message>
         <source>Save as preset…</source>

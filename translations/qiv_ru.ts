@@ -5485,7 +5485,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation>В этом виде у каждого экрана могут быть своя тема и свои видимые слои.</translation>
+        <translation>В этом виде у каждого экрана своя тема и свои видимые слои.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
@@ -5865,7 +5865,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ДОБАВИТЬ ФАЙЛЫ</translation>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -9995,7 +9995,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>ПЛАН ПУНКТОВ</translation>
+        <translation>ПЛАН</translation>
     </message>
     <message>
         <source>ASK QIV</source>

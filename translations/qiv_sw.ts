@@ -5829,7 +5829,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ONGEZA FAILI</translation>
+        <translation>ONGEZA</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -9905,7 +9905,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>AUTO</source>
-        <translation>OTOMATIKI</translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>SONG</source>
@@ -14293,7 +14293,7 @@ Una toleo %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Maigizo na maonyesho. Manukuu ya jukwaa na hatua zinazofuata waigizaji.</translation>
+        <translation>Maigizo na maonyesho. Manukuu na hatua zinazofuata waigizaji.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>

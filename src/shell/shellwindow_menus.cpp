@@ -740,6 +740,9 @@ void ShellWindow::showAskQIV()
 
 bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tabsBar
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitWorkspaceTabsBar();
     if (watched == m_paintProbe && event->type() == QEvent::Paint) {
         m_paintProbe->removeEventFilter(this);
         m_paintProbe = nullptr;
