@@ -7140,7 +7140,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOTES</source>
-        <translation>ÀKỌSÍLẸ̀</translation>
+        <translation>ÀKÍYÈSÍ</translation>
     </message>
     <message>
         <source>RE-ID</source>
