@@ -583,6 +583,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(monoFont(10, 1));
         button->setFixedHeight(24);
+        button->installEventFilter(this);
         focusGroup->addButton(button);
         focusRow->addWidget(button);
         const QString key = QString::fromLatin1(name).toLower();
@@ -648,6 +649,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         // A workspace keeps its whole name: the other buttons of the row give way first.
         tab->ensurePolished();
         tab->setMinimumWidth(tab->sizeHint().width());
+        tab->installEventFilter(this);
         elideToWidth(tab);
         m_workspaceTabGroup->addButton(tab, id);
         tabRow->addWidget(tab);
@@ -984,22 +986,7 @@ void ShellWindow::fitWorkspaceTabsBar()
                                             : Qt::ToolButtonTextBesideIcon);
     setMenuPillCompact(m_editorsPill, compact);
     setMenuPillCompact(m_presetPill, compact);
-    // The tabs and the focus buttons close their padding and letter spacing up (theme.qss
-    // "compact").
-    for (QToolButton *button : m_tabsBar->findChildren<QToolButton *>()) {
-        const QString name = button->objectName();
-        if (name != QLatin1String("WorkspaceTab") && name != QLatin1String("SegBtn"))
-            continue;
-        button->setProperty("compact", compact);
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-        button->setFont(monoFont(10, compact ? 0 : 1));
-        button->updateGeometry();
-        if (name == QLatin1String("WorkspaceTab")) {
-            button->setMinimumWidth(0);
-            button->setMinimumWidth(button->sizeHint().width());
-        }
-    }
+    styleTabsBarButtons();
     m_startButton->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly
                                               : Qt::ToolButtonTextBesideIcon);
     m_startButton->setToolTip(compact ? m_startButton->text() : QString());
@@ -1010,6 +997,35 @@ void ShellWindow::fitWorkspaceTabsBar()
     row->invalidate();
     if (compact)
         m_tabsBarSaving = before - row->minimumSize().width();
+}
+
+void ShellWindow::styleTabsBarButtons()
+{
+    // The tabs and the focus buttons close their padding and letter spacing up (theme.qss
+    // "compact"). Run again whenever the style sheet gives one of them its font back.
+    if (!m_tabsBar || m_stylingTabsBar)
+        return;
+    m_stylingTabsBar = true;
+    const bool compact = m_tabsBarCompact;
+    for (QToolButton *button : m_tabsBar->findChildren<QToolButton *>()) {
+        const QString name = button->objectName();
+        if (name != QLatin1String("WorkspaceTab") && name != QLatin1String("SegBtn"))
+            continue;
+        if (button->property("compact").toBool() != compact) {
+            button->setProperty("compact", compact);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
+        const QFont font = monoFont(10, compact ? 0 : 1);
+        if (button->font() != font)
+            button->setFont(font);
+        button->updateGeometry();
+        if (name == QLatin1String("WorkspaceTab")) {
+            button->setMinimumWidth(0);
+            button->setMinimumWidth(button->sizeHint().width());
+        }
+    }
+    m_stylingTabsBar = false;
 }
 
 void ShellWindow::updateAskButton()

@@ -137,6 +137,7 @@ public:
     void updateLivePillBox(bool listening);
     void updateAskButton();
     void fitWorkspaceTabsBar();
+    void styleTabsBarButtons();
     void updateStreamButton();
     void updateStreamHealthPill();
     void updateProgramRecPill();
@@ -402,6 +403,7 @@ private:
     QToolButton *m_editorsPill = nullptr;
     // The tabs bar's buttons show their icons only, and the pixels that saves.
     bool m_tabsBarCompact = false;
+    bool m_stylingTabsBar = false;
     int m_tabsBarSaving = 0;
     QWidget *m_livePillBox = nullptr;
     QLabel *m_liveDot = nullptr;

@@ -614,10 +614,12 @@ void TestLanguages::walk()
     QFETCH(QString, language);
     startIn(language);
     applyTheme(*qApp);
+    // Shown at its default size first and then made narrow, as an operator does.
     auto window = std::make_unique<ShellWindow>();
-    window->resize(window->minimumSize());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+    window->resize(window->minimumSize());
     // On air and recording, as the pills read then.
     const auto tr = [](const char *text) {
         return QCoreApplication::translate("qiv::ShellWindow", text);
