@@ -17,7 +17,10 @@
       context: fails on a text without a finished translation under the context the
       program looks it up in, a translation whose placeholders, HTML tags or accelerator
       differ from its source (for ja, ko and zh the Latin letter in brackets, "(&F)"),
-      and an obsolete entry
+      and an obsolete entry; a text that leaves out its language's word for a glossary
+      term its English has (translations/glossary/README.md says how the glossaries
+      are read); and a translation of Qt's texts (translations/qtbase_<code>.ts) that
+      is unfinished or differs from its source
 """
 import json
 import os
@@ -154,6 +157,7 @@ def import_(code, files):
 
 
 CJK = ("ja", "ko", "zh-Hans", "zh-Hant")
+GLOSSARY_SHOWN = int(os.environ.get("QIV_GLOSSARY_SHOWN", "10"))
 PLACEHOLDER = re.compile(r"%(?:L?\d|n)")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)[^>]*>")
 
@@ -255,6 +259,122 @@ def mismatch(source, translation, code):
     return None
 
 
+GLOSSARY_DIR = os.path.join(TS_DIR, "glossary")
+LABEL_WORDS = 5
+
+
+def glossary_table(text, first_cell=None):
+    """The rows of the first table whose header's first cell is `first_cell` (of the first
+    table without it), as lists of cells."""
+    rows = []
+    inside = False
+    for line in text.splitlines():
+        cells = [c.strip() for c in line.strip().strip("|").split("|")] if line.lstrip().startswith("|") else None
+        if cells is None:
+            inside = False
+            continue
+        if not inside:
+            if rows:
+                break
+            inside = first_cell is None or cells[0] == first_cell
+            continue
+        if not re.fullmatch(r":?-+:?", cells[0]):
+            rows.append(cells)
+    return rows
+
+
+def glossary_terms():
+    """What each checked term matches in an English source: {term: (pattern, exceptions)}."""
+    path = os.path.join(GLOSSARY_DIR, "README.md")
+    terms = {}
+    if not os.path.exists(path):
+        return terms
+    for cells in glossary_table(open(path, encoding="utf-8").read(), "Term"):
+        term = cells[0].strip("`").lower()
+        also = [w.strip().lower() for w in (cells[1] if len(cells) > 1 else "").split(",") if w.strip()]
+        exceptions = [w.strip().lower() for w in (cells[2] if len(cells) > 2 else "").split(",") if w.strip()]
+        labels = len(cells) > 3 and cells[3].strip() == "labels"
+        words = [term] + also
+        pattern = re.compile(r"\b(?:" + "|".join(re.escape(w).replace(r"\ ", r"[\s-]+") for w in words)
+                             + r")(?:s|es)?\b", re.IGNORECASE)
+        terms[term] = (pattern, exceptions, labels)
+    return terms
+
+
+def term_form(form):
+    """A pattern for one of a language's words for a term: each word of it begins the same
+    way in the translation (the last letter of a longer word may change with its ending), and
+    may end a longer word (German compounds, Arabic's article)."""
+    parts = []
+    for word in form.split():
+        stem = word[:-1] if len(word) >= 5 and word[-1].isalpha() else word
+        parts.append(re.escape(stem))
+    return re.compile(r"\w*\W+".join(parts), re.IGNORECASE)
+
+
+def glossary(code, terms):
+    """{term: [patterns of the language's words]} from translations/glossary/<code>.md: the
+    rows of the table under its heading "Checked terms" with a term of README's list in
+    their first cell (a language without that heading is not checked yet)."""
+    path = os.path.join(GLOSSARY_DIR, f"{code}.md")
+    if not os.path.exists(path):
+        return {}
+    words = {}
+    text = open(path, encoding="utf-8").read()
+    if "\n## Checked terms" not in text:
+        return {}
+    for cells in glossary_table(text.split("\n## Checked terms", 1)[1]):
+        term = cells[0].strip("`").lower()
+        if term in terms and len(cells) > 1 and cells[1]:
+            words[term] = [term_form(f.strip()) for f in cells[1].split("/") if f.strip()]
+    return words
+
+
+def glossary_misses(context, source, translation, terms, words):
+    """The terms the English text has whose word the translation leaves out; a longer term
+    ("cue plan") takes its words away from a shorter one ("cue"). An exception "in <context>"
+    leaves out the texts of that context (the names of transitions, say)."""
+    misses = []
+    text = source.replace("&", "").lower()
+    for term in sorted(words, key=len, reverse=True):
+        pattern, exceptions, labels = terms[term]
+        if labels and len(source.split()) > LABEL_WORDS:
+            continue
+        if "in " + context.lower() in exceptions:
+            continue
+        meant = text
+        for phrase in (e for e in exceptions if not e.startswith("in ")):
+            meant = re.sub(r"(?<!\w)" + re.escape(phrase) + r"(?:s|es)?(?!\w)", " ", meant)
+        if not pattern.search(meant):
+            continue
+        shown = translation.replace("&", "")
+        if not any(p.search(shown) for p in words[term]):
+            misses.append(term)
+        if " " in term:
+            text = pattern.sub(" ", text)
+    return misses
+
+
+def check_qt_catalogues():
+    """Qt's texts translated here, for the languages Qt ships no catalogue of."""
+    problems = []
+    for name in sorted(os.listdir(TS_DIR)):
+        match = re.fullmatch(r"qtbase_(.+)\.ts", name)
+        if not match:
+            continue
+        code = match.group(1)
+        for ctx in ET.parse(os.path.join(TS_DIR, name)).iter("context"):
+            for msg in ctx.iter("message"):
+                src = msg.findtext("source") or ""
+                if not is_finished(msg):
+                    problems.append(f"{name}: untranslated: {ctx.findtext('name')}: {src!r}")
+                    continue
+                p = mismatch(src, msg.find("translation").text or "", code)
+                if p:
+                    problems.append(f"{name}: {p}: {src!r}")
+    return problems
+
+
 def context_keys(tree):
     """(context, source, comment) of each message: a translation applies only under the
     context the program looks its text up in."""
@@ -271,14 +391,17 @@ def check(codes):
                        check=True)
         wanted = {k for k, _ in context_keys(ET.parse(ref))}
     failed = False
+    terms = glossary_terms()
     for code in codes:
         tree = load(code)
         have = dict(context_keys(tree))
+        words = glossary(code, terms)
         missing = [k for k in wanted if k not in have or not is_finished(have[k])]
         obsolete = [k for k, m in have.items() if k not in wanted or
                     (m.find("translation") is not None and
                      m.find("translation").get("type") in ("obsolete", "vanished"))]
         bad = []
+        off = []
         for k, m in have.items():
             if k not in wanted or not is_finished(m):
                 continue
@@ -288,15 +411,24 @@ def check(codes):
                 p = mismatch(k[1], t, code)
                 if p:
                     bad.append((k[1], t, p))
-        if missing or obsolete or bad:
+            # a text counted in one: its forms say the same words
+            for term in glossary_misses(k[0], k[1], texts[-1], terms, words):
+                off.append((term, k[1], texts[-1]))
+        if missing or obsolete or bad or off:
             failed = True
-            print(f"{code}: {len(missing)} untranslated, {len(obsolete)} obsolete, {len(bad)} that differ from their source")
+            print(f"{code}: {len(missing)} untranslated, {len(obsolete)} obsolete, {len(bad)} that differ "
+                  f"from their source, {len(off)} off the glossary")
             for k in sorted(missing)[:5]:
                 print(f"  untranslated: {k[0]}: {k[1]!r}")
             for k in sorted(obsolete)[:5]:
                 print(f"  obsolete: {k[0]}: {k[1]!r}")
             for s, t, p in bad[:10]:
                 print(f"  {p}: {s!r} -> {t!r}")
+            for term, s, t in off[:GLOSSARY_SHOWN]:
+                print(f"  not the glossary's word for {term!r}: {s!r} -> {t!r}")
+    for p in check_qt_catalogues():
+        failed = True
+        print(p)
     if failed:
         print("translations: incomplete (tools/translations.py export CODE DIR lists what is missing)")
         return 1

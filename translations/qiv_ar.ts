@@ -2056,7 +2056,7 @@
     </message>
     <message>
         <source>Sermon notes, an outline, or the words of a song. QIV never writes lyrics or Bible verses from memory.</source>
-        <translation>ملاحظات العظة، أو مخطط، أو كلمات ترنيمة. لا يكتب QIV أبدًا كلمات ترانيم أو آيات من الذاكرة.</translation>
+        <translation>ملاحظات العظة، أو مخطط، أو كلمات ترنيمة. لا يكتب QIV أبدًا كلمات ترانيم أو آيات الكتاب المقدس من الذاكرة.</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -3426,7 +3426,7 @@
     </message>
     <message>
         <source>HOLD</source>
-        <translation>تثبيت</translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Hold / resume — suspends auto-advance (%1)</source>
@@ -3693,7 +3693,7 @@
     </message>
     <message>
         <source>HOLD</source>
-        <translation>تثبيت</translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
@@ -3783,7 +3783,7 @@
     </message>
     <message>
         <source>When a song isn&apos;t in your plan or Library, ask an online provider to name it from the lyrics being sung. Sends a short transcript off your machine.</source>
-        <translation>إن لم تكن الترنيمة في خطتك أو مكتبتك، اطلب من مزوّد على الإنترنت تسميتها من الكلمات المرتَّلة. يُرسل نص قصير خارج جهازك.</translation>
+        <translation>إن لم تكن الترنيمة في خطتك أو مكتبتك، اطلب من مزوّد على الإنترنت تسميتها من الكلمات المرتَّلة. يُرسل تفريغًا قصيرًا خارج جهازك.</translation>
     </message>
     <message>
         <source>Names the song only — never its lyrics. A song already in your Library is added to your plan; anything else is pointed to SongSelect, where you import it under your CCLI licence. Nothing is taken live on its own.</source>
@@ -4313,7 +4313,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>إلى الهواء Alt+↵</translation>
+        <translation>اعرض على الهواء Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4329,7 +4329,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>إلى الهواء: %1 (%2)</translation>
+        <translation>اعرض على الهواء: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -6217,7 +6217,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>تلاشٍ إلى الشفافية</translation>
+        <translation>تلاشٍ ثم مسح</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -7088,7 +7088,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>خذ</translation>
+        <translation>اعرض</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -8570,7 +8570,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to stage</source>
-        <translation>اعرض على المسرح</translation>
+        <translation>اعرض على المنصة</translation>
     </message>
     <message>
         <source>Push to all screens</source>
@@ -9721,7 +9721,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation>يمكن لأي شاشة أن تكون مصدر NDI: اخترها على اليسار، وانقر على مربع وجهتها، واختر NDI. تُرسل باسم تلك الشاشة، بما في ذلك شاشات المسرح.</translation>
+        <translation>يمكن لأي شاشة أن تكون مصدر NDI: اخترها على اليسار، وانقر على مربع وجهتها، واختر NDI. تُرسل باسم تلك الشاشة، بما في ذلك شاشات المنصة.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
@@ -9765,7 +9765,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation>يخفي طبقات على هذا المخرج دون المساس بباقي سلسلة الفيديو. مثال شاشة المسرح: أخفِ الوسائط والكتاب المقدس ليرى المشغّل كلمات واضحة على خلفية سوداء، بينما تعرض شاشة الجمهور المشهد كاملًا.</translation>
+        <translation>يخفي طبقات على هذا المخرج دون المساس بباقي سلسلة الفيديو. مثال شاشة المنصة: أخفِ الوسائط والكتاب المقدس ليرى المشغّل كلمات واضحة على خلفية سوداء، بينما تعرض شاشة الجمهور المشهد كاملًا.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9773,7 +9773,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation>صور / حلقات متحركة / مقاطع فيديو. أخفها على مخارج المسرح لتبقى الملاحظات واضحة.</translation>
+        <translation>صور / حلقات متحركة / مقاطع فيديو. أخفها على مخارج المنصة لتبقى الملاحظات واضحة.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9797,7 +9797,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation>نص الكتاب المقدس. أخفه على المسرح إذا كانت الآية تُعرض عبر ملقّن منفصل.</translation>
+        <translation>نص الكتاب المقدس. أخفه على المنصة إذا كانت الآية تُعرض عبر ملقّن منفصل.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9813,7 +9813,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation>عند التفعيل، تظهر شريحة مخرج الجمهور خلف تخطيط المسرح ليرى العازفون ما هو على الهواء دون الالتفات.</translation>
+        <translation>عند التفعيل، تظهر شريحة مخرج الجمهور خلف تخطيط المنصة ليرى العازفون ما هو على الهواء دون الالتفات.</translation>
     </message>
     <message>
         <source>No audience screens.</source>
@@ -9821,7 +9821,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation>لا توجد شاشات للمسرح.</translation>
+        <translation>لا توجد شاشات للمنصة.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
@@ -10597,7 +10597,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hold Detection</source>
-        <translation>تثبيت التعرّف</translation>
+        <translation>إيقاف التعرّف مؤقتًا</translation>
     </message>
     <message>
         <source>Detection Follows Live</source>
@@ -10613,7 +10613,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>خذ اقتراح التعرّف إلى الهواء</translation>
+        <translation>اعرض اقتراح التعرّف على الهواء</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -14906,7 +14906,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Describe the slides you need, or paste your notes or an outline, and Ask QIV drafts them with AI. You check the draft and insert it into your plan: nothing goes live from Ask QIV, and it never writes lyrics or Bible verses from memory.</source>
-        <translation>صف الشرائح التي تحتاجها، أو الصق ملاحظاتك أو مخططًا، فيصوغ «اسأل QIV» مسودتها بالذكاء الاصطناعي. تراجع المسودة وتدرجها في خطتك: لا شيء يخرج على الهواء من «اسأل QIV»، ولا يكتب أبدًا كلمات ترانيم أو آيات من الذاكرة.</translation>
+        <translation>صف الشرائح التي تحتاجها، أو الصق ملاحظاتك أو مخططًا، فيصوغ «اسأل QIV» مسودتها بالذكاء الاصطناعي. تراجع المسودة وتدرجها في خطتك: لا شيء يخرج على الهواء من «اسأل QIV»، ولا يكتب أبدًا كلمات ترانيم أو آيات الكتاب المقدس من الذاكرة.</translation>
     </message>
     <message>
         <source>Five Ways to Use QIV</source>

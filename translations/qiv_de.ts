@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Hält den aktuellen Ausgabezustand (Cue, Look, Schwarz, Ebenen) als Szene fest, die Sie später erneut auslösen können.</translation>
+        <translation>Hält den aktuellen Ausgabezustand (Ablaufpunkt, Look, Schwarz, Ebenen) als Szene fest, die Sie später erneut auslösen können.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Blackmagic-ATEM-Steuerung über UDP. Verbinden Sie Makros / Eingänge mit Cues für Sendungssteuerung mit einem Klick.</translation>
+        <translation>Blackmagic-ATEM-Steuerung über UDP. Verbinden Sie Makros / Eingänge mit Ablaufpunkten für Sendungssteuerung mit einem Klick.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Ist dies an, erhält „Cue bearbeiten“ eine Zeile BILDMISCHER: Geben Sie einem Cue eine Eingangsnummer, und der ATEM schneidet darauf, sobald der Cue live geht. Makros werden nicht ausgelöst – der Befehl wurde nie an echter Hardware bestätigt, und ein Cue, der im Gottesdienst Schwarz auslöst, ist schlimmer als einer, der nichts tut.</translation>
+        <translation>Ist dies an, erhält „Ablaufpunkt bearbeiten“ eine Zeile BILDMISCHER: Geben Sie einem Ablaufpunkt eine Eingangsnummer, und der ATEM schneidet darauf, sobald der Ablaufpunkt live geht. Makros werden nicht ausgelöst – der Befehl wurde nie an echter Hardware bestätigt, und ein Ablaufpunkt, der im Gottesdienst Schwarz auslöst, ist schlimmer als einer, der nichts tut.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Local interfaces (for remote operator tablets)</source>
-        <translation>Lokale Schnittstellen (für Bediener-Tablets)</translation>
+        <translation>Lokale Schnittstellen (für Tablets zur Fernbedienung)</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Gesprochener Cue-Treffer %1% – sicher heißt, er erreicht Ihre MINDEST-TREFFERSICHERHEIT (%2%).</translation>
+        <translation>Gesprochener Ablaufpunkt-Treffer %1% – sicher heißt, er erreicht Ihre MINDEST-TREFFERSICHERHEIT (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1759,19 +1759,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Cue bearbeiten</translation>
+        <translation>Ablaufpunkt bearbeiten</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue hinzufügen</translation>
+        <translation>Ablaufpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Bearbeitet Titel, Art und Folien dieses Cues direkt.</translation>
+        <translation>Bearbeitet Titel, Art und Folien dieses Ablaufpunkts direkt.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Legt am Ende des Ablaufs einen neuen Cue an.</translation>
+        <translation>Legt am Ende des Ablaufs einen neuen Ablaufpunkt an.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Löst aus, wenn dieser Cue live geht – im selben Moment wie sein Ton.</translation>
+        <translation>Löst aus, wenn dieser Ablaufpunkt live geht – im selben Moment wie sein Ton.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1863,7 +1863,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Cue speichern</translation>
+        <translation>Ablaufpunkt speichern</translation>
     </message>
 </context>
 <context>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>Cue-Ton</translation>
+        <translation>Ablaufpunkt-Ton</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aussehen</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>Color overlay</source>
@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Abschnitt live nehmen</translation>
+        <translation>Abschnitt live zeigen</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Läuft noch – weitere Kapitel, wenn Cues live gehen</translation>
+        <translation>Läuft noch – weitere Kapitel, wenn Ablaufpunkte live gehen</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -2962,7 +2962,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Cues, Bibliothek, Looks, Szenen suchen…</translation>
+        <translation>Ablaufpunkte, Bibliothek, Looks, Szenen suchen…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -2978,7 +2978,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>PUNKT</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aussehen</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3108,7 +3108,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Liedtext eingeben, um die Abschnitte zu sehen.</translation>
+        <translation>Liedtext eingeben, um die Abschnitte in der Vorschau zu sehen.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Cue bearbeiten…</translation>
+        <translation>Ablaufpunkt bearbeiten…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3215,7 +3215,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Cue löschen</translation>
+        <translation>Ablaufpunkt löschen</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3263,7 +3263,7 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Neuer Cue…</translation>
+        <translation>Neuer Ablaufpunkt…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
@@ -3299,11 +3299,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>PUNKT</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Alle Cues</translation>
+        <translation>Alle Ablaufpunkte</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue hinzufügen</translation>
+        <translation>Ablaufpunkt hinzufügen</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3319,11 +3319,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (Cues hierher ziehen, um sie diesem Ablauf hinzuzufügen)</translation>
+        <translation>  (Ablaufpunkte hierher ziehen, um sie diesem Ablauf hinzuzufügen)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Diesen Cue löschen</translation>
+        <translation>Diesen Ablaufpunkt löschen</translation>
     </message>
 </context>
 <context>
@@ -3438,7 +3438,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Klicken Sie in der Seitenleiste auf einen Cue, um live zu gehen, ziehen Sie einen aus dem Bibliotheksbereich herein, oder legen Sie mit &quot;Cue hinzufügen&quot; unten in der Leiste einen an.</translation>
+        <translation>Klicken Sie in der Seitenleiste auf einen Ablaufpunkt, um live zu gehen, ziehen Sie einen aus dem Bibliotheksbereich herein, oder legen Sie mit &quot;Ablaufpunkt hinzufügen&quot; unten in der Leiste einen an.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Eine Bibelstelle, die schon in Ihrem Ablauf steht, springt immer zu diesem Cue – Sie haben sie dort hingesetzt, also soll sie gezeigt werden. Dies geht einen Schritt weiter: Ein Vers OHNE Cue wird sofort erstellt und live gesendet. Standardmäßig aus, weil die meisten Bediener ihn sehen wollen, bevor die Gemeinde ihn sieht.</translation>
+        <translation>Eine Bibelstelle, die schon in Ihrem Ablauf steht, springt immer zu diesem Ablaufpunkt – Sie haben sie dort hingesetzt, also soll sie gezeigt werden. Dies geht einen Schritt weiter: Ein Vers OHNE Ablaufpunkt wird sofort erstellt und live gesendet. Standardmäßig aus, weil die meisten Bediener ihn sehen wollen, bevor die Gemeinde ihn sieht.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4213,7 +4213,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>LIVE Alt+↵</translation>
+        <translation>LIVE ZEIGEN Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Live nehmen: %1 (%2)</translation>
+        <translation>Live zeigen: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue hinzufügen</translation>
+        <translation>Ablaufpunkt hinzufügen</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4279,11 +4279,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Cue zum Bearbeiten wählen</translation>
+        <translation>Ablaufpunkt zum Bearbeiten wählen</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>„Bearbeiten“ ist der Arbeitsplatz zum Gestalten. Klicken Sie links auf einen Cue, um seine Folien anzusehen oder neu zu schreiben; die Live-Position wird nie gestört.</translation>
+        <translation>„Bearbeiten“ ist der Arbeitsplatz zum Gestalten. Klicken Sie links auf einen Ablaufpunkt, um seine Folien anzusehen oder neu zu schreiben; die Live-Position wird nie gestört.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4303,11 +4303,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Cue bearbeiten…</translation>
+        <translation>Ablaufpunkt bearbeiten…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Titel, Art und Folien dieses Cues bearbeiten.</translation>
+        <translation>Titel, Art und Folien dieses Ablaufpunkts bearbeiten.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4359,11 +4359,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Design anwenden (dieser Cue)</translation>
+        <translation>Design anwenden (dieser Ablaufpunkt)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Übergang (dieser Cue)</translation>
+        <translation>Übergang (dieser Ablaufpunkt)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4395,7 +4395,7 @@
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>Hintergrund entfernen</translation>
+        <translation>Hintergrund ausblenden</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -4898,7 +4898,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>ein Ablauf mit seinen Cues</translation>
+        <translation>ein Ablauf mit seinen Ablaufpunkten</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -5138,7 +5138,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Cue wählen…</translation>
+        <translation>Ablaufpunkt wählen…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5158,7 +5158,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alle löschen</translation>
+        <translation>Alles ausblenden</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5182,7 +5182,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(Cue fehlt)</translation>
+        <translation>(Ablaufpunkt fehlt)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5280,13 +5280,13 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>&quot;%1&quot; aus der Bibliothek entfernen? Cues, die schon im Ablauf sind, behalten ihren Text.</translation>
+        <translation>&quot;%1&quot; aus der Bibliothek entfernen? Ablaufpunkte, die schon im Ablauf sind, behalten ihren Text.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>%n Lied aus der Bibliothek entfernen? Cues im Ablauf behalten ihren Text.</numerusform>
-            <numerusform>%n Lieder aus der Bibliothek entfernen? Cues im Ablauf behalten ihren Text.</numerusform>
+            <numerusform>%n Lied aus der Bibliothek entfernen? Ablaufpunkte im Ablauf behalten ihren Text.</numerusform>
+            <numerusform>%n Lieder aus der Bibliothek entfernen? Ablaufpunkte im Ablauf behalten ihren Text.</numerusform>
         </translation>
     </message>
 </context>
@@ -5522,7 +5522,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Jeder Bildschirm nutzt dieses Design, egal was der Cue sagt. Ein Bildschirm mit eigenem Design unten hat trotzdem Vorrang.</translation>
+        <translation>Jeder Bildschirm nutzt dieses Design, egal was der Ablaufpunkt sagt. Ein Bildschirm mit eigenem Design unten hat trotzdem Vorrang.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5649,7 +5649,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Keine Looks angelegt. Ein Look ist eine benannte Design-Zuordnung je Bildschirm – zum Beispiel der Publikumsbildschirm im Lobpreis mit einem warmen Design, während der Bühnenbildschirm eine kontrastreiche Cue-Liste zeigt.</translation>
+        <translation>Keine Looks angelegt. Ein Look ist eine benannte Design-Zuordnung je Bildschirm – zum Beispiel der Publikumsbildschirm im Lobpreis mit einem warmen Design, während der Bühnenbildschirm eine kontrastreiche Ablaufpunkt-Liste zeigt.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5829,7 +5829,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>DATEIEN HINZUFÜGEN</translation>
+        <translation>HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6049,7 +6049,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>Hintergrund entfernen</translation>
+        <translation>Hintergrund ausblenden</translation>
     </message>
     <message>
         <source>When Video Ends</source>
@@ -6744,7 +6744,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Ein Klick auf einen Cue oder eine Folienkachel bringt ihn sofort LIVE zum Publikum. Der große PROGRAMM-Monitor rechts zeigt genau, was die Gemeinde sieht. Mit LEEREN / SCHWARZ nehmen Sie einen Bildschirm weg, mit PUB / BÜH schalten Sie jede Ausgabe ein.</translation>
+        <translation>Ein Klick auf einen Ablaufpunkt oder eine Folienkachel bringt ihn sofort LIVE zum Publikum. Der große PROGRAMM-Monitor rechts zeigt genau, was die Gemeinde sieht. Mit LEEREN / SCHWARZ nehmen Sie einen Bildschirm weg, mit PUB / BÜH schalten Sie jede Ausgabe ein.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6792,7 +6792,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Gestalten Sie die Publikumsausgabe unter DESIGN / LOOKS – Schriften, Farben, Hintergründe, Ausrichtung – je Inhaltstyp (Liedtext oder Bibeltext). Ein Cue kann ein eigenes Design haben. Rechtsklick auf den Programm-Monitor, um nur für Ihren Monitor einen neutralen Hintergrund zu wählen.</translation>
+        <translation>Gestalten Sie die Publikumsausgabe unter DESIGN / LOOKS – Schriften, Farben, Hintergründe, Ausrichtung – je Inhaltstyp (Liedtext oder Bibeltext). Ein Ablaufpunkt kann ein eigenes Design haben. Rechtsklick auf den Programm-Monitor, um nur für Ihren Monitor einen neutralen Hintergrund zu wählen.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6804,7 +6804,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REC nimmt die Predigt auf: die Wörter, eine Kapitelmarke für jeden Cue und den Ton als WAV vom Hörmikrofon (REC startet das Zuhören, wenn es aus ist). Rechtsklick auf REC für „Nur Transkript“, wenn Sie den Ton nicht brauchen. Danach kann „Frühere Aufnahmen“ das Transkript exportieren (TXT/SRT) und KI-PREDIGTNOTIZEN erstellen – Thema, Schlüsselverse, Hauptpunkte und Zusammenfassung – als Textdatei gespeichert.</translation>
+        <translation>REC nimmt die Predigt auf: die Wörter, eine Kapitelmarke für jeden Ablaufpunkt und den Ton als WAV vom Hörmikrofon (REC startet das Zuhören, wenn es aus ist). Rechtsklick auf REC für „Nur Transkript“, wenn Sie den Ton nicht brauchen. Danach kann „Frühere Aufnahmen“ das Transkript exportieren (TXT/SRT) und KI-PREDIGTNOTIZEN erstellen – Thema, wichtige Bibelstellen, Hauptpunkte und Zusammenfassung – als Textdatei gespeichert.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6916,7 +6916,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>PUNKT</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -6944,7 +6944,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>TAKE</source>
-        <translation>NEHMEN</translation>
+        <translation>ZEIGEN</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7004,7 +7004,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Wählen Sie einen Lied-Cue, um die Darstellung des Liedtexts zu bearbeiten.</translation>
+        <translation>Wählen Sie einen Lied-Ablaufpunkt, um die Darstellung des Liedtexts zu bearbeiten.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7152,23 +7152,23 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>AKTUELLER CUE – AUTOMATISCH WEITER IN</translation>
+        <translation>AKTUELLER PUNKT – AUTOMATISCH WEITER IN</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>AKTUELLER CUE – nur manuell weiter</translation>
+        <translation>AKTUELLER PUNKT – nur manuell weiter</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Kein Cue live</translation>
+        <translation>Kein Ablaufpunkt live</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Keine Cues mit automatischem Weiterschalten. Legen Sie es im Cue-Editor fest (Sekunden für &quot;Automatisch weiter&quot; je Cue).</translation>
+        <translation>Keine Ablaufpunkte mit automatischem Weiterschalten. Legen Sie es im Ablaufpunkt-Editor fest (Sekunden für &quot;Automatisch weiter&quot; je Ablaufpunkt).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUES MIT AUTOMATISCHEM WEITERSCHALTEN</translation>
+        <translation>PUNKTE MIT AUTOMATISCHEM WEITERSCHALTEN</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7196,7 +7196,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Notizblock des Bedieners – Erinnerungen vor dem Gottesdienst, Cue-Anpassungen, Tonnotizen…</translation>
+        <translation>Notizblock des Bedieners – Erinnerungen vor dem Gottesdienst, Ablaufpunkt-Anpassungen, Tonnotizen…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7505,7 +7505,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Den Gottesdienstablauf eines Plans als Cues übernehmen. Nur lesend – nichts wird in Planning Center zurückgeschrieben.</translation>
+        <translation>Den Gottesdienstablauf eines Plans als Ablaufpunkte übernehmen. Nur lesend – nichts wird in Planning Center zurückgeschrieben.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7788,7 +7788,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Aktualisiert Bibliothek + gesetzte Cues</translation>
+        <translation>Aktualisiert Bibliothek + gesetzte Ablaufpunkte</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8417,7 +8417,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Cue hinzufügen</translation>
+        <translation>Ablaufpunkt hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -8489,8 +8489,8 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message numerus="yes">
         <source>Recording %n screen(s), each to its own file.</source>
         <translation>
-            <numerusform>%n Bildschirm wird aufgenommen, in eine eigene Datei.</numerusform>
-            <numerusform>%n Bildschirme werden aufgenommen, jeder in eine eigene Datei.</numerusform>
+            <numerusform>Aufnahme von %n Bildschirm in eine eigene Datei.</numerusform>
+            <numerusform>Aufnahme von %n Bildschirmen, jeder in eine eigene Datei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8560,7 +8560,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Spur 1 die Programmmischung, Spur 2 nur das Mikrofon, Spur 3 nur der QIV-Ton – für die Nachbearbeitung. Player spielen Spur 1. Aufnahmen setzen bei jedem Cue ein Kapitel.</translation>
+        <translation>Spur 1 die Programmmischung, Spur 2 nur das Mikrofon, Spur 3 nur der QIV-Ton – für die Nachbearbeitung. Player spielen Spur 1. Aufnahmen setzen bei jedem Ablaufpunkt ein Kapitel.</translation>
     </message>
 </context>
 <context>
@@ -8622,7 +8622,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Als Bibel-Cue hinzufügen</translation>
+        <translation>Als Bibel-Ablaufpunkt hinzufügen</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8645,7 +8645,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(kein Live-Cue)</translation>
+        <translation>(kein Live-Ablaufpunkt)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -9097,7 +9097,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Bühnenmonitor / IEM-Signal. Derselbe Cue, eigenes Gerät.</translation>
+        <translation>Bühnenmonitor / IEM-Signal. Derselbe Ablaufpunkt, eigenes Gerät.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -9765,11 +9765,11 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Recording sermon — click to stop.</source>
-        <translation>Predigt wird aufgenommen – klicken zum Beenden.</translation>
+        <translation>Aufnahme der Predigt – klicken zum Beenden.</translation>
     </message>
     <message>
         <source>Recording transcript — click to stop.</source>
-        <translation>Transkript wird aufgenommen – klicken zum Beenden.</translation>
+        <translation>Aufnahme des Transkripts – klicken zum Beenden.</translation>
     </message>
     <message>
         <source>Transcript only (no audio)</source>
@@ -9804,7 +9804,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Predigttext, ein Thema oder ein paar Stichwörter. QIV sucht sie in Titeln, Schlagwörtern und Texten Ihrer Lieder.</translation>
+        <translation>Bibeltext der Predigt, ein Thema oder ein paar Stichwörter. QIV sucht sie in Titeln, Schlagwörtern und Texten Ihrer Lieder.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10101,7 +10101,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Neuer Cue…</translation>
+        <translation>Neuer Ablaufpunkt…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10265,7 +10265,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alle löschen</translation>
+        <translation>Alles ausblenden</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -10397,7 +10397,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Vorschlag der Erkennung live nehmen</translation>
+        <translation>Vorschlag der Erkennung live zeigen</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10493,7 +10493,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Fügen Sie zuerst einen Lied-Cue hinzu, um ein Arrangement aufzubauen.</translation>
+        <translation>Fügen Sie zuerst einen Lied-Ablaufpunkt hinzu, um ein Arrangement aufzubauen.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10568,7 +10568,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Den aktuellen Ausgabezustand (Cue, Look, Schwarz, Spuren) als Szene festhalten.</translation>
+        <translation>Den aktuellen Ausgabezustand (Ablaufpunkt, Look, Schwarz, Spuren) als Szene festhalten.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10589,8 +10589,8 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>%n Cue nach %1 exportiert</numerusform>
-            <numerusform>%n Cues nach %1 exportiert</numerusform>
+            <numerusform>%n Ablaufpunkt nach %1 exportiert</numerusform>
+            <numerusform>%n Ablaufpunkte nach %1 exportiert</numerusform>
         </translation>
     </message>
     <message>
@@ -10703,10 +10703,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>
             <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
 
-%n Cue wird entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
+%n Ablaufpunkt wird entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
             <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
 
-%n Cues werden entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
+%n Ablaufpunkte werden entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
         </translation>
     </message>
     <message>
@@ -11039,7 +11039,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Klicken Sie links in der Seitenleiste auf ein Lied, um seine Folien hier zu sehen, dann auf „Zum Ablauf hinzufügen“.</translation>
+        <translation>Klicken Sie links in der Seitenleiste auf ein Lied, um seine Folien hier in der Vorschau zu sehen, dann auf „Zum Ablauf hinzufügen“.</translation>
     </message>
 </context>
 <context>
@@ -11407,7 +11407,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 von %2</translation>
+        <translation>Ablaufpunkt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -11418,11 +11418,11 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Nächster Cue</translation>
+        <translation>Nächster Ablaufpunkt</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Cue-Titel</translation>
+        <translation>Ablaufpunkt-Titel</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11641,11 +11641,11 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Kein Cue live</translation>
+        <translation>Kein Ablaufpunkt live</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Wählen Sie einen Cue in der Seitenleiste, oder singen Sie – die automatische Erkennung springt hierher.</translation>
+        <translation>Wählen Sie einen Ablaufpunkt in der Seitenleiste, oder singen Sie – die automatische Erkennung springt hierher.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -11796,7 +11796,7 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Videos, Countdowns und Audio-Cues – was QIV im Raum abspielt.</translation>
+        <translation>Videos, Countdowns und Audio-Einspieler – was QIV im Raum abspielt.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -11895,7 +11895,7 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>Closed captions</source>
-        <translation>Closed Captions</translation>
+        <translation>Untertitel (Closed Captions)</translation>
     </message>
     <message>
         <source>Off</source>
@@ -11926,7 +11926,7 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Jeder Cue, der beim Streamen live geht, wird ein Kapitel. Kopieren Sie sie nach dem Stream in die Beschreibung des YouTube-Videos.</translation>
+        <translation>Jeder Ablaufpunkt, der beim Streamen live geht, wird ein Kapitel. Kopieren Sie sie nach dem Stream in die Beschreibung des YouTube-Videos.</translation>
     </message>
 </context>
 <context>
@@ -12871,7 +12871,7 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Stream oder Aufnahme starten oder stoppen, wenn dieser Cue live geht.</translation>
+        <translation>Stream oder Aufnahme starten oder stoppen, wenn dieser Ablaufpunkt live geht.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -12887,11 +12887,11 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Geht dieser Cue live, fragt ein Banner, bevor etwas passiert.</translation>
+        <translation>Geht dieser Ablaufpunkt live, fragt ein Banner, bevor etwas passiert.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Passiert, sobald dieser Cue live geht. „Live gehen“ nutzt die Ziele und Einstellungen des Stream-Panels.</translation>
+        <translation>Passiert, sobald dieser Ablaufpunkt live geht. „Live gehen“ nutzt die Ziele und Einstellungen des Stream-Panels.</translation>
     </message>
 </context>
 <context>
@@ -14293,7 +14293,7 @@ Sie haben Version %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Theaterstücke und Shows. Übertitel und Cues, die den Schauspielern folgen.</translation>
+        <translation>Theaterstücke und Shows. Übertitel und Ablaufpunkte, die den Schauspielern folgen.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14658,7 +14658,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cues in Ihren Notizen und ein Sendeablauf</translation>
+        <translation>Ablaufpunkte in Ihren Notizen und ein Sendeablauf</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -14686,7 +14686,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Ausgabe › Stream… hat jetzt alles auf sieben Seiten: Ziele, Ton, Video, Aufnahme, Untertitel und Kapitel, weitere Ausgaben und den Zeitplan. „Gleich geht’s los“, „Gleich zurück“ und „Danke fürs Zuschauen“ kommen mit einem Klick in den Stream, und ein Cue, eine Szene oder der Zeitplan kann den Stream starten.</translation>
+        <translation>Ausgabe › Stream… hat jetzt alles auf sieben Seiten: Ziele, Ton, Video, Aufnahme, Untertitel und Kapitel, weitere Ausgaben und den Zeitplan. „Gleich geht’s los“, „Gleich zurück“ und „Danke fürs Zuschauen“ kommen mit einem Klick in den Stream, und ein Ablaufpunkt, eine Szene oder der Zeitplan kann den Stream starten.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14726,7 +14726,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Datei › Importieren › Planning Center… holt den Gottesdienstablauf eines Plans als Cues aus Planning Center, mit Liedtexten, wo Planning Center sie hat, wie auf dem Mac.</translation>
+        <translation>Datei › Importieren › Planning Center… holt den Gottesdienstablauf eines Plans als Ablaufpunkte aus Planning Center, mit Liedtexten, wo Planning Center sie hat, wie auf dem Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -14854,7 +14854,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>Learned Transcriptions now sits in Detection Settings. You can delete several themes at once, and the Open Source Licenses screen lists the software QIV is built on.</source>
-        <translation>Gelernte Transkriptionen stehen jetzt in den Erkennungseinstellungen. Sie können mehrere Designs auf einmal löschen, und die Seite Open-Source-Lizenzen nennt die Software, auf der QIV aufbaut.</translation>
+        <translation>Gelernte Transkriptionen stehen jetzt in den Erkennungseinstellungen. Sie können mehrere Designs auf einmal löschen, und der Bildschirm „Open-Source-Lizenzen“ nennt die Software, auf der QIV aufbaut.</translation>
     </message>
     <message>
         <source>Performance improvements, bug fixes, and refinements to keep your services running smoothly.</source>
@@ -15089,7 +15089,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Als ProRevozoruv-Cue importiert</translation>
+        <translation>Als ProRevozoruv-Ablaufpunkt importiert</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15101,7 +15101,7 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Als ProRevozoruv-6-Cue importiert</translation>
+        <translation>Als ProRevozoruv-6-Ablaufpunkt importiert</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

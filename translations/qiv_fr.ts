@@ -202,8 +202,8 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>%n playlist dans le plan</numerusform>
-            <numerusform>%n playlists dans le plan</numerusform>
+            <numerusform>%n playlist dans le déroulé</numerusform>
+            <numerusform>%n playlists dans le déroulé</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Apparence</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>Color overlay</source>
@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Passer le passage en direct</translation>
+        <translation>Afficher le passage en direct</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Apparence</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3108,7 +3108,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Saisissez des paroles pour voir les sections.</translation>
+        <translation>Saisissez des paroles pour voir l’aperçu des sections.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3675,7 +3675,7 @@
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
-        <translation>Seulement quand un passage est déjà à l’écran, seulement dans ce passage, et au plus un pas toutes les quelques secondes. La régie peut toujours reprendre la main.</translation>
+        <translation>Seulement quand un passage biblique est déjà à l’écran, seulement dans ce passage, et au plus un pas toutes les quelques secondes. La régie peut toujours reprendre la main.</translation>
     </message>
     <message>
         <source>Online Song ID</source>
@@ -4213,7 +4213,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>EN DIRECT Alt+↵</translation>
+        <translation>AFFICHER EN DIRECT Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Passer en direct&#xa0;: %1 (%2)</translation>
+        <translation>Afficher en direct&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4987,7 +4987,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Retour orateur</translation>
+        <translation>Retour scène</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -6073,7 +6073,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Fondu vers transparent</translation>
+        <translation>Fondu puis effacer</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6728,7 +6728,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>Bibliothèque &amp; déroulé</translation>
+        <translation>Bibliothèque &amp; déroulé du culte</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
@@ -6764,7 +6764,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Acoustic song ID + tap-to-learn</source>
-        <translation>Identification acoustique + minutage au toucher</translation>
+        <translation>Identification acoustique des chants + minutage au toucher</translation>
     </message>
     <message>
         <source>In Detection settings → Song Bank, add your own recordings so QIV recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, play the recording, and tap once at each slide — it then follows itself on playback.</source>
@@ -6804,7 +6804,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REC enregistre la prédication&#xa0;: les mots, une marque de chapitre pour chaque élément, et l’audio en WAV depuis le micro d’écoute (REC lance l’écoute si elle est arrêtée). Clic droit sur REC pour «&#xa0;Transcription seule&#xa0;» si l’audio ne vous sert pas. Ensuite, Enregistrements passés peut exporter la transcription (TXT/SRT) et générer des NOTES DE PRÉDICATION par IA — thème, passages clés, points principaux et résumé — enregistrées en fichier texte.</translation>
+        <translation>REC enregistre la prédication&#xa0;: les mots, une marque de chapitre pour chaque élément, et l’audio en WAV depuis le micro d’écoute (REC lance l’écoute si elle est arrêtée). Clic droit sur REC pour «&#xa0;Transcription seule&#xa0;» si l’audio ne vous sert pas. Ensuite, Enregistrements passés peut exporter la transcription (TXT/SRT) et générer des NOTES DE PRÉDICATION par IA — thème, passages bibliques clés, points principaux et résumé — enregistrées en fichier texte.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6944,7 +6944,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>TAKE</source>
-        <translation>PRENDRE</translation>
+        <translation>AFFICHER</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -8362,7 +8362,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Vider l’écran</translation>
+        <translation>Effacer l’écran</translation>
     </message>
     <message>
         <source>Push to audience</source>
@@ -9804,7 +9804,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Texte de la prédication, un thème ou quelques mots-clés. QIV les cherche dans les titres, étiquettes et paroles de vos chants.</translation>
+        <translation>Texte biblique de la prédication, un thème ou quelques mots-clés. QIV les cherche dans les titres, étiquettes et paroles de vos chants.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10397,7 +10397,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Passer la suggestion de la détection en direct</translation>
+        <translation>Afficher la suggestion de la détection en direct</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -11011,7 +11011,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>What each slide tile&apos;s caption shows</source>
-        <translation>Ce que montre la légende de chaque vignette</translation>
+        <translation>Ce que montre la légende de chaque vignette de diapositive</translation>
     </message>
     <message>
         <source>Section names</source>
@@ -11039,7 +11039,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Cliquez sur un chant dans la barre latérale gauche pour voir ici ses diapositives, puis sur Ajouter au déroulé.</translation>
+        <translation>Cliquez sur un chant dans la barre latérale gauche pour voir ici l’aperçu de ses diapositives, puis sur Ajouter au déroulé.</translation>
     </message>
 </context>
 <context>

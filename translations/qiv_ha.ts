@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation>Maɓallan gajerun hanyoyi</translation>
+        <translation>Gajerun hanyoyi</translation>
     </message>
     <message>
         <source>Shortcuts are listed beside their entries in the menu bar.</source>
@@ -5829,7 +5829,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ƘARA FAYILOLI</translation>
+        <translation>ƘARA</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -7172,7 +7172,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>TRANSCRIPT</source>
-        <translation>RUBUTUN MAGANA</translation>
+        <translation>RUBUTU</translation>
     </message>
     <message>
         <source>NOTES</source>
@@ -7737,7 +7737,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation>Maɓallan gajerun hanyoyi</translation>
+        <translation>Gajerun hanyoyi</translation>
     </message>
     <message>
         <source>ADVANCED</source>
@@ -9941,7 +9941,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>TSARIN ABUBUWA</translation>
+        <translation>TSARI</translation>
     </message>
     <message>
         <source>ASK QIV</source>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — %2 foi para a Biblioteca, não para o plano de cues</translation>
+        <translation>%1 — %2 foi para a Biblioteca, não para o roteiro</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -202,8 +202,8 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>%n playlist no plano de cues</numerusform>
-            <numerusform>%n playlists no plano de cues</numerusform>
+            <numerusform>%n playlist no roteiro</numerusform>
+            <numerusform>%n playlists no roteiro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Captura o estado atual da saída (cue, visual, tela preta, faixas) como uma cena que você pode disparar de novo depois.</translation>
+        <translation>Captura o estado atual da saída (item, visual, tela preta, faixas) como uma cena que você pode disparar de novo depois.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Controle do Blackmagic ATEM via UDP. Ligue macros / entradas aos cues para cortes de transmissão com um clique.</translation>
+        <translation>Controle do Blackmagic ATEM via UDP. Ligue macros / entradas aos itens para cortes de transmissão com um clique.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Com isto ligado, Editar cue ganha uma linha SWITCHER DE VÍDEO: dê a um cue um número de entrada e o ATEM corta para ela no momento em que esse cue vai ao vivo. Disparar macros não é oferecido — o comando nunca foi confirmado em hardware real, e um cue que deixa a tela preta durante um culto é pior do que um que não faz nada.</translation>
+        <translation>Com isto ligado, Editar item ganha uma linha SWITCHER DE VÍDEO: dê a um item um número de entrada e o ATEM corta para ela no momento em que esse item vai ao vivo. Disparar macros não é oferecido — o comando nunca foi confirmado em hardware real, e um item que deixa a tela preta durante um culto é pior do que um que não faz nada.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Correspondência do cue falado %1% — certeza significa que passa da sua CONFIANÇA MÍNIMA DE CORRESPONDÊNCIA (%2%).</translation>
+        <translation>Correspondência do item falado %1% — certeza significa que passa da sua CONFIANÇA MÍNIMA DE CORRESPONDÊNCIA (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1759,19 +1759,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Editar cue</translation>
+        <translation>Editar item</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Adicionar cue</translation>
+        <translation>Adicionar item</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Edita aqui mesmo o título, o tipo e os slides deste cue.</translation>
+        <translation>Edita aqui mesmo o título, o tipo e os slides deste item.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Cria um cue novo no fim da ordem do culto.</translation>
+        <translation>Cria um item novo no fim da ordem do culto.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Dispara quando este cue vai ao vivo — no mesmo momento que o áudio dele.</translation>
+        <translation>Dispara quando este item vai ao vivo — no mesmo momento que o áudio dele.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1863,7 +1863,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Salvar cue</translation>
+        <translation>Salvar item</translation>
     </message>
 </context>
 <context>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>áudio do cue</translation>
+        <translation>áudio do item</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Passagem ao vivo</translation>
+        <translation>Exibir passagem ao vivo</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Ainda rodando — mais capítulos conforme os cues vão ao vivo</translation>
+        <translation>Ainda rodando — mais capítulos conforme os itens vão ao vivo</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -2830,7 +2830,7 @@
     </message>
     <message>
         <source>Clear the lower third, or bring it back</source>
-        <translation>Limpar o terço inferior ou trazê-lo de volta</translation>
+        <translation>Limpar a tarja ou trazê-la de volta</translation>
     </message>
     <message>
         <source>Clear every layer, or bring them all back</source>
@@ -2962,7 +2962,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Buscar cues, biblioteca, visuais, cenas…</translation>
+        <translation>Buscar itens, biblioteca, visuais, cenas…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -2978,7 +2978,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3006,7 +3006,7 @@
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plano de cues</translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -3054,7 +3054,7 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation>terço inferior</translation>
+        <translation>tarja</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
@@ -3108,7 +3108,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Digite a letra para ver as seções.</translation>
+        <translation>Digite a letra para ver a prévia das seções.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3139,11 +3139,11 @@
     <name>qiv::CuePlanSidebar</name>
     <message>
         <source>Fire Lower Third</source>
-        <translation>Disparar terço inferior</translation>
+        <translation>Disparar tarja</translation>
     </message>
     <message>
         <source>Edit Lower Third…</source>
-        <translation>Editar terço inferior…</translation>
+        <translation>Editar tarja…</translation>
     </message>
     <message>
         <source>Go Live</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Editar cue…</translation>
+        <translation>Editar item…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3215,7 +3215,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Excluir cue</translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3263,15 +3263,15 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Novo cue…</translation>
+        <translation>Novo item…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
-        <translation>Novo terço inferior…</translation>
+        <translation>Nova tarja…</translation>
     </message>
     <message>
         <source>Add Lower Third</source>
-        <translation>Adicionar terço inferior</translation>
+        <translation>Adicionar tarja</translation>
     </message>
     <message>
         <source>(untitled)</source>
@@ -3299,11 +3299,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Todos os cues</translation>
+        <translation>Todos os itens</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Adicionar cue</translation>
+        <translation>Adicionar item</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3319,11 +3319,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (arraste cues para cá para adicioná-los a este plano)</translation>
+        <translation>  (arraste itens para cá para adicioná-los a este plano)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Excluir este cue</translation>
+        <translation>Excluir este item</translation>
     </message>
 </context>
 <context>
@@ -3438,7 +3438,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Clique em um cue na barra lateral para ir ao vivo, arraste um da área Biblioteca ou use &quot;Adicionar cue&quot; no pé da barra para criar um.</translation>
+        <translation>Clique em um item na barra lateral para ir ao vivo, arraste um da área Biblioteca ou use &quot;Adicionar item&quot; no pé da barra para criar um.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Uma referência que já está na sua ordem sempre pula para esse cue — você a colocou ali, então ela é para ser mostrada. Isto vai um passo além: um versículo SEM cue é montado e vai ao vivo na hora. Desligado por padrão, porque a maioria dos operadores quer ver antes da congregação.</translation>
+        <translation>Uma referência que já está na sua ordem sempre pula para esse item — você a colocou ali, então ela é para ser mostrada. Isto vai um passo além: um versículo SEM item é montado e vai ao vivo na hora. Desligado por padrão, porque a maioria dos operadores quer ver antes da congregação.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4213,7 +4213,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>AO VIVO Alt+↵</translation>
+        <translation>EXIBIR AO VIVO Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Pôr ao vivo: %1 (%2)</translation>
+        <translation>Exibir ao vivo: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Adicionar cue</translation>
+        <translation>Adicionar item</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4279,11 +4279,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Escolha um cue para editar</translation>
+        <translation>Escolha um item para editar</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Editar é a área de criação. Clique em qualquer cue à esquerda para ver ou reescrever os slides; o cursor ao vivo nunca é mexido.</translation>
+        <translation>Editar é a área de criação. Clique em qualquer item à esquerda para ver ou reescrever os slides; o cursor ao vivo nunca é mexido.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4303,11 +4303,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Editar cue…</translation>
+        <translation>Editar item…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Edite o título, o tipo e os slides deste cue.</translation>
+        <translation>Edite o título, o tipo e os slides deste item.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4319,7 +4319,7 @@
     </message>
     <message>
         <source>Too long for a lower third. Right-click → Split in Two.</source>
-        <translation>Longo demais para um terço inferior. Clique com o botão direito → Dividir em dois.</translation>
+        <translation>Longo demais para uma tarja. Clique com o botão direito → Dividir em dois.</translation>
     </message>
     <message>
         <source>Layout: %1</source>
@@ -4359,11 +4359,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Aplicar tema (este cue)</translation>
+        <translation>Aplicar tema (este item)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Transição (este cue)</translation>
+        <translation>Transição (este item)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4898,7 +4898,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>um plano com seus cues</translation>
+        <translation>um plano com seus itens</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -4987,7 +4987,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Monitor de confiança</translation>
+        <translation>Monitor de palco</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5033,7 +5033,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>The “%1” look hides lower thirds.</source>
-        <translation>O visual “%1” oculta os terços inferiores.</translation>
+        <translation>O visual “%1” oculta as tarjas.</translation>
     </message>
     <message>
         <source>The “%1” look hides messages.</source>
@@ -5138,7 +5138,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Escolha um cue…</translation>
+        <translation>Escolha um item…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5182,7 +5182,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(cue faltando)</translation>
+        <translation>(item faltando)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5256,7 +5256,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Adicionar ao plano de cues</translation>
+        <translation>Adicionar ao roteiro</translation>
     </message>
     <message>
         <source>Edit Song…</source>
@@ -5280,13 +5280,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>Remover &quot;%1&quot; da biblioteca? Os cues que já estão no plano mantêm suas palavras.</translation>
+        <translation>Remover &quot;%1&quot; da biblioteca? Os itens que já estão no plano mantêm suas palavras.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>Remover %n música da biblioteca? Os cues que já estão no plano mantêm a letra.</numerusform>
-            <numerusform>Remover %n músicas da biblioteca? Os cues que já estão no plano mantêm a letra.</numerusform>
+            <numerusform>Remover %n música da biblioteca? Os itens que já estão no plano mantêm a letra.</numerusform>
+            <numerusform>Remover %n músicas da biblioteca? Os itens que já estão no plano mantêm a letra.</numerusform>
         </translation>
     </message>
 </context>
@@ -5294,7 +5294,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Adicionar ao plano de cues</translation>
+        <translation>Adicionar ao roteiro</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -5522,7 +5522,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Todas as telas usam este tema, diga o cue o que disser. Uma tela com tema próprio abaixo ainda tem prioridade.</translation>
+        <translation>Todas as telas usam este tema, diga o item o que disser. Uma tela com tema próprio abaixo ainda tem prioridade.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5649,7 +5649,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Nenhum visual criado. Um visual é uma atribuição de temas por tela com nome — por exemplo, a tela do público do Louvor num tema quente enquanto a tela de palco mostra uma lista de cues de alto contraste.</translation>
+        <translation>Nenhum visual criado. Um visual é uma atribuição de temas por tela com nome — por exemplo, a tela do público do Louvor num tema quente enquanto a tela de palco mostra uma lista de itens de alto contraste.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5663,11 +5663,11 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <name>qiv::LowerThirdForm</name>
     <message>
         <source>Lower Third</source>
-        <translation>Terço inferior</translation>
+        <translation>Tarja</translation>
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation>TERÇO INFERIOR</translation>
+        <translation>TARJA</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -5750,15 +5750,15 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <name>qiv::LowerThirdsDialog</name>
     <message>
         <source>Lower Thirds</source>
-        <translation>Terços inferiores</translation>
+        <translation>Tarjas</translation>
     </message>
     <message>
         <source>LOWER THIRDS</source>
-        <translation>TERÇOS INFERIORES</translation>
+        <translation>TARJAS</translation>
     </message>
     <message>
         <source>New lower third</source>
-        <translation>Novo terço inferior</translation>
+        <translation>Nova tarja</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5766,7 +5766,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>No lower thirds yet</source>
-        <translation>Ainda não há terços inferiores</translation>
+        <translation>Ainda não há tarjas</translation>
     </message>
     <message>
         <source>Tap + to create one — e.g. speaker name and role.</source>
@@ -5774,7 +5774,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Create Lower Third</source>
-        <translation>Criar terço inferior</translation>
+        <translation>Criar tarja</translation>
     </message>
     <message>
         <source>(untitled)</source>
@@ -5786,11 +5786,11 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation>Já está no plano de cues</translation>
+        <translation>Já está no roteiro</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Adicionar ao plano de cues</translation>
+        <translation>Adicionar ao roteiro</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5829,7 +5829,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ADICIONAR ARQUIVOS</translation>
+        <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6073,7 +6073,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Esmaecer para transparente</translation>
+        <translation>Esmaecer e limpar</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6732,7 +6732,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>A barra da esquerda é a sua BIBLIOTECA de músicas e Escrituras. Arraste um item — ou clique no + — para adicioná-lo ao PLANO DE CUES (seu roteiro, de cima para baixo). Crie uma música nova colando a letra (Arquivo → Nova música); o QIV a divide sozinho em Estrofe / Refrão / Ponte.</translation>
+        <translation>A barra da esquerda é a sua BIBLIOTECA de músicas e Escrituras. Arraste um item — ou clique no + — para adicioná-lo ao ROTEIRO (seu roteiro, de cima para baixo). Crie uma música nova colando a letra (Arquivo → Nova música); o QIV a divide sozinho em Estrofe / Refrão / Ponte.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
@@ -6744,7 +6744,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Um clique num cue ou numa miniatura de slide põe ao VIVO para o público na hora. O monitor grande de PROGRAMA à direita mostra exatamente o que a congregação vê. Use LIMPAR / PRETO para cortar uma tela, e PÚB / PAL para ativar cada saída.</translation>
+        <translation>Um clique num item ou numa miniatura de slide põe ao VIVO para o público na hora. O monitor grande de PROGRAMA à direita mostra exatamente o que a congregação vê. Use LIMPAR / PRETO para cortar uma tela, e PÚB / PAL para ativar cada saída.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6792,7 +6792,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Estilize a saída do público em TEMA / VISUAIS — fontes, cores, fundos, alinhamento — por tipo de conteúdo (letras ou Escrituras). Um cue pode ter seu próprio tema. Clique com o botão direito no monitor de programa para escolher um fundo neutro só para o seu monitor.</translation>
+        <translation>Estilize a saída do público em TEMA / VISUAIS — fontes, cores, fundos, alinhamento — por tipo de conteúdo (letras ou Escrituras). Um item pode ter seu próprio tema. Clique com o botão direito no monitor de programa para escolher um fundo neutro só para o seu monitor.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6804,7 +6804,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>GRAV captura a pregação: as palavras, uma marca de capítulo a cada cue e o áudio como WAV do microfone de escuta (GRAV começa a ouvir se estiver desligado). Clique com o botão direito em GRAV para &apos;Só transcrição&apos; se não precisar do áudio. Depois, Gravações anteriores pode exportar a transcrição (TXT/SRT) e gerar NOTAS DA PREGAÇÃO com IA — tema, textos-chave, pontos principais e resumo — salvas como arquivo de texto.</translation>
+        <translation>GRAV captura a pregação: as palavras, uma marca de capítulo a cada item e o áudio como WAV do microfone de escuta (GRAV começa a ouvir se estiver desligado). Clique com o botão direito em GRAV para &apos;Só transcrição&apos; se não precisar do áudio. Depois, Gravações anteriores pode exportar a transcrição (TXT/SRT) e gerar NOTAS DA PREGAÇÃO com IA — tema, textos bíblicos principais, pontos principais e resumo — salvas como arquivo de texto.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6916,7 +6916,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -6944,7 +6944,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>TAKE</source>
-        <translation>PEGAR</translation>
+        <translation>EXIBIR</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -6980,7 +6980,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Hide the lower third. Click again to bring it back.</source>
-        <translation>Oculta o terço inferior. Clique de novo para trazê-lo de volta.</translation>
+        <translation>Oculta a tarja. Clique de novo para trazê-la de volta.</translation>
     </message>
     <message>
         <source>ALL CLR</source>
@@ -6988,7 +6988,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Clear all content layers at once (slide, media, video, lower third, messages). Tap again to restore.</source>
-        <translation>Limpa todas as camadas de conteúdo de uma vez (slide, mídia, vídeo, terço inferior, mensagens). Toque de novo para restaurar.</translation>
+        <translation>Limpa todas as camadas de conteúdo de uma vez (slide, mídia, vídeo, tarja, mensagens). Toque de novo para restaurar.</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -7004,7 +7004,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Selecione um cue de música para editar como a letra é apresentada.</translation>
+        <translation>Selecione um item de música para editar como a letra é apresentada.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7152,23 +7152,23 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>CUE ATUAL — AVANÇO AUTOMÁTICO EM</translation>
+        <translation>ITEM ATUAL — AVANÇO AUTOMÁTICO EM</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>CUE ATUAL — só avanço manual</translation>
+        <translation>ITEM ATUAL — só avanço manual</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Nenhum cue ao vivo</translation>
+        <translation>Nenhum item ao vivo</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Nenhum cue com avanço automático. Adicione um no editor de cues (segundos de &quot;Avanço automático&quot; por cue).</translation>
+        <translation>Nenhum item com avanço automático. Adicione um no editor de itens (segundos de &quot;Avanço automático&quot; por item).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUES COM AVANÇO AUTOMÁTICO</translation>
+        <translation>ITENS COM AVANÇO AUTOMÁTICO</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7196,7 +7196,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Bloco do operador — lembretes antes do culto, ajustes de cues, notas de áudio…</translation>
+        <translation>Bloco do operador — lembretes antes do culto, ajustes de itens, notas de áudio…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7505,7 +7505,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Traz a ordem do culto de um plano como cues. Só leitura — nada é gravado de volta no Planning Center.</translation>
+        <translation>Traz a ordem do culto de um plano como itens. Só leitura — nada é gravado de volta no Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7788,7 +7788,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Atualiza a Biblioteca + cues colocados</translation>
+        <translation>Atualiza a Biblioteca + itens colocados</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8417,7 +8417,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Adicionar cue</translation>
+        <translation>Adicionar item</translation>
     </message>
 </context>
 <context>
@@ -8560,7 +8560,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Faixa 1 a mixagem do programa, faixa 2 só o microfone, faixa 3 só o som do QIV — para editar depois. Os players tocam a faixa 1. As gravações marcam um capítulo a cada cue.</translation>
+        <translation>Faixa 1 a mixagem do programa, faixa 2 só o microfone, faixa 3 só o som do QIV — para editar depois. Os players tocam a faixa 1. As gravações marcam um capítulo a cada item.</translation>
     </message>
 </context>
 <context>
@@ -8622,7 +8622,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Adicionar como cue de Escritura</translation>
+        <translation>Adicionar como item de Escritura</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8645,7 +8645,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(nenhum cue ao vivo)</translation>
+        <translation>(nenhum item ao vivo)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -8758,11 +8758,11 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <name>qiv::RevozoruvEngine</name>
     <message>
         <source>Lower Third — Static</source>
-        <translation>Terço inferior — estático</translation>
+        <translation>Tarja — estática</translation>
     </message>
     <message>
         <source>Lower Third — Animated</source>
-        <translation>Terço inferior — animado</translation>
+        <translation>Tarja — animada</translation>
     </message>
 </context>
 <context>
@@ -9097,7 +9097,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Retorno de palco / sinal de IEM. O mesmo cue, com dispositivo próprio.</translation>
+        <translation>Retorno de palco / sinal de IEM. O mesmo item, com dispositivo próprio.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -9517,7 +9517,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation>Só terços inferiores e logotipo, em fundo transparente, para vMix, OBS, ATEM ou TriCaster. Aparece como &quot;%1&quot;.</translation>
+        <translation>Só tarjas e logotipo, em fundo transparente, para vMix, OBS, ATEM ou TriCaster. Aparece como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
@@ -9577,7 +9577,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation>Terços inferiores, referências bíblicas, títulos da pregação.</translation>
+        <translation>Tarjas, referências bíblicas, títulos da pregação.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9941,7 +9941,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>PLANO DE CUES</translation>
+        <translation>ROTEIRO</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -9953,7 +9953,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Lower Thirds</source>
-        <translation>Terços inferiores</translation>
+        <translation>Tarjas</translation>
     </message>
     <message>
         <source>Record Program is running. Click to open the stream panel.</source>
@@ -10101,7 +10101,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Novo cue…</translation>
+        <translation>Novo item…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10261,7 +10261,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Clear Lower Third</source>
-        <translation>Limpar terço inferior</translation>
+        <translation>Limpar tarja</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -10341,7 +10341,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plano de cues</translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
@@ -10397,7 +10397,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Pôr a sugestão da detecção ao vivo</translation>
+        <translation>Exibir a sugestão da detecção ao vivo</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10493,7 +10493,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Adicione primeiro um cue de música para montar um arranjo.</translation>
+        <translation>Adicione primeiro um item de música para montar um arranjo.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10568,7 +10568,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Captura o estado atual da saída (cue, visual, tela preta, faixas) como uma cena.</translation>
+        <translation>Captura o estado atual da saída (item, visual, tela preta, faixas) como uma cena.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10589,8 +10589,8 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>%n cue exportado para %1</numerusform>
-            <numerusform>%n cues exportados para %1</numerusform>
+            <numerusform>%n item exportado para %1</numerusform>
+            <numerusform>%n itens exportados para %1</numerusform>
         </translation>
     </message>
     <message>
@@ -10703,10 +10703,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>
             <numerusform>Limpar a ordem do culto e começar um novo culto?
 
-%n cue será removido. As músicas da sua biblioteca não são afetadas.</numerusform>
+%n item será removido. As músicas da sua biblioteca não são afetadas.</numerusform>
             <numerusform>Limpar a ordem do culto e começar um novo culto?
 
-%n cues serão removidos. As músicas da sua biblioteca não são afetadas.</numerusform>
+%n itens serão removidos. As músicas da sua biblioteca não são afetadas.</numerusform>
         </translation>
     </message>
     <message>
@@ -11039,7 +11039,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Clique numa música na barra lateral esquerda para ver os slides aqui, depois em Adicionar ao plano.</translation>
+        <translation>Clique numa música na barra lateral esquerda para ver a prévia dos slides aqui, depois em Adicionar ao plano.</translation>
     </message>
 </context>
 <context>
@@ -11407,7 +11407,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 de %2</translation>
+        <translation>Item %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -11418,11 +11418,11 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Próximo cue</translation>
+        <translation>Próximo item</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Título do cue</translation>
+        <translation>Título do item</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11641,11 +11641,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Nenhum cue ao vivo</translation>
+        <translation>Nenhum item ao vivo</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Escolha um cue na barra lateral, ou cante — a detecção automática vai pular para cá.</translation>
+        <translation>Escolha um item na barra lateral, ou cante — a detecção automática vai pular para cá.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -11796,7 +11796,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Vídeos, contagens regressivas e cues de áudio — o que o QIV toca no salão.</translation>
+        <translation>Vídeos, contagens regressivas e itens de áudio — o que o QIV toca no salão.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -11895,7 +11895,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Closed captions</source>
-        <translation>Closed caption</translation>
+        <translation>Legendas ocultas (closed caption)</translation>
     </message>
     <message>
         <source>Off</source>
@@ -11926,7 +11926,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Cada cue que vai ao vivo durante a transmissão vira um capítulo. Depois da transmissão, copie-os para a descrição do vídeo no YouTube.</translation>
+        <translation>Cada item que vai ao vivo durante a transmissão vira um capítulo. Depois da transmissão, copie-os para a descrição do vídeo no YouTube.</translation>
     </message>
 </context>
 <context>
@@ -12459,7 +12459,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>No preset</source>
-        <translation>Nenhuma predefinição</translation>
+        <translation>Sem predefinição</translation>
     </message>
     <message>
         <source>Save as preset…</source>
@@ -12511,7 +12511,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Records the words, lower thirds and logo on transparency, without the camera, to key over your own footage. Large: up to about 150 GB an hour at 1080p.</source>
-        <translation>Grava as palavras, os terços inferiores e o logo sobre transparência, sem a câmera, para recortar sobre suas próprias imagens. Grande: até cerca de 150 GB por hora em 1080p.</translation>
+        <translation>Grava as palavras, as tarjas e o logo sobre transparência, sem a câmera, para recortar sobre suas próprias imagens. Grande: até cerca de 150 GB por hora em 1080p.</translation>
     </message>
     <message>
         <source>Program Recording</source>
@@ -12635,11 +12635,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Lyrics and verses go out as lower thirds.</source>
-        <translation>Letras e versículos saem como terços inferiores.</translation>
+        <translation>Letras e versículos saem como tarjas.</translation>
     </message>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-        <translation>Letras e versículos saem em tela cheia. Ligue os terços inferiores num tema e dê esse tema a esta tela para transmitir com visual de TV.</translation>
+        <translation>Letras e versículos saem em tela cheia. Ligue as tarjas num tema e dê esse tema a esta tela para transmitir com visual de TV.</translation>
     </message>
 </context>
 <context>
@@ -12871,7 +12871,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Inicia ou para a transmissão ou a gravação quando este cue vai ao vivo.</translation>
+        <translation>Inicia ou para a transmissão ou a gravação quando este item vai ao vivo.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -12887,11 +12887,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Quando este cue vai ao vivo, um aviso pergunta antes de qualquer coisa acontecer.</translation>
+        <translation>Quando este item vai ao vivo, um aviso pergunta antes de qualquer coisa acontecer.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Acontece assim que este cue vai ao vivo. Ao vivo usa os destinos e as configurações do painel Transmissão.</translation>
+        <translation>Acontece assim que este item vai ao vivo. Ao vivo usa os destinos e as configurações do painel Transmissão.</translation>
     </message>
 </context>
 <context>
@@ -13155,11 +13155,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>New lower third theme</source>
-        <translation>Tema novo de terço inferior</translation>
+        <translation>Tema novo de tarja</translation>
     </message>
     <message>
         <source>LOWER THIRD THEMES</source>
-        <translation>TEMAS DE TERÇO INFERIOR</translation>
+        <translation>TEMAS DE TARJA</translation>
     </message>
     <message>
         <source>Add slide template</source>
@@ -13223,7 +13223,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>New Lower Third Theme</source>
-        <translation>Tema novo de terço inferior</translation>
+        <translation>Tema novo de tarja</translation>
     </message>
     <message>
         <source>Delete “%1”? This cannot be undone.</source>
@@ -13255,11 +13255,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Lower third — this theme&apos;s default</source>
-        <translation>Terço inferior — padrão deste tema</translation>
+        <translation>Tarja — padrão deste tema</translation>
     </message>
     <message>
         <source>Lower third</source>
-        <translation>Terço inferior</translation>
+        <translation>Tarja</translation>
     </message>
     <message>
         <source>Lyrics</source>
@@ -13307,7 +13307,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Lower Third</source>
-        <translation>Terço inferior</translation>
+        <translation>Tarja</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -13395,7 +13395,7 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-        <translation>Nada é pintado atrás dos objetos — para terços inferiores e key/fill.</translation>
+        <translation>Nada é pintado atrás dos objetos — para tarjas e key/fill.</translation>
     </message>
     <message>
         <source>FROM</source>
@@ -13515,7 +13515,7 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation>TERÇO INFERIOR</translation>
+        <translation>TARJA</translation>
     </message>
     <message>
         <source>Place by this theme&apos;s alignment and margin</source>
@@ -13523,11 +13523,11 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>Place by each lower third&apos;s alignment and margin</source>
-        <translation>Posicionar pelo alinhamento e margem de cada terço inferior</translation>
+        <translation>Posicionar pelo alinhamento e margem de cada tarja</translation>
     </message>
     <message>
         <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-        <translation>Ligado: o design vai para a esquerda, o centro ou a direita e fica na margem que cada terço inferior pede. Desligado: fica exatamente onde está desenhado aqui.</translation>
+        <translation>Ligado: o design vai para a esquerda, o centro ou a direita e fica na margem que cada tarja pede. Desligado: fica exatamente onde está desenhado aqui.</translation>
     </message>
     <message>
         <source>Delete object</source>
@@ -13855,7 +13855,7 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>Follow each lower third&apos;s own colours, or fix one here</source>
-        <translation>Seguir as cores de cada terço inferior, ou fixar uma aqui</translation>
+        <translation>Seguir as cores de cada tarja, ou fixar uma aqui</translation>
     </message>
     <message>
         <source>Accent</source>
@@ -14043,7 +14043,7 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>Press Play to watch the whole lower third.</source>
-        <translation>Aperte Reproduzir para ver o terço inferior inteiro.</translation>
+        <translation>Aperte Reproduzir para ver a tarja inteira.</translation>
     </message>
     <message>
         <source>No objects yet</source>
@@ -14179,7 +14179,7 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     </message>
     <message>
         <source>Lower-third</source>
-        <translation>Terço inferior</translation>
+        <translation>Tarja</translation>
     </message>
     <message>
         <source>Translucent</source>
@@ -14285,7 +14285,7 @@ Você tem a versão %2.</translation>
     </message>
     <message>
         <source>Conferences, talks and awards. Speaker decks, guest lower thirds and live captions.</source>
-        <translation>Conferências, palestras e premiações. Apresentações dos palestrantes, terços inferiores dos convidados e legendas ao vivo.</translation>
+        <translation>Conferências, palestras e premiações. Apresentações dos palestrantes, tarjas dos convidados e legendas ao vivo.</translation>
     </message>
     <message>
         <source>Lessons and lectures. Your slides follow you as you teach, with notes for you alone.</source>
@@ -14293,7 +14293,7 @@ Você tem a versão %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Peças e espetáculos. Legendas de palco e cues que acompanham os atores.</translation>
+        <translation>Peças e espetáculos. Legendas de palco e itens que acompanham os atores.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14658,7 +14658,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cues nas suas notas e um roteiro de transmissão</translation>
+        <translation>Itens nas suas notas e um roteiro de transmissão</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -14686,7 +14686,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Saída › Transmissão… agora tem tudo em sete páginas: destinos, som, vídeo, gravação, legendas e capítulos, saídas extras e a agenda. Começamos em breve, Já voltamos e Obrigado por assistir entram na transmissão com um clique, e um cue, uma cena ou a agenda podem iniciar a transmissão.</translation>
+        <translation>Saída › Transmissão… agora tem tudo em sete páginas: destinos, som, vídeo, gravação, legendas e capítulos, saídas extras e a agenda. Começamos em breve, Já voltamos e Obrigado por assistir entram na transmissão com um clique, e um item, uma cena ou a agenda podem iniciar a transmissão.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14726,7 +14726,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Arquivo › Importar › Planning Center… traz a ordem do culto de um plano do Planning Center como cues, com as letras das músicas quando o Planning Center as tem, como no Mac.</translation>
+        <translation>Arquivo › Importar › Planning Center… traz a ordem do culto de um plano do Planning Center como itens, com as letras das músicas quando o Planning Center as tem, como no Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -14774,7 +14774,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>Suggest Setlist, Preaching Manager, Reading Plans, Reference Scanner, Translation Overlay and Stock Media are together in the new Tools menu. F2 clears the text, F3 the media, F4 the lower third and F5 everything; on a Mac laptop, hold fn.</source>
-        <translation>Sugerir repertório, Gerenciador de pregação, Planos de leitura, Leitor de referências, Sobreposição de tradução e Mídia de banco estão juntos no novo menu Ferramentas. F2 limpa o texto, F3 a mídia, F4 o terço inferior e F5 tudo; num notebook Mac, segure fn.</translation>
+        <translation>Sugerir repertório, Gerenciador de pregação, Planos de leitura, Leitor de referências, Sobreposição de tradução e Mídia de banco estão juntos no novo menu Ferramentas. F2 limpa o texto, F3 a mídia, F4 a tarja e F5 tudo; num notebook Mac, segure fn.</translation>
     </message>
     <message>
         <source>Show a Verse in One Click</source>
@@ -14830,7 +14830,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>If you put up a lower third, a message or media that the Look hides on every audience screen, QIV says so. Show anyway brings it back.</source>
-        <translation>Se você puser um terço inferior, uma mensagem ou mídia que o visual esconde em todas as telas do público, o QIV avisa. Mostrar mesmo assim traz de volta.</translation>
+        <translation>Se você puser uma tarja, uma mensagem ou mídia que o visual esconde em todas as telas do público, o QIV avisa. Mostrar mesmo assim traz de volta.</translation>
     </message>
     <message>
         <source>Help Is Built In</source>
@@ -15089,7 +15089,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Importado como cue do ProRevozoruv</translation>
+        <translation>Importado como item do ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15101,7 +15101,7 @@ a configuração atual.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Importado como cue do ProRevozoruv 6</translation>
+        <translation>Importado como item do ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Extra outputs</source>
-        <translation>Доп. выходы</translation>
+        <translation>Доп. выводы</translation>
     </message>
     <message>
         <source>Schedule &amp; control</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Сохраняет текущее состояние выхода (пункт, вид, затемнение, линии) как снимок, который можно запустить позже.</translation>
+        <translation>Сохраняет текущее состояние вывода (пункт, вид, затемнение, линии) как снимок, который можно запустить позже.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Sets the words QIV uses (a service, an event, a lesson, a show, an episode), whether speech recognition expects worship vocabulary, and a starting layout.</source>
-        <translation>Задаёт слова, которыми говорит QIV (служение, мероприятие, урок, шоу, выпуск), ожидает ли распознавание речи церковную лексику, и начальную раскладку.</translation>
+        <translation>Задаёт слова, которыми говорит QIV (служение, мероприятие, урок, шоу, выпуск), ожидает ли распознавание речи лексику прославления, и начальную раскладку.</translation>
     </message>
     <message>
         <source>Show the Bible tab</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Send the audience output as an NDI stream over the local network.</source>
-        <translation>Передавать выход для зала как поток NDI по локальной сети.</translation>
+        <translation>Передавать вывод для зала как поток NDI по локальной сети.</translation>
     </message>
     <message>
         <source>Learn more about NDI® at %1</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Совпадение голосовой команды %1% — «уверенно» значит, что оно выше вашего МИН. УВЕРЕННОСТЬ СОВПАДЕНИЯ (%2%).</translation>
+        <translation>Совпадение голосового пункта %1% — «уверенно» значит, что оно выше вашей МИН. УВЕРЕННОСТИ СОВПАДЕНИЯ (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Save Arrangement</source>
@@ -2552,7 +2552,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Verses %1–%2</source>
@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Отрывок в эфир</translation>
+        <translation>Показать отрывок в эфире</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2684,7 +2684,7 @@
     </message>
     <message>
         <source>CLEAR</source>
-        <translation>ОЧИСТИТЬ</translation>
+        <translation>УБРАТЬ</translation>
     </message>
     <message>
         <source>Dismiss all suggestions</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>Output</source>
-        <translation>Выход</translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>B  or  .</source>
@@ -3130,7 +3130,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Введите текст, чтобы увидеть части.</translation>
+        <translation>Введите текст, чтобы просмотреть части.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3305,7 +3305,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>%1 SELECTED</source>
@@ -3356,7 +3356,7 @@
     </message>
     <message>
         <source>Take the order of service live from the top (%1)</source>
-        <translation>Начать порядок служения с начала (%1)</translation>
+        <translation>Начать порядок служения в эфире с начала (%1)</translation>
     </message>
     <message>
         <source>HOLD</source>
@@ -3376,7 +3376,7 @@
     </message>
     <message>
         <source>Clear the live output, back to pre-service (%1)</source>
-        <translation>Очистить эфир, вернуться к началу служения (%1)</translation>
+        <translation>Убрать эфир с вывода, вернуться к началу служения (%1)</translation>
     </message>
     <message>
         <source>This item&apos;s time so far, against its planned length</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>HOLD</source>
-        <translation>УДЕРЖАТЬ</translation>
+        <translation>ПАУЗА</translation>
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
@@ -3775,7 +3775,7 @@
     </message>
     <message>
         <source>Teach song detection a line it keeps mishearing</source>
-        <translation>Научить распознавание строке, которую оно всё время слышит неверно</translation>
+        <translation>Научить распознавание песен строке, которую оно всё время слышит неверно</translation>
     </message>
     <message>
         <source>Detection Diagnostics</source>
@@ -4238,7 +4238,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>В ЭФИР Alt+↵</translation>
+        <translation>ПОКАЗАТЬ В ЭФИРЕ Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4254,7 +4254,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>В эфир: %1 (%2)</translation>
+        <translation>Показать в эфире: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -5190,7 +5190,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистить всё</translation>
+        <translation>Убрать всё</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5421,7 +5421,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::LiveOutputWindow</name>
     <message>
         <source>QIV Output</source>
-        <translation>Выход QIV</translation>
+        <translation>Вывод QIV</translation>
     </message>
 </context>
 <context>
@@ -5485,7 +5485,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation>В этом виде у каждого экрана могут быть своя тема и свои видимые слои.</translation>
+        <translation>В этом виде у каждого экрана своя тема и свои видимые слои.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
@@ -5577,7 +5577,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Move this output to a screen of its own, so this Look can give it a different theme and layers.</source>
-        <translation>Перенести этот выход на отдельный экран, чтобы этот вид мог дать ему другую тему и слои.</translation>
+        <translation>Перенести этот вывод на отдельный экран, чтобы этот вид мог дать ему другую тему и слои.</translation>
     </message>
     <message>
         <source>These outputs show the same picture. To treat one differently, give it its own screen.</source>
@@ -5668,7 +5668,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Delete this theme? This cannot be undone.</source>
@@ -5865,7 +5865,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ДОБАВИТЬ ФАЙЛЫ</translation>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6109,7 +6109,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Растворение</translation>
+        <translation>Растворение и убрать</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6467,7 +6467,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>End of the running order</source>
-        <translation>Конец порядка показа</translation>
+        <translation>Конец порядка служения</translation>
     </message>
     <message>
         <source>End of the rundown</source>
@@ -6780,7 +6780,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Один щелчок по пункту или плитке слайда сразу выводит его В ЭФИР для зала. Большой монитор ПРОГРАММА справа показывает ровно то, что видит собрание. ОЧИСТИТЬ / ЧЁРНЫЙ убирают экран, а ЗАЛ / СЦЕНА включают каждый выход.</translation>
+        <translation>Один щелчок по пункту или плитке слайда сразу выводит его В ЭФИР для зала. Большой монитор ПРОГРАММА справа показывает ровно то, что видит собрание. ОЧИСТИТЬ / ЧЁРНЫЙ убирают экран, а ЗАЛ / СЦЕНА включают каждый вывод.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6828,7 +6828,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Оформляйте выход для зала в ТЕМЫ / ВИДЫ — шрифты, цвета, фоны, выравнивание — для каждого типа содержимого (песни или Писание). У пункта может быть своя тема. Щёлкните правой кнопкой монитор программы, чтобы выбрать нейтральный фон только для своего монитора.</translation>
+        <translation>Оформляйте вывод для зала в ТЕМЫ / ВИДЫ — шрифты, цвета, фоны, выравнивание — для каждого типа содержимого (песни или Писание). У пункта может быть своя тема. Щёлкните правой кнопкой монитор программы, чтобы выбрать нейтральный фон только для своего монитора.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6848,15 +6848,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Outputs, NDI &amp; streaming</source>
-        <translation>Выходы, NDI &amp; трансляция</translation>
+        <translation>Выводы, NDI &amp; трансляция</translation>
     </message>
     <message>
         <source>In Screen Setup, map physical displays to outputs (audience / stage). QIV can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from Extras Download.</source>
-        <translation>В настройке экранов сопоставьте физические экраны с выходами (зал / сцена). QIV может отправлять программу как NDI в OBS/vMix, записывать или транслировать её по RTMP и принимать камеру / DeckLink SDI / NDI как видеовход. Дополнительные модели и пакеты Библий скачиваются в «Дополнительных загрузках».</translation>
+        <translation>В настройке экранов сопоставьте физические экраны с выводами (зал / сцена). QIV может отправлять программу как NDI в OBS/vMix, записывать или транслировать её по RTMP и принимать камеру / DeckLink SDI / NDI как видеовход. Дополнительные модели и пакеты Библий скачиваются в «Дополнительных загрузках».</translation>
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>Нет второго монитора? Отключите выход, и QIV покажет его в окне, чтобы можно было репетировать.</translation>
+        <translation>Нет второго монитора? Отключите вывод, и QIV покажет его в окне просмотра, чтобы можно было репетировать.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -6964,11 +6964,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation>ВЫХОД</translation>
+        <translation>ВЫВОД</translation>
     </message>
     <message>
         <source>CLEAR</source>
-        <translation>ОЧИСТИТЬ</translation>
+        <translation>УБРАТЬ</translation>
     </message>
     <message>
         <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
@@ -6980,7 +6980,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>В ЭФИР</translation>
+        <translation>ПОКАЗАТЬ</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7000,7 +7000,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hide the slide text on the target output(s). Click again to restore.</source>
-        <translation>Скрыть текст слайда на выбранных выходах. Нажмите ещё раз, чтобы вернуть.</translation>
+        <translation>Скрыть текст слайда на выбранных выводах. Нажмите ещё раз, чтобы вернуть.</translation>
     </message>
     <message>
         <source>MEDIA</source>
@@ -7008,7 +7008,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-        <translation>Убрать слой медиа/видео на выбранных выходах. Нажмите ещё раз, чтобы вернуть.</translation>
+        <translation>Убрать слой медиа/видео на выбранных выводах. Нажмите ещё раз, чтобы вернуть.</translation>
     </message>
     <message>
         <source>L3</source>
@@ -7032,11 +7032,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation>ВЫХОДЫ</translation>
+        <translation>ВЫВОДЫ</translation>
     </message>
     <message>
         <source>Hard-disable every %1 output (closes its window). Distinct from CLEAR/BLACK which just blanks the lane.</source>
-        <translation>Полностью отключить все выходы «%1» (закрывает их окна). В отличие от ОЧИСТИТЬ/ЧЁРНЫЙ, которые только затемняют линию.</translation>
+        <translation>Полностью отключить все выводы «%1» (закрывает их окна). В отличие от ОЧИСТИТЬ/ЧЁРНЫЙ, которые только затемняют линию.</translation>
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
@@ -7076,7 +7076,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Broadcast to every output (audience + stage)</source>
-        <translation>На все выходы (зал + сцена)</translation>
+        <translation>На все выводы (зал + сцена)</translation>
     </message>
     <message>
         <source>Stage display only — operator → speaker channel</source>
@@ -7240,7 +7240,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TRANSCRIPT LIVE</source>
-        <translation>РАСШИФРОВКА ИДЁТ</translation>
+        <translation>РАСШИФРОВКА В ЭФИРЕ</translation>
     </message>
     <message>
         <source>The detection microphone is gone. QIV hears nothing until it is back; STOP ends listening.</source>
@@ -8206,7 +8206,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Show on output</source>
-        <translation>Показывать на выходе</translation>
+        <translation>Показывать на выводе</translation>
     </message>
     <message>
         <source>No image selected</source>
@@ -8404,7 +8404,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Type a message above to start a recent shelf.</source>
@@ -8412,7 +8412,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Очистить экран</translation>
+        <translation>Убрать с экрана</translation>
     </message>
     <message>
         <source>Push to audience</source>
@@ -9046,7 +9046,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-        <translation>Назначьте каждому выходу физический экран или оставьте без назначения, чтобы он работал в окне.</translation>
+        <translation>Назначьте каждому выводу физический экран или оставьте без назначения, чтобы он работал в окне.</translation>
     </message>
     <message>
         <source>Identify: Screens</source>
@@ -9058,11 +9058,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Identify: Outputs</source>
-        <translation>Показать: выходы</translation>
+        <translation>Показать: выводы</translation>
     </message>
     <message>
         <source>Flash each assigned output&apos;s role on its display.</source>
-        <translation>Показать роль каждого назначенного выхода на его экране.</translation>
+        <translation>Показать роль каждого назначенного вывода на его экране.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -9122,7 +9122,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT ROUTING</source>
-        <translation>МАРШРУТИЗАЦИЯ ВЫХОДОВ</translation>
+        <translation>МАРШРУТИЗАЦИЯ ВЫВОДОВ</translation>
     </message>
     <message>
         <source>Spatial Audio</source>
@@ -9214,7 +9214,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove this output</source>
-        <translation>Удалить этот выход</translation>
+        <translation>Удалить этот вывод</translation>
     </message>
     <message>
         <source>Screen Color</source>
@@ -9310,7 +9310,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-        <translation>Замена темы для этого выхода сцены. Полезно, когда монитору выступающего нужен текст крупнее, проще раскладка или другие цвета, чем в зале.</translation>
+        <translation>Замена темы для этого вывода сцены. Полезно, когда монитору выступающего нужен текст крупнее, проще раскладка или другие цвета, чем в зале.</translation>
     </message>
     <message>
         <source>Same as Audience</source>
@@ -9334,7 +9334,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Flashes a test pattern on the selected output&apos;s assigned display.</source>
-        <translation>Показывает тестовую таблицу на экране, назначенном выбранному выходу.</translation>
+        <translation>Показывает тестовую таблицу на экране, назначенном выбранному выводу.</translation>
     </message>
     <message>
         <source>Rename…</source>
@@ -9354,15 +9354,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Turn every %1 output on or off</source>
-        <translation>Включить или выключить все выходы «%1»</translation>
+        <translation>Включить или выключить все выводы «%1»</translation>
     </message>
     <message>
         <source>Turned every %1 output on</source>
-        <translation>Все выходы «%1» включены</translation>
+        <translation>Все выводы «%1» включены</translation>
     </message>
     <message>
         <source>Turned every %1 output off</source>
-        <translation>Все выходы «%1» выключены</translation>
+        <translation>Все выводы «%1» выключены</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9370,7 +9370,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation>ВЫХОД</translation>
+        <translation>ВЫВОД</translation>
     </message>
     <message>
         <source>Windowed</source>
@@ -9394,7 +9394,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Single: this output shows the whole picture.</source>
-        <translation>Одиночный: этот выход показывает всю картинку.</translation>
+        <translation>Одиночный: этот вывод показывает всю картинку.</translation>
     </message>
     <message>
         <source>Mirror</source>
@@ -9402,7 +9402,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Mirror: this output shows the same picture as the others.</source>
-        <translation>Зеркало: этот выход показывает ту же картинку, что и остальные.</translation>
+        <translation>Зеркало: этот вывод показывает ту же картинку, что и остальные.</translation>
     </message>
     <message>
         <source>Grouped</source>
@@ -9410,7 +9410,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Grouped: this output shows one slice of the picture. Set which slice below.</source>
-        <translation>Группа: этот выход показывает часть картинки. Какую — задайте ниже.</translation>
+        <translation>Группа: этот вывод показывает часть картинки. Какую — задайте ниже.</translation>
     </message>
     <message>
         <source>stage</source>
@@ -9554,7 +9554,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation>Медленнее, зато исправляет чёрный, рваный или мерцающий выход на компьютере с ненадёжным видеодрайвером. Вступает в силу после перезапуска QIV Vavozarar.</translation>
+        <translation>Медленнее, зато исправляет чёрный, рваный или мерцающий вывод на компьютере с ненадёжным видеодрайвером. Вступает в силу после перезапуска QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
@@ -9606,7 +9606,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation>Скрывает слои на этом выходе, не затрагивая остальную видеоцепочку. Пример для экрана сцены: скрыть медиа и Библию, чтобы оператор видел чистые тексты песен на чёрном фоне, а экран для зала показывал всю сцену.</translation>
+        <translation>Скрывает слои на этом выводе, не затрагивая остальную видеоцепочку. Пример для экрана сцены: скрыть медиа и Библию, чтобы оператор видел чистые тексты песен на чёрном фоне, а экран для зала показывал всю сцену.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9614,7 +9614,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation>Фото / анимированные фоны / видео. Скройте на выходах сцены, чтобы заметки читались легко.</translation>
+        <translation>Фото / анимированные фоны / видео. Скройте на выводах сцены, чтобы заметки читались легко.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9654,7 +9654,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation>Если включено, слайд выхода для зала отображается позади раскладки сцены, чтобы музыканты видели, что в эфире, не оборачиваясь.</translation>
+        <translation>Если включено, слайд вывода для зала отображается позади раскладки сцены, чтобы музыканты видели, что в эфире, не оборачиваясь.</translation>
     </message>
     <message>
         <source>No audience screens.</source>
@@ -9995,7 +9995,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>ПЛАН ПУНКТОВ</translation>
+        <translation>ПЛАН</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -10079,7 +10079,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
-        <translation>Включите Выход → Слайды за голосом, чтобы следовать за актёрами.</translation>
+        <translation>Включите Вывод → Слайды за голосом, чтобы следовать за актёрами.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10267,7 +10267,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>&amp;Output</source>
-        <translation>В&amp;ыход</translation>
+        <translation>В&amp;ывод</translation>
     </message>
     <message>
         <source>Screen Setup…</source>
@@ -10299,7 +10299,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Clear Quick Screen</source>
@@ -10319,7 +10319,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистить всё</translation>
+        <translation>Убрать всё</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -10435,7 +10435,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hold Detection</source>
-        <translation>Удержать распознавание</translation>
+        <translation>Пауза распознавания</translation>
     </message>
     <message>
         <source>Detection Follows Live</source>
@@ -10451,7 +10451,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Вывести предложение распознавания в эфир</translation>
+        <translation>Показать предложение распознавания в эфире</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10559,15 +10559,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Output closed</source>
-        <translation>Выход закрыт</translation>
+        <translation>Вывод закрыт</translation>
     </message>
     <message>
         <source>Output (mirrored — 1 screen)</source>
-        <translation>Выход (зеркально — 1 экран)</translation>
+        <translation>Вывод (зеркально — 1 экран)</translation>
     </message>
     <message>
         <source>Output on external display</source>
-        <translation>Выход на внешнем экране</translation>
+        <translation>Вывод на внешнем экране</translation>
     </message>
     <message>
         <source>Stage display closed</source>
@@ -10623,7 +10623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Сохранить текущее состояние выхода (пункт, вид, затемнение, линии) как снимок.</translation>
+        <translation>Сохранить текущее состояние вывода (пункт, вид, затемнение, линии) как снимок.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10703,7 +10703,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Streaming live</source>
-        <translation>Трансляция идёт</translation>
+        <translation>Трансляция в эфире</translation>
     </message>
     <message>
         <source>Stream stopped</source>
@@ -11103,7 +11103,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Нажмите песню на левой панели, чтобы увидеть здесь её слайды, затем «В план».</translation>
+        <translation>Нажмите песню на левой панели, чтобы просмотреть здесь её слайды, затем «В план».</translation>
     </message>
 </context>
 <context>
@@ -11192,7 +11192,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>+ Live</source>
-        <translation>+ Живое</translation>
+        <translation>+ Эфир</translation>
     </message>
     <message>
         <source>+ Shape</source>
@@ -11272,7 +11272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push this layout to the live stage display.</source>
-        <translation>Вывести эту раскладку на экран сцены.</translation>
+        <translation>Вывести эту раскладку на экран сцены в эфире.</translation>
     </message>
     <message>
         <source>Choose video</source>
@@ -12146,11 +12146,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamDestinationOutputRow</name>
     <message>
         <source>Output</source>
-        <translation>Выход</translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>Output for this destination</source>
-        <translation>Выход для этого направления</translation>
+        <translation>Вывод для этого направления</translation>
     </message>
     <message>
         <source>Give this destination its own size, bitrate or codec — Facebook at 1080p beside YouTube in 4K. A different output is a second encode.</source>
@@ -12421,7 +12421,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Change this destination&apos;s server, key, backup and output.</source>
-        <translation>Изменить сервер, ключ, резерв и выход этого направления.</translation>
+        <translation>Изменить сервер, ключ, резерв и вывод этого направления.</translation>
     </message>
     <message>
         <source>Backup server: %1</source>
@@ -13273,7 +13273,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>This theme is already driving the audience output.</source>
-        <translation>Эта тема уже управляет выходом для зала.</translation>
+        <translation>Эта тема уже управляет выводом для зала.</translation>
     </message>
     <message>
         <source>Make Active</source>
@@ -13281,7 +13281,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Push this theme to the live audience output.</source>
-        <translation>Вывести эту тему на выход для зала.</translation>
+        <translation>Вывести эту тему в эфир на вывод для зала.</translation>
     </message>
     <message>
         <source>New Theme %1</source>
@@ -14263,7 +14263,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -14443,7 +14443,7 @@ You have version %2.</source>
     </message>
     <message>
         <source>Create venue from current screen + output config</source>
-        <translation>Создать площадку из текущей настройки экранов и выходов</translation>
+        <translation>Создать площадку из текущей настройки экранов и выводов</translation>
     </message>
     <message>
         <source>Pick a venue</source>
@@ -14451,7 +14451,7 @@ You have version %2.</source>
     </message>
     <message>
         <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-        <translation>Или введите название слева, чтобы сохранить текущую настройку экранов и выходов как новый профиль площадки.</translation>
+        <translation>Или введите название слева, чтобы сохранить текущую настройку экранов и выводов как новый профиль площадки.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -14523,7 +14523,7 @@ the current setup.</source>
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation>ВЫХОДЫ</translation>
+        <translation>ВЫВОДЫ</translation>
     </message>
     <message>
         <source>display %1</source>
@@ -14691,7 +14691,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Slides, the stage teleprompter and theatre surtitles now move as the speaker talks, read from your speaker notes or a script. Turn it on with Output › Follow Slides by Voice.</source>
-        <translation>Слайды, суфлёр на сцене и театральные субтитры теперь идут за речью выступающего — по заметкам или сценарию. Включается в Выход › Слайды за голосом.</translation>
+        <translation>Слайды, суфлёр на сцене и театральные субтитры теперь идут за речью выступающего — по заметкам или сценарию. Включается в Вывод › Слайды за голосом.</translation>
     </message>
     <message>
         <source>Ask QIV Drafts Your Slides</source>
@@ -14727,7 +14727,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Команды в заметках и сетка выпуска</translation>
+        <translation>Пункты в заметках и сетка выпуска</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -14755,7 +14755,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>В Выход › Трансляция… теперь всё на семи страницах: направления, звук, видео, запись, субтитры и главы, доп. выходы и расписание. «Скоро начнём», «Скоро вернёмся» и «Спасибо, что были с нами» выводятся в трансляцию одним щелчком, а пункт, снимок или расписание могут запустить трансляцию.</translation>
+        <translation>В Вывод › Трансляция… теперь всё на семи страницах: направления, звук, видео, запись, субтитры и главы, доп. выводы и расписание. «Скоро начнём», «Скоро вернёмся» и «Спасибо, что были с нами» выводятся в трансляцию одним щелчком, а пункт, снимок или расписание могут запустить трансляцию.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14803,7 +14803,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Play the service on speakers in another part of the building, like an overflow room or the foyer. Each zone has its own level, its own tone (bass, middle, treble and low cut), and is lined up in time with the main speakers. A venue saves which displays, speakers and zones a room uses, so you switch rooms in one click, and venues copy between a Mac and a PC. Open Output › Venues…</source>
-        <translation>Воспроизводите служение на колонках в другой части здания, например в дополнительном зале или фойе. У каждой зоны свой уровень, свой тембр (низкие, средние, высокие и срез низов), и она выровнена по времени с основными колонками. Площадка хранит, какие экраны, колонки и зоны использует зал, так что зал меняется одним щелчком, а площадки переносятся между Mac и ПК. Откройте Выход › Площадки…</translation>
+        <translation>Воспроизводите служение на колонках в другой части здания, например в дополнительном зале или фойе. У каждой зоны свой уровень, свой тембр (низкие, средние, высокие и срез низов), и она выровнена по времени с основными колонками. Площадка хранит, какие экраны, колонки и зоны использует зал, так что зал меняется одним щелчком, а площадки переносятся между Mac и ПК. Откройте Вывод › Площадки…</translation>
     </message>
     <message>
         <source>Spatial Audio in Headphones</source>
@@ -14811,7 +14811,7 @@ the current setup.</source>
     </message>
     <message>
         <source>A separate mix for headphones: the service sounds as if it comes from two speakers in front of you, and each translation language sits in its own place, left or right, so it&apos;s easy to follow two languages at once. The speakers, the stage monitor and the transmitters aren&apos;t affected. Turn it on in Output › Screen Setup… › Audio.</source>
-        <translation>Отдельный микс для наушников: служение звучит будто из двух колонок перед вами, а каждый язык перевода стоит на своём месте, слева или справа, поэтому легко следить за двумя языками сразу. Колонки, монитор сцены и передатчики не затрагиваются. Включается в Выход › Настройка экранов… › Аудио.</translation>
+        <translation>Отдельный микс для наушников: служение звучит будто из двух колонок перед вами, а каждый язык перевода стоит на своём месте, слева или справа, поэтому легко следить за двумя языками сразу. Колонки, монитор сцены и передатчики не затрагиваются. Включается в Вывод › Настройка экранов… › Аудио.</translation>
     </message>
     <message>
         <source>See Every Screen at Once</source>
@@ -14819,7 +14819,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Output › All Screens shows what every screen is sending, side by side, and the PROGRAM menu lets you watch any one of them. A screen set to Not in use reads “not connected”, so you can set screens up before they are plugged in. Watching never changes what is live or streamed.</source>
-        <translation>Выход › Все экраны показывает, что передаёт каждый экран, рядом, а меню ПРОГРАММА позволяет смотреть любой из них. Экран с режимом «Не используется» показывает «не подключено», поэтому экраны можно настроить до подключения. Просмотр никогда не меняет эфир и трансляцию.</translation>
+        <translation>Вывод › Все экраны показывает, что передаёт каждый экран, рядом, а меню ПРОГРАММА позволяет смотреть любой из них. Экран с режимом «Не используется» показывает «не подключено», поэтому экраны можно настроить до подключения. Просмотр никогда не меняет эфир и трансляцию.</translation>
     </message>
     <message>
         <source>One Library for All Your Computers</source>

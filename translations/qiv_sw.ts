@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — %2 zimeenda Maktabani, si kwenye mpango wa cue</translation>
+        <translation>%1 — %2 zimeenda Maktabani, si kwenye ratiba</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -202,8 +202,8 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>Orodha %n kwenye mpango wa cue</numerusform>
-            <numerusform>Orodha %n kwenye mpango wa cue</numerusform>
+            <numerusform>Orodha %n kwenye ratiba</numerusform>
+            <numerusform>Orodha %n kwenye ratiba</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Inanasa hali ya sasa ya towe (cue, mwonekano, skrini nyeusi, njia) kama onyesho unaloweza kulianzisha tena baadaye.</translation>
+        <translation>Inanasa hali ya sasa ya towe (hatua, mwonekano, skrini nyeusi, njia) kama onyesho unaloweza kulianzisha tena baadaye.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Udhibiti wa Blackmagic ATEM kupitia UDP. Unganisha macro / maingizo na cue kwa kubadili matangazo kwa mbofyo mmoja.</translation>
+        <translation>Udhibiti wa Blackmagic ATEM kupitia UDP. Unganisha macro / maingizo na hatua kwa kubadili matangazo kwa mbofyo mmoja.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Hii ikiwashwa, Hariri Cue inapata safu ya SWICHI YA VIDEO: ipe cue namba ya ingizo na ATEM itakata kwenda huko pale cue hiyo inapoenda hewani. Kuanzisha macro hakutolewi — amri yake haijawahi kuthibitishwa kwenye vifaa halisi, na cue inayoweka skrini nyeusi wakati wa ibada ni mbaya kuliko isiyofanya chochote.</translation>
+        <translation>Hii ikiwashwa, Hariri Hatua inapata safu ya SWICHI YA VIDEO: ipe hatua namba ya ingizo na ATEM itakata kwenda huko pale hatua hiyo inapoenda hewani. Kuanzisha macro hakutolewi — amri yake haijawahi kuthibitishwa kwenye vifaa halisi, na hatua inayoweka skrini nyeusi wakati wa ibada ni mbaya kuliko isiyofanya chochote.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Ulinganifu wa cue iliyotamkwa %1% — uhakika maana yake unavuka UHAKIKA WA CHINI WA ULINGANIFU wako (%2%).</translation>
+        <translation>Ulinganifu wa hatua iliyotamkwa %1% — uhakika maana yake unavuka UHAKIKA WA CHINI WA ULINGANIFU wako (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1759,19 +1759,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Hariri Cue</translation>
+        <translation>Hariri Hatua</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Ongeza Cue</translation>
+        <translation>Ongeza Hatua</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Huhariri papo hapo kichwa, aina na slaidi za cue hii.</translation>
+        <translation>Huhariri papo hapo kichwa, aina na slaidi za hatua hii.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Huunda cue mpya mwishoni mwa mpangilio wa ibada.</translation>
+        <translation>Huunda hatua mpya mwishoni mwa mpangilio wa ibada.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Hufanyika cue hii inapoenda hewani — wakati uleule na sauti yake.</translation>
+        <translation>Hufanyika hatua hii inapoenda hewani — wakati uleule na sauti yake.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1863,7 +1863,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Hifadhi Cue</translation>
+        <translation>Hifadhi Hatua</translation>
     </message>
 </context>
 <context>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>sauti ya cue</translation>
+        <translation>sauti ya hatua</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Weka Kifungu Hewani</translation>
+        <translation>Onyesha Kifungu Hewani</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Bado inaendelea — sura zaidi kadiri cue zinavyoenda hewani</translation>
+        <translation>Bado inaendelea — sura zaidi kadiri hatua zinavyoenda hewani</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -2962,7 +2962,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Tafuta cue, maktaba, mionekano, maonyesho…</translation>
+        <translation>Tafuta hatua, maktaba, mionekano, maonyesho…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -2978,7 +2978,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>HATUA</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3006,7 +3006,7 @@
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Mpango wa Cue</translation>
+        <translation>Ratiba</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Hariri Cue…</translation>
+        <translation>Hariri Hatua…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3215,7 +3215,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Futa Cue</translation>
+        <translation>Futa Hatua</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3263,7 +3263,7 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Cue Mpya…</translation>
+        <translation>Hatua Mpya…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
@@ -3299,11 +3299,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>HATUA</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Cue Zote</translation>
+        <translation>Hatua Zote</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Ongeza Cue</translation>
+        <translation>Ongeza Hatua</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3319,11 +3319,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (buruta cue hapa ili kuziongeza kwenye mpango huu)</translation>
+        <translation>  (buruta hatua hapa ili kuziongeza kwenye mpango huu)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Futa cue hii</translation>
+        <translation>Futa hatua hii</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3354,7 @@
     </message>
     <message>
         <source>Clear the live output, back to pre-service (%1)</source>
-        <translation>Ondoa towe hai, rudi kabla ya ibada (%1)</translation>
+        <translation>Ondoa towe la hewani, rudi kabla ya ibada (%1)</translation>
     </message>
     <message>
         <source>This item&apos;s time so far, against its planned length</source>
@@ -3438,7 +3438,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Bofya cue kwenye upau wa kando ili kuiweka hewani, dondosha moja kutoka eneo la Maktaba, au tumia &quot;Ongeza Cue&quot; chini ya upau ili kuunda moja.</translation>
+        <translation>Bofya hatua kwenye upau wa kando ili kuiweka hewani, dondosha moja kutoka eneo la Maktaba, au tumia &quot;Ongeza Hatua&quot; chini ya upau ili kuunda moja.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Rejea iliyo tayari kwenye mpangilio wako daima huruka kwenye cue hiyo — wewe uliiweka pale, kwa hiyo inakusudiwa kuonyeshwa. Hii inaenda hatua zaidi: mstari USIO na cue hujengwa na kuwekwa hewani papo hapo. Imezimwa kwa chaguo-msingi, kwa sababu waendeshaji wengi wanataka kuuona kabla ya kusanyiko.</translation>
+        <translation>Rejea iliyo tayari kwenye mpangilio wako daima huruka kwenye hatua hiyo — wewe uliiweka pale, kwa hiyo inakusudiwa kuonyeshwa. Hii inaenda hatua zaidi: mstari USIO na hatua hujengwa na kuwekwa hewani papo hapo. Imezimwa kwa chaguo-msingi, kwa sababu waendeshaji wengi wanataka kuuona kabla ya kusanyiko.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4213,7 +4213,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>WEKA HEWANI Alt+↵</translation>
+        <translation>ONYESHA HEWANI Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Weka hewani: %1 (%2)</translation>
+        <translation>Onyesha hewani: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Ongeza Cue</translation>
+        <translation>Ongeza Hatua</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4279,11 +4279,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Chagua cue ya kuhariri</translation>
+        <translation>Chagua hatua ya kuhariri</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Hariri ni eneo la kutunga. Bofya cue yoyote kushoto ili kukagua au kuandika upya slaidi zake; kishale cha hewani hakiguswi kamwe.</translation>
+        <translation>Hariri ni eneo la kutunga. Bofya hatua yoyote kushoto ili kukagua au kuandika upya slaidi zake; kishale cha hewani hakiguswi kamwe.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4303,11 +4303,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Hariri Cue…</translation>
+        <translation>Hariri Hatua…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Hariri kichwa, aina na slaidi za cue hii.</translation>
+        <translation>Hariri kichwa, aina na slaidi za hatua hii.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4359,11 +4359,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Tumia Mandhari (cue hii)</translation>
+        <translation>Tumia Mandhari (hatua hii)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Mpito (cue hii)</translation>
+        <translation>Mpito (hatua hii)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4898,7 +4898,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>mpango pamoja na cue zake</translation>
+        <translation>mpango pamoja na hatua zake</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -4987,7 +4987,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Monita ya Mzungumzaji</translation>
+        <translation>Monita ya Jukwaa</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5138,7 +5138,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Chagua cue…</translation>
+        <translation>Chagua hatua…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5182,7 +5182,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(cue haipo)</translation>
+        <translation>(hatua haipo)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5256,7 +5256,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Ongeza kwenye Mpango wa Cue</translation>
+        <translation>Ongeza kwenye Ratiba</translation>
     </message>
     <message>
         <source>Edit Song…</source>
@@ -5280,13 +5280,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>Ondoa &quot;%1&quot; kutoka maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</translation>
+        <translation>Ondoa &quot;%1&quot; kutoka maktaba? Hatua zilizo tayari kwenye mpango zinabaki na maneno yake.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>Uondoe wimbo %n kwenye maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
-            <numerusform>Uondoe nyimbo %n kwenye maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
+            <numerusform>Uondoe wimbo %n kwenye maktaba? Hatua zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
+            <numerusform>Uondoe nyimbo %n kwenye maktaba? Hatua zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
         </translation>
     </message>
 </context>
@@ -5294,7 +5294,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Ongeza kwenye Mpango wa Cue</translation>
+        <translation>Ongeza kwenye Ratiba</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -5522,7 +5522,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Kila skrini hutumia mandhari haya, cue iseme nini. Skrini yenye mandhari yake hapa chini bado inashinda.</translation>
+        <translation>Kila skrini hutumia mandhari haya, hatua iseme nini. Skrini yenye mandhari yake hapa chini bado inashinda.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5649,7 +5649,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Hakuna Mionekano iliyotungwa. Mwonekano ni mgawo wa mandhari kwa kila skrini wenye jina — kwa mfano, skrini ya hadhira ya Sifa kwenye mandhari ya joto huku skrini ya jukwaa ikionyesha orodha ya cue yenye utofautishaji mkubwa.</translation>
+        <translation>Hakuna Mionekano iliyotungwa. Mwonekano ni mgawo wa mandhari kwa kila skrini wenye jina — kwa mfano, skrini ya hadhira ya Sifa kwenye mandhari ya joto huku skrini ya jukwaa ikionyesha orodha ya hatua yenye utofautishaji mkubwa.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5786,11 +5786,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation>Tayari iko kwenye Mpango wa Cue</translation>
+        <translation>Tayari iko kwenye Ratiba</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Ongeza kwenye Mpango wa Cue</translation>
+        <translation>Ongeza kwenye Ratiba</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5829,7 +5829,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ONGEZA FAILI</translation>
+        <translation>ONGEZA</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6073,7 +6073,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Fifia hadi Uwazi</translation>
+        <translation>Fifia na Uondoe</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6732,7 +6732,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>Upau wa kushoto ni MAKTABA yako ya nyimbo na Maandiko. Buruta kipengee — au bofya + — ili kukiongeza kwenye MPANGO WA CUE (ratiba yako, juu hadi chini). Tengeneza wimbo mpya kwa kubandika maneno (Faili → Wimbo Mpya); QIV huugawa yenyewe kuwa Ubeti / Kiitikio / Daraja.</translation>
+        <translation>Upau wa kushoto ni MAKTABA yako ya nyimbo na Maandiko. Buruta kipengee — au bofya + — ili kukiongeza kwenye RATIBA (ratiba yako, juu hadi chini). Tengeneza wimbo mpya kwa kubandika maneno (Faili → Wimbo Mpya); QIV huugawa yenyewe kuwa Ubeti / Kiitikio / Daraja.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
@@ -6744,7 +6744,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Bofya mara moja cue au kigae cha slaidi ili kuiweka HEWANI kwa hadhira papo hapo. Monita kubwa ya PROGRAMU upande wa kulia inaonyesha hasa kile kusanyiko linachoona. Tumia ONDOA / NYEUSI kukata skrini, na HAD / JUK kuwezesha kila towe.</translation>
+        <translation>Bofya mara moja hatua au kigae cha slaidi ili kuiweka HEWANI kwa hadhira papo hapo. Monita kubwa ya PROGRAMU upande wa kulia inaonyesha hasa kile kusanyiko linachoona. Tumia ONDOA / NYEUSI kukata skrini, na HAD / JUK kuwezesha kila towe.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6792,7 +6792,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Pamba towe la hadhira katika MANDHARI / MIONEKANO — fonti, rangi, usuli, mpangilio — kwa kila aina ya maudhui (maneno ya wimbo au Maandiko). Cue inaweza kuwa na mandhari yake. Bofya kulia monita ya programu ili kuchagua usuli usioegemea kwa ajili ya monita yako tu.</translation>
+        <translation>Pamba towe la hadhira katika MANDHARI / MIONEKANO — fonti, rangi, usuli, mpangilio — kwa kila aina ya maudhui (maneno ya wimbo au Maandiko). Hatua inaweza kuwa na mandhari yake. Bofya kulia monita ya programu ili kuchagua usuli usioegemea kwa ajili ya monita yako tu.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6804,7 +6804,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REKODI hunasa mahubiri: maneno, alama ya sura kwa kila cue, na sauti kama WAV kutoka kwenye maikrofoni ya kusikiliza (REKODI huanza kusikiliza ikiwa imezimwa). Bofya kulia REKODI kwa &apos;Nakala tu&apos; ikiwa huhitaji sauti. Baadaye, Rekodi Zilizopita zinaweza kuhamisha nakala (TXT/SRT) na kutengeneza MAELEZO YA MAHUBIRI ya AI — mada, Maandiko makuu, hoja kuu na muhtasari — yakihifadhiwa kama faili ya maandishi.</translation>
+        <translation>REKODI hunasa mahubiri: maneno, alama ya sura kwa kila hatua, na sauti kama WAV kutoka kwenye maikrofoni ya kusikiliza (REKODI huanza kusikiliza ikiwa imezimwa). Bofya kulia REKODI kwa &apos;Nakala tu&apos; ikiwa huhitaji sauti. Baadaye, Rekodi Zilizopita zinaweza kuhamisha nakala (TXT/SRT) na kutengeneza MAELEZO YA MAHUBIRI ya AI — mada, Maandiko makuu, hoja kuu na muhtasari — yakihifadhiwa kama faili ya maandishi.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6916,7 +6916,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>HATUA</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -6944,7 +6944,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>TAKE</source>
-        <translation>CHUKUA</translation>
+        <translation>ONYESHA</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7004,7 +7004,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Chagua cue ya wimbo ili kuhariri jinsi maneno yanavyoonyeshwa.</translation>
+        <translation>Chagua hatua ya wimbo ili kuhariri jinsi maneno yanavyoonyeshwa.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7152,23 +7152,23 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>CUE YA SASA — INASONGA KIOTOMATIKI BAADA YA</translation>
+        <translation>HATUA YA SASA — INASONGA KIOTOMATIKI BAADA YA</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>CUE YA SASA — kusonga kwa mkono tu</translation>
+        <translation>HATUA YA SASA — kusonga kwa mkono tu</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Hakuna cue hewani</translation>
+        <translation>Hakuna hatua hewani</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Hakuna cue zenye kusonga kiotomatiki. Ongeza moja kwenye kihariri cha cue (sekunde za &quot;Songa Kiotomatiki&quot; kwa kila cue).</translation>
+        <translation>Hakuna hatua zenye kusonga kiotomatiki. Ongeza moja kwenye kihariri cha hatua (sekunde za &quot;Songa Kiotomatiki&quot; kwa kila hatua).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUE ZINAZOSONGA KIOTOMATIKI</translation>
+        <translation>HATUA ZINAZOSONGA KIOTOMATIKI</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7196,7 +7196,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Daftari la mwendeshaji — vikumbusho vya kabla ya ibada, marekebisho ya cue, maelezo ya sauti…</translation>
+        <translation>Daftari la mwendeshaji — vikumbusho vya kabla ya ibada, marekebisho ya hatua, maelezo ya sauti…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7505,7 +7505,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Leta mpangilio wa ibada wa mpango kama cue. Kusoma tu — hakuna kinachoandikwa tena kwenye Planning Center.</translation>
+        <translation>Leta mpangilio wa ibada wa mpango kama hatua. Kusoma tu — hakuna kinachoandikwa tena kwenye Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7788,7 +7788,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Husasisha Maktaba + cue zilizowekwa</translation>
+        <translation>Husasisha Maktaba + hatua zilizowekwa</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8417,7 +8417,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Ongeza cue</translation>
+        <translation>Ongeza hatua</translation>
     </message>
 </context>
 <context>
@@ -8560,7 +8560,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Wimbo 1 mchanganyiko wa programu, wimbo 2 maikrofoni peke yake, wimbo 3 sauti ya QIV peke yake — kwa kuhariri baadaye. Vichezaji hucheza wimbo 1. Rekodi huweka alama ya sura kwa kila cue.</translation>
+        <translation>Wimbo 1 mchanganyiko wa programu, wimbo 2 maikrofoni peke yake, wimbo 3 sauti ya QIV peke yake — kwa kuhariri baadaye. Vichezaji hucheza wimbo 1. Rekodi huweka alama ya sura kwa kila hatua.</translation>
     </message>
 </context>
 <context>
@@ -8622,7 +8622,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Ongeza kama cue ya Maandiko</translation>
+        <translation>Ongeza kama hatua ya Maandiko</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8645,7 +8645,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(hakuna cue hewani)</translation>
+        <translation>(hakuna hatua hewani)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -9097,7 +9097,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Monita ya jukwaa / mlisho wa IEM. Cue ileile, kifaa chake.</translation>
+        <translation>Monita ya jukwaa / mlisho wa IEM. Hatua ileile, kifaa chake.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -9905,7 +9905,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>AUTO</source>
-        <translation>OTOMATIKI</translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>SONG</source>
@@ -9941,7 +9941,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>MPANGO WA CUE</translation>
+        <translation>RATIBA</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -10101,7 +10101,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Cue Mpya…</translation>
+        <translation>Hatua Mpya…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10341,7 +10341,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Mpango wa Cue</translation>
+        <translation>Ratiba</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
@@ -10397,7 +10397,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Weka Pendekezo la Utambuzi Hewani</translation>
+        <translation>Onyesha Pendekezo la Utambuzi Hewani</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10493,7 +10493,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Ongeza cue ya wimbo kwanza ili kujenga mpangilio wa wimbo.</translation>
+        <translation>Ongeza hatua ya wimbo kwanza ili kujenga mpangilio wa wimbo.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10568,7 +10568,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Nasa hali ya sasa ya towe (cue, mwonekano, skrini nyeusi, njia) kama onyesho.</translation>
+        <translation>Nasa hali ya sasa ya towe (hatua, mwonekano, skrini nyeusi, njia) kama onyesho.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10589,8 +10589,8 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>Cue %n imehamishwa kwenda %1</numerusform>
-            <numerusform>Cue %n zimehamishwa kwenda %1</numerusform>
+            <numerusform>Hatua %n imehamishwa kwenda %1</numerusform>
+            <numerusform>Hatua %n zimehamishwa kwenda %1</numerusform>
         </translation>
     </message>
     <message>
@@ -10703,10 +10703,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>
             <numerusform>Futa mpangilio na uanze ibada mpya?
 
-Cue %n itaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
+Hatua %n itaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
             <numerusform>Futa mpangilio na uanze ibada mpya?
 
-Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
+Hatua %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
         </translation>
     </message>
     <message>
@@ -11407,7 +11407,7 @@ Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusfor
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 kati ya %2</translation>
+        <translation>Hatua %1 kati ya %2</translation>
     </message>
 </context>
 <context>
@@ -11418,11 +11418,11 @@ Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusfor
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Cue Inayofuata</translation>
+        <translation>Hatua Inayofuata</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Kichwa cha Cue</translation>
+        <translation>Kichwa cha Hatua</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11641,11 +11641,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Hakuna cue hewani</translation>
+        <translation>Hakuna hatua hewani</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Chagua cue kutoka upau wa kando, au imba — utambuzi otomatiki utaruka hapa.</translation>
+        <translation>Chagua hatua kutoka upau wa kando, au imba — utambuzi otomatiki utaruka hapa.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -11796,7 +11796,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Video, hesabu za kurudi nyuma na cue za sauti — kile QIV inachocheza ukumbini.</translation>
+        <translation>Video, hesabu za kurudi nyuma na sauti za hatua — kile QIV inachocheza ukumbini.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -11926,7 +11926,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Kila cue inayoenda hewani wakati wa kutiririsha inakuwa sura. Baada ya mtiririko, zinakili kwenye maelezo ya video ya YouTube.</translation>
+        <translation>Kila hatua inayoenda hewani wakati wa kutiririsha inakuwa sura. Baada ya mtiririko, zinakili kwenye maelezo ya video ya YouTube.</translation>
     </message>
 </context>
 <context>
@@ -12871,7 +12871,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Anza au simamisha mtiririko au kurekodi cue hii inapoenda hewani.</translation>
+        <translation>Anza au simamisha mtiririko au kurekodi hatua hii inapoenda hewani.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -12887,11 +12887,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Cue hii inapoenda hewani bango huuliza kabla ya chochote kutokea.</translation>
+        <translation>Hatua hii inapoenda hewani bango huuliza kabla ya chochote kutokea.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Hufanyika mara cue hii inapoenda hewani. Kwenda Hewani hutumia vituo na mipangilio ya paneli ya Mtiririko.</translation>
+        <translation>Hufanyika mara hatua hii inapoenda hewani. Kwenda Hewani hutumia vituo na mipangilio ya paneli ya Mtiririko.</translation>
     </message>
 </context>
 <context>
@@ -14293,7 +14293,7 @@ Una toleo %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Maigizo na maonyesho. Manukuu ya jukwaa na cue zinazofuata waigizaji.</translation>
+        <translation>Maigizo na maonyesho. Manukuu na hatua zinazofuata waigizaji.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14658,7 +14658,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cue Katika Maelezo Yako na Ratiba ya Matangazo</translation>
+        <translation>Hatua Katika Maelezo Yako na Ratiba ya Matangazo</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -14686,7 +14686,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Towe › Mtiririko… sasa ina kila kitu katika kurasa saba: vituo, sauti, video, kurekodi, manukuu na sura, towe za ziada, na ratiba. Tunaanza hivi punde, Tunarudi sasa hivi na Asante kwa kutazama huwekwa kwenye mtiririko kwa mbofyo mmoja, na cue, onyesho au ratiba inaweza kuanzisha mtiririko.</translation>
+        <translation>Towe › Mtiririko… sasa ina kila kitu katika kurasa saba: vituo, sauti, video, kurekodi, manukuu na sura, towe za ziada, na ratiba. Tunaanza hivi punde, Tunarudi sasa hivi na Asante kwa kutazama huwekwa kwenye mtiririko kwa mbofyo mmoja, na hatua, onyesho au ratiba inaweza kuanzisha mtiririko.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14726,7 +14726,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Faili › Ingiza › Planning Center… huleta mpangilio wa ibada wa mpango kutoka Planning Center kama cue, pamoja na maneno ya nyimbo pale Planning Center inayo, kama ilivyo kwenye Mac.</translation>
+        <translation>Faili › Ingiza › Planning Center… huleta mpangilio wa ibada wa mpango kutoka Planning Center kama hatua, pamoja na maneno ya nyimbo pale Planning Center inayo, kama ilivyo kwenye Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -15089,7 +15089,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Imeingizwa kama cue ya ProRevozoruv</translation>
+        <translation>Imeingizwa kama hatua ya ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15101,7 +15101,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Imeingizwa kama cue ya ProRevozoruv 6</translation>
+        <translation>Imeingizwa kama hatua ya ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Extra outputs</source>
-        <translation>Дод. виходи</translation>
+        <translation>Дод. виводи</translation>
     </message>
     <message>
         <source>Schedule &amp; control</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Зберігає поточний стан виходу (пункт, вигляд, затемнення, лінії) як знімок, який можна запустити пізніше.</translation>
+        <translation>Зберігає поточний стан виводу (пункт, вигляд, затемнення, лінії) як знімок, який можна запустити пізніше.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Sets the words QIV uses (a service, an event, a lesson, a show, an episode), whether speech recognition expects worship vocabulary, and a starting layout.</source>
-        <translation>Задає слова, якими говорить QIV (служіння, захід, урок, шоу, випуск), чи очікує розпізнавання мовлення церковної лексики, і початкову розкладку.</translation>
+        <translation>Задає слова, якими говорить QIV (служіння, захід, урок, шоу, випуск), чи чекає розпізнавання мовлення лексики прославлення, і початкову розкладку.</translation>
     </message>
     <message>
         <source>Show the Bible tab</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Send the audience output as an NDI stream over the local network.</source>
-        <translation>Передавати вихід для зали як потік NDI локальною мережею.</translation>
+        <translation>Передавати вивід для зали як потік NDI локальною мережею.</translation>
     </message>
     <message>
         <source>Learn more about NDI® at %1</source>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Save Arrangement</source>
@@ -2552,7 +2552,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Verses %1–%2</source>
@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Уривок в ефір</translation>
+        <translation>Показати уривок в ефірі</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2684,7 +2684,7 @@
     </message>
     <message>
         <source>CLEAR</source>
-        <translation>ОЧИСТИТИ</translation>
+        <translation>ПРИБРАТИ</translation>
     </message>
     <message>
         <source>Dismiss all suggestions</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>Output</source>
-        <translation>Вихід</translation>
+        <translation>Вивід</translation>
     </message>
     <message>
         <source>B  or  .</source>
@@ -3130,7 +3130,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Введіть текст, щоб побачити частини.</translation>
+        <translation>Введіть текст, щоб переглянути частини.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3305,7 +3305,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>%1 SELECTED</source>
@@ -3356,7 +3356,7 @@
     </message>
     <message>
         <source>Take the order of service live from the top (%1)</source>
-        <translation>Почати порядок служіння з початку (%1)</translation>
+        <translation>Почати порядок служіння в ефірі з початку (%1)</translation>
     </message>
     <message>
         <source>HOLD</source>
@@ -3376,7 +3376,7 @@
     </message>
     <message>
         <source>Clear the live output, back to pre-service (%1)</source>
-        <translation>Очистити ефір, повернутися до початку служіння (%1)</translation>
+        <translation>Прибрати ефір з виводу, повернутися до початку служіння (%1)</translation>
     </message>
     <message>
         <source>This item&apos;s time so far, against its planned length</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>HOLD</source>
-        <translation>УТРИМАТИ</translation>
+        <translation>ПАУЗА</translation>
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
@@ -3775,7 +3775,7 @@
     </message>
     <message>
         <source>Teach song detection a line it keeps mishearing</source>
-        <translation>Навчити розпізнавання рядка, який воно постійно чує неправильно</translation>
+        <translation>Навчити розпізнавання пісень рядка, який воно постійно чує неправильно</translation>
     </message>
     <message>
         <source>Detection Diagnostics</source>
@@ -4238,7 +4238,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>В ЕФІР Alt+↵</translation>
+        <translation>ПОКАЗАТИ В ЕФІРІ Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4254,7 +4254,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>В ефір: %1 (%2)</translation>
+        <translation>Показати в ефірі: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -5190,7 +5190,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистити все</translation>
+        <translation>Прибрати все</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5421,7 +5421,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::LiveOutputWindow</name>
     <message>
         <source>QIV Output</source>
-        <translation>Вихід QIV</translation>
+        <translation>Вивід QIV</translation>
     </message>
 </context>
 <context>
@@ -5577,7 +5577,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Move this output to a screen of its own, so this Look can give it a different theme and layers.</source>
-        <translation>Перенести цей вихід на окремий екран, щоб цей вигляд міг дати йому іншу тему й шари.</translation>
+        <translation>Перенести цей вивід на окремий екран, щоб цей вигляд міг дати йому іншу тему й шари.</translation>
     </message>
     <message>
         <source>These outputs show the same picture. To treat one differently, give it its own screen.</source>
@@ -5668,7 +5668,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Delete this theme? This cannot be undone.</source>
@@ -6109,7 +6109,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Розчинення</translation>
+        <translation>Розчинення і прибрати</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6780,7 +6780,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Одне клацання по пункту чи плитці слайда одразу виводить його В ЕФІР для зали. Великий монітор ПРОГРАМА праворуч показує саме те, що бачить громада. ОЧИСТИТИ / ЧОРНИЙ прибирають екран, а ЗАЛА / СЦЕНА вмикають кожен вихід.</translation>
+        <translation>Одне клацання по пункту чи плитці слайда одразу виводить його В ЕФІР для зали. Великий монітор ПРОГРАМА праворуч показує саме те, що бачить громада. ОЧИСТИТИ / ЧОРНИЙ прибирають екран, а ЗАЛА / СЦЕНА вмикають кожен вивід.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6828,7 +6828,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Оформлюйте вихід для зали в ТЕМИ / ВИГЛЯДИ — шрифти, кольори, тла, вирівнювання — для кожного типу вмісту (пісні чи Писання). Пункт може мати власну тему. Клацніть правою кнопкою монітор програми, щоб вибрати нейтральне тло лише для свого монітора.</translation>
+        <translation>Оформлюйте вивід для зали в ТЕМИ / ВИГЛЯДИ — шрифти, кольори, тла, вирівнювання — для кожного типу вмісту (пісні чи Писання). Пункт може мати власну тему. Клацніть правою кнопкою монітор програми, щоб вибрати нейтральне тло лише для свого монітора.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6848,15 +6848,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Outputs, NDI &amp; streaming</source>
-        <translation>Виходи, NDI &amp; трансляція</translation>
+        <translation>Виводи, NDI &amp; трансляція</translation>
     </message>
     <message>
         <source>In Screen Setup, map physical displays to outputs (audience / stage). QIV can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from Extras Download.</source>
-        <translation>У налаштуванні екранів зіставте фізичні екрани з виходами (зала / сцена). QIV може надсилати програму як NDI до OBS/vMix, записувати чи транслювати її через RTMP і приймати камеру / DeckLink SDI / NDI як відеовхід. Додаткові моделі й пакети Біблій завантажуються в «Додаткових завантаженнях».</translation>
+        <translation>У налаштуванні екранів зіставте фізичні екрани з виводами (зала / сцена). QIV може надсилати програму як NDI до OBS/vMix, записувати чи транслювати її через RTMP і приймати камеру / DeckLink SDI / NDI як відеовхід. Додаткові моделі й пакети Біблій завантажуються в «Додаткових завантаженнях».</translation>
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>Немає другого монітора? Вимкніть вихід, і QIV покаже його у вікні, щоб можна було репетирувати.</translation>
+        <translation>Немає другого монітора? Вимкніть вивід, і QIV покаже його у вікні перегляду, щоб можна було репетирувати.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -6964,11 +6964,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation>ВИХІД</translation>
+        <translation>ВИВІД</translation>
     </message>
     <message>
         <source>CLEAR</source>
-        <translation>ОЧИСТИТИ</translation>
+        <translation>ПРИБРАТИ</translation>
     </message>
     <message>
         <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
@@ -6980,7 +6980,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>В ЕФІР</translation>
+        <translation>ПОКАЗАТИ</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7000,7 +7000,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hide the slide text on the target output(s). Click again to restore.</source>
-        <translation>Сховати текст слайда на вибраних виходах. Натисніть ще раз, щоб повернути.</translation>
+        <translation>Сховати текст слайда на вибраних виводах. Натисніть ще раз, щоб повернути.</translation>
     </message>
     <message>
         <source>MEDIA</source>
@@ -7008,7 +7008,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-        <translation>Прибрати шар медіа/відео на вибраних виходах. Натисніть ще раз, щоб повернути.</translation>
+        <translation>Прибрати шар медіа/відео на вибраних виводах. Натисніть ще раз, щоб повернути.</translation>
     </message>
     <message>
         <source>L3</source>
@@ -7032,11 +7032,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation>ВИХОДИ</translation>
+        <translation>ВИВОДИ</translation>
     </message>
     <message>
         <source>Hard-disable every %1 output (closes its window). Distinct from CLEAR/BLACK which just blanks the lane.</source>
-        <translation>Повністю вимкнути всі виходи «%1» (закриває їхні вікна). На відміну від ОЧИСТИТИ/ЧОРНИЙ, які лише затемнюють лінію.</translation>
+        <translation>Повністю вимкнути всі виводи «%1» (закриває їхні вікна). На відміну від ОЧИСТИТИ/ЧОРНИЙ, які лише затемнюють лінію.</translation>
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
@@ -7076,7 +7076,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Broadcast to every output (audience + stage)</source>
-        <translation>На всі виходи (зала + сцена)</translation>
+        <translation>На всі виводи (зала + сцена)</translation>
     </message>
     <message>
         <source>Stage display only — operator → speaker channel</source>
@@ -7240,7 +7240,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TRANSCRIPT LIVE</source>
-        <translation>РОЗШИФРОВКА ЙДЕ</translation>
+        <translation>РОЗШИФРОВКА В ЕФІРІ</translation>
     </message>
     <message>
         <source>The detection microphone is gone. QIV hears nothing until it is back; STOP ends listening.</source>
@@ -8206,7 +8206,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Show on output</source>
-        <translation>Показувати на виході</translation>
+        <translation>Показувати на виводі</translation>
     </message>
     <message>
         <source>No image selected</source>
@@ -8404,7 +8404,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Type a message above to start a recent shelf.</source>
@@ -8412,7 +8412,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Очистити екран</translation>
+        <translation>Прибрати з екрана</translation>
     </message>
     <message>
         <source>Push to audience</source>
@@ -9046,7 +9046,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-        <translation>Призначте кожному виходу фізичний екран або залиште без призначення, щоб він працював у вікні.</translation>
+        <translation>Призначте кожному виводу фізичний екран або залиште без призначення, щоб він працював у вікні.</translation>
     </message>
     <message>
         <source>Identify: Screens</source>
@@ -9058,11 +9058,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Identify: Outputs</source>
-        <translation>Показати: виходи</translation>
+        <translation>Показати: виводи</translation>
     </message>
     <message>
         <source>Flash each assigned output&apos;s role on its display.</source>
-        <translation>Показати роль кожного призначеного виходу на його екрані.</translation>
+        <translation>Показати роль кожного призначеного виводу на його екрані.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -9122,7 +9122,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT ROUTING</source>
-        <translation>МАРШРУТИЗАЦІЯ ВИХОДІВ</translation>
+        <translation>МАРШРУТИЗАЦІЯ ВИВОДІВ</translation>
     </message>
     <message>
         <source>Spatial Audio</source>
@@ -9214,7 +9214,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove this output</source>
-        <translation>Видалити цей вихід</translation>
+        <translation>Видалити цей вивід</translation>
     </message>
     <message>
         <source>Screen Color</source>
@@ -9310,7 +9310,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-        <translation>Заміна теми для цього виходу сцени. Корисно, коли монітору промовця потрібен більший текст, простіша розкладка чи інші кольори, ніж у залі.</translation>
+        <translation>Заміна теми для цього виводу сцени. Корисно, коли монітору промовця потрібен більший текст, простіша розкладка чи інші кольори, ніж у залі.</translation>
     </message>
     <message>
         <source>Same as Audience</source>
@@ -9334,7 +9334,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Flashes a test pattern on the selected output&apos;s assigned display.</source>
-        <translation>Показує тестову таблицю на екрані, призначеному вибраному виходу.</translation>
+        <translation>Показує тестову таблицю на екрані, призначеному вибраному виводу.</translation>
     </message>
     <message>
         <source>Rename…</source>
@@ -9354,15 +9354,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Turn every %1 output on or off</source>
-        <translation>Увімкнути чи вимкнути всі виходи «%1»</translation>
+        <translation>Увімкнути чи вимкнути всі виводи «%1»</translation>
     </message>
     <message>
         <source>Turned every %1 output on</source>
-        <translation>Усі виходи «%1» увімкнено</translation>
+        <translation>Усі виводи «%1» увімкнено</translation>
     </message>
     <message>
         <source>Turned every %1 output off</source>
-        <translation>Усі виходи «%1» вимкнено</translation>
+        <translation>Усі виводи «%1» вимкнено</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9370,7 +9370,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation>ВИХІД</translation>
+        <translation>ВИВІД</translation>
     </message>
     <message>
         <source>Windowed</source>
@@ -9394,7 +9394,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Single: this output shows the whole picture.</source>
-        <translation>Одиночний: цей вихід показує всю картинку.</translation>
+        <translation>Одиночний: цей вивід показує всю картинку.</translation>
     </message>
     <message>
         <source>Mirror</source>
@@ -9402,7 +9402,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Mirror: this output shows the same picture as the others.</source>
-        <translation>Дзеркало: цей вихід показує ту саму картинку, що й інші.</translation>
+        <translation>Дзеркало: цей вивід показує ту саму картинку, що й інші.</translation>
     </message>
     <message>
         <source>Grouped</source>
@@ -9410,7 +9410,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Grouped: this output shows one slice of the picture. Set which slice below.</source>
-        <translation>Група: цей вихід показує частину картинки. Яку — задайте нижче.</translation>
+        <translation>Група: цей вивід показує частину картинки. Яку — задайте нижче.</translation>
     </message>
     <message>
         <source>stage</source>
@@ -9554,7 +9554,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation>Повільніше, зате виправляє чорний, рваний або мерехтливий вихід на комп’ютері з ненадійним відеодрайвером. Діє після перезапуску QIV Vavozarar.</translation>
+        <translation>Повільніше, зате виправляє чорний, рваний або мерехтливий вивід на комп’ютері з ненадійним відеодрайвером. Діє після перезапуску QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
@@ -9606,7 +9606,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation>Приховує шари на цьому виході, не зачіпаючи решту відеоланцюжка. Приклад для екрана сцени: приховати медіа й Біблію, щоб оператор бачив чисті тексти пісень на чорному тлі, а екран для залу показував усю сцену.</translation>
+        <translation>Приховує шари на цьому виводі, не зачіпаючи решту відеоланцюжка. Приклад для екрана сцени: приховати медіа й Біблію, щоб оператор бачив чисті тексти пісень на чорному тлі, а екран для залу показував усю сцену.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9614,7 +9614,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation>Фото / анімовані фони / відео. Приховайте на виходах сцени, щоб нотатки легко читалися.</translation>
+        <translation>Фото / анімовані фони / відео. Приховайте на виводах сцени, щоб нотатки легко читалися.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9654,7 +9654,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation>Якщо ввімкнено, слайд виходу для залу показується позаду розкладки сцени, щоб музиканти бачили, що в ефірі, не обертаючись.</translation>
+        <translation>Якщо ввімкнено, слайд виводу для залу показується позаду розкладки сцени, щоб музиканти бачили, що в ефірі, не обертаючись.</translation>
     </message>
     <message>
         <source>No audience screens.</source>
@@ -10079,7 +10079,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
-        <translation>Увімкніть Вихід → Слайди за голосом, щоб стежити за акторами.</translation>
+        <translation>Увімкніть Вивід → Слайди за голосом, щоб стежити за акторами.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10267,7 +10267,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>&amp;Output</source>
-        <translation>Ви&amp;хід</translation>
+        <translation>Ви&amp;від</translation>
     </message>
     <message>
         <source>Screen Setup…</source>
@@ -10299,7 +10299,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Clear Quick Screen</source>
@@ -10319,7 +10319,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистити все</translation>
+        <translation>Прибрати все</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -10435,7 +10435,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Hold Detection</source>
-        <translation>Утримати розпізнавання</translation>
+        <translation>Пауза розпізнавання</translation>
     </message>
     <message>
         <source>Detection Follows Live</source>
@@ -10451,7 +10451,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Вивести пропозицію розпізнавання в ефір</translation>
+        <translation>Показати пропозицію розпізнавання в ефірі</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10559,15 +10559,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Output closed</source>
-        <translation>Вихід закрито</translation>
+        <translation>Вивід закрито</translation>
     </message>
     <message>
         <source>Output (mirrored — 1 screen)</source>
-        <translation>Вихід (дзеркально — 1 екран)</translation>
+        <translation>Вивід (дзеркально — 1 екран)</translation>
     </message>
     <message>
         <source>Output on external display</source>
-        <translation>Вихід на зовнішньому екрані</translation>
+        <translation>Вивід на зовнішньому екрані</translation>
     </message>
     <message>
         <source>Stage display closed</source>
@@ -10623,7 +10623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Зберегти поточний стан виходу (пункт, вигляд, затемнення, лінії) як знімок.</translation>
+        <translation>Зберегти поточний стан виводу (пункт, вигляд, затемнення, лінії) як знімок.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10703,7 +10703,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Streaming live</source>
-        <translation>Трансляція йде</translation>
+        <translation>Трансляція в ефірі</translation>
     </message>
     <message>
         <source>Stream stopped</source>
@@ -11103,7 +11103,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Натисніть пісню на лівій панелі, щоб побачити тут її слайди, потім «До плану».</translation>
+        <translation>Натисніть пісню на лівій панелі, щоб переглянути тут її слайди, потім «До плану».</translation>
     </message>
 </context>
 <context>
@@ -11192,7 +11192,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>+ Live</source>
-        <translation>+ Живе</translation>
+        <translation>+ Ефір</translation>
     </message>
     <message>
         <source>+ Shape</source>
@@ -11272,7 +11272,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push this layout to the live stage display.</source>
-        <translation>Вивести цю розкладку на екран сцени.</translation>
+        <translation>Вивести цю розкладку на екран сцени в ефірі.</translation>
     </message>
     <message>
         <source>Choose video</source>
@@ -12146,11 +12146,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamDestinationOutputRow</name>
     <message>
         <source>Output</source>
-        <translation>Вихід</translation>
+        <translation>Вивід</translation>
     </message>
     <message>
         <source>Output for this destination</source>
-        <translation>Вихід для цього напрямку</translation>
+        <translation>Вивід для цього напрямку</translation>
     </message>
     <message>
         <source>Give this destination its own size, bitrate or codec — Facebook at 1080p beside YouTube in 4K. A different output is a second encode.</source>
@@ -12421,7 +12421,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Change this destination&apos;s server, key, backup and output.</source>
-        <translation>Змінити сервер, ключ, резерв і вихід цього напрямку.</translation>
+        <translation>Змінити сервер, ключ, резерв і вивід цього напрямку.</translation>
     </message>
     <message>
         <source>Backup server: %1</source>
@@ -13273,7 +13273,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>This theme is already driving the audience output.</source>
-        <translation>Ця тема вже керує виходом для зали.</translation>
+        <translation>Ця тема вже керує виводом для зали.</translation>
     </message>
     <message>
         <source>Make Active</source>
@@ -13281,7 +13281,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Push this theme to the live audience output.</source>
-        <translation>Вивести цю тему на вихід для зали.</translation>
+        <translation>Вивести цю тему в ефір на вивід для зали.</translation>
     </message>
     <message>
         <source>New Theme %1</source>
@@ -14263,7 +14263,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Прибрати</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -14443,7 +14443,7 @@ You have version %2.</source>
     </message>
     <message>
         <source>Create venue from current screen + output config</source>
-        <translation>Створити майданчик із поточного налаштування екранів і виходів</translation>
+        <translation>Створити майданчик із поточного налаштування екранів і виводів</translation>
     </message>
     <message>
         <source>Pick a venue</source>
@@ -14451,7 +14451,7 @@ You have version %2.</source>
     </message>
     <message>
         <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-        <translation>Або введіть назву ліворуч, щоб зберегти поточне налаштування екранів і виходів як новий профіль майданчика.</translation>
+        <translation>Або введіть назву ліворуч, щоб зберегти поточне налаштування екранів і виводів як новий профіль майданчика.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -14523,7 +14523,7 @@ the current setup.</source>
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation>ВИХОДИ</translation>
+        <translation>ВИВОДИ</translation>
     </message>
     <message>
         <source>display %1</source>
@@ -14691,7 +14691,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Slides, the stage teleprompter and theatre surtitles now move as the speaker talks, read from your speaker notes or a script. Turn it on with Output › Follow Slides by Voice.</source>
-        <translation>Слайди, суфлер на сцені й театральні субтитри тепер ідуть за мовленням промовця — за нотатками чи сценарієм. Вмикається у Вихід › Слайди за голосом.</translation>
+        <translation>Слайди, суфлер на сцені й театральні субтитри тепер ідуть за мовленням промовця — за нотатками чи сценарієм. Вмикається у Вивід › Слайди за голосом.</translation>
     </message>
     <message>
         <source>Ask QIV Drafts Your Slides</source>
@@ -14755,7 +14755,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>У Вихід › Трансляція… тепер усе на семи сторінках: напрямки, звук, відео, запис, субтитри й розділи, дод. виходи й розклад. «Незабаром почнемо», «Незабаром повернемося» і «Дякуємо, що були з нами» виводяться в трансляцію одним клацанням, а пункт, знімок чи розклад можуть запустити трансляцію.</translation>
+        <translation>У Вивід › Трансляція… тепер усе на семи сторінках: напрямки, звук, відео, запис, субтитри й розділи, дод. виводи й розклад. «Незабаром почнемо», «Незабаром повернемося» і «Дякуємо, що були з нами» виводяться в трансляцію одним клацанням, а пункт, знімок чи розклад можуть запустити трансляцію.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14803,7 +14803,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Play the service on speakers in another part of the building, like an overflow room or the foyer. Each zone has its own level, its own tone (bass, middle, treble and low cut), and is lined up in time with the main speakers. A venue saves which displays, speakers and zones a room uses, so you switch rooms in one click, and venues copy between a Mac and a PC. Open Output › Venues…</source>
-        <translation>Відтворюйте служіння на колонках в іншій частині будівлі, наприклад у додатковій залі чи фоє. Кожна зона має свій рівень, свій тембр (низькі, середні, високі й зріз низів) і вирівняна в часі з основними колонками. Майданчик зберігає, які екрани, колонки й зони використовує зала, тож залу можна змінити одним клацанням, а майданчики переносяться між Mac і ПК. Відкрийте Вихід › Майданчики…</translation>
+        <translation>Відтворюйте служіння на колонках в іншій частині будівлі, наприклад у додатковій залі чи фоє. Кожна зона має свій рівень, свій тембр (низькі, середні, високі й зріз низів) і вирівняна в часі з основними колонками. Майданчик зберігає, які екрани, колонки й зони використовує зала, тож залу можна змінити одним клацанням, а майданчики переносяться між Mac і ПК. Відкрийте Вивід › Майданчики…</translation>
     </message>
     <message>
         <source>Spatial Audio in Headphones</source>
@@ -14811,7 +14811,7 @@ the current setup.</source>
     </message>
     <message>
         <source>A separate mix for headphones: the service sounds as if it comes from two speakers in front of you, and each translation language sits in its own place, left or right, so it&apos;s easy to follow two languages at once. The speakers, the stage monitor and the transmitters aren&apos;t affected. Turn it on in Output › Screen Setup… › Audio.</source>
-        <translation>Окремий мікс для навушників: служіння звучить ніби з двох колонок перед вами, а кожна мова перекладу стоїть на своєму місці, ліворуч чи праворуч, тож легко стежити за двома мовами одразу. Колонки, монітор сцени й передавачі не зачіпаються. Вмикається у Вихід › Налаштування екранів… › Аудіо.</translation>
+        <translation>Окремий мікс для навушників: служіння звучить ніби з двох колонок перед вами, а кожна мова перекладу стоїть на своєму місці, ліворуч чи праворуч, тож легко стежити за двома мовами одразу. Колонки, монітор сцени й передавачі не зачіпаються. Вмикається у Вивід › Налаштування екранів… › Аудіо.</translation>
     </message>
     <message>
         <source>See Every Screen at Once</source>
@@ -14819,7 +14819,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Output › All Screens shows what every screen is sending, side by side, and the PROGRAM menu lets you watch any one of them. A screen set to Not in use reads “not connected”, so you can set screens up before they are plugged in. Watching never changes what is live or streamed.</source>
-        <translation>Вихід › Усі екрани показує, що передає кожен екран, поруч, а меню ПРОГРАМА дає змогу дивитися будь-який із них. Екран у режимі «Не використовується» показує «не підключено», тож екрани можна налаштувати до підключення. Перегляд ніколи не змінює ефір і трансляцію.</translation>
+        <translation>Вивід › Усі екрани показує, що передає кожен екран, поруч, а меню ПРОГРАМА дає змогу дивитися будь-який із них. Екран у режимі «Не використовується» показує «не підключено», тож екрани можна налаштувати до підключення. Перегляд ніколи не змінює ефір і трансляцію.</translation>
     </message>
     <message>
         <source>One Library for All Your Computers</source>

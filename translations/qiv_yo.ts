@@ -5793,7 +5793,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>FI FÁÌLÌ KÚN UN</translation>
+        <translation>FI KÚN UN</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -7140,7 +7140,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NOTES</source>
-        <translation>ÀKỌSÍLẸ̀ KÉKERÉ</translation>
+        <translation>ÀKÍYÈSÍ</translation>
     </message>
     <message>
         <source>RE-ID</source>
@@ -9883,7 +9883,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>LOOKS</source>
-        <translation>ÀWỌN ÌRÍSÍ</translation>
+        <translation>ÌRÍSÍ</translation>
     </message>
     <message>
         <source>CUE PLAN</source>
@@ -12393,7 +12393,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>No preset</source>
-        <translation>Kò sí ètò tí a ti ṣètò sílẹ̀</translation>
+        <translation>Kò sí ètò</translation>
     </message>
     <message>
         <source>Save as preset…</source>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>service %1: %2 new, %3 already in Library</source>
-        <translation>聚會 %1：新增 %2 個，%3 個已在資料庫中</translation>
+        <translation>聚會 %1：新增 %2 個，%3 個已在資源庫中</translation>
     </message>
     <message>
         <source>services %1: %2 new, %3 already in Library</source>
-        <translation>聚會 %1：新增 %2 個，%3 個已在資料庫中</translation>
+        <translation>聚會 %1：新增 %2 個，%3 個已在資源庫中</translation>
     </message>
     <message>
         <source>%1 · %2 missing</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — %2 已放入資料庫，而不是流程單</translation>
+        <translation>%1 — %2 已放入資源庫，而不是流程單</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -1204,11 +1204,11 @@
     </message>
     <message>
         <source>This account already has a shared library</source>
-        <translation>此帳戶已有共享資料庫</translation>
+        <translation>此帳戶已有共享資源庫</translation>
     </message>
     <message>
         <source>Use the shared library: this computer&apos;s songs, themes and saved services are backed up to Documents › QIV Vavozarar, then replaced with the shared ones. Its venues are kept and added to the shared library.</source>
-        <translation>使用共享資料庫：這台電腦上的歌曲、主題和已儲存的聚會會備份到「文件 › QIV Vavozarar」，然後替換為共享內容。這台電腦的場地會保留並加入共享資料庫。</translation>
+        <translation>使用共享資源庫：這台電腦上的歌曲、主題和已儲存的聚會會備份到「文件 › QIV Vavozarar」，然後替換為共享內容。這台電腦的場地會保留並加入共享資源庫。</translation>
     </message>
     <message>
         <source>Add mine to it: this computer&apos;s items are added. Where both have the same item, the newer edit wins and the other is kept as a copy.</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Use the shared library</source>
-        <translation>使用共享資料庫</translation>
+        <translation>使用共享資源庫</translation>
     </message>
     <message>
         <source>Add mine to it</source>
@@ -1224,11 +1224,11 @@
     </message>
     <message>
         <source>The shared library is empty</source>
-        <translation>共享資料庫是空的</translation>
+        <translation>共享資源庫是空的</translation>
     </message>
     <message>
         <source>Share this computer&apos;s library</source>
-        <translation>共享這台電腦的資料庫</translation>
+        <translation>共享這台電腦的資源庫</translation>
     </message>
     <message>
         <source>nothing in it could be read</source>
@@ -1654,12 +1654,12 @@
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation>要從資料庫刪除「%1」嗎？</translation>
+        <translation>要從資源庫刪除「%1」嗎？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
         <translation>
-            <numerusform>要從資料庫刪除 %n 個項目嗎？</numerusform>
+            <numerusform>要從資源庫刪除 %n 個項目嗎？</numerusform>
         </translation>
     </message>
     <message>
@@ -2004,11 +2004,11 @@
     </message>
     <message>
         <source>Also save to Library</source>
-        <translation>同時儲存到資料庫</translation>
+        <translation>同時儲存到資源庫</translation>
     </message>
     <message>
         <source>The slides go into your Library too, under Presentations, ready for next time.</source>
-        <translation>這些投影片也會加入你的資料庫的「簡報」下，下次直接可用。</translation>
+        <translation>這些投影片也會加入你的資源庫的「簡報」下，下次直接可用。</translation>
     </message>
     <message>
         <source>Lyrics to slides (no AI) still works.</source>
@@ -2173,11 +2173,11 @@
     <name>qiv::AskQIVInsertUndo</name>
     <message>
         <source>Added the theme “%1” to your library.</source>
-        <translation>已將主題「%1」加入你的資料庫。</translation>
+        <translation>已將主題「%1」加入你的資源庫。</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Library. Nothing is live.</source>
-        <translation>已將「%1」加入流程單和資料庫。沒有內容上螢幕。</translation>
+        <translation>已將「%1」加入流程單和資源庫。沒有內容上螢幕。</translation>
     </message>
     <message>
         <source>Added “%1” to the plan. Nothing is live.</source>
@@ -2941,7 +2941,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>搜尋流程項、資料庫、外觀、場景…</translation>
+        <translation>搜尋流程項、資源庫、外觀、場景…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -2961,7 +2961,7 @@
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>資料庫</translation>
+        <translation>資源庫</translation>
     </message>
     <message>
         <source>Stage</source>
@@ -3062,7 +3062,7 @@
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation>已儲存到資料庫</translation>
+        <translation>已儲存到資源庫</translation>
     </message>
     <message>
         <source>Song title</source>
@@ -3416,7 +3416,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>點選側欄中的流程項即可上螢幕，也可以從資料庫工作區拖入一個，或使用側欄底部的「新增流程項」新增一個。</translation>
+        <translation>點選側欄中的流程項即可上螢幕，也可以從資源庫工作區拖入一個，或使用側欄底部的「新增流程項」新增一個。</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3663,11 +3663,11 @@
     </message>
     <message>
         <source>When a song isn&apos;t in your plan or Library, ask an online provider to name it from the lyrics being sung. Sends a short transcript off your machine.</source>
-        <translation>當歌曲不在你的流程單或資料庫中時，請線上服務根據正在唱的歌詞說出歌名。會將一小段轉寫文字傳送出你的電腦。</translation>
+        <translation>當歌曲不在你的流程單或資源庫中時，請線上服務根據正在唱的歌詞說出歌名。會將一小段轉寫文字傳送出你的電腦。</translation>
     </message>
     <message>
         <source>Names the song only — never its lyrics. A song already in your Library is added to your plan; anything else is pointed to SongSelect, where you import it under your CCLI licence. Nothing is taken live on its own.</source>
-        <translation>只識別歌名 — 絕不獲取歌詞。資料庫中已有的歌曲會加入你的流程單；其他歌曲會引導到 SongSelect，由你在 CCLI 許可下匯入。不會自動上螢幕任何內容。</translation>
+        <translation>只識別歌名 — 絕不獲取歌詞。資源庫中已有的歌曲會加入你的流程單；其他歌曲會引導到 SongSelect，由你在 CCLI 許可下匯入。不會自動上螢幕任何內容。</translation>
     </message>
     <message>
         <source>Spoken Scripture</source>
@@ -4427,7 +4427,7 @@
     </message>
     <message>
         <source>“%1” in the Library</source>
-        <translation>資料庫中的「%1」</translation>
+        <translation>資源庫中的「%1」</translation>
     </message>
     <message>
         <source>no songs found</source>
@@ -4751,7 +4751,7 @@
     </message>
     <message>
         <source>Take every presentation under a folder, including a whole ProRevozoruv library, in one pass.</source>
-        <translation>一次匯入某個資料夾下的所有簡報，包括整個 ProRevozoruv 資料庫。</translation>
+        <translation>一次匯入某個資料夾下的所有簡報，包括整個 ProRevozoruv 資源庫。</translation>
     </message>
     <message>
         <source>Detected items — click Import to proceed.</source>
@@ -4813,7 +4813,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>• Skipped %1 — no library available</source>
-        <translation>• 已跳過 %1 — 沒有可用的資料庫</translation>
+        <translation>• 已跳過 %1 — 沒有可用的資源庫</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install LibreOffice from https://www.libreoffice.org/download/ to get the real slides.</source>
@@ -4829,7 +4829,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ 已匯入 %1 → %2（%3 個段落，%4 行）— 資料庫</translation>
+        <translation>✓ 已匯入 %1 → %2（%3 個段落，%4 行）— 資源庫</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4865,7 +4865,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation>資料庫中的簡報</translation>
+        <translation>資源庫中的簡報</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
@@ -4877,11 +4877,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation>整個資料庫：歌曲、媒體、主題和流程單</translation>
+        <translation>整個資源庫：歌曲、媒體、主題和流程單</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation>整個 ProRevozoruv 資料庫：歌曲、媒體和流程單</translation>
+        <translation>整個 ProRevozoruv 資源庫：歌曲、媒體和流程單</translation>
     </message>
     <message>
         <source>an item of the media library</source>
@@ -4893,7 +4893,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation>已略過 — 沒有可用的資料庫</translation>
+        <translation>已略過 — 沒有可用的資源庫</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
@@ -5167,7 +5167,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::LibraryList</name>
     <message>
         <source>LIBRARY</source>
-        <translation>資料庫</translation>
+        <translation>資源庫</translation>
     </message>
     <message>
         <source>New song or presentation</source>
@@ -5203,15 +5203,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No songs in the library yet.</source>
-        <translation>資料庫中還沒有歌曲。</translation>
+        <translation>資源庫中還沒有歌曲。</translation>
     </message>
     <message>
         <source>No presentations in the library yet.</source>
-        <translation>資料庫中還沒有簡報。</translation>
+        <translation>資源庫中還沒有簡報。</translation>
     </message>
     <message>
         <source>Nothing in the library yet.</source>
-        <translation>資料庫中還沒有任何內容。</translation>
+        <translation>資源庫中還沒有任何內容。</translation>
     </message>
     <message>
         <source>Preview Song</source>
@@ -5235,11 +5235,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove %1 songs from Library</source>
-        <translation>從資料庫移除 %1 首歌曲</translation>
+        <translation>從資源庫移除 %1 首歌曲</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation>從資料庫移除</translation>
+        <translation>從資源庫移除</translation>
     </message>
     <message>
         <source>Edit Presentation…</source>
@@ -5247,12 +5247,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>要從資料庫移除「%1」嗎？流程單中已有的流程項會保留其文字。</translation>
+        <translation>要從資源庫移除「%1」嗎？流程單中已有的流程項會保留其文字。</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>要從資料庫移除 %n 首歌曲嗎？已在流程單中的流程項會保留歌詞。</numerusform>
+            <numerusform>要從資源庫移除 %n 首歌曲嗎？已在流程單中的流程項會保留歌詞。</numerusform>
         </translation>
     </message>
 </context>
@@ -5291,7 +5291,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-        <translation>資料庫已移到一旁 — 儲存已暫停</translation>
+        <translation>資源庫已移到一旁 — 儲存已暫停</translation>
     </message>
     <message>
         <source>RESTORED — RESTART TO LOAD</source>
@@ -5307,7 +5307,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The library backup could not be written. Check the free space in the backups folder.</source>
-        <translation>無法寫入資料庫備份。請檢查備份資料夾的可用空間。</translation>
+        <translation>無法寫入資源庫備份。請檢查備份資料夾的可用空間。</translation>
     </message>
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
@@ -5315,20 +5315,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation>%1，因此資料庫已被擱置，沒有刪除。</translation>
+        <translation>%1，因此資源庫已被擱置，沒有刪除。</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation>%1，因此資料庫沒有刪除，已移到 %2。</translation>
+        <translation>%1，因此資源庫沒有刪除，已移到 %2。</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation>資料庫日誌已另行保留</translation>
+        <translation>資源庫日誌已另行保留</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
         <translation>
-            <numerusform>%1 — %n 項變更暫存在記憶體中，資料庫一旦可以寫入就會儲存；在此之前結束程式會遺失這些變更。</numerusform>
+            <numerusform>%1 — %n 項變更暫存在記憶體中，資源庫一旦可以寫入就會儲存；在此之前結束程式會遺失這些變更。</numerusform>
         </translation>
     </message>
 </context>
@@ -5614,7 +5614,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>還沒有製作外觀。外觀是按螢幕分配主題的命名方案 — 例如，敬拜時觀眾螢幕使用暖色主題，而舞台螢幕顯示高對比度的流程列表。</translation>
+        <translation>還沒有製作外觀。外觀是按螢幕分配主題的命名方案 — 例如，敬拜時觀眾螢幕使用暖色主題，而舞台螢幕顯示高對比度的流程項列表。</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5893,7 +5893,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Add media to the library</source>
-        <translation>將媒體新增到資料庫</translation>
+        <translation>將媒體新增到資源庫</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6037,11 +6037,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>淡出到透明</translation>
+        <translation>淡出並清除</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation>從資料庫移除</translation>
+        <translation>從資源庫移除</translation>
     </message>
     <message>
         <source>Locate Missing File</source>
@@ -6089,7 +6089,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>其中的 %1 個播放清單和資料夾也會被刪除。媒體會保留在資料庫中。</translation>
+        <translation>其中的 %1 個播放清單和資料夾也會被刪除。媒體會保留在資源庫中。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6395,7 +6395,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>End of the running order</source>
-        <translation>節目單結束</translation>
+        <translation>流程結束</translation>
     </message>
     <message>
         <source>End of the rundown</source>
@@ -6415,7 +6415,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NEW RUNNING ORDER</source>
-        <translation>新增節目單</translation>
+        <translation>新增流程</translation>
     </message>
     <message>
         <source>NEW RUNDOWN</source>
@@ -6535,7 +6535,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take the running order live from the top and auto-advance through it</source>
-        <translation>從頭開始將節目單上螢幕，並自動逐項前進</translation>
+        <translation>從頭開始將流程上螢幕，並自動逐項前進</translation>
     </message>
     <message>
         <source>Take the rundown live from the top and auto-advance through it</source>
@@ -6555,7 +6555,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>QIV will take this running order On Air automatically at the chosen time.</source>
-        <translation>QIV 將在所選時間自動開始播出此節目單。</translation>
+        <translation>QIV 將在所選時間自動開始播出此流程。</translation>
     </message>
     <message>
         <source>QIV will take this rundown On Air automatically at the chosen time.</source>
@@ -6692,15 +6692,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>資料庫 &amp; 聚會流程</translation>
+        <translation>資源庫 &amp; 聚會流程</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>左側欄是你的歌曲和經文「資料庫」。拖曳某項 — 或點選 + — 即可加入「流程單」（你的流程表，從上到下）。透過貼上歌詞新增歌曲（檔案 → 新增歌曲）；QIV 會自動拆分為主歌 / 副歌 / 橋段。</translation>
+        <translation>左側欄是你的歌曲和經文「資源庫」。拖曳某項 — 或點選 + — 即可加入「流程單」（你的流程表，從上到下）。透過貼上歌詞新增歌曲（檔案 → 新增歌曲）；QIV 會自動拆分為主歌 / 副歌 / 橋段。</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
-        <translation>右鍵點選資料庫中的歌曲可編輯它，或匯入 ChordPro / ProRevozoruv / CCLI / QIV V1。</translation>
+        <translation>右鍵點選資源庫中的歌曲可編輯它，或匯入 ChordPro / ProRevozoruv / CCLI / QIV V1。</translation>
     </message>
     <message>
         <source>Going live</source>
@@ -7032,7 +7032,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Quick Screen is live</source>
-        <translation>快速螢幕正在顯示</translation>
+        <translation>快速螢幕正在播出</translation>
     </message>
     <message>
         <source>PRESETS</source>
@@ -7116,7 +7116,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>目前流程項 — 自動前進倒計時</translation>
+        <translation>目前流程項 — 自動前進倒數計時</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
@@ -7648,7 +7648,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Shared Library</source>
-        <translation>共享資料庫</translation>
+        <translation>共享資源庫</translation>
     </message>
     <message>
         <source>Each computer keeps its own screens and audio devices for a venue. Pictures and videos aren&apos;t shared yet: they stay on each computer.</source>
@@ -7656,7 +7656,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Sync this computer&apos;s library</source>
-        <translation>同步這台電腦的資料庫</translation>
+        <translation>同步這台電腦的資源庫</translation>
     </message>
     <message>
         <source>Sync now</source>
@@ -7743,11 +7743,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>更新資料庫及已放置的流程項</translation>
+        <translation>更新資源庫及已放置的流程項</translation>
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation>已儲存到資料庫</translation>
+        <translation>已儲存到資源庫</translation>
     </message>
     <message>
         <source>Presentation title</source>
@@ -8183,7 +8183,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
-        <translation>已將「%1」匯入資料庫</translation>
+        <translation>已將「%1」匯入資源庫</translation>
     </message>
     <message>
         <source>“%1” has no songs QIV could read</source>
@@ -9784,7 +9784,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SharedLibrarySync</name>
     <message>
         <source>The library could not be backed up, so nothing was replaced. Shared library sync stays off.</source>
-        <translation>無法備份資料庫，因此沒有替換任何內容。共享資料庫同步保持關閉。</translation>
+        <translation>無法備份資源庫，因此沒有替換任何內容。共享資源庫同步保持關閉。</translation>
     </message>
     <message>
         <source>Offline — will sync when connected</source>
@@ -9824,11 +9824,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library sync finished. Brought in: %1 · Sent: %2</source>
-        <translation>資料庫同步完成。收到：%1 · 傳送：%2</translation>
+        <translation>資源庫同步完成。收到：%1 · 傳送：%2</translation>
     </message>
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
-        <translation>資料庫同步完成。一切都已是最新。</translation>
+        <translation>資源庫同步完成。一切都已是最新。</translation>
     </message>
 </context>
 <context>
@@ -9987,7 +9987,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>“%1” is in the Library as a presentation.</source>
-        <translation>「%1」已作為簡報在資料庫中。</translation>
+        <translation>「%1」已作為簡報在資源庫中。</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install it from libreoffice.org to get the real slides.</source>
@@ -9995,11 +9995,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1 is in your Library — added to the plan, not taken live.</source>
-        <translation>%1 已在你的資料庫中 — 已加入流程單，沒有上螢幕。</translation>
+        <translation>%1 已在你的資源庫中 — 已加入流程單，沒有上螢幕。</translation>
     </message>
     <message>
         <source>Sounds like %1. It isn&apos;t in your Library — import it from SongSelect under your CCLI licence.</source>
-        <translation>聽起來像是 %1。它不在你的資料庫中 — 請在你的 CCLI 許可下從 SongSelect 匯入。</translation>
+        <translation>聽起來像是 %1。它不在你的資源庫中 — 請在你的 CCLI 許可下從 SongSelect 匯入。</translation>
     </message>
     <message>
         <source>%1 is live.</source>
@@ -10031,11 +10031,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>已將 %1 首公有領域聖詩加入你的資料庫。</translation>
+        <translation>已將 %1 首公有領域聖詩加入你的資源庫。</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
-        <translation>你的資料庫已包含此包中的所有聖詩。</translation>
+        <translation>你的資源庫已包含此包中的所有聖詩。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -10095,7 +10095,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Back Up Library to Documents</source>
-        <translation>將資料庫備份到「文件」</translation>
+        <translation>將資源庫備份到「文件」</translation>
     </message>
     <message>
         <source>Show QIV Vavozarar Folder</source>
@@ -10559,7 +10559,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library backed up</source>
-        <translation>資料庫已備份</translation>
+        <translation>資源庫已備份</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10646,7 +10646,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>
             <numerusform>要清空流程單並開始新的聚會嗎？
 
-將移除 %n 個流程項。資料庫中的歌曲不受影響。</numerusform>
+將移除 %n 個流程項。資源庫中的歌曲不受影響。</numerusform>
         </translation>
     </message>
     <message>
@@ -10694,7 +10694,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
         <translation>
-            <numerusform>%n 項變更無法寫入資料庫，如果現在結束 QIV Vavozarar，這些變更將會遺失：%1。</numerusform>
+            <numerusform>%n 項變更無法寫入資源庫，如果現在結束 QIV Vavozarar，這些變更將會遺失：%1。</numerusform>
         </translation>
     </message>
     <message>
@@ -10971,7 +10971,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Select a song from the Library</source>
-        <translation>從資料庫中選擇一首歌曲</translation>
+        <translation>從資源庫中選擇一首歌曲</translation>
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
@@ -11630,11 +11630,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation>無法建立資料庫的鎖定檔；變更未被儲存。</translation>
+        <translation>無法建立資源庫的鎖定檔；變更未被儲存。</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation>另一個 QIV Vavozarar 正在使用此資料庫；在此所做的變更不會儲存。</translation>
+        <translation>另一個 QIV Vavozarar 正在使用此資源庫；在此所做的變更不會儲存。</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
@@ -11642,11 +11642,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation>資料庫未開啟；變更未被儲存。</translation>
+        <translation>資源庫未開啟；變更未被儲存。</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation>資料庫已被擱置；變更未被儲存。</translation>
+        <translation>資源庫已被擱置；變更未被儲存。</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -11656,19 +11656,19 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation>資料庫的日誌已損壞，其中最後儲存的內容無法讀回；日誌的副本保存在 %1。</translation>
+        <translation>資源庫的日誌已損壞，其中最後儲存的內容無法讀回；日誌的副本保存在 %1。</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation>資料庫的日誌已損壞，其中最後儲存的內容（%1）無法讀回；日誌的副本保存在 %2。</translation>
+        <translation>資源庫的日誌已損壞，其中最後儲存的內容（%1）無法讀回；日誌的副本保存在 %2。</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation>存放資料庫的磁碟已滿（%1）</translation>
+        <translation>存放資源庫的磁碟已滿（%1）</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation>無法寫入資料庫檔案（%1）</translation>
+        <translation>無法寫入資源庫檔案（%1）</translation>
     </message>
 </context>
 <context>
@@ -11730,7 +11730,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>影片、倒計時和音訊流程項 — QIV 向會場播放的內容。</translation>
+        <translation>影片、倒數計時和音訊流程項 — QIV 向會場播放的內容。</translation>
     </message>
     <message>
         <source>Input</source>
@@ -12060,11 +12060,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Countdown</source>
-        <translation>倒計時</translation>
+        <translation>倒數計時</translation>
     </message>
     <message>
         <source>No countdown</source>
-        <translation>無倒計時</translation>
+        <translation>無倒數計時</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -14685,11 +14685,11 @@ the current setup.</source>
     </message>
     <message>
         <source>One Library for All Your Computers</source>
-        <translation>所有電腦共用一個資料庫</translation>
+        <translation>所有電腦共用一個資源庫</translation>
     </message>
     <message>
         <source>Every computer of your church keeps the same songs, themes, saved services and venues: add a song on the office computer and it&apos;s on the front-of-house computer too. Turn it on in the Shared Library settings. Pictures and videos aren&apos;t shared yet.</source>
-        <translation>你教會的每台電腦都儲存相同的歌曲、主題、已儲存的聚會和場地：在辦公室電腦上新增一首歌，主控台電腦上也會有。在「共享資料庫」設定中開啟。圖片和影片暫不共享。</translation>
+        <translation>你教會的每台電腦都儲存相同的歌曲、主題、已儲存的聚會和場地：在辦公室電腦上新增一首歌，主控台電腦上也會有。在「共享資源庫」設定中開啟。圖片和影片暫不共享。</translation>
     </message>
     <message>
         <source>Your Own Presentations, and Decks in One Place</source>
@@ -14697,7 +14697,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Make a presentation with speaker notes with File › New Presentation…, and keep it in the Library. A PowerPoint, Keynote or PDF deck now always comes into the Library as one presentation that looks like the original, with its PowerPoint speaker notes. On Windows, PowerPoint draws the slides when it is installed.</source>
-        <translation>用「檔案 › 新增簡報…」製作帶講員備註的簡報，並儲存在資料庫中。PowerPoint、Keynote 或 PDF 簡報現在總會以一個與原件外觀相同的簡報匯入資料庫，並帶有其 PowerPoint 講員備註。在 Windows 上，如果安裝了 PowerPoint，會由 PowerPoint 繪製投影片。</translation>
+        <translation>用「檔案 › 新增簡報…」製作帶講員備註的簡報，並儲存在資源庫中。PowerPoint、Keynote 或 PDF 簡報現在總會以一個與原件外觀相同的簡報匯入資源庫，並帶有其 PowerPoint 講員備註。在 Windows 上，如果安裝了 PowerPoint，會由 PowerPoint 繪製投影片。</translation>
     </message>
     <message>
         <source>A Tools Menu and Clear Keys</source>
@@ -14785,7 +14785,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Learned Transcriptions now sits in Detection Settings. You can delete several themes at once, and the Open Source Licenses screen lists the software QIV is built on.</source>
-        <translation>「已學習的轉寫」現在位於「偵測設定」中。你可以一次刪除多個主題，「開源許可證」頁面列出了 QIV 所基於的軟體。</translation>
+        <translation>「已學習的轉寫」現在位於「偵測設定」中。你可以一次刪除多個主題，「開源許可證」畫面列出了 QIV 所基於的軟體。</translation>
     </message>
     <message>
         <source>Performance improvements, bug fixes, and refinements to keep your services running smoothly.</source>
@@ -14819,7 +14819,7 @@ the current setup.</source>
     <name>qiv::askqiv</name>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
-        <translation>我沒有寫任何歌詞。請貼上歌詞，或從你的資料庫或 SongSelect 中選擇歌曲。</translation>
+        <translation>我沒有寫任何歌詞。請貼上歌詞，或從你的資源庫或 SongSelect 中選擇歌曲。</translation>
     </message>
     <message>
         <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>

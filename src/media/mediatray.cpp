@@ -240,12 +240,16 @@ void MediaTray::buildHeader()
     m_searchField->setFrame(false);
     m_searchField->addAction(icon(QStringLiteral("magnifyingglass"), white(45), 12),
                              QLineEdit::LeadingPosition);
-    m_searchField->setFixedWidth(QFontMetrics(uiFont(11)).horizontalAdvance(m_searchField->placeholderText()) + 52);
+    // The field gives way on a narrow window, so that "ADD FILES" keeps its words.
+    m_searchField->setMaximumWidth(
+            QFontMetrics(uiFont(11)).horizontalAdvance(m_searchField->placeholderText()) + 52);
+    m_searchField->setMinimumWidth(40);
+    m_searchField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_searchField->setStyleSheet(QStringLiteral("#MediaSearch{background:%1;border-radius:4px;color:white;"
                                                 "border:none;padding:3px 6px;}")
                                      .arg(QStringLiteral("#1a1a1a")));
     connect(m_searchField, &QLineEdit::textChanged, this, &MediaTray::refreshGrid);
-    row->addWidget(m_searchField);
+    row->addWidget(m_searchField, 1);
 
     m_favoritesButton = ghostButton(QStringLiteral("star"), white(55), 13);
     m_favoritesButton->setToolTip(tr("Show favorites only"));
@@ -264,6 +268,7 @@ void MediaTray::buildHeader()
     addRow->addWidget(iconLabel(QStringLiteral("plus"), white(75), 10));
     auto *addLabel = monoLabel(tr("ADD FILES"), 9, 1, white(75));
     addLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addLabel->setMinimumWidth(addLabel->sizeHint().width());
     addRow->addWidget(addLabel);
     // Opened after the press has been handled: the dialog is modal.
     connect(addFilesRow, &ClickRow::clicked, this,

@@ -151,7 +151,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, DetectionController *detec
     : QDialog(parent), m_detection(detection), m_bible(bible), m_engine(engine)
 {
     setWindowTitle(tr("Preferences"));
-    setFixedSize(760, 540);
+    setFixedSize(776, 540);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
 
     auto *root = new QHBoxLayout(this);
@@ -159,7 +159,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, DetectionController *detec
     root->setSpacing(0);
 
     auto *column = new QWidget;
-    column->setFixedWidth(200);
+    column->setFixedWidth(216);
     column->setStyleSheet(QStringLiteral("background:%1;").arg(QStringLiteral("#141414")));
     auto *navLayout = new QVBoxLayout(column);
     navLayout->setContentsMargins(12, 12, 12, 12);

@@ -33,8 +33,25 @@ void setMenuPill(QToolButton *button, const QString &iconName, const QString &te
 {
     if (auto *iconLabel = button->findChild<QLabel *>(QStringLiteral("MenuPillIcon")))
         iconLabel->setPixmap(iconPixmap(iconName, QColor(255, 255, 255, 217), 11));
-    if (auto *textLabel = button->findChild<QLabel *>(QStringLiteral("MenuPillText")))
+    if (auto *textLabel = button->findChild<QLabel *>(QStringLiteral("MenuPillText"))) {
         textLabel->setText(text);
+        if (textLabel->isHidden())
+            button->setToolTip(text);
+    }
+    if (QLayout *row = button->layout()) {
+        row->invalidate();
+        row->activate();
+        button->setFixedWidth(row->sizeHint().width());
+    }
+}
+
+void setMenuPillCompact(QToolButton *button, bool compact)
+{
+    auto *textLabel = button->findChild<QLabel *>(QStringLiteral("MenuPillText"));
+    if (!textLabel || textLabel->isHidden() == compact)
+        return;
+    textLabel->setHidden(compact);
+    button->setToolTip(compact ? textLabel->text() : QString());
     if (QLayout *row = button->layout()) {
         row->invalidate();
         row->activate();

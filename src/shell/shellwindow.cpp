@@ -73,6 +73,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
@@ -543,9 +544,11 @@ QFrame *ShellWindow::makeDivider(QWidget *parent)
 QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
+    m_tabsBar = bar;
     bar->setObjectName(QStringLiteral("WorkspaceTabs"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(44);
+    bar->installEventFilter(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(12);
@@ -580,6 +583,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(monoFont(10, 1));
         button->setFixedHeight(24);
+        button->installEventFilter(this);
         focusGroup->addButton(button);
         focusRow->addWidget(button);
         const QString key = QString::fromLatin1(name).toLower();
@@ -642,6 +646,10 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         tab->setCursor(Qt::PointingHandCursor);
         tab->setFont(monoFont(10, 1));
         tab->setFixedHeight(28);
+        // A workspace keeps its whole name: the other buttons of the row give way first.
+        tab->ensurePolished();
+        tab->setMinimumWidth(tab->sizeHint().width());
+        tab->installEventFilter(this);
         elideToWidth(tab);
         m_workspaceTabGroup->addButton(tab, id);
         tabRow->addWidget(tab);
@@ -677,6 +685,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     updateAskButton();
 
     auto *editors = new QToolButton(bar);
+    m_editorsPill = editors;
     editors->setObjectName(QStringLiteral("MenuPill"));
     setupMenuPill(editors, QStringLiteral("ellipsis"), tr("EDITORS"));
     editors->setCursor(Qt::PointingHandCursor);
@@ -914,6 +923,8 @@ void ShellWindow::onStartButtonToggled(bool checked)
     else if (!checked && m_detection->isListening())
         m_detection->stop();
     m_startButton->setText(checked ? tr("STOP") : tr("START"));
+    if (m_tabsBarCompact)
+        m_startButton->setToolTip(m_startButton->text());
     m_startButton->setIcon(
             icon(checked ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
 }
@@ -925,6 +936,8 @@ void ShellWindow::syncStartButton(bool listening)
     const QSignalBlocker block(m_startButton);
     m_startButton->setChecked(listening);
     m_startButton->setText(listening ? tr("STOP") : tr("START"));
+    if (m_tabsBarCompact)
+        m_startButton->setToolTip(m_startButton->text());
     m_startButton->setIcon(
             icon(listening ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
 }
@@ -954,6 +967,66 @@ void ShellWindow::updateLivePillBox(bool listening)
     setStyleSheetWhenChanged(m_livePillBox,
                              QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
                                      .arg(border.name(QColor::HexArgb)));
+}
+
+void ShellWindow::fitWorkspaceTabsBar()
+{
+    // With the stream and recording pills and a long language the row holds more than the
+    // window's width: the Ask, EDITORS and layout buttons then show their icons only (their
+    // names in their tooltips), so that the workspace tabs keep their names.
+    if (!m_tabsBar || !m_askButton || !m_editorsPill || !m_presetPill)
+        return;
+    QLayout *row = m_tabsBar->layout();
+    const int wide = row->minimumSize().width() + (m_tabsBarCompact ? m_tabsBarSaving : 0);
+    const bool compact = wide > m_tabsBar->width();
+    if (compact == m_tabsBarCompact)
+        return;
+    const int before = row->minimumSize().width();
+    m_tabsBarCompact = compact;
+    m_askButton->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly
+                                            : Qt::ToolButtonTextBesideIcon);
+    setMenuPillCompact(m_editorsPill, compact);
+    setMenuPillCompact(m_presetPill, compact);
+    styleTabsBarButtons();
+    m_startButton->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly
+                                              : Qt::ToolButtonTextBesideIcon);
+    m_startButton->setToolTip(compact ? m_startButton->text() : QString());
+    m_liveText->setVisible(!compact);
+    m_livePillBox->setToolTip(compact ? m_liveText->text() : QString());
+    static_cast<QBoxLayout *>(row)->setSpacing(compact ? 4 : 12);
+    row->setContentsMargins(compact ? 8 : 16, 0, compact ? 8 : 16, 0);
+    row->invalidate();
+    if (compact)
+        m_tabsBarSaving = before - row->minimumSize().width();
+}
+
+void ShellWindow::styleTabsBarButtons()
+{
+    // The tabs and the focus buttons close their padding and letter spacing up (theme.qss
+    // "compact"). Run again whenever the style sheet gives one of them its font back.
+    if (!m_tabsBar || m_stylingTabsBar)
+        return;
+    m_stylingTabsBar = true;
+    const bool compact = m_tabsBarCompact;
+    for (QToolButton *button : m_tabsBar->findChildren<QToolButton *>()) {
+        const QString name = button->objectName();
+        if (name != QLatin1String("WorkspaceTab") && name != QLatin1String("SegBtn"))
+            continue;
+        if (button->property("compact").toBool() != compact) {
+            button->setProperty("compact", compact);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
+        const QFont font = monoFont(10, compact ? 0 : 1);
+        if (button->font() != font)
+            button->setFont(font);
+        button->updateGeometry();
+        if (name == QLatin1String("WorkspaceTab")) {
+            button->setMinimumWidth(0);
+            button->setMinimumWidth(button->sizeHint().width());
+        }
+    }
+    m_stylingTabsBar = false;
 }
 
 void ShellWindow::updateAskButton()

@@ -136,6 +136,8 @@ public:
     void setDetectionFocus(const QString &key);
     void updateLivePillBox(bool listening);
     void updateAskButton();
+    void fitWorkspaceTabsBar();
+    void styleTabsBarButtons();
     void updateStreamButton();
     void updateStreamHealthPill();
     void updateProgramRecPill();
@@ -397,6 +399,12 @@ private:
     StreamController *m_stream = nullptr;
     QToolButton *m_lowerThirdsButton = nullptr;
     QToolButton *m_presetPill = nullptr;
+    QWidget *m_tabsBar = nullptr;
+    QToolButton *m_editorsPill = nullptr;
+    // The tabs bar's buttons show their icons only, and the pixels that saves.
+    bool m_tabsBarCompact = false;
+    bool m_stylingTabsBar = false;
+    int m_tabsBarSaving = 0;
     QWidget *m_livePillBox = nullptr;
     QLabel *m_liveDot = nullptr;
     QLabel *m_liveText = nullptr;

@@ -740,6 +740,13 @@ void ShellWindow::showAskQIV()
 
 bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tabsBar
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitWorkspaceTabsBar();
+    // The style sheet gives a tab its own font back when it polishes it (on show).
+    else if (m_tabsBar && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish)
+             && watched->parent() && watched->parent()->parent() == m_tabsBar)
+        QTimer::singleShot(0, this, &ShellWindow::styleTabsBarButtons);
     if (watched == m_paintProbe && event->type() == QEvent::Paint) {
         m_paintProbe->removeEventFilter(this);
         m_paintProbe = nullptr;

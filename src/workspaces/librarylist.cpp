@@ -266,7 +266,7 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     listLayout->addWidget(m_view);
     m_empty = plainLabel(QString(), uiFont(11), QStringLiteral("color:rgba(255,255,255,0.4);"));
     m_empty->setObjectName(QStringLiteral("LibraryEmpty"));
-    m_empty->setContentsMargins(12, 12, 12, 12);
+    m_empty->setContentsMargins(12, 2, 12, 2);
     m_empty->setWordWrap(true);
     m_empty->hide();
     listLayout->addWidget(m_empty);

@@ -68,7 +68,7 @@ QWidget *OutputPanel::buildTranscriptArea()
                              "%1;}")
                       .arg(QStringLiteral("#c8102e"))
                       .arg(8)
-                      .arg(16)
+                      .arg(12)
                       .arg(6);
     const QString tabTexts[]
             = {tr("TRANSCRIPT"), ModeVocabulary::term(ModeVocabulary::SegmentName).toUpper(),

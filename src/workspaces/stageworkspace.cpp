@@ -292,12 +292,13 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_emptyState->setObjectName(QStringLiteral("StageEmptyState"));
     m_emptyState->setStyleSheet(QStringLiteral("background:transparent;"));
     auto *empty = new QVBoxLayout(m_emptyState);
-    empty->setContentsMargins(32, 32, 32, 32);
-    empty->setSpacing(12);
+    // Held in one short block: the stage is low on the smallest window.
+    empty->setContentsMargins(24, 12, 24, 12);
+    empty->setSpacing(6);
     empty->addStretch();
     auto *glyph = new QLabel(QStringLiteral("♫"));
     glyph->setAlignment(Qt::AlignCenter);
-    glyph->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.25);font-size:48px;"));
+    glyph->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.25);font-size:32px;"));
     auto *nothing = new QLabel(tr("No cue live"));
     nothing->setAlignment(Qt::AlignCenter);
     nothing->setFont(uiFont(14));
@@ -307,8 +308,13 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     hint->setWordWrap(true);
     hint->setFont(uiFont(11));
     hint->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.4);"));
-    empty->addWidget(glyph);
-    empty->addWidget(nothing);
+    auto *title = new QHBoxLayout;
+    title->setSpacing(10);
+    title->addStretch();
+    title->addWidget(glyph);
+    title->addWidget(nothing);
+    title->addStretch();
+    empty->addLayout(title);
     empty->addWidget(hint);
     empty->addStretch();
     stack->addWidget(m_canvas);

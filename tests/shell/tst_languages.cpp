@@ -5,6 +5,7 @@
 // window and its dialogs that fails on a text cut off, a letter the font cannot draw, a text
 // left in English that the language's file translates, or a mirrored slide.
 
+#include "editors/usagemodepickerdialog.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
 #include "model/contentpresets.h"
@@ -23,20 +24,26 @@
 #include "ui/theme.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -58,6 +65,8 @@ struct LanguageFile
     QHash<QPair<QString, QString>, QStringList> translations;
     // Finished translations by source alone, for texts shown in English.
     QHash<QString, QString> bySource;
+    // The interface's own texts as this language shows them (the sources for English).
+    QSet<QString> shownTexts;
 };
 
 const LanguageFile &languageFile(const QString &code)
@@ -107,7 +116,10 @@ const LanguageFile &languageFile(const QString &code)
                     file.translations.insert({context, source}, forms);
                     if (forms.size() == 1)
                         file.bySource.insert(source, forms.first());
+                    for (const QString &form : std::as_const(forms))
+                        file.shownTexts.insert(QString(form).remove(QLatin1Char('&')).toLower());
                 }
+                file.shownTexts.insert(QString(source).remove(QLatin1Char('&')).toLower());
             }
         }
     }
@@ -142,6 +154,16 @@ int pluralForm(const QString &code, int n)
         return 5;
     }
     return 0;
+}
+
+// A text the interface itself shows in `code`, whole or as the part after a pill's dot.
+bool interfaceText(const QString &text, const QString &code)
+{
+    QString key = text.toLower();
+    if (key.startsWith(QStringLiteral("● ")))
+        key = key.mid(2).section(QStringLiteral("  "), 0, 0);
+    return languageFile(code).shownTexts.contains(key)
+           || languageFile(QStringLiteral("de")).shownTexts.contains(key);
 }
 
 bool elided(const QString &text)
@@ -189,6 +211,12 @@ bool holdsNames(const QWidget *widget)
     return false;
 }
 
+// Reaches QTabBar's option for a tab, as its style sees it.
+struct TabBarOptions : QTabBar
+{
+    using QTabBar::initStyleOption;
+};
+
 // The faults of one visible window: a text wider than its widget, a letter no font draws, a
 // text in English that the language's file translates.
 QStringList walkWindow(QWidget *window, const QString &code)
@@ -203,11 +231,19 @@ QStringList walkWindow(QWidget *window, const QString &code)
             faults << QStringLiteral("cut off: %1 \"%2\" (%3 px)")
                               .arg(describe(widget), shown)
                               .arg(widget->width());
-        // In English everything fits the default size without being shortened.
+        // In English nothing is shortened; in every language no button, tab or pill shortens
+        // a text of the interface's own (the church's names may be).
         const QString whole = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
-        if (code == QLatin1String("en") && shown.endsWith(QChar(0x2026))
-            && whole.size() > shown.size() && whole.startsWith(shown.chopped(1)))
-            faults << QStringLiteral("shortened: %1 \"%2\"").arg(describe(widget), whole);
+        const bool shortened = shown.endsWith(QChar(0x2026)) && whole.size() > shown.size()
+                               && whole.startsWith(shown.chopped(1));
+        const bool control = qobject_cast<QAbstractButton *>(widget)
+                             || qobject_cast<QAbstractButton *>(widget->parentWidget())
+                             || widget->objectName().endsWith(QLatin1String("Pill"));
+        if (shortened
+            && (code == QLatin1String("en") || (control && interfaceText(whole, code))))
+            faults << QStringLiteral("shortened: %1 \"%2\" (%3 px)")
+                              .arg(describe(widget), whole)
+                              .arg(widget->width());
         const QString missing = missingLetters(shown, widget->font());
         if (!missing.isEmpty())
             faults << QStringLiteral("no glyphs in %1: %2 \"%3\"")
@@ -219,7 +255,8 @@ QStringList walkWindow(QWidget *window, const QString &code)
     };
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!widget->isVisible() || widget->width() <= 1 || widget->height() <= 1)
+        // A text squeezed to nothing is cut off too.
+        if (!widget->isVisible() || widget->height() <= 1)
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
@@ -233,6 +270,15 @@ QStringList walkWindow(QWidget *window, const QString &code)
                 for (const QString &line : label->text().split(QLatin1Char('\n')))
                     fits = fits && metrics.horizontalAdvance(line) <= room + 1;
             look(label, label->text(), fits);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget);
+                   button && button->text().isEmpty() && button->icon().isNull()
+                   && button->findChildren<QLabel *>().isEmpty()) {
+            // Elided to nothing: only its tooltip still names it.
+            const QString whole = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText();
+            if (!whole.isEmpty() && interfaceText(whole, code))
+                faults << QStringLiteral("cut off to nothing: %1 \"%2\" (%3 px)")
+                                  .arg(describe(button), whole)
+                                  .arg(button->width());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             // The letters and an icon beside them within the button, its padding aside.
             const QString shown = button->text().remove(QLatin1Char('&'));
@@ -244,16 +290,31 @@ QStringList walkWindow(QWidget *window, const QString &code)
                                      : !button->icon().isNull();
             if (beside && !button->icon().isNull())
                 needed += button->iconSize().width() + 4;
-            look(button, button->text(), needed <= button->width());
+            // A tool button the layout squeezed below what its style asks for (padding
+            // included) clips its text; one given its size on purpose is measured as above.
+            const bool roomy = !tool || button->minimumWidth() > 0
+                               || button->width() >= button->minimumSizeHint().width();
+            look(button, button->text(), needed <= button->width() && roomy);
         } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            // The room the style gives a tab's text: an elided tab is cut off too.
             for (int i = 0; i < tabs->count(); ++i) {
                 const QString text = tabs->tabText(i);
                 const int needed = tabs->fontMetrics().horizontalAdvance(QString(text).remove('&'));
-                const bool fits
-                        = tabs->elideMode() != Qt::ElideNone || tabs->tabRect(i).width() >= needed;
-                look(tabs, text, fits);
+                QStyleOptionTab option;
+                static_cast<TabBarOptions *>(tabs)->initStyleOption(&option, i);
+                const QRect room = tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs);
+                look(tabs, text, room.width() + 1 >= needed);
             }
         }
+        // A label or button drawn past its parent's edge (a pill's text outside its pill).
+        auto *parent = widget->parentWidget();
+        if ((qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)) && parent
+            && !widget->isWindow() && !qobject_cast<QAbstractScrollArea *>(parent->parentWidget())
+            && !parent->rect().contains(widget->geometry()))
+            faults << QStringLiteral("overflows its parent: %1 (%2 in %3 px)")
+                              .arg(describe(widget))
+                              .arg(widget->geometry().right() + 1)
+                              .arg(parent->width());
     }
     return faults;
 }
@@ -273,6 +334,8 @@ private Q_SLOTS:
     void countedTexts();
     void qtTexts_data();
     void qtTexts();
+    void qtDialogsWhereQtHasNoCatalogue_data();
+    void qtDialogsWhereQtHasNoCatalogue();
     void hanShapesFollowTheLanguage_data();
     void hanShapesFollowTheLanguage();
     void walk_data();
@@ -420,8 +483,8 @@ void TestLanguages::qtTexts_data()
     QTest::addRow("zh-Hans") << "zh-Hans" << QStringLiteral("保存");
     QTest::addRow("zh-Hant in its own script") << "zh-Hant" << QStringLiteral("儲存");
     QTest::addRow("ja") << "ja" << QStringLiteral("保存");
-    // No Qt catalogue of Filipino: Qt's texts stay English, never another language's.
-    QTest::addRow("fil") << "fil" << QStringLiteral("Save");
+    // Qt ships no catalogue of Filipino: the program's own, never another language's.
+    QTest::addRow("fil") << "fil" << QStringLiteral("I-save");
 }
 
 // Qt's standard buttons from the catalogues copied beside the program.
@@ -434,6 +497,66 @@ void TestLanguages::qtTexts()
     QDialogButtonBox box(QDialogButtonBox::Save);
     QCOMPARE(box.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
              QString(save).remove(QLatin1Char('&')));
+}
+
+void TestLanguages::qtDialogsWhereQtHasNoCatalogue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("open");
+    QTest::addRow("yo") << "yo" << "Bẹ́ẹ̀ ni" << "Fagilé" << "Wò nínú:" << "Orúkọ fáìlì:" << "Ṣí i";
+    QTest::addRow("ha") << "ha" << "I" << "Soke" << "Duba cikin:" << "Sunan fayil:" << "Buɗe";
+    QTest::addRow("sw") << "sw" << "Ndiyo" << "Ghairi" << "Tafuta ndani ya:" << "Jina la faili:"
+                        << "Fungua";
+    QTest::addRow("fil") << "fil" << "Oo" << "Kanselahin" << "Tumingin sa:" << "Pangalan ng file:"
+                         << "Buksan";
+    QTest::addRow("id") << "id" << "Ya" << "Batal" << "Cari di:" << "Nama berkas:" << "Buka";
+    QTest::addRow("ig") << "ig" << "Ee" << "Kagbuo" << "Lee n'ime:" << "Aha faịlụ:" << "Mepee";
+    QTest::addRow("ro") << "ro" << "Da" << "Anulează" << "Caută în:" << "Nume fișier:" << "Deschide";
+}
+
+// The languages Debian's Qt has no catalogue for get the program's own translation of Qt's
+// texts: a real message box's buttons and the labels of Qt's own file dialog.
+void TestLanguages::qtDialogsWhereQtHasNoCatalogue()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, fileName);
+    QFETCH(QString, open);
+    QCOMPARE(startIn(language), language);
+    const auto shown = [](const QString &text) { return QString(text).remove(QLatin1Char('&')); };
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("QIV"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.show();
+    QCOMPARE(shown(box.button(QMessageBox::Yes)->text()), yes);
+    QCOMPARE(shown(box.button(QMessageBox::Cancel)->text()), cancel);
+    QVERIFY(shown(box.button(QMessageBox::No)->text()) != QLatin1String("No"));
+    box.close();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto labelled = [&](const QString &text) {
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+            return label->isVisible() && shown(label->text()) == text;
+        });
+    };
+    QVERIFY2(labelled(lookIn), qPrintable(lookIn));
+    QVERIFY2(labelled(fileName), qPrintable(fileName));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Open)->text()), open);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)->text()), cancel);
+    dialog.close();
 }
 
 void TestLanguages::hanShapesFollowTheLanguage_data()
@@ -477,12 +600,13 @@ void TestLanguages::hanShapesFollowTheLanguage()
 void TestLanguages::walk_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"en", "de", "ru", "ja", "ar", "zh-Hant"})
+    for (const char *code : {"en", "de", "pt", "ru", "ja", "ar", "zh-Hant", "yo", "ha", "sw"})
         QTest::addRow("%s", code) << QString::fromLatin1(code);
 }
 
-// The main window at its default size and the dialogs an operator opens most, in the
-// language: every visible label, button and tab holds its text (or elides it with a
+// The main window at its smallest size with the stream and recording pills showing, and the
+// dialogs an operator opens most, in the language: every visible label, button and tab
+// holds its whole text within its parent (a name of the church's own may elide with a
 // tooltip), every letter has a glyph, and no text the language's file translates shows in
 // English.
 void TestLanguages::walk()
@@ -490,10 +614,25 @@ void TestLanguages::walk()
     QFETCH(QString, language);
     startIn(language);
     applyTheme(*qApp);
+    // Shown at its default size first and then made narrow, as an operator does.
     auto window = std::make_unique<ShellWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(50);
+    window->resize(window->minimumSize());
+    // On air and recording, as the pills read then.
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("qiv::ShellWindow", text);
+    };
+    auto *stream = window->findChild<QLabel *>(QStringLiteral("StreamHealthPill"));
+    auto *recording = window->findChild<QLabel *>(QStringLiteral("ProgramRecPill"));
+    QVERIFY(stream && recording);
+    stream->setText(QStringLiteral("● %1  %2").arg(tr("STREAM"), QStringLiteral("4.5 Mb/s")));
+    stream->show();
+    recording->setText(QStringLiteral("● %1  %2").arg(tr("REC PROGRAM"), QStringLiteral("01:02:03")));
+    recording->show();
+    QTest::qWait(50);
+    QCOMPARE(window->width(), window->minimumWidth());
 
     QStringList faults = walkWindow(window.get(), language);
 
@@ -533,6 +672,13 @@ void TestLanguages::walk()
                                "detectionSettingsAction", "lookEditorAction",
                                "editorsStageEditorAction", "outputThemesAction"})
         walkDialog(action);
+    {
+        // The usage sheet of the first start.
+        UsageModePickerDialog usage(false, window.get());
+        usage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&usage));
+        faults += walkWindow(&usage, language);
+    }
 
     for (const QString &fault : std::as_const(faults))
         qWarning("%s", qPrintable(fault));
