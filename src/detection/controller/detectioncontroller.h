@@ -197,6 +197,11 @@ public:
     QDateTime idleSince() const { return m_idleSince; }
     void preloadModel();
     void freeIdleModel();
+    // The idle-model timer's check: ten minutes after listening stopped, the lyric and word
+    // indexes are let go (_lyrics.cpp).
+    void dropIdleIndexes();
+    // Whether any of the lyric and word indexes is held or being built.
+    bool indexesHeld() const;
     void startSongEar();
     bool prepareSongEar(const QString &modelPath);
     void stopSongEar();
@@ -493,8 +498,6 @@ private:
     // The running order, library or lessons changed: rebuilt at once while listening, else
     // let go until they are read (_lyrics.cpp).
     void indexesOutdated(bool learnedLines);
-    // Ten minutes after listening stopped the indexes are let go (_lyrics.cpp).
-    void dropIdleIndexes();
     void followLyrics(const QString &heard);
     // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
     void followToSlideEnd(const QString &heard);

@@ -191,6 +191,12 @@ void DetectionController::dropIdleIndexes()
     writeDetectionLog(QStringLiteral("indexes: dropped (idle 10 min)"));
 }
 
+bool DetectionController::indexesHeld() const
+{
+    return !m_lyricScorer.indexedSongs().isEmpty() || !m_wordIndex.entries().isEmpty()
+           || (m_indexJob && m_indexJob->pending());
+}
+
 void DetectionController::ensureIndexes()
 {
     assertGuiThread();

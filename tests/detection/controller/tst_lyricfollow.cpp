@@ -396,6 +396,40 @@ private Q_SLOTS:
         QCOMPARE(finals.count(), 2);
     }
 
+    // Nothing is indexed before listening starts, whatever the show does meanwhile; the first
+    // line heard is followed; ten minutes after listening stops the indexes are let go.
+    void indexedWhenListening()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QTest::qWait(50);
+        QVERIFY(!m_controller->indexesHeld());
+        LibraryEntry entry;
+        entry.title = QStringLiteral("Be Thou My Vision");
+        SongSection section;
+        section.lines = {QStringLiteral("Be thou my vision O Lord of my heart")};
+        entry.sections.append(section);
+        engine->addSong(entry);
+        engine->appendCue(offering());
+        QTest::qWait(50);
+        QVERIFY(!m_controller->indexesHeld());
+
+        m_controller->start();
+        QVERIFY(m_controller->indexesHeld());
+        m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
+        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        m_controller->stop();
+
+        m_now = m_now.addSecs(9 * 60);
+        m_controller->dropIdleIndexes();
+        QVERIFY(m_controller->indexesHeld());
+        m_now = m_now.addSecs(60);
+        m_controller->dropIdleIndexes();
+        QVERIFY(!m_controller->indexesHeld());
+        QCOMPARE(logTexts().last(), QStringLiteral("indexes: dropped (idle 10 min)"));
+        // What reads them builds them again.
+        QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
+    }
+
     void indexesFollowTheShow()
     {
         RevozoruvEngine *engine = m_fixture->engine();
