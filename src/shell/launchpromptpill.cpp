@@ -90,7 +90,6 @@ LaunchPromptPill::LaunchPromptPill(Liveness liveness, ModalOpen modalOpen, Opene
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &LaunchPromptPill::tick);
     m_timer->start();
-    qApp->installEventFilter(this);
     refresh();
 }
 
@@ -119,6 +118,14 @@ bool LaunchPromptPill::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // A click outside the field typed in ends the typing there, focus moved or not.
+        if (m_typedIn && watched != m_typedIn
+            && !(watched->isWidgetType()
+                 && m_typedIn->isAncestorOf(static_cast<QWidget *>(watched))))
+            m_typedIn = nullptr;
+        if (watched->isWidgetType())
+            m_queue.noteInput(now());
+        break;
     case QEvent::Wheel:
         if (watched->isWidgetType())
             m_queue.noteInput(now());
@@ -192,11 +199,17 @@ void LaunchPromptPill::refresh()
     if (kinds.isEmpty()) {
         // Nothing can become due until a sheet is queued again.
         m_timer->stop();
+        qApp->removeEventFilter(this);
+        m_watchingInput = false;
         hide();
         return;
     }
     if (!m_timer->isActive())
         m_timer->start();
+    if (!m_watchingInput) {
+        qApp->installEventFilter(this);
+        m_watchingInput = true;
+    }
     QString text = label(kinds.first());
     if (kinds.size() > 1)
         text += QStringLiteral("  +%1").arg(kinds.size() - 1);

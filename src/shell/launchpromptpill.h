@@ -55,8 +55,8 @@ private:
 
 // The status-bar pill naming the next queued sheet: it opens the sheet by itself at a quiet
 // moment, or at once on a click. Every key and click in the program restarts the quiet clock,
-// and while the operator's focus is in a text field they have typed in, nothing opens by
-// itself.
+// and while the operator's focus is in a text field they have typed in (and they have clicked
+// nothing since), nothing opens by itself.
 class LaunchPromptPill : public QToolButton
 {
     Q_OBJECT
@@ -95,7 +95,8 @@ private:
     Clock m_clock;
     QTimer *m_timer = nullptr;
     bool m_opening = false;
-    QPointer<QWidget> m_typedIn; // the text field last typed in
+    bool m_watchingInput = false; // the program's keys and clicks, while a sheet waits
+    QPointer<QWidget> m_typedIn; // the text field last typed in, until a click elsewhere
 };
 
 } // namespace qiv

@@ -192,7 +192,7 @@ private Q_SLOTS:
     }
 
     // Keys and clicks anywhere keep the sheet back, and it never opens by itself while the
-    // focus is in a field typed in.
+    // focus is in a field typed in and nothing was clicked since.
     void typingKeepsTheSheetBack()
     {
         qint64 now = 1'000'000;
@@ -201,6 +201,8 @@ private Q_SLOTS:
         auto *search = new QLineEdit(&window);
         auto *button = new QPushButton(QStringLiteral("Go"), &window);
         button->move(0, 40);
+        auto *label = new QLabel(QStringLiteral("Library"), &window);
+        label->move(0, 120);
         LaunchPromptPill pill([] { return LaunchLiveness(); }, [] { return false; },
                               [&](LaunchPrompt kind) { opened << kind; }, &window);
         pill.move(0, 80);
@@ -226,8 +228,9 @@ private Q_SLOTS:
         // Still in the field typed in: the pill waits for a click.
         QVERIFY(opened.isEmpty());
         QVERIFY(!pill.isHidden());
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), button);
+        // A click elsewhere ends the typing, though the focus stays in the field.
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), search);
         secondsOf(10);
         QVERIFY(opened.isEmpty());
         secondsOf(2);
