@@ -2,6 +2,9 @@
 // 400 slides, and the song decision's ranking over a 5,000-song library; and what a rebuild
 // of the lyric indexes costs over that library, warm (songs unchanged) and cold.
 //
+// BM_FirstLineCold: the first line heard while nothing is indexed yet, as just after listening
+// starts.
+//
 // BM_LyricIndexSize: a cold build of the lyric scorer's index over 5,000 and 20,000 library
 // songs of 24 lines, its time, the heap it keeps (index_MB) and that against the UTF-8 size of
 // the lyrics it indexes (text_MB, per_text_x). Aim: a small multiple of the text.
@@ -83,6 +86,29 @@ void BM_IngestLine(benchmark::State &state)
     state.counters["slides"] = plannedSlides();
 }
 BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
+
+// The first line heard by a controller that has indexed nothing yet, as right after listening
+// starts: the indexes are built for it (against BM_IngestLine, a line once they are built).
+void BM_FirstLineCold(benchmark::State &state)
+{
+    Show &s = show();
+    const Cue &live = s.engine->cues().at(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.engine->goLive(3, 0);
+        auto controller = std::make_unique<DetectionController>(s.engine.get());
+        controller->setClock([&s] { return s.clock; });
+        s.nextLine();
+        state.ResumeTiming();
+        controller->ingest(live.slides.at(1).lines.first());
+        state.PauseTiming();
+        if (s.engine->liveSlideIndex() != 1)
+            state.SkipWithError("the first line was not followed");
+        controller.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLineCold)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same lines in hold mode: everything but the engine's move.
 void BM_IngestLineHold(benchmark::State &state)
