@@ -40,6 +40,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -281,8 +282,10 @@ int ImportWizardDialog::addFiles(const QStringList &paths)
     QStringList expanded;
     {
         WaitCursor wait;
-        waitResponsively("qiv-import-scan",
-                         [&] { expanded = ImportKinds::expandImportPaths(paths, 8); });
+        const bool folder = std::any_of(paths.cbegin(), paths.cend(),
+                                        [](const QString &p) { return QFileInfo(p).isDir(); });
+        overFiles(folder ? INT_MAX : paths.size(), "qiv-import-scan",
+                  [&] { expanded = ImportKinds::expandImportPaths(paths, 8); });
     }
     const int added = appendToQueue(expanded);
     refreshQueue();

@@ -123,9 +123,14 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     adoptIndexes(std::move(built->second));
             });
     startHousekeepingTimers();
-    // Nothing is indexed until listening starts or something reads the indexes.
+    // Nothing is indexed until listening starts or something reads the indexes; the lessons
+    // are taken in once the event loop runs.
     m_indexesWanted = true;
     m_learnedLinesWanted = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_indexesWanted)
+            applyLessons();
+    });
 }
 
 DetectionController::~DetectionController()

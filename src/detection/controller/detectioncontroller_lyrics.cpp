@@ -167,12 +167,14 @@ void DetectionController::indexesOutdated(bool learnedLines)
         rebuildIndexes();
         return;
     }
-    // Not listening: what is built is let go, and built again for whatever reads it next.
+    // Not listening: what is built is let go, and built again for whatever reads it next. The
+    // lessons (learned lines become typed corrections) are taken in at once.
     if (learnedLines && !m_learnedLinesWanted) {
         m_wordIndex = WordIndex();
         m_learnedLinesWanted = true;
     }
     m_indexesWanted = true;
+    applyLessons();
 }
 
 void DetectionController::dropIdleIndexes()
