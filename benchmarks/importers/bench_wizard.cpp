@@ -3,11 +3,12 @@
 // 2,000 songs, with the running order saved to the library database.
 // Goal: under 30 s wall.
 //
-// A folder of 500 ChordPro songs as a church moving in has them (sections
-// marked or split by blank lines, authors, copyright, CCLI number, chords,
-// tab blocks), from adding the folder to the summary. Goal: under 5 s wall,
-// and the GUI thread never stalls over 100 ms ("max_stall_ms": the longest
-// gap between the ticks of a 5 ms timer during the pass).
+// A folder of 500 and of 2,000 ChordPro songs as a church moving in has them
+// (sections marked or split by blank lines, authors, copyright, CCLI number,
+// chords, tab blocks), from adding the folder to the summary. Goal: under 5 s
+// wall for 500, and the GUI thread never stalls over 50 ms ("max_stall_ms": the
+// longest gap between the ticks of a 5 ms timer during the pass), whatever the
+// size of the folder.
 //
 // One ChordPro songbook of 20,000 songs ({new_song} between them, about 2.5 MB).
 // Goal: under 5 s wall, the longest stall under 100 ms. The 400,000-song size
@@ -189,7 +190,7 @@ qint64 wizardPassStall(benchmark::State &state, RevozoruvEngine &engine, const Q
     return qMax(maxStall, sinceTick.elapsed());
 }
 
-void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
+void wizardOnAFolderOfChordProSongs(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -198,7 +199,7 @@ void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
         const QString folder = files.filePath(QStringLiteral("Songs"));
         QDir().mkpath(folder);
         const char *suffixes[] = {"cho", "chordpro", "chopro", "crd"};
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < int(state.range(0)); ++i)
             write(QStringLiteral("%1/Hymn %2.%3").arg(folder).arg(i).arg(QLatin1String(suffixes[i % 4])),
                   churchChordPro(i));
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
@@ -211,7 +212,7 @@ void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(wizardOnAFolderOfFiveHundredChordProSongs)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(wizardOnAFolderOfChordProSongs)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void wizardOnASongbook(benchmark::State &state)
 {

@@ -20,6 +20,14 @@
 // translatorMemory: the resident memory the program's and Qt's translators of a language add,
 // and the time to install them.
 //
+// startToIdle: the program's start as startToFirstPaint's, with 5,000 and 20,000 songs and with
+// 5,000 songs and a running order of 2,000 of them; reported as mapped_ms (from the exec of
+// the process to the first paint), idle_ms (from the exec to the start of the first 1.5 s
+// in which no 50 ms slice used more than 5 ms of the process's CPU), settle_ms (idle less
+// mapped) and idle_MB (the peak memory once idle). Aims: 5,000 songs under 200 MB and idle
+// within 0.5 s of mapped; 20,000 songs idle within 3.15 s and under 350 MB; the running order
+// adds at most 30 MB.
+//
 // Aims: first paint under 0.5 s empty and under 0.7 s with 5,000 songs; answer under 50 ms and
 // no stall over 50 ms; peak memory under 150 MB empty and under 250 MB with 5,000 songs.
 
@@ -48,10 +56,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace qiv;
 
@@ -159,9 +171,78 @@ private:
     QElapsedTimer m_watch;
 };
 
+// Milliseconds from the exec of this process to now.
+qint64 sinceExecMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's closing parenthesis; the start time is the 22nd field.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const qint64 startTicks = fields.value(19).toLongLong();
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const qint64 nowMs = qint64(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000;
+    return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// Sees the window's first paint, then, on a thread of its own, 50 ms slices of the process's
+// CPU time until 1.5 s of them each used at most 5 ms.
+class IdleProbe : public QObject
+{
+public:
+    IdleProbe(QWidget *window, qint64 execOffsetMs, const QElapsedTimer &stopwatch)
+        : m_window(window)
+        , m_execOffsetMs(execOffsetMs)
+        , m_stopwatch(stopwatch)
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_seen || event->type() != QEvent::Paint || !watched->isWidgetType()
+            || static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        m_seen = true;
+        const qint64 mapped = m_execOffsetMs + m_stopwatch.elapsed();
+        std::thread([this, mapped] { watch(mapped); }).detach();
+        return false;
+    }
+
+private:
+    void watch(qint64 mappedMs)
+    {
+        constexpr qint64 sliceMs = 50, busyCpuMs = 5, quietMs = 1500, giveUpMs = 120000;
+        qint64 lastCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        qint64 quietSince = m_execOffsetMs + m_stopwatch.elapsed();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(sliceMs));
+            const qint64 at = m_execOffsetMs + m_stopwatch.elapsed();
+            const qint64 cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            if (cpu - lastCpu > busyCpuMs)
+                quietSince = at;
+            lastCpu = cpu;
+            if (at - quietSince >= quietMs || at > giveUpMs) {
+                std::printf("mapped_ms=%lld idle_ms=%lld idle_kb=%lld\n", mappedMs,
+                            std::max(quietSince, mappedMs),
+                            statusKilobytes(QStringLiteral("/proc/self/status"), "VmHWM:"));
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+        }
+    }
+
+    QWidget *m_window;
+    qint64 m_execOffsetMs;
+    const QElapsedTimer &m_stopwatch;
+    bool m_seen = false;
+};
+
 // What main does up to the event loop, less the single-instance hand-over.
 int child(int argc, char **argv)
 {
+    const bool toIdle = argc > 1 && qstrcmp(argv[1], "--child-idle") == 0;
+    const qint64 execOffset = sinceExecMs();
     QElapsedTimer stopwatch;
     stopwatch.start();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
@@ -173,7 +254,8 @@ int child(int argc, char **argv)
     migrateSettings();
     auto window = std::make_unique<ShellWindow>();
     FirstPaint probe(window.get(), stopwatch);
-    application.installEventFilter(&probe);
+    IdleProbe idle(window.get(), execOffset, stopwatch);
+    application.installEventFilter(toIdle ? static_cast<QObject *>(&idle) : &probe);
     window->show();
     return QApplication::exec();
 }
@@ -190,15 +272,18 @@ struct BenchHome
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-BenchHome &homeWith(int songs)
+BenchHome &homeWith(int songs, int cues = 0)
 {
-    static std::map<int, std::unique_ptr<BenchHome>> homes;
-    auto &home = homes[songs];
+    static std::map<std::pair<int, int>, std::unique_ptr<BenchHome>> homes;
+    auto &home = homes[{songs, cues}];
     if (home)
         return *home;
     home = std::make_unique<BenchHome>();
     const QString kept = qEnvironmentVariable("QIV_BENCH_HOME");
-    home->root = kept.isEmpty() ? home->dir.path() : kept + QStringLiteral("/songs-%1").arg(songs);
+    home->root = kept.isEmpty() ? home->dir.path()
+                                : kept + QStringLiteral("/songs-%1").arg(songs)
+                                          + (cues > 0 ? QStringLiteral("-cues-%1").arg(cues)
+                                                      : QString());
     const bool made = !kept.isEmpty() && QFileInfo::exists(home->root + "/data");
     const QString root = home->root;
     const std::pair<const char *, QString> folders[] = {{"XDG_CONFIG_HOME", root + "/config"},
@@ -236,6 +321,14 @@ BenchHome &homeWith(int songs)
     std::make_unique<RevozoruvEngine>().reset(); // makes the database
     if (songs > 0)
         qiv::test::storeGeneratedSongs(databasePath(), songs);
+    if (cues > 0) {
+        // A running order of the first songs of the library, saved as the program saves it.
+        RevozoruvEngine engine;
+        engine.beginPlanBatch();
+        for (int i = 0; i < cues && i < engine.songs().size(); ++i)
+            engine.addSongToPlan(engine.songs().at(i).id);
+        engine.endPlanBatch();
+    }
     return *home;
 }
 
@@ -319,6 +412,45 @@ BENCHMARK(startToFirstPaint)
         ->Arg(0)
         ->Arg(5000)
         ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+void startToIdle(benchmark::State &state)
+{
+    BenchHome &home = homeWith(int(state.range(0)), int(state.range(1)));
+    setStartLanguage(home, QStringLiteral("en"));
+    double mapped = 0, idle = 0, settle = 0, peak = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-idle")});
+        if (!process.waitForFinished(180000)) {
+            state.SkipWithError("the program did not settle");
+            return;
+        }
+        const QByteArray out = process.readAllStandardOutput();
+        const QHash<QByteArray, double> values = fieldsOf(out);
+        if (!values.contains("idle_ms")) {
+            state.SkipWithError(
+                    qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
+            return;
+        }
+        state.SetIterationTime(values.value("idle_ms") / 1000.0);
+        // The worst run of each.
+        mapped = std::max(mapped, values.value("mapped_ms"));
+        idle = std::max(idle, values.value("idle_ms"));
+        settle = std::max(settle, values.value("idle_ms") - values.value("mapped_ms"));
+        peak = std::max(peak, values.value("idle_kb") / 1024.0);
+    }
+    state.counters["mapped_ms"] = mapped;
+    state.counters["idle_ms"] = idle;
+    state.counters["settle_ms"] = settle;
+    state.counters["idle_MB"] = peak;
+}
+BENCHMARK(startToIdle)
+        ->Args({5000, 0})
+        ->Args({20000, 0})
+        ->Args({5000, 2000})
+        ->Iterations(3)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 BENCHMARK(startInLanguage)
@@ -420,7 +552,7 @@ BENCHMARK(programStart)
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+    if (argc > 1 && (qstrcmp(argv[1], "--child") == 0 || qstrcmp(argv[1], "--child-idle") == 0))
         return child(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -34,11 +34,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <utility>
 
 namespace qiv {
@@ -101,6 +105,16 @@ QString lineByStatus(const QString &path, const FileImportResult &result)
         break;
     }
     return QStringLiteral("✗ %1 — %2").arg(name, result.message);
+}
+
+// Work over many files (walking folders, telling kinds, reading songbooks) runs off the GUI
+// thread, so that a large folder never stalls the outputs; a few files are done at once.
+void overFiles(qsizetype files, const char *threadName, const std::function<void()> &work)
+{
+    if (files <= 16)
+        work();
+    else
+        waitResponsively(threadName, work);
 }
 
 QString outcomeLine(const QString &path, bool ok, const QString &message)
@@ -198,6 +212,8 @@ void ImportWizardDialog::buildLayout()
     m_queueList->setObjectName(QStringLiteral("queueList"));
     m_queueList->setFrameShape(QFrame::NoFrame);
     m_queueList->setStyleSheet(QStringLiteral("background:transparent;"));
+    // Thousands of files are laid out a batch at a time, between events.
+    m_queueList->setLayoutMode(QListView::Batched);
     sourceLayout->addWidget(m_queueList, 1);
     m_pages->addWidget(source);
 
@@ -214,6 +230,7 @@ void ImportWizardDialog::buildLayout()
     m_previewList->setStyleSheet(QStringLiteral("background:transparent;"));
     m_previewList->setWordWrap(true);
     m_previewList->setResizeMode(QListView::Adjust);
+    m_previewList->setLayoutMode(QListView::Batched);
     m_previewList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewLayout->addWidget(m_previewList, 1);
     m_pages->addWidget(preview);
@@ -228,6 +245,7 @@ void ImportWizardDialog::buildLayout()
     // A whole setup's summary is a long line: it wraps instead of running off the side.
     m_resultList->setWordWrap(true);
     m_resultList->setResizeMode(QListView::Adjust);
+    m_resultList->setLayoutMode(QListView::Batched);
     m_resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultsLayout->addWidget(m_resultList, 1);
     m_pages->addWidget(results);
@@ -264,7 +282,10 @@ int ImportWizardDialog::addFiles(const QStringList &paths)
     QStringList expanded;
     {
         WaitCursor wait;
-        expanded = ImportKinds::expandImportPaths(paths, 8);
+        const bool folder = std::any_of(paths.cbegin(), paths.cend(),
+                                        [](const QString &p) { return QFileInfo(p).isDir(); });
+        overFiles(folder ? INT_MAX : paths.size(), "qiv-import-scan",
+                  [&] { expanded = ImportKinds::expandImportPaths(paths, 8); });
     }
     const int added = appendToQueue(expanded);
     refreshQueue();
@@ -275,9 +296,11 @@ int ImportWizardDialog::addFiles(const QStringList &paths)
 int ImportWizardDialog::appendToQueue(const QStringList &paths)
 {
     int added = 0;
+    QSet<QString> queued(m_queue.cbegin(), m_queue.cend());
     for (const QString &path : paths) {
-        if (m_queue.contains(path))
+        if (queued.contains(path))
             continue;
+        queued.insert(path);
         m_queue.append(path);
         ++added;
     }
@@ -325,9 +348,15 @@ void ImportWizardDialog::setStep(int step)
 void ImportWizardDialog::refreshQueue()
 {
     m_queueList->clear();
-    for (const QString &path : std::as_const(m_queue))
-        m_queueList->addItem(QStringLiteral("%1   —   %2")
-                                     .arg(kindLabel(ImportKinds::kindName(path)), fileName(path)));
+    QStringList lines;
+    const QStringList queue = m_queue;
+    overFiles(queue.size(), "qiv-import-kinds", [&] {
+        lines.reserve(queue.size());
+        for (const QString &path : queue)
+            lines.append(QStringLiteral("%1   —   %2")
+                                 .arg(kindLabel(ImportKinds::kindName(path)), fileName(path)));
+    });
+    m_queueList->addItems(lines);
     m_queueCountLabel->setText(tr("%n file(s) queued", nullptr, int(m_queue.size())));
 }
 
@@ -366,7 +395,7 @@ QString ImportWizardDialog::destination(const QString &path, const QString &kind
             if (!binary && !text.isEmpty())
                 songs = countChordProSongs(text);
         };
-        if (QFileInfo(path).size() < 256 * 1024)
+        if (QFileInfo(path).size() < 256 * 1024 || QThread::currentThread() != thread())
             count();
         else
             waitResponsively("qiv-song-count", count);
@@ -384,12 +413,17 @@ QString ImportWizardDialog::destination(const QString &path, const QString &kind
 void ImportWizardDialog::refreshPreview()
 {
     m_previewList->clear();
-    for (const QString &path : std::as_const(m_queue)) {
-        const QString kind = ImportKinds::kindName(path);
-        m_previewList->addItem(tr("%1   —   %2   →   %3")
-                                       .arg(kindLabel(kind), fileName(path),
-                                            destination(path, kind)));
-    }
+    QStringList lines;
+    const QStringList queue = m_queue;
+    overFiles(queue.size(), "qiv-import-preview", [&] {
+        lines.reserve(queue.size());
+        for (const QString &path : queue) {
+            const QString kind = ImportKinds::kindName(path);
+            lines.append(tr("%1   —   %2   →   %3")
+                                 .arg(kindLabel(kind), fileName(path), destination(path, kind)));
+        }
+    });
+    m_previewList->addItems(lines);
 }
 
 void ImportWizardDialog::chooseFiles()

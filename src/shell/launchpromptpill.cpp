@@ -3,7 +3,12 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +43,12 @@ std::optional<LaunchPrompt> LaunchPromptQueue::takeDue(qint64 now, const LaunchL
             return m_entries.takeAt(i).kind;
     }
     return std::nullopt;
+}
+
+void LaunchPromptQueue::noteInput(qint64 now)
+{
+    m_quietSince = now;
+    m_quietTracking = true;
 }
 
 std::optional<LaunchPrompt> LaunchPromptQueue::takeFirst()
@@ -82,6 +93,49 @@ LaunchPromptPill::LaunchPromptPill(Liveness liveness, ModalOpen modalOpen, Opene
     refresh();
 }
 
+namespace {
+
+bool isTextField(const QObject *object)
+{
+    if (qobject_cast<const QLineEdit *>(object) || qobject_cast<const QAbstractSpinBox *>(object))
+        return true;
+    if (const auto *edit = qobject_cast<const QTextEdit *>(object))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(object))
+        return !edit->isReadOnly();
+    return false;
+}
+
+} // namespace
+
+bool LaunchPromptPill::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (isTextField(watched))
+            m_typedIn = static_cast<QWidget *>(watched);
+        m_queue.noteInput(now());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click outside the field typed in ends the typing there, focus moved or not.
+        if (m_typedIn && watched != m_typedIn
+            && !(watched->isWidgetType()
+                 && m_typedIn->isAncestorOf(static_cast<QWidget *>(watched))))
+            m_typedIn = nullptr;
+        if (watched->isWidgetType())
+            m_queue.noteInput(now());
+        break;
+    case QEvent::Wheel:
+        if (watched->isWidgetType())
+            m_queue.noteInput(now());
+        break;
+    default:
+        break;
+    }
+    return QToolButton::eventFilter(watched, event);
+}
+
 QString LaunchPromptPill::label(LaunchPrompt kind)
 {
     switch (kind) {
@@ -108,7 +162,9 @@ void LaunchPromptPill::tick()
 {
     if (m_opening)
         return;
-    const bool modal = m_modalOpen && m_modalOpen();
+    // A sheet opening now would take the keys from the field being typed in.
+    const bool typing = m_typedIn && m_typedIn == QApplication::focusWidget();
+    const bool modal = (m_modalOpen && m_modalOpen()) || typing;
     const std::optional<LaunchPrompt> due
             = m_queue.takeDue(now(), m_liveness ? m_liveness() : LaunchLiveness{}, modal);
     refresh();
@@ -143,11 +199,17 @@ void LaunchPromptPill::refresh()
     if (kinds.isEmpty()) {
         // Nothing can become due until a sheet is queued again.
         m_timer->stop();
+        qApp->removeEventFilter(this);
+        m_watchingInput = false;
         hide();
         return;
     }
     if (!m_timer->isActive())
         m_timer->start();
+    if (!m_watchingInput) {
+        qApp->installEventFilter(this);
+        m_watchingInput = true;
+    }
     QString text = label(kinds.first());
     if (kinds.size() > 1)
         text += QStringLiteral("  +%1").arg(kinds.size() - 1);

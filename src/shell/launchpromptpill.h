@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QToolButton>
 
 #include <functional>
@@ -22,7 +23,8 @@ struct LaunchLiveness
 };
 
 // The queued sheets, by ascending priority (stable), at most one entry per kind, and the quiet
-// clock that holds them back until nothing has been live for 10 s.
+// clock that holds them back until nothing has been live and the operator has given no input
+// for 10 s.
 class LaunchPromptQueue
 {
 public:
@@ -33,6 +35,8 @@ public:
     // open; liveness restarts the quiet clock, a modal window does not.
     std::optional<LaunchPrompt> takeDue(qint64 now, const LaunchLiveness &liveness,
                                         bool modalOpen);
+    // A key or click of the operator: the quiet clock starts again.
+    void noteInput(qint64 now);
     std::optional<LaunchPrompt> takeFirst();
     QList<LaunchPrompt> kinds() const;
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -50,7 +54,9 @@ private:
 };
 
 // The status-bar pill naming the next queued sheet: it opens the sheet by itself at a quiet
-// moment, or at once on a click.
+// moment, or at once on a click. Every key and click in the program restarts the quiet clock,
+// and while the operator's focus is in a text field they have typed in (and they have clicked
+// nothing since), nothing opens by itself.
 class LaunchPromptPill : public QToolButton
 {
     Q_OBJECT
@@ -73,6 +79,9 @@ public:
 
     static QString label(LaunchPrompt kind);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onClicked();
     void refresh();
@@ -86,6 +95,8 @@ private:
     Clock m_clock;
     QTimer *m_timer = nullptr;
     bool m_opening = false;
+    bool m_watchingInput = false; // the program's keys and clicks, while a sheet waits
+    QPointer<QWidget> m_typedIn; // the text field last typed in, until a click elsewhere
 };
 
 } // namespace qiv

@@ -89,11 +89,7 @@ template<typename T>
 QList<T> loadList(Store &store, const QString &key, T (*reader)(const QJsonObject &))
 {
     QList<T> items;
-    const QString text = store.getJson(key);
-    QJsonDocument document;
-    if (text.isEmpty() || !store.parseJson(key, text, document))
-        return items;
-    const QJsonArray array = document.array();
+    const QJsonArray array = store.getJsonDocument(key).array();
     items.reserve(array.size());
     for (const QJsonValue &value : array)
         items.append(reader(value.toObject()));
@@ -1176,19 +1172,32 @@ void Store::deleteSong(const QString &id)
     save(Unsaved{Unsaved::Kind::SongDeleted, id, 0, {}, {}});
 }
 
-QString Store::getJson(const QString &key)
+QString Store::readJsonText(const QString &key)
 {
     if (!m_open)
         return {};
-    QString text;
-    {
-        QSqlQuery query(connection());
-        query.prepare(QStringLiteral("SELECT json FROM kv WHERE key=?"));
-        query.addBindValue(key);
-        if (!query.exec() || !query.next())
-            return {};
-        text = query.value(0).toString();
-    }
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT json FROM kv WHERE key=?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0).toString();
+}
+
+QJsonDocument Store::getJsonDocument(const QString &key)
+{
+    const QString text = readJsonText(key);
+    QJsonDocument document;
+    if (!text.isEmpty())
+        parseJson(key, text, document);
+    return document;
+}
+
+QString Store::getJson(const QString &key)
+{
+    const QString text = readJsonText(key);
+    if (text.isEmpty())
+        return {};
     const QString trimmed = text.trimmed();
     if (trimmed.startsWith(u'[') || trimmed.startsWith(u'{')) {
         QJsonDocument document;

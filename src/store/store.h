@@ -69,6 +69,9 @@ public:
     const BackupPolicy &policy() const { return m_policy; }
 
     QString getJson(const QString &key);
+    // The saved JSON of `key`, read once and parsed once; empty when there is none or it is
+    // unreadable (saved aside and reported as parseJson does).
+    QJsonDocument getJsonDocument(const QString &key);
     void putJson(const QString &key, const QString &text);
     // putJson of UTF-8 text.
     void putJsonUtf8(const QString &key, const QByteArray &text);
@@ -114,6 +117,7 @@ public:
     void setWrittenListener(std::function<void(const QStringList &songIds)> listener);
 
 private:
+    QString readJsonText(const QString &key);
     // One change kept until it is written: a value, a song row, or a song's deletion.
     struct Unsaved
     {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSettings>
@@ -91,7 +92,8 @@ private Q_SLOTS:
     void quietClock_data()
     {
         // Each step: ms since start, liveness (0 quiet, 1 on air, 2 listening, 3 live on the
-        // audience output), modal open, and the kind taken (-1 none).
+        // audience output, 4 quiet with a key or click of the operator), modal open, and the
+        // kind taken (-1 none).
         QTest::addColumn<QList<int>>("times");
         QTest::addColumn<QList<int>>("live");
         QTest::addColumn<QList<bool>>("modal");
@@ -102,6 +104,9 @@ private Q_SLOTS:
         QTest::newRow("listening restarts the clock")
                 << QList<int>{0, 5000, 6000, 15999, 16000} << QList<int>{0, 2, 0, 0, 0}
                 << QList<bool>{false, false, false, false, false} << QList<int>{-1, -1, -1, -1, 3};
+        QTest::newRow("a key or click restarts the clock")
+                << QList<int>{0, 9000, 18999, 19000} << QList<int>{0, 4, 0, 0}
+                << QList<bool>{false, false, false, false} << QList<int>{-1, -1, -1, 3};
         QTest::newRow("on air, then live output")
                 << QList<int>{0, 11000, 12000, 22000} << QList<int>{1, 3, 0, 0}
                 << QList<bool>{false, false, false, false} << QList<int>{-1, -1, -1, 3};
@@ -130,6 +135,8 @@ private Q_SLOTS:
             liveness.onAir = live.at(i) == 1;
             liveness.listening = live.at(i) == 2;
             liveness.showingLive = live.at(i) == 3;
+            if (live.at(i) == 4)
+                queue.noteInput(times.at(i));
             const std::optional<LaunchPrompt> due = queue.takeDue(times.at(i), liveness, modal.at(i));
             QCOMPARE(due ? int(*due) : -1, taken.at(i));
         }
@@ -182,6 +189,53 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 3);
         QVERIFY(pill.isHidden());
         QVERIFY(!ticker->isActive());
+    }
+
+    // Keys and clicks anywhere keep the sheet back, and it never opens by itself while the
+    // focus is in a field typed in and nothing was clicked since.
+    void typingKeepsTheSheetBack()
+    {
+        qint64 now = 1'000'000;
+        QList<LaunchPrompt> opened;
+        QWidget window;
+        auto *search = new QLineEdit(&window);
+        auto *button = new QPushButton(QStringLiteral("Go"), &window);
+        button->move(0, 40);
+        auto *label = new QLabel(QStringLiteral("Library"), &window);
+        label->move(0, 120);
+        LaunchPromptPill pill([] { return LaunchLiveness(); }, [] { return false; },
+                              [&](LaunchPrompt kind) { opened << kind; }, &window);
+        pill.move(0, 80);
+        pill.setClock([&] { return now; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        search->setFocus();
+        QCOMPARE(QApplication::focusWidget(), search);
+        pill.enqueue(LaunchPrompt::UsageModePick, 0, 2000);
+        const auto secondsOf = [&](int seconds) {
+            for (int s = 0; s < seconds; ++s, now += 1000)
+                pill.tick();
+        };
+
+        secondsOf(9);
+        QTest::mouseClick(button, Qt::LeftButton);
+        secondsOf(9);
+        QVERIFY(opened.isEmpty());
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("amazing"));
+        secondsOf(30);
+        // Still in the field typed in: the pill waits for a click.
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!pill.isHidden());
+        // A click elsewhere ends the typing, though the focus stays in the field.
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), search);
+        secondsOf(10);
+        QVERIFY(opened.isEmpty());
+        secondsOf(2);
+        QCOMPARE(opened, (Kinds{LaunchPrompt::UsageModePick}));
+        QCOMPARE(search->text(), u"amazing"_qs);
     }
 
     void windowQueue_data()

@@ -1,8 +1,12 @@
+#include "detection/controller/detectioncontroller.h"
+#include "engine/revozoruvengine.h"
 #include "import/authhub.h"
 #include "importers/importwizarddialog.h"
 #include "platform/urlscheme.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
+#include "store/store.h"
+#include "support/generatedlibrary.h"
 #include "support/temphome.h"
 
 #include <QDir>
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void softwareRenderingSetting();
     void settingsMigration();
     void urlSchemeRegistration();
+    void nothingOfDetectionBeforeTheWindowMaps();
 
 private:
     test::TempHome m_home;
@@ -205,6 +210,48 @@ void TestStartup::urlSchemeRegistration()
                             "Applications]\ntext/html=firefox.desktop;\nx-scheme-handler/"
                             "qiv=qiv-vavozarar.desktop;\n"
                             "[Added Associations]\nimage/png=viewer.desktop;\n"));
+}
+
+// A start with a library and a long running order, watched as the start-up benchmark watches
+// it: at the window's first paint, and for a while after, nothing of detection is built.
+void TestStartup::nothingOfDetectionBeforeTheWindowMaps()
+{
+    std::make_unique<RevozoruvEngine>().reset(); // makes the database
+    QVERIFY(test::storeGeneratedSongs(databasePath(), 300));
+    {
+        RevozoruvEngine engine;
+        engine.beginPlanBatch();
+        for (int i = 0; i < 200; ++i)
+            engine.addSongToPlan(engine.songs().at(i).id);
+        engine.endPlanBatch();
+    }
+
+    struct FirstPaint : QObject
+    {
+        QWidget *window = nullptr;
+        DetectionController *detection = nullptr;
+        int seen = -1; // whether indexes were held at the first paint
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (seen < 0 && event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->window() == window)
+                seen = detection->indexesHeld() ? 1 : 0;
+            return false;
+        }
+    } probe;
+    ShellWindow window;
+    probe.window = &window;
+    probe.detection = window.findChild<DetectionController *>();
+    QVERIFY(probe.detection);
+    QCOMPARE(window.engine()->cues().size(), 200);
+    qApp->installEventFilter(&probe);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(probe.seen >= 0);
+    qApp->removeEventFilter(&probe);
+    QCOMPARE(probe.seen, 0);
+    QTest::qWait(500);
+    QVERIFY(!probe.detection->indexesHeld());
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,6 +1,13 @@
 // What one heard line costs the GUI thread: the lyric follow against a 30-cue plan of about
 // 400 slides, and the song decision's ranking over a 5,000-song library; and what a rebuild
 // of the lyric indexes costs over that library, warm (songs unchanged) and cold.
+//
+// BM_FirstLineCold: the first line heard while nothing is indexed yet, as just after listening
+// starts.
+//
+// BM_LyricIndexSize: a cold build of the lyric scorer's index over 5,000 and 20,000 library
+// songs of 24 lines, its time, the heap it keeps (index_MB) and that against the UTF-8 size of
+// the lyrics it indexes (text_MB, per_text_x). Aim: a small multiple of the text.
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/lyrics/wordindex.h"
@@ -13,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../madeuplyrics.h"
+
+#include <malloc.h>
 
 #include <memory>
 #include <random>
@@ -77,6 +86,29 @@ void BM_IngestLine(benchmark::State &state)
     state.counters["slides"] = plannedSlides();
 }
 BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
+
+// The first line heard by a controller that has indexed nothing yet, as right after listening
+// starts: the indexes are built for it (against BM_IngestLine, a line once they are built).
+void BM_FirstLineCold(benchmark::State &state)
+{
+    Show &s = show();
+    const Cue &live = s.engine->cues().at(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.engine->goLive(3, 0);
+        auto controller = std::make_unique<DetectionController>(s.engine.get());
+        controller->setClock([&s] { return s.clock; });
+        s.nextLine();
+        state.ResumeTiming();
+        controller->ingest(live.slides.at(1).lines.first());
+        state.PauseTiming();
+        if (s.engine->liveSlideIndex() != 1)
+            state.SkipWithError("the first line was not followed");
+        controller.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLineCold)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same lines in hold mode: everything but the engine's move.
 void BM_IngestLineHold(benchmark::State &state)
@@ -192,6 +224,47 @@ void BM_ScorerRebuildCold(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ScorerRebuildCold)->Unit(benchmark::kMillisecond);
+
+double heapMegabytes()
+{
+    malloc_trim(0);
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+void BM_LyricIndexSize(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QStringList words = vocabulary();
+    std::mt19937 random(11);
+    QList<LibraryEntry> library;
+    qint64 textBytes = 0;
+    for (int n = 0; n < count; ++n) {
+        LibraryEntry song = bench::librarySong(random, words, n, 4);
+        song.id = QStringLiteral("song-%1").arg(n);
+        for (const SongSection &section : std::as_const(song.sections)) {
+            for (const QString &text : section.lines)
+                textBytes += text.toUtf8().size() + 1;
+        }
+        library.append(std::move(song));
+    }
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapMegabytes();
+        auto scorer = std::make_unique<LyricScorer>();
+        state.ResumeTiming();
+        scorer->rebuild(QList<Cue>(), library);
+        state.PauseTiming();
+        kept = std::max(kept, heapMegabytes() - before);
+        scorer.reset();
+        state.ResumeTiming();
+    }
+    const double text = double(textBytes) / (1024.0 * 1024.0);
+    state.counters["index_MB"] = kept;
+    state.counters["text_MB"] = text;
+    state.counters["per_text_x"] = kept / text;
+}
+BENCHMARK(BM_LyricIndexSize)->Arg(5000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -105,15 +105,13 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::song)
             m_lastLiveSongId = live->id;
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
-            refreshLearnedLines();
-            rebuildIndexes();
+            indexesOutdated(true);
             // The running order's songs: the live one's lines and the next one.
             if (m_listening)
                 updateSpeechBias();
         });
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this,
-                &DetectionController::rebuildIndexes);
         connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] {
+            indexesOutdated(false);
             if (m_listening)
                 updateSpeechBias();
         });
@@ -124,14 +122,14 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     built && built->first == m_indexJob->postedGeneration())
                     adoptIndexes(std::move(built->second));
             });
-    refreshLearnedLines();
     startHousekeepingTimers();
-    // The first indexes are built once the event loop runs (after the window is up);
-    // whatever needs them earlier builds them then.
+    // Nothing is indexed until listening starts or something reads the indexes; the lessons
+    // are taken in once the event loop runs.
     m_indexesWanted = true;
+    m_learnedLinesWanted = true;
     QTimer::singleShot(0, this, [this] {
         if (m_indexesWanted)
-            rebuildIndexes();
+            applyLessons();
     });
 }
 
@@ -218,6 +216,9 @@ void DetectionController::start()
         m_startPendingOnReload = true;
         writeDetectionLog(QStringLiteral("model: freed while idle; reloading before listening"));
         m_transcriber->preloadModel(m_freedModelPath);
+        // The indexes build while the model loads.
+        if (m_indexesWanted)
+            rebuildIndexes();
         return;
     }
 
@@ -229,6 +230,7 @@ void DetectionController::start()
     if (m_transcriber)
         m_transcriber->setSongMode(false);
     resetLineHistories();
+    m_stoppedAt = QDateTime();
     refreshLearnedLines();
     rebuildIndexes();
     buildVerseIndexes();
@@ -330,6 +332,7 @@ void DetectionController::stop(const QString &reason)
         m_songEar->setSongMode(false);
     m_listening = false;
     m_idleSince = now();
+    m_stoppedAt = m_idleSince;
     resetLyricSoundState();
     applyLyricSoundSetting();
 

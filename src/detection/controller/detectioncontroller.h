@@ -197,6 +197,11 @@ public:
     QDateTime idleSince() const { return m_idleSince; }
     void preloadModel();
     void freeIdleModel();
+    // The idle-model timer's check: ten minutes after listening stopped, the lyric and word
+    // indexes are let go (_lyrics.cpp).
+    void dropIdleIndexes();
+    // Whether any of the lyric and word indexes is held or being built.
+    bool indexesHeld() const;
     void startSongEar();
     bool prepareSongEar(const QString &modelPath);
     void stopSongEar();
@@ -262,12 +267,17 @@ public:
     // Rebuilds the lyric scorer and the sounds-like rules over the running order and library,
     // on the index worker; until the new ones come in, the old ones answer.
     void rebuildIndexes();
-    // Waits for a rebuild still under way and takes it over: what reads the indexes calls it.
+    // Waits for a rebuild still under way and takes it over, building first what is not built
+    // yet: what reads the indexes calls it.
     void ensureIndexes();
     // The recent heard words as a query, recurring words repeated.
     QString weightedQuery() const { return m_recentWords.query(); }
     bool cueAllowedByFocus(int cueIndex) const;
-    const WordIndex &wordIndex() const { return m_wordIndex; }
+    const WordIndex &wordIndex()
+    {
+        ensureIndexes();
+        return m_wordIndex;
+    }
     const LyricScorer &lyricScorer()
     {
         ensureIndexes();
@@ -485,6 +495,9 @@ private:
     // The score a move within the live song needs (_lyrics.cpp).
     double jumpFloor(int toSlide, int liveSlide) const;
     void refreshLearnedLines();
+    // The running order, library or lessons changed: rebuilt at once while listening, else
+    // let go until they are read (_lyrics.cpp).
+    void indexesOutdated(bool learnedLines);
     void followLyrics(const QString &heard);
     // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
     void followToSlideEnd(const QString &heard);
@@ -828,7 +841,9 @@ private:
         CompiledSongLessons lessons;
     };
     void adoptIndexes(BuiltIndexes &&built);
-    bool m_indexesWanted = false; // the first build is still to be posted
+    bool m_indexesWanted = false; // the lyric scorer is to be built before it is read
+    bool m_learnedLinesWanted = false; // the word index likewise
+    QDateTime m_stoppedAt; // invalid while listening and once the indexes were let go
     // Last member: its thread is joined before anything it was given goes away.
     std::unique_ptr<LatestJob<BuiltIndexes>> m_indexJob;
 };

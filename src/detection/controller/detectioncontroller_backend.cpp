@@ -42,6 +42,7 @@ void DetectionController::startHousekeepingTimers()
     auto *idleModel = new QTimer(this);
     idleModel->setInterval(60000);
     connect(idleModel, &QTimer::timeout, this, &DetectionController::freeIdleModel);
+    connect(idleModel, &QTimer::timeout, this, &DetectionController::dropIdleIndexes);
     idleModel->start();
     auto *songEarWake = new QTimer(this);
     songEarWake->setInterval(2000);

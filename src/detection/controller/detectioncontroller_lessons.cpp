@@ -36,8 +36,7 @@ void DetectionController::wireLessons()
                 [guard] {
                     if (!guard)
                         return;
-                    guard->refreshLearnedLines();
-                    guard->rebuildIndexes();
+                    guard->indexesOutdated(true);
                 },
                 QThread::currentThread() == guard->thread() ? Qt::DirectConnection
                                                             : Qt::QueuedConnection);
@@ -158,7 +157,7 @@ void DetectionController::startLessonReplayCheck()
     auto kept = [guard = QPointer<DetectionController>(this)] {
         if (!guard)
             return;
-        guard->rebuildIndexes();
+        guard->indexesOutdated(false);
         Q_EMIT guard->lessonsChanged();
     };
     QThreadPool::globalInstance()->start(new LessonReplayJob(
@@ -174,7 +173,7 @@ void DetectionController::resetLessons()
     m_songLessons->reset(t);
     m_replayStore->clear();
     m_lessonRecorder->reset();
-    rebuildIndexes();
+    indexesOutdated(false);
     Q_EMIT lessonsChanged();
 }
 

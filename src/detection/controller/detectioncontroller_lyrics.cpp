@@ -23,6 +23,7 @@ namespace {
 
 // The recogniser hands the same audio back at most this soon after the line it first gave.
 constexpr qint64 kEchoWindowMs = 2000;
+constexpr qint64 kIndexesKeptIdleMs = 600 * 1000;
 
 // Keeps the entries of the last 12 whole seconds before `t`.
 void cutToTwelveSeconds(QList<QPair<QString, QDateTime>> &lines, const QDateTime &t)
@@ -107,6 +108,7 @@ bool DetectionController::isEcho(Channel channel, const LineTiming &timing) cons
 
 void DetectionController::refreshLearnedLines()
 {
+    m_learnedLinesWanted = false;
     QList<LearnedLine> learned;
     if (m_learnedLines) {
         const QList<LearnedTranscription> entries = m_learnedLines->entries();
@@ -156,9 +158,52 @@ void DetectionController::rebuildIndexes()
     refreshLyricSoundCandidates();
 }
 
+void DetectionController::indexesOutdated(bool learnedLines)
+{
+    assertGuiThread();
+    if (m_listening) {
+        if (learnedLines)
+            refreshLearnedLines();
+        rebuildIndexes();
+        return;
+    }
+    // Not listening: what is built is let go, and built again for whatever reads it next. The
+    // lessons (learned lines become typed corrections) are taken in at once.
+    if (learnedLines && !m_learnedLinesWanted) {
+        m_wordIndex = WordIndex();
+        m_learnedLinesWanted = true;
+    }
+    m_indexesWanted = true;
+    applyLessons();
+}
+
+void DetectionController::dropIdleIndexes()
+{
+    assertGuiThread();
+    if (m_listening || m_startPendingOnReload || !m_stoppedAt.isValid()
+        || m_stoppedAt.msecsTo(now()) < kIndexesKeptIdleMs || (m_indexJob && m_indexJob->pending()))
+        return;
+    m_stoppedAt = QDateTime();
+    m_lyricScorer.dropIndex();
+    m_soundsLike = SoundsLikeRules();
+    m_soundsLikeBuilt = false;
+    m_wordIndex = WordIndex();
+    m_learnedLinesWanted = true;
+    m_indexesWanted = true;
+    writeDetectionLog(QStringLiteral("indexes: dropped (idle 10 min)"));
+}
+
+bool DetectionController::indexesHeld() const
+{
+    return !m_lyricScorer.indexedSongs().isEmpty() || !m_wordIndex.entries().isEmpty()
+           || (m_indexJob && m_indexJob->pending());
+}
+
 void DetectionController::ensureIndexes()
 {
     assertGuiThread();
+    if (m_learnedLinesWanted)
+        refreshLearnedLines();
     if (m_indexesWanted)
         rebuildIndexes();
     if (!m_indexJob || !m_indexJob->pending())

@@ -13,34 +13,32 @@ const WordFrequencyTable *builtinWordTable()
     return &table;
 }
 
-// The pool's string equal to `text` (added when new), so that the songs of a library share
-// one copy of each word and word pair; `text` itself without a pool.
-QString interned(QSet<QString> *pool, QString text)
+// A song's words as ids (`id` gives them, or -1 to leave a word out), ascending and distinct,
+// and the pairs of words that follow each other in a line.
+template<typename IdOf>
+void songTerms(const QList<Slide> &slides, IdOf id, std::vector<quint32> &words,
+               std::vector<quint64> &pairs, int wordBits)
 {
-    return pool ? *pool->insert(std::move(text)) : text;
-}
-
-void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs,
-                  QSet<QString> *pool)
-{
-    QStringList lw = lyricWords(line);
-    for (QString &w : lw) {
-        w = interned(pool, std::move(w));
-        words.insert(w);
-    }
-    for (qsizetype i = 0; i + 1 < lw.size(); ++i)
-        pairs.insert(interned(pool, lw.at(i) + QLatin1Char(' ') + lw.at(i + 1)));
-}
-
-void addSlideWords(const QList<Slide> &slides, QSet<QString> &words, QSet<QString> &pairs,
-                   QSet<QString> *pool = nullptr)
-{
+    const qint64 pairLimit = qint64(1) << wordBits;
     for (const Slide &slide : slides) {
         if (slide.kind != SlideKind::text || slide.disabled)
             continue;
-        for (const QString &line : slide.lines)
-            addLineWords(line, words, pairs, pool);
+        for (const QString &line : slide.lines) {
+            qint64 previous = -1;
+            for (const QString &w : lyricWords(line)) {
+                const qint64 current = id(w);
+                if (current >= 0)
+                    words.push_back(quint32(current));
+                if (previous >= 0 && current >= 0 && previous < pairLimit && current < pairLimit)
+                    pairs.push_back((quint64(previous) << wordBits) | quint64(current));
+                previous = current;
+            }
+        }
     }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 }
 
 // Changes whenever the text a library song's slides are built from changes.
@@ -80,11 +78,45 @@ void LyricScorer::rebuild(const Presentation &presentation, const QList<LibraryE
 void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEntry> &library)
 {
     QSet<QString> runningIds;
-    QList<LyricSong> songs;
+    for (const Cue &cue : runningOrder)
+        runningIds.insert(cue.id);
+
+    // The library part of the index stays as it is while the library songs did not change.
+    QList<LibrarySignature> signature;
+    QList<const LibraryEntry *> entries;
     size_t content = 0;
+    for (int p = 0; p < library.size(); ++p) {
+        const LibraryEntry &entry = library.at(p);
+        if (entry.kind == CueKind::song && !runningIds.contains(entry.id)) {
+            signature.append({-2 - p, entry.id, songFingerprint(entry)});
+            entries.append(&entry);
+        }
+    }
+    if (!m_libraryPart || m_libraryPart->signature != signature)
+        rebuildLibraryPart(signature, entries);
+    const LibraryPart &part = *m_libraryPart;
+
+    // The plan's songs are indexed beside the library part, with ids of their own for the
+    // words the library does not have.
+    QHash<QString, quint32> planIds;
+    QStringList planWords;
+    const auto planId = [&](const QString &w) -> qint64 {
+        const auto known = part.ids.constFind(w);
+        if (known != part.ids.constEnd())
+            return *known;
+        const auto it = planIds.constFind(w);
+        if (it != planIds.constEnd())
+            return *it;
+        const quint32 id = quint32(part.words.size() + planWords.size());
+        planIds.insert(w, id);
+        planWords.append(w);
+        return id;
+    };
+    QList<LyricSong> songs;
+    std::vector<std::vector<quint32>> songWords;
+    std::vector<std::vector<quint64>> songPairs;
     for (int i = 0; i < runningOrder.size(); ++i) {
         const Cue &cue = runningOrder.at(i);
-        runningIds.insert(cue.id);
         if (cue.kind != CueKind::song)
             continue;
         content = qHashMulti(content, i, cue.id);
@@ -92,48 +124,29 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
             if (slide.kind == SlideKind::text && !slide.disabled)
                 content = qHashMulti(content, slide.lines);
         }
+        std::vector<quint32> words;
+        std::vector<quint64> pairs;
+        songTerms(cue.slides, planId, words, pairs, pairWordBits);
+        if (words.empty())
+            continue;
         LyricSong song;
         song.cueIndex = i;
         song.key = cue.id;
-        addSlideWords(cue.slides, song.words, song.pairs);
-        if (!song.words.isEmpty())
-            songs.append(std::move(song));
+        song.wordCount = qint32(words.size());
+        songs.append(std::move(song));
+        songWords.push_back(std::move(words));
+        songPairs.push_back(std::move(pairs));
     }
     const int planSongs = int(songs.size());
-
-    // The library part of the index stays as it is while neither the library songs nor the
-    // number of songs before them changed.
-    QList<LibrarySignature> signature;
-    QList<const LibraryEntry *> entries;
-    for (int p = 0; p < library.size(); ++p) {
-        const LibraryEntry &entry = library.at(p);
-        if (entry.kind == CueKind::song && !runningIds.contains(entry.id)) {
-            signature.append({-2 - p, entry.id, songFingerprint(entry)});
-            content = qHashMulti(content, signature.last().cueIndex, signature.last().key,
-                                 signature.last().fingerprint);
-            entries.append(&entry);
-        }
-    }
-    if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature) {
-        if (m_libraryPart.offset != planSongs || !updateLibraryPart(signature, entries))
-            rebuildLibraryPart(planSongs, signature, entries);
-    }
-
-    // The plan's songs are indexed beside the library part, which is never copied.
-    QHash<QString, int> counts;
-    QHash<int, QStringList> byLength;
-    QHash<QString, QList<int>> wordPostings;
-    QHash<QString, QList<int>> pairPostings;
-    for (int i = 0; i < planSongs; ++i) {
-        for (const QString &w : songs.at(i).words) {
-            if (++counts[w] == 1 && !m_libraryPart.counts.contains(w))
-                byLength[int(w.size())].append(w);
-            wordPostings[w].append(i);
-        }
-        for (const QString &p : songs.at(i).pairs)
-            pairPostings[p].append(i);
-    }
-    songs.append(m_libraryPart.songs);
+    for (const LibrarySignature &sig : std::as_const(signature))
+        content = qHashMulti(content, sig.cueIndex, sig.key, sig.fingerprint);
+    m_planTerms = layOut(std::move(songWords), std::move(songPairs),
+                         quint32(part.words.size() + planWords.size()), &part.terms, part.words,
+                         planWords);
+    m_planIds = std::move(planIds);
+    m_planWords = std::move(planWords);
+    m_libraryFirst = planSongs;
+    songs.append(part.songs);
 
     double average = 1.0;
     if (m_wordTable && m_wordTable->averageWords > 0) {
@@ -141,17 +154,13 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
     } else if (!songs.isEmpty()) {
         double total = 0;
         for (const LyricSong &song : std::as_const(songs))
-            total += double(song.words.size());
+            total += double(song.wordCount);
         average = total / double(songs.size());
     }
     for (LyricSong &song : songs)
-        song.lengthFactor = 2.2 / ((double(song.words.size()) / average * 0.75 + 0.25) * 1.2 + 1.0);
+        song.lengthFactor = 2.2 / ((double(song.wordCount) / average * 0.75 + 0.25) * 1.2 + 1.0);
 
     m_indexedSongs = std::move(songs);
-    m_planCounts = std::move(counts);
-    m_planWordsByLength = std::move(byLength);
-    m_planWordPostings = std::move(wordPostings);
-    m_planPairPostings = std::move(pairPostings);
     m_contentFingerprint = qHashMulti(content, planSongs, signature.size());
     m_nearWordCache.clear();
     m_weightCache.clear();
@@ -164,13 +173,12 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
 void LyricScorer::adoptIndex(LyricScorer &&built)
 {
     m_indexedSongs = std::move(built.m_indexedSongs);
-    m_planCounts = std::move(built.m_planCounts);
-    m_planWordsByLength = std::move(built.m_planWordsByLength);
-    m_planWordPostings = std::move(built.m_planWordPostings);
-    m_planPairPostings = std::move(built.m_planPairPostings);
-    m_contentFingerprint = built.m_contentFingerprint;
-    m_libraryWords = std::move(built.m_libraryWords);
+    m_planTerms = std::move(built.m_planTerms);
+    m_planIds = std::move(built.m_planIds);
+    m_planWords = std::move(built.m_planWords);
     m_libraryPart = std::move(built.m_libraryPart);
+    m_libraryFirst = built.m_libraryFirst;
+    m_contentFingerprint = built.m_contentFingerprint;
     m_nearWordCache.clear();
     m_weightCache.clear();
     m_sameSongCache.clear();
@@ -179,140 +187,275 @@ void LyricScorer::adoptIndex(LyricScorer &&built)
     attachLessons();
 }
 
-int LyricScorer::songCount(const QString &word) const
+void LyricScorer::dropIndex()
 {
-    return m_planCounts.value(word, 0) + m_libraryPart.counts.value(word, 0);
+    adoptIndex(LyricScorer(m_settings, m_wordTable));
+    m_sheet = {};
+    m_sheetUsed = {};
+    m_sheetTouched = {};
+    m_history.clear();
 }
 
-template<typename Visit>
-void LyricScorer::forEachPosting(const QHash<QString, QList<int>> &plan,
-                                 const QHash<QString, QList<int>> &library, const QString &key,
-                                 Visit visit) const
+int LyricScorer::TermPart::songsWith(quint32 word) const
 {
-    for (const auto *postings : {&plan, &library}) {
-        const auto it = postings->constFind(key);
-        if (it == postings->constEnd())
+    return word + 1 < postingStart.size() ? int(postingStart[word + 1] - postingStart[word]) : 0;
+}
+
+bool LyricScorer::TermPart::hasWord(int song, quint32 word) const
+{
+    return std::binary_search(words.begin() + wordStart[size_t(song)],
+                              words.begin() + wordStart[size_t(song) + 1], word);
+}
+
+bool LyricScorer::TermPart::hasPair(int song, quint64 pair) const
+{
+    return std::binary_search(pairs.begin(), pairs.end(), (pair << pairSongBits) | quint64(song));
+}
+
+LyricScorer::TermPart LyricScorer::layOut(std::vector<std::vector<quint32>> &&songWords,
+                                          std::vector<std::vector<quint64>> &&songPairs,
+                                          quint32 wordIds, const TermPart *lengthsExcept,
+                                          const QStringList &libraryWords,
+                                          const QStringList &planWords)
+{
+    TermPart part;
+    size_t wordTotal = 0;
+    size_t pairTotal = 0;
+    for (size_t i = 0; i < songWords.size(); ++i) {
+        wordTotal += songWords[i].size();
+        pairTotal += songPairs[i].size();
+    }
+    part.wordStart.reserve(songWords.size() + 1);
+    part.words.reserve(wordTotal);
+    part.pairs.reserve(pairTotal);
+    part.postingStart.assign(size_t(wordIds) + 1, 0);
+    for (size_t i = 0; i < songWords.size(); ++i) {
+        for (const quint32 w : songWords[i]) {
+            part.words.push_back(w);
+            ++part.postingStart[size_t(w) + 1];
+        }
+        part.wordStart.push_back(quint32(part.words.size()));
+        for (const quint64 pair : songPairs[i])
+            part.pairs.push_back((pair << pairSongBits) | quint64(i));
+        std::vector<quint32>().swap(songWords[i]);
+        std::vector<quint64>().swap(songPairs[i]);
+    }
+    std::sort(part.pairs.begin(), part.pairs.end());
+    for (size_t w = 1; w < part.postingStart.size(); ++w)
+        part.postingStart[w] += part.postingStart[w - 1];
+    part.postings.resize(part.words.size());
+    std::vector<quint32> fill(part.postingStart.begin(), part.postingStart.end() - 1);
+    for (int song = 0; song < part.songs(); ++song) {
+        for (quint32 k = part.wordStart[size_t(song)]; k < part.wordStart[size_t(song) + 1]; ++k)
+            part.postings[fill[part.words[k]]++] = quint32(song);
+    }
+    // The near-word candidates: the words some song has, and of the plan only those the
+    // library has no song with.
+    for (quint32 w = 0; w < wordIds; ++w) {
+        if (part.songsWith(w) == 0 || (lengthsExcept && lengthsExcept->songsWith(w) > 0))
             continue;
-        for (int song : it.value())
-            visit(song);
+        const QString &text = qsizetype(w) < libraryWords.size()
+                                      ? libraryWords.at(w)
+                                      : planWords.at(qsizetype(w) - libraryWords.size());
+        part.byLength[int(text.size())].push_back(w);
     }
+    return part;
 }
 
-bool LyricScorer::updateLibraryPart(const QList<LibrarySignature> &signature,
-                                    const QList<const LibraryEntry *> &entries)
-{
-    // Only the text of some songs changed: those songs are re-read and their words moved in
-    // the postings. Any other change (songs added, removed, moved, emptied) rebuilds.
-    LibraryPart &part = m_libraryPart;
-    if (part.signature.size() != signature.size())
-        return false;
-    for (qsizetype i = 0; i < signature.size(); ++i) {
-        if (part.signature.at(i).cueIndex != signature.at(i).cueIndex
-            || part.signature.at(i).key != signature.at(i).key)
-            return false;
-    }
-    struct Change
-    {
-        qsizetype candidate;
-        QSet<QString> words;
-        QSet<QString> pairs;
-    };
-    QList<Change> changes;
-    for (qsizetype i = 0; i < signature.size(); ++i) {
-        if (part.signature.at(i).fingerprint == signature.at(i).fingerprint)
-            continue;
-        Change change{i, {}, {}};
-        addSlideWords(entries.at(i)->effectiveSlides(), change.words, change.pairs);
-        if (part.positions.at(i) < 0 || change.words.isEmpty())
-            return false;
-        changes.append(std::move(change));
-    }
-
-    auto insertSorted = [](QList<int> &list, int position) {
-        list.insert(std::lower_bound(list.begin(), list.end(), position) - list.begin(), position);
-    };
-    for (const Change &change : std::as_const(changes)) {
-        const int position = part.positions.at(change.candidate);
-        LyricSong &song = part.songs[position - part.offset];
-        for (const QString &w : std::as_const(song.words)) {
-            if (change.words.contains(w))
-                continue;
-            if (--part.counts[w] == 0) {
-                part.counts.remove(w);
-                part.byLength[int(w.size())].removeOne(w);
-            }
-            QList<int> &list = part.wordPostings[w];
-            list.removeOne(position);
-            if (list.isEmpty())
-                part.wordPostings.remove(w);
-        }
-        for (const QString &w : change.words) {
-            if (song.words.contains(w))
-                continue;
-            if (++part.counts[w] == 1)
-                part.byLength[int(w.size())].append(w);
-            insertSorted(part.wordPostings[w], position);
-        }
-        for (const QString &p : std::as_const(song.pairs)) {
-            if (change.pairs.contains(p))
-                continue;
-            QList<int> &list = part.pairPostings[p];
-            list.removeOne(position);
-            if (list.isEmpty())
-                part.pairPostings.remove(p);
-        }
-        for (const QString &p : change.pairs) {
-            if (!song.pairs.contains(p))
-                insertSorted(part.pairPostings[p], position);
-        }
-        song.words = change.words;
-        song.pairs = change.pairs;
-        m_libraryWords.insert(song.key,
-                              {signature.at(change.candidate).fingerprint, song.words, song.pairs});
-    }
-    part.signature = signature;
-    return true;
-}
-
-void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+void LyricScorer::rebuildLibraryPart(const QList<LibrarySignature> &signature,
                                      const QList<const LibraryEntry *> &entries)
 {
-    LibraryPart part;
-    part.offset = offset;
-    part.signature = signature;
-    QHash<QString, CachedSongWords> libraryWords;
-    libraryWords.reserve(entries.size());
-    QSet<QString> strings;
+    // The songs whose text is unchanged keep their words and pairs from the last part (and
+    // its word ids): only changed and new songs are read.
+    const LibraryPart *old = m_libraryPart.get();
+    QHash<QString, int> oldSong; // key -> song of the old part with the same text
+    std::vector<std::vector<quint64>> oldPairs;
+    if (old) {
+        for (qsizetype i = 0; i < old->signature.size(); ++i) {
+            if (old->positions.at(i) >= 0)
+                oldSong.insert(old->signature.at(i).key, int(i));
+        }
+    }
+    auto part = std::make_shared<LibraryPart>();
+    part->signature = signature;
+    std::vector<int> reuse(size_t(entries.size()), -1);
+    qsizetype reused = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const auto it = oldSong.constFind(signature.at(i).key);
+        if (it != oldSong.constEnd() && old->signature.at(*it).fingerprint == signature.at(i).fingerprint) {
+            reuse[size_t(i)] = old->positions.at(*it);
+            ++reused;
+        }
+    }
+    if (reused > 0) {
+        part->ids = old->ids;
+        part->words = old->words;
+        oldPairs.resize(size_t(old->terms.songs()));
+        for (const quint64 key : old->terms.pairs)
+            oldPairs[size_t(key & ((quint64(1) << pairSongBits) - 1))].push_back(key >> pairSongBits);
+    }
+    const auto id = [&](const QString &w) -> qint64 {
+        const auto it = part->ids.constFind(w);
+        if (it != part->ids.constEnd())
+            return *it;
+        const quint32 next = quint32(part->words.size());
+        part->ids.insert(w, next);
+        part->words.append(w);
+        return next;
+    };
+    std::vector<std::vector<quint32>> songWords;
+    std::vector<std::vector<quint64>> songPairs;
+    songWords.reserve(size_t(entries.size()));
+    songPairs.reserve(size_t(entries.size()));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const LibrarySignature &sig = signature.at(i);
+        std::vector<quint32> words;
+        std::vector<quint64> pairs;
+        if (const int from = reuse[size_t(i)]; from >= 0) {
+            words.assign(old->terms.words.begin() + old->terms.wordStart[size_t(from)],
+                         old->terms.words.begin() + old->terms.wordStart[size_t(from) + 1]);
+            pairs = std::move(oldPairs[size_t(from)]);
+        } else {
+            songTerms(entries.at(i)->effectiveSlides(), id, words, pairs, pairWordBits);
+        }
+        if (words.empty()) {
+            part->positions.append(-1);
+            continue;
+        }
+        part->positions.append(int(part->songs.size()));
         LyricSong song;
         song.cueIndex = sig.cueIndex;
         song.key = sig.key;
-        const auto cached = m_libraryWords.constFind(sig.key);
-        if (cached != m_libraryWords.constEnd() && cached->fingerprint == sig.fingerprint) {
-            song.words = cached->words;
-            song.pairs = cached->pairs;
-        } else {
-            addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs, &strings);
-        }
-        libraryWords.insert(sig.key, {sig.fingerprint, song.words, song.pairs});
-        if (song.words.isEmpty()) {
-            part.positions.append(-1);
-            continue;
-        }
-        const int position = offset + int(part.songs.size());
-        part.positions.append(position);
-        for (const QString &w : std::as_const(song.words)) {
-            if (++part.counts[w] == 1)
-                part.byLength[int(w.size())].append(w);
-            part.wordPostings[w].append(position);
-        }
-        for (const QString &p : std::as_const(song.pairs))
-            part.pairPostings[p].append(position);
-        part.songs.append(std::move(song));
+        song.wordCount = qint32(words.size());
+        part->songs.append(std::move(song));
+        songWords.push_back(std::move(words));
+        songPairs.push_back(std::move(pairs));
     }
+    oldPairs = {};
+    part->terms = layOut(std::move(songWords), std::move(songPairs), quint32(part->words.size()),
+                         nullptr, part->words, {});
     m_libraryPart = std::move(part);
-    m_libraryWords = std::move(libraryWords);
+}
+
+qint64 LyricScorer::idOf(const QString &word) const
+{
+    if (m_libraryPart) {
+        const auto it = m_libraryPart->ids.constFind(word);
+        if (it != m_libraryPart->ids.constEnd())
+            return *it;
+    }
+    const auto it = m_planIds.constFind(word);
+    return it != m_planIds.constEnd() ? qint64(*it) : -1;
+}
+
+const QString &LyricScorer::wordOf(quint32 id) const
+{
+    const qsizetype library = m_libraryPart ? m_libraryPart->words.size() : 0;
+    return qsizetype(id) < library ? m_libraryPart->words.at(id)
+                                   : m_planWords.at(qsizetype(id) - library);
+}
+
+qint64 LyricScorer::pairIdOf(const QString &pair) const
+{
+    const qsizetype blank = pair.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return -1;
+    const qint64 left = idOf(pair.left(blank));
+    const qint64 right = idOf(pair.mid(blank + 1));
+    const qint64 limit = qint64(1) << pairWordBits;
+    if (left < 0 || right < 0 || left >= limit || right >= limit)
+        return -1;
+    return qint64(pairOf(quint32(left), quint32(right)));
+}
+
+const LyricScorer::TermPart &LyricScorer::partOf(int position, int *song) const
+{
+    if (position < m_libraryFirst || !m_libraryPart) {
+        *song = position;
+        return m_planTerms;
+    }
+    *song = position - m_libraryFirst;
+    return m_libraryPart->terms;
+}
+
+int LyricScorer::songCount(const QString &word) const
+{
+    const qint64 id = idOf(word);
+    if (id < 0)
+        return 0;
+    return m_planTerms.songsWith(quint32(id))
+           + (m_libraryPart ? m_libraryPart->terms.songsWith(quint32(id)) : 0);
+}
+
+template<typename Visit>
+void LyricScorer::forEachSongWith(quint32 word, Visit visit) const
+{
+    const auto visitPart = [&](const TermPart &part, int first) {
+        if (word + 1 >= part.postingStart.size())
+            return;
+        for (quint32 k = part.postingStart[word]; k < part.postingStart[word + 1]; ++k)
+            visit(first + int(part.postings[k]));
+    };
+    visitPart(m_planTerms, 0);
+    if (m_libraryPart)
+        visitPart(m_libraryPart->terms, m_libraryFirst);
+}
+
+template<typename Visit>
+void LyricScorer::forEachSongWithPair(quint64 pair, Visit visit) const
+{
+    const quint64 songMask = (quint64(1) << pairSongBits) - 1;
+    const auto visitPart = [&](const TermPart &part, int first) {
+        auto it = std::lower_bound(part.pairs.begin(), part.pairs.end(), pair << pairSongBits);
+        for (; it != part.pairs.end() && (*it >> pairSongBits) == pair; ++it)
+            visit(first + int(*it & songMask));
+    };
+    visitPart(m_planTerms, 0);
+    if (m_libraryPart)
+        visitPart(m_libraryPart->terms, m_libraryFirst);
+}
+
+bool LyricScorer::songHas(int position, const QString &word) const
+{
+    const qint64 id = idOf(word);
+    int song = 0;
+    const TermPart &part = partOf(position, &song);
+    return id >= 0 && part.hasWord(song, quint32(id));
+}
+
+bool LyricScorer::songHasPair(int position, const QString &pair) const
+{
+    const qint64 id = pairIdOf(pair);
+    int song = 0;
+    const TermPart &part = partOf(position, &song);
+    return id >= 0 && part.hasPair(song, quint64(id));
+}
+
+QSet<QString> LyricScorer::songWords(int position) const
+{
+    QSet<QString> out;
+    int song = 0;
+    const TermPart &part = partOf(position, &song);
+    for (quint32 k = part.wordStart[size_t(song)]; k < part.wordStart[size_t(song) + 1]; ++k)
+        out.insert(wordOf(part.words[k]));
+    return out;
+}
+
+QSet<QString> LyricScorer::songPairs(int position) const
+{
+    QSet<QString> out;
+    int song = 0;
+    const TermPart &part = partOf(position, &song);
+    const quint64 songMask = (quint64(1) << pairSongBits) - 1;
+    const quint64 wordMask = (quint64(1) << pairWordBits) - 1;
+    for (const quint64 key : part.pairs) {
+        if (int(key & songMask) != song)
+            continue;
+        const quint64 pair = key >> pairSongBits;
+        out.insert(wordOf(quint32(pair >> pairWordBits)) + QLatin1Char(' ')
+                   + wordOf(quint32(pair & wordMask)));
+    }
+    return out;
 }
 
 QHash<QString, QStringList> LessonTables::mergedSoundsLike(
@@ -502,12 +645,15 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
     QSet<int> credited;
     for (const QString &w : heard) {
         const double b = wordWeight(w);
-        forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, w,
-                       [&](int song) { add(song, b); });
+        if (const qint64 id = idOf(w); id >= 0)
+            forEachSongWith(quint32(id), [&](int song) { add(song, b); });
         if (w.size() >= 5 && this->songCount(w) == 0) {
             credited.clear();
             for (const QString &v : nearWords(w)) {
-                forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, v, [&](int song) {
+                const qint64 id = idOf(v);
+                if (id < 0)
+                    continue;
+                forEachSongWith(quint32(id), [&](int song) {
                     if (credited.contains(song))
                         return;
                     credited.insert(song);
@@ -517,8 +663,11 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
         }
     }
     for (const QString &p : heardPairs) {
+        const qint64 id = pairIdOf(p);
+        if (id < 0)
+            continue;
         double weight = -1.0;
-        forEachPosting(m_planPairPostings, m_libraryPart.pairPostings, p, [&](int song) {
+        forEachSongWithPair(quint64(id), [&](int song) {
             if (weight < 0)
                 weight = pairWeight(*this, p);
             add(song, weight);
@@ -573,13 +722,14 @@ QHash<int, double> LyricScorer::lessonAdjustments(const QSet<QString> &heard,
     if (m_positiveBySong.isEmpty() && m_negativeBySong.isEmpty())
         return adjust;
     for (auto it = m_positiveBySong.cbegin(); it != m_positiveBySong.cend(); ++it) {
-        const LyricSong &song = m_indexedSongs.at(it.key());
+        const int song = it.key();
+        const double lengthFactor = m_indexedSongs.at(song).lengthFactor;
         double best = 0.0;
         for (const LessonRule &rule : it.value()) {
             int t = 0;
             double sum = 0.0;
             for (const QString &w : rule.words) {
-                if (song.words.contains(w))
+                if (songHas(song, w))
                     continue;
                 const double weight = heard.contains(w) ? wordWeight(w) : 0.0;
                 if (weight > 0) {
@@ -589,10 +739,10 @@ QHash<int, double> LyricScorer::lessonAdjustments(const QSet<QString> &heard,
             }
             int n = 0;
             for (const QString &p : rule.pairs) {
-                if (!heardPairs.contains(p) || song.pairs.contains(p))
+                if (!heardPairs.contains(p) || songHasPair(song, p))
                     continue;
                 const qsizetype blank = p.indexOf(QLatin1Char(' '));
-                if (song.words.contains(p.left(blank)) && song.words.contains(p.mid(blank + 1)))
+                if (songHas(song, p.left(blank)) && songHas(song, p.mid(blank + 1)))
                     continue;
                 ++n;
                 sum += pairWeight(*this, p);
@@ -602,10 +752,10 @@ QHash<int, double> LyricScorer::lessonAdjustments(const QSet<QString> &heard,
                                 std::min(sum, m_lessons.boostCap) * std::min(rule.weight, 1.0));
         }
         if (best > 0)
-            adjust[it.key()] += best / std::max(1e-9, song.lengthFactor);
+            adjust[it.key()] += best / std::max(1e-9, lengthFactor);
     }
     for (auto it = m_negativeBySong.cbegin(); it != m_negativeBySong.cend(); ++it) {
-        const LyricSong &song = m_indexedSongs.at(it.key());
+        const int song = it.key();
         double best = 0.0;
         for (const LessonRule &rule : it.value()) {
             double total = 0.0;
@@ -620,14 +770,14 @@ QHash<int, double> LyricScorer::lessonAdjustments(const QSet<QString> &heard,
                 if (heard.contains(w)) {
                     ++heardCount;
                     heardSum += u;
-                    if (song.words.contains(w))
+                    if (songHas(song, w))
                         inSong += u;
                 }
             }
             if (total > 0 && heardCount >= m_lessons.minRuleWords
                 && heardSum / total >= m_lessons.penaltyCoverage) {
                 for (const QString &p : rule.pairs) {
-                    if (heardPairs.contains(p) && song.pairs.contains(p))
+                    if (heardPairs.contains(p) && songHasPair(song, p))
                         inSong += pairWeight(*this, p);
                 }
                 best = std::max(best, std::min(inSong, m_lessons.penaltyCap)
@@ -647,11 +797,16 @@ QStringList LyricScorer::nearWords(const QString &word)
         return cached.value();
     QStringList near;
     for (int length = int(word.size()) - 1; length <= int(word.size()) + 1; ++length) {
-        for (const auto *byLength : {&m_libraryPart.byLength, &m_planWordsByLength}) {
-            const auto bucket = byLength->constFind(length);
-            if (bucket == byLength->constEnd())
+        const TermPart *library = m_libraryPart ? &m_libraryPart->terms : nullptr;
+        const TermPart *plan = &m_planTerms;
+        for (const TermPart *part : {library, plan}) {
+            if (!part)
                 continue;
-            for (const QString &v : bucket.value()) {
+            const auto bucket = part->byLength.constFind(length);
+            if (bucket == part->byLength.constEnd())
+                continue;
+            for (const quint32 id : bucket.value()) {
+                const QString &v = wordOf(id);
                 if (oneEditApart(word, v))
                     near.append(v);
             }
@@ -668,20 +823,33 @@ bool LyricScorer::sameSong(int a, int b) const
     if (x.cueIndex == y.cueIndex)
         return true;
     // At most the smaller set is shared: below half the larger one, no overlap reaches 0.5.
-    if (std::min(x.words.size(), y.words.size()) * 2 < std::max(x.words.size(), y.words.size()))
+    if (std::min(x.wordCount, y.wordCount) * 2 < std::max(x.wordCount, y.wordCount))
         return false;
     const quint64 key = (quint64(quint32(std::min(a, b))) << 32) | quint32(std::max(a, b));
     const auto cached = m_sameSongCache.constFind(key);
     if (cached != m_sameSongCache.constEnd())
         return cached.value();
-    const QSet<QString> &small = x.words.size() <= y.words.size() ? x.words : y.words;
-    const QSet<QString> &large = x.words.size() <= y.words.size() ? y.words : x.words;
+    int songA = 0;
+    int songB = 0;
+    const TermPart &partA = partOf(a, &songA);
+    const TermPart &partB = partOf(b, &songB);
+    auto i = partA.words.begin() + partA.wordStart[size_t(songA)];
+    const auto iEnd = partA.words.begin() + partA.wordStart[size_t(songA) + 1];
+    auto j = partB.words.begin() + partB.wordStart[size_t(songB)];
+    const auto jEnd = partB.words.begin() + partB.wordStart[size_t(songB) + 1];
     int shared = 0;
-    for (const QString &w : small) {
-        if (large.contains(w))
+    while (i != iEnd && j != jEnd) {
+        if (*i < *j) {
+            ++i;
+        } else if (*j < *i) {
+            ++j;
+        } else {
             ++shared;
+            ++i;
+            ++j;
+        }
     }
-    const qsizetype united = x.words.size() + y.words.size() - shared;
+    const qsizetype united = x.wordCount + y.wordCount - shared;
     const bool same = double(shared) / double(std::max<qsizetype>(1, united)) >= 0.5;
     m_sameSongCache.insert(key, same);
     return same;

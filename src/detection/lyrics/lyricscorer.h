@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace qiv {
@@ -63,12 +64,11 @@ struct LessonTables
 };
 
 // One indexed song. cueIndex >= 0 is a running-order cue; -2 or less the library entry at
-// position -2 - cueIndex.
+// position -2 - cueIndex. Its words and word pairs are in the scorer's index.
 struct LyricSong
 {
     qint32 cueIndex = -1;
-    QSet<QString> words;
-    QSet<QString> pairs;
+    qint32 wordCount = 0; // distinct words
     double lengthFactor = 1.0;
     QString key;
 };
@@ -107,6 +107,9 @@ public:
     // Takes over the index of `built`, a copy of this scorer rebuilt on another thread, as if
     // rebuild had run here: history, plan, preferences and lessons stay this scorer's.
     void adoptIndex(LyricScorer &&built);
+    // Lets the index and its caches go, as if nothing had been indexed; the settings, lessons,
+    // plan and preferences stay.
+    void dropIndex();
     void applyLessons(const LessonTables &tables);
     double wordWeight(const QString &word);
 
@@ -122,6 +125,9 @@ public:
     const LessonTables &lessons() const { return m_lessons; }
     const WordFrequencyTable *wordTable() const { return m_wordTable; }
     const QList<LyricSong> &indexedSongs() const { return m_indexedSongs; }
+    // The distinct words and word pairs ("word word") of the indexed song at `position`.
+    QSet<QString> songWords(int position) const;
+    QSet<QString> songPairs(int position) const;
     // The number of indexed songs that contain the word.
     int songCount(const QString &word) const;
     // Changes whenever the lyrics the last rebuild indexed changed (and only then, but for
@@ -141,12 +147,21 @@ public:
 private:
     using Ranking = QList<QPair<int, double>>;
 
-    // The words and pairs of a library song, kept across rebuilds while its text is unchanged.
-    struct CachedSongWords
+    // The words and word pairs of a run of indexed songs in flat arrays; songs are counted
+    // from the run's first. Word ids are the scorer's.
+    struct TermPart
     {
-        size_t fingerprint = 0;
-        QSet<QString> words;
-        QSet<QString> pairs;
+        std::vector<quint32> wordStart{0}; // per song, where its words start; one more at the end
+        std::vector<quint32> words; // per song, its distinct word ids, ascending
+        std::vector<quint32> postingStart{0}; // per word id, where its songs start; one more
+        std::vector<quint32> postings; // per word id, the songs that have it, ascending
+        std::vector<quint64> pairs; // ascending: pair key above, song in the low bits
+        QHash<int, std::vector<quint32>> byLength; // near-word candidates by length
+
+        int songs() const { return int(wordStart.size()) - 1; }
+        int songsWith(quint32 word) const;
+        bool hasWord(int song, quint32 word) const;
+        bool hasPair(int song, quint64 pair) const;
     };
 
     // One library candidate as the last rebuild saw it.
@@ -160,27 +175,43 @@ private:
             return cueIndex == o.cueIndex && fingerprint == o.fingerprint && key == o.key;
         }
     };
-    // The library songs' share of the index, positions counted from `offset`.
+    // The library songs' share of the index, shared by the copies of the scorer and never
+    // changed once built; it owns the word ids, which the plan's words extend.
     struct LibraryPart
     {
-        int offset = -1;
         QList<LibrarySignature> signature;
-        QList<int> positions; // per signature entry: its song's position, -1 when not indexed
+        QList<int> positions; // per signature entry: its song in `songs`, -1 when not indexed
         QList<LyricSong> songs;
-        QHash<QString, int> counts;
-        QHash<int, QStringList> byLength;
-        QHash<QString, QList<int>> wordPostings;
-        QHash<QString, QList<int>> pairPostings;
+        QHash<QString, quint32> ids;
+        QStringList words; // by id
+        TermPart terms;
     };
 
-    template<typename Visit>
-    void forEachPosting(const QHash<QString, QList<int>> &plan,
-                        const QHash<QString, QList<int>> &library, const QString &key,
-                        Visit visit) const;
-    bool updateLibraryPart(const QList<LibrarySignature> &signature,
-                           const QList<const LibraryEntry *> &entries);
-    void rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+    static constexpr int pairWordBits = 21;
+    static constexpr int pairSongBits = 64 - 2 * pairWordBits;
+    static quint64 pairOf(quint32 left, quint32 right)
+    {
+        return (quint64(left) << pairWordBits) | right;
+    }
+    // The songs' words and pairs (each ascending and distinct) laid out as a part.
+    static TermPart layOut(std::vector<std::vector<quint32>> &&songWords,
+                           std::vector<std::vector<quint64>> &&songPairs, quint32 wordIds,
+                           const TermPart *lengthsExcept, const QStringList &libraryWords,
+                           const QStringList &planWords);
+    void rebuildLibraryPart(const QList<LibrarySignature> &signature,
                             const QList<const LibraryEntry *> &entries);
+    // The id of a word of the index, or -1.
+    qint64 idOf(const QString &word) const;
+    const QString &wordOf(quint32 id) const;
+    qint64 pairIdOf(const QString &pair) const;
+    // The part holding the song at `position`, and the song's place in it.
+    const TermPart &partOf(int position, int *song) const;
+    template<typename Visit>
+    void forEachSongWith(quint32 word, Visit visit) const;
+    template<typename Visit>
+    void forEachSongWithPair(quint64 pair, Visit visit) const;
+    bool songHas(int position, const QString &word) const;
+    bool songHasPair(int position, const QString &pair) const;
     void attachLessons();
     bool inPlan(const LyricSong &song) const;
     Ranking rankSongs(const QStringList &words, int expectedCue);
@@ -199,10 +230,12 @@ private:
     LyricScorerSettings m_settings;
     const WordFrequencyTable *m_wordTable = nullptr;
     QList<LyricSong> m_indexedSongs;
-    QHash<QString, int> m_planCounts;
-    QHash<int, QStringList> m_planWordsByLength; // plan words the library does not have
-    QHash<QString, QList<int>> m_planWordPostings;
-    QHash<QString, QList<int>> m_planPairPostings;
+    // The plan's songs come first, then the library part's.
+    TermPart m_planTerms;
+    QHash<QString, quint32> m_planIds; // plan words the library part has no id for
+    QStringList m_planWords; // by id less the library part's count of words
+    std::shared_ptr<const LibraryPart> m_libraryPart;
+    int m_libraryFirst = 0;
     size_t m_contentFingerprint = 0;
     QHash<QString, QStringList> m_nearWordCache;
     QHash<QString, double> m_weightCache;
@@ -210,8 +243,6 @@ private:
     QList<HeardLine> m_history;
     int m_streakSong = -1;
     int m_streakCount = 0;
-    QHash<QString, CachedSongWords> m_libraryWords;
-    LibraryPart m_libraryPart;
 };
 
 // Whether two words are at most one inserted, deleted or changed character apart.

@@ -32,6 +32,17 @@ QList<QList<QVariant>> followDecisions(const QSignalSpy &spy)
     return out;
 }
 
+// A library song of one line.
+LibraryEntry oneLineSong(const QString &title, const QString &line)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    SongSection section;
+    section.lines = {line};
+    entry.sections.append(section);
+    return entry;
+}
+
 } // namespace
 
 class TestLyricFollow : public QObject
@@ -396,28 +407,50 @@ private Q_SLOTS:
         QCOMPARE(finals.count(), 2);
     }
 
+    // Nothing is indexed before listening starts, whatever the show does meanwhile; the first
+    // line heard is followed; ten minutes after listening stops the indexes are let go.
+    void indexedWhenListening()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QTest::qWait(50);
+        QVERIFY(!m_controller->indexesHeld());
+        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
+                                    QStringLiteral("Be thou my vision O Lord of my heart")));
+        engine->appendCue(offering());
+        QTest::qWait(50);
+        QVERIFY(!m_controller->indexesHeld());
+
+        m_controller->start();
+        QVERIFY(m_controller->indexesHeld());
+        m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
+        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        m_controller->stop();
+
+        m_now = m_now.addSecs(9 * 60);
+        m_controller->dropIdleIndexes();
+        QVERIFY(m_controller->indexesHeld());
+        m_now = m_now.addSecs(60);
+        m_controller->dropIdleIndexes();
+        QVERIFY(!m_controller->indexesHeld());
+        QCOMPARE(logTexts().last(), QStringLiteral("indexes: dropped (idle 10 min)"));
+        // What reads them builds them again.
+        QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
+    }
+
     void indexesFollowTheShow()
     {
         RevozoruvEngine *engine = m_fixture->engine();
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 1);
-        LibraryEntry entry;
-        entry.title = QStringLiteral("Be Thou My Vision");
-        SongSection section;
-        section.lines = {QStringLiteral("Be thou my vision O Lord of my heart")};
-        entry.sections.append(section);
-        entry = engine->addSong(entry);
+        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
+                                    QStringLiteral("Be thou my vision O Lord of my heart")));
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
         QCOMPARE(m_controller->lyricScorer().indexedSongs().last().cueIndex, -2);
 
         // The sounds-like rules follow the lyrics too.
         const QString misheard = QStringLiteral("jehovah jira my provider");
         QCOMPARE(m_controller->soundsLike().apply(misheard), misheard);
-        LibraryEntry jireh;
-        jireh.title = QStringLiteral("Jireh");
-        SongSection provider;
-        provider.lines = {QStringLiteral("Jehovah Jireh my provider")};
-        jireh.sections.append(provider);
-        engine->addSong(jireh);
+        engine->addSong(oneLineSong(QStringLiteral("Jireh"),
+                                    QStringLiteral("Jehovah Jireh my provider")));
         QVERIFY(m_controller->soundsLike().apply(misheard) != misheard);
 
         Cue notices;

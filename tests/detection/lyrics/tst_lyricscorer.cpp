@@ -80,11 +80,12 @@ private Q_SLOTS:
         QCOMPARE(scorer.songKeyOf(-4), QStringLiteral("faith"));
         QCOMPARE(scorer.cueIndicesOf(QStringLiteral("grace")), QList<int>{0});
 
-        const LyricSong &grace = scorer.indexedSongs().first();
-        QVERIFY(grace.pairs.contains(QStringLiteral("amazing grace")));
-        QVERIFY(grace.pairs.contains(QStringLiteral("how sweet")));
-        QVERIFY(!grace.pairs.contains(QStringLiteral("sound that")));
-        QCOMPARE(grace.words.size(), 12);
+        const QSet<QString> gracePairs = scorer.songPairs(0);
+        QVERIFY(gracePairs.contains(QStringLiteral("amazing grace")));
+        QVERIFY(gracePairs.contains(QStringLiteral("how sweet")));
+        QVERIFY(!gracePairs.contains(QStringLiteral("sound that")));
+        QCOMPARE(scorer.songWords(0).size(), 12);
+        QCOMPARE(scorer.indexedSongs().first().wordCount, 12);
         QCOMPARE(scorer.songCount(QStringLiteral("grace")), 2);
     }
 
@@ -95,11 +96,12 @@ private Q_SLOTS:
                                        librarySong(QStringLiteral("b"), hymnB)};
         LyricScorer scorer(LyricScorerSettings(), &noTable);
         scorer.rebuild(QList<Cue>{}, library);
-        QVERIFY(scorer.indexedSongs().at(1).words.contains(QStringLiteral("faithfulness")));
+        QVERIFY(scorer.songWords(1).contains(QStringLiteral("faithfulness")));
         library[1].sections[0].lines = QStringList{QStringLiteral("be thou my vision")};
         scorer.rebuild(QList<Cue>{}, library);
-        QCOMPARE(scorer.indexedSongs().at(1).words, (QSet<QString>{"be", "thou", "my", "vision"}));
-        QCOMPARE(scorer.indexedSongs().at(0).words.size(), 12);
+        QCOMPARE(scorer.songWords(1), (QSet<QString>{"be", "thou", "my", "vision"}));
+        QCOMPARE(scorer.songPairs(1), (QSet<QString>{"be thou", "thou my", "my vision"}));
+        QCOMPARE(scorer.songWords(0).size(), 12);
         // The edited index scores as one built afresh.
         LyricScorer fresh(LyricScorerSettings(), &noTable);
         fresh.rebuild(QList<Cue>{}, library);
@@ -159,7 +161,7 @@ private Q_SLOTS:
         LyricScorer scorer(LyricScorerSettings(), &table);
         scorer.rebuild(QList<Cue>{songCue(QStringLiteral("long"), {line.join(QLatin1Char(' '))})},
                        {});
-        QCOMPARE(scorer.indexedSongs().first().words.size(), words);
+        QCOMPARE(scorer.indexedSongs().first().wordCount, words);
         QVERIFY(qAbs(scorer.indexedSongs().first().lengthFactor - factor) < 1e-9);
     }
 
