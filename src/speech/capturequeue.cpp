@@ -3,7 +3,6 @@
 #include "speech/audiocapture.h"
 #include "speech/transcriber.h"
 
-#include <algorithm>
 #include <pthread.h>
 
 namespace qiv {
@@ -35,7 +34,6 @@ void CaptureQueue::start(const char *name, std::function<void()> loop)
         std::lock_guard lock(m_mutex);
         m_stopRequested = false;
         m_chunks.clear();
-        m_queuedSeconds = 0;
     }
     m_thread = std::thread([name, loop = std::move(loop)] {
         pthread_setname_np(pthread_self(), name);
@@ -54,29 +52,15 @@ void CaptureQueue::stop()
         m_thread.join();
     std::lock_guard lock(m_mutex);
     m_chunks.clear();
-    m_queuedSeconds = 0;
     m_busy = false;
-}
-
-double CaptureQueue::secondsOf(const CapturedChunk &chunk)
-{
-    const int bytesPerSample = chunk.sampleFormat == QAudioFormat::UInt8   ? 1
-                               : chunk.sampleFormat == QAudioFormat::Int16 ? 2
-                                                                           : 4;
-    const double perSecond = double(chunk.sampleRate) * std::max(1, chunk.channelCount)
-                             * bytesPerSample;
-    return perSecond > 0 ? double(chunk.bytes.size()) / perSecond : 0;
 }
 
 void CaptureQueue::push(CapturedChunk chunk)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_queuedSeconds += secondsOf(chunk);
         m_chunks.push_back(std::move(chunk));
-        while (m_chunks.size() > m_maxChunks
-               || (m_maxSeconds > 0 && m_chunks.size() > 1 && m_queuedSeconds > m_maxSeconds)) {
-            m_queuedSeconds -= secondsOf(m_chunks.front());
+        while (m_chunks.size() > m_maxChunks) {
             m_chunks.pop_front();
             m_dropped.fetch_add(1);
         }
@@ -94,7 +78,6 @@ bool CaptureQueue::take(std::deque<CapturedChunk> &chunks, const std::function<b
         return false;
     chunks.swap(m_chunks);
     m_chunks.clear();
-    m_queuedSeconds = 0;
     m_busy = true;
     return true;
 }

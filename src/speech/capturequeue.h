@@ -30,14 +30,13 @@ struct CapturedChunk
 };
 
 // The audio between a transcriber's capture and its processing thread: chunks wait under a lock
-// (the oldest goes once more than `maxChunks` wait, or more than `maxSeconds` of audio when that
-// is set) and the processing thread, which this piece starts and joins, takes all that wait at
-// once.
+// (the oldest goes once more than `maxChunks` wait) and the processing thread, which this piece
+// starts and joins, takes all that wait at once.
 class CaptureQueue
 {
 public:
-    explicit CaptureQueue(size_t maxChunks, double maxSeconds = 0)
-        : m_maxChunks(maxChunks), m_maxSeconds(maxSeconds)
+    explicit CaptureQueue(size_t maxChunks)
+        : m_maxChunks(maxChunks)
     { }
     ~CaptureQueue() { stop(); }
     CaptureQueue(const CaptureQueue &) = delete;
@@ -70,14 +69,10 @@ public:
                   const std::function<bool()> &idle = {});
 
 private:
-    static double secondsOf(const CapturedChunk &chunk);
-
     const size_t m_maxChunks;
-    const double m_maxSeconds;
     std::mutex m_mutex;
     std::condition_variable m_condition;
     std::deque<CapturedChunk> m_chunks;
-    double m_queuedSeconds = 0; // of the chunks waiting
     bool m_stopRequested = false;
     bool m_busy = false;
     std::atomic<int> m_dropped{0};
