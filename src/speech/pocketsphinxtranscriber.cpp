@@ -58,10 +58,6 @@ constexpr double kRoomMeanChange = 1.0;
 // The most audio the language model beside the grammar decodes at a time (what the processing
 // thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
-// How far the language model beside the grammar may fall behind before it passes over ended
-// utterances: short of that it hears every sung line, however slow the machine, so the song
-// decisions its lines back do not depend on the machine's load.
-constexpr qint64 kShadowMostBehindSamples = kRate * 30;
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
 
@@ -978,7 +974,7 @@ void PocketSphinxTranscriber::drainShadow()
     std::unique_lock lock(m_shadowMutex);
     m_shadowCondition.wait(lock, [this] { return !m_shadowBusy; });
     ShadowJob job;
-    while (takeShadowJob(job, true)) {
+    while (takeShadowJob(job)) {
         m_shadowBusy = true;
         lock.unlock();
         runShadowJob(job);
@@ -999,22 +995,19 @@ void PocketSphinxTranscriber::giveShadowedLines()
             giveLine(line);
 }
 
-// The next job to decode, with the shadow lock held. Draining at a switch to the language
-// model, an ended utterance whose speech began before the time a change takes to be known, by
-// the newest sample handed over, can never be given as speech: it is passed over (the rest of
-// one begun ends it unheard), so the switch waits for no more than those seconds. Beside the
-// grammar, only a shadow that has fallen further behind than kShadowMostBehindSamples passes
-// over lines, to catch up.
-bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job, bool draining)
+// The next job to decode, with the shadow lock held; an ended utterance whose speech began
+// before the time a change takes to be known, by the newest sample handed over, can never be
+// given: it is passed over (the rest of one begun ends it unheard), so a shadow that falls
+// behind catches up.
+bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job)
 {
-    const qint64 keepFrom
-            = m_shadowHandedTo - (draining ? kHearAgainSamples : kShadowMostBehindSamples);
-    const auto cannotBeGiven = [this, keepFrom](std::deque<ShadowJob>::iterator from) {
+    const auto cannotBeGiven = [this](std::deque<ShadowJob>::iterator from) {
         const auto ends = std::find_if(from, m_shadowJobs.end(), [](const ShadowJob &j) {
             return j.kind != ShadowJob::Kind::audio;
         });
         if (ends == m_shadowJobs.end() || ends->kind == ShadowJob::Kind::start
-            || (ends->kind == ShadowJob::Kind::end && ends->speechFrom >= keepFrom))
+            || (ends->kind == ShadowJob::Kind::end
+                && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
             return m_shadowJobs.end();
         return ends;
     };
@@ -1111,7 +1104,7 @@ void PocketSphinxTranscriber::shadowLoop()
             });
             if (m_shadowStop)
                 return;
-            if (!takeShadowJob(job, false)) {
+            if (!takeShadowJob(job)) {
                 lock.unlock();
                 m_shadowCondition.notify_all();
                 continue;

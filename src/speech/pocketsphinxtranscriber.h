@@ -129,7 +129,7 @@ private:
     };
     void pushShadow(ShadowJob job);
     void pushShadowAudio(const short *samples, size_t count);
-    bool takeShadowJob(ShadowJob &job, bool draining);
+    bool takeShadowJob(ShadowJob &job);
     void runShadowJob(ShadowJob &job);
     void drainShadow();
     void giveShadowedLines();
@@ -143,9 +143,7 @@ private:
     AudioCapture *m_capture = nullptr;
     bool m_running = false;
 
-    // Up to 30 s of audio waits while the decoder catches up (a turn of search on a starved
-    // machine), so a stall loses nothing heard and the lines do not depend on how long it was.
-    CaptureQueue m_audio{100000, 30.0};
+    CaptureQueue m_audio{256};
 
     // Processing thread only.
     std::unique_ptr<Decoders> m_decoders;
