@@ -52,6 +52,7 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -621,11 +622,12 @@ Service cachedService(const Plan &plan, QString *error)
     QJsonArray events;
     for (const Event &e : service.events)
         events.append(toJson(e));
-    audio.close();
-    timeline.close();
-    if (!audio.open(QIODevice::WriteOnly) || audio.write(service.pcm) != service.pcm.size()
-        || !timeline.open(QIODevice::WriteOnly)
-        || timeline.write(QJsonDocument(events).toJson()) < 0) {
+    // Runs started together make the same files: each lands whole or not at all.
+    QSaveFile audioOut(audio.fileName());
+    QSaveFile timelineOut(timeline.fileName());
+    if (!audioOut.open(QIODevice::WriteOnly) || audioOut.write(service.pcm) != service.pcm.size()
+        || !audioOut.commit() || !timelineOut.open(QIODevice::WriteOnly)
+        || timelineOut.write(QJsonDocument(events).toJson()) < 0 || !timelineOut.commit()) {
         *error = QStringLiteral("can't write %1").arg(base);
         return {};
     }
