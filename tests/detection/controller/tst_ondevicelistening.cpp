@@ -462,15 +462,7 @@ private Q_SLOTS:
                               "Keep us in the narrow way"}));
         engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
                              {"Keep us in the narrow way", "Lead us through the stormy night"}));
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
-        QStringList wentLive;
-        connect(engine, &RevozoruvEngine::liveChanged, this, [engine, &wentLive] {
-            const int live = engine->liveCueIndex();
-            if (live != 0)
-                wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
-        });
+        const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
         const QByteArray sung = test::festivalSinging(
                 {QStringLiteral("Amazing grace how sweet the sound"),
                  QStringLiteral("Keep us in the narrow way"),
@@ -498,15 +490,7 @@ private Q_SLOTS:
     void choirInUnisonTakesNoOtherSong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
-        QStringList wentLive;
-        connect(engine, &RevozoruvEngine::liveChanged, this, [engine, &wentLive] {
-            const int live = engine->liveCueIndex();
-            if (live != 0)
-                wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
-        });
+        const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
         QByteArray sung;
         for (const char *line : {"Amazing grace how sweet the sound", "That saved a wretch like me",
                                  "I once was lost but now am found", "Was blind but now I see"}) {
@@ -528,6 +512,24 @@ private Q_SLOTS:
     }
 
 private:
+    // Amazing Grace live with It Is Well next in the plan; the titles of whatever else goes live,
+    // in turn.
+    const QStringList &playAmazingGraceBeforeItIsWell(RevozoruvEngine *engine)
+    {
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        m_wentLive.clear();
+        connect(engine, &RevozoruvEngine::liveChanged, this, [this, engine] {
+            const int live = engine->liveCueIndex();
+            if (live != 0)
+                m_wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
+        });
+        return m_wentLive;
+    }
+
+    QStringList m_wentLive;
+
     static Cue itIsWell()
     {
         Cue cue;
