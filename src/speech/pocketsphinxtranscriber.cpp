@@ -23,8 +23,13 @@
 #include <span>
 #include <type_traits>
 
+#include <cerrno>
+#include <cstring>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace qiv {
@@ -55,6 +60,23 @@ constexpr double kRoomMeanChange = 1.0;
 constexpr size_t kShadowJobSamples = kRate / 4;
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
+
+// The niceness of the threads that decode the room: ahead of ordinary work.
+constexpr int kListeningNice = -5;
+
+// The recogniser hears a live room and cannot wait for it: on a machine busy with other work its
+// decoding threads go first where the system lets this process raise them (root, CAP_SYS_NICE or
+// an RLIMIT_NICE that allows it); elsewhere they keep the priority they have.
+void raiseToListeningPriority(const char *thread)
+{
+    const auto tid = id_t(syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, tid);
+    if (errno != 0 || nice <= kListeningNice)
+        return;
+    if (setpriority(PRIO_PROCESS, tid, kListeningNice) != 0)
+        qCDebug(lcSphinx) << "speech:" << thread << "keeps its priority:" << std::strerror(errno);
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -732,6 +754,7 @@ bool PocketSphinxTranscriber::waitIdle(int ms)
 
 void PocketSphinxTranscriber::processLoop()
 {
+    raiseToListeningPriority("qiv-sphinx-proc");
     if (!m_decoders) {
         auto decoders = std::make_unique<Decoders>();
         const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
@@ -896,6 +919,7 @@ void PocketSphinxTranscriber::startShadow()
     }
     m_shadowThread = std::thread([this] {
         pthread_setname_np(pthread_self(), "qiv-sphinx-lm");
+        raiseToListeningPriority("qiv-sphinx-lm");
         shadowLoop();
     });
 }

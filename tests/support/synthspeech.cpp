@@ -54,9 +54,38 @@ QByteArray festivalSpeech(const QString &text, int rate, const QString &voice,
     return pcm;
 }
 
+namespace {
+
+// The tune festivalSinging sings to, a note a word in turn, and its beat.
+constexpr const char *kTune[] = {"D4", "G4", "B4", "G4", "A4", "G4", "E4", "D4"};
+constexpr double kTuneHz[] = {293.66, 392.0, 493.88, 392.0, 440.0, 392.0, 329.63, 293.66};
+constexpr double kBeatSeconds = 0.6; // 100 beats a minute
+
+// `pcm` (s16le mono at `rate`) shifted by `cents` through sox, its length kept; empty on failure.
+QByteArray pitchShifted(const QByteArray &pcm, int rate, int cents)
+{
+    const QStringList raw = {"-t", "raw", "-r", QString::number(rate), "-e", "signed",
+                             "-b", "16", "-c", "1"};
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), raw + QStringList{"-"} + raw
+                      + QStringList{"-", "pitch", QString::number(cents)});
+    if (!sox.waitForStarted(10000))
+        return {};
+    sox.write(pcm);
+    sox.closeWriteChannel();
+    if (!sox.waitForFinished(60000) || sox.exitStatus() != QProcess::NormalExit
+        || sox.exitCode() != 0)
+        return {};
+    QByteArray out = sox.readAllStandardOutput();
+    out.resize(pcm.size(), '\0');
+    return out;
+}
+
+} // namespace
+
 QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel)
 {
-    static const char *const tune[] = {"D4", "G4", "B4", "G4", "A4", "G4", "E4", "D4"};
+    const auto &tune = kTune;
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE SINGING PUBLIC \"-//SINGING//DTD SINGING "
                      "mark up//EN\" \"Singing.v0_1.dtd\" []>\n<SINGING BPM=\"100\">\n";
     int note = 0;
@@ -105,6 +134,63 @@ QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel
     }
     pcm.append(QByteArray(qsizetype(rate) * 2, '\0'));
     return pcm;
+}
+
+QByteArray festivalChoir(const QString &line, int rate)
+{
+    const QByteArray voice = festivalSinging({line}, rate, 0.0);
+    if (voice.isEmpty())
+        return {};
+    // The copies: cents off the tune, and how late they come in.
+    struct Singer
+    {
+        int cents;
+        double late;
+        double level;
+    };
+    static const Singer singers[] = {{0, 0.0, 0.45}, {-18, 0.045, 0.35}, {+14, 0.09, 0.3},
+                                     {1200, 0.03, 0.25}};
+    const qsizetype count = voice.size() / 2;
+    std::vector<double> mix(size_t(count), 0.0);
+    for (const Singer &singer : singers) {
+        const QByteArray sung = singer.cents == 0 ? voice : pitchShifted(voice, rate, singer.cents);
+        if (sung.isEmpty())
+            return {};
+        const auto *in = reinterpret_cast<const qint16 *>(sung.constData());
+        const qsizetype late = qsizetype(singer.late * rate);
+        for (qsizetype i = late; i < count; ++i)
+            mix[size_t(i)] += singer.level * in[i - late];
+    }
+    // The organ comes in with the first sung word and plays a note a word on the beat.
+    const auto *first = reinterpret_cast<const qint16 *>(voice.constData());
+    qsizetype from = 0;
+    while (from < count && std::abs(first[from]) < 300)
+        ++from;
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    double at = double(from) / rate;
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const double beats = w + 1 == words.size() ? 2.0 : 1.0;
+        const double hz = kTuneHz[w % 8];
+        const qsizetype begin = qsizetype(at * rate);
+        const qsizetype end = std::min(count, qsizetype((at + beats * kBeatSeconds) * rate));
+        for (qsizetype i = begin; i < end; ++i) {
+            const double t = double(i) / rate;
+            const double into = double(i - begin) / rate, left = double(end - i) / rate;
+            const double envelope = std::min({1.0, into / 0.03, left / 0.05});
+            // Eight-foot, four-foot and a twelfth, as an organ's stops sound together.
+            const double pipe = std::sin(2 * M_PI * hz * t) + 0.5 * std::sin(4 * M_PI * hz * t)
+                    + 0.25 * std::sin(6 * M_PI * hz * t);
+            // The pedal holds G under the whole line.
+            const double pedal = 0.6 * std::sin(2 * M_PI * 98.0 * t);
+            mix[size_t(i)] += 5000 * envelope * (pipe / 1.75 + pedal);
+        }
+        at += beats * kBeatSeconds;
+    }
+    QByteArray out(count * 2, '\0');
+    auto *o = reinterpret_cast<qint16 *>(out.data());
+    for (qsizetype i = 0; i < count; ++i)
+        o[i] = qint16(std::clamp(mix[size_t(i)], -32767.0, 32767.0));
+    return out;
 }
 
 } // namespace qiv::test

@@ -18,4 +18,10 @@ QByteArray festivalSpeech(const QString &text, int rate = 16000,
 // rests with the voice: raw s16le mono at `rate`, empty when festival is missing or fails.
 QByteArray festivalSinging(const QStringList &lines, int rate = 16000, double chordLevel = 0.1);
 
+// A room singing one line in unison: festival's singing voice several times over, each copy
+// a few cents off in pitch (one an octave up) and a few tens of milliseconds late, over an
+// organ that plays the same tune with a held bass note. Raw s16le mono at `rate`, ending with
+// a second of silence; empty when festival or sox is missing or fails.
+QByteArray festivalChoir(const QString &line, int rate = 16000);
+
 } // namespace qiv::test

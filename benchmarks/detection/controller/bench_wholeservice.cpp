@@ -8,6 +8,10 @@
 // BM_WholeServiceReadingUnderChord plays the same service with the gospel (John 3:16-18) read
 // in place of the psalm, its announcement drowned by a chord, so the reading is known from its
 // words alone.
+// BM_ChoirService is a second service that nothing is tuned on: other hymns, each line sung by
+// several copies of festival's singing voice in unison (pitch and timing a little apart, one an
+// octave up) over an organ playing the tune, a verse skipped and a refrain sung twice, other
+// spoken parts and reading, more reverb and more room noise.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
@@ -48,6 +52,7 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -96,13 +101,24 @@ struct Hymn
     QList<int> order;
 };
 
-const QList<Hymn> &hymns()
+const QList<Hymn> &firstHymns()
 {
     static const QList<Hymn> list = {
             {QStringLiteral("Amazing Grace"), {0, 1}},
             // Refrain after every verse, verse 3 skipped.
             {QStringLiteral("It Is Well with My Soul"), {0, 1, 2, 1, 4, 1}},
             {QStringLiteral("Be Thou My Vision"), {0, 1}},
+    };
+    return list;
+}
+
+const QList<Hymn> &choirHymns()
+{
+    static const QList<Hymn> list = {
+            {QStringLiteral("Holy, Holy, Holy"), {0, 1}},
+            // Verse 2 skipped, the refrain sung twice at the end.
+            {QStringLiteral("Blessed Assurance"), {0, 1, 3, 1, 1}},
+            {QStringLiteral("Abide with Me"), {0, 1}},
     };
     return list;
 }
@@ -211,6 +227,97 @@ const QList<Spoken> &sermon()
     return list;
 }
 
+const QList<Spoken> &choirWelcome()
+{
+    static const QList<Spoken> list = {
+            {"Welcome, friends, on this bright Sunday morning.", {}, {}},
+            {"The children will go out to their classes after the first hymn.", {}, {}},
+            {"Please rise as we sing our opening hymn.", {}, {}},
+    };
+    return list;
+}
+
+const QList<Spoken> &choirPrayer()
+{
+    static const QList<Spoken> list = {
+            {"Let us bow our heads. Lord, we come to you with thankful hearts.", {}, {}},
+            {"Guide our leaders, comfort the lonely, and teach us to love one another. In "
+             "Jesus name, amen.",
+             {}, {}},
+    };
+    return list;
+}
+
+const Reading &beatitudesReading()
+{
+    static const Reading reading{
+            QStringLiteral("Our reading this morning is from Matthew chapter five, verses three "
+                           "to six."),
+            QStringLiteral("Matthew"),
+            5,
+            3,
+            {"Blessed are the poor in spirit: for theirs is the kingdom of heaven.",
+             "Blessed are they that mourn: for they shall be comforted.",
+             "Blessed are the meek: for they shall inherit the earth.",
+             "Blessed are they which do hunger and thirst after righteousness: for they shall "
+             "be filled."},
+            false};
+    return reading;
+}
+
+const QList<Spoken> &choirSermon()
+{
+    static const QList<Spoken> list = {
+            {"Please turn in your Bibles to Micah chapter six verse eight.", "Micah 6:8",
+             "Micah"},
+            {"He has shown you what is good, and what the Lord requires of you.", {}, {}},
+            {"Proverbs three five tells us to trust in the Lord with all our heart.",
+             "Proverbs 3:5", "Proverbs"},
+            {"Nineteen people joined the choir this year.", {}, {}, true},
+            {"In Galatians five twenty two we read of the fruit of the Spirit.", "Galatians 5:22",
+             "Galatians"},
+            {"Second Timothy one, verse seven, says that God has not given us a spirit of fear.",
+             "2 Timothy 1:7", "2 Timothy"},
+            {"Look with me at Joshua chapter one and verse nine.", "Joshua 1:9", "Joshua"},
+            {"Be strong and of a good courage, do not be afraid.", {}, {}},
+            {"Psalm forty six verse one calls God our refuge and strength.", "Psalms 46:1",
+             "Psalms"},
+            {"Let us stand and sing our last hymn together.", {}, {}},
+    };
+    return list;
+}
+
+// One service: what is sung, said and read, and how.
+struct Plan
+{
+    QString name; // the cache file's prefix
+    QList<Hymn> hymns;
+    QList<Spoken> welcome, prayer, sermon;
+    Reading reading;
+    bool choir = false; // many voices over an organ playing the tune, a bigger, noisier room
+};
+
+const Plan &firstService()
+{
+    static const Plan plan{QStringLiteral("wholeservice"), firstHymns(), welcome(), prayer(),
+                           sermon(), psalmReading(), false};
+    return plan;
+}
+
+const Plan &readingUnderChordService()
+{
+    static const Plan plan{QStringLiteral("wholeservice"), firstHymns(), welcome(), prayer(),
+                           sermon(), gospelUnderChord(), false};
+    return plan;
+}
+
+const Plan &choirService()
+{
+    static const Plan plan{QStringLiteral("choirservice"), choirHymns(), choirWelcome(),
+                           choirPrayer(), choirSermon(), beatitudesReading(), true};
+    return plan;
+}
+
 QByteArray stereo(const QByteArray &mono)
 {
     QByteArray out;
@@ -275,9 +382,10 @@ QString singable(QString line)
 }
 
 // Builds the service's audio and timeline from the hymns, or empty with *error.
-Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, const QString &work,
+Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QString &work,
                     QString *error)
 {
+    const Reading &reading = plan.reading;
     Service service;
     QByteArray mono;
     const auto at = [&mono] { return double(mono.size()) / (kRate * 2); };
@@ -303,7 +411,7 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
         return true;
     };
     const auto sing = [&](int h) -> bool {
-        const Hymn &hymn = hymns().at(h);
+        const Hymn &hymn = plan.hymns.at(h);
         const auto song = std::find_if(pack.begin(), pack.end(), [&hymn](const LibraryEntry &e) {
             return e.title == hymn.title;
         });
@@ -312,7 +420,8 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
         bool first = true;
         for (const int section : hymn.order) {
             for (const QString &line : song->sections.at(section).lines) {
-                QByteArray pcm = test::festivalSinging({singable(line)}, kRate, 0.12);
+                QByteArray pcm = plan.choir ? test::festivalChoir(singable(line), kRate)
+                                            : test::festivalSinging({singable(line)}, kRate, 0.12);
                 if (pcm.isEmpty())
                     return false;
                 pcm.chop(qsizetype(0.8 * kRate) * 2); // of the second of silence it ends with
@@ -352,11 +461,11 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
         service.events.append(e);
     }
     gap(2);
-    bool ok = say(welcome());
+    bool ok = say(plan.welcome);
     gap(2);
     ok = ok && sing(0);
     gap(3);
-    ok = ok && say(prayer());
+    ok = ok && say(plan.prayer);
     gap(2);
     ok = ok && sing(1);
     gap(3);
@@ -393,7 +502,7 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
         }
     }
     gap(3);
-    ok = ok && say(sermon());
+    ok = ok && say(plan.sermon);
     gap(3);
     ok = ok && sing(2);
     gap(4);
@@ -402,7 +511,8 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
         return {};
     }
 
-    // The room: a light reverb and a little pink noise.
+    // The room: a light reverb and a little pink noise; for the choir a larger hall, louder
+    // noise and a low rumble.
     const QString dry = work + QStringLiteral("/dry.raw");
     const QString wet = work + QStringLiteral("/wet.raw");
     const QString noise = work + QStringLiteral("/noise.raw");
@@ -414,10 +524,15 @@ Service makeService(const QList<LibraryEntry> &pack, const Reading &reading, con
     }
     const QString length = QString::number(at(), 'f', 3);
     if (!runSox(rawMono() + QStringList{dry} + rawMono()
-                        + QStringList{wet, "reverb", "30", "50", "40", "trim", "0", length},
+                        + QStringList{wet, "reverb", plan.choir ? "70" : "30",
+                                      plan.choir ? "70" : "50", plan.choir ? "90" : "40", "trim",
+                                      "0", length},
                 error)
         || !runSox(QStringList{"-n"} + rawMono()
-                           + QStringList{noise, "synth", length, "pinknoise", "vol", "0.02"},
+                           + (plan.choir ? QStringList{noise, "synth", length, "pinknoise",
+                                                       "brownnoise", "remix", "1-2", "vol", "0.05"}
+                                         : QStringList{noise, "synth", length, "pinknoise", "vol",
+                                                       "0.02"}),
                    error)
         || !runSox(QStringList{"-m"} + rawMono() + QStringList{wet} + rawMono()
                            + QStringList{noise, "-t", "raw", "-r", QString::number(kRate), "-e",
@@ -456,28 +571,35 @@ Event fromJson(const QJsonObject &o)
 }
 
 // What the service is made of, so a change to it makes the audio again.
-QByteArray serviceKey(const Reading &reading)
+QByteArray serviceKey(const Plan &plan)
 {
+    const Reading &reading = plan.reading;
     QByteArray key = "wholeservice 1\n";
-    for (const auto *part : {&welcome(), &prayer(), &sermon()})
+    if (plan.choir)
+        key += "choir 1\n";
+    for (const auto *part : {&plan.welcome, &plan.prayer, &plan.sermon})
         for (const Spoken &s : *part)
             key += s.text.toUtf8() + '\n';
     key += reading.announced.toUtf8() + reading.verses.join('\n').toUtf8();
     if (reading.underChord)
         key += "under a chord 3";
-    for (const Hymn &h : hymns())
+    for (const Hymn &h : plan.hymns) {
         key += h.title.toUtf8();
+        for (const int section : h.order)
+            key += QByteArray::number(section);
+    }
     return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
 }
 
 // The service from the cache, made there first when it is not.
-Service cachedService(const Reading &reading, QString *error)
+Service cachedService(const Plan &plan, QString *error)
 {
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
                                    ? qEnvironmentVariable("QIV_BENCH_CACHE")
                                    : QStringLiteral(QIV_BENCH_CACHE_DIR);
     const QString base
-            = folder + QStringLiteral("/wholeservice-") + QString::fromLatin1(serviceKey(reading));
+            = folder + QLatin1Char('/') + plan.name + QLatin1Char('-')
+              + QString::fromLatin1(serviceKey(plan));
     QFile audio(base + QStringLiteral(".raw"));
     QFile timeline(base + QStringLiteral(".json"));
     if (audio.open(QIODevice::ReadOnly) && timeline.open(QIODevice::ReadOnly)) {
@@ -494,17 +616,18 @@ Service cachedService(const Reading &reading, QString *error)
         return {};
     }
     std::fprintf(stderr, "making the service's audio into %s\n", qPrintable(folder));
-    const Service service = makeService(loadHymnPack(), reading, work.path(), error);
+    const Service service = makeService(loadHymnPack(), plan, work.path(), error);
     if (service.pcm.isEmpty())
         return {};
     QJsonArray events;
     for (const Event &e : service.events)
         events.append(toJson(e));
-    audio.close();
-    timeline.close();
-    if (!audio.open(QIODevice::WriteOnly) || audio.write(service.pcm) != service.pcm.size()
-        || !timeline.open(QIODevice::WriteOnly)
-        || timeline.write(QJsonDocument(events).toJson()) < 0) {
+    // Runs started together make the same files: each lands whole or not at all.
+    QSaveFile audioOut(audio.fileName());
+    QSaveFile timelineOut(timeline.fileName());
+    if (!audioOut.open(QIODevice::WriteOnly) || audioOut.write(service.pcm) != service.pcm.size()
+        || !audioOut.commit() || !timelineOut.open(QIODevice::WriteOnly)
+        || timelineOut.write(QJsonDocument(events).toJson()) < 0 || !timelineOut.commit()) {
         *error = QStringLiteral("can't write %1").arg(base);
         return {};
     }
@@ -616,7 +739,8 @@ struct Figures
     QStringList lines; // the sung lines not wholly right, printed when tracing
 };
 
-Figures compare(const Service &service, const QList<Sample> &samples, const QList<Cue> &cues,
+Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sample> &samples,
+                const QList<Cue> &cues,
                 const QList<int> &hymnCues, const QList<Offer> &offers,
                 const QList<Offer> &suggestions)
 {
@@ -727,7 +851,7 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
             f.lines << QStringLiteral("%1-%2 %3/%4 \"%5\": %6 of %7 s right; %8")
                                .arg(e.start, 0, 'f', 1)
                                .arg(e.end, 0, 'f', 1)
-                               .arg(hymns().at(e.hymn).title)
+                               .arg(hymns.at(e.hymn).title)
                                .arg(e.slide)
                                .arg(e.text)
                                .arg(right, 0, 'f', 2)
@@ -802,7 +926,7 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
             }
         f.nextSongDelayMax = std::max(f.nextSongDelayMax, delay);
         f.notes << QStringLiteral("%1 live %2 s after its first line")
-                           .arg(hymns().at(h).title)
+                           .arg(hymns.at(h).title)
                            .arg(delay, 0, 'f', 1);
     }
     // Scripture: each named reference up or offered within 5 s of its words' end.
@@ -904,7 +1028,7 @@ QString loadAverage()
                                           : QString();
 }
 
-void playService(benchmark::State &state, const Reading &reading)
+void playService(benchmark::State &state, const Plan &plan)
 {
     QString why;
     if (!PulseAudioServer::isRunning(&why)) {
@@ -915,7 +1039,7 @@ void playService(benchmark::State &state, const Reading &reading)
         state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
         return;
     }
-    const Service service = cachedService(reading, &why);
+    const Service service = cachedService(plan, &why);
     if (service.pcm.isEmpty()) {
         state.SkipWithError(qPrintable(why));
         return;
@@ -964,7 +1088,7 @@ void playService(benchmark::State &state, const Reading &reading)
             for (const LibraryEntry &entry : loadHymnPack())
                 ids.insert(entry.title, engine->addSong(entry).id);
             QList<int> hymnCues;
-            for (const Hymn &h : hymns()) {
+            for (const Hymn &h : plan.hymns) {
                 engine->addSongToPlan(ids.value(h.title));
                 hymnCues << int(engine->cues().size()) - 1;
             }
@@ -1061,7 +1185,8 @@ void playService(benchmark::State &state, const Reading &reading)
             growth = rssGrowth(samples);
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)
-                figures << compare(service, within(samples, k * length, length), engine->cues(),
+                figures << compare(service, plan.hymns, within(samples, k * length, length),
+                                   engine->cues(),
                                    hymnCues, within(offers, k * length, length),
                                    within(suggestions, k * length, length));
             if (trace) {
@@ -1138,16 +1263,23 @@ void playService(benchmark::State &state, const Reading &reading)
 }
 void BM_WholeService(benchmark::State &state)
 {
-    playService(state, psalmReading());
+    playService(state, firstService());
 }
 BENCHMARK(BM_WholeService)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The same service with the gospel read after an announcement no one hears over a chord.
 void BM_WholeServiceReadingUnderChord(benchmark::State &state)
 {
-    playService(state, gospelUnderChord());
+    playService(state, readingUnderChordService());
 }
 BENCHMARK(BM_WholeServiceReadingUnderChord)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The second service, never tuned on: a choir over an organ in a larger, noisier room.
+void BM_ChoirService(benchmark::State &state)
+{
+    playService(state, choirService());
+}
+BENCHMARK(BM_ChoirService)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

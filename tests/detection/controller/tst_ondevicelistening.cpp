@@ -462,15 +462,7 @@ private Q_SLOTS:
                               "Keep us in the narrow way"}));
         engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
                              {"Keep us in the narrow way", "Lead us through the stormy night"}));
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
-        QStringList wentLive;
-        connect(engine, &RevozoruvEngine::liveChanged, this, [engine, &wentLive] {
-            const int live = engine->liveCueIndex();
-            if (live != 0)
-                wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
-        });
+        const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
         const QByteArray sung = test::festivalSinging(
                 {QStringLiteral("Amazing grace how sweet the sound"),
                  QStringLiteral("Keep us in the narrow way"),
@@ -492,7 +484,52 @@ private Q_SLOTS:
         controller->stop();
     }
 
+    // A room of voices in unison, a few cents and tens of milliseconds apart, over an organ
+    // playing the tune, sings the first verse of the live hymn with the next hymn in the plan:
+    // whatever the song's grammar makes of it, no other song goes live.
+    void choirInUnisonTakesNoOtherSong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
+        QByteArray sung;
+        for (const char *line : {"Amazing grace how sweet the sound", "That saved a wretch like me",
+                                 "I once was lost but now am found", "Was blind but now I see"}) {
+            const QByteArray voices = test::festivalChoir(QString::fromLatin1(line), 48000);
+            QVERIFY(!voices.isEmpty());
+            sung += voices;
+        }
+        auto controller = std::make_unique<DetectionController>(engine);
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        controller->start();
+        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        // The feeder plays the verse again: twice through, what a slow machine gives late of the
+        // first time is heard before the check.
+        QTest::qWait(int(2 * sung.size() * 1000 / (48000 * 2)) + 3000);
+        QVERIFY(!finals.isEmpty());
+        QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
+        QCOMPARE(engine->liveCueIndex(), 0);
+        controller->stop();
+    }
+
 private:
+    // Amazing Grace live with It Is Well next in the plan; the titles of whatever else goes live,
+    // in turn.
+    const QStringList &playAmazingGraceBeforeItIsWell(RevozoruvEngine *engine)
+    {
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        m_wentLive.clear();
+        connect(engine, &RevozoruvEngine::liveChanged, this, [this, engine] {
+            const int live = engine->liveCueIndex();
+            if (live != 0)
+                m_wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
+        });
+        return m_wentLive;
+    }
+
+    QStringList m_wentLive;
+
     static Cue itIsWell()
     {
         Cue cue;
