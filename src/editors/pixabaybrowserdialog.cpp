@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "help/helpwindow.h"
+#include "model/labelcase.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -104,7 +105,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(RevozoruvEngine *engine, QWidget *par
     for (const StockCategory &category : StockMediaClient::categories()) {
         auto *chip = new QToolButton;
         chip->setObjectName(QStringLiteral("SegBtn"));
-        chip->setText(category.first.toUpper());
+        chip->setText(upperCaseLabel(category.first));
         chip->setCursor(Qt::PointingHandCursor);
         connect(chip, &QToolButton::clicked, this,
                 [this, words = category.second] { runSearch(words); });

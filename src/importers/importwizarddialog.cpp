@@ -1,6 +1,7 @@
 #include "importers/importwizarddialog.h"
 
 #include "importers/importpassbatch.h"
+#include "model/labelcase.h"
 
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
@@ -81,7 +82,7 @@ QString kindLabel(const QString &kind)
              QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PROREVOZORUV THEME")},
     };
     const auto word = words.constFind(kind);
-    return word == words.constEnd() ? kind.toUpper() : ImportWizardDialog::tr(*word);
+    return word == words.constEnd() ? upperCaseLabel(kind) : ImportWizardDialog::tr(*word);
 }
 
 QString fileName(const QString &path)

@@ -1,5 +1,6 @@
 #include "shell/cheatsheetdialog.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
 
@@ -24,7 +25,7 @@ QWidget *section(const QString &title, const QList<Binding> &bindings)
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    QLabel *caption = plainLabel(title.toUpper(), monoFont(11, 2),
+    QLabel *caption = plainLabel(upperCaseLabel(title), monoFont(11, 2),
                                  QStringLiteral("color:%1;").arg(QColor(200, 16, 46).name()));
     caption->setObjectName(QStringLiteral("cheatSheetCaption"));
     layout->addWidget(caption);

@@ -1,5 +1,6 @@
 #include "shell/statuspill.h"
 
+#include "model/labelcase.h"
 #include "shell/pillclick.h"
 #include "ui/icons.h"
 
@@ -60,7 +61,7 @@ VenuePillLook venuePillLook(const QString &venueName)
 {
     if (venueName.isEmpty())
         return {white(102), tr("NO VENUE"), white(102), tr("Pick a venue (Ctrl+Shift+V)")};
-    return {QColor(0xC8, 0x10, 0x2E), venueName.toUpper(), white(217),
+    return {QColor(0xC8, 0x10, 0x2E), upperCaseLabel(venueName), white(217),
             tr("Venue: %1 — click to switch (Ctrl+Shift+V)").arg(venueName)};
 }
 

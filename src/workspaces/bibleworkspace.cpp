@@ -6,6 +6,7 @@
 #include "bible/liveversestepping.h"
 #include "bible/scriptureslides.h"
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "scripture/referencescan.h"
 #include "ui/columncountpill.h"
 #include "ui/fonts.h"
@@ -662,7 +663,7 @@ void BibleWorkspace::refreshView()
     if (m_book.isEmpty())
         return;
     savePlace();
-    const QString base = QStringLiteral("%1 %2").arg(m_book.toUpper()).arg(m_chapter);
+    const QString base = QStringLiteral("%1 %2").arg(upperCaseLabel(m_book)).arg(m_chapter);
     if (m_firstVerse == m_lastVerse)
         m_gridHeader->setText(
                 tr("%1   —   %2 VERSES").arg(base).arg(m_bible.verseCount(m_book, m_chapter)));

@@ -1,5 +1,6 @@
 #include "workspaces/cuerowdelegate.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/cueplanmodel.h"
@@ -385,7 +386,7 @@ void CueRowDelegate::paintHeading(QPainter *painter, const QRect &rect,
              smallFont(), white(102), count);
     const int nameRight = content.right() + 1 - countWidth - spacing;
     drawText(painter, QRect(x, content.top(), std::max(0, nameRight - x), content.height()),
-             headingFont(), white(217), item.name.toUpper());
+             headingFont(), white(217), upperCaseLabel(item.name));
 }
 
 void CueRowDelegate::paintHint(QPainter *painter, const QRect &rect) const

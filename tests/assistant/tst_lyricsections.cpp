@@ -1,4 +1,5 @@
 #include "assistant/lyricsections.h"
+#include "support/sectionwordcases.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void heading();
     void sections_data();
     void sections();
+    void sectionWordsOfEveryLanguage_data();
+    void sectionWordsOfEveryLanguage();
 };
 
 void TstLyricSections::heading_data()
@@ -92,6 +95,37 @@ void TstLyricSections::sections()
     }
     QCOMPARE(gotLabels, labels);
     QCOMPARE(gotLines, lines);
+}
+
+void TstLyricSections::sectionWordsOfEveryLanguage_data()
+{
+    test::addSectionWordRows();
+}
+
+// Typed lyrics: each block's heading line labels it and is no lyric line, bracketed too.
+void TstLyricSections::sectionWordsOfEveryLanguage()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, labels);
+    QStringList blocks;
+    QStringList bracketed;
+    QList<QStringList> lines;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QString lyric = QStringLiteral("line %1").arg(i + 1);
+        blocks.append(headings.at(i) + u'\n' + lyric);
+        bracketed.append(u'[' + headings.at(i) + QStringLiteral("]\n") + lyric);
+        lines.append({lyric});
+    }
+    for (const QStringList &text : {blocks, bracketed}) {
+        QStringList gotLabels;
+        QList<QStringList> gotLines;
+        for (const LyricSection &section : parseLyricSections(text.join(QStringLiteral("\n\n")))) {
+            gotLabels.append(section.label);
+            gotLines.append(section.lines);
+        }
+        QCOMPARE(gotLabels, labels);
+        QCOMPARE(gotLines, lines);
+    }
 }
 
 QTEST_APPLESS_MAIN(TstLyricSections)

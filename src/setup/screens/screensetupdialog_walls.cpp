@@ -3,6 +3,7 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/clearlayout.h"
@@ -383,7 +384,7 @@ void ScreenSetupDialog::addSliceSliderRow(QVBoxLayout *layout, const QString &la
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(6);
-    QLabel *caption = setupMonoLabel(label.toUpper(), 9, 1.5, 130);
+    QLabel *caption = setupMonoLabel(upperCaseLabel(label), 9, 1.5, 130);
     caption->setMinimumWidth(80);
     rowLayout->addWidget(caption);
     auto *slider = new QSlider(Qt::Horizontal);

@@ -3,6 +3,7 @@
 
 #include "stream/panel/streampaneldialog.h"
 
+#include "model/labelcase.h"
 #include "stream/core/streamadvice.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/uploadseen.h"
@@ -254,7 +255,7 @@ void StreamPanelDialog::rebuildDestinations()
             font.setWeight(QFont::DemiBold);
             name->setFont(font);
             row->addWidget(name);
-            QLabel *state = plainMono(destinationStatusText(status).toUpper(), 12, 1, grade);
+            QLabel *state = plainMono(upperCaseLabel(destinationStatusText(status)), 12, 1, grade);
             state->setObjectName(QStringLiteral("DestinationState"));
             row->addWidget(state);
             row->addStretch(1);
