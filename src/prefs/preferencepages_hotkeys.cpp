@@ -2,6 +2,7 @@
 #include "prefs/preferencesdialog.h"
 
 #include "ui/fonts.h"
+#include "ui/labels.h"
 #include "ui/qivswitch.h"
 
 #include <QAction>
@@ -56,7 +57,9 @@ QList<HotkeySection> collectHotkeys(QMainWindow *window)
         for (const auto &[label, action] : contributed) {
             if (action->isSeparator() || action->shortcut().isEmpty())
                 continue;
-            section.rows.append({withoutAmpersands(label), action->shortcut().toString(QKeySequence::NativeText)});
+            section.rows.append(
+                    {withoutAmpersands(label),
+                     shortcutLabel(action->shortcut().toString(QKeySequence::NativeText))});
         }
         if (!section.rows.isEmpty())
             sections.append(section);

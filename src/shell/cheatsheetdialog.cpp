@@ -88,7 +88,7 @@ CheatSheetDialog::CheatSheetDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(header);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
 
-    const auto key = [](const char *text) { return QString::fromUtf8(text); };
+    const auto key = [](const char *text) { return shortcutLabel(QString::fromUtf8(text)); };
     layout->addWidget(section(tr("Navigation"),
                               {{key("→"), tr("Next slide")},
                                {key("←"), tr("Previous slide")},

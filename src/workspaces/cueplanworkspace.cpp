@@ -58,7 +58,8 @@ QFrame *rule()
 
 QString shortcutText(const char *keys)
 {
-    return QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::PortableText);
+    return shortcutLabel(
+            QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::PortableText));
 }
 
 QToolButton *runButton(const QString &text, const char *objectName, int pixelSize)
