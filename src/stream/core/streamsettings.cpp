@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -307,8 +308,9 @@ QString resolutionKey(int height)
 
 QString bitrateText(int kbps)
 {
-    const QString number = kbps % 1000 == 0 ? QString::number(kbps / 1000)
-                                            : QString::number(kbps / 1000.0, 'f', 1);
+    const QLocale locale;
+    const QString number = kbps % 1000 == 0 ? locale.toString(kbps / 1000)
+                                            : locale.toString(kbps / 1000.0, 'f', 1);
     return number + QStringLiteral(" Mb/s");
 }
 

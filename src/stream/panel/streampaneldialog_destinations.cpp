@@ -280,7 +280,7 @@ void StreamPanelDialog::rebuildDestinations()
 
     m_addDestinationButton->setEnabled(!isStreaming
                                        && m_destinations.size() < kMostDestinations);
-    const QString plan = tr("Up to %1 places at once").arg(kMostDestinations);
+    const QString plan = tr("Up to %n places at once", nullptr, int(kMostDestinations));
     m_planLine->setText(plan);
     m_planLine->setToolTip(plan);
 }
