@@ -163,9 +163,9 @@ void PixabayBrowserDialog::runSearch(const QString &query)
 void PixabayBrowserDialog::showResults(const QList<StockAsset> &hits)
 {
     clearLayout(m_grid);
-    m_status->setText(hits.isEmpty()
-                              ? tr("No results.")
-                              : tr("%1 results — click to add to the media library.").arg(hits.size()));
+    m_status->setText(hits.isEmpty() ? tr("No results.")
+                                     : tr("%n results — click to add to the media library.",
+                                          nullptr, int(hits.size())));
     for (int index = 0; index < hits.size(); ++index) {
         const StockAsset &hit = hits[index];
         auto *tile = new QToolButton;

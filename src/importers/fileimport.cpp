@@ -214,7 +214,9 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {
             result.message = withEncodingNote(
-                    tr("Imported %1 of %2 songs, then cancelled").arg(i).arg(entries.size()), encoding);
+                    tr("Imported %1 of %n songs, then cancelled", nullptr, int(entries.size()))
+                            .arg(i),
+                    encoding);
             break;
         }
         FileImportResult later = result;

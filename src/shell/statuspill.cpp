@@ -77,7 +77,7 @@ NdiPillLook ndiPillLook(bool runtimeFound, int configured, int live)
     } else if (live < configured) {
         look.dotColour = QColor(0xF5, 0x9E, 0x0B);
         look.labelOpacity = live == 0 ? 0.6 : 0.95;
-        look.toolTip = tr("%1 of %2 NDI screens are sending.").arg(live).arg(configured);
+        look.toolTip = tr("%1 of %n NDI screens are sending.", nullptr, int(configured)).arg(live);
     } else if (live == 0) {
         look.dotColour = white(102);
         look.labelOpacity = 0.6;

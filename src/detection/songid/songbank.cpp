@@ -389,8 +389,9 @@ bool SongBank::addRecording(const QString &id, const QString &title, const QStri
                                       [&](const SongBankEntry &e) { return e.id == id; });
     if (!replaces && entries.size() >= maxEntries) {
         if (error)
-            *error = tr("The Song Bank is full: it holds at most %1 recordings. Remove one to add another.")
-                             .arg(maxEntries);
+            *error = tr("The Song Bank is full: it holds at most %n recordings. Remove one to add "
+                        "another.",
+                        nullptr, int(maxEntries));
         return false;
     }
     remove(id);
