@@ -52,7 +52,7 @@ QList<UiLanguage> supportedUiLanguages()
             {QStringLiteral("ja"), QStringLiteral("日本語"), false, false},
             {QStringLiteral("ko"), QStringLiteral("한국어"), false, false},
             {QStringLiteral("nl"), QStringLiteral("Nederlands"), false, false},
-            {QStringLiteral("pt"), QStringLiteral("Português"), false, false},
+            {QStringLiteral("pt"), QStringLiteral("Português (Brasil)"), false, false},
             {QStringLiteral("ro"), QStringLiteral("Română"), false, false},
             {QStringLiteral("ru"), QStringLiteral("Русский"), false, false},
             {QStringLiteral("sw"), QStringLiteral("Kiswahili"), false, true},

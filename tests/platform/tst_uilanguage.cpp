@@ -53,6 +53,11 @@ void TestUiLanguage::table()
                      qPrintable(language.code));
     }
     QCOMPARE(rightToLeft, 1);
+    // Portugal's churches get the Brazilian texts, and the language choice says so.
+    const auto portuguese = std::find_if(languages.cbegin(), languages.cend(),
+                                         [](const UiLanguage &l) { return l.code == u"pt"; });
+    QVERIFY(portuguese != languages.cend());
+    QCOMPARE(portuguese->nativeName, QStringLiteral("Português (Brasil)"));
     QCOMPARE(beta, (QStringList{QStringLiteral("ha"), QStringLiteral("ig"), QStringLiteral("sw")}));
 }
 
