@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void hairlinesFollowTheirCell();
     void buttons();
     void styleSheetSetOnlyWhenItChanges();
+    void shortcutsReadInTheirOwnOrder_data();
+    void shortcutsReadInTheirOwnOrder();
 
 private:
     test::TempHome m_home;
@@ -219,6 +222,38 @@ void TestLabels::styleSheetSetOnlyWhenItChanges()
     setStyleSheetWhenChanged(label, QStringLiteral("color:#ff22c55e;background:transparent;"));
     QVERIFY(changes.count > once);
     QCOMPARE(label->styleSheet(), QStringLiteral("color:#ff22c55e;background:transparent;"));
+}
+
+void TestLabels::shortcutsReadInTheirOwnOrder_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("comma") << "Ctrl+,";
+    QTest::newRow("question mark") << "Ctrl+?";
+    QTest::newRow("three keys") << "Ctrl+Shift+,";
+}
+
+// In a right-to-left label "Ctrl+," is shown as ",+Ctrl" unless marked: its first key
+// must stay left of its last character.
+void TestLabels::shortcutsReadInTheirOwnOrder()
+{
+    QFETCH(QString, keys);
+    const auto xOf = [](const QString &text, qsizetype index) {
+        QTextLayout layout(text, QFont());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        return line.cursorToX(int(index));
+    };
+    // Unmarked, the punctuation moves to the far end: the fault the helper is for.
+    QVERIFY(xOf(keys, 0) > xOf(keys, keys.size() - 1));
+    const QString shown = shortcutLabel(keys);
+    QCOMPARE(QString(shown).remove(QChar(0x200E)), keys);
+    QVERIFY(xOf(shown, 1) < xOf(shown, shown.size() - 2));
+    QCOMPARE(shortcutLabel(QString()), QString());
 }
 
 QTEST_MAIN(TestLabels)

@@ -261,24 +261,24 @@ QString encoderLabel(const QString &encoder)
     if (encoder == QLatin1String("mf"))
         return QStringLiteral("Media Foundation");
     if (encoder == QLatin1String("software"))
-        return videoTr("Software (processor)");
-    return videoTr("Automatic");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Software (processor)"));
+    return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Automatic"));
 }
 
 QString encoderLabelFor(const QString &encoder, const QString &codec)
 {
     if (encoder == QLatin1String("software") && codec == QLatin1String("av1"))
-        return videoTr("Software (SVT-AV1)");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Software (SVT-AV1)"));
     return encoderLabel(encoder);
 }
 
 QString qualityLabel(const QString &quality)
 {
     if (quality == QLatin1String("speed"))
-        return videoTr("Speed");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Speed"));
     if (quality == QLatin1String("quality"))
-        return videoTr("Quality");
-    return videoTr("Balanced");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Quality"));
+    return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Balanced"));
 }
 
 QString profileLabel(const QString &profile)
@@ -292,8 +292,9 @@ QString profileLabel(const QString &profile)
 
 QString rateControlLabel(const QString &rateControl)
 {
-    return rateControl == QLatin1String("vbr") ? videoTr("Variable (VBR)")
-                                               : videoTr("Constant (CBR)");
+    return rateControl == QLatin1String("vbr")
+                   ? videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Variable (VBR)"))
+                   : videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Constant (CBR)"));
 }
 
 QString resolutionLabel(int height)
