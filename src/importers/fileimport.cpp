@@ -18,9 +18,9 @@
 namespace qiv {
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::fileimport", text);
+    return QCoreApplication::translate("qiv::fileimport", text, comment, n);
 }
 
 FileImportResult imported(const QString &message)

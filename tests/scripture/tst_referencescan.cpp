@@ -618,14 +618,14 @@ void TestReferenceScan::indonesianItalianRomanianUkrainian_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("written");
     for (const EuropeanAndIndonesianBook &book : kMoreBooks) {
-        const QString expected = QString::fromLatin1(book.book) + QStringLiteral(" 2:3");
+        const QString expected = QString::fromLatin1(book.book) + QStringLiteral(" 1:1");
         const std::pair<const char *, const char16_t *> names[] = {{"id", book.indonesian},
                                                                    {"it", book.italian},
                                                                    {"ro", book.romanian},
                                                                    {"uk", book.ukrainian}};
         for (const auto &[language, name] : names)
             QTest::addRow("%s %s", language, book.book)
-                    << QString::fromUtf16(name) + QStringLiteral(" 2:3") << expected;
+                    << QString::fromUtf16(name) + QStringLiteral(" 1:1") << expected;
     }
     // The usual short forms, the names without "Від"/"До", and numbered books apart from their
     // book.

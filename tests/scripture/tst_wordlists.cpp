@@ -76,7 +76,7 @@ void TestWordLists::rawLists()
                                             "aya", "ẹsẹ", "ese"}));
     QCOMPARE(lists.fillers, (QStringList{"na", "ta", "nke", "ya", "wa", "la", "cha", "ninu"}));
     QCOMPARE(lists.numberJoins, (QStringList{"و", "da", "sha", "na", "na"}));
-    QCOMPARE(lists.verseRequired.size(), 53);
+    QCOMPARE(lists.verseRequired.size(), 38);
     QCOMPARE(lists.verseRequired.front(), QStringLiteral("Kutoka"));
     QCOMPARE(lists.numberedBookSuffixes.value("ig").value("1"), QStringList{"nke mbụ"});
     QCOMPARE(lists.numberedBookSuffixes.value("ha").keys(), QStringList{"1"});

@@ -44,9 +44,9 @@ constexpr qint32 formatVersion = 1;
 constexpr int entryBits = 22;
 constexpr quint32 frameMask = 0x3FFFFF;
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::SongBank", text);
+    return QCoreApplication::translate("qiv::SongBank", text, comment, n);
 }
 
 const std::vector<float> &hannWindow()
