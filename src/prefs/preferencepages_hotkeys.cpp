@@ -3,6 +3,7 @@
 
 #include "ui/fonts.h"
 #include "ui/labels.h"
+#include "ui/menushortcuts.h"
 #include "ui/qivswitch.h"
 
 #include <QAction>
@@ -27,7 +28,8 @@ QString tr(const char *text)
 
 QString withoutAmpersands(QString text)
 {
-    return text.remove(QLatin1Char('&'));
+    // Right to left, a menu entry's text may end in its marked shortcut (MenuShortcutOrder).
+    return withoutShortcutText(text).remove(QLatin1Char('&'));
 }
 
 } // namespace

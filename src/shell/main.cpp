@@ -6,7 +6,7 @@
 #include "shell/startup.h"
 #include "shell/windowspy.h"
 #include "telemetry/telemetry.h"
-#include "ui/shortcutorderstyle.h"
+#include "ui/menushortcuts.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -46,9 +46,8 @@ int main(int argc, char *argv[])
         return 0;
 
     installInterfaceLanguage();
-    // Right to left, menu shortcuts would read backwards without it; set before the style sheet.
     if (QGuiApplication::isRightToLeft())
-        QApplication::setStyle(new ShortcutOrderStyle);
+        application->installEventFilter(new MenuShortcutOrder(application.get()));
 
     if (environmentSwitchOn("QIV_WINDOW_SPY")) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -3,10 +3,12 @@
 #include "support/temphome.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
+#include "ui/menushortcuts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void styleSheetSetOnlyWhenItChanges();
     void shortcutsReadInTheirOwnOrder_data();
     void shortcutsReadInTheirOwnOrder();
+    void rightToLeftMenusMarkTheirShortcuts();
 
 private:
     test::TempHome m_home;
@@ -254,6 +257,30 @@ void TestLabels::shortcutsReadInTheirOwnOrder()
     QCOMPARE(QString(shown).remove(QChar(0x200E)), keys);
     QVERIFY(xOf(shown, 1) < xOf(shown, shown.size() - 2));
     QCOMPARE(shortcutLabel(QString()), QString());
+}
+
+// An Arabic menu opens with its entries' shortcuts marked to read "Ctrl+,"; a menu left to
+// right keeps Qt's own text, and the entry's name comes back without the shortcut.
+void TestLabels::rightToLeftMenusMarkTheirShortcuts()
+{
+    MenuShortcutOrder order;
+    qApp->installEventFilter(&order);
+    QMenu arabic;
+    arabic.setLayoutDirection(Qt::RightToLeft);
+    QAction *preferences = arabic.addAction(QStringLiteral("التفضيلات…"));
+    preferences->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    QAction *plain = arabic.addAction(QStringLiteral("خروج"));
+    QMenu english;
+    QAction *quit = english.addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    arabic.popup(QPoint(10, 10));
+    english.popup(QPoint(300, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&arabic));
+    qApp->removeEventFilter(&order);
+    QCOMPARE(preferences->text(), QStringLiteral("التفضيلات…\t") + shortcutLabel(QStringLiteral("Ctrl+,")));
+    QCOMPARE(withoutShortcutText(preferences->text()), QStringLiteral("التفضيلات…"));
+    QCOMPARE(plain->text(), QStringLiteral("خروج"));
+    QCOMPARE(quit->text(), QStringLiteral("Quit"));
 }
 
 QTEST_MAIN(TestLabels)
