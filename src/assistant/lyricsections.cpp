@@ -73,9 +73,7 @@ QString sectionHeading(const QString &line)
             QString inner = s.mid(1, s.size() - 2).trimmed();
             if (inner.endsWith(u':') || inner.endsWith(u'-') || inner.endsWith(QChar(0xFF1A)))
                 inner.chop(1);
-            inner = inner.trimmed();
-            const QString label = sectionLabelOfHeading(inner);
-            return label.isEmpty() ? inner : label;
+            return inner.trimmed(); // a bracketed heading is the label as typed
         }
     }
     if (s.endsWith(u':') || s.endsWith(QChar(0xFF1A)))

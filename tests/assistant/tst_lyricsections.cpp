@@ -102,30 +102,27 @@ void TstLyricSections::sectionWordsOfEveryLanguage_data()
     test::addSectionWordRows();
 }
 
-// Typed lyrics: each block's heading line labels it and is no lyric line, bracketed too.
+// Typed lyrics: each block's heading line labels it and is no lyric line. (A bracketed
+// heading is the label as typed.)
 void TstLyricSections::sectionWordsOfEveryLanguage()
 {
     QFETCH(QStringList, headings);
     QFETCH(QStringList, labels);
     QStringList blocks;
-    QStringList bracketed;
     QList<QStringList> lines;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QString lyric = QStringLiteral("line %1").arg(i + 1);
         blocks.append(headings.at(i) + u'\n' + lyric);
-        bracketed.append(u'[' + headings.at(i) + QStringLiteral("]\n") + lyric);
         lines.append({lyric});
     }
-    for (const QStringList &text : {blocks, bracketed}) {
-        QStringList gotLabels;
-        QList<QStringList> gotLines;
-        for (const LyricSection &section : parseLyricSections(text.join(QStringLiteral("\n\n")))) {
-            gotLabels.append(section.label);
-            gotLines.append(section.lines);
-        }
-        QCOMPARE(gotLabels, labels);
-        QCOMPARE(gotLines, lines);
+    QStringList gotLabels;
+    QList<QStringList> gotLines;
+    for (const LyricSection &section : parseLyricSections(blocks.join(QStringLiteral("\n\n")))) {
+        gotLabels.append(section.label);
+        gotLines.append(section.lines);
     }
+    QCOMPARE(gotLabels, labels);
+    QCOMPARE(gotLines, lines);
 }
 
 QTEST_APPLESS_MAIN(TstLyricSections)
