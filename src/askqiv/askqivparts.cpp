@@ -1,5 +1,6 @@
 #include "askqiv/askqivparts.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 
@@ -143,7 +144,7 @@ QLabel *caption(const QString &text)
     QFont font = monoFont(11);
     if (!isRightToLeftUiLanguage())
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-    return textLabel(text.toUpper(), font, white(55));
+    return textLabel(upperCaseLabel(text), font, white(55));
 }
 
 QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)

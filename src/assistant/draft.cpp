@@ -334,14 +334,20 @@ void Draft::setPicture(const QString &picture, const QString &query)
 QString noticeText(const DraftNotice &notice)
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("qiv::askqiv", text); };
-    const QString count = QString::number(notice.count);
+    const auto counted = [&notice](const char *text) {
+        return QCoreApplication::translate("qiv::askqiv", text, nullptr, int(notice.count));
+    };
     switch (notice.kind) {
     case DraftNotice::NoLyrics:
         return tr("I didn't write any lyrics. Paste the words, or pick the song from your library or SongSelect.");
     case DraftNotice::LyricsNotPasted:
-        return tr("Lyric slides left out: %1. Their words aren't in the lyrics you pasted.").arg(count);
+        return counted(QT_TRANSLATE_N_NOOP(
+                "qiv::askqiv",
+                "Lyric slides left out: %n. Their words aren't in the lyrics you pasted."));
     case DraftNotice::SongSlidesDropped:
-        return tr("Slides left out: %1. A song draft holds only its title and the lyrics you pasted.").arg(count);
+        return counted(QT_TRANSLATE_N_NOOP("qiv::askqiv",
+                                           "Slides left out: %n. A song draft holds only "
+                                           "its title and the lyrics you pasted."));
     case DraftNotice::UnknownLayout:
         if (notice.layout == Layout::Points)
             return tr("A slide asked for a layout QIV doesn't have (\u201C%1\u201D), so it uses Points.")
@@ -352,7 +358,7 @@ QString noticeText(const DraftNotice &notice)
     case DraftNotice::StatsSplit:
         return tr("A Stats slide had more than 3 numbers, so the rest moved to the next slide.");
     case DraftNotice::Shortened:
-        return tr("Text shortened to fit the screen: %1.").arg(count);
+        return counted(QT_TRANSLATE_N_NOOP("qiv::askqiv", "Text shortened to fit the screen: %n."));
     case DraftNotice::ColourChanged:
         if (notice.accent)
             return tr("The accent colour was hard to see on the background, so QIV changed it from %1 to %2.")
@@ -370,7 +376,7 @@ QString noticeText(const DraftNotice &notice)
     case DraftNotice::PassageCut:
         return tr("%1 is long, so the slide shows its first 8 verses.").arg(notice.text);
     case DraftNotice::EmptySlidesDropped:
-        return tr("Empty slides left out: %1.").arg(count);
+        return counted(QT_TRANSLATE_N_NOOP("qiv::askqiv", "Empty slides left out: %n."));
     case DraftNotice::SlidesCapped:
         return QCoreApplication::translate("AskQIVText", "Only the first %n slide(s) were kept.",
                                           nullptr, int(notice.count));

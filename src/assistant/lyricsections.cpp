@@ -1,5 +1,7 @@
 #include "assistant/lyricsections.h"
 
+#include "model/sectionlabels.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -69,12 +71,12 @@ QString sectionHeading(const QString &line)
         const QChar close = closingBracket(s.front());
         if (!close.isNull() && s.back() == close) {
             QString inner = s.mid(1, s.size() - 2).trimmed();
-            if (inner.endsWith(u':') || inner.endsWith(u'-'))
+            if (inner.endsWith(u':') || inner.endsWith(u'-') || inner.endsWith(QChar(0xFF1A)))
                 inner.chop(1);
-            return inner.trimmed();
+            return inner.trimmed(); // a bracketed heading is the label as typed
         }
     }
-    if (s.endsWith(u':'))
+    if (s.endsWith(u':') || s.endsWith(QChar(0xFF1A)))
         s.chop(1);
     s = s.trimmed();
     static const QRegularExpression trailingParentheses(QStringLiteral("\\s*\\([^)]*\\)\\s*$"));
@@ -91,7 +93,7 @@ QString sectionHeading(const QString &line)
     const QString rest = space < 0 ? QString() : s.mid(space + 1).trimmed();
     const auto word = table.constFind(first.toLower());
     if (word == table.cend())
-        return QString();
+        return sectionLabelOfHeading(s);
     if (rest.isEmpty())
         return word.value();
     if (rest.size() <= 3 && !rest.contains(u' '))

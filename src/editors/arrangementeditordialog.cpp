@@ -2,6 +2,8 @@
 
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -65,7 +67,7 @@ QToolButton *iconButton(const QString &name)
 QString slideName(const Slide &slide, int index)
 {
     return slide.sectionLabel.isEmpty() ? ArrangementEditorDialog::tr("SLIDE %1").arg(index + 1)
-                                        : slide.sectionLabel.toUpper();
+                                        : upperCaseLabel(shownSectionLabel(slide.sectionLabel));
 }
 
 // One entry of the order strip; rows are dragged onto each other to reorder.
@@ -238,7 +240,7 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     header->addWidget(pixmapLabel(iconPixmap(QStringLiteral("music.note"), kAccent, 15)));
     header->addWidget(monoLabel(tr("ARRANGEMENTS"), 13, 2, Qt::white));
     header->addStretch();
-    m_title = monoLabel(cue ? cue->title.toUpper() : QString(), 11, 1, kAccent);
+    m_title = monoLabel(cue ? upperCaseLabel(cue->title) : QString(), 11, 1, kAccent);
     m_title->setObjectName(QStringLiteral("arrangementCueTitle"));
     header->addWidget(m_title);
     // Another song of the running order may be chosen here.
@@ -367,7 +369,7 @@ void ArrangementEditorDialog::chooseCue(const QString &cueId)
         return;
     m_cueId = cueId;
     const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
-    m_title->setText(cue ? cue->title.toUpper() : QString());
+    m_title->setText(cue ? upperCaseLabel(cue->title) : QString());
     rebuildPalette();
     clearEditor();
 }

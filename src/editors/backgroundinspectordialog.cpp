@@ -1,6 +1,7 @@
 #include "editors/backgroundinspectordialog.h"
 
 #include "editors/quickscreensdialog.h"
+#include "model/labelcase.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
 
@@ -47,7 +48,7 @@ QVBoxLayout *addSection(QVBoxLayout *content, const QString &title)
 {
     auto *box = new QVBoxLayout;
     box->setSpacing(8);
-    box->addWidget(monoLabel(title.toUpper(), 9, 1.5, QColor(255, 255, 255, 140)));
+    box->addWidget(monoLabel(upperCaseLabel(title), 9, 1.5, QColor(255, 255, 255, 140)));
     content->addLayout(box);
     return box;
 }

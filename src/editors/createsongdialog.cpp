@@ -2,6 +2,7 @@
 
 #include "assistant/songsections.h"
 #include "engine/revozoruvengine.h"
+#include "model/sectionlabels.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -30,7 +31,7 @@ QString songSectionPreview(const QString &lyrics, int *sectionCount)
         QString first = section.lines.isEmpty() ? QString() : section.lines.first().trimmed();
         if (first.size() > 28)
             first = first.left(28) + QChar(0x2026);
-        lines.append(QStringLiteral("%1  %2").arg(section.label, first));
+        lines.append(QStringLiteral("%1  %2").arg(shownSectionLabel(section.label), first));
     }
     return lines.join(u'\n');
 }

@@ -1,6 +1,7 @@
 #include "editors/extrasdownloaddialog.h"
 
 #include "cloud/extrasmanager.h"
+#include "model/labelcase.h"
 #include "ui/clearlayout.h"
 #include "ui/labels.h"
 
@@ -82,7 +83,7 @@ ExtrasDownloadDialog::ExtrasDownloadDialog(QWidget *parent)
         QLabel *value = toolsDialogLabel(QStringLiteral("0"), 15, kWhite, false);
         value->setObjectName(QString::fromLatin1(objectName));
         column->addWidget(value);
-        column->addWidget(monoLabel(caption.toUpper(), 8, 1, white(110)));
+        column->addWidget(monoLabel(upperCaseLabel(caption), 8, 1, white(110)));
         summaryRow->addLayout(column);
         return value;
     };
@@ -144,7 +145,7 @@ void ExtrasDownloadDialog::rebuildList()
                 = category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0 ? tr("Bibles")
                   : category == QLatin1String("Detection Models") ? tr("Detection Models")
                                                                   : category;
-        QLabel *label = monoLabel(heading.toUpper(), 10, 1.5, kAccent);
+        QLabel *label = monoLabel(upperCaseLabel(heading), 10, 1.5, kAccent);
         label->setObjectName(QStringLiteral("extrasHeading"));
         label->setContentsMargins(16, 12, 16, 4);
         m_list->addWidget(label);

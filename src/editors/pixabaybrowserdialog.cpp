@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "help/helpwindow.h"
+#include "model/labelcase.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -104,7 +105,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(RevozoruvEngine *engine, QWidget *par
     for (const StockCategory &category : StockMediaClient::categories()) {
         auto *chip = new QToolButton;
         chip->setObjectName(QStringLiteral("SegBtn"));
-        chip->setText(category.first.toUpper());
+        chip->setText(upperCaseLabel(category.first));
         chip->setCursor(Qt::PointingHandCursor);
         connect(chip, &QToolButton::clicked, this,
                 [this, words = category.second] { runSearch(words); });
@@ -162,9 +163,9 @@ void PixabayBrowserDialog::runSearch(const QString &query)
 void PixabayBrowserDialog::showResults(const QList<StockAsset> &hits)
 {
     clearLayout(m_grid);
-    m_status->setText(hits.isEmpty()
-                              ? tr("No results.")
-                              : tr("%1 results — click to add to the media library.").arg(hits.size()));
+    m_status->setText(hits.isEmpty() ? tr("No results.")
+                                     : tr("%n results — click to add to the media library.",
+                                          nullptr, int(hits.size())));
     for (int index = 0; index < hits.size(); ++index) {
         const StockAsset &hit = hits[index];
         auto *tile = new QToolButton;

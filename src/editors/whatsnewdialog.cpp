@@ -65,13 +65,13 @@ QList<WhatsNewItem> itemsOf300()
                                     "stream.")),
             item("dot.radiowaves.left.and.right", kAccent,
                  WhatsNewDialog::tr("Stream to Several Places — and Keep Up"),
-                 WhatsNewDialog::tr("One picture to YouTube, Facebook and more, up to %1 places "
+                 WhatsNewDialog::tr("One picture to YouTube, Facebook and more, up to %n places "
                                     "at once. If one platform can't keep up it goes red and "
                                     "catches up, and the others are untouched. Even with one "
                                     "destination, a slow upload no longer leaves your stream "
                                     "further and further behind. Stream health shows it at a "
-                                    "glance.")
-                         .arg(4)),
+                                    "glance.",
+                                    nullptr, 4)),
             item("slider.horizontal.3", kBlue, WhatsNewDialog::tr("A New Stream Panel"),
                  WhatsNewDialog::tr("Output › Stream… now has everything in seven pages: "
                                     "destinations, sound, video, recording, captions and "

@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include "model/labelcase.h"
 #include "platform/uilanguage.h"
 #include "ui/fonts.h"
 
@@ -251,7 +252,7 @@ void HelpWindow::rebuildTree()
     if (text.isEmpty()) {
         const QFont groupFont = groupRowFont();
         for (const HelpTocGroup &group : std::as_const(library.groups)) {
-            auto *groupRow = new QTreeWidgetItem(tree, {group.title.toUpper()});
+            auto *groupRow = new QTreeWidgetItem(tree, {upperCaseLabel(group.title)});
             groupRow->setFlags(Qt::ItemIsEnabled);
             groupRow->setForeground(0, QColor(0xc8, 0x10, 0x2e));
             groupRow->setFont(0, groupFont);

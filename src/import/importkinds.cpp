@@ -9,9 +9,10 @@
 #include "store/documentsfolder.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -318,10 +319,16 @@ QString kindName(const QString &path)
 
 QString openFilter()
 {
-    return QStringLiteral(
-            "Importable (*.qivsong *.qiv *.qivPlaylist *.qivTheme *.pro *.pro7 *.proPlaylist *.cho "
+    // The patterns stay out of the translated names: the file dialog reads them.
+    const QString importable = QStringLiteral(
+            "*.qivsong *.qiv *.qivPlaylist *.qivTheme *.pro *.pro7 *.proPlaylist *.cho "
             "*.chordpro *.chopro *.chord *.crd *.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf "
-            "*.xml *.json);;QIV files (*.qivsong *.qiv *.qivPlaylist *.qivTheme);;All files (*)");
+            "*.xml *.json");
+    const QString ours = QStringLiteral("*.qivsong *.qiv *.qivPlaylist *.qivTheme");
+    return QStringLiteral("%1 (%2);;%3 (%4);;%5 (*)")
+            .arg(QCoreApplication::translate("qiv::ImportKinds", "Importable"), importable,
+                 QCoreApplication::translate("qiv::ImportKinds", "QIV files"), ours,
+                 QCoreApplication::translate("qiv::ImportKinds", "All files"));
 }
 
 QStringList expandingFolders(const QStringList &paths, int maxDepth, FolderLinks links)

@@ -204,9 +204,9 @@ void Client::items(const QString &serviceTypeId, const QString &planId,
             if (!ok)
                 failed(unreadable());
             else if (list.size() > maxPlanItems)
-                failed(tr("Planning Center's answer lists more than %1 items for one plan; "
-                          "it was not imported.")
-                               .arg(maxPlanItems));
+                failed(tr("Planning Center's answer lists more than %n items for one plan; "
+                          "it was not imported.",
+                          nullptr, int(maxPlanItems)));
             else
                 done(list);
         },

@@ -1,5 +1,7 @@
 #include "import/songtext.h"
 
+#include "model/sectionlabels.h"
+
 #include "import/songselectimport.h"
 #include "model/cuedocumentjson.h"
 #include "model/ids.h"
@@ -291,6 +293,22 @@ bool isHymnNumberLine(const QString &line)
     return re.match(line).hasMatch();
 }
 
+// The label of a line that names a section in another interface language
+// ("Estrofe 1", "[Refrão]", "Припев:", "1절").
+std::optional<QString> otherLanguageSectionLabel(const QString &line)
+{
+    QString words = line;
+    if (words.endsWith(u':') || words.endsWith(QChar(0xFF1A)))
+        words.chop(1);
+    words = trimSpaces(words);
+    if (words.size() > 2
+        && ((words.front() == u'[' && words.back() == u']')
+            || (words.front() == u'(' && words.back() == u')')))
+        words = words.mid(1, words.size() - 2);
+    const QString label = sectionLabelOfHeading(words);
+    return label.isEmpty() ? std::nullopt : std::optional<QString>(label);
+}
+
 // The label of a line that only names a section ("Verse 1", "Chorus:", "V1",
 // "[Bridge]"). In a chord sheet a bare "B" or "C" is a chord, not a label.
 std::optional<QString> sectionNameLabel(const QString &line, bool chordSheet)
@@ -302,7 +320,7 @@ std::optional<QString> sectionNameLabel(const QString &line, bool chordSheet)
             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = re.match(line);
     if (!match.hasMatch())
-        return std::nullopt;
+        return otherLanguageSectionLabel(line);
     const QString word = match.captured(2);
     const QString number = match.captured(3);
     if (word.size() == 1 && number.isEmpty() && match.captured(4).isEmpty()

@@ -18,9 +18,9 @@
 namespace qiv {
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::fileimport", text);
+    return QCoreApplication::translate("qiv::fileimport", text, comment, n);
 }
 
 FileImportResult imported(const QString &message)
@@ -214,7 +214,9 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {
             result.message = withEncodingNote(
-                    tr("Imported %1 of %2 songs, then cancelled").arg(i).arg(entries.size()), encoding);
+                    tr("Imported %1 of %n songs, then cancelled", nullptr, int(entries.size()))
+                            .arg(i),
+                    encoding);
             break;
         }
         FileImportResult later = result;

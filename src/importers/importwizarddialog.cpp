@@ -1,6 +1,7 @@
 #include "importers/importwizarddialog.h"
 
 #include "importers/importpassbatch.h"
+#include "model/labelcase.h"
 
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
@@ -85,7 +86,7 @@ QString kindLabel(const QString &kind)
              QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PROREVOZORUV THEME")},
     };
     const auto word = words.constFind(kind);
-    return word == words.constEnd() ? kind.toUpper() : ImportWizardDialog::tr(*word);
+    return word == words.constEnd() ? upperCaseLabel(kind) : ImportWizardDialog::tr(*word);
 }
 
 QString fileName(const QString &path)
@@ -156,12 +157,14 @@ void ImportWizardDialog::buildLayout()
     title->setStyleSheet(QStringLiteral("color:white;"));
     header->addWidget(title);
     header->addStretch(1);
-    const QStringList steps{QStringLiteral("SOURCE"), QStringLiteral("PREVIEW"),
-                            QStringLiteral("IMPORT"), QStringLiteral("SUMMARY")};
+    const QStringList steps{tr("SOURCE"), tr("PREVIEW"), tr("IMPORT"), tr("SUMMARY")};
     for (int i = 0; i < steps.size(); ++i) {
         if (i > 0) {
+            // The arrow points on to the next step, leftwards in a right-to-left layout.
             auto *chevron = new QLabel(this);
-            chevron->setPixmap(iconPixmap(QStringLiteral("chevron.right"),
+            chevron->setObjectName(QStringLiteral("ImportStepArrow"));
+            chevron->setPixmap(iconPixmap(isRightToLeft() ? QStringLiteral("chevron.left")
+                                                          : QStringLiteral("chevron.right"),
                                           QColor(255, 255, 255, 89), 10));
             header->addWidget(chevron);
         }
@@ -692,10 +695,10 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         for (const SongSection &section : entry.sections)
             lines += section.lines.size();
         const LibraryEntry stored = engine.addSong(entry);
-        addResult(tr("✓ Imported %1 → %2 (%3 sections, %4 lines) — Library")
-                          .arg(name, stored.title)
-                          .arg(entry.sections.size())
-                          .arg(lines));
+        addResult(tr("✓ Imported %1 → %2 (%3, %4) — Library")
+                          .arg(name, stored.title,
+                               tr("%n sections", nullptr, int(entry.sections.size())),
+                               tr("%n lines", nullptr, int(lines))));
         return;
     }
 

@@ -6,6 +6,7 @@
 #include "media/mediatraywidgets.h"
 #include "media/tilepictures.h"
 #include "media/videothumbnailer.h"
+#include "model/labelcase.h"
 #include "ui/deletekeyrouter.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -215,7 +216,7 @@ void MediaTray::buildHeader()
         tabRow->setContentsMargins(6, 2, 6, 2);
         tabRow->setSpacing(4);
         auto *tabIcon = iconLabel(kindIconName(kind), white(55), 12);
-        const QString name = kindName(kind).toUpper();
+        const QString name = upperCaseLabel(kindName(kind));
         auto *tabName = monoLabel(name, 9, 1, white(55));
         tabName->setAttribute(Qt::WA_TransparentForMouseEvents);
         tabName->setMinimumWidth(QFontMetrics(tabName->font()).horizontalAdvance(name)

@@ -391,7 +391,7 @@ void MediaTray::locateMissingFile(const QString &assetId)
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("MediaRelinkMessage"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(tr("Reconnected %1 files").arg(found.size() + 1));
+    box.setText(tr("Reconnected %n files", nullptr, int(found.size()) + 1));
     box.setInformativeText(tr("Other missing files were also found in %1.").arg(folder.dirName()));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -113,9 +113,10 @@ void MediaTray::deleteNode(const QString &nodeId)
         box.setIcon(QMessageBox::Warning);
         box.setTextFormat(Qt::PlainText);
         box.setText(tr("Delete “%1” and everything in it?").arg(node.name));
-        box.setInformativeText(tr("%1 playlists and folders inside it will be deleted too. The media "
-                                  "stays in the library.")
-                                   .arg(descendants.size()));
+        box.setInformativeText(
+                tr("%n playlists and folders inside it will be deleted too. The media "
+                   "stays in the library.",
+                   nullptr, int(descendants.size())));
         QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::DestructiveRole);
         QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(remove);

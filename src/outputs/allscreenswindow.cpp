@@ -1,6 +1,7 @@
 #include "outputs/allscreenswindow.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "outputs/outputkinds.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ AllScreensTile::AllScreensTile(RevozoruvEngine *engine, const ScreenOutputGroup 
     layout->setSpacing(4);
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
-    auto *screenName = new QLabel(entry.screen.name.toUpper());
+    auto *screenName = new QLabel(upperCaseLabel(entry.screen.name));
     screenName->setTextFormat(Qt::PlainText);
     screenName->setStyleSheet(
             QStringLiteral("color:rgba(255,255,255,0.55);font-size:10px;letter-spacing:1.5px;"));

@@ -132,8 +132,12 @@ void identifyOutputs()
             }
         if (!found)
             continue;
-        const QString footer = found->name().isEmpty() ? trId("Display") : found->name();
-        showBriefly(new IdentifyCard(found, trId(role.word), trId("OUTPUT"), footer, accent));
+        const QString footer = found->name().isEmpty()
+                                       ? trId(QT_TRANSLATE_NOOP("qiv::IdentifyOverlay", "Display"))
+                                       : found->name();
+        showBriefly(new IdentifyCard(found, trId(role.word),
+                                     trId(QT_TRANSLATE_NOOP("qiv::IdentifyOverlay", "OUTPUT")),
+                                     footer, accent));
         shown = true;
     }
     if (!shown)
@@ -148,9 +152,15 @@ void identifyAllScreens()
         ++number;
         const QString size
                 = QStringLiteral("%1 × %2").arg(screen->size().width()).arg(screen->size().height());
-        const QString subtitle = screen->name().isEmpty() ? trId("Display") : screen->name();
+        const QString subtitle
+                = screen->name().isEmpty()
+                          ? trId(QT_TRANSLATE_NOOP("qiv::IdentifyOverlay", "Display"))
+                          : screen->name();
         const bool isPrimary = screen == primary;
-        const QString footer = isPrimary ? trId("%1 · primary").arg(size) : size;
+        const QString footer
+                = isPrimary ? trId(QT_TRANSLATE_NOOP("qiv::IdentifyOverlay", "%1 · primary"))
+                                      .arg(size)
+                            : size;
         showBriefly(new IdentifyCard(screen, QString::number(number), subtitle, footer,
                                      isPrimary ? accent : QColor(Qt::white)));
     }

@@ -52,7 +52,7 @@ QList<UiLanguage> supportedUiLanguages()
             {QStringLiteral("ja"), QStringLiteral("日本語"), false, false},
             {QStringLiteral("ko"), QStringLiteral("한국어"), false, false},
             {QStringLiteral("nl"), QStringLiteral("Nederlands"), false, false},
-            {QStringLiteral("pt"), QStringLiteral("Português"), false, false},
+            {QStringLiteral("pt"), QStringLiteral("Português (Brasil)"), false, false},
             {QStringLiteral("ro"), QStringLiteral("Română"), false, false},
             {QStringLiteral("ru"), QStringLiteral("Русский"), false, false},
             {QStringLiteral("sw"), QStringLiteral("Kiswahili"), false, true},
@@ -106,6 +106,14 @@ QString translationsFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
 
+QLocale interfaceLocale(const QString &language, const QLocale &system)
+{
+    if (resolveUiLanguage(QString(), system) == language)
+        return system;
+    QLocale locale(QString(language).replace(u'-', u'_'));
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
 void installTranslators(const QString &language)
 {
     installTranslators(language, translationsFolder());
@@ -147,6 +155,7 @@ void installTranslators(const QString &language, const QString &folder)
             rightToLeft = entry.rightToLeft;
     }
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QLocale::setDefault(interfaceLocale(language, QLocale::system()));
 }
 
 } // namespace qiv

@@ -25,12 +25,17 @@ void setUiLanguageSetting(const QString &code);
 QString resolveUiLanguage(const QString &requested, const QLocale &locale);
 QString systemUiLanguage(const QString &requested);
 
+// The locale that formats numbers and dates for an interface language: the system's
+// own when it speaks that language (so its country's forms stay: pt_PT, en_GB), else
+// the language's.
+QLocale interfaceLocale(const QString &language, const QLocale &system);
+
 // The "translations" folder beside the program.
 QString translationsFolder();
 
 // Replaces the program's and Qt's installed translators with those of
 // `language`, over the English forms of counted texts ("qiv_en"), and sets the
-// application's layout direction.
+// application's layout direction and the default locale (interfaceLocale).
 void installTranslators(const QString &language);
 void installTranslators(const QString &language, const QString &folder);
 

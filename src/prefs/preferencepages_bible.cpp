@@ -1,3 +1,4 @@
+#include "model/labelcase.h"
 #include "prefs/preferencepages.h"
 #include "prefs/preferencesdialog.h"
 
@@ -121,7 +122,7 @@ void refillGrid(PreferencesDialog *dialog, QVBoxLayout *grid, QLabel *activeCode
         auto *v = new QVBoxLayout(group);
         v->setContentsMargins(0, 2, 0, 2);
         v->setSpacing(4);
-        auto *name = new QLabel(language.name.toUpper());
+        auto *name = new QLabel(upperCaseLabel(language.name));
         name->setFont(monoFont(9, 1.5));
         name->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.5);"));
         v->addWidget(name);

@@ -2,6 +2,8 @@
 #include "prefs/preferencesdialog.h"
 
 #include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/menushortcuts.h"
 #include "ui/qivswitch.h"
 
 #include <QAction>
@@ -26,7 +28,8 @@ QString tr(const char *text)
 
 QString withoutAmpersands(QString text)
 {
-    return text.remove(QLatin1Char('&'));
+    // Right to left, a menu entry's text may end in its marked shortcut (MenuShortcutOrder).
+    return withoutShortcutText(text).remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -56,7 +59,8 @@ QList<HotkeySection> collectHotkeys(QMainWindow *window)
         for (const auto &[label, action] : contributed) {
             if (action->isSeparator() || action->shortcut().isEmpty())
                 continue;
-            section.rows.append({withoutAmpersands(label), action->shortcut().toString(QKeySequence::NativeText)});
+            section.rows.append({withoutAmpersands(label),
+                                 action->shortcut().toString(QKeySequence::NativeText)});
         }
         if (!section.rows.isEmpty())
             sections.append(section);
@@ -83,7 +87,7 @@ void buildHotkeys(QVBoxLayout *layout, QMainWindow *mainWindow)
             name->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.85);"));
             row->addWidget(name);
             row->addStretch();
-            auto *key = new QLabel(keys);
+            auto *key = new QLabel(shortcutLabel(keys));
             key->setObjectName(QStringLiteral("HotkeyKey"));
             key->setFont(monoFont(11));
             key->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:4px;padding:2px 6px;")

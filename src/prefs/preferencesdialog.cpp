@@ -1,5 +1,6 @@
 #include "prefs/preferencesdialog.h"
 
+#include "model/labelcase.h"
 #include "prefs/preferencepages.h"
 #include "ui/elidelabel.h"
 #include "ui/fonts.h"
@@ -69,8 +70,8 @@ QScrollArea *prefScrollPage(const std::function<void(QVBoxLayout *)> &builder)
 
 QLabel *prefSectionTitle(const QString &text)
 {
-    return styledLabel(text.toUpper(), monoFont(11, 2), QStringLiteral("color:%1;").arg(kAccent),
-                       false);
+    return styledLabel(upperCaseLabel(text), monoFont(11, 2),
+                       QStringLiteral("color:%1;").arg(kAccent), false);
 }
 
 QLabel *prefRowLabel(const QString &text)

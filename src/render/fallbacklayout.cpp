@@ -1,5 +1,7 @@
 #include "render/fallbacklayout.h"
 
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "model/seededlayouts.h"
 #include "render/background.h"
 #include "render/glyphtext.h"
@@ -131,7 +133,8 @@ void paintTextFallback(QPainter &painter, const QRectF &target, const Slide &sli
             painter.setFont(render::monoFont(std::max(1, int(theme.sectionLabelFontSize))));
             painter.setPen(theme.sectionLabelColor);
             painter.drawText(QRectF(content.left(), 0.04 * target.height(), content.width(), 40),
-                             Qt::AlignHCenter | Qt::AlignTop, slide.sectionLabel.toUpper());
+                             Qt::AlignHCenter | Qt::AlignTop,
+                             upperCaseLabel(shownSectionLabel(slide.sectionLabel)));
             painter.restore();
         }
     }

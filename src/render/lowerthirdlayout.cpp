@@ -1,5 +1,6 @@
 #include "render/lowerthirdlayout.h"
 
+#include "model/labelcase.h"
 #include "render/contentblend.h"
 #include "render/lowerthirdpresets.h"
 
@@ -190,7 +191,7 @@ ObjectGroup placeLayoutObjects(const ThemeLayout &layout, const LowerThird &styl
             if (text.isEmpty())
                 continue;
             if (object.allCaps)
-                text = text.toUpper();
+                text = upperCaseLabel(text);
             const double maxWidth = object.rect.width() * canvasWidth;
             QSizeF size = measure(object, text, maxWidth);
             if (object.textFit) {

@@ -1,5 +1,6 @@
 #include "render/overlaypainters.h"
 
+#include "model/labelcase.h"
 #include "render/renderfonts.h"
 
 #include <QFontMetricsF>
@@ -57,10 +58,11 @@ void paintCountdownTimer(QPainter &painter, const QRectF &rect, bool active,
 
     QList<OverlayLine> lines;
     if (!label.isEmpty())
-        lines.append({label.toUpper(), render::monoFont(std::max(1, roundHalfAway(c * 14 * s)), 0),
+        lines.append({upperCaseLabel(label),
+                      render::monoFont(std::max(1, roundHalfAway(c * 14 * s)), 0),
                       QColor(255, 255, 255, 166)});
     if (d <= 0 && !style.timeUpMessage.trimmed().isEmpty())
-        lines.append({style.timeUpMessage.toUpper(),
+        lines.append({upperCaseLabel(style.timeUpMessage),
                       render::monoFont(std::max(1, roundHalfAway(c * 22 * s)), 0), color});
     lines.append({formatCountdown(d), render::monoFont(std::max(1, roundHalfAway(c * 56 * s)), 0),
                   color});

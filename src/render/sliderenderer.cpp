@@ -1,5 +1,7 @@
 #include "render/sliderenderer.h"
 
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "render/background.h"
 #include "render/fallbacklayout.h"
 #include "render/imagecache.h"
@@ -292,7 +294,7 @@ void SlideRenderer::paintTextObject(QPainter &painter, const QRectF &box, const 
 {
     QString t = applyLineTransform(object.lineTransform, text, object.lineReplacement);
     if (object.allCaps)
-        t = t.toUpper();
+        t = upperCaseLabel(t);
     if (t.trimmed().isEmpty())
         return;
     const bool lyricsBox
@@ -431,7 +433,7 @@ QString SlideRenderer::resolvePlaceholders(const QString &text, const Slide &sli
     s.replace("{{scripture}}"_L1, verses);
     s.replace("{{reference}}"_L1, separateTranslation ? slide.reference : referenceLine(slide));
     s.replace("{{translation}}"_L1, slide.translation);
-    s.replace("{{section}}"_L1, slide.sectionLabel.toUpper());
+    s.replace("{{section}}"_L1, upperCaseLabel(shownSectionLabel(slide.sectionLabel)));
     if (s.contains("{{verse:"_L1) || s.contains("{{translation:"_L1)
         || s.contains("{{reference:"_L1)) {
         const QStringList names = slide.translation.split(u" \u00b7 "_s, Qt::SkipEmptyParts);

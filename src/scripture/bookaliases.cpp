@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace qiv {
 
@@ -158,6 +159,60 @@ const AliasRow abbreviationRows[] = {
         {u"3 John", {u"3 john", u"3 jn", u"3 jhn", u"3 joh"}},
         {u"Jude", {u"jude", u"jud", u"jd"}},
         {u"Revelation", {u"rev", u"rv"}},
+};
+
+// The usual abbreviations of the Indonesian (LAI), Italian (CEI), Romanian (Cornilescu) and
+// Ukrainian (Ohienko) Bibles, typed only like the English ones.
+const AliasRow otherLanguageAbbreviationRows[] = {
+        {u"Genesis", {u"kej", u"бут"}},
+        {u"Exodus", {u"kel", u"вих"}},
+        {u"Numbers", {u"bil", u"чис"}},
+        {u"Deuteronomy", {u"повт"}},
+        {u"Joshua", {u"yos"}},
+        {u"Judges", {u"hak", u"gdc"}},
+        {u"1 Samuel", {u"1 sam", u"1 сам"}},
+        {u"2 Samuel", {u"2 sam", u"2 сам"}},
+        {u"1 Kings", {u"1 raj", u"1 împ", u"1 цар"}},
+        {u"2 Kings", {u"2 raj", u"2 împ", u"2 цар"}},
+        {u"1 Chronicles", {u"1 taw", u"1 cr", u"1 cron", u"1 хр"}},
+        {u"2 Chronicles", {u"2 taw", u"2 cr", u"2 cron", u"2 хр"}},
+        {u"Ezra", {u"ezr", u"esd", u"езд"}},
+        {u"Nehemiah", {u"neem", u"неем"}},
+        {u"Job", {u"ayb"}},
+        {u"Psalms", {u"mzm", u"sal"}},
+        {u"Proverbs", {u"ams", u"прип"}},
+        {u"Ecclesiastes", {u"pkh", u"ecl", u"екл"}},
+        {u"Jeremiah", {u"yer", u"ger", u"ier", u"єр"}},
+        {u"Ezekiel", {u"yeh", u"ezec", u"єз"}},
+        {u"Obadiah", {u"abd"}},
+        {u"Jonah", {u"yun"}},
+        {u"Zephaniah", {u"zef", u"sof"}},
+        {u"Matthew", {u"мт"}},
+        {u"Mark", {u"mrk", u"мр"}},
+        {u"Luke", {u"лк"}},
+        {u"John", {u"yoh", u"ів"}},
+        {u"Acts", {u"kis"}},
+        {u"Romans", {u"рим"}},
+        {u"1 Corinthians", {u"1 kor", u"1 cor", u"1 кор"}},
+        {u"2 Corinthians", {u"2 kor", u"2 cor", u"2 кор"}},
+        {u"Galatians", {u"гал"}},
+        {u"Ephesians", {u"еф"}},
+        {u"Philippians", {u"flp", u"фил"}},
+        {u"Colossians", {u"кол"}},
+        {u"1 Thessalonians", {u"1 tes", u"1 ts", u"1 сол"}},
+        {u"2 Thessalonians", {u"2 tes", u"2 ts", u"2 сол"}},
+        {u"1 Timothy", {u"1 tim", u"1 tm", u"1 тим"}},
+        {u"2 Timothy", {u"2 tim", u"2 tm", u"2 тим"}},
+        {u"Philemon", {u"flm", u"флм"}},
+        {u"Hebrews", {u"ibr", u"євр"}},
+        {u"James", {u"як"}},
+        {u"1 Peter", {u"1 ptr", u"1 pt", u"1 pet", u"1 пет"}},
+        {u"2 Peter", {u"2 ptr", u"2 pt", u"2 pet", u"2 пет"}},
+        {u"1 John", {u"1 yoh", u"1 gv", u"1 ів"}},
+        {u"2 John", {u"2 yoh", u"2 gv", u"2 ів"}},
+        {u"3 John", {u"3 yoh", u"3 gv", u"3 ів"}},
+        {u"Jude", {u"юд"}},
+        {u"Revelation", {u"ap", u"apoc", u"об"}},
 };
 // clang-format on
 
@@ -351,7 +406,13 @@ const QHash<QString, QString> &bookAbbreviationMap()
             {QStringLiteral("3rd"), QStringLiteral("third"), QStringLiteral("iii")}};
     static const QHash<QString, QString> map = [] {
         QHash<QString, QString> aliases;
-        for (const AliasRow &row : abbreviationRows) {
+        std::vector<const AliasRow *> rows;
+        for (const AliasRow &row : abbreviationRows)
+            rows.push_back(&row);
+        for (const AliasRow &row : otherLanguageAbbreviationRows)
+            rows.push_back(&row);
+        for (const AliasRow *rowOf : rows) {
+            const AliasRow &row = *rowOf;
             const QString book = QString::fromUtf16(row.book);
             for (const char16_t *alias : row.aliases) {
                 const QString key = normalizeSpokenReference(QString::fromUtf16(alias));

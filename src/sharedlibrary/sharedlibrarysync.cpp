@@ -296,7 +296,7 @@ QStringList SharedLibrarySync::statusLines() const
     if (m_conflictsKept == 1)
         lines.append(tr("%1 change kept as a copy").arg(m_conflictsKept));
     else if (m_conflictsKept > 1)
-        lines.append(tr("%1 changes kept as copies").arg(m_conflictsKept));
+        lines.append(tr("%n changes kept as copies", nullptr, int(m_conflictsKept)));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/cheatsheetdialog.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
 
@@ -24,7 +25,7 @@ QWidget *section(const QString &title, const QList<Binding> &bindings)
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    QLabel *caption = plainLabel(title.toUpper(), monoFont(11, 2),
+    QLabel *caption = plainLabel(upperCaseLabel(title), monoFont(11, 2),
                                  QStringLiteral("color:%1;").arg(QColor(200, 16, 46).name()));
     caption->setObjectName(QStringLiteral("cheatSheetCaption"));
     layout->addWidget(caption);
@@ -87,7 +88,7 @@ CheatSheetDialog::CheatSheetDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(header);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
 
-    const auto key = [](const char *text) { return QString::fromUtf8(text); };
+    const auto key = [](const char *text) { return shortcutLabel(QString::fromUtf8(text)); };
     layout->addWidget(section(tr("Navigation"),
                               {{key("→"), tr("Next slide")},
                                {key("←"), tr("Previous slide")},

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "shell/windowspy.h"
 #include "telemetry/telemetry.h"
+#include "ui/menushortcuts.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
         return 0;
 
     installInterfaceLanguage();
+    if (QGuiApplication::isRightToLeft())
+        application->installEventFilter(new MenuShortcutOrder(application.get()));
 
     if (environmentSwitchOn("QIV_WINDOW_SPY")) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

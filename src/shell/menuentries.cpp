@@ -1,5 +1,7 @@
 #include "shell/menuentries.h"
 
+#include "ui/menushortcuts.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,7 +10,8 @@ namespace qiv {
 
 QString withoutMnemonics(QString text)
 {
-    return text.remove(QLatin1Char('&'));
+    // Right to left, a menu entry's text may end in its marked shortcut (MenuShortcutOrder).
+    return withoutShortcutText(text).remove(QLatin1Char('&'));
 }
 
 QList<MenuEntry> menuEntries(const QMenuBar *bar)

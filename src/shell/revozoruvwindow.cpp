@@ -3,6 +3,7 @@
 #include "detection/lyrics/followsession.h"
 #include "detection/lyrics/scriptfollower.h"
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "render/sliderenderer.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -454,7 +455,7 @@ void RevozoruvWindow::tick()
                                                                         : QStringLiteral("white")));
         m_countdown->setText(formatRevozoruvTime(seconds));
         const QString label = m_engine->countdownLabel();
-        m_countdownCaption->setText(label.toUpper());
+        m_countdownCaption->setText(upperCaseLabel(label));
         m_countdownCaption->setVisible(!label.isEmpty());
     } else {
         m_countdownCaption->hide();

@@ -1,5 +1,6 @@
 #include "shell/shellwindow.h"
 
+#include "model/labelcase.h"
 #include "shell/hotplugbanner.h"
 #include "shell/layernoticewatch.h"
 #include "shell/librarysafetybanner.h"
@@ -741,7 +742,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     m_lowerThirdsButton->setIconSize(QSize(12, 12));
     m_lowerThirdsButton->setFont(monoFont(10, 1));
     m_lowerThirdsButton->setFixedHeight(26);
-    m_lowerThirdsButton->setText(tr("Lower Thirds").toUpper());
+    m_lowerThirdsButton->setText(upperCaseLabel(tr("Lower Thirds")));
     m_lowerThirdsButton->setToolTip(tr("Lower Thirds"));
     m_lowerThirdsButton->setStyleSheet(
             QStringLiteral("QToolButton{background:%1;color:rgba(255,255,255,217);"
@@ -827,7 +828,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     }
     m_presetPill->setMenu(presetMenu);
     setupMenuPill(m_presetPill, presetIconName(QStringLiteral("General")),
-                  presetDisplayName(QStringLiteral("General")).toUpper());
+                  upperCaseLabel(presetDisplayName(QStringLiteral("General"))));
     row->addWidget(m_presetPill);
 
     if (QAbstractButton *stage = m_workspaceTabGroup->button(0))
@@ -1194,7 +1195,7 @@ void ShellWindow::switchWorkspace(UsageMode mode)
 void ShellWindow::applyLayoutPreset(const QString &name, bool persist)
 {
     if (m_presetPill)
-        setMenuPill(m_presetPill, presetIconName(name), presetDisplayName(name).toUpper());
+        setMenuPill(m_presetPill, presetIconName(name), upperCaseLabel(presetDisplayName(name)));
     if (persist)
         QSettings().setValue(QStringLiteral("layout/preset"), name);
 
@@ -1273,7 +1274,7 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     for (auto *edit : findChildren<QLineEdit *>(QStringLiteral("ModeTimerLabel")))
         edit->setPlaceholderText(ModeVocabulary::term(ModeVocabulary::SegmentLabelExample, mode));
     for (auto *tab : findChildren<QToolButton *>(QStringLiteral("ModeSermonTab")))
-        tab->setText(ModeVocabulary::term(ModeVocabulary::SegmentName, mode).toUpper());
+        tab->setText(upperCaseLabel(ModeVocabulary::term(ModeVocabulary::SegmentName, mode)));
     if (m_presetPill && m_presetPill->menu()) {
         for (QAction *action : m_presetPill->menu()->actions()) {
             if (action->data().toString() == QLatin1String("Sermon"))
@@ -1319,7 +1320,8 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
         const QString preset
                 = settings.value(QStringLiteral("layout/preset"), QStringLiteral("General"))
                           .toString();
-        setMenuPill(m_presetPill, presetIconName(preset), presetDisplayName(preset).toUpper());
+        setMenuPill(m_presetPill, presetIconName(preset),
+                    upperCaseLabel(presetDisplayName(preset)));
     }
 }
 

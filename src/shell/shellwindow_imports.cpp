@@ -46,12 +46,13 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
         return;
     }
     m_engine->appendCue(scriptCue(lines, info.completeBaseName()));
-    statusBar()->showMessage(withEncodingNote(tr("Imported %1 surtitles.").arg(lines.size()),
-                                              text.encoding)
-                                     + QLatin1Char(' ')
-                                     + tr("Turn on Output → Follow Slides by Voice to follow the "
-                                          "actors."),
-                             10000);
+    statusBar()->showMessage(
+            withEncodingNote(tr("Imported %n surtitles.", nullptr, int(lines.size())),
+                             text.encoding)
+                    + QLatin1Char(' ')
+                    + tr("Turn on Output → Follow Slides by Voice to follow the "
+                         "actors."),
+            10000);
 }
 
 void ShellWindow::recordSongUse()

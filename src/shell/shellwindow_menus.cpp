@@ -181,9 +181,10 @@ void ShellWindow::addPublicDomainHymns()
         m_engine->addSong(std::move(hymn));
         ++added;
     }
-    statusBar()->showMessage(added > 0 ? tr("Added %1 public-domain hymns to your Library.").arg(added)
-                                       : tr("Your Library already has every hymn in the pack."),
-                             8000);
+    statusBar()->showMessage(
+            added > 0 ? tr("Added %n public-domain hymns to your Library.", nullptr, int(added))
+                      : tr("Your Library already has every hymn in the pack."),
+            8000);
 }
 
 void ShellWindow::showWorkspacePage(int page)

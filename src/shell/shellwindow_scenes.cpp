@@ -72,8 +72,8 @@ QWidget *ShellWindow::buildScenesStrip(QWidget *parent)
                                            QColor(255, 255, 255, 166), 11),
                                     11, monoFont(9, 1), strip);
     undo->setToolTip(tr("Undo last scene (%1)")
-                             .arg(QKeySequence(QStringLiteral("Ctrl+Shift+U"))
-                                          .toString(QKeySequence::NativeText)));
+                             .arg(shortcutLabel(QKeySequence(QStringLiteral("Ctrl+Shift+U"))
+                                                        .toString(QKeySequence::NativeText))));
     row->addWidget(undo);
     connect(undo, &QToolButton::clicked, m_engine, &RevozoruvEngine::undoSceneRecall);
     const auto followUndo = [this, undo] { undo->setVisible(!m_engine->sceneSnapshots().isEmpty()); };

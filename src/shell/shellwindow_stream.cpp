@@ -3,6 +3,7 @@
 
 #include "shell/shellwindow.h"
 
+#include "model/labelcase.h"
 #include "platform/revealfile.h"
 #include "recording/programrecorder.h"
 #include "recording/recordingjournal.h"
@@ -11,8 +12,8 @@
 #include "stream/extras/streamextras.h"
 #include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streampaneldialog.h"
-#include "ui/toasthost.h"
 #include "ui/labels.h"
+#include "ui/toasthost.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ void ShellWindow::updateStreamHealthPill()
         level = 2;
     } else if (summary.valid) {
         text = summary.kind == StreamStatusSummary::Kind::rate ? summary.text()
-                                                               : summary.text().toUpper();
+                                                               : upperCaseLabel(summary.text());
         if (!failure.isEmpty())
             level = std::max(level, 1);
     }

@@ -1,5 +1,6 @@
 #include "shell/statuspill.h"
 
+#include "model/labelcase.h"
 #include "shell/pillclick.h"
 #include "ui/icons.h"
 
@@ -60,7 +61,7 @@ VenuePillLook venuePillLook(const QString &venueName)
 {
     if (venueName.isEmpty())
         return {white(102), tr("NO VENUE"), white(102), tr("Pick a venue (Ctrl+Shift+V)")};
-    return {QColor(0xC8, 0x10, 0x2E), venueName.toUpper(), white(217),
+    return {QColor(0xC8, 0x10, 0x2E), upperCaseLabel(venueName), white(217),
             tr("Venue: %1 — click to switch (Ctrl+Shift+V)").arg(venueName)};
 }
 
@@ -76,7 +77,7 @@ NdiPillLook ndiPillLook(bool runtimeFound, int configured, int live)
     } else if (live < configured) {
         look.dotColour = QColor(0xF5, 0x9E, 0x0B);
         look.labelOpacity = live == 0 ? 0.6 : 0.95;
-        look.toolTip = tr("%1 of %2 NDI screens are sending.").arg(live).arg(configured);
+        look.toolTip = tr("%1 of %n NDI screens are sending.", nullptr, int(configured)).arg(live);
     } else if (live == 0) {
         look.dotColour = white(102);
         look.labelOpacity = 0.6;

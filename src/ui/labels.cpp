@@ -69,6 +69,16 @@ void setStyleSheetWhenChanged(QWidget *widget, const QString &styleSheet)
         widget->setStyleSheet(styleSheet);
 }
 
+QString shortcutLabel(const QString &keys)
+{
+    if (keys.isEmpty())
+        return keys;
+    // Left-to-right marks on both sides give the neutral "+" and punctuation a strong
+    // neighbour on each side.
+    const QChar mark(0x200E);
+    return mark + keys + mark;
+}
+
 QString plainTextToolTip(const QString &text)
 {
     if (text.isEmpty())

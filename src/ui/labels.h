@@ -26,6 +26,10 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
 // As uiLabel, but the background follows the surrounding style sheet.
 QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
 
+// A key sequence ("Ctrl+,") that reads in its own order inside right-to-left text too,
+// where its "+" and "," would otherwise move to the other end.
+QString shortcutLabel(const QString &keys);
+
 // A tooltip that shows text from users, imports or other computers literally: Qt would
 // otherwise take text that looks like markup for rich text.
 QString plainTextToolTip(const QString &text);

@@ -6,6 +6,7 @@
 #include "bible/liveversestepping.h"
 #include "bible/scriptureslides.h"
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "scripture/referencescan.h"
 #include "ui/columncountpill.h"
 #include "ui/fonts.h"
@@ -662,10 +663,10 @@ void BibleWorkspace::refreshView()
     if (m_book.isEmpty())
         return;
     savePlace();
-    const QString base = QStringLiteral("%1 %2").arg(m_book.toUpper()).arg(m_chapter);
+    const QString base = QStringLiteral("%1 %2").arg(upperCaseLabel(m_book)).arg(m_chapter);
     if (m_firstVerse == m_lastVerse)
         m_gridHeader->setText(
-                tr("%1   —   %2 VERSES").arg(base).arg(m_bible.verseCount(m_book, m_chapter)));
+                tr("%1   —   %n VERSES", nullptr, m_bible.verseCount(m_book, m_chapter)).arg(base));
     else
         m_gridHeader->setText(
                 tr("%1   —   VERSES %2–%3").arg(base).arg(m_firstVerse).arg(m_lastVerse));
@@ -946,7 +947,7 @@ void BibleWorkspace::showPlace()
     const int first = verses.first();
     const int last = verses.last();
     if (verses.size() != last - first + 1)
-        m_versePicker->setText(tr("%1 verses selected").arg(verses.size()));
+        m_versePicker->setText(tr("%n verses selected", nullptr, int(verses.size())));
     else if (first == last)
         m_versePicker->setText(tr("Verse %1").arg(first));
     else
@@ -969,7 +970,7 @@ void BibleWorkspace::updatePickBar()
     if (!m_pickBar)
         return;
     if (m_pickedVerses.size() > 1) {
-        m_pickLabel->setText(tr("%1 verses selected").arg(m_pickedVerses.size()));
+        m_pickLabel->setText(tr("%n verses selected", nullptr, int(m_pickedVerses.size())));
         m_pickBar->show();
     } else {
         m_pickBar->hide();

@@ -12,6 +12,7 @@
 #include "help/helpwindow.h"
 #include "model/cue.h"
 #include "model/ids.h"
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "workspaces/panelhelpers.h"
 #include "workspaces/translationlistpopup.h"
@@ -300,7 +301,7 @@ void BibleWorkspace::rebuildCompare()
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(2, 0, 2, 2);
     auto *title = plainLabel(
-            tr("COMPARE — %1 %2:%3").arg(m_book.toUpper()).arg(m_chapter).arg(verse),
+            tr("COMPARE — %1 %2:%3").arg(upperCaseLabel(m_book)).arg(m_chapter).arg(verse),
             monoFont(10, spacing(1.5)),
             QStringLiteral("color:rgba(255,255,255,0.75);background:transparent;"));
     headerLayout->addWidget(title);

@@ -103,7 +103,7 @@ QRect CuePlanView::deleteButtonRect(int row) const
 {
     if (!isCueRow(row))
         return {};
-    return CueRowDelegate::deleteButtonRect(visualRect(model()->index(row, 0)));
+    return CueRowDelegate::deleteButtonRect(visualRect(model()->index(row, 0)), layoutDirection());
 }
 
 QString CuePlanView::dragText(const QString &cueId)

@@ -2,6 +2,8 @@
 
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "render/mediastill.h"
 #include "render/renderfonts.h"
 #include "render/widgets/slidecanvaswidget.h"
@@ -56,7 +58,8 @@ QFrame *rule()
 
 QString shortcutText(const char *keys)
 {
-    return QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::PortableText);
+    return shortcutLabel(
+            QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::PortableText));
 }
 
 QToolButton *runButton(const QString &text, const char *objectName, int pixelSize)
@@ -451,7 +454,7 @@ void CuePlanWorkspace::rebuild()
         if (liveSlide >= 0 && liveSlide + 1 < slides.size()) {
             text = slideSummaryText(slides.at(liveSlide + 1));
         } else if (!followingSlides.isEmpty()) {
-            heading = following->title.toUpper();
+            heading = upperCaseLabel(following->title);
             text = slideSummaryText(followingSlides.first());
         }
         if (heading.isEmpty() && text.isEmpty()) {
@@ -531,7 +534,7 @@ void CuePlanWorkspace::rebuild()
         headerRow->setContentsMargins(0, 0, 0, 0);
         headerRow->setSpacing(8);
         headerRow->addWidget(pictureLabel(iconPixmap(cueKindIconName(int(live->kind)), accent, 15)));
-        auto *title = new ElideLabel(live->title.toUpper());
+        auto *title = new ElideLabel(upperCaseLabel(live->title));
         title->setTextFormat(Qt::PlainText);
         title->setFont(uiFontSemibold(18));
         title->setStyleSheet(QStringLiteral("color:white;"));
@@ -631,7 +634,8 @@ QWidget *CuePlanWorkspace::buildRunTile(const Slide &slide, int index, bool live
     dot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(section.name()));
     first->addWidget(dot);
     if (!slide.sectionLabel.isEmpty()) {
-        QLabel *label = monoLabel(slide.sectionLabel.toUpper(), 10, 1, section, false);
+        QLabel *label = monoLabel(upperCaseLabel(shownSectionLabel(slide.sectionLabel)), 10, 1,
+                                  section, false);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         first->addWidget(label, 1);
     } else {
@@ -805,7 +809,7 @@ void CuePlanWorkspace::refreshScheduleButton()
         }
         QString text = tr("Auto-start in %1").arg(countdown);
         if (!planName.isEmpty())
-            text += QStringLiteral("  ·  ") + planName.toUpper();
+            text += QStringLiteral("  ·  ") + upperCaseLabel(planName);
         m_schedule->setProperty("armed", true);
         m_schedule->setText(menuText(text));
         m_schedule->setToolTip(tr("Cancel scheduled auto-start"));

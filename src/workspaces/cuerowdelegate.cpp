@@ -1,5 +1,6 @@
 #include "workspaces/cuerowdelegate.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/cueplanmodel.h"
@@ -8,11 +9,12 @@
 #include "workspaces/panelhelpers.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QHash>
 #include <QPainterPath>
 #include <QStaticText>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -135,7 +137,8 @@ QString elided(const QFont &font, const QString &text, int width)
 
 } // namespace
 
-CueRowParts CueRowDelegate::rowParts(const QRect &row, const CueRowState &state)
+CueRowParts CueRowDelegate::rowParts(const QRect &row, const CueRowState &state,
+                                     Qt::LayoutDirection direction)
 {
     CueRowParts parts;
     parts.content = row.adjusted(state.live ? 10 : 8, rowTop, -rowRight, -rowBottom);
@@ -175,6 +178,13 @@ CueRowParts CueRowDelegate::rowParts(const QRect &row, const CueRowState &state)
         right -= noteSize + spacing;
     }
     parts.title = cell(titleLeft, std::max(0, right - titleLeft));
+    if (direction == Qt::RightToLeft) {
+        for (QRect *part : {&parts.mark, &parts.position, &parts.kind, &parts.title, &parts.note,
+                            &parts.timing, &parts.count, &parts.badge, &parts.remove}) {
+            if (!part->isNull())
+                *part = QStyle::visualRect(direction, row, *part);
+        }
+    }
     return parts;
 }
 
@@ -187,12 +197,16 @@ void drawIcon(QPainter *painter, const QRect &cell, const QString &name, const Q
     painter->drawPixmap(cell.left(), cell.top() + (cell.height() - size) / 2, pixmap);
 }
 
-// One line of text in a cell, centred vertically, aligned left, right or in the middle.
+// One line of text in a cell, centred vertically, aligned left, right or in the middle;
+// right to left, left and right change places.
 void drawText(QPainter *painter, const QRect &cell, const QFont &font, const QColor &colour,
-              const QString &text, int flags = Qt::AlignLeft | Qt::AlignVCenter)
+              const QString &text, int flags = Qt::AlignLeft | Qt::AlignVCenter,
+              Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     if (text.isEmpty())
         return;
+    if (direction == Qt::RightToLeft && !(flags & Qt::AlignHCenter))
+        flags ^= Qt::AlignLeft | Qt::AlignRight;
     const QStaticText &laid = laidOut(font, text);
     const QSizeF size = laid.size();
     double x = cell.left();
@@ -211,6 +225,13 @@ void drawText(QPainter *painter, const QRect &cell, const QFont &font, const QCo
     painter->setClipRect(cell, Qt::IntersectClip);
     painter->drawStaticText(QPointF(x, y), laid);
     painter->restore();
+}
+
+// The chevron that points on along the reading direction.
+QString forwardChevron(Qt::LayoutDirection direction)
+{
+    return direction == Qt::RightToLeft ? QStringLiteral("chevron.left")
+                                        : QStringLiteral("chevron.right");
 }
 
 const CuePlanItem *itemAt(const QModelIndex &index)
@@ -257,9 +278,9 @@ int CueRowDelegate::lineHeight(const CuePlanItem &item)
     return cueRowHeight();
 }
 
-QRect CueRowDelegate::deleteButtonRect(const QRect &row)
+QRect CueRowDelegate::deleteButtonRect(const QRect &row, Qt::LayoutDirection direction)
 {
-    return rowParts(row, CueRowState()).remove;
+    return rowParts(row, CueRowState(), direction).remove;
 }
 
 QSize CueRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -278,7 +299,7 @@ void CueRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->save();
     switch (item->kind) {
     case CuePlanItem::Kind::heading:
-        paintHeading(painter, option.rect, *item);
+        paintHeading(painter, option.rect, *item, option.direction);
         break;
     case CuePlanItem::Kind::hint:
         paintHint(painter, option.rect);
@@ -300,6 +321,7 @@ void CueRowDelegate::paintCueRow(QPainter *painter, const QStyleOptionViewItem &
 {
     const CueRowState &state = item.state;
     const QRect &rect = option.rect;
+    const Qt::LayoutDirection direction = option.direction;
     const bool live = state.live;
     const bool hovered = option.state & QStyle::State_MouseOver;
     QColor background(Qt::transparent);
@@ -322,28 +344,34 @@ void CueRowDelegate::paintCueRow(QPainter *painter, const QStyleOptionViewItem &
     if (live) {
         painter->save();
         painter->setClipPath(box);
-        painter->fillRect(QRectF(rect.left(), rect.top(), 4, rect.height()), liveRed);
+        painter->fillRect(QStyle::visualRect(direction, rect,
+                                             QRect(rect.left(), rect.top(), 4, rect.height())),
+                          liveRed);
         painter->restore();
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(liveRed, 1.5));
         painter->drawRoundedRect(QRectF(rect).adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
     }
 
-    const CueRowParts parts = rowParts(rect, state);
+    const CueRowParts parts = rowParts(rect, state, direction);
+    const int leading = Qt::AlignLeft | Qt::AlignVCenter;
     if (state.selected)
         drawIcon(painter, parts.mark, QStringLiteral("checkmark"), QColor(0, 122, 255), markSize);
     else
-        drawIcon(painter, parts.mark, QStringLiteral("chevron.right"), white(64), markSize);
+        drawIcon(painter, parts.mark, forwardChevron(direction), white(64), markSize);
     drawText(painter, parts.position, smallFont(), white(89),
-             QString::asprintf("%02d", state.index + 1), Qt::AlignRight | Qt::AlignVCenter);
+             QString::asprintf("%02d", state.index + 1), Qt::AlignRight | Qt::AlignVCenter,
+             direction);
     drawIcon(painter, parts.kind, cueKindIcon(state.kind), live ? liveRed : white(140), kindSize);
     drawText(painter, parts.title, titleFont(), live ? white(255) : white(230),
-             elided(titleFont(), state.title, parts.title.width()));
+             elided(titleFont(), state.title, parts.title.width()), leading, direction);
     if (!state.operatorNote.isEmpty())
         drawIcon(painter, parts.note, QStringLiteral("note.text"), white(140), noteSize);
     if (state.timing)
-        drawText(painter, parts.timing, smallFont(), state.timing->colour, state.timing->text);
-    drawText(painter, parts.count, smallFont(), white(77), QString::number(state.slideCount));
+        drawText(painter, parts.timing, smallFont(), state.timing->colour, state.timing->text,
+                 leading, direction);
+    drawText(painter, parts.count, smallFont(), white(77), QString::number(state.slideCount),
+             leading, direction);
     if (live) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(liveRed);
@@ -359,19 +387,22 @@ void CueRowDelegate::paintCueRow(QPainter *painter, const QStyleOptionViewItem &
              QStringLiteral("trash"), white(110), deleteIconSize);
 }
 
-void CueRowDelegate::paintHeading(QPainter *painter, const QRect &rect,
-                                  const CuePlanItem &item) const
+void CueRowDelegate::paintHeading(QPainter *painter, const QRect &rect, const CuePlanItem &item,
+                                  Qt::LayoutDirection direction) const
 {
+    const auto visual
+            = [&](const QRect &logical) { return QStyle::visualRect(direction, rect, logical); };
     painter->fillRect(rect, QColor(26, 26, 26, 128));
     if (item.isPlan)
-        painter->fillRect(QRect(rect.left(), rect.top(), 2, rect.height()),
+        painter->fillRect(visual(QRect(rect.left(), rect.top(), 2, rect.height())),
                           QColor(200, 16, 46, 153));
     const QRect content = rect.adjusted(headingMargin, 5, -headingMargin, -5);
     int x = content.left();
-    const auto cell = [&](int width) { return QRect(x, content.top(), width, content.height()); };
+    const auto cell
+            = [&](int width) { return visual(QRect(x, content.top(), width, content.height())); };
     drawIcon(painter, cell(markSize),
-             item.folded ? QStringLiteral("chevron.right") : QStringLiteral("chevron.down"),
-             white(140), markSize);
+             item.folded ? forwardChevron(direction) : QStringLiteral("chevron.down"), white(140),
+             markSize);
     x += markSize + spacing;
     if (item.isPlan) {
         drawIcon(painter, cell(markSize), QStringLiteral("list.bullet.rectangle"), liveRed,
@@ -380,12 +411,14 @@ void CueRowDelegate::paintHeading(QPainter *painter, const QRect &rect,
     }
     const QString count = QString::number(item.count);
     const int countWidth = textWidth(smallFont(), count);
-    drawText(painter, QRect(content.right() + 1 - countWidth, content.top(), countWidth,
-                            content.height()),
-             smallFont(), white(102), count);
+    drawText(painter,
+             visual(QRect(content.right() + 1 - countWidth, content.top(), countWidth,
+                          content.height())),
+             smallFont(), white(102), count, Qt::AlignLeft | Qt::AlignVCenter, direction);
     const int nameRight = content.right() + 1 - countWidth - spacing;
-    drawText(painter, QRect(x, content.top(), std::max(0, nameRight - x), content.height()),
-             headingFont(), white(217), item.name.toUpper());
+    drawText(painter, visual(QRect(x, content.top(), std::max(0, nameRight - x), content.height())),
+             headingFont(), white(217), upperCaseLabel(item.name), Qt::AlignLeft | Qt::AlignVCenter,
+             direction);
 }
 
 void CueRowDelegate::paintHint(QPainter *painter, const QRect &rect) const
@@ -401,7 +434,7 @@ bool CueRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (!event || event->type() != QEvent::ToolTip || !item
         || item->kind != CuePlanItem::Kind::cue)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const CueRowParts parts = rowParts(option.rect, item->state);
+    const CueRowParts parts = rowParts(option.rect, item->state, option.direction);
     QString tip;
     if (parts.remove.contains(event->pos()))
         tip = CuePlanSidebar::tr("Delete this cue");

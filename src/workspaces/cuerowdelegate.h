@@ -28,9 +28,12 @@ public:
     static int headingHeight();
     static int hintHeight();
     static int lineHeight(const CuePlanItem &item);
-    static CueRowParts rowParts(const QRect &row, const CueRowState &state);
+    // Right to left, the parts are mirrored inside the row.
+    static CueRowParts rowParts(const QRect &row, const CueRowState &state,
+                                Qt::LayoutDirection direction = Qt::LeftToRight);
     // The delete button inside a cue row's rectangle.
-    static QRect deleteButtonRect(const QRect &row);
+    static QRect deleteButtonRect(const QRect &row,
+                                  Qt::LayoutDirection direction = Qt::LeftToRight);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -43,7 +46,8 @@ private:
     enum class DropLine { none, above, below };
     void paintCueRow(QPainter *painter, const QStyleOptionViewItem &option,
                      const CuePlanItem &item, DropLine dropLine) const;
-    void paintHeading(QPainter *painter, const QRect &rect, const CuePlanItem &item) const;
+    void paintHeading(QPainter *painter, const QRect &rect, const CuePlanItem &item,
+                      Qt::LayoutDirection direction) const;
     void paintHint(QPainter *painter, const QRect &rect) const;
 };
 

@@ -7,6 +7,8 @@
 #include "model/contentfields.h"
 #include "model/cuedocumentjson.h"
 #include "model/ids.h"
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "model/slidelayouts.h"
 #include "render/animatedobjects.h"
 #include "render/renderfonts.h"
@@ -426,7 +428,7 @@ QWidget *EditWorkspace::buildHeader(const Cue &cue, QWidget *parent)
     QLabel *title = textLabel(cue.title, uiFontSemibold(18), QStringLiteral("color:white;"), header);
     title->setObjectName(QStringLiteral("EditCueTitle"));
     row->addWidget(title);
-    row->addWidget(chipLabel(cueKindDocumentName(cue.kind).toUpper(), 9, 1.5,
+    row->addWidget(chipLabel(upperCaseLabel(cueKindDocumentName(cue.kind)), 9, 1.5,
                              labelStyle(QColor(255, 255, 255, 102)), header));
     row->addStretch();
 
@@ -485,9 +487,11 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
                                       QWidget *parent)
 {
     const Slide &slide = cue.slides.at(index);
-    const QString labelText = slide.kind == SlideKind::scripture ? slide.reference
-                                                                  : slide.sectionLabel;
-    const QColor sectionColour = slideSectionColor(labelText);
+    const QString storedLabel
+            = slide.kind == SlideKind::scripture ? slide.reference : slide.sectionLabel;
+    const QString labelText
+            = slide.kind == SlideKind::scripture ? storedLabel : shownSectionLabel(storedLabel);
+    const QColor sectionColour = slideSectionColor(storedLabel);
     const QColor labelColour = parseHexColor(slide.labelColor);
     const QColor accent = labelColour.isValid() ? labelColour : sectionColour;
     const bool hasMedia = !slide.source.isEmpty() || slide.kind == SlideKind::image
@@ -512,7 +516,7 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
     top->addWidget(chipLabel(QString::number(index + 1), 9, 1, labelStyle(QColor(255, 255, 255, 102)),
                              tile));
     if (!labelText.isEmpty()) {
-        QLabel *label = chipLabel(labelText.toUpper(), 9, 1, labelStyle(sectionColour), tile);
+        QLabel *label = chipLabel(upperCaseLabel(labelText), 9, 1, labelStyle(sectionColour), tile);
         label->setObjectName(QStringLiteral("SlideTileLabel"));
         top->addWidget(label);
     }
@@ -540,7 +544,8 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
     }
     if (!slide.layout.isEmpty()) {
         const QString name = slideLayoutDisplayName(slide.layout);
-        QLabel *badge = chipLabel(name.toUpper(), 8, 1, labelStyle(QColor(255, 255, 255, 153)), tile);
+        QLabel *badge = chipLabel(upperCaseLabel(name), 8, 1,
+                                  labelStyle(QColor(255, 255, 255, 153)), tile);
         badge->setObjectName(QStringLiteral("SlideLayoutBadge"));
         badge->setToolTip(plainTextToolTip(tr("Layout: %1").arg(name)));
         top->addWidget(badge);

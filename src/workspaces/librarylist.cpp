@@ -524,7 +524,7 @@ QMenu *LibraryList::buildRowMenu(const QString &id, QWidget *parent)
         menu->addSeparator();
         const int n = m_librarySelection.contains(id) ? int(m_librarySelection.ids().size()) : 1;
         const QStringList ids = n >= 2 ? m_librarySelection.stringsInSet(shown) : QStringList{id};
-        menu->addAction(n >= 2 ? tr("Remove %1 songs from Library").arg(n)
+        menu->addAction(n >= 2 ? tr("Remove %n songs from Library", nullptr, n)
                                : tr("Remove from Library"),
                         this, [this, ids, title] { removeEntries(ids, title); });
     } else {

@@ -324,7 +324,8 @@ QMenu *LooksWorkspace::buildThemeMenu(const QString &themeId, QWidget *parent)
     connect(makeLive, &QAction::triggered, this, [this, themeId] { makeThemeLive(themeId); });
     menu->addSeparator();
     const int n = m_themeSelection.contains(themeId) ? int(m_themeSelection.ids().size()) : 1;
-    QAction *remove = menu->addAction(n >= 2 ? tr("Delete %1 themes").arg(n) : tr("Delete theme"));
+    QAction *remove
+            = menu->addAction(n >= 2 ? tr("Delete %n themes", nullptr, n) : tr("Delete theme"));
     const QStringList ids = n >= 2 ? m_themeSelection.stringsInSet(themeIds()) : QStringList{themeId};
     connect(remove, &QAction::triggered, this, [this, ids] { deleteThemes(ids); });
     return menu;
@@ -373,9 +374,9 @@ void LooksWorkspace::deleteThemes(const QStringList &ids)
 {
     if (ids.isEmpty())
         return;
-    const QString text = ids.size() == 1
-                                 ? tr("Delete this theme? This cannot be undone.")
-                                 : tr("Delete %1 themes? This cannot be undone.").arg(ids.size());
+    const QString text = ids.size() == 1 ? tr("Delete this theme? This cannot be undone.")
+                                         : tr("Delete %n themes? This cannot be undone.", nullptr,
+                                              int(ids.size()));
     const bool yes = m_confirm ? m_confirm(text)
                                : QMessageBox::question(this, tr("Delete themes"), text,
                                                        QMessageBox::Yes | QMessageBox::No)

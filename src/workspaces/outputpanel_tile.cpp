@@ -4,6 +4,7 @@
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "outputs/allscreenswindow.h"
 #include "outputs/flushsettler.h"
 #include "outputs/outputkinds.h"
@@ -325,7 +326,7 @@ void OutputPanel::refreshWatchTarget()
         return;
     const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
     const std::optional<Output> watched = watchedOutput(groups, watchedOutputId());
-    const QString text = watched ? watched->name.toUpper() : tr("PROGRAM");
+    const QString text = watched ? upperCaseLabel(watched->name) : tr("PROGRAM");
     m_watchMenuButton->setText(
             QFontMetrics(m_watchMenuButton->font()).elidedText(text, Qt::ElideRight, 180));
     m_watchMenuButton->setToolTip(tr("Watch what any screen is sending out. Watching never "

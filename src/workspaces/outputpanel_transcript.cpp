@@ -2,6 +2,7 @@
 // hears, the sermon notes and the operator's scratchpad (both stored by the engine).
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
@@ -71,7 +72,7 @@ QWidget *OutputPanel::buildTranscriptArea()
                       .arg(12)
                       .arg(6);
     const QString tabTexts[]
-            = {tr("TRANSCRIPT"), ModeVocabulary::term(ModeVocabulary::SegmentName).toUpper(),
+            = {tr("TRANSCRIPT"), upperCaseLabel(ModeVocabulary::term(ModeVocabulary::SegmentName)),
                tr("NOTES")};
     for (int id = 0; id < 3; ++id) {
         auto *tab = new QToolButton;

@@ -1,5 +1,6 @@
 #include "workspaces/slideeditdialog.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
 #include "workspaces/speakernotesbox.h"
@@ -17,7 +18,7 @@ namespace {
 
 QLabel *fieldCaption(const QString &text)
 {
-    auto *label = new QLabel(text.toUpper());
+    auto *label = new QLabel(upperCaseLabel(text));
     label->setFont(monoFont(10, 2));
     label->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.5);"));
     return label;

@@ -1,6 +1,8 @@
 #include "workspaces/slidegriddialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "ui/columncountpill.h"
 #include "ui/fonts.h"
@@ -105,8 +107,9 @@ SlideGridDialog::SlideGridDialog(RevozoruvEngine *engine, const QString &cueId, 
         canvas->setFixedHeight(150);
         canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
         tileLayout->addWidget(canvas);
-        auto *label = new QLabel(slide.sectionLabel.isEmpty() ? tr("Slide %1").arg(i + 1)
-                                                              : slide.sectionLabel);
+        auto *label
+                = new QLabel(slide.sectionLabel.isEmpty() ? tr("Slide %1").arg(i + 1)
+                                                          : shownSectionLabel(slide.sectionLabel));
         label->setTextFormat(Qt::PlainText);
         label->setFont(monoFont(9, 1));
         label->setStyleSheet(

@@ -1,6 +1,8 @@
 #include "workspaces/songworkspace.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
+#include "model/sectionlabels.h"
 #include "ui/columncountpill.h"
 #include "ui/elidelabel.h"
 #include "ui/fitrow.h"
@@ -344,7 +346,8 @@ void SongWorkspace::fillTiles(int first)
         captionLayout->setSpacing(6);
         const QString labelStyle = QStringLiteral("color:white;background:transparent;");
         captionLayout->addWidget(plainLabel(QString::number(i + 1), numberFont, labelStyle));
-        QLabel *section = plainLabel(slide.sectionLabel.toUpper(), monoFont(9, 1), labelStyle);
+        QLabel *section = plainLabel(upperCaseLabel(shownSectionLabel(slide.sectionLabel)),
+                                     monoFont(9, 1), labelStyle);
         section->setObjectName(QStringLiteral("SongSlideSection"));
         section->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         captionLayout->addWidget(section, 1);

@@ -2,7 +2,9 @@
 
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "model/latestjob.h"
+#include "model/sectionlabels.h"
 #include "render/sliderenderer.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "ui/fonts.h"
@@ -167,10 +169,11 @@ QImage drawStripPicture(const Slide &slide, int index, bool live, const Theme &t
     clip.addRoundedRect(whole, 4, 4);
     painter.setClipPath(clip);
 
-    QString label = slide.kind == SlideKind::scripture ? slide.reference : slide.sectionLabel;
+    QString label = slide.kind == SlideKind::scripture ? slide.reference
+                                                       : shownSectionLabel(slide.sectionLabel);
     if (label.isEmpty())
         label = QString::number(index + 1);
-    label = label.toUpper();
+    label = upperCaseLabel(label);
     const QColor slideAccent = slideAccentColor(slide);
     const QFont &labelFont = fonts.label;
 
@@ -414,10 +417,12 @@ void StageWorkspace::refresh()
             m_kindIcon->setPixmap(iconPixmap(kindIcon, accent, 14));
             m_kindIconName = kindIcon;
         }
-        m_titleLabel->setText(live->title.toUpper());
-        m_sectionLabel->setText(displayed.sectionLabel.isEmpty()
-                                        ? QString()
-                                        : QStringLiteral("·  ") + displayed.sectionLabel.toUpper());
+        m_titleLabel->setText(upperCaseLabel(live->title));
+        m_sectionLabel->setText(
+                displayed.sectionLabel.isEmpty()
+                        ? QString()
+                        : QStringLiteral("·  ")
+                                  + upperCaseLabel(shownSectionLabel(displayed.sectionLabel)));
         m_counterLabel->setText(
                 QStringLiteral("%1 / %2").arg(m_engine->liveSlideIndex() + 1).arg(slides.size()));
         setStyleSheetIfChanged(
@@ -439,7 +444,7 @@ void StageWorkspace::refresh()
         if (following >= 0 && following < slides.size())
             nextText = slideBody(slides.at(following));
         else if (cueIndex >= 0 && cueIndex + 1 < m_engine->cues().size())
-            nextCue = m_engine->cues().at(cueIndex + 1).title.toUpper();
+            nextCue = upperCaseLabel(m_engine->cues().at(cueIndex + 1).title);
     }
     m_nextText->setText(nextText);
     m_nextCueLabel->setText(nextCue);
@@ -480,7 +485,7 @@ void StageWorkspace::rebuildStrip()
             auto *item = new QListWidgetItem;
             if (std::abs(i - liveIndex) <= stripPicturesAhead)
                 setPicture(item, i);
-            item->setToolTip(plainTextToolTip(slides.at(i).sectionLabel));
+            item->setToolTip(plainTextToolTip(shownSectionLabel(slides.at(i).sectionLabel)));
             m_strip->addItem(item);
         }
         m_stripKey = key;

@@ -1,4 +1,5 @@
 #include "assistant/lyricsections.h"
+#include "support/sectionwordcases.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void heading();
     void sections_data();
     void sections();
+    void sectionWordsOfEveryLanguage_data();
+    void sectionWordsOfEveryLanguage();
 };
 
 void TstLyricSections::heading_data()
@@ -87,6 +90,34 @@ void TstLyricSections::sections()
     QStringList gotLabels;
     QList<QStringList> gotLines;
     for (const LyricSection &section : parsed) {
+        gotLabels.append(section.label);
+        gotLines.append(section.lines);
+    }
+    QCOMPARE(gotLabels, labels);
+    QCOMPARE(gotLines, lines);
+}
+
+void TstLyricSections::sectionWordsOfEveryLanguage_data()
+{
+    test::addSectionWordRows();
+}
+
+// Typed lyrics: each block's heading line labels it and is no lyric line. (A bracketed
+// heading is the label as typed.)
+void TstLyricSections::sectionWordsOfEveryLanguage()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, labels);
+    QStringList blocks;
+    QList<QStringList> lines;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QString lyric = QStringLiteral("line %1").arg(i + 1);
+        blocks.append(headings.at(i) + u'\n' + lyric);
+        lines.append({lyric});
+    }
+    QStringList gotLabels;
+    QList<QStringList> gotLines;
+    for (const LyricSection &section : parseLyricSections(blocks.join(QStringLiteral("\n\n")))) {
         gotLabels.append(section.label);
         gotLines.append(section.lines);
     }

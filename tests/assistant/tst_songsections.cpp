@@ -85,6 +85,10 @@ void TstSongSections::textRoundTrip_data()
     QTest::newRow("lower case stays") << "chorus"
                                       << "[chorus]"
                                       << "chorus";
+    // Typed "Refrão" reads as Chorus; a label stored as "Refrão" keeps its form when edited.
+    QTest::newRow("another language's word stays") << "Refrão"
+                                                   << "[Refrão]"
+                                                   << "Refrão";
     QTest::newRow("no label gets an automatic one") << ""
                                                     << ""
                                                     << "Verse 1";

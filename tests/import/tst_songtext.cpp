@@ -4,6 +4,7 @@
 #include "import/prorevozoruv6importer.h"
 #include "import/songselectimport.h"
 #include "import/songtext.h"
+#include "support/sectionwordcases.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void sections();
     void slidesOfASong_data();
     void slidesOfASong();
+    void sectionWordsOfEveryLanguage_data();
+    void sectionWordsOfEveryLanguage();
     void songsOfAFile();
     void titles_data();
     void titles();
@@ -305,6 +308,33 @@ void TestSongText::slidesOfASong()
     const ParsedSongText parsed = parseChordProText(text);
     QCOMPARE(labelsOf(parsed.slides), labels);
     QCOMPARE(linesOf(parsed.slides), lines);
+}
+
+void TestSongText::sectionWordsOfEveryLanguage_data()
+{
+    test::addSectionWordRows();
+}
+
+// Each heading line starts a section in a plain text and in a ChordPro comment, and
+// is no lyric line.
+void TestSongText::sectionWordsOfEveryLanguage()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, labels);
+    QString plain;
+    QString comments;
+    QList<QStringList> lines;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QString lyric = QStringLiteral("line %1").arg(i + 1);
+        plain += headings.at(i) + u'\n' + lyric + u'\n';
+        comments += QStringLiteral("{c: %1}\n%2\n").arg(headings.at(i), lyric);
+        lines.append({lyric});
+    }
+    for (const QString &text : {plain, comments}) {
+        const ParsedSongText parsed = parseChordProText(text);
+        QCOMPARE(labelsOf(parsed.slides), labels);
+        QCOMPARE(linesOf(parsed.slides), lines);
+    }
 }
 
 void TestSongText::songsOfAFile()

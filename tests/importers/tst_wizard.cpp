@@ -102,6 +102,7 @@ class TestWizard : public QObject
 private Q_SLOTS:
     void initTestCase() { test::useEnglishPlurals(); }
     void steps();
+    void stepArrowsFollowTheReadingDirection();
     void queueHoldsEachPathOnce();
     void droppedFolderQueuesInNaturalOrder();
     void onePassImportsEveryItem();
@@ -144,6 +145,42 @@ void TestWizard::steps()
     next->click();
     next->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// The step arrows point on to the next step: leftwards when the interface is right to left.
+void TestWizard::stepArrowsFollowTheReadingDirection()
+{
+    EngineFixture f;
+    const auto arrows = [&f] {
+        ImportWizardDialog dialog(f.engine());
+        QList<QImage> pictures;
+        for (QLabel *arrow : dialog.findChildren<QLabel *>(QStringLiteral("ImportStepArrow")))
+            pictures.append(arrow->pixmap().toImage());
+        return pictures;
+    };
+    const QList<QImage> leftToRight = arrows();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QList<QImage> rightToLeft = arrows();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(leftToRight.size(), 3);
+    QCOMPARE(rightToLeft.size(), 3);
+    // A chevron's point is the ink of its middle rows: right of centre for ">", left for "<".
+    const auto pointX = [](const QImage &image) {
+        double sum = 0;
+        double weight = 0;
+        for (int y = image.height() * 2 / 5; y <= image.height() * 3 / 5; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                sum += alpha * (x + 0.5);
+                weight += alpha;
+            }
+        }
+        return weight > 0 ? sum / weight / image.width() : 0.5;
+    };
+    for (const QImage &arrow : leftToRight)
+        QVERIFY2(pointX(arrow) > 0.55, qPrintable(QString::number(pointX(arrow))));
+    for (const QImage &arrow : rightToLeft)
+        QVERIFY2(pointX(arrow) < 0.45, qPrintable(QString::number(pointX(arrow))));
 }
 
 void TestWizard::queueHoldsEachPathOnce()

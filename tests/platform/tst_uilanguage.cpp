@@ -22,6 +22,8 @@ private Q_SLOTS:
     void missingFileStaysEnglish();
     void countedTexts_data();
     void countedTexts();
+    void numbersInTheInterfaceLanguage_data();
+    void numbersInTheInterfaceLanguage();
 
 private:
     test::TempHome m_home;
@@ -51,6 +53,11 @@ void TestUiLanguage::table()
                      qPrintable(language.code));
     }
     QCOMPARE(rightToLeft, 1);
+    // Portugal's churches get the Brazilian texts, and the language choice says so.
+    const auto portuguese = std::find_if(languages.cbegin(), languages.cend(),
+                                         [](const UiLanguage &l) { return l.code == u"pt"; });
+    QVERIFY(portuguese != languages.cend());
+    QCOMPARE(portuguese->nativeName, QStringLiteral("Português (Brasil)"));
     QCOMPARE(beta, (QStringList{QStringLiteral("ha"), QStringLiteral("ig"), QStringLiteral("sw")}));
 }
 
@@ -184,6 +191,44 @@ void TestUiLanguage::countedTexts()
     QCOMPARE(QCoreApplication::translate("qiv::EditWorkspace", "%1 · %n slide(s)", nullptr, count)
                      .arg(QStringLiteral("song")),
              text);
+}
+
+void TestUiLanguage::numbersInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("de on an English system")
+            << "de" << QLocale(QLocale::English, QLocale::UnitedStates) << "de_DE"
+            << "2,5";
+    QTest::newRow("en on a German system")
+            << "en" << QLocale(QLocale::German, QLocale::Germany) << "en_US"
+            << "2.5";
+    QTest::newRow("pt keeps Portugal's forms")
+            << "pt" << QLocale(QLocale::Portuguese, QLocale::Portugal) << "pt_PT"
+            << "2,5";
+    QTest::newRow("en keeps Britain's forms")
+            << "en" << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en_GB"
+            << "2.5";
+    QTest::newRow("ar") << "ar" << QLocale(QLocale::English, QLocale::UnitedStates) << "ar_EG"
+                        << QString::fromUtf8("٢٫٥");
+    QTest::newRow("zh-Hant") << "zh-Hant"
+                             << QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript,
+                                        QLocale::China)
+                             << "zh_TW"
+                             << "2.5";
+}
+
+void TestUiLanguage::numbersInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, system);
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
+    const QLocale chosen = interfaceLocale(language, system);
+    QCOMPARE(chosen.name(), locale);
+    QCOMPARE(chosen.toString(2.5, 'f', 1), number);
 }
 
 QTEST_MAIN(TestUiLanguage)

@@ -68,13 +68,14 @@ void TestAliases::builtInRows()
 void TestAliases::bookAliasSources()
 {
     QCOMPARE(extraLanguageBookAliases(QStringLiteral("1 Samuel")),
-             (QStringList{"1 sama'ila", "sama'ila na farko", "sama'ila ta farko",
-                          u"サムエル記上"_qs, u"サムエル記第一"_qs, "1 samweli", "samweli wa kwanza",
-                          "1 samueli", "samueli kinni", "samueli kini", "samueli kiini",
-                          u"撒母耳記上"_qs}));
+             (QStringList{"1 sama'ila", "sama'ila na farko", "sama'ila ta farko", "1 samuel",
+                          "1 samuele", u"サムエル記上"_qs, u"サムエル記第一"_qs, "1 samuel",
+                          "1 samweli", "samweli wa kwanza", u"1 самуїлова"_qs, "1 samueli",
+                          "samueli kinni", "samueli kini", "samueli kiini", u"撒母耳記上"_qs}));
     QCOMPARE(extraLanguageBookAliases(QStringLiteral("2 Samuel")),
-             (QStringList{"2 sama'ila", u"サムエル記下"_qs, u"サムエル記第二"_qs, "2 samweli",
-                          "samweli wa pili", "2 samueli", "samueli keji", u"撒母耳記下"_qs}));
+             (QStringList{"2 sama'ila", "2 samuel", "2 samuele", u"サムエル記下"_qs,
+                          u"サムエル記第二"_qs, "2 samuel", "2 samweli", "samweli wa pili",
+                          u"2 самуїлова"_qs, "2 samueli", "samueli keji", u"撒母耳記下"_qs}));
     const QStringList matthew = aliasesForBook(QStringLiteral("Matthew"));
     QVERIFY(matthew.contains(QStringLiteral("от матфея")));
     QVERIFY(matthew.contains(QStringLiteral("матфея")));

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void written();
     void japaneseAndTraditionalChinese_data();
     void japaneseAndTraditionalChinese();
+    void indonesianItalianRomanianUkrainian_data();
+    void indonesianItalianRomanianUkrainian();
     void theReferenceBoxExampleParses_data();
     void theReferenceBoxExampleParses();
 };
@@ -444,6 +446,89 @@ namespace {
 
 // Every book as Japanese and Traditional Chinese Bibles print it, in canonical order, with the
 // usual short forms in Japanese ("ヨハネ 3:16").
+// The name each book has in the common Indonesian, Italian, Romanian and Ukrainian Bibles.
+struct EuropeanAndIndonesianBook
+{
+    const char *book;
+    const char16_t *indonesian;
+    const char16_t *italian;
+    const char16_t *romanian;
+    const char16_t *ukrainian;
+};
+
+const EuropeanAndIndonesianBook kMoreBooks[] = {
+        {"Genesis", u"Kejadian", u"Genesi", u"Geneza", u"Буття"},
+        {"Exodus", u"Keluaran", u"Esodo", u"Exodul", u"Вихід"},
+        {"Leviticus", u"Imamat", u"Levitico", u"Leviticul", u"Левит"},
+        {"Numbers", u"Bilangan", u"Numeri", u"Numeri", u"Числа"},
+        {"Deuteronomy", u"Ulangan", u"Deuteronomio", u"Deuteronomul", u"Повторення Закону"},
+        {"Joshua", u"Yosua", u"Giosuè", u"Iosua", u"Ісус Навин"},
+        {"Judges", u"Hakim-hakim", u"Giudici", u"Judecători", u"Суддів"},
+        {"Ruth", u"Rut", u"Rut", u"Rut", u"Рут"},
+        {"1 Samuel", u"1 Samuel", u"1 Samuele", u"1 Samuel", u"1 Самуїлова"},
+        {"2 Samuel", u"2 Samuel", u"2 Samuele", u"2 Samuel", u"2 Самуїлова"},
+        {"1 Kings", u"1 Raja-raja", u"1 Re", u"1 Împărați", u"1 Царів"},
+        {"2 Kings", u"2 Raja-raja", u"2 Re", u"2 Împărați", u"2 Царів"},
+        {"1 Chronicles", u"1 Tawarikh", u"1 Cronache", u"1 Cronici", u"1 Хронік"},
+        {"2 Chronicles", u"2 Tawarikh", u"2 Cronache", u"2 Cronici", u"2 Хронік"},
+        {"Ezra", u"Ezra", u"Esdra", u"Ezra", u"Ездра"},
+        {"Nehemiah", u"Nehemia", u"Neemia", u"Neemia", u"Неемія"},
+        {"Esther", u"Ester", u"Ester", u"Estera", u"Естер"},
+        {"Job", u"Ayub", u"Giobbe", u"Iov", u"Йов"},
+        {"Psalms", u"Mazmur", u"Salmi", u"Psalmii", u"Псалми"},
+        {"Proverbs", u"Amsal", u"Proverbi", u"Proverbe", u"Приповісті"},
+        {"Ecclesiastes", u"Pengkhotbah", u"Qoèlet", u"Eclesiastul", u"Екклезіяст"},
+        {"Song of Solomon", u"Kidung Agung", u"Cantico dei Cantici", u"Cântarea Cântărilor",
+         u"Пісня над піснями"},
+        {"Isaiah", u"Yesaya", u"Isaia", u"Isaia", u"Ісая"},
+        {"Jeremiah", u"Yeremia", u"Geremia", u"Ieremia", u"Єремія"},
+        {"Lamentations", u"Ratapan", u"Lamentazioni", u"Plângerile lui Ieremia", u"Плач Єремії"},
+        {"Ezekiel", u"Yehezkiel", u"Ezechiele", u"Ezechiel", u"Єзекіїль"},
+        {"Daniel", u"Daniel", u"Daniele", u"Daniel", u"Даниїл"},
+        {"Hosea", u"Hosea", u"Osea", u"Osea", u"Осія"},
+        {"Joel", u"Yoel", u"Gioele", u"Ioel", u"Йоіл"},
+        {"Amos", u"Amos", u"Amos", u"Amos", u"Амос"},
+        {"Obadiah", u"Obaja", u"Abdia", u"Obadia", u"Овдій"},
+        {"Jonah", u"Yunus", u"Giona", u"Iona", u"Йона"},
+        {"Micah", u"Mikha", u"Michea", u"Mica", u"Михей"},
+        {"Nahum", u"Nahum", u"Naum", u"Naum", u"Наум"},
+        {"Habakkuk", u"Habakuk", u"Abacuc", u"Habacuc", u"Авакум"},
+        {"Zephaniah", u"Zefanya", u"Sofonia", u"Țefania", u"Софонія"},
+        {"Haggai", u"Hagai", u"Aggeo", u"Hagai", u"Огій"},
+        {"Zechariah", u"Zakharia", u"Zaccaria", u"Zaharia", u"Захарія"},
+        {"Malachi", u"Maleakhi", u"Malachia", u"Maleahi", u"Малахія"},
+        {"Matthew", u"Matius", u"Matteo", u"Matei", u"Від Матвія"},
+        {"Mark", u"Markus", u"Marco", u"Marcu", u"Від Марка"},
+        {"Luke", u"Lukas", u"Luca", u"Luca", u"Від Луки"},
+        {"John", u"Yohanes", u"Giovanni", u"Ioan", u"Від Івана"},
+        {"Acts", u"Kisah Para Rasul", u"Atti degli Apostoli", u"Faptele Apostolilor",
+         u"Дії апостолів"},
+        {"Romans", u"Roma", u"Romani", u"Romani", u"До римлян"},
+        {"1 Corinthians", u"1 Korintus", u"1 Corinzi", u"1 Corinteni", u"1 до коринтян"},
+        {"2 Corinthians", u"2 Korintus", u"2 Corinzi", u"2 Corinteni", u"2 до коринтян"},
+        {"Galatians", u"Galatia", u"Galati", u"Galateni", u"До галатів"},
+        {"Ephesians", u"Efesus", u"Efesini", u"Efeseni", u"До ефесян"},
+        {"Philippians", u"Filipi", u"Filippesi", u"Filipeni", u"До филип'ян"},
+        {"Colossians", u"Kolose", u"Colossesi", u"Coloseni", u"До колоссян"},
+        {"1 Thessalonians", u"1 Tesalonika", u"1 Tessalonicesi", u"1 Tesaloniceni",
+         u"1 до солунян"},
+        {"2 Thessalonians", u"2 Tesalonika", u"2 Tessalonicesi", u"2 Tesaloniceni",
+         u"2 до солунян"},
+        {"1 Timothy", u"1 Timotius", u"1 Timoteo", u"1 Timotei", u"1 до Тимофія"},
+        {"2 Timothy", u"2 Timotius", u"2 Timoteo", u"2 Timotei", u"2 до Тимофія"},
+        {"Titus", u"Titus", u"Tito", u"Tit", u"До Тита"},
+        {"Philemon", u"Filemon", u"Filemone", u"Filimon", u"До Филимона"},
+        {"Hebrews", u"Ibrani", u"Ebrei", u"Evrei", u"До євреїв"},
+        {"James", u"Yakobus", u"Giacomo", u"Iacov", u"Якова"},
+        {"1 Peter", u"1 Petrus", u"1 Pietro", u"1 Petru", u"1 Петра"},
+        {"2 Peter", u"2 Petrus", u"2 Pietro", u"2 Petru", u"2 Петра"},
+        {"1 John", u"1 Yohanes", u"1 Giovanni", u"1 Ioan", u"1 Івана"},
+        {"2 John", u"2 Yohanes", u"2 Giovanni", u"2 Ioan", u"2 Івана"},
+        {"3 John", u"3 Yohanes", u"3 Giovanni", u"3 Ioan", u"3 Івана"},
+        {"Jude", u"Yudas", u"Giuda", u"Iuda", u"Юди"},
+        {"Revelation", u"Wahyu", u"Apocalisse", u"Apocalipsa", u"Об'явлення"},
+};
+
 struct EastAsianBook
 {
     const char *book;
@@ -528,6 +613,47 @@ void TestReferenceScan::japaneseAndTraditionalChinese()
     QTEST(joined(parseWrittenReferences(text)), "written");
 }
 
+void TestReferenceScan::indonesianItalianRomanianUkrainian_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    for (const EuropeanAndIndonesianBook &book : kMoreBooks) {
+        const QString expected = QString::fromLatin1(book.book) + QStringLiteral(" 1:1");
+        const std::pair<const char *, const char16_t *> names[] = {{"id", book.indonesian},
+                                                                   {"it", book.italian},
+                                                                   {"ro", book.romanian},
+                                                                   {"uk", book.ukrainian}};
+        for (const auto &[language, name] : names)
+            QTest::addRow("%s %s", language, book.book)
+                    << QString::fromUtf16(name) + QStringLiteral(" 1:1") << expected;
+    }
+    // The usual short forms, the names without "Від"/"До", and numbered books apart from their
+    // book.
+    QTest::newRow("id short John") << u"Yoh 3:16"_qs << "John 3:16";
+    QTest::newRow("id short Psalms") << u"Mzm 23:1"_qs << "Psalms 23:1";
+    QTest::newRow("id short Acts") << u"Kis 2:38"_qs << "Acts 2:38";
+    QTest::newRow("id short 1 Corinthians") << u"1 Kor 13:4"_qs << "1 Corinthians 13:4";
+    QTest::newRow("id 1 John is not John") << u"1 Yohanes 4:8"_qs << "1 John 4:8";
+    QTest::newRow("it short 1 John") << u"1 Gv 4:8"_qs << "1 John 4:8";
+    QTest::newRow("it Acts, short name") << u"Atti 2:38"_qs << "Acts 2:38";
+    QTest::newRow("it Ecclesiastes, older name") << u"Ecclesiaste 3:1"_qs << "Ecclesiastes 3:1";
+    QTest::newRow("it unaccented") << u"Giosue 1:9"_qs << "Joshua 1:9";
+    QTest::newRow("ro 1 John is not John") << u"1 Ioan 4:8"_qs << "1 John 4:8";
+    QTest::newRow("ro short Revelation") << u"Apoc 21:4"_qs << "Revelation 21:4";
+    QTest::newRow("ro 1 Kings") << u"1 Împărați 19:12"_qs << "1 Kings 19:12";
+    QTest::newRow("uk John without Від") << u"Івана 3:16"_qs << "John 3:16";
+    QTest::newRow("uk Romans without До") << u"Римлян 8:28"_qs << "Romans 8:28";
+    QTest::newRow("uk 1 John is not John") << u"1 Івана 4:8"_qs << "1 John 4:8";
+    QTest::newRow("uk short Genesis") << u"Бут 1:1"_qs << "Genesis 1:1";
+    QTest::newRow("uk apostrophe") << u"Об'явлення 21:4"_qs << "Revelation 21:4";
+}
+
+void TestReferenceScan::indonesianItalianRomanianUkrainian()
+{
+    QFETCH(QString, text);
+    QTEST(joined(parseWrittenReferences(text)), "written");
+}
+
 // The reference box shows "John 3:16" in the interface language: that example parses there.
 void TestReferenceScan::theReferenceBoxExampleParses_data()
 {
@@ -561,12 +687,6 @@ void TestReferenceScan::theReferenceBoxExampleParses()
     QFETCH(QString, example);
     if (example.isEmpty())
         QSKIP("not translated");
-    // The parser does not know these languages' book names yet.
-    const QString language = QString::fromLatin1(QTest::currentDataTag());
-    for (const char *unknown : {"qiv_id.ts", "qiv_it.ts", "qiv_ro.ts", "qiv_uk.ts"}) {
-        if (language == QLatin1String(unknown))
-            QSKIP("no book names for this language");
-    }
     QCOMPARE(joined(parseWrittenReferences(example)), QStringLiteral("John 3:16"));
 }
 

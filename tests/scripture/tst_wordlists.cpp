@@ -53,7 +53,8 @@ static QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
 void TestWordLists::rawLists()
 {
     const SpokenWordLists &lists = spokenWordLists();
-    QCOMPARE(lists.books.keys(), (QStringList{"ha", "ig", "ja", "sw", "yo", "zh-Hant"}));
+    QCOMPARE(lists.books.keys(),
+             (QStringList{"ha", "id", "ig", "it", "ja", "ro", "sw", "uk", "yo", "zh-Hant"}));
     int names = 0;
     for (const QStringList &list : lists.books.value("yo"))
         names += list.size();
@@ -75,7 +76,7 @@ void TestWordLists::rawLists()
                                             "aya", "ẹsẹ", "ese"}));
     QCOMPARE(lists.fillers, (QStringList{"na", "ta", "nke", "ya", "wa", "la", "cha", "ninu"}));
     QCOMPARE(lists.numberJoins, (QStringList{"و", "da", "sha", "na", "na"}));
-    QCOMPARE(lists.verseRequired.size(), 24);
+    QCOMPARE(lists.verseRequired.size(), 38);
     QCOMPARE(lists.verseRequired.front(), QStringLiteral("Kutoka"));
     QCOMPARE(lists.numberedBookSuffixes.value("ig").value("1"), QStringList{"nke mbụ"});
     QCOMPARE(lists.numberedBookSuffixes.value("ha").keys(), QStringList{"1"});

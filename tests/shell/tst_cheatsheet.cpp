@@ -1,6 +1,7 @@
-#include "shell/cheatsheetdialog.h"
 #include "platform/uilanguage.h"
+#include "shell/cheatsheetdialog.h"
 #include "support/temphome.h"
+#include "ui/labels.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -69,8 +70,10 @@ void TstCheatSheet::sections()
         QVERIFY(caption->styleSheet().contains(u"#c8102e"_qs));
     }
     // Everything else is the same in either direction.
-    for (const char *chip : {"B  or  .", "→", "←", "Ctrl+Shift+,", "F5", "Ctrl+?"})
-        QVERIFY2(labelWithText(sheet, QString::fromUtf8(chip)), chip);
+    QVERIFY(labelWithText(sheet, QStringLiteral("B  or  .")));
+    // Key chips are marked to read in their own order right to left too.
+    for (const char *chip : {"→", "←", "Ctrl+Shift+,", "F5", "Ctrl+?"})
+        QVERIFY2(labelWithText(sheet, shortcutLabel(QString::fromUtf8(chip))), chip);
     QVERIFY(labelWithText(sheet, u"Hold detection (still listening; the screens are yours)"_qs));
 }
 

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void ndiLook();
     void composition();
     void venuePill();
+    void venuePillInTheInterfaceLanguage();
     void ndiPillCountsEnabledOutputs();
     void recPillRecordsASermon();
 
@@ -170,6 +171,19 @@ void TestStatusBar::venuePill()
     venue.clear();
     window.updateVenuePill();
     QCOMPARE(text->text(), QStringLiteral("NO VENUE"));
+}
+
+// The pill's texts go through a helper of their file; with the real German catalogue they
+// are looked up under the context the catalogue holds them in, and show in German.
+void TestStatusBar::venuePillInTheInterfaceLanguage()
+{
+    test::useInterfaceLanguage("de");
+    const VenuePillLook none = venuePillLook(QString());
+    const VenuePillLook named = venuePillLook(QStringLiteral("Kapelle"));
+    test::useEnglishPlurals();
+    QCOMPARE(none.text, QStringLiteral("KEIN ORT"));
+    QCOMPARE(none.toolTip, QStringLiteral("Ort wählen (Ctrl+Shift+V)"));
+    QVERIFY2(named.toolTip.startsWith(QStringLiteral("Ort: Kapelle")), qPrintable(named.toolTip));
 }
 
 void TestStatusBar::ndiPillCountsEnabledOutputs()

@@ -11,4 +11,9 @@ void useEnglishPlurals()
     installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
 }
 
+void useInterfaceLanguage(const char *code)
+{
+    installTranslators(QString::fromLatin1(code), QStringLiteral(QIV_TRANSLATIONS_DIR));
+}
+
 } // namespace qiv::test

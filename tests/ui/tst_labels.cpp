@@ -3,11 +3,14 @@
 #include "support/temphome.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
+#include "ui/menushortcuts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -29,6 +32,9 @@ private Q_SLOTS:
     void hairlinesFollowTheirCell();
     void buttons();
     void styleSheetSetOnlyWhenItChanges();
+    void shortcutsReadInTheirOwnOrder_data();
+    void shortcutsReadInTheirOwnOrder();
+    void rightToLeftMenusMarkTheirShortcuts();
 
 private:
     test::TempHome m_home;
@@ -219,6 +225,62 @@ void TestLabels::styleSheetSetOnlyWhenItChanges()
     setStyleSheetWhenChanged(label, QStringLiteral("color:#ff22c55e;background:transparent;"));
     QVERIFY(changes.count > once);
     QCOMPARE(label->styleSheet(), QStringLiteral("color:#ff22c55e;background:transparent;"));
+}
+
+void TestLabels::shortcutsReadInTheirOwnOrder_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("comma") << "Ctrl+,";
+    QTest::newRow("question mark") << "Ctrl+?";
+    QTest::newRow("three keys") << "Ctrl+Shift+,";
+}
+
+// In a right-to-left label "Ctrl+," is shown as ",+Ctrl" unless marked: its first key
+// must stay left of its last character.
+void TestLabels::shortcutsReadInTheirOwnOrder()
+{
+    QFETCH(QString, keys);
+    const auto xOf = [](const QString &text, qsizetype index) {
+        QTextLayout layout(text, QFont());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        return line.cursorToX(int(index));
+    };
+    // Unmarked, the punctuation moves to the far end: the fault the helper is for.
+    QVERIFY(xOf(keys, 0) > xOf(keys, keys.size() - 1));
+    const QString shown = shortcutLabel(keys);
+    QCOMPARE(QString(shown).remove(QChar(0x200E)), keys);
+    QVERIFY(xOf(shown, 1) < xOf(shown, shown.size() - 2));
+    QCOMPARE(shortcutLabel(QString()), QString());
+}
+
+// An Arabic menu opens with its entries' shortcuts marked to read "Ctrl+,"; a menu left to
+// right keeps Qt's own text, and the entry's name comes back without the shortcut.
+void TestLabels::rightToLeftMenusMarkTheirShortcuts()
+{
+    MenuShortcutOrder order;
+    qApp->installEventFilter(&order);
+    QMenu arabic;
+    arabic.setLayoutDirection(Qt::RightToLeft);
+    QAction *preferences = arabic.addAction(QStringLiteral("التفضيلات…"));
+    preferences->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    QAction *plain = arabic.addAction(QStringLiteral("خروج"));
+    QMenu english;
+    QAction *quit = english.addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    arabic.popup(QPoint(10, 10));
+    english.popup(QPoint(300, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&arabic));
+    qApp->removeEventFilter(&order);
+    QCOMPARE(preferences->text(), QStringLiteral("التفضيلات…\t") + shortcutLabel(QStringLiteral("Ctrl+,")));
+    QCOMPARE(withoutShortcutText(preferences->text()), QStringLiteral("التفضيلات…"));
+    QCOMPARE(plain->text(), QStringLiteral("خروج"));
+    QCOMPARE(quit->text(), QStringLiteral("Quit"));
 }
 
 QTEST_MAIN(TestLabels)

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -145,6 +146,7 @@ private slots:
     void clickOnLowerThirdCue();
     void foldingHidesBodyWithoutRebuild();
     void deleteButtonRemovesCue();
+    void rightToLeftMirrorsRowsAndHeadings();
     void stepRepaintsOnlyChangedRows();
     void planEditTouchesOnlyChangedRows();
 
@@ -453,6 +455,55 @@ void TestCuePlan::deleteButtonRemovesCue()
     QVERIFY(sidebar.currentCueId().isEmpty());
     QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
     QCOMPARE(rows(sidebar).size(), 1);
+}
+
+// Arabic: the live bar, the row's parts and the heading's count change sides, and the
+// delete button is where it is painted.
+void TestCuePlan::rightToLeftMirrorsRowsAndHeadings()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    engine->goLive(0, 0);
+    CuePlanSidebar sidebar(engine);
+    sidebar.setLayoutDirection(Qt::RightToLeft);
+    show(sidebar);
+
+    const int row = rowsOf(sidebar, a).first();
+    const QRect rect = rectOf(sidebar, row);
+    const CueRowParts ltr = CueRowDelegate::rowParts(rect, stateOf(sidebar, row));
+    const CueRowParts rtl
+            = CueRowDelegate::rowParts(rect, stateOf(sidebar, row), Qt::RightToLeft);
+    QCOMPARE(rtl.mark, QStyle::visualRect(Qt::RightToLeft, rect, ltr.mark));
+    QVERIFY(rtl.mark.left() > rtl.title.right());
+    QVERIFY(rtl.remove.right() < rtl.title.left());
+    QCOMPARE(sidebar.cueView()->deleteButtonRect(row), rtl.remove);
+
+    const QImage picture = sidebar.cueView()->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const auto at = [&](QPoint p) { return picture.pixelColor(int(p.x() * ratio), int(p.y() * ratio)); };
+    const QColor rightBar = at(QPoint(rect.right() - 1, rect.center().y()));
+    QVERIFY2(rightBar.red() > 150 && rightBar.green() < 60, qPrintable(rightBar.name()));
+    const QColor leftEdge = at(QPoint(rect.left() + 2, rect.center().y()));
+    QVERIFY2(leftEdge.red() < 150, qPrintable(leftEdge.name()));
+
+    // The "ALL CUES" heading reads from the right: its chevron and name fill the right half.
+    const QRect heading = rectOf(sidebar, 0);
+    int left = 0;
+    int right = 0;
+    for (int x = heading.left(); x <= heading.right(); ++x) {
+        for (int y = heading.top(); y <= heading.bottom(); ++y) {
+            if (at(QPoint(x, y)).lightness() > 80)
+                ++(x < heading.center().x() ? left : right);
+        }
+    }
+    QVERIFY2(right > 2 * left, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+
+    answerNextBox(QStringLiteral("Delete"));
+    QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rtl.remove.center());
+    QVERIFY(!engine->findCue(a));
+    QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
 }
 
 void TestCuePlan::stepRepaintsOnlyChangedRows()

@@ -125,11 +125,11 @@ QString DetectionController::certaintyWord(int level)
 {
     switch (level) {
     case 0:
-        return trc("sure");
+        return trc(QT_TRANSLATE_NOOP("DetectionController", "sure"));
     case 1:
-        return trc("guessing");
+        return trc(QT_TRANSLATE_NOOP("DetectionController", "guessing"));
     case 2:
-        return trc("unsure");
+        return trc(QT_TRANSLATE_NOOP("DetectionController", "unsure"));
     default:
         return {};
     }
@@ -526,7 +526,8 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     if (m_period.matchValid)
         evidence = {m_period.matchScore, m_period.matchIsLead, m_period.matchRatio, m_period.matchThreshold};
     PendingSuggestion suggestion;
-    suggestion.detail = trc("Song · %1").arg(certaintyWord(matchCertainty(evidence)));
+    suggestion.detail = trc(QT_TRANSLATE_NOOP("DetectionController", "Song · %1"))
+                                .arg(certaintyWord(matchCertainty(evidence)));
 
     QString title, cueId, libraryId;
     bool alreadyLive = false;
@@ -610,7 +611,9 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
         for (const QString &heard : m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4)))
             if (heldLineCount(heard, slides.at(slide)) >= 1)
                 m_linesOnLiveSlide.append(heard);
-    Q_EMIT autoMoved(trc("Matched %1 • %2%").arg(cue.title).arg(std::lround(confidence * 100)));
+    Q_EMIT autoMoved(trc(QT_TRANSLATE_NOOP("DetectionController", "Matched %1 • %2%"))
+                             .arg(cue.title)
+                             .arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
     m_songStartSlide = slide;
     Q_EMIT confidenceChanged(confidence);
@@ -746,7 +749,7 @@ void DetectionController::onAcousticMatch(const QString &title)
         return;
     PendingSuggestion suggestion;
     suggestion.text = cue.title;
-    suggestion.detail = trc("Song Bank");
+    suggestion.detail = trc(QT_TRANSLATE_NOOP("DetectionController", "Song Bank"));
     suggestion.cueId = cue.id;
     if (!gateMove(follow::takeSongOrOtherCue, suggestion))
         return;
@@ -754,7 +757,7 @@ void DetectionController::onAcousticMatch(const QString &title)
     m_lessonRecorder->noteAutoMove(cue.id);
     moveLive(cueIndex, 0);
     Q_EMIT jumped(cueIndex, 0, 1.0);
-    Q_EMIT autoMoved(trc("On screen: %1").arg(cue.title));
+    Q_EMIT autoMoved(trc(QT_TRANSLATE_NOOP("DetectionController", "On screen: %1")).arg(cue.title));
 }
 
 void DetectionController::onAcousticTiming(const QString &, double seconds)

@@ -44,9 +44,9 @@ constexpr qint32 formatVersion = 1;
 constexpr int entryBits = 22;
 constexpr quint32 frameMask = 0x3FFFFF;
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::SongBank", text);
+    return QCoreApplication::translate("qiv::SongBank", text, comment, n);
 }
 
 const std::vector<float> &hannWindow()
@@ -389,8 +389,9 @@ bool SongBank::addRecording(const QString &id, const QString &title, const QStri
                                       [&](const SongBankEntry &e) { return e.id == id; });
     if (!replaces && entries.size() >= maxEntries) {
         if (error)
-            *error = tr("The Song Bank is full: it holds at most %1 recordings. Remove one to add another.")
-                             .arg(maxEntries);
+            *error = tr("The Song Bank is full: it holds at most %n recordings. Remove one to add "
+                        "another.",
+                        nullptr, int(maxEntries));
         return false;
     }
     remove(id);

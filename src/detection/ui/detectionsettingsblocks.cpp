@@ -1,5 +1,6 @@
 #include "detection/ui/detectionsettingsblocks.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -39,7 +40,7 @@ QString argb(const QColor &colour)
 
 QLabel *sectionHeader(const QString &text)
 {
-    QLabel *label = uiLabel(text.toUpper(), 11, white(153), false);
+    QLabel *label = uiLabel(upperCaseLabel(text), 11, white(153), false);
     QFont font = uiFont(11);
     font.setWeight(QFont::DemiBold);
     if (!isRightToLeftUiLanguage())

@@ -1,5 +1,6 @@
 #include "detection/ui/setlistsuggesterdialog.h"
 #include "detection/ui/toolsdialogframe.h"
+#include "model/labelcase.h"
 
 #include "engine/revozoruvengine.h"
 #include "help/helpwindow.h"
@@ -168,7 +169,7 @@ void SetlistSuggesterDialog::rebuildSuggestions()
             if (!group) {
                 group = new QVBoxLayout;
                 group->setSpacing(6);
-                QLabel *heading = monoLabel(setlist::positionName(position).toUpper(), 9, 1,
+                QLabel *heading = monoLabel(upperCaseLabel(setlist::positionName(position)), 9, 1,
                                             white(115));
                 heading->setObjectName(QStringLiteral("setlistHeading"));
                 group->addWidget(heading);

@@ -3,6 +3,7 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/clearlayout.h"
@@ -62,7 +63,7 @@ void ScreenSetupDialog::rebuildLeftPane()
         }
         for (const Screen &screen : std::as_const(screens)) {
             if (screens.size() >= 2) {
-                QLabel *caption = setupMonoLabel(screen.name.toUpper(), 9, 1, 120);
+                QLabel *caption = setupMonoLabel(upperCaseLabel(screen.name), 9, 1, 120);
                 caption->setObjectName(QStringLiteral("ScreenCaption"));
                 caption->setContentsMargins(8, 4, 0, 0);
                 layout->addWidget(caption);

@@ -3,6 +3,7 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "audio/outputbus.h"
+#include "model/labelcase.h"
 #include "outputs/cornerpineditor.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
@@ -58,7 +59,7 @@ void ScreenSetupDialog::addInfoRow(QVBoxLayout *layout, const QString &label, co
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
-    QLabel *caption = setupMonoLabel(label.toUpper(), 9, 1.5, 102);
+    QLabel *caption = setupMonoLabel(upperCaseLabel(label), 9, 1.5, 102);
     caption->setFixedWidth(90);
     elideToWidth(caption);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

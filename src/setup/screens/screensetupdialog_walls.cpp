@@ -3,6 +3,7 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/labelcase.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/clearlayout.h"
@@ -299,7 +300,7 @@ void ScreenSetupDialog::addEngineSliceSection(QVBoxLayout *layout)
     rowLayout->setSpacing(6);
     const auto write = [this, key](SplitSlice changed) { writeSlice(key, changed); };
     addSliceStepper(
-            rowLayout, tr("%1 slices").arg(slice.count), slice.count > 2, slice.count < 8,
+            rowLayout, tr("%n slices", nullptr, slice.count), slice.count > 2, slice.count < 8,
             [slice, write] {
                 SplitSlice s = slice; // fewerSlices
                 s.count = std::max(s.count - 1, 2);
@@ -383,7 +384,7 @@ void ScreenSetupDialog::addSliceSliderRow(QVBoxLayout *layout, const QString &la
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(6);
-    QLabel *caption = setupMonoLabel(label.toUpper(), 9, 1.5, 130);
+    QLabel *caption = setupMonoLabel(upperCaseLabel(label), 9, 1.5, 130);
     caption->setMinimumWidth(80);
     rowLayout->addWidget(caption);
     auto *slider = new QSlider(Qt::Horizontal);
@@ -429,8 +430,8 @@ void ScreenSetupDialog::addSettingsSliceSection(QVBoxLayout *layout)
     const int displays = settings.value(mirrorsKeyOf(selectedRole)).toStringList().size() + 1;
     layout->addWidget(setupMonoLabel(tr("SPLIT SLICE"), 10, 1.5, 140));
     QLabel *text = uiLabel(
-            tr("%1 slices — this display is slice 1 of %1. Order follows the screen list.")
-                    .arg(displays),
+            tr("%n slices — this display is slice 1 of %n. Order follows the screen list.", nullptr,
+               int(displays)),
             11, white(150), true);
     text->setObjectName(QStringLiteral("WallText"));
     layout->addWidget(text);

@@ -2,6 +2,7 @@
 
 #include "setup/stage/stagedisplaylayouteditor.h"
 
+#include "model/labelcase.h"
 #include "outputs/stagelayoutrenderer.h"
 #include "setup/stage/stagelayoutcanvas.h"
 #include "ui/clearlayout.h"
@@ -299,7 +300,7 @@ void StageDisplayLayoutEditor::rebuildInspector()
             object->scaling = scaling;
             commit();
         });
-        addRow({sectionLabel(tr("Scaling").toUpper()), modes}, false);
+        addRow({sectionLabel(upperCaseLabel(tr("Scaling"))), modes}, false);
 
         if (effective.mode != TextScalingMode::none) {
             const auto bound = [](int low, double value) {
@@ -327,10 +328,10 @@ void StageDisplayLayoutEditor::rebuildInspector()
             });
             auto *row = new QHBoxLayout;
             row->setContentsMargins(0, 0, 0, 0);
-            row->addWidget(sectionLabel(tr("Min").toUpper()));
+            row->addWidget(sectionLabel(upperCaseLabel(tr("Min"))));
             row->addWidget(minBox, 1);
             row->addSpacing(8);
-            row->addWidget(sectionLabel(tr("Max").toUpper()));
+            row->addWidget(sectionLabel(upperCaseLabel(tr("Max"))));
             row->addWidget(maxBox, 1);
             column->addLayout(row);
         }

@@ -114,7 +114,8 @@ bool VenueFloorplanCanvas::event(QEvent *event)
     QString zoneId;
     int index = -1;
     if (hitListener(help->pos())) {
-        text = editorText("Listener position — drag to relocate");
+        text = editorText(QT_TRANSLATE_NOOP("qiv::StageLayoutEditor",
+                                            "Listener position — drag to relocate"));
     } else if (speakerAt(help->pos(), zoneId, index)) {
         QString name;
         for (const Zone &zone : m_editor->profile().roomModel->zones) {
@@ -123,7 +124,9 @@ bool VenueFloorplanCanvas::event(QEvent *event)
                 break;
             }
         }
-        text = editorText("Speaker %1 in %2").arg(index + 1).arg(name);
+        text = editorText(QT_TRANSLATE_NOOP("qiv::StageLayoutEditor", "Speaker %1 in %2"))
+                       .arg(index + 1)
+                       .arg(name);
     }
     if (text.isEmpty())
         QToolTip::hideText();
@@ -220,10 +223,11 @@ void VenueFloorplanCanvas::paintEvent(QPaintEvent *)
         back.drawRoundedRect(frame, 4, 4);
         back.setFont(monoFont(9, m_rightToLeft ? 0 : 2));
         back.setPen(QColor(255, 255, 255, 102));
-        back.drawText(QRectF(0, 4, width(), 14), Qt::AlignHCenter | Qt::AlignTop, editorText("STAGE"));
+        back.drawText(QRectF(0, 4, width(), 14), Qt::AlignHCenter | Qt::AlignTop,
+                      editorText(QT_TRANSLATE_NOOP("qiv::StageLayoutEditor", "STAGE")));
         back.setPen(QColor(255, 255, 255, 77));
         back.drawText(QRectF(0, height() - 18, width(), 14), Qt::AlignHCenter | Qt::AlignBottom,
-                      editorText("REAR"));
+                      editorText(QT_TRANSLATE_NOOP("qiv::StageLayoutEditor", "REAR")));
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);

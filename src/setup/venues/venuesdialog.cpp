@@ -3,6 +3,7 @@
 #include "audio/audiorouter.h"
 #include "engine/screenmodel.h"
 #include "help/helpwindow.h"
+#include "model/labelcase.h"
 #include "scripture/spokenlanguages.h"
 #include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuestore.h"
@@ -81,7 +82,7 @@ QHBoxLayout *makeVenueRow(const QString &key, const QString &value)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    QLabel *keyLabel = monoLabel(key.toUpper(), 9, spacing(1), white(115));
+    QLabel *keyLabel = monoLabel(upperCaseLabel(key), 9, spacing(1), white(115));
     keyLabel->setFixedWidth(80);
     keyLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(keyLabel, 0, Qt::AlignTop);

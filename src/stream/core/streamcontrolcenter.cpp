@@ -279,13 +279,13 @@ QString StreamControlCenter::actionLabel(StreamAction action)
 {
     switch (action) {
     case StreamAction::goLive:
-        return translated("Go live");
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "Go live"));
     case StreamAction::endStream:
-        return translated("End stream");
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "End stream"));
     case StreamAction::startRecording:
-        return translated("Start recording");
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "Start recording"));
     case StreamAction::stopRecording:
-        return translated("Stop recording");
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "Stop recording"));
     }
     return {};
 }
@@ -294,16 +294,21 @@ QString StreamControlCenter::sourceLabel(const StreamControlSource &source)
 {
     switch (source.kind) {
     case StreamControlSource::Kind::cue:
-        return translated("Cue “%1”").arg(source.detail);
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "Cue “%1”")).arg(source.detail);
     case StreamControlSource::Kind::macro:
-        return translated("Macro “%1”").arg(source.detail);
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "Macro “%1”"))
+                .arg(source.detail);
     case StreamControlSource::Kind::phoneRemote:
-        return source.detail.isEmpty() ? translated("The phone remote")
-                                       : translated("The phone remote (%1)").arg(source.detail);
+        return source.detail.isEmpty()
+                       ? translated(QT_TRANSLATE_NOOP("StreamControlCenter", "The phone remote"))
+                       : translated(
+                                 QT_TRANSLATE_NOOP("StreamControlCenter", "The phone remote (%1)"))
+                                 .arg(source.detail);
     case StreamControlSource::Kind::schedule:
-        return translated("The schedule (%1)").arg(source.detail);
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "The schedule (%1)"))
+                .arg(source.detail);
     case StreamControlSource::Kind::scene:
-        return translated("A scene");
+        return translated(QT_TRANSLATE_NOOP("StreamControlCenter", "A scene"));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -897,8 +898,9 @@ Verdict verdictFor(ServerKind kind, const Measurement &measurement, int needKbps
 
 QString reportLine(const DestinationResult &row)
 {
-    const QString upload = QString::number(row.uploadKbps.value_or(0) / 1000.0, 'f', 1);
-    const QString need = QString::number(row.needKbps / 1000.0, 'f', 1);
+    const QLocale locale;
+    const QString upload = locale.toString(row.uploadKbps.value_or(0) / 1000.0, 'f', 1);
+    const QString need = locale.toString(row.needKbps / 1000.0, 'f', 1);
     switch (row.verdict) {
     case Verdict::ok:
         if (row.kind == ServerKind::twitch)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -260,24 +261,24 @@ QString encoderLabel(const QString &encoder)
     if (encoder == QLatin1String("mf"))
         return QStringLiteral("Media Foundation");
     if (encoder == QLatin1String("software"))
-        return videoTr("Software (processor)");
-    return videoTr("Automatic");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Software (processor)"));
+    return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Automatic"));
 }
 
 QString encoderLabelFor(const QString &encoder, const QString &codec)
 {
     if (encoder == QLatin1String("software") && codec == QLatin1String("av1"))
-        return videoTr("Software (SVT-AV1)");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Software (SVT-AV1)"));
     return encoderLabel(encoder);
 }
 
 QString qualityLabel(const QString &quality)
 {
     if (quality == QLatin1String("speed"))
-        return videoTr("Speed");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Speed"));
     if (quality == QLatin1String("quality"))
-        return videoTr("Quality");
-    return videoTr("Balanced");
+        return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Quality"));
+    return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Balanced"));
 }
 
 QString profileLabel(const QString &profile)
@@ -291,8 +292,9 @@ QString profileLabel(const QString &profile)
 
 QString rateControlLabel(const QString &rateControl)
 {
-    return rateControl == QLatin1String("vbr") ? videoTr("Variable (VBR)")
-                                               : videoTr("Constant (CBR)");
+    return rateControl == QLatin1String("vbr")
+                   ? videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Variable (VBR)"))
+                   : videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "Constant (CBR)"));
 }
 
 QString resolutionLabel(int height)
@@ -307,8 +309,9 @@ QString resolutionKey(int height)
 
 QString bitrateText(int kbps)
 {
-    const QString number = kbps % 1000 == 0 ? QString::number(kbps / 1000)
-                                            : QString::number(kbps / 1000.0, 'f', 1);
+    const QLocale locale;
+    const QString number = kbps % 1000 == 0 ? locale.toString(kbps / 1000)
+                                            : locale.toString(kbps / 1000.0, 'f', 1);
     return number + QStringLiteral(" Mb/s");
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -85,7 +86,7 @@ UploadNeedLines uploadNeedLines(const QList<StreamDestinationEntry> &destination
     QStringList parts;
     if (ready > 0)
         parts.append(QCoreApplication::translate("qiv", "Needs about %1 Mb/s of upload")
-                             .arg(QString::number(need / 1000.0, 'f', 1)));
+                             .arg(QLocale().toString(need / 1000.0, 'f', 1)));
     if (lastTestKbps > 0)
         parts.append(QCoreApplication::translate("qiv", "last test: %1 available")
                              .arg(bitrateText(lastTestKbps)));

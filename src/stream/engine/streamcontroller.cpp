@@ -610,7 +610,7 @@ void StreamController::scheduleReconnect()
             statuses = m_output->destinationStatus();
     }
     setStatus(Status::Error);
-    fail(tr("Stream reconnect gave up after %1 attempts.").arg(maxReconnectAttempts));
+    fail(tr("Stream reconnect gave up after %n attempts.", nullptr, int(maxReconnectAttempts)));
     // Nothing of the stream keeps running once it gave up.
     if (!endPumpAndOutput())
         fail(pumpStuckText());

@@ -18,7 +18,7 @@ QString tr(const char *text)
 
 QString megabits(int kbps)
 {
-    return QString::asprintf("%.1f Mb/s", kbps / 1000.0);
+    return QLocale().toString(kbps / 1000.0, 'f', 1) + QStringLiteral(" Mb/s");
 }
 
 QString uploadAdvice()

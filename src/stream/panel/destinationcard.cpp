@@ -1,5 +1,6 @@
 #include "stream/panel/destinationcard.h"
 
+#include "model/labelcase.h"
 #include "stream/core/streamsettings.h"
 #include "ui/fonts.h"
 
@@ -71,7 +72,7 @@ DestinationCardState destinationCardState(const StreamDestinationEntry &entry,
     } else {
         text = tr("Ready");
     }
-    return {text.toUpper(), colour};
+    return {upperCaseLabel(text), colour};
 }
 
 DestinationStatusMatch matchDestinationStatus(const QString &id,

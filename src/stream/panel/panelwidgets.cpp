@@ -1,5 +1,6 @@
 #include "stream/panel/panelwidgets.h"
 
+#include "model/labelcase.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
 
@@ -154,7 +155,7 @@ void stylePanelLineEdit(QLineEdit *edit)
 
 QLabel *pageCaption(const QString &text)
 {
-    return monoLabel(text.toUpper(), 10, 1.5, QColor(255, 255, 255, 128));
+    return monoLabel(upperCaseLabel(text), 10, 1.5, QColor(255, 255, 255, 128));
 }
 
 ElidedLabel *makeElidedLabel(const QString &text, int px, const QColor &colour)

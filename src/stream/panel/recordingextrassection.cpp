@@ -245,8 +245,8 @@ void RecordingExtrasSection::refresh()
     else if (!settings.value(QStringLiteral("recording/iso/outputs")).toStringList().isEmpty())
         status = tr("Starts and stops with Record Program. Every file begins on the same frame.");
     if (!isoRecording && program && program->lastParts().size() > 1) {
-        const QString parts = tr("The last recording was saved as %1 files.")
-                                      .arg(program->lastParts().size());
+        const QString parts = tr("The last recording was saved as %n files.", nullptr,
+                                 int(program->lastParts().size()));
         status = status.isEmpty() ? parts : status + QLatin1Char(' ') + parts;
     }
     m_isoStatus->setText(status);

@@ -1,5 +1,6 @@
 #include "stream/panel/sectionwidgets.h"
 
+#include "model/labelcase.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
@@ -26,7 +27,7 @@ QLabel *sectionMonoLabel(const QString &text, int pixelSize, const QColor &colou
 
 QLabel *sectionTitleLabel(const QString &text)
 {
-    QLabel *label = sectionMonoLabel(text.toUpper(), 12, QColor(0x8a, 0x8a, 0x8f), 1.5);
+    QLabel *label = sectionMonoLabel(upperCaseLabel(text), 12, QColor(0x8a, 0x8a, 0x8f), 1.5);
     QFont font = label->font();
     font.setWeight(QFont::DemiBold);
     label->setFont(font);

@@ -3,6 +3,7 @@
 
 #include "stream/panel/streampaneldialog.h"
 
+#include "model/labelcase.h"
 #include "stream/core/streamadvice.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/uploadseen.h"
@@ -258,7 +259,7 @@ void StreamPanelDialog::rebuildDestinations()
             font.setWeight(QFont::DemiBold);
             name->setFont(font);
             row->addWidget(name);
-            QLabel *state = plainMono(destinationStatusText(status).toUpper(), 12, 1, grade);
+            QLabel *state = plainMono(upperCaseLabel(destinationStatusText(status)), 12, 1, grade);
             state->setObjectName(QStringLiteral("DestinationState"));
             row->addWidget(state);
             row->addStretch(1);
@@ -283,7 +284,7 @@ void StreamPanelDialog::rebuildDestinations()
 
     m_addDestinationButton->setEnabled(!isStreaming
                                        && m_destinations.size() < kMostDestinations);
-    const QString plan = tr("Up to %1 places at once").arg(kMostDestinations);
+    const QString plan = tr("Up to %n places at once", nullptr, int(kMostDestinations));
     m_planLine->setText(plan);
     m_planLine->setToolTip(plan);
 }

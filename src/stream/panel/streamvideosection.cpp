@@ -1,5 +1,6 @@
 #include "stream/panel/streamvideosection.h"
 
+#include "model/labelcase.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/engine/streamvideojobs.h"
 #include "stream/panel/panelwidgets.h"
@@ -37,7 +38,8 @@ QWidget *captionedField(const QString &caption, QWidget *control)
     auto *layout = new QVBoxLayout(field);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(videoHintLabel(caption.toUpper(), 9, QColor(255, 255, 255, 115), false));
+    layout->addWidget(
+            videoHintLabel(upperCaseLabel(caption), 9, QColor(255, 255, 255, 115), false));
     layout->addWidget(control);
     return field;
 }

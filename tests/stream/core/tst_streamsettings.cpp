@@ -272,6 +272,19 @@ private Q_SLOTS:
         QTEST(qiv::bitrateText(kbps), "text");
     }
 
+    // The number follows the interface language's locale, the default one.
+    void bitrateTextInTheLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString german = qiv::bitrateText(4500);
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString arabic = qiv::bitrateText(2500);
+        QLocale::setDefault(before);
+        QCOMPARE(german, QStringLiteral("4,5 Mb/s"));
+        QCOMPARE(arabic, QString::fromUtf8("\u0662\u066b\u0665 Mb/s"));
+    }
+
     void labels()
     {
         QCOMPARE(resolutionLabel(2160), QStringLiteral("2160p (4K)"));
