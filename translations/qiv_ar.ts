@@ -127,6 +127,30 @@
         <source>%1 min ago</source>
         <translation>قبل %1 د</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -488,6 +512,49 @@
     <message>
         <source>Video</source>
         <translation>فيديو</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>إلى الهواء</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1455,10 +1522,6 @@
         <translation>NDI SDK غير مثبّت. انقر لرؤية تعليمات التثبيت.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 من %2 شاشات NDI ترسل.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI جاهز — اجعل وجهة شاشة ما NDI في إعداد الشاشات.</translation>
     </message>
@@ -1781,6 +1844,17 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>تعذّر قص الملف عند آخر جزء كامل منه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2628,10 +2702,6 @@
         <translation>كل الآيات</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 آيات</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   الآيات %2–%3</translation>
     </message>
@@ -2658,10 +2728,6 @@
     <message>
         <source>Hidden</source>
         <translation>مخفي</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 آيات محددة</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2820,6 +2886,28 @@
             <numerusform>%n نتائج</numerusform>
             <numerusform>%n نتيجةً</numerusform>
             <numerusform>%n نتيجة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4861,6 +4949,33 @@
         <source>STAGE</source>
         <translation>المنصة</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>الشاشة</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>المخرج</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4961,10 +5076,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• تُخطي %1 — لا كلمات فيه</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ استُورد %1 ← %2 (%3 أقسام، %4 أسطر) — المكتبة</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -5100,6 +5211,48 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n ترانيم</numerusform>
             <numerusform>%n ترنيمةً</numerusform>
             <numerusform>%n ترنيمة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5399,10 +5552,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>تعلّم التوقيت…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>إزالة %1 ترانيم من المكتبة</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>إزالة من المكتبة</translation>
     </message>
@@ -5423,6 +5572,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>هل تريد إزالة %n ترانيم من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
             <numerusform>هل تريد إزالة %n ترنيمةً من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
             <numerusform>هل تريد إزالة %n ترنيمة من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5756,10 +5916,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>تحرير المظاهر</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>حذف %1 قوالب</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>حذف القالب</translation>
     </message>
@@ -5780,10 +5936,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>حذف هذا القالب؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>حذف %1 قوالب؟ لا يمكن التراجع عن هذا.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>حذف القوالب</translation>
     </message>
@@ -5800,6 +5952,28 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n شاشات</numerusform>
             <numerusform>%n شاشة</numerusform>
             <numerusform>%n شاشة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>هل تريد حذف %n قوالب؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف قالب واحد؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف قالبين؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قوالب؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قالبًا؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قالب؟ لا يمكن التراجع عن ذلك.</numerusform>
         </translation>
     </message>
 </context>
@@ -6228,10 +6402,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>تحديد موقع الملف المفقود</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>أُعيد ربط %1 ملفات</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>عُثر أيضًا على ملفات مفقودة أخرى في %1.</translation>
     </message>
@@ -6266,10 +6436,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>حذف «%1» وكل ما فيه؟</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>ستُحذف أيضًا %1 قوائم تشغيل ومجلدات بداخله. تبقى الوسائط في المكتبة.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6362,6 +6528,28 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>لا توجد صور بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7633,10 +7821,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>لا نتائج.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 نتائج — انقر للإضافة إلى مكتبة الوسائط.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>يتعذّر إنشاء %1</translation>
     </message>
@@ -7655,6 +7839,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>تحتاج وسائط المكتبة الجاهزة إلى مفتاح API من Pixabay. أضفه باسم %1 (أو في متغير البيئة QIV_PIXABAY_KEY) — واحصل على مفتاح مجاني من %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8712,9 +8907,16 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>يبدأ ويتوقف مع «تسجيل البرنامج». يبدأ كل ملف على الإطار نفسه.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>حُفظ آخر تسجيل في %1 ملفات.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9600,10 +9802,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>جزء التقسيم</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 أجزاء</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>الجزء %1 / %2</translation>
     </message>
@@ -9646,10 +9844,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>اضغط «مجمّع» لضبط جزء هذه الشاشة هنا؛ ثم تعرض شاشاتها المرآة الصورة كاملة. للتقسيم على شاشات أكثر، أضفها عبر + ← مخرج آخر واضبط كلًا منها على «مجمّع».</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 أجزاء — هذه الشاشة هي الجزء 1 من %1. الترتيب يتبع قائمة الشاشات.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9843,6 +10037,28 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>ملء الشاشة الحقيقي</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9909,6 +10125,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>جارٍ التحميل…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>الآية %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10085,10 +10416,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>احتُفظ بـ %1 تغيير كنسخة</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>احتُفظ بـ %1 تغييرات كنسخ</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (نسخة %2)</translation>
     </message>
@@ -10099,6 +10426,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>انتهت مزامنة المكتبة. كان كل شيء محدّثًا بالفعل.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10236,10 +10574,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>لم يُعثر على ترجمة مسرحية في ذلك الملف.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>استُوردت %1 ترجمات مسرحية.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>فعّل المخرج ← تتبّع الشرائح بالصوت لتتبّع الممثلين.</translation>
     </message>
@@ -10298,10 +10632,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>ثقة التعرّف</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>أُضيفت %1 ترانيم من الملك العام إلى مكتبتك.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -11015,6 +11345,28 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>متابعة التشغيل</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11189,9 +11541,16 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>ذلك التسجيل قصير أو خافت جدًا لأخذ بصمته.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>بنك الترانيم ممتلئ: يتسع لـ %1 تسجيل على الأكثر. أزل واحدًا لإضافة آخر.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11869,6 +12228,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>%n منطقة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>المنصة</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12266,16 +12641,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>انقطع اتصال البث — جارٍ إعادة الاتصال…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>توقفت إعادة اتصال البث بعد %1 محاولات.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>توقفت محاولات إعادة الاتصال</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>تعذّر فتح جهاز الالتقاط: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12580,10 +12962,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>ابث إلى عدة أماكن معًا. يرمّز QIV الصورة مرة واحدة؛ وتحتاج كل وجهة إلى حصتها من سرعة الرفع.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>حتى %1 أماكن معًا</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12904,6 +13282,17 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>تخرج كلمات الترانيم والآيات بملء الشاشة. فعّل الأشرطة السفلية في قالب وأعطِ هذه الشاشة ذلك القالب لبث مظهر البث الإذاعي.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13326,6 +13715,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>قليلة هي أجهزة استقبال SRT التي تقبل AV1. أعطِ هذه الوجهة مخرج H.264 أو HEVC خاصًا بها، إلا إن كان جهازك يقبله.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>متوازن</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14953,10 +15374,6 @@ the current setup.</source>
         <translation>البث إلى عدة أماكن — ومواكبة السرعة</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %1 أماكن معًا. إن لم تواكب منصة ما فإنها تحمرّ وتلحق، والأخرى لا تتأثر. حتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك يتأخر أكثر فأكثر. حالة البث تظهر بنظرة.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>لوحة بث جديدة</translation>
     </message>
@@ -15152,6 +15569,17 @@ the current setup.</source>
         <source>Got it</source>
         <translation>فهمت</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -15165,14 +15593,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>لم أكتب أي كلمات. الصق الكلمات، أو اختر الترنيمة من مكتبتك أو من SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>حُذفت شرائح الكلمات: %1. كلماتها ليست في الكلمات التي لصقتها.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>حُذفت الشرائح: %1. مسودة الترنيمة تحوي عنوانها والكلمات التي لصقتها فقط.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -15189,10 +15609,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>كانت في شريحة «أرقام» أكثر من 3 أرقام، فانتقل الباقي إلى الشريحة التالية.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>قُصّر النص ليتسع على الشاشة: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -15221,10 +15637,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 طويل، فتعرض الشريحة أول 8 آيات منه.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>حُذفت الشرائح الفارغة: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -15269,6 +15681,50 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>أعاد «اسأل QIV» شيئًا لم يستطع استخدامه، حتى بعد محاولة ثانية. حاول مرة أخرى، أو أعد صياغة طلبك.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15425,10 +15881,6 @@ the current setup.</source>
         <translation>أُلغي</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>استُورد %1 من %2 ترانيم، ثم أُلغي</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>مرفوض: %1</translation>
     </message>
@@ -15466,6 +15918,17 @@ the current setup.</source>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>لم يُستورد %1: سيكون «%2» ترنيمة واحدة عدد أقسامها أكثر من %L3 أو عدد أسطرها أكثر من %L4، ولا توجد ترنيمة بهذا الطول. إذا كان الملف يحوي ترانيم كثيرة، فابدأ كل ترنيمة بـ {title:} أو {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15493,10 +15956,6 @@ the current setup.</source>
         <translation>تعذّرت قراءة رد Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>يذكر رد Planning Center أكثر من %1 عنصر لخطة واحدة؛ لم تُستورد.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>اربط Planning Center، أو أدخل App ID وSecret.</translation>
     </message>
@@ -15511,6 +15970,17 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>تعذّر الوصول إلى Planning Center. تحقق من اتصال الإنترنت.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

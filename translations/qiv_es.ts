@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>hace %1 min</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK no instalado. Haz clic para ver las instrucciones de instalación.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 de %2 pantallas NDI están enviando.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI listo: elige NDI como destino de una pantalla en Configuración de pantallas.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>no se pudo cortar el archivo en su último fragmento completo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Todos los versículos</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERSÍCULOS</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERSÍCULOS %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Oculto</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 versículos seleccionados</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>ESCENARIO</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• Se omitió %1: no tiene letra</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ Importado %1 → %2 (%3 secciones, %4 líneas) — Biblioteca</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>
             <numerusform>%n canción</numerusform>
             <numerusform>%n canciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORIGEN</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>VISTA PREVIA</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Aprender tiempos…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Quitar %1 canciones de la Biblioteca</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Quitar de la Biblioteca</translation>
     </message>
@@ -5287,6 +5416,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>
             <numerusform>¿Quitar %n canción de la biblioteca? Los cues que ya están en el plan conservan su letra.</numerusform>
             <numerusform>¿Quitar %n canciones de la biblioteca? Los cues que ya están en el plan conservan su letra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Editar vistas</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Eliminar %1 temas</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Eliminar tema</translation>
     </message>
@@ -5640,10 +5772,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>¿Eliminar este tema? No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>¿Eliminar %1 temas? No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Eliminar temas</translation>
     </message>
@@ -5656,6 +5784,20 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>
             <numerusform>%n pantalla</numerusform>
             <numerusform>%n pantallas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>¿Eliminar %n tema? No se puede deshacer.</numerusform>
+            <numerusform>¿Eliminar %n temas? No se puede deshacer.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Localizar archivo faltante</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Se reconectaron %1 archivos</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>También se encontraron otros archivos faltantes en %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>¿Eliminar “%1” y todo su contenido?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>También se eliminarán %1 listas y carpetas que contiene. Los medios se quedan en la biblioteca.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>No Photos yet</source>
         <translation>Aún no hay fotos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Sin resultados.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 resultados: haz clic para agregar a la biblioteca de medios.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>No se puede crear %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Los medios de stock necesitan una clave de API de Pixabay. Agrégala como %1 (o en la variable de entorno QIV_PIXABAY_KEY); obtén una clave gratuita en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Empieza y se detiene con Grabar programa. Todos los archivos empiezan en el mismo fotograma.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>La última grabación se guardó como %1 archivos.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>PARTE DIVIDIDA</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 partes</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Parte %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Pulsa Agrupada para definir aquí la parte de esta pantalla; sus pantallas espejo mostrarán entonces la imagen completa. Para dividir entre más pantallas, agrégalas con + → Otra salida y pon cada una en Agrupada.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 partes: esta pantalla es la parte 1 de %1. El orden sigue la lista de pantallas.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>True Fullscreen</source>
         <translation>Pantalla completa real</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Loading…</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Versículo %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>%1 cambio conservado como copia</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 cambios conservados como copias</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (copia de %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Sincronización de la biblioteca terminada. Todo ya estaba al día.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>No se encontraron sobretítulos en ese archivo.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Se importaron %1 sobretítulos.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Activa Salida → Seguir diapositivas por voz para seguir a los actores.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Detection confidence</source>
         <translation>Confianza de la detección</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>Se agregaron %1 himnos de dominio público a tu Biblioteca.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
         <source>Keep Running</source>
         <translation>No salir</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Esa grabación es demasiado corta o demasiado baja para tomar su huella.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>El Banco de canciones está lleno: admite como máximo %1 grabaciones. Quita una para agregar otra.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
             <numerusform>%n zonas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ESCENARIO</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <translation>Se perdió la conexión de la transmisión: reconectando…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>La reconexión de la transmisión se dio por vencida después de %1 intentos.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>la reconexión se dio por vencida</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>No se pudo abrir el dispositivo de captura: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Transmite a varios lugares a la vez. QIV codifica la imagen una vez; cada destino necesita su propia parte de tu subida.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Hasta %1 lugares a la vez</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Las letras y los versículos salen a pantalla completa. Activa los tercios inferiores en un tema y dale ese tema a esta pantalla para transmitir con aspecto de televisión.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Pocos receptores SRT aceptan AV1. Dale a este destino su propia salida H.264 o HEVC, a menos que el tuyo lo acepte.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ la configuración actual.</translation>
         <translation>Transmite a varios lugares y sin atrasarte</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Una imagen a YouTube, Facebook y más, hasta %1 lugares a la vez. Si una plataforma no da abasto, se pone en rojo y se pone al día, y las demás no se ven afectadas. Incluso con un solo destino, una subida lenta ya no deja tu transmisión cada vez más atrasada. El estado de la transmisión lo muestra de un vistazo.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Un nuevo panel de transmisión</translation>
     </message>
@@ -14876,6 +15213,13 @@ la configuración actual.</translation>
         <source>Got it</source>
         <translation>Entendido</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ la configuración actual.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>No escribí ninguna letra. Pega las palabras, o elige la canción de tu biblioteca o de SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Se omitieron diapositivas de letra: %1. Sus palabras no están en la letra que pegaste.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Se omitieron diapositivas: %1. Un borrador de canción solo contiene su título y la letra que pegaste.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ la configuración actual.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Una diapositiva de Estadísticas tenía más de 3 números, así que el resto pasó a la siguiente diapositiva.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Texto acortado para caber en la pantalla: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ la configuración actual.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 es largo, así que la diapositiva muestra sus primeros 8 versículos.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Se omitieron diapositivas vacías: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ la configuración actual.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Pregúntale a QIV devolvió algo que no pudo usar, incluso después de un segundo intento. Vuelve a intentarlo o redacta de otra forma tu solicitud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ la configuración actual.</translation>
         <translation>Cancelado</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Se importaron %1 de %2 canciones y luego se canceló</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Rechazado: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ la configuración actual.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 no se importó: “%2” sería una sola canción de más de %L3 secciones o %L4 líneas, y ninguna canción es tan larga. Si el archivo tiene muchas canciones, empieza cada una con {title:} o {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ la configuración actual.</translation>
         <translation>No se pudo leer la respuesta de Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>La respuesta de Planning Center lista más de %1 elementos para un plan; no se importó.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Conecta Planning Center, o escribe un App ID y un Secreto.</translation>
     </message>
@@ -15211,6 +15566,13 @@ la configuración actual.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>No se pudo conectar con Planning Center. Revisa la conexión a internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>%1 min ang nakalipas</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Go live</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>Hindi naka-install ang NDI SDK. I-click para makita ang mga tagubilin sa pag-install.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 sa %2 NDI screen ang nagpapadala.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>Handa ang NDI — itakda sa NDI ang destinasyon ng isang screen sa Pag-setup ng Screen.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>hindi maputol ang file sa huling buong fragment nito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Lahat ng talata</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 TALATA</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   TALATA %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Nakatago</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 talata ang napili</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n resulta</numerusform>
             <numerusform>%n resulta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>ENTABLADO</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• Nilaktawan ang %1 — walang liriko rito</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ Na-import ang %1 → %2 (%3 seksyon, %4 linya) — Aklatan</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>
             <numerusform>%n kanta</numerusform>
             <numerusform>%n kanta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>PREVIEW</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Matutunan ang Timing…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Alisin ang %1 kanta sa Aklatan</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Alisin sa Aklatan</translation>
     </message>
@@ -5287,6 +5416,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>
             <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
             <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>I-edit ang mga Hitsura</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Burahin ang %1 tema</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Burahin ang tema</translation>
     </message>
@@ -5640,10 +5772,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Burahin ang temang ito? Hindi na ito maa-undo.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Burahin ang %1 tema? Hindi na ito maa-undo.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Burahin ang mga tema</translation>
     </message>
@@ -5656,6 +5784,20 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>
             <numerusform>%n screen</numerusform>
             <numerusform>%n screen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Burahin ang %n tema? Hindi na ito maibabalik.</numerusform>
+            <numerusform>Burahin ang %n tema? Hindi na ito maibabalik.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Hanapin ang Nawawalang File</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Naikonekta ulit ang %1 file</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>May iba pang nawawalang file na nakita sa %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Burahin ang “%1” at lahat ng laman nito?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Buburahin din ang %1 playlist at folder sa loob nito. Mananatili ang media sa library.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>No Photos yet</source>
         <translation>Wala pang larawan</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Walang resulta.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 resulta — i-click para idagdag sa media library.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Hindi magawa ang %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Kailangan ng stock media ang Pixabay API key. Idagdag ito bilang %1 (o sa env var na QIV_PIXABAY_KEY) — kumuha ng libreng key sa %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Nagsisimula at humihinto kasabay ng Record Program. Nagsisimula ang bawat file sa parehong frame.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Na-save ang huling recording bilang %1 file.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>HIWA</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 hiwa</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Hiwa %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Pindutin ang Grupo para itakda rito ang hiwa ng display na ito; ipapakita na ng mga mirror display nito ang buong larawan. Para hatiin sa mas maraming display, idagdag sila gamit ang + → Ibang output at itakda ang bawat isa sa Grupo.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 hiwa — ang display na ito ang hiwa 1 ng %1. Sumusunod ang ayos sa listahan ng screen.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>True Fullscreen</source>
         <translation>Tunay na Fullscreen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Loading…</source>
         <translation>Nilo-load…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Talata %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>%1 pagbabago ang itinabi bilang kopya</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 pagbabago ang itinabi bilang kopya</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (kopya ng %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Tapos ang pag-sync ng library. Updated na ang lahat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Walang nakitang surtitle sa file na iyon.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Na-import ang %1 surtitle.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>I-on ang Output → Sundan ang Slide sa Boses para sundan ang mga aktor.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Detection confidence</source>
         <translation>Kumpiyansa ng pagtukoy</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>Idinagdag ang %1 public-domain na himno sa iyong Aklatan.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
         <source>Keep Running</source>
         <translation>Huwag Umalis</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Masyadong maikli o mahina ang recording na iyon para kunan ng fingerprint.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Puno na ang Song Bank: hanggang %1 recording lang ang laman nito. Mag-alis ng isa para magdagdag ng iba.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
             <numerusform>%n zone</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ENTABLADO</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <translation>Nawala ang koneksyon ng stream — kumokonekta ulit…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Sumuko ang muling pagkonekta ng stream pagkatapos ng %1 subok.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>sumuko na ang muling pagkonekta</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Hindi mabuksan ang capture device: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Mag-stream sa ilang lugar nang sabay. Minsan lang ine-encode ng QIV ang larawan; kailangan ng bawat destinasyon ang sariling bahagi ng iyong upload.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Hanggang %1 lugar nang sabay</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Lumalabas nang full screen ang liriko at talata. I-on ang lower third sa isang tema at ibigay ang temang iyon sa screen na ito para i-stream ang broadcast look.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Kaunti lang ang SRT receiver na tumatanggap ng AV1. Bigyan ang destinasyong ito ng sariling H.264 o HEVC output, maliban kung tinatanggap ito ng sa iyo.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Awtomatiko</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kalidad</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanse</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ ang kasalukuyang setup.</translation>
         <translation>Mag-stream sa Ilang Lugar — at Makasabay</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Isang larawan sa YouTube, Facebook at iba pa, hanggang %1 lugar nang sabay. Kapag hindi makasabay ang isang platform, mamumula ito at hahabol, at hindi apektado ang iba. Kahit isang destinasyon lang, hindi na paiwan nang paiwan ang iyong stream dahil sa mabagal na upload. Makikita agad ito sa kalusugan ng stream.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Bagong Stream Panel</translation>
     </message>
@@ -14876,6 +15213,13 @@ ang kasalukuyang setup.</translation>
         <source>Got it</source>
         <translation>Sige</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Wala akong isinulat na liriko. I-paste ang mga salita, o piliin ang kanta mula sa iyong library o SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Hindi isinama ang mga slide ng liriko: %1. Wala ang mga salita nila sa liriko na na-paste mo.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Hindi isinama ang mga slide: %1. Pamagat at liriko na na-paste mo lang ang laman ng draft ng kanta.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Higit sa 3 numero ang isang slide ng Mga bilang, kaya inilipat ang natitira sa susunod na slide.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Pinaikli ang teksto para magkasya sa screen: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>Mahaba ang %1, kaya ang unang 8 talata nito ang ipinapakita ng slide.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Hindi isinama ang mga walang lamang slide: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>May ibinalik ang Tanungin ang QIV na hindi nito magamit, kahit sa pangalawang subok. Subukan ulit, o iba ang pagkakasabi ng iyong request.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ ang kasalukuyang setup.</translation>
         <translation>Kinansela</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Na-import ang %1 sa %2 kanta, pagkatapos ay kinansela</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Tinanggihan: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ ang kasalukuyang setup.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>Hindi na-import ang %1: magiging iisang kanta ang “%2” na may higit sa %L3 bahagi o %L4 linya, at walang kantang ganoon kahaba. Kung maraming kanta ang file, simulan ang bawat isa sa {title:} o {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ ang kasalukuyang setup.</translation>
         <translation>Hindi mabasa ang sagot ng Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Mahigit %1 item para sa isang plano ang nakalista sa sagot ng Planning Center; hindi ito na-import.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Ikonekta ang Planning Center, o maglagay ng App ID at Secret.</translation>
     </message>
@@ -15211,6 +15566,13 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Hindi maabot ang Planning Center. Suriin ang koneksyon sa internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

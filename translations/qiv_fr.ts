@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>il y a %1 min</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Passer en direct</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK non installé. Cliquez pour voir les instructions d’installation.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 écrans NDI sur %2 émettent.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI prêt — réglez la destination d’un écran sur NDI dans Configuration des écrans.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>impossible de couper le fichier à son dernier fragment complet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Tous les versets</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERSETS</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERSETS %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Masqué</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 versets choisis</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n résultat</numerusform>
             <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>SCÈNE</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 ignoré — aucune parole dedans</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 importé → %2 (%3 sections, %4 lignes) — Bibliothèque</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>
             <numerusform>%n chant</numerusform>
             <numerusform>%n chants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>APERÇU</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Apprendre le minutage…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Retirer %1 chants de la bibliothèque</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Retirer de la bibliothèque</translation>
     </message>
@@ -5287,6 +5416,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>
             <numerusform>Retirer %n chant de la bibliothèque ? Les éléments déjà dans le plan gardent leurs paroles.</numerusform>
             <numerusform>Retirer %n chants de la bibliothèque ? Les éléments déjà dans le plan gardent leurs paroles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Modifier les looks</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Supprimer %1 thèmes</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Supprimer le thème</translation>
     </message>
@@ -5640,10 +5772,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Supprimer ce thème&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Supprimer %1 thèmes&#xa0;? Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Supprimer les thèmes</translation>
     </message>
@@ -5656,6 +5784,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>
             <numerusform>%n écran</numerusform>
             <numerusform>%n écrans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Supprimer %n thème ? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer %n thèmes ? Cette action est irréversible.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Localiser le fichier manquant</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>%1 fichiers reliés</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>D’autres fichiers manquants ont aussi été trouvés dans %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Supprimer «&#xa0;%1&#xa0;» et tout son contenu&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>%1 playlists et dossiers qu’il contient seront aussi supprimés. Les médias restent dans la bibliothèque.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>No Photos yet</source>
         <translation>Aucune photo pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Aucun résultat.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 résultats — cliquez pour ajouter à la médiathèque.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Impossible de créer %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Les médias libres de droits nécessitent une clé d’API Pixabay. Ajoutez-la comme %1 (ou dans la variable d’environnement QIV_PIXABAY_KEY) — obtenez une clé gratuite sur %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Démarre et s’arrête avec Enregistrer le programme. Chaque fichier commence sur la même image.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Le dernier enregistrement a été sauvegardé en %1 fichiers.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>TRANCHE</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 tranches</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Tranche %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Appuyez sur Groupée pour régler ici la tranche de cet écran&#xa0;; ses écrans miroirs affichent alors l’image entière. Pour diviser sur plus d’écrans, ajoutez-les avec + → Autre sortie et réglez chacun sur Groupée.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 tranches — cet écran est la tranche 1 sur %1. L’ordre suit la liste des écrans.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>True Fullscreen</source>
         <translation>Vrai plein écran</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Loading…</source>
         <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Verset %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>%1 modification gardée en copie</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 modifications gardées en copies</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (copie de %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Synchronisation de la bibliothèque terminée. Tout était déjà à jour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Aucun surtitre trouvé dans ce fichier.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 surtitres importés.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Activez Sortie → Suivre les diapositives à la voix pour suivre les comédiens.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Detection confidence</source>
         <translation>Confiance de la détection</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>%1 cantiques du domaine public ajoutés à votre bibliothèque.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Keep Running</source>
         <translation>Ne pas quitter</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Cet enregistrement est trop court ou trop faible pour une empreinte.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>La banque de chants est pleine&#xa0;: elle contient au plus %1 enregistrements. Retirez-en un pour en ajouter un autre.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
             <numerusform>%n zones</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCÈNE</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <translation>Connexion du stream perdue — reconnexion…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>La reconnexion du stream a abandonné après %1 essais.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>la reconnexion a abandonné</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Impossible d’ouvrir le périphérique de capture&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Diffuser vers plusieurs destinations à la fois. QIV encode l’image une fois&#xa0;; chaque destination demande sa propre part de votre débit montant.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Jusqu’à %1 destinations à la fois</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Paroles et versets sortent en plein écran. Activez les bandeaux dans un thème et donnez ce thème à cet écran pour diffuser le look de diffusion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Peu de récepteurs SRT acceptent l’AV1. Donnez à cette destination sa propre sortie H.264 ou HEVC, sauf si le vôtre l’accepte.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ la configuration actuelle.</translation>
         <translation>Diffuser vers plusieurs destinations — et suivre</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Une image vers YouTube, Facebook et d’autres, jusqu’à %1 destinations à la fois. Si une plateforme ne suit pas, elle passe au rouge et rattrape, sans toucher aux autres. Même avec une seule destination, un envoi lent ne laisse plus votre stream prendre de plus en plus de retard. La santé du stream le montre d’un coup d’œil.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Un nouveau panneau Stream</translation>
     </message>
@@ -14876,6 +15213,13 @@ la configuration actuelle.</translation>
         <source>Got it</source>
         <translation>Compris</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ la configuration actuelle.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Je n’ai écrit aucune parole. Collez les mots, ou choisissez le chant dans votre bibliothèque ou sur SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Diapositives de paroles laissées de côté&#xa0;: %1. Leurs mots ne sont pas dans les paroles que vous avez collées.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Diapositives laissées de côté&#xa0;: %1. Un brouillon de chant ne contient que son titre et les paroles que vous avez collées.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ la configuration actuelle.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Une diapositive Chiffres avait plus de 3 nombres, le reste est donc passé à la diapositive suivante.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Texte raccourci pour tenir à l’écran&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ la configuration actuelle.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 est long, la diapositive affiche donc ses 8 premiers versets.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Diapositives vides laissées de côté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ la configuration actuelle.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Demander à QIV a renvoyé quelque chose d’inutilisable, même après un second essai. Réessayez, ou reformulez votre demande.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ la configuration actuelle.</translation>
         <translation>Annulé</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>%1 chants sur %2 importés, puis annulé</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Refusé : %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ la configuration actuelle.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 n’a pas été importé&#xa0;: «&#xa0;%2&#xa0;» serait un seul chant de plus de %L3 sections ou %L4 lignes, et aucun chant n’est aussi long. Si le fichier contient plusieurs chants, commencez chacun par {title:} ou {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ la configuration actuelle.</translation>
         <translation>Impossible de lire la réponse de Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>La réponse de Planning Center liste plus de %1 éléments pour un plan&#xa0;; il n’a pas été importé.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Connectez Planning Center, ou saisissez un ID d’application et un secret.</translation>
     </message>
@@ -15211,6 +15566,13 @@ la configuration actuelle.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center est injoignable. Vérifiez la connexion internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>minti %1 da suka wuce</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Bidiyo</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Tafi kai tsaye</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>Ba a shigar da NDI SDK ba. Danna don ganin yadda ake shigarwa.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>Allon NDI %1 daga cikin %2 suna turawa.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI a shirye — saita inda allo ke tura zuwa NDI a Saitin Allo.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>ba a iya yanke fayil ɗin a cikakken guntunsa na ƙarshe ba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Duk ayoyi</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   AYOYI %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   AYOYI %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>A ɓoye</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>An zaɓi ayoyi %1</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>Sakamako %n</numerusform>
             <numerusform>Sakamako %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>DANDAMALI</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Allo</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>FITARWA</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• An tsallake %1 — babu kalmomin waƙa a ciki</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ An shigo da %1 → %2 (sassa %3, layuka %4) — Ma&apos;ajiya</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>
             <numerusform>waƙa %n</numerusform>
             <numerusform>waƙoƙi %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>TUSHE</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>SAMFOTI</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Koyi lokaci…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Cire waƙoƙi %1 daga Ma&apos;ajiya</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Cire daga Ma&apos;ajiya</translation>
     </message>
@@ -5287,6 +5416,13 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>
             <numerusform>A cire waƙa %n daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su riƙe kalmominsu.</numerusform>
             <numerusform>A cire waƙoƙi %n daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su riƙe kalmominsu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Gyara kamanni</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Share jigogi %1</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Share jigo</translation>
     </message>
@@ -5640,10 +5772,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>A share wannan jigo? Ba za a iya mayarwa ba.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>A share jigogi %1? Ba za a iya mayarwa ba.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Share jigogi</translation>
     </message>
@@ -5656,6 +5784,20 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>
             <numerusform>Allo %n</numerusform>
             <numerusform>Allo %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>A share jigo %n? Ba za a iya mayar da wannan ba.</numerusform>
+            <numerusform>A share jigogi %n? Ba za a iya mayar da wannan ba.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Nemo fayil da ya ɓace</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>An sake haɗa fayiloli %1</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>An kuma sami wasu fayilolin da suka ɓace a %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>A share “%1” da duk abin da ke ciki?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Jerin kunnawa da manyan fayiloli %1 a ciki za a share su ma. Kafofin za su zauna a ma&apos;ajiya.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>No Photos yet</source>
         <translation>Babu hotuna tukuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Babu sakamako.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Sakamako %1 — danna don ƙarawa zuwa ma&apos;ajiyar kafofi.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Ba a iya ƙirƙirar %1 ba</translation>
     </message>
@@ -7495,6 +7639,13 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Kafofin stock na buƙatar maɓallin API na Pixabay. Ƙara shi a matsayin %1 (ko a canjin muhalli QIV_PIXABAY_KEY) — sami maɓalli kyauta a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Yana farawa da tsayawa tare da Naɗa Shiri. Kowane fayil yana farawa a firam ɗaya.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>An ajiye naɗi na ƙarshe a matsayin fayiloli %1.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>YANKIN RABUWA</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>Yankuna %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Yanki %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Danna Rukuni don saita yankin wannan allo a nan; allon madubinsa za su nuna dukan hoton. Don raba a allo da yawa, ƙara su ta + → Wata fitarwa ka saita kowanne zuwa Rukuni.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>Yankuna %1 — wannan allo shi ne yanki 1 na %1. Jeri yana bin jerin allo.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>True Fullscreen</source>
         <translation>Cikakken Allo na Gaske</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Loading…</source>
         <translation>Ana lodawa…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Aya %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>An ajiye canji %1 a matsayin kwafi</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>An ajiye canje-canje %1 a matsayin kwafi</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (kwafi %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>An gama daidaita ma&apos;ajiya. Komai ya riga ya dace.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Ba a sami fassarar wasa a wannan fayil ba.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>An shigo da fassarar wasa %1.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Kunna Fitarwa → Bi silaid ta murya don bin &apos;yan wasa.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Detection confidence</source>
         <translation>Amincewar ganewa</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>An ƙara waƙoƙin yabo na jama&apos;a %1 zuwa Ma&apos;ajiyarka.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
         <source>Keep Running</source>
         <translation>Kada a Fita</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Wannan naɗi ya yi gajere ko shiru sosai don ɗaukar alamar yatsa.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Bankin waƙoƙi ya cika: yana riƙe naɗe-naɗe %1 a mafi yawa. Cire ɗaya don ƙara wani.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
             <numerusform>Yankuna %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>DANDAMALI</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <translation>Haɗin watsawa ya katse — ana sake haɗawa…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Sake haɗa watsawa ya daina bayan gwaji %1.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>sake haɗawa ya daina</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Ba a iya buɗe na&apos;urar ɗaukar hoto ba: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Watsa zuwa wurare da yawa lokaci ɗaya. QIV yana encode hoton sau ɗaya; kowane wurin tura yana buƙatar nasa kaso na lodawarka.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Har zuwa wurare %1 lokaci ɗaya</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Kalmomin waƙa da ayoyi suna fita a cikakken allo. Kunna rubutun ƙasa a jigo ka ba wannan allo wannan jigo don watsa kamar watsa labarai.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Masu karɓar SRT kaɗan ne ke karɓar AV1. Ba wannan wurin tura nasa fitarwar H.264 ko HEVC, sai dai idan naka yana karɓa.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Atomatik</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Inganci</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Daidaitacce</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ saitin yanzu.</translation>
         <translation>Watsa zuwa wurare da yawa — kuma ka ci gaba</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Hoto ɗaya zuwa YouTube, Facebook da sauransu, har zuwa wurare %1 lokaci ɗaya. Idan wani dandali ya kasa bi sai ya yi ja kuma ya kama, sauran ba su shafu ba. Ko da wurin tura ɗaya, lodawa a hankali ba ta ƙara barin watsawarka a baya ba. Lafiyar watsawa tana nuna shi a kallo ɗaya.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Sabon allon watsawa</translation>
     </message>
@@ -14876,6 +15213,13 @@ saitin yanzu.</translation>
         <source>Got it</source>
         <translation>Na gane</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ saitin yanzu.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Ban rubuta kowane kalmomin waƙa ba. Liƙa kalmomin, ko zaɓi waƙar daga ma&apos;ajiyarka ko SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>An bar silaid na kalmomin waƙa: %1. Kalmominsu ba sa cikin kalmomin da ka liƙa.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>An bar silaid: %1. Daftarin waƙa yana riƙe da take da kalmomin da ka liƙa kawai.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ saitin yanzu.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Silaid na Alƙaluma yana da lambobi fiye da 3, don haka sauran sun matsa zuwa silaid na gaba.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>An gajarta rubutu don dacewa da allo: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ saitin yanzu.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 yana da tsawo, don haka silaid yana nuna ayoyinsa 8 na farko.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>An bar silaid marasa komai: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ saitin yanzu.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Tambayi QIV ya dawo da abin da bai iya amfani da shi ba, ko bayan gwaji na biyu. Sake gwadawa, ko sake faɗa buƙatarka.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ saitin yanzu.</translation>
         <translation>An soke</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>An shigo da waƙoƙi %1 daga %2, sannan aka soke</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>An ƙi: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ saitin yanzu.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>Ba a shigo da %1 ba: “%2” zai zama waƙa ɗaya mai sassa fiye da %L3 ko layuka fiye da %L4, kuma babu waƙar da ta kai tsawon haka. Idan fayil ɗin yana da waƙoƙi da yawa, fara kowace da {title:} ko {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ saitin yanzu.</translation>
         <translation>Ba a iya karanta amsar Planning Center ba.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Amsar Planning Center ta lissafa abubuwa fiye da %1 don tsari ɗaya; ba a shigo da shi ba.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Haɗa Planning Center, ko shigar da App ID da Secret.</translation>
     </message>
@@ -15211,6 +15566,13 @@ saitin yanzu.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Ba a iya isa Planning Center ba. Duba haɗin intanet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

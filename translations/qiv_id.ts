@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>%1 mnt lalu</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Tayang</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>NDI SDK belum terpasang. Klik untuk melihat petunjuk instalasi.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 dari %2 layar NDI sedang mengirim.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI siap — atur tujuan layar ke NDI di Penyiapan Layar.</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>file tidak dapat dipotong pada fragmen utuh terakhirnya</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>Semua ayat</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 AYAT</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   AYAT %2–%3</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>Disembunyikan</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 ayat dipilih</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>%n hasil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>PANGGUNG</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Layar</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 dilewati — tidak ada liriknya</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 diimpor → %2 (%3 bagian, %4 baris) — Pustaka</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>%n songs</source>
         <translation>
             <numerusform>%n lagu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SUMBER</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>PRATINJAU</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Pelajari Waktu…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Hapus %1 lagu dari Pustaka</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Hapus dari Pustaka</translation>
     </message>
@@ -5253,6 +5377,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>Hapus %n lagu dari pustaka? Cue yang sudah ada di rencana tetap menyimpan liriknya.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Edit Tampilan</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Hapus %1 tema</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Hapus tema</translation>
     </message>
@@ -5605,10 +5731,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Hapus tema ini? Tindakan ini tidak dapat diurungkan.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Hapus %1 tema? Tindakan ini tidak dapat diurungkan.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Hapus tema</translation>
     </message>
@@ -5620,6 +5742,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>%n screen(s)</source>
         <translation>
             <numerusform>%n layar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Hapus %n tema? Tindakan ini tidak dapat dibatalkan.</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Cari File yang Hilang</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>%1 file tersambung kembali</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>File hilang lainnya juga ditemukan di %1.</translation>
     </message>
@@ -6086,10 +6216,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Hapus “%1” beserta seluruh isinya?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>%1 daftar putar dan folder di dalamnya juga akan dihapus. Media tetap ada di pustaka.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>No Photos yet</source>
         <translation>Belum ada foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Tidak ada hasil.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 hasil — klik untuk menambah ke pustaka media.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Tidak dapat membuat %1</translation>
     </message>
@@ -7455,6 +7589,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Media stok memerlukan kunci API Pixabay. Tambahkan sebagai %1 (atau variabel lingkungan QIV_PIXABAY_KEY) — dapatkan kunci gratis di %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Mulai dan berhenti bersama Rekam Program. Setiap file dimulai pada frame yang sama.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Rekaman terakhir disimpan sebagai %1 file.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>POTONGAN</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 potongan</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Potongan %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Tekan Berkelompok untuk mengatur potongan layar ini di sini; layar cerminnya lalu menampilkan seluruh gambar. Untuk membagi ke lebih banyak layar, tambahkan dengan + → Output lain dan atur masing-masing ke Berkelompok.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 potongan — layar ini adalah potongan 1 dari %1. Urutan mengikuti daftar layar.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>True Fullscreen</source>
         <translation>Layar Penuh Asli</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Loading…</source>
         <translation>Memuat…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Ayat %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>%1 perubahan disimpan sebagai salinan</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 perubahan disimpan sebagai salinan</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (salinan %2)</translation>
     </message>
@@ -9829,6 +10086,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Sinkronisasi pustaka selesai. Semuanya sudah terbaru.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Tidak ada surtitle di file itu.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 surtitle diimpor.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Nyalakan Output → Ikuti Slide dengan Suara untuk mengikuti para pemeran.</translation>
     </message>
@@ -10028,10 +10287,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Detection confidence</source>
         <translation>Keyakinan deteksi</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>%1 himne domain publik ditambahkan ke Pustaka Anda.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Keep Running</source>
         <translation>Jangan Keluar</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Rekaman itu terlalu pendek atau terlalu pelan untuk diambil sidik jarinya.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Bank Lagu penuh: paling banyak %1 rekaman. Hapus satu untuk menambah yang lain.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
             <numerusform>%n zona</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PANGGUNG</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>Koneksi streaming terputus — menyambung ulang…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Sambung ulang streaming menyerah setelah %1 percobaan.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>sambung ulang menyerah</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Perangkat tangkap tidak dapat dibuka: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Streaming ke beberapa tempat sekaligus. QIV meng-encode gambar sekali; setiap tujuan memerlukan bagiannya sendiri dari upload Anda.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Hingga %1 tempat sekaligus</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Lirik dan ayat dikirim layar penuh. Nyalakan lower third di sebuah tema dan beri layar ini tema tersebut untuk streaming dengan tampilan siaran.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Hanya sedikit penerima SRT yang menerima AV1. Beri tujuan ini output H.264 atau HEVC tersendiri, kecuali penerima Anda menerimanya.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kualitas</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Seimbang</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ penyiapan saat ini.</translation>
         <translation>Streaming ke Beberapa Tempat — dan Tetap Terkejar</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Satu gambar ke YouTube, Facebook, dan lainnya, hingga %1 tempat sekaligus. Jika satu platform tidak sanggup, platform itu memerah lalu menyusul, dan yang lain tidak terganggu. Bahkan dengan satu tujuan, upload yang lambat tidak lagi membuat streaming Anda makin tertinggal. Kesehatan streaming menunjukkannya sekilas.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Panel Streaming Baru</translation>
     </message>
@@ -14807,6 +15124,12 @@ penyiapan saat ini.</translation>
         <source>Got it</source>
         <translation>Mengerti</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ penyiapan saat ini.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Saya tidak menulis lirik apa pun. Tempel kata-katanya, atau pilih lagu dari pustaka Anda atau SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Slide lirik tidak disertakan: %1. Kata-katanya tidak ada di lirik yang Anda tempel.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Slide tidak disertakan: %1. Draf lagu hanya berisi judul dan lirik yang Anda tempel.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ penyiapan saat ini.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Sebuah slide Angka punya lebih dari 3 angka, jadi sisanya dipindah ke slide berikutnya.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Teks dipendekkan agar muat di layar: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ penyiapan saat ini.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 panjang, jadi slide menampilkan 8 ayat pertamanya.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Slide kosong tidak disertakan: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ penyiapan saat ini.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Tanya QIV mengembalikan sesuatu yang tidak dapat dipakai, bahkan setelah percobaan kedua. Coba lagi, atau ubah kata-kata permintaan Anda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ penyiapan saat ini.</translation>
         <translation>Dibatalkan</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>%1 dari %2 lagu diimpor, lalu dibatalkan</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Ditolak: %1</translation>
     </message>
@@ -15090,6 +15417,12 @@ penyiapan saat ini.</translation>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 tidak diimpor: “%2” akan menjadi satu lagu dengan lebih dari %L3 bagian atau %L4 baris, padahal tidak ada lagu sepanjang itu. Jika file berisi banyak lagu, awali setiap lagu dengan {title:} atau {new_song}.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ penyiapan saat ini.</translation>
         <translation>Jawaban Planning Center tidak dapat dibaca.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Jawaban Planning Center mencantumkan lebih dari %1 item untuk satu rencana; rencana tidak diimpor.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Hubungkan Planning Center, atau masukkan App ID dan Rahasia.</translation>
     </message>
@@ -15136,6 +15465,12 @@ penyiapan saat ini.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center tidak dapat dijangkau. Periksa koneksi internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

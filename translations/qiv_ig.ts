@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>nkeji %1 gara aga</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>Vidio</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Gaa ozugbo</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>Etinyeghị NDI SDK. Pịa ka ịhụ ntụziaka ntinye.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 n&apos;ime ihuenyo NDI %2 na-ezipụ.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI dị njikere — debe ebe ihuenyo na-aga ka ọ bụrụ NDI na Nhazi Ihuenyo.</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>enweghị ike ịkpụ faịlụ ahụ na mpekere zuru ezu ikpeazụ ya</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>Amaokwu niile</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   AMAOKWU %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   AMAOKWU %2–%3</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>Zoro ezo</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>A họọrọ amaokwu %1</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>Nsonaazụ %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>IKPO OKWU</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Ihuenyo</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>MPỤTA</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• Awụfere %1 — enweghị okwu abụ n&apos;ime ya</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ Ebubatara %1 → %2 (nkebi %3, ahịrị %4) — Ọbá akwụkwọ</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>%n songs</source>
         <translation>
             <numerusform>abụ %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ISI IYI</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>NLELE</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Mụta oge…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Wepụ abụ %1 n&apos;Ọbá akwụkwọ</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Wepụ n&apos;Ọbá akwụkwọ</translation>
     </message>
@@ -5253,6 +5377,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>Wepụ abụ %n n&apos;ọbá akwụkwọ? Nkebi ndị dị n&apos;atụmatụ ga-edebe okwu ha.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Dezie ọdịdị</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Hichapụ ụdị %1</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Hichapụ ụdị</translation>
     </message>
@@ -5605,10 +5731,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Hichapụ ụdị a? Enweghị ike iweghachi nke a.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Hichapụ ụdị %1? Enweghị ike iweghachi nke a.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Hichapụ ụdị</translation>
     </message>
@@ -5620,6 +5742,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>%n screen(s)</source>
         <translation>
             <numerusform>Ihuenyo %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Hichapụ ụdị %n? A pụghị ịmegharị nke a.</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Chọta faịlụ furu efu</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Ejikọrọla faịlụ %1 ọzọ</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Achọtakwara faịlụ ndị ọzọ furu efu na %1.</translation>
     </message>
@@ -6086,10 +6216,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Hichapụ “%1” na ihe niile dị n&apos;ime ya?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>A ga-ehichapụkwa ndepụta na folda %1 dị n&apos;ime ya. Midia ga-anọ n&apos;ọbá akwụkwọ.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>No Photos yet</source>
         <translation>Enweghị foto ọ bụla ugbu a</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Enweghị nsonaazụ.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Nsonaazụ %1 — pịa ka itinye n&apos;ọbá midia.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Enweghị ike ike %1</translation>
     </message>
@@ -7455,6 +7589,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Midia stock chọrọ igodo API nke Pixabay. Tinye ya dịka %1 (ma ọ bụ na mgbanwe gburugburu QIV_PIXABAY_KEY) — nweta igodo n&apos;efu na %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Na-amalite ma na-akwụsị ya na Dekọọ Mmemme. Faịlụ ọ bụla na-amalite n&apos;otu fremu.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>E chekwara ndekọ ikpeazụ dị ka faịlụ %1.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>AKỤKỤ NKEWA</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>Akụkụ %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Akụkụ %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Pịa Otu otu ka ịhazi akụkụ ihuenyo a ebe a; ihuenyo enyo ya ga-egosi foto niile. Iji kewaa n&apos;ọtụtụ ihuenyo, tinye ha site na + → Mpụta ọzọ ma debe nke ọ bụla na Otu otu.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>Akụkụ %1 — ihuenyo a bụ akụkụ 1 n&apos;ime %1. Usoro na-eso ndepụta ihuenyo.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>True Fullscreen</source>
         <translation>Ezigbo ihuenyo zuru ezu</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Loading…</source>
         <translation>Na-ebunye…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Amaokwu %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Edobere mgbanwe %1 dị ka mbipụta</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>Edobere mgbanwe %1 dị ka mbipụta</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (mbipụta %2)</translation>
     </message>
@@ -9829,6 +10086,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Mmekọrịta ọbá akwụkwọ agwụla. Ihe niile dịlarị ọhụrụ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Achọtaghị ntụgharị ejije na faịlụ ahụ.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Ebubatara ntụgharị ejije %1.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Gbanye Mpụta → Soro slaịd site n&apos;olu ka i soro ndị na-eme ejije.</translation>
     </message>
@@ -10028,10 +10287,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Detection confidence</source>
         <translation>Ntụkwasị obi nchọpụta</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>Etinyela ukwe ọha %1 n&apos;Ọbá akwụkwọ gị.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
         <source>Keep Running</source>
         <translation>Apụla</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Ndekọ ahụ dị mkpụmkpụ ma ọ bụ jụụ nke ukwuu iji were akara mkpịsị aka ya.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Ụlọ akụ abụ ejupụtala: ọ na-ejide opekata mpe ndekọ %1. Wepụ otu ka itinye nke ọzọ.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
             <numerusform>Mpaghara %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>IKPO OKWU</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>Njikọ mgbasa kwụsịrị — na-ejikọ ọzọ…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Njikọ ọzọ nke mgbasa kwụsịrị mgbe nnwale %1 gachara.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>njikọ ọzọ kwụsịrị</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Enweghị ike imepe ngwaọrụ njide: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Gbasaa n&apos;ọtụtụ ebe n&apos;otu oge. QIV na-encode foto otu ugboro; ebe mgbasa ọ bụla chọrọ òkè nke ya nke mbugo gị.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Ruo ebe %1 n&apos;otu oge</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Okwu abụ na amaokwu na-apụ n&apos;ihuenyo zuru ezu. Gbanye ederede ala n&apos;ụdị ma nye ihuenyo a ụdị ahụ iji gbasaa ọdịdị mgbasa ozi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Ọ bụ naanị ndị nnata SRT ole na ole na-anabata AV1. Nye ebe mgbasa a mpụta H.264 ma ọ bụ HEVC nke ya, belụsọ na nke gị na-anabata ya.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Akpaaka</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Ogo</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Nhazi nha</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ nhazi ugbu a.</translation>
         <translation>Gbasaa n&apos;ọtụtụ ebe — ma soro</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Otu foto gaa YouTube, Facebook na ndị ọzọ, ruo ebe %1 n&apos;otu oge. Ọ bụrụ na otu ikpo enweghị ike iso ọ na-acha uhie ma na-achụ, ndị ọzọ anaghị emetụta. Ọbụna na otu ebe mgbasa, mbugo nwayọọ anaghịzi ahapụ mgbasa gị n&apos;azụ. Ahụ ike mgbasa na-egosi ya n&apos;otu anya.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Panel mgbasa ọhụrụ</translation>
     </message>
@@ -14807,6 +15124,12 @@ nhazi ugbu a.</translation>
         <source>Got it</source>
         <translation>Aghọtala m</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ nhazi ugbu a.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Edeghị m okwu abụ ọ bụla. Mado okwu ahụ, ma ọ bụ họrọ abụ ahụ site n&apos;ọbá akwụkwọ gị ma ọ bụ SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>A hapụrụ slaịd okwu abụ: %1. Okwu ha anọghị n&apos;okwu abụ ị madoro.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>A hapụrụ slaịd: %1. Ihe ndepụta abụ na-ejide naanị aha ya na okwu abụ ị madoro.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ nhazi ugbu a.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Slaịd Ọnụọgụgụ nwere karịa ọnụọgụgụ 3, ya mere ndị fọdụrụ gara slaịd na-esote.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>E mere ederede ka ọ dị mkpụmkpụ ka o dabara na ihuenyo: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ nhazi ugbu a.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 dị ogologo, ya mere slaịd ahụ na-egosi amaokwu 8 mbụ ya.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>A hapụrụ slaịd efu: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ nhazi ugbu a.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Jụọ QIV zitere ihe ọ na-apụghị iji, ọbụna mgbe nnwale nke abụọ gachara. Nwaa ọzọ, ma ọ bụ degharịa arịrịọ gị.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ nhazi ugbu a.</translation>
         <translation>Akagbuola</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Ebubatara abụ %1 n&apos;ime %2, wee kagbuo</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Ajụrụ: %1</translation>
     </message>
@@ -15090,6 +15417,12 @@ nhazi ugbu a.</translation>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>E bubataghị %1: “%2” ga-abụ otu abụ nwere ihe karịrị akụkụ %L3 ma ọ bụ ahịrị %L4, ọ dịghịkwa abụ dị ogologo otu ahụ. Ọ bụrụ na faịlụ ahụ nwere ọtụtụ abụ, malite nke ọ bụla na {title:} ma ọ bụ {new_song}.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ nhazi ugbu a.</translation>
         <translation>Enweghị ike ịgụ azịza Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Azịza Planning Center depụtara karịa ihe %1 maka otu atụmatụ; e bubataghị ya.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Jikọọ Planning Center, ma ọ bụ tinye App ID na Secret.</translation>
     </message>
@@ -15136,6 +15465,12 @@ nhazi ugbu a.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Enweghị ike iru Planning Center. Lelee njikọ ịntanetị.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>%1 min fa</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Vai live</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK non installato. Fai clic per le istruzioni d’installazione.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 di %2 schermi NDI stanno trasmettendo.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pronto — imposta su NDI la destinazione di uno schermo in Configurazione schermi.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>impossibile tagliare il file all’ultimo frammento completo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Tutti i versetti</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERSETTI</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERSETTI %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Nascosto</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 versetti scelti</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n risultato</numerusform>
             <numerusform>%n risultati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>PALCO</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>USCITA</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 saltato — nessun testo dentro</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 importato → %2 (%3 sezioni, %4 righe) — Libreria</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>
             <numerusform>%n canto</numerusform>
             <numerusform>%n canti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SORGENTE</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ANTEPRIMA</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Impara i tempi…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Rimuovi %1 canti dalla libreria</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Rimuovi dalla libreria</translation>
     </message>
@@ -5287,6 +5416,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>
             <numerusform>Rimuovere %n canto dalla libreria? Gli elementi già nella scaletta mantengono il loro testo.</numerusform>
             <numerusform>Rimuovere %n canti dalla libreria? Gli elementi già nella scaletta mantengono il loro testo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Modifica look</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Elimina %1 temi</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Elimina tema</translation>
     </message>
@@ -5640,10 +5772,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Eliminare questo tema? Non si può annullare.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Eliminare %1 temi? Non si può annullare.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Elimina temi</translation>
     </message>
@@ -5656,6 +5784,20 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>
             <numerusform>%n schermo</numerusform>
             <numerusform>%n schermi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Eliminare %n tema? L’operazione non si può annullare.</numerusform>
+            <numerusform>Eliminare %n temi? L’operazione non si può annullare.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Trova file mancante</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Ricollegati %1 file</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Altri file mancanti sono stati trovati anche in %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Eliminare “%1” e tutto il suo contenuto?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Anche le %1 playlist e cartelle al suo interno saranno eliminate. I media restano in libreria.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>No Photos yet</source>
         <translation>Ancora nessuna foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Nessun risultato.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 risultati — fai clic per aggiungere alla libreria media.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Impossibile creare %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>I media di stock richiedono una chiave API di Pixabay. Aggiungila come %1 (o nella variabile d’ambiente QIV_PIXABAY_KEY): ottieni una chiave gratuita su %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Si avvia e si ferma con Registra programma. Ogni file inizia sullo stesso fotogramma.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>L’ultima registrazione è stata salvata in %1 file.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>PORZIONE</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 porzioni</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Porzione %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Premi Raggruppato per impostare qui la porzione di questo schermo; i suoi schermi specchio mostrano allora l’immagine intera. Per dividere su più schermi, aggiungili con + → Altra uscita e imposta ognuno su Raggruppato.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 porzioni — questo schermo è la porzione 1 di %1. L’ordine segue l’elenco degli schermi.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>True Fullscreen</source>
         <translation>Schermo intero vero</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Loading…</source>
         <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Versetto %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>%1 modifica tenuta come copia</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 modifiche tenute come copie</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (copia %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Sincronizzazione della libreria completata. Era già tutto aggiornato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Nessun sopratitolo trovato in quel file.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Importati %1 sopratitoli.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Attiva Uscita → Segui le diapositive con la voce per seguire gli attori.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Detection confidence</source>
         <translation>Confidenza del rilevamento</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>Aggiunti alla tua libreria %1 inni di pubblico dominio.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
         <source>Keep Running</source>
         <translation>Non uscire</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Quella registrazione è troppo breve o troppo bassa per un’impronta.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>L’archivio canti è pieno: contiene al massimo %1 registrazioni. Rimuovine una per aggiungerne un’altra.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
             <numerusform>%n zone</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <translation>Connessione dello streaming persa — riconnessione…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>La riconnessione dello streaming ha rinunciato dopo %1 tentativi.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>la riconnessione ha rinunciato</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Impossibile aprire il dispositivo di acquisizione: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Trasmetti a più destinazioni insieme. QIV codifica l’immagine una volta; ogni destinazione richiede una sua parte del tuo upload.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Fino a %1 destinazioni insieme</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Testi e versetti escono a schermo intero. Attiva i sottopancia in un tema e dai a questo schermo quel tema per trasmettere il look broadcast.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Pochi ricevitori SRT accettano AV1. Dai a questa destinazione un’uscita H.264 o HEVC propria, a meno che il tuo lo accetti.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ la configurazione attuale.</translation>
         <translation>Trasmetti a più destinazioni — e stai al passo</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Un’immagine verso YouTube, Facebook e altro, fino a %1 destinazioni insieme. Se una piattaforma non regge diventa rossa e recupera, e le altre restano intatte. Anche con una sola destinazione, un upload lento non lascia più il tuo streaming sempre più indietro. Lo stato dello streaming lo mostra a colpo d’occhio.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Un nuovo pannello Streaming</translation>
     </message>
@@ -14876,6 +15213,13 @@ la configurazione attuale.</translation>
         <source>Got it</source>
         <translation>Ho capito</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ la configurazione attuale.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Non ho scritto alcun testo. Incolla le parole, o scegli il canto dalla tua libreria o da SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Diapositive del testo escluse: %1. Le loro parole non sono nel testo che hai incollato.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Diapositive escluse: %1. Una bozza di canto contiene solo il titolo e il testo che hai incollato.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ la configurazione attuale.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Una diapositiva Numeri aveva più di 3 numeri, quindi il resto è passato alla diapositiva successiva.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Testo accorciato per stare nello schermo: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ la configurazione attuale.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 è lungo, quindi la diapositiva mostra i primi 8 versetti.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Diapositive vuote escluse: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ la configurazione attuale.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Chiedi a QIV ha restituito qualcosa di inutilizzabile, anche dopo un secondo tentativo. Riprova, o riformula la richiesta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ la configurazione attuale.</translation>
         <translation>Annullato</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Importati %1 canti su %2, poi annullato</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Rifiutato: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ la configurazione attuale.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 non è stato importato: «%2» sarebbe un unico canto di oltre %L3 sezioni o %L4 righe, e nessun canto è così lungo. Se il file contiene molti canti, inizia ciascuno con {title:} o {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ la configurazione attuale.</translation>
         <translation>Impossibile leggere la risposta di Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>La risposta di Planning Center elenca più di %1 elementi per un piano; non è stato importato.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Collega Planning Center, o inserisci ID app e segreto.</translation>
     </message>
@@ -15211,6 +15566,13 @@ la configurazione attuale.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Impossibile raggiungere Planning Center. Controlla la connessione internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

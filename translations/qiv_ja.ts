@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>%1 分前</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>ビデオ</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>配信を開始</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>NDI SDK がインストールされていません。クリックでインストール方法を表示します。</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>NDI 画面 %2 個のうち %1 個が送信中です。</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI の準備ができています — 画面設定で画面の出力先を NDI にしてください。</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>ファイルを最後の完全なフラグメントで切り詰められませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>すべての節</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 節</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   %2–%3 節</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>非表示</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 節を選択中</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>%n 件の結果</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>ステージ</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 をスキップ — 歌詞が入っていません</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 → %2 を取り込みました（%3 セクション、%4 行）— ライブラリ</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n songs</source>
         <translation>
             <numerusform>%n 曲</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>タイミングを学習…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>%1 曲をライブラリから削除</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>ライブラリから削除</translation>
     </message>
@@ -5253,6 +5377,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>%n 曲をライブラリから削除しますか？進行表にあるキューの歌詞はそのまま残ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>ルックを編集</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>%1 件のテーマを削除</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>テーマを削除</translation>
     </message>
@@ -5605,10 +5731,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>このテーマを削除しますか？ 元に戻せません。</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>%1 件のテーマを削除しますか？ 元に戻せません。</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>テーマを削除</translation>
     </message>
@@ -5620,6 +5742,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n screen(s)</source>
         <translation>
             <numerusform>%n 画面</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>%n 件のテーマを削除しますか？この操作は元に戻せません。</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>見つからないファイルを探す</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>%1 ファイルをつなぎ直しました</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>%1 にはほかの見つからないファイルもありました。</translation>
     </message>
@@ -6086,10 +6216,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>「%1」とその中身をすべて削除しますか？</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>中にあるプレイリストとフォルダー %1 件も削除されます。メディアはライブラリに残ります。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>写真はまだありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>結果はありません。</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 件 — クリックするとメディアライブラリに追加します。</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>%1 を作成できません</translation>
     </message>
@@ -7455,6 +7589,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>ストックメディアには Pixabay の API キーが必要です。%1 として (または環境変数 QIV_PIXABAY_KEY に) 追加してください。無料のキーは %2 で取得できます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>「プログラムを録画」と一緒に開始・停止します。すべてのファイルが同じフレームから始まります。</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>前回の録画は %1 ファイルに分けて保存されました。</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>分割の区画</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 区画</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>区画 %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>「グループ」を押すと、このディスプレイの区画をここで設定できます。ミラーのディスプレイは映像全体を表示するようになります。より多くのディスプレイに分割するには、+ → 別の出力 で追加し、それぞれを「グループ」にしてください。</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 区画 — このディスプレイは %1 区画のうち 1 番目です。順番は画面の一覧に従います。</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>本来のフルスクリーン</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>%1 節</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>%1 件の変更をコピーとして保持</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 件の変更をコピーとして保持</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1（%2 のコピー）</translation>
     </message>
@@ -9829,6 +10086,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>ライブラリの同期が終わりました。すべて最新でした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>そのファイルに字幕が見つかりません。</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 件の字幕を取り込みました。</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>俳優に追従するには「出力 → 声でスライドに追従」をオンにしてください。</translation>
     </message>
@@ -10028,10 +10287,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>検出の信頼度</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>パブリックドメインの賛美歌 %1 曲をライブラリに追加しました。</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>終了しない</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>その録音は短すぎるか小さすぎて、フィンガープリントを作れません。</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>ソングバンクがいっぱいです: 録音は最大 %1 件までです。追加するには 1 件削除してください。</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>%n 個のゾーン</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>配信の接続が切れました — 再接続中…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>%1 回試行したあと、配信の再接続をあきらめました。</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>再接続をあきらめました</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>キャプチャデバイスを開けませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>複数の場所に同時に配信します。QIV は映像を 1 回だけエンコードしますが、配信先ごとにアップロード帯域が必要です。</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>同時に %1 か所まで</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>歌詞と聖句は全画面で出ます。放送向けの見た目で配信するには、テーマでテロップをオンにし、この画面にそのテーマを割り当ててください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>AV1 に対応した SRT 受信側はわずかです。お使いの受信側が対応していなければ、この配信先に専用の H.264 または HEVC 出力を割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ the current setup.</source>
         <translation>複数の場所に配信 — しかも遅れない</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>1 つの映像を YouTube、Facebook などへ、同時に %1 か所まで。どこかのプラットフォームが追いつかなければ赤く表示されて追いつき、ほかには影響しません。配信先が 1 つでも、アップロードが遅いせいで配信がどんどん遅れていくことはもうありません。配信の状態はひと目でわかります。</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>新しい配信パネル</translation>
     </message>
@@ -14807,6 +15124,12 @@ the current setup.</source>
         <source>Got it</source>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>歌詞は書いていません。歌詞を貼り付けるか、ライブラリまたは SongSelect から曲を選んでください。</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>省いた歌詞スライド: %1。その言葉は貼り付けた歌詞にありません。</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>省いたスライド: %1。曲の下書きにはタイトルと貼り付けた歌詞だけが入ります。</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>数字が 3 つを超える「数字」スライドがあったため、残りは次のスライドに移しました。</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>画面に収まるよう文字を短くしました: %1。</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 は長いため、スライドには最初の 8 節を表示します。</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>省いた空のスライド: %1。</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>QIV への依頼が使えない内容を返しました。再試行しても同じでした。もう一度試すか、依頼の言い方を変えてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ the current setup.</source>
         <translation>中止しました</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>%2 曲中 %1 曲を読み込んだ後、中止しました</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>拒否されました: %1</translation>
     </message>
@@ -15090,6 +15417,12 @@ the current setup.</source>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 を読み込みませんでした: 「%2」は %L3 セクションまたは %L4 行を超える 1 曲になりますが、そんなに長い曲はありません。ファイルに複数の曲が入っている場合は、各曲を {title:} か {new_song} で始めてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ the current setup.</source>
         <translation>Planning Center の応答を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Planning Center の応答で 1 つのプランに %1 件を超える項目があったため、取り込みませんでした。</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Planning Center に接続するか、App ID と Secret を入力してください。</translation>
     </message>
@@ -15136,6 +15465,12 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center に接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>%1분 전</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>동영상</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>방송 시작</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>NDI SDK가 설치되어 있지 않습니다. 클릭하면 설치 방법을 봅니다.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>NDI 화면 %2개 중 %1개가 보내는 중입니다.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI 준비됨 — 화면 설정에서 화면의 출력 대상을 NDI로 정하세요.</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>마지막 온전한 조각에서 파일을 자를 수 없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>모든 절</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2절</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   %2–%3절</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>숨김</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1절 선택됨</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>결과 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>무대</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>디스플레이</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>출력</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 건너뜀 — 가사가 없음</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 → %2 가져옴(섹션 %3개, %4줄) — 라이브러리</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n songs</source>
         <translation>
             <numerusform>곡 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>타이밍 학습…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>라이브러리에서 곡 %1개 제거</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>라이브러리에서 제거</translation>
     </message>
@@ -5253,6 +5377,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>라이브러리에서 곡 %n개를 제거할까요? 이미 순서표에 있는 큐는 가사를 그대로 유지합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>룩 편집</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>테마 %1개 삭제</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>테마 삭제</translation>
     </message>
@@ -5605,10 +5731,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>이 테마를 삭제할까요? 되돌릴 수 없습니다.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>테마 %1개를 삭제할까요? 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>테마 삭제</translation>
     </message>
@@ -5620,6 +5742,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n screen(s)</source>
         <translation>
             <numerusform>화면 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>테마 %n개를 삭제할까요? 되돌릴 수 없습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>없는 파일 찾기</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>파일 %1개를 다시 연결했습니다</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>%1에서 다른 없는 파일도 찾았습니다.</translation>
     </message>
@@ -6086,10 +6216,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>“%1”과(와) 그 안의 모든 것을 삭제할까요?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>안에 있는 재생목록과 폴더 %1개도 삭제됩니다. 미디어는 라이브러리에 남습니다.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>아직 사진이 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>결과 없음.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>결과 %1개 — 클릭하면 미디어 라이브러리에 추가합니다.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>%1을(를) 만들 수 없습니다</translation>
     </message>
@@ -7455,6 +7589,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>스톡 미디어에는 Pixabay API 키가 필요합니다. %1(으)로 추가하세요(또는 환경 변수 QIV_PIXABAY_KEY). 무료 키는 %2에서 받을 수 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>‘프로그램 녹화’와 함께 시작하고 멈춥니다. 모든 파일이 같은 프레임에서 시작합니다.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>지난 녹화는 파일 %1개로 저장되었습니다.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>분할 조각</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>조각 %1개</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>조각 %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>‘그룹’을 누르면 이 디스플레이의 조각을 여기서 정할 수 있고, 미러 디스플레이는 전체 화면을 보여 주게 됩니다. 더 많은 디스플레이로 나누려면 + → 다른 출력으로 추가한 뒤 각각을 ‘그룹’으로 정하세요.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>조각 %1개 — 이 디스플레이는 %1개 중 1번째 조각입니다. 순서는 화면 목록을 따릅니다.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>실제 전체 화면</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>%1절</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>변경 %1개를 사본으로 보관</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>변경 %1개를 사본으로 보관</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1(%2 사본)</translation>
     </message>
@@ -9829,6 +10086,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>라이브러리 동기화 완료. 모두 이미 최신입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>그 파일에서 자막을 찾지 못했습니다.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>자막 %1개를 가져왔습니다.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>배우를 따라가려면 출력 → 음성으로 슬라이드 따라가기를 켜세요.</translation>
     </message>
@@ -10028,10 +10287,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>인식 신뢰도</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>퍼블릭 도메인 찬송가 %1곡을 라이브러리에 추가했습니다.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>계속 실행</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>그 녹음은 너무 짧거나 작아서 지문을 만들 수 없습니다.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>곡 보관함이 가득 찼습니다: 녹음은 최대 %1개까지입니다. 하나를 제거한 뒤 추가하세요.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>영역 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>무대</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>방송 연결 끊김 — 다시 연결 중…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>%1번 시도한 뒤 방송 재연결을 포기했습니다.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>재연결 포기</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>캡처 장치를 열 수 없음: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>여러 곳에 동시에 방송합니다. QIV는 화면을 한 번만 인코딩하지만, 송출 대상마다 업로드 대역폭이 따로 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>동시에 최대 %1곳</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>가사와 말씀이 전체 화면으로 나갑니다. 방송용 모양으로 내보내려면 테마에서 하단 자막을 켜고 이 화면에 그 테마를 지정하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>AV1을 받는 SRT 수신기는 많지 않습니다. 사용하는 수신기가 받지 않으면 이 송출 대상에 전용 H.264 또는 HEVC 출력을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>화질</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>균형</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ the current setup.</source>
         <translation>여러 곳에 방송 — 끊김 없이</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>하나의 화면을 YouTube, Facebook 등 최대 %1곳에 동시에. 한 플랫폼이 따라가지 못하면 빨갛게 표시되고 따라잡으며, 다른 곳은 영향을 받지 않습니다. 송출 대상이 하나라도 업로드가 느려 방송이 점점 뒤처지는 일은 이제 없습니다. 방송 상태가 한눈에 보입니다.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>새로워진 방송 패널</translation>
     </message>
@@ -14807,6 +15124,12 @@ the current setup.</source>
         <source>Got it</source>
         <translation>확인</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>가사는 쓰지 않았습니다. 가사를 붙여넣거나 라이브러리 또는 SongSelect에서 곡을 고르세요.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>빠진 가사 슬라이드: %1. 그 글자가 붙여넣은 가사에 없습니다.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>빠진 슬라이드: %1. 곡 초안에는 제목과 붙여넣은 가사만 들어갑니다.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>한 통계 슬라이드에 숫자가 3개보다 많아, 나머지를 다음 슬라이드로 옮겼습니다.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>화면에 맞게 글자를 줄였습니다: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1이(가) 길어서 슬라이드에 처음 8절만 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>빠진 빈 슬라이드: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>‘QIV에게 요청’이 쓸 수 없는 내용을 돌려보냈고, 다시 시도해도 마찬가지였습니다. 다시 해 보거나 요청을 바꿔 쓰세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ the current setup.</source>
         <translation>취소됨</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>곡 %2개 중 %1개를 가져온 뒤 취소됨</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>거부됨: %1</translation>
     </message>
@@ -15090,6 +15417,12 @@ the current setup.</source>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1을(를) 가져오지 않았습니다: “%2”이(가) 섹션 %L3개 또는 %L4줄을 넘는 한 곡이 되는데, 그렇게 긴 곡은 없습니다. 파일에 곡이 여러 개 있다면 곡마다 {title:} 또는 {new_song}으로 시작하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ the current setup.</source>
         <translation>Planning Center의 응답을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Planning Center의 응답에 한 계획의 항목이 %1개보다 많아 가져오지 않았습니다.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Planning Center에 연결하거나 App ID와 Secret을 입력하세요.</translation>
     </message>
@@ -15136,6 +15465,12 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>%1 min geleden</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Live gaan</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK niet geïnstalleerd. Klik voor de installatie-instructies.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 van %2 NDI-schermen zenden.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI gereed — stel in Scherminstellingen de bestemming van een scherm in op NDI.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>het bestand kon niet worden afgekapt na het laatste volledige fragment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Alle verzen</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERZEN</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERZEN %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Verborgen</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 verzen gekozen</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n resultaat</numerusform>
             <numerusform>%n resultaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>PODIUM</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>UITVOER</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 overgeslagen — er staat geen liedtekst in</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 geïmporteerd → %2 (%3 onderdelen, %4 regels) — bibliotheek</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>
             <numerusform>%n lied</numerusform>
             <numerusform>%n liederen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>BRON</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>VOORBEELD</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Timing leren…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>%1 liederen uit de bibliotheek verwijderen</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Uit bibliotheek verwijderen</translation>
     </message>
@@ -5287,6 +5416,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>
             <numerusform>%n lied uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</numerusform>
             <numerusform>%n liederen uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Looks bewerken</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>%1 thema&apos;s verwijderen</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Thema verwijderen</translation>
     </message>
@@ -5640,10 +5772,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Dit thema verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>%1 thema&apos;s verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Thema&apos;s verwijderen</translation>
     </message>
@@ -5656,6 +5784,20 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>
             <numerusform>%n scherm</numerusform>
             <numerusform>%n schermen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>%n thema verwijderen? Dit kan niet ongedaan worden gemaakt.</numerusform>
+            <numerusform>%n thema&apos;s verwijderen? Dit kan niet ongedaan worden gemaakt.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Ontbrekend bestand zoeken</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>%1 bestanden opnieuw gekoppeld</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Andere ontbrekende bestanden zijn ook in %1 gevonden.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>“%1” en alles erin verwijderen?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>%1 playlists en mappen erin worden ook verwijderd. De media blijven in de bibliotheek.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>No Photos yet</source>
         <translation>Nog geen foto&apos;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Geen resultaten.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 resultaten — klik om aan de mediabibliotheek toe te voegen.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Kan %1 niet maken</translation>
     </message>
@@ -7495,6 +7639,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Stockmedia hebben een Pixabay-API-sleutel nodig. Voeg die toe als %1 (of in de omgevingsvariabele QIV_PIXABAY_KEY) — een gratis sleutel krijg je op %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Start en stopt met Programma opnemen. Elk bestand begint op hetzelfde beeld.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>De laatste opname is opgeslagen als %1 bestanden.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>DEEL</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 delen</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Deel %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Druk op Gegroepeerd om hier het deel van dit scherm in te stellen; zijn spiegelschermen tonen dan het hele beeld. Om over meer schermen te splitsen, voeg je ze toe met + → Extra uitvoer en zet je elk op Gegroepeerd.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 delen — dit scherm is deel 1 van %1. De volgorde volgt de schermlijst.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>True Fullscreen</source>
         <translation>Echt volledig scherm</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Loading…</source>
         <translation>Laden…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Vers %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>%1 wijziging bewaard als kopie</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 wijzigingen bewaard als kopieën</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (kopie %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Synchronisatie van de bibliotheek klaar. Alles was al bijgewerkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Geen boventitels gevonden in dat bestand.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 boventitels geïmporteerd.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Zet Uitvoer → Dia&apos;s volgen met stem aan om de acteurs te volgen.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Detection confidence</source>
         <translation>Detectiezekerheid</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>%1 gezangen uit het publieke domein aan je bibliotheek toegevoegd.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>Keep Running</source>
         <translation>Niet afsluiten</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Die opname is te kort of te zacht voor een vingerafdruk.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>De liedbank is vol: hij bevat hooguit %1 opnamen. Verwijder er een om een andere toe te voegen.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
             <numerusform>%n zones</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PODIUM</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <translation>Streamverbinding verloren — opnieuw verbinden…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Opnieuw verbinden van de stream opgegeven na %1 pogingen.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>opnieuw verbinden opgegeven</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Opnameapparaat kon niet worden geopend: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Naar meerdere plaatsen tegelijk streamen. QIV codeert het beeld één keer; elke bestemming heeft een eigen deel van je upload nodig.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Tot %1 plaatsen tegelijk</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Liedteksten en verzen gaan schermvullend eruit. Zet naambalken aan in een thema en geef dit scherm dat thema om de uitzendlook te streamen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Weinig SRT-ontvangers nemen AV1 aan. Geef deze bestemming een eigen H.264- of HEVC-uitvoer, tenzij de jouwe het aankan.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ de huidige opstelling vast te leggen.</translation>
         <translation>Naar meerdere plaatsen streamen — en bijblijven</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Eén beeld naar YouTube, Facebook en meer, tot %1 plaatsen tegelijk. Houdt één platform het niet bij, dan wordt het rood en haalt het in, en de andere merken er niets van. Zelfs met één bestemming laat een trage upload je stream niet meer steeds verder achterlopen. Streamgezondheid toont het in één oogopslag.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Een nieuw streampaneel</translation>
     </message>
@@ -14876,6 +15213,13 @@ de huidige opstelling vast te leggen.</translation>
         <source>Got it</source>
         <translation>Begrepen</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Ik heb geen liedtekst geschreven. Plak de woorden, of kies het lied uit je bibliotheek of SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Liedtekstdia&apos;s weggelaten: %1. Hun woorden staan niet in de liedtekst die je plakte.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Dia&apos;s weggelaten: %1. Een liedconcept bevat alleen de titel en de liedtekst die je plakte.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Een cijferdia had meer dan 3 getallen, dus de rest is naar de volgende dia gegaan.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Tekst ingekort om op het scherm te passen: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 is lang, dus de dia toont de eerste 8 verzen.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Lege dia&apos;s weggelaten: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Vraag QIV stuurde iets terug dat het niet kon gebruiken, ook na een tweede poging. Probeer het opnieuw, of verwoord je verzoek anders.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ de huidige opstelling vast te leggen.</translation>
         <translation>Geannuleerd</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>%1 van %2 liederen geïmporteerd, daarna geannuleerd</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Geweigerd: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ de huidige opstelling vast te leggen.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 is niet geïmporteerd: ‘%2’ zou één lied worden van meer dan %L3 delen of %L4 regels, en zo lang is geen lied. Staan er veel liederen in het bestand, begin dan elk lied met {title:} of {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ de huidige opstelling vast te leggen.</translation>
         <translation>Het antwoord van Planning Center kon niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Het antwoord van Planning Center noemt meer dan %1 onderdelen voor één plan; het is niet geïmporteerd.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Koppel Planning Center, of vul een App-ID en geheim in.</translation>
     </message>
@@ -15211,6 +15566,13 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center is niet bereikbaar. Controleer de internetverbinding.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>há %1 min</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK não instalado. Clique para ver as instruções de instalação.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 de %2 telas NDI estão enviando.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pronto — defina NDI como destino de uma tela em Configuração de telas.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>não foi possível cortar o arquivo no último fragmento completo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Todos os versículos</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERSÍCULOS</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERSÍCULOS %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Oculto</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 versículos selecionados</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>PALCO</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SAÍDA</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 pulado — não tem letra</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 importado → %2 (%3 seções, %4 linhas) — Biblioteca</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>
             <numerusform>%n música</numerusform>
             <numerusform>%n músicas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORIGEM</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>PRÉVIA</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Aprender tempos…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Remover %1 músicas da Biblioteca</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Remover da Biblioteca</translation>
     </message>
@@ -5287,6 +5416,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>
             <numerusform>Remover %n música da biblioteca? Os itens que já estão no plano mantêm a letra.</numerusform>
             <numerusform>Remover %n músicas da biblioteca? Os itens que já estão no plano mantêm a letra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Editar visuais</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Excluir %1 temas</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Excluir tema</translation>
     </message>
@@ -5640,10 +5772,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Excluir este tema? Isto não pode ser desfeito.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Excluir %1 temas? Isto não pode ser desfeito.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Excluir temas</translation>
     </message>
@@ -5656,6 +5784,20 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>
             <numerusform>%n tela</numerusform>
             <numerusform>%n telas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Excluir %n tema? Isso não pode ser desfeito.</numerusform>
+            <numerusform>Excluir %n temas? Isso não pode ser desfeito.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Localizar arquivo faltando</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>%1 arquivos reconectados</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Outros arquivos faltando também foram encontrados em %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Excluir “%1” e tudo o que há dentro?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>%1 playlists e pastas dentro dela também serão excluídas. A mídia continua na biblioteca.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>No Photos yet</source>
         <translation>Nenhuma foto ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Nenhum resultado.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 resultados — clique para adicionar à biblioteca de mídia.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Não é possível criar %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>As mídias de banco precisam de uma chave de API do Pixabay. Adicione-a como %1 (ou na variável de ambiente QIV_PIXABAY_KEY) — obtenha uma chave gratuita em %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Começa e para junto com Gravar programa. Todos os arquivos começam no mesmo quadro.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>A última gravação foi salva em %1 arquivos.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>FATIA</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 fatias</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Fatia %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Aperte Agrupada para definir aqui a fatia desta tela; as telas espelho dela passam a mostrar a imagem inteira. Para dividir em mais telas, adicione-as com + → Outra saída e ponha cada uma em Agrupada.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 fatias — esta tela é a fatia 1 de %1. A ordem segue a lista de telas.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>True Fullscreen</source>
         <translation>Tela cheia real</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Loading…</source>
         <translation>Carregando…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Versículo %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>%1 alteração guardada como cópia</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 alterações guardadas como cópias</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (cópia de %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Sincronização da biblioteca concluída. Tudo já estava em dia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Nenhuma legenda de palco encontrada nesse arquivo.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 legendas de palco importadas.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Ligue Saída → Seguir slides pela voz para acompanhar os atores.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Detection confidence</source>
         <translation>Confiança da detecção</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>%1 hinos de domínio público foram adicionados à sua Biblioteca.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Keep Running</source>
         <translation>Continuar aberto</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Essa gravação é curta ou baixa demais para tirar a impressão.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>O Banco de músicas está cheio: ele guarda no máximo %1 gravações. Remova uma para adicionar outra.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
             <numerusform>%n zonas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <translation>Conexão da transmissão perdida — reconectando…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>A reconexão da transmissão desistiu depois de %1 tentativas.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>a reconexão desistiu</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Não foi possível abrir o dispositivo de captura: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Transmita para vários lugares ao mesmo tempo. O QIV codifica a imagem uma vez; cada destino precisa da sua parte do seu upload.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Até %1 lugares ao mesmo tempo</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Letras e versículos saem em tela cheia. Ligue as tarjas num tema e dê esse tema a esta tela para transmitir com visual de TV.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Poucos receptores SRT aceitam AV1. Dê a este destino sua própria saída H.264 ou HEVC, a não ser que o seu aceite.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ a configuração atual.</translation>
         <translation>Transmita para vários lugares — sem ficar para trás</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Uma imagem para YouTube, Facebook e mais, até %1 lugares ao mesmo tempo. Se uma plataforma não acompanha, ela fica vermelha e se recupera, e as outras não são afetadas. Mesmo com um só destino, um upload lento não deixa mais sua transmissão cada vez mais atrasada. A saúde da transmissão mostra isso num relance.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Um novo painel de transmissão</translation>
     </message>
@@ -14876,6 +15213,13 @@ a configuração atual.</translation>
         <source>Got it</source>
         <translation>Entendi</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ a configuração atual.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Não escrevi nenhuma letra. Cole as palavras, ou escolha a música na sua biblioteca ou no SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Slides de letra deixados de fora: %1. As palavras deles não estão na letra que você colou.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Slides deixados de fora: %1. Um rascunho de música só tem o título e a letra que você colou.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ a configuração atual.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Um slide de Números tinha mais de 3 números, então o resto foi para o próximo slide.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Texto encurtado para caber na tela: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ a configuração atual.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 é longo, então o slide mostra os primeiros 8 versículos.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Slides vazios deixados de fora: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ a configuração atual.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>O Pergunte ao QIV devolveu algo que não pôde usar, mesmo depois de uma segunda tentativa. Tente de novo ou reescreva o pedido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ a configuração atual.</translation>
         <translation>Cancelado</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>%1 de %2 músicas importadas, depois cancelado</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Recusado: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ a configuração atual.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 não foi importado: “%2” seria uma só música com mais de %L3 partes ou %L4 linhas, e nenhuma música é tão longa. Se o arquivo tiver muitas músicas, comece cada uma com {title:} ou {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ a configuração atual.</translation>
         <translation>Não foi possível ler a resposta do Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>A resposta do Planning Center lista mais de %1 itens para um plano; ele não foi importado.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Conecte o Planning Center ou informe um App ID e um Segredo.</translation>
     </message>
@@ -15211,6 +15566,13 @@ a configuração atual.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Não foi possível acessar o Planning Center. Verifique a conexão com a internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

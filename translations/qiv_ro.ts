@@ -124,6 +124,30 @@
         <source>%1 min ago</source>
         <translation>acum %1 min</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -452,6 +476,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Intră live</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1419,10 +1486,6 @@
         <translation>NDI SDK neinstalat. Faceți clic pentru instrucțiunile de instalare.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%1 din %2 ecrane NDI transmit.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pregătit — setați destinația unui ecran pe NDI în Configurare ecrane.</translation>
     </message>
@@ -1733,6 +1796,14 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>fișierul nu a putut fi tăiat la ultimul fragment întreg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2571,10 +2642,6 @@
         <translation>Toate versetele</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 VERSETE</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   VERSETELE %2–%3</translation>
     </message>
@@ -2601,10 +2668,6 @@
     <message>
         <source>Hidden</source>
         <translation>Ascuns</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>%1 versete alese</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2760,6 +2823,22 @@
             <numerusform>%n rezultat</numerusform>
             <numerusform>%n rezultate</numerusform>
             <numerusform>%n de rezultate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4780,6 +4859,33 @@
         <source>STAGE</source>
         <translation>SCENĂ</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Ecran</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>IEȘIRE</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4880,10 +4986,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 sărit — nu sunt versuri în el</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 importat → %2 (%3 secțiuni, %4 rânduri) — Bibliotecă</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -5007,6 +5109,42 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
             <numerusform>%n cântare</numerusform>
             <numerusform>%n cântări</numerusform>
             <numerusform>%n de cântări</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SURSĂ</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>PREVIZUALIZARE</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5300,10 +5438,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Învață temporizarea…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Elimină %1 cântări din bibliotecă</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Elimină din bibliotecă</translation>
     </message>
@@ -5321,6 +5455,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
             <numerusform>Eliminați %n cântare din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
             <numerusform>Eliminați %n cântări din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
             <numerusform>Eliminați %n de cântări din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5651,10 +5793,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Editează look-urile</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Șterge %1 teme</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Șterge tema</translation>
     </message>
@@ -5675,10 +5813,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Ștergeți această temă? Acțiunea nu poate fi anulată.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Ștergeți %1 teme? Acțiunea nu poate fi anulată.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Șterge temele</translation>
     </message>
@@ -5692,6 +5826,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
             <numerusform>%n ecran</numerusform>
             <numerusform>%n ecrane</numerusform>
             <numerusform>%n de ecrane</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Ștergeți %n temă? Acțiunea nu poate fi anulată.</numerusform>
+            <numerusform>Ștergeți %n teme? Acțiunea nu poate fi anulată.</numerusform>
+            <numerusform>Ștergeți %n de teme? Acțiunea nu poate fi anulată.</numerusform>
         </translation>
     </message>
 </context>
@@ -6120,10 +6270,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Găsește fișierul lipsă</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Reconectate %1 fișiere</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Alte fișiere lipsă au fost găsite și în %1.</translation>
     </message>
@@ -6158,10 +6304,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Ștergeți „%1” și tot ce conține?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Vor fi șterse și %1 playlisturi și dosare din el. Media rămân în bibliotecă.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6254,6 +6396,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>No Photos yet</source>
         <translation>Încă nu există fotografii</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7513,10 +7671,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Niciun rezultat.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 rezultate — faceți clic ca să adăugați în biblioteca media.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Nu se poate crea %1</translation>
     </message>
@@ -7535,6 +7689,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Media stoc necesită o cheie API Pixabay. Adăugați-o ca %1 (sau în variabila de mediu QIV_PIXABAY_KEY) — obțineți o cheie gratuită la %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8556,9 +8718,13 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Pornește și se oprește odată cu Înregistrează programul. Fiecare fișier începe pe același cadru.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Ultima înregistrare a fost salvată în %1 fișiere.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9441,10 +9607,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>FELIE</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 felii</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Felia %1 / %2</translation>
     </message>
@@ -9487,10 +9649,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Apăsați Grupat ca să setați aici felia acestui ecran; ecranele lui oglindă arată atunci imaginea întreagă. Ca să împărțiți pe mai multe ecrane, adăugați-le cu + → Altă ieșire și setați-le pe fiecare pe Grupat.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 felii — acest ecran e felia 1 din %1. Ordinea urmează lista ecranelor.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9684,6 +9842,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>True Fullscreen</source>
         <translation>Ecran complet adevărat</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9750,6 +9924,121 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Loading…</source>
         <translation>Se încarcă…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Versetul %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9923,10 +10212,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>%1 modificare păstrată ca și copie</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 modificări păstrate ca și copii</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (copie %2)</translation>
     </message>
@@ -9937,6 +10222,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Sincronizarea bibliotecii s-a încheiat. Totul era deja la zi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10074,10 +10367,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Nu s-au găsit supratitrări în acel fișier.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>%1 supratitrări importate.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Porniți Ieșire → Urmărește diapozitivele prin voce ca să urmăriți actorii.</translation>
     </message>
@@ -10136,10 +10425,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Detection confidence</source>
         <translation>Încrederea detectării</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>S-au adăugat în bibliotecă %1 imnuri din domeniul public.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10829,6 +11114,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>Keep Running</source>
         <translation>Nu închide</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11000,9 +11301,13 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Acea înregistrare e prea scurtă sau prea încetă pentru o amprentă.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Banca de cântări e plină: conține cel mult %1 înregistrări. Eliminați una ca să adăugați alta.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11674,6 +11979,22 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
             <numerusform>%n de zone</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCENĂ</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12068,16 +12389,20 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <translation>Conexiunea stream-ului s-a pierdut — se reconectează…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Reconectarea stream-ului a renunțat după %1 încercări.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>reconectarea a renunțat</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Dispozitivul de captură nu a putut fi deschis: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12382,10 +12707,6 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Transmiteți către mai multe destinații deodată. QIV codează imaginea o dată; fiecare destinație are nevoie de partea ei din upload.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Până la %1 destinații deodată</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12706,6 +13027,14 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Versurile și versetele ies pe tot ecranul. Porniți burtierele într-o temă și dați acestui ecran acea temă ca să transmiteți look-ul de broadcast.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13128,6 +13457,38 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Puține receptoare SRT acceptă AV1. Dați acestei destinații o ieșire H.264 sau HEVC proprie, dacă receptorul dvs. nu îl acceptă.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calitate</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Echilibrat</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14746,10 +15107,6 @@ configurarea actuală.</translation>
         <translation>Transmiteți către mai multe destinații — și țineți pasul</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>O imagine către YouTube, Facebook și altele, până la %1 destinații deodată. Dacă o platformă nu ține pasul, devine roșie și recuperează, iar celelalte nu sunt atinse. Chiar și cu o singură destinație, un upload lent nu mai lasă stream-ul tot mai în urmă. Starea stream-ului o arată dintr-o privire.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Un panou Stream nou</translation>
     </message>
@@ -14945,6 +15302,14 @@ configurarea actuală.</translation>
         <source>Got it</source>
         <translation>Am înțeles</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14958,14 +15323,6 @@ configurarea actuală.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Nu am scris niciun vers. Lipiți cuvintele sau alegeți cântarea din bibliotecă ori din SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Diapozitive cu versuri omise: %1. Cuvintele lor nu sunt în versurile lipite.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Diapozitive omise: %1. O ciornă de cântare conține doar titlul și versurile lipite.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14982,10 +15339,6 @@ configurarea actuală.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Un diapozitiv Cifre avea mai mult de 3 numere, așa că restul a trecut pe diapozitivul următor.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Text scurtat ca să încapă pe ecran: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -15014,10 +15367,6 @@ configurarea actuală.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 e lung, așa că diapozitivul arată primele 8 versete.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Diapozitive goale omise: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -15062,6 +15411,38 @@ configurarea actuală.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Întreabă QIV a trimis înapoi ceva ce nu a putut folosi, chiar și după a doua încercare. Încercați din nou sau reformulați cererea.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15206,10 +15587,6 @@ configurarea actuală.</translation>
         <translation>Anulat</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Importate %1 din %2 cântări, apoi anulat</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Refuzat: %1</translation>
     </message>
@@ -15241,6 +15618,14 @@ configurarea actuală.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 nu a fost importat: „%2” ar fi o singură cântare cu peste %L3 secțiuni sau %L4 rânduri, iar nicio cântare nu e atât de lungă. Dacă fișierul conține multe cântări, începeți-o pe fiecare cu {title:} sau {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15268,10 +15653,6 @@ configurarea actuală.</translation>
         <translation>Răspunsul Planning Center nu a putut fi citit.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Răspunsul Planning Center listează peste %1 elemente pentru un plan; nu a fost importat.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Conectați Planning Center sau introduceți un ID de aplicație și un secret.</translation>
     </message>
@@ -15286,6 +15667,14 @@ configurarea actuală.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center nu poate fi accesat. Verificați conexiunea la internet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

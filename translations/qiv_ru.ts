@@ -124,6 +124,30 @@
         <source>%1 min ago</source>
         <translation>%1 мин назад</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -452,6 +476,49 @@
     <message>
         <source>Video</source>
         <translation>Видео</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>В эфир</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1419,10 +1486,6 @@
         <translation>NDI SDK не установлен. Нажмите, чтобы увидеть инструкцию по установке.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>Передают NDI-экранов: %1 из %2.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI готов — укажите NDI как направление экрана в настройке экранов.</translation>
     </message>
@@ -1733,6 +1796,14 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>не удалось обрезать файл по последнему целому фрагменту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2571,10 +2642,6 @@
         <translation>Все стихи</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   СТИХОВ: %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   СТИХИ %2–%3</translation>
     </message>
@@ -2601,10 +2668,6 @@
     <message>
         <source>Hidden</source>
         <translation>Скрыта</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>Выбрано стихов: %1</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2760,6 +2823,22 @@
             <numerusform>%n результат</numerusform>
             <numerusform>%n результата</numerusform>
             <numerusform>%n результатов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4780,6 +4859,33 @@
         <source>STAGE</source>
         <translation>СЦЕНА</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>ВЫВОД</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4880,10 +4986,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• Пропущен %1 — в нём нет текста песни</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ Импортирован %1 → %2 (частей: %3, строк: %4) — библиотека</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -5007,6 +5109,42 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n песня</numerusform>
             <numerusform>%n песни</numerusform>
             <numerusform>%n песен</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ИСТОЧНИК</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ПРЕДПРОСМОТР</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5300,10 +5438,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Выучить тайминг…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Удалить песни из библиотеки: %1</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Удалить из библиотеки</translation>
     </message>
@@ -5321,6 +5455,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>Удалить %n песню из библиотеки? Пункты, уже стоящие в плане, сохранят свой текст.</numerusform>
             <numerusform>Удалить %n песни из библиотеки? Пункты, уже стоящие в плане, сохранят свой текст.</numerusform>
             <numerusform>Удалить %n песен из библиотеки? Пункты, уже стоящие в плане, сохранят свой текст.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5651,10 +5793,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Изменить виды</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Удалить темы: %1</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Удалить тему</translation>
     </message>
@@ -5675,10 +5813,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Удалить эту тему? Это нельзя отменить.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Удалить темы (%1)? Это нельзя отменить.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Удалить темы</translation>
     </message>
@@ -5692,6 +5826,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n экран</numerusform>
             <numerusform>%n экрана</numerusform>
             <numerusform>%n экранов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Удалить %n тему? Это нельзя отменить.</numerusform>
+            <numerusform>Удалить %n темы? Это нельзя отменить.</numerusform>
+            <numerusform>Удалить %n тем? Это нельзя отменить.</numerusform>
         </translation>
     </message>
 </context>
@@ -6120,10 +6270,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Найти отсутствующий файл</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Найдено файлов: %1</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>В %1 найдены и другие отсутствующие файлы.</translation>
     </message>
@@ -6158,10 +6304,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Удалить «%1» со всем содержимым?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Вложенные плейлисты и папки (%1) тоже будут удалены. Медиа останутся в библиотеке.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6254,6 +6396,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>Фото пока нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7513,10 +7671,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ничего не найдено.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Результатов: %1 — нажмите, чтобы добавить в медиатеку.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Не удаётся создать %1</translation>
     </message>
@@ -7535,6 +7689,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Для стоковых медиа нужен API-ключ Pixabay. Укажите его как %1 (или в переменной окружения QIV_PIXABAY_KEY) — бесплатный ключ можно получить на %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8556,9 +8718,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Запускается и останавливается вместе с «Записать программу». Все файлы начинаются с одного кадра.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Последняя запись сохранена в %1 файлах.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9441,10 +9607,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>ЧАСТЬ КАРТИНКИ</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>Частей: %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Часть %1 / %2</translation>
     </message>
@@ -9487,10 +9649,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Нажмите «Группа», чтобы задать часть этого экрана здесь; его зеркальные экраны тогда покажут всю картинку. Чтобы разделить на большее число экранов, добавьте их через + → Ещё один выход и поставьте каждому «Группа».</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>Частей: %1 — этот экран — часть 1 из %1. Порядок — как в списке экранов.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9684,6 +9842,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>Настоящий полный экран</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9750,6 +9924,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Стих %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9923,10 +10212,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Изменений сохранено как копии: %1</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>Изменений сохранено как копии: %1</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (копия %2)</translation>
     </message>
@@ -9937,6 +10222,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Синхронизация библиотеки завершена. Всё уже было актуально.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10074,10 +10367,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>В файле не найдено субтитров.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Импортировано субтитров: %1.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Включите Вывод → Слайды за голосом, чтобы следовать за актёрами.</translation>
     </message>
@@ -10136,10 +10425,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>Уверенность распознавания</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>В вашу библиотеку добавлено гимнов в общественном достоянии: %1.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10829,6 +11114,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>Продолжить работу</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11000,9 +11301,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Запись слишком короткая или тихая для отпечатка.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Банк песен заполнен: в нём не больше %1 записей. Удалите одну, чтобы добавить другую.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11674,6 +11979,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>%n зон</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12068,16 +12389,20 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>Связь трансляции потеряна — переподключение…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Переподключение трансляции прекращено после %1 попыток.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>переподключение прекращено</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Не удалось открыть устройство захвата: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12382,10 +12707,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Транслируйте сразу в несколько мест. QIV кодирует картинку один раз; каждому направлению нужна своя доля вашей отдачи.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>До %1 мест сразу</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12706,6 +13027,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Песни и стихи идут на весь экран. Включите титры в теме и дайте эту тему этому экрану, чтобы транслировать вещательное оформление.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13128,6 +13457,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Немногие приёмники SRT принимают AV1. Дайте этому направлению свой выход H.264 или HEVC, если ваш приёмник не умеет AV1.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Сбалансированно</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14746,10 +15107,6 @@ the current setup.</source>
         <translation>Трансляция в несколько мест — без отставания</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Одна картинка на YouTube, Facebook и другие, до %1 мест сразу. Если одна платформа не успевает, она краснеет и догоняет, а остальные не затрагиваются. Даже с одним направлением медленная отдача больше не оставляет трансляцию всё дальше позади. Состояние трансляции видно с одного взгляда.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Новая панель трансляции</translation>
     </message>
@@ -14945,6 +15302,14 @@ the current setup.</source>
         <source>Got it</source>
         <translation>Понятно</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14958,14 +15323,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Я не писал текст песни. Вставьте слова или выберите песню из библиотеки или SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Слайды с текстом пропущены: %1. Их слов нет во вставленном тексте.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Слайды пропущены: %1. Черновик песни содержит только её название и вставленный текст.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14982,10 +15339,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>На слайде «Цифры» было больше 3 чисел, остальные перенесены на следующий слайд.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Текст сокращён, чтобы поместиться на экране: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -15014,10 +15367,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 — длинный отрывок, поэтому слайд показывает первые 8 стихов.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Пустые слайды пропущены: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -15062,6 +15411,38 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>«Спросить QIV» вернул то, что не удалось использовать, даже со второй попытки. Попробуйте снова или переформулируйте запрос.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15206,10 +15587,6 @@ the current setup.</source>
         <translation>Отменено</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Импортировано песен: %1 из %2, затем отменено</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Отклонено: %1</translation>
     </message>
@@ -15241,6 +15618,14 @@ the current setup.</source>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 не импортирован: «%2» стала бы одной песней длиннее %L3 частей или %L4 строк, а таких длинных песен не бывает. Если в файле много песен, начните каждую с {title:} или {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15268,10 +15653,6 @@ the current setup.</source>
         <translation>Не удалось прочитать ответ Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>В ответе Planning Center для одного плана больше %1 элементов; он не импортирован.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Подключите Planning Center или введите App ID и Secret.</translation>
     </message>
@@ -15286,6 +15667,14 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Не удалось связаться с Planning Center. Проверьте интернет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

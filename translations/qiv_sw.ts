@@ -123,6 +123,30 @@
         <source>%1 min ago</source>
         <translation>dakika %1 zilizopita</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -440,6 +464,49 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Nenda hewani</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,10 +1474,6 @@
         <translation>NDI SDK haijasakinishwa. Bofya ili kuona maelekezo ya usakinishaji.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>Skrini %1 kati ya %2 za NDI zinatuma.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI iko tayari — weka kituo cha skrini kuwa NDI katika Usanidi wa Skrini.</translation>
     </message>
@@ -1717,6 +1780,13 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>faili haikuweza kukatwa kwenye kipande kizima cha mwisho</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2552,10 +2622,6 @@
         <translation>Mistari yote</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   MISTARI %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   MISTARI %2–%3</translation>
     </message>
@@ -2582,10 +2648,6 @@
     <message>
         <source>Hidden</source>
         <translation>Imefichwa</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>Mistari %1 imechaguliwa</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2740,6 +2802,20 @@
         <translation>
             <numerusform>Tokeo %n</numerusform>
             <numerusform>Matokeo %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,6 +4829,33 @@
         <source>STAGE</source>
         <translation>JUKWAA</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Skrini</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>TOWE</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4853,10 +4956,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• %1 imerukwa — hakuna maneno ya wimbo ndani yake</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ %1 imeingizwa → %2 (sehemu %3, mistari %4) — Maktaba</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4976,6 +5075,40 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>
             <numerusform>wimbo %n</numerusform>
             <numerusform>nyimbo %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>CHANZO</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>HAKIKI</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5267,10 +5400,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Jifunza Muda…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Ondoa nyimbo %1 kutoka Maktaba</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Ondoa kutoka Maktaba</translation>
     </message>
@@ -5287,6 +5416,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>
             <numerusform>Uondoe wimbo %n kwenye maktaba? Hatua zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
             <numerusform>Uondoe nyimbo %n kwenye maktaba? Hatua zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5616,10 +5752,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Hariri Mionekano</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Futa mandhari %1</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Futa mandhari</translation>
     </message>
@@ -5640,10 +5772,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Futa mandhari haya? Hili haliwezi kutenduliwa.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Futa mandhari %1? Hili haliwezi kutenduliwa.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Futa mandhari</translation>
     </message>
@@ -5656,6 +5784,20 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>
             <numerusform>Skrini %n</numerusform>
             <numerusform>Skrini %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Ufute mandhari %n? Hili haliwezi kutenduliwa.</numerusform>
+            <numerusform>Ufute mandhari %n? Hili haliwezi kutenduliwa.</numerusform>
         </translation>
     </message>
 </context>
@@ -6084,10 +6226,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Tafuta Faili Iliyokosekana</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Faili %1 zimeunganishwa tena</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>Faili nyingine zilizokosekana pia zimepatikana katika %1.</translation>
     </message>
@@ -6122,10 +6260,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Futa “%1” na kila kitu kilichomo?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Orodha na folda %1 zilizo ndani yake pia zitafutwa. Media inabaki kwenye maktaba.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6218,6 +6352,20 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>No Photos yet</source>
         <translation>Bado hakuna picha</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7473,10 +7621,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Hakuna matokeo.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Matokeo %1 — bofya ili kuongeza kwenye maktaba ya media.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Haiwezi kuunda %1</translation>
     </message>
@@ -7495,6 +7639,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Media ya stock inahitaji ufunguo wa API wa Pixabay. Uongeze kama %1 (au kigeu cha mazingira QIV_PIXABAY_KEY) — pata ufunguo wa bure kwenye %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8504,9 +8655,12 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Huanza na kusimama pamoja na Rekodi Programu. Kila faili huanza kwenye fremu ileile.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Rekodi ya mwisho ilihifadhiwa kama faili %1.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9388,10 +9542,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>KIPANDE</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>Vipande %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Kipande %1 / %2</translation>
     </message>
@@ -9434,10 +9584,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Bonyeza Kikundi ili kuweka kipande cha skrini hii hapa; skrini zake za kioo kisha zinaonyesha picha nzima. Ili kugawa kwenye skrini zaidi, ziongeze kwa + → Towe jingine na uweke kila moja kuwa Kikundi.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>Vipande %1 — skrini hii ni kipande 1 kati ya %1. Mpangilio hufuata orodha ya skrini.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9631,6 +9777,20 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>True Fullscreen</source>
         <translation>Skrini Nzima Halisi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9697,6 +9857,121 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Loading…</source>
         <translation>Inapakia…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Mstari %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9869,10 +10144,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Badiliko %1 limehifadhiwa kama nakala</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>Mabadiliko %1 yamehifadhiwa kama nakala</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (nakala ya %2)</translation>
     </message>
@@ -9883,6 +10154,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Usawazishaji wa maktaba umekamilika. Kila kitu kilikuwa tayari kipya.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,10 +10298,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Hakuna manukuu ya jukwaa yaliyopatikana katika faili hiyo.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Manukuu %1 ya jukwaa yameingizwa.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Washa Towe → Fuata Slaidi kwa Sauti ili kufuata waigizaji.</translation>
     </message>
@@ -10082,10 +10356,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Detection confidence</source>
         <translation>Uhakika wa utambuzi</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>Nyimbo za kale %1 za umma zimeongezwa kwenye Maktaba yako.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10767,6 +11037,20 @@ Hatua %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusf
         <source>Keep Running</source>
         <translation>Endelea Kufanya Kazi</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10937,9 +11221,12 @@ Hatua %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusf
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Rekodi hiyo ni fupi mno au ina sauti ndogo mno kuchukuliwa alama.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Benki ya Nyimbo imejaa: inaweka rekodi zisizozidi %1. Ondoa moja ili kuongeza nyingine.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,6 +11896,22 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
             <numerusform>Maeneo %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>JUKWAA</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12002,16 +12305,19 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <translation>Muunganisho wa mtiririko umepotea — inaunganisha upya…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Kuunganisha upya mtiririko kumekata tamaa baada ya majaribio %1.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>kuunganisha upya kumekata tamaa</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Kifaa cha kunasa hakikuweza kufunguliwa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12316,10 +12622,6 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Tiririsha kwenda sehemu kadhaa kwa wakati mmoja. QIV husimba picha mara moja; kila kituo kinahitaji sehemu yake ya upakiaji wako.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Hadi sehemu %1 kwa wakati mmoja</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12640,6 +12942,13 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Maneno ya nyimbo na mistari hutoka kwa skrini nzima. Washa lower third katika mandhari na uipe skrini hii mandhari hayo ili kutiririsha kwa mwonekano wa matangazo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13062,6 +13371,38 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Vipokeaji vichache vya SRT hukubali AV1. Kipe kituo hiki towe lake la H.264 au HEVC, isipokuwa chako kinaikubali.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatiki</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Ubora</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Uwiano</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14677,10 +15018,6 @@ usanidi wa sasa.</translation>
         <translation>Tiririsha Kwenda Sehemu Kadhaa — na Uende Sambamba</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Picha moja kwenda YouTube, Facebook na zaidi, hadi sehemu %1 kwa wakati mmoja. Jukwaa moja lisipoweza kwenda sambamba linakuwa jekundu na kujipatia, na mengine hayaguswi. Hata kwa kituo kimoja, upakiaji wa polepole hauachi tena mtiririko wako nyuma zaidi na zaidi. Afya ya mtiririko inaonyesha hilo kwa mtazamo mmoja.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Paneli Mpya ya Mtiririko</translation>
     </message>
@@ -14876,6 +15213,13 @@ usanidi wa sasa.</translation>
         <source>Got it</source>
         <translation>Nimeelewa</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14889,14 +15233,6 @@ usanidi wa sasa.</translation>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Sikuandika maneno yoyote ya wimbo. Bandika maneno, au chagua wimbo kutoka maktaba yako au SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Slaidi za maneno zimeachwa: %1. Maneno yake hayamo katika maneno uliyobandika.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Slaidi zimeachwa: %1. Rasimu ya wimbo huwa na kichwa chake tu na maneno uliyobandika.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14913,10 +15249,6 @@ usanidi wa sasa.</translation>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Slaidi ya Takwimu ilikuwa na namba zaidi ya 3, kwa hiyo zilizobaki zimehamia slaidi inayofuata.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Maandishi yamefupishwa ili yatoshe skrini: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14945,10 +15277,6 @@ usanidi wa sasa.</translation>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 ni ndefu, kwa hiyo slaidi inaonyesha mistari yake 8 ya kwanza.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Slaidi tupu zimeachwa: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14993,6 +15321,34 @@ usanidi wa sasa.</translation>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Uliza QIV ilirudisha kitu ambacho haikuweza kutumia, hata baada ya jaribio la pili. Jaribu tena, au andika upya ombi lako.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15133,10 +15489,6 @@ usanidi wa sasa.</translation>
         <translation>Imeghairiwa</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Nyimbo %1 kati ya %2 zimeingizwa, kisha ikaghairiwa</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Imekataliwa: %1</translation>
     </message>
@@ -15166,6 +15518,13 @@ usanidi wa sasa.</translation>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 haikuingizwa: “%2” ingekuwa wimbo mmoja wenye zaidi ya sehemu %L3 au mistari %L4, na hakuna wimbo mrefu hivyo. Ikiwa faili ina nyimbo nyingi, anza kila wimbo kwa {title:} au {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15193,10 +15552,6 @@ usanidi wa sasa.</translation>
         <translation>Jibu la Planning Center halikuweza kusomwa.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Jibu la Planning Center linaorodhesha vipengee zaidi ya %1 kwa mpango mmoja; haukuingizwa.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Unganisha Planning Center, au weka App ID na Siri.</translation>
     </message>
@@ -15211,6 +15566,13 @@ usanidi wa sasa.</translation>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Planning Center haifikiki. Kagua muunganisho wa intaneti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

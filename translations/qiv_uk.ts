@@ -124,6 +124,30 @@
         <source>%1 min ago</source>
         <translation>%1 хв тому</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -452,6 +476,49 @@
     <message>
         <source>Video</source>
         <translation>Відео</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>В ефір</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1419,10 +1486,6 @@
         <translation>NDI SDK не встановлено. Натисніть, щоб побачити інструкцію зі встановлення.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>Передають NDI-екранів: %1 з %2.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI готовий — укажіть NDI як напрямок екрана в налаштуванні екранів.</translation>
     </message>
@@ -1733,6 +1796,14 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>не вдалося обрізати файл по останньому цілому фрагменту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2571,10 +2642,6 @@
         <translation>Усі вірші</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   ВІРШІВ: %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   ВІРШІ %2–%3</translation>
     </message>
@@ -2601,10 +2668,6 @@
     <message>
         <source>Hidden</source>
         <translation>Приховано</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>Вибрано віршів: %1</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2760,6 +2823,22 @@
             <numerusform>%n результат</numerusform>
             <numerusform>%n результати</numerusform>
             <numerusform>%n результатів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4780,6 +4859,33 @@
         <source>STAGE</source>
         <translation>СЦЕНА</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Екран</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>ВИВІД</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4880,10 +4986,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• Пропущено %1 — у ньому немає тексту пісні</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ Імпортовано %1 → %2 (частин: %3, рядків: %4) — бібліотека</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -5007,6 +5109,42 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n пісня</numerusform>
             <numerusform>%n пісні</numerusform>
             <numerusform>%n пісень</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ДЖЕРЕЛО</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ПОПЕРЕДНІЙ ПЕРЕГЛЯД</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5300,10 +5438,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Вивчити таймінг…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Видалити пісні з бібліотеки: %1</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Видалити з бібліотеки</translation>
     </message>
@@ -5321,6 +5455,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>Вилучити %n пісню з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
             <numerusform>Вилучити %n пісні з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
             <numerusform>Вилучити %n пісень з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5651,10 +5793,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Змінити вигляди</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Видалити теми: %1</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Видалити тему</translation>
     </message>
@@ -5675,10 +5813,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Видалити цю тему? Це не можна скасувати.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Видалити теми (%1)? Це не можна скасувати.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Видалити теми</translation>
     </message>
@@ -5692,6 +5826,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
             <numerusform>%n екран</numerusform>
             <numerusform>%n екрани</numerusform>
             <numerusform>%n екранів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Видалити %n тему? Це не можна скасувати.</numerusform>
+            <numerusform>Видалити %n теми? Це не можна скасувати.</numerusform>
+            <numerusform>Видалити %n тем? Це не можна скасувати.</numerusform>
         </translation>
     </message>
 </context>
@@ -6120,10 +6270,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Знайти відсутній файл</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>Знайдено файлів: %1</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>У %1 знайдено й інші відсутні файли.</translation>
     </message>
@@ -6158,10 +6304,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Видалити «%1» з усім вмістом?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>Вкладені плейлисти й теки (%1) теж буде видалено. Медіа залишаться в бібліотеці.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6254,6 +6396,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>Фото ще немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7513,10 +7671,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Нічого не знайдено.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Результатів: %1 — натисніть, щоб додати до медіатеки.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>Не вдається створити %1</translation>
     </message>
@@ -7535,6 +7689,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Для стокових медіа потрібен API-ключ Pixabay. Додайте його як %1 (або у змінну середовища QIV_PIXABAY_KEY) — безкоштовний ключ можна отримати на %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8556,9 +8718,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Запускається й зупиняється разом із «Записати програму». Усі файли починаються з одного кадру.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>Останній запис збережено в %1 файлах.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9441,10 +9607,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>ЧАСТИНА КАРТИНКИ</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>Частин: %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Частина %1 / %2</translation>
     </message>
@@ -9487,10 +9649,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Натисніть «Група», щоб задати частину цього екрана тут; його дзеркальні екрани тоді покажуть усю картинку. Щоб розділити на більше екранів, додайте їх через + → Ще один вихід і поставте кожному «Група».</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>Частин: %1 — цей екран — частина 1 з %1. Порядок — як у списку екранів.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9684,6 +9842,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>Справжній повний екран</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9750,6 +9924,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>Завантаження…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Вірш %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9923,10 +10212,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Змін збережено як копії: %1</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>Змін збережено як копії: %1</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (копія %2)</translation>
     </message>
@@ -9937,6 +10222,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Синхронізацію бібліотеки завершено. Усе вже було актуальне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10074,10 +10367,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>У файлі не знайдено субтитрів.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>Імпортовано субтитрів: %1.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Увімкніть Вивід → Слайди за голосом, щоб стежити за акторами.</translation>
     </message>
@@ -10136,10 +10425,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>Впевненість розпізнавання</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>До вашої бібліотеки додано гімнів у суспільному надбанні: %1.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10829,6 +11114,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>Продовжити роботу</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -11000,9 +11301,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Запис закороткий або затихий для відбитка.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Банк пісень заповнено: у ньому не більше %1 записів. Видаліть один, щоб додати інший.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11674,6 +11979,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>%n зон</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -12068,16 +12389,20 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>Зв&apos;язок трансляції втрачено — перепідключення…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Перепідключення трансляції припинено після %1 спроб.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>перепідключення припинено</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>Не вдалося відкрити пристрій захоплення: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12382,10 +12707,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Транслюйте одразу в кілька місць. QIV кодує картинку один раз; кожному напрямку потрібна своя частка вашого вивантаження.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>До %1 місць одразу</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12706,6 +13027,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Пісні й вірші йдуть на весь екран. Увімкніть титри в темі й дайте цю тему цьому екрану, щоб транслювати оформлення для мовлення.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13128,6 +13457,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Небагато приймачів SRT приймають AV1. Дайте цьому напрямку власний вихід H.264 або HEVC, якщо ваш приймач не вміє AV1.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Якість</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Збалансовано</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14746,10 +15107,6 @@ the current setup.</source>
         <translation>Трансляція в кілька місць — без відставання</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Одна картинка на YouTube, Facebook та інші, до %1 місць одразу. Якщо одна платформа не встигає, вона червоніє й наздоганяє, а інші не зачіпаються. Навіть з одним напрямком повільне вивантаження більше не лишає трансляцію дедалі далі позаду. Стан трансляції видно з одного погляду.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Нова панель трансляції</translation>
     </message>
@@ -14945,6 +15302,14 @@ the current setup.</source>
         <source>Got it</source>
         <translation>Зрозуміло</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14958,14 +15323,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>Я не писав тексту пісні. Вставте слова або виберіть пісню з бібліотеки чи SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Слайди з текстом пропущено: %1. Їхніх слів немає у вставленому тексті.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Слайди пропущено: %1. Чернетка пісні містить лише її назву й вставлений текст.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14982,10 +15339,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>На слайді «Цифри» було понад 3 числа, решту перенесено на наступний слайд.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>Текст скорочено, щоб умістився на екрані: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -15014,10 +15367,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 — довгий уривок, тож слайд показує перші 8 віршів.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Порожні слайди пропущено: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -15062,6 +15411,38 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>«Запитати QIV» повернув те, що не вдалося використати, навіть із другої спроби. Спробуйте знову або переформулюйте запит.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15206,10 +15587,6 @@ the current setup.</source>
         <translation>Скасовано</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>Імпортовано пісень: %1 з %2, потім скасовано</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>Відхилено: %1</translation>
     </message>
@@ -15241,6 +15618,14 @@ the current setup.</source>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 не імпортовано: «%2» стала б однією піснею з понад %L3 частин або %L4 рядків, а таких довгих пісень не буває. Якщо у файлі багато пісень, почніть кожну з {title:} або {new_song}.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -15268,10 +15653,6 @@ the current setup.</source>
         <translation>Не вдалося прочитати відповідь Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Відповідь Planning Center містить для одного плану понад %1 елементів; його не імпортовано.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>Підключіть Planning Center або введіть App ID і Secret.</translation>
     </message>
@@ -15286,6 +15667,14 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>Не вдалося зв&apos;язатися з Planning Center. Перевірте інтернет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

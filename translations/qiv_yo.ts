@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>ní ìṣẹ́jú %1 sẹ́yìn</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>Fídíò</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>Bẹ̀rẹ̀ ìgbéjáde</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>A kò tíì fi NDI SDK sí i. Tẹ̀ ẹ́ láti rí ìtọ́ni ìfisí.</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>Ojú-iboju NDI %1 nínú %2 ló ń fi ránṣẹ́.</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI ti ṣetán — ṣètò ibi tí ojú-iboju kan ń lọ sí NDI nínú Ìṣètò Ojú-iboju.</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>a kò lè gé fáìlì náà ní apá odindi rẹ̀ tó kẹ́yìn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>Gbogbo ẹsẹ</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   ẸSẸ %2</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   ẸSẸ %2–%3</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>A fi pamọ́</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>A yan ẹsẹ %1</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>èsì %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>ÌPELE</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Ojú-iboju</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>ÌJÁDE</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• A fo %1 — kò sí ọ̀rọ̀ orin nínú rẹ̀</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ A ti gbé %1 → %2 wọlé (apá %3, ìlà %4) — Àkójọ</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n songs</source>
         <translation>
             <numerusform>orin %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORÍSUN</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ÀWÒTẸ́LẸ̀</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Kọ́ Àkókò…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>Yọ orin %1 kúrò nínú Àkójọ</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>Yọ kúrò nínú Àkójọ</translation>
     </message>
@@ -5253,6 +5377,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>Yọ orin %n kúrò nínú àkójọ? Àwọn ìgbésẹ̀ tí ó ti wà nínú ètò yóò pa ọ̀rọ̀ wọn mọ́.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ṣàtúnṣe Àwọn Ìrísí</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>Pa àkòrí %1 rẹ́</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>Pa àkòrí rẹ́</translation>
     </message>
@@ -5605,10 +5731,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ṣé kí a pa àkòrí yìí rẹ́? A kò lè ṣẹ́ èyí padà.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Ṣé kí a pa àkòrí %1 rẹ́? A kò lè ṣẹ́ èyí padà.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Pa àwọn àkòrí rẹ́</translation>
     </message>
@@ -5620,6 +5742,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n screen(s)</source>
         <translation>
             <numerusform>ojú-iboju %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Pa àkòrí %n rẹ́? A kò lè dá èyí padà.</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Wá Fáìlì Tó Sọnù</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>A ti tún fáìlì %1 so pọ̀</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>A tún rí àwọn fáìlì mìíràn tó sọnù nínú %1.</translation>
     </message>
@@ -6086,10 +6216,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>Ṣé kí a pa “%1” àti gbogbo ohun tó wà nínú rẹ̀ rẹ́?</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>A ó pa àkójọ àti fódà %1 tó wà nínú rẹ̀ rẹ́ pẹ̀lú. Mídíà yóò wà nínú àkójọ.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>Kò sí fọ́tò síbẹ̀</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Kò sí àbájáde.</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>Àbájáde %1 — tẹ̀ ẹ́ láti fi kún àkójọ mídíà.</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>A kò lè ṣẹ̀dá %1</translation>
     </message>
@@ -7455,6 +7589,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>Mídíà stock nílò kọ́kọ́rọ́ API Pixabay. Fi kún un gẹ́gẹ́ bí %1 (tàbí nínú àyípadà àyíká QIV_PIXABAY_KEY) — gba kọ́kọ́rọ́ ọ̀fẹ́ ní %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>Ó ń bẹ̀rẹ̀ ó sì ń dúró pẹ̀lú Gba Ìfihàn Sílẹ̀. Gbogbo fáìlì ló ń bẹ̀rẹ̀ lórí férémù kan náà.</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>A fi ìgbàsílẹ̀ tó kẹ́yìn pamọ́ bí fáìlì %1.</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>APÁ ÌPÍNYÀ</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>apá %1</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>Apá %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>Tẹ Ní ẹgbẹ́ láti ṣètò apá ojú-iboju yìí níbí; àwọn ojú-iboju àwòjìjí rẹ̀ yóò sì fi gbogbo àwòrán hàn. Láti pín sí ojú-iboju púpọ̀ sí i, fi wọ́n kún un pẹ̀lú + → Ìjáde mìíràn kí o sì ṣètò ọ̀kọ̀ọ̀kan sí Ní ẹgbẹ́.</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>apá %1 — ojú-iboju yìí ni apá 1 nínú %1. Ìtẹ̀léra ń tẹ̀lé àkójọ ojú-iboju.</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>Ojú-iboju kíkún gidi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>À ń gbé e wọlé…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>Ẹsẹ %1</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A pa àyípadà %1 mọ́ bí ẹ̀dà</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>A pa àwọn àyípadà %1 mọ́ bí ẹ̀dà</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1 (ẹ̀dà %2)</translation>
     </message>
@@ -9829,6 +10086,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>Ìbámu àkójọ ti parí. Ohun gbogbo ti wà ní ìmúdójúìwọ̀n tẹ́lẹ̀.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A kò rí àkọlé ọ̀rọ̀ kankan nínú fáìlì yẹn.</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>A ti gbé àkọlé ọ̀rọ̀ %1 wọlé.</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>Tan Ìjáde → Tẹ̀lé Sílàìdì Nípa Ohùn láti tẹ̀lé àwọn òṣèré.</translation>
     </message>
@@ -10028,10 +10287,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>Ìgbẹ́kẹ̀lé ìdámọ̀</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>A ti fi orin ìyìn %1 tí kò ní ẹ̀tọ́ olóhun kún Àkójọ rẹ.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
         <source>Keep Running</source>
         <translation>Máa Bá Iṣẹ́ Lọ</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>Ìgbàsílẹ̀ yẹn kúrú jù tàbí ó rọlẹ̀ jù láti ṣe àmì ìdánimọ̀.</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>Àpò Orin ti kún: ó lè gbà tó ìgbàsílẹ̀ %1 nìkan. Yọ ọ̀kan kúrò láti fi òmíràn kún un.</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
             <numerusform>agbègbè %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ÌPELE</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>Ìsopọ̀ ìgbéjáde ti já — à ń tún so pọ̀…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>Ìtúnsopọ̀ ìgbéjáde jáwọ́ lẹ́yìn ìgbìyànjú %1.</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>ìtúnsopọ̀ jáwọ́</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>A kò lè ṣí ẹ̀rọ ìgbàwòrán: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>Gbé e jáde sí ọ̀pọ̀ ibi lẹ́ẹ̀kan náà. QIV ń yí àwòrán padà lẹ́ẹ̀kan; ibi kọ̀ọ̀kan nílò ìpín tirẹ̀ nínú ìgbéjáde íńtánẹ́ẹ̀tì rẹ.</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>Títí dé ibi %1 lẹ́ẹ̀kan náà</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>Ọ̀rọ̀ orin àti ẹsẹ ń jáde ní ojú-iboju kíkún. Tan àkọlé ìsàlẹ̀ nínú àkòrí kan kí o sì fún ojú-iboju yìí ní àkòrí yẹn láti gbé ìrísí ìgbóhùnsáfẹ́fẹ́ jáde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>Olùgbà SRT díẹ̀ ló ń gba AV1. Fún ibi ìgbéjáde yìí ní ìjáde H.264 tàbí HEVC tirẹ̀, àyàfi bí tìrẹ bá ń gbà á.</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Aládàáṣe</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Dídára</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ìwọ̀ntúnwọ̀nsì</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ Lo àyè lókè láti gba
         <translation>Gbé Jáde sí Ọ̀pọ̀ Ibi — Kí O sì Tẹ̀lé</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>Àwòrán kan sí YouTube, Facebook àti àwọn mìíràn, títí dé ibi %1 lẹ́ẹ̀kan náà. Bí pèpéle kan kò bá lè tẹ̀lé, yóò di pupa yóò sì tẹ̀lé, àwọn yòókù kò sì ní yí padà. Kódà pẹ̀lú ibi ìgbéjáde kan, ìgbéjáde íńtánẹ́ẹ̀tì tí ó lọ́ra kò ní fi ìgbéjáde rẹ sílẹ̀ sẹ́yìn síwájú sí i mọ́. Ìlera ìgbéjáde ń fi í hàn ní ìwòkan.</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>Pánẹ́ẹ̀lì Ìgbéjáde Tuntun</translation>
     </message>
@@ -14807,6 +15124,12 @@ Lo àyè lókè láti gba
         <source>Got it</source>
         <translation>Ó yé mi</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ Lo àyè lókè láti gba
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>N kò kọ ọ̀rọ̀ orin kankan. Lẹ àwọn ọ̀rọ̀ náà, tàbí yan orin náà láti inú àkójọ rẹ tàbí SongSelect.</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>Àwọn sílàìdì ọ̀rọ̀ orin tí a fi sílẹ̀: %1. Àwọn ọ̀rọ̀ wọn kò sí nínú ọ̀rọ̀ orin tí o lẹ̀.</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>Àwọn sílàìdì tí a fi sílẹ̀: %1. Àkọ̀pamọ́ orin ní àkọlé rẹ̀ àti ọ̀rọ̀ orin tí o lẹ̀ nìkan.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ Lo àyè lókè láti gba
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>Sílàìdì Àwọn ìṣirò kan ní ju nọ́ńbà 3 lọ, nítorí náà àwọn yòókù lọ sí sílàìdì tó kàn.</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>A kúrú ọ̀rọ̀ láti bá ojú-iboju mu: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ Lo àyè lókè láti gba
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 gùn, nítorí náà sílàìdì náà ń fi ẹsẹ 8 àkọ́kọ́ rẹ̀ hàn.</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>Àwọn sílàìdì òfìfo tí a fi sílẹ̀: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ Lo àyè lókè láti gba
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>Béèrè lọ́wọ́ QIV dá ohun tí kò lè lò padà, kódà lẹ́yìn ìgbìyànjú kejì. Gbìyànjú lẹ́ẹ̀kan sí i, tàbí tún ìbéèrè rẹ sọ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ Lo àyè lókè láti gba
         <translation>A ti fagilé</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>A gbé orin %1 nínú %2 wọlé, lẹ́yìn náà a fagilé</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>A kọ̀ ọ́: %1</translation>
     </message>
@@ -15090,6 +15417,12 @@ Lo àyè lókè láti gba
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>A kò gbé %1 wọlé: “%2” yóò di orin kan ṣoṣo tó ju apá %L3 tàbí ìlà %L4 lọ, kò sì sí orin tó gùn tó bẹ́ẹ̀. Bí fáìlì náà bá ní ọ̀pọ̀ orin, bẹ̀rẹ̀ ọ̀kọ̀ọ̀kan pẹ̀lú {title:} tàbí {new_song}.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ Lo àyè lókè láti gba
         <translation>A kò lè ka ìdáhùn Planning Center.</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Ìdáhùn Planning Center to ju nǹkan %1 lọ fún ètò kan; a kò gbé e wọlé.</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>So Planning Center pọ̀, tàbí tẹ App ID àti Secret.</translation>
     </message>
@@ -15136,6 +15465,12 @@ Lo àyè lókè láti gba
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>A kò lè dé Planning Center. Yẹ ìsopọ̀ íńtánẹ́ẹ̀tì wò.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,30 @@
         <source>%1 min ago</source>
         <translation>%1 分鐘前</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guessing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched %1 • %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetectionStatus</name>
@@ -428,6 +452,49 @@
     <message>
         <source>Video</source>
         <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>StreamControlCenter</name>
+    <message>
+        <source>Go live</source>
+        <translation>開始直播</translation>
+    </message>
+    <message>
+        <source>End stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone remote (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1462,6 @@
         <translation>未安裝 NDI SDK。點選檢視安裝說明。</translation>
     </message>
     <message>
-        <source>%1 of %2 NDI screens are sending.</source>
-        <translation>%2 個 NDI 螢幕中有 %1 個正在傳送。</translation>
-    </message>
-    <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI 已就緒 — 在「螢幕設定」中將某個螢幕的目標設為 NDI。</translation>
     </message>
@@ -1701,6 +1764,12 @@
     <message>
         <source>couldn&apos;t cut the file at its last whole fragment</source>
         <translation>無法在最後一個完整片段處截斷檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2533,10 +2602,6 @@
         <translation>所有經節</translation>
     </message>
     <message>
-        <source>%1   —   %2 VERSES</source>
-        <translation>%1   —   %2 節</translation>
-    </message>
-    <message>
         <source>%1   —   VERSES %2–%3</source>
         <translation>%1   —   第 %2–%3 節</translation>
     </message>
@@ -2563,10 +2628,6 @@
     <message>
         <source>Hidden</source>
         <translation>隱藏</translation>
-    </message>
-    <message>
-        <source>%1 verses selected</source>
-        <translation>已選 %1 節</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
@@ -2720,6 +2781,18 @@
         <source>%n result(s)</source>
         <translation>
             <numerusform>%n 個結果</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4726,6 +4799,33 @@
         <source>STAGE</source>
         <translation>舞台</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示器</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>%1 · primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ImportKinds</name>
+    <message>
+        <source>Importable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QIV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
@@ -4826,10 +4926,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
         <translation>• 已跳過 %1 — 其中沒有歌詞</translation>
-    </message>
-    <message>
-        <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation>✓ 已匯入 %1 → %2（%3 個段落，%4 行）— 資源庫</translation>
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
@@ -4945,6 +5041,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n songs</source>
         <translation>
             <numerusform>%n 首歌曲</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5234,10 +5362,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>學習時間…</translation>
     </message>
     <message>
-        <source>Remove %1 songs from Library</source>
-        <translation>從資源庫移除 %1 首歌曲</translation>
-    </message>
-    <message>
         <source>Remove from Library</source>
         <translation>從資源庫移除</translation>
     </message>
@@ -5253,6 +5377,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
             <numerusform>要從資源庫移除 %n 首歌曲嗎？已在流程單中的流程項會保留歌詞。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -5581,10 +5711,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>編輯外觀</translation>
     </message>
     <message>
-        <source>Delete %1 themes</source>
-        <translation>刪除 %1 個主題</translation>
-    </message>
-    <message>
         <source>Delete theme</source>
         <translation>刪除主題</translation>
     </message>
@@ -5605,10 +5731,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>要刪除此主題嗎？此操作無法復原。</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>要刪除 %1 個主題嗎？此操作無法復原。</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>刪除主題</translation>
     </message>
@@ -5620,6 +5742,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>%n screen(s)</source>
         <translation>
             <numerusform>%n 個螢幕</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>要刪除 %n 個主題嗎？此操作無法復原。</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,10 +6182,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>查詢缺失的檔案</translation>
     </message>
     <message>
-        <source>Reconnected %1 files</source>
-        <translation>已重新連線 %1 個檔案</translation>
-    </message>
-    <message>
         <source>Other missing files were also found in %1.</source>
         <translation>在 %1 中還找到了其他缺失的檔案。</translation>
     </message>
@@ -6086,10 +6216,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Delete “%1” and everything in it?</source>
         <translation>要刪除「%1」及其中的所有內容嗎？</translation>
-    </message>
-    <message>
-        <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation>其中的 %1 個播放清單和資料夾也會被刪除。媒體會保留在資源庫中。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6182,6 +6308,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>No Photos yet</source>
         <translation>還沒有照片</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7433,10 +7571,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>沒有結果。</translation>
     </message>
     <message>
-        <source>%1 results — click to add to the media library.</source>
-        <translation>%1 個結果 — 點選新增到媒體庫。</translation>
-    </message>
-    <message>
         <source>Can&apos;t create %1</source>
         <translation>無法建立 %1</translation>
     </message>
@@ -7455,6 +7589,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
         <translation>圖庫媒體需要 Pixabay API 金鑰。請將它新增為 %1（或設定環境變數 QIV_PIXABAY_KEY）——可在 %2 免費取得金鑰。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8452,9 +8592,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
         <translation>與「錄製節目」同時開始和停止。每個檔案都從同一個影格開始。</translation>
     </message>
-    <message>
-        <source>The last recording was saved as %1 files.</source>
-        <translation>上次錄製儲存為 %1 個檔案。</translation>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9335,10 +9477,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>分割區塊</translation>
     </message>
     <message>
-        <source>%1 slices</source>
-        <translation>%1 個區塊</translation>
-    </message>
-    <message>
         <source>Slice %1 / %2</source>
         <translation>區塊 %1 / %2</translation>
     </message>
@@ -9381,10 +9519,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
         <translation>按「分組」即可在這裡設定此顯示器的區塊；其鏡像顯示器隨後顯示完整畫面。要分割到更多顯示器，請用 + → 另一個輸出 新增，並將每個都設為「分組」。</translation>
-    </message>
-    <message>
-        <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation>%1 個區塊 — 此顯示器是 %1 箇中的第 1 個。順序按螢幕列表。</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -9578,6 +9712,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>True Fullscreen</source>
         <translation>真正全螢幕</translation>
     </message>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9644,6 +9790,121 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Loading…</source>
         <translation>正在載入…</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SectionLabels</name>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse %1</source>
+        <translation>第 %1 節</translation>
+    </message>
+    <message>
+        <source>Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Chorus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlude %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9815,10 +10076,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>%1 處更改保留為副本</translation>
     </message>
     <message>
-        <source>%1 changes kept as copies</source>
-        <translation>%1 處更改保留為副本</translation>
-    </message>
-    <message>
         <source>%1 (%2 copy)</source>
         <translation>%1（%2 的副本）</translation>
     </message>
@@ -9829,6 +10086,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
         <translation>資源庫同步完成。一切都已是最新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9966,10 +10229,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>該檔案中沒有找到字幕。</translation>
     </message>
     <message>
-        <source>Imported %1 surtitles.</source>
-        <translation>已匯入 %1 條字幕。</translation>
-    </message>
-    <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
         <translation>開啟「輸出 → 語音跟隨投影片」即可跟隨演員。</translation>
     </message>
@@ -10028,10 +10287,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Detection confidence</source>
         <translation>偵測置信度</translation>
-    </message>
-    <message>
-        <source>Added %1 public-domain hymns to your Library.</source>
-        <translation>已將 %1 首公有領域聖詩加入你的資源庫。</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
@@ -10705,6 +10960,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Keep Running</source>
         <translation>繼續執行</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10874,9 +11141,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>That recording is too short or too quiet to fingerprint.</source>
         <translation>該錄音太短或太小聲，無法生成指紋。</translation>
     </message>
-    <message>
-        <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation>歌曲庫已滿：最多隻能存放 %1 段錄音。請移除一段再新增。</translation>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11544,6 +11813,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>%n 個區域</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Listener position — drag to relocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>舞台</translation>
+    </message>
+    <message>
+        <source>REAR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
@@ -11936,16 +12221,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>直播連線已斷開 — 正在重新連線…</translation>
     </message>
     <message>
-        <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation>嘗試 %1 次後放棄重新連線直播。</translation>
-    </message>
-    <message>
         <source>reconnect gave up</source>
         <translation>已放棄重新連線</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
         <translation>無法打開採集裝置：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12250,10 +12537,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
         <translation>同時串流到多個地方。QIV 只編碼一次畫面；每個目標都需要佔用你的一部分上傳頻寬。</translation>
-    </message>
-    <message>
-        <source>Up to %1 places at once</source>
-        <translation>最多同時 %1 個地方</translation>
     </message>
     <message>
         <source>Stream to %1</source>
@@ -12574,6 +12857,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
         <translation>歌詞和經文以全螢幕輸出。要以播出樣式直播，請在主題中開啟字幕條，並給此螢幕使用該主題。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12996,6 +13285,38 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
         <translation>支援 AV1 的 SRT 接收端很少。除非你的接收端支援，否則請給該目標單獨的 H.264 或 HEVC 輸出。</translation>
+    </message>
+    <message>
+        <source>Software (processor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Software (SVT-AV1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Variable (VBR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant (CBR)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14608,10 +14929,6 @@ the current setup.</source>
         <translation>同時串流到多個地方 — 而且跟得上</translation>
     </message>
     <message>
-        <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation>同一畫面送到 YouTube、Facebook 等，最多同時 %1 個地方。如果某個平台跟不上，它會變紅並追上來，其他平台不受影響。即使只有一個目標，上傳緩慢也不會再讓你的直播越來越落後。直播狀態一眼就能看清。</translation>
-    </message>
-    <message>
         <source>A New Stream Panel</source>
         <translation>全新的直播面板</translation>
     </message>
@@ -14807,6 +15124,12 @@ the current setup.</source>
         <source>Got it</source>
         <translation>知道了</translation>
     </message>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
@@ -14820,14 +15143,6 @@ the current setup.</source>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
         <translation>我沒有寫任何歌詞。請貼上歌詞，或從你的資源庫或 SongSelect 中選擇歌曲。</translation>
-    </message>
-    <message>
-        <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation>省略了歌詞投影片：%1。它們的文字不在你貼上的歌詞中。</translation>
-    </message>
-    <message>
-        <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation>省略了投影片：%1。歌曲草稿只包含標題和你貼上的歌詞。</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -14844,10 +15159,6 @@ the current setup.</source>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
         <translation>有一張統計投影片超過 3 個數字，其餘的移到了下一張。</translation>
-    </message>
-    <message>
-        <source>Text shortened to fit the screen: %1.</source>
-        <translation>文字已縮短以適合螢幕：%1。</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
@@ -14876,10 +15187,6 @@ the current setup.</source>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
         <translation>%1 較長，因此投影片只顯示前 8 節。</translation>
-    </message>
-    <message>
-        <source>Empty slides left out: %1.</source>
-        <translation>省略了空白投影片：%1。</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
@@ -14924,6 +15231,30 @@ the current setup.</source>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
         <translation>問 QIV 返回的內容無法使用，重試後仍然如此。請再試一次，或改寫你的請求。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15060,10 +15391,6 @@ the current setup.</source>
         <translation>已取消</translation>
     </message>
     <message>
-        <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation>已匯入 %2 首歌曲中的 %1 首，然後取消</translation>
-    </message>
-    <message>
         <source>Refused: %1</source>
         <translation>已拒絕：%1</translation>
     </message>
@@ -15090,6 +15417,12 @@ the current setup.</source>
     <message>
         <source>%1 was not imported: “%2” would be one song of more than %L3 sections or %L4 lines, and no song is that long. If the file holds many songs, start each with {title:} or {new_song}.</source>
         <translation>%1 未匯入：「%2」會成為一首超過 %L3 段或 %L4 行的歌曲，沒有歌曲會這麼長。如果檔案中有多首歌曲，請在每首開頭加上 {title:} 或 {new_song}。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15118,10 +15451,6 @@ the current setup.</source>
         <translation>無法讀取 Planning Center 的回應。</translation>
     </message>
     <message>
-        <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation>Planning Center 的回應中一個計畫列出了超過 %1 項；未匯入。</translation>
-    </message>
-    <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
         <translation>請連線 Planning Center，或輸入 App ID 和 Secret。</translation>
     </message>
@@ -15136,6 +15465,12 @@ the current setup.</source>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
         <translation>無法連線 Planning Center。請檢查網路連線。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
