@@ -275,7 +275,7 @@ void QuickScreensDialog::push()
     if (text.isEmpty())
         return;
     if (m_engine)
-        m_engine->showQuickScreen(text, target());
+        m_engine->showQuickScreen(text, MessageRoute(target()));
     QStringList recents = quickScreenRecents();
     recents.removeAll(text);
     recents.prepend(text);

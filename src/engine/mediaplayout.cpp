@@ -219,8 +219,8 @@ void MediaPlayout::onLiveChanged()
     if (key == m_lastLiveSlideKey)
         return;
     m_lastLiveSlideKey = key;
-    const bool blankHides = m_engine->blank() && m_engine->clearTarget() != 2
-                            && (!m_engine->quickScreenActive() || m_engine->quickScreenMode() == 1);
+    const bool blankHides = m_engine->blank() && m_engine->clearTarget() != ClearTarget::stage
+                            && (!m_engine->quickScreenActive() || m_engine->quickScreenMode() == MessageRoute::stage);
     if (!cue || blankHides || live.playlistTrigger.isEmpty())
         return;
     const MediaPlaylist *node = m_engine->mediaLibrary().playlist(live.playlistTrigger);

@@ -45,6 +45,7 @@ RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     , m_themes(builtinThemes())
     , m_activeTheme(m_themes.first())
     , m_store(path, BackupPolicy(path, 10, 14, 524288000))
+    , m_lowerThirdModel(m_store, [this] { return clock(); })
 {
     construct();
 }
@@ -54,6 +55,17 @@ RevozoruvEngine::~RevozoruvEngine() = default;
 
 void RevozoruvEngine::construct()
 {
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
+            &RevozoruvEngine::quickScreenChanged);
+    connect(&m_overlays, &OverlayModel::holdingScreenChanged, this,
+            &RevozoruvEngine::holdingScreenChanged);
+    connect(&m_overlays, &OverlayModel::countdownChanged, this, &RevozoruvEngine::timersChanged);
+    connect(&m_overlays, &OverlayModel::lanesChanged, this, &RevozoruvEngine::lanesChanged);
+    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdsChanged, this,
+            &RevozoruvEngine::lowerThirdsChanged);
+    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdStateChanged, this,
+            &RevozoruvEngine::lowerThirdStateChanged);
+
     {
         QSettings settings;
         m_songCreditPlacement = songCreditPlacementFromName(
@@ -132,7 +144,7 @@ void RevozoruvEngine::construct()
         loadScreensAndLooks();
     }
 
-    loadLowerThirds();
+    m_lowerThirdModel.load();
     backfillLowerThirdCues();
     seedLowerThirdThemes();
     upgradeThemesOnLoad();
@@ -147,9 +159,6 @@ void RevozoruvEngine::construct()
 
     m_autoAdvanceTimer.setSingleShot(true);
     connect(&m_autoAdvanceTimer, &QTimer::timeout, this, &RevozoruvEngine::autoAdvanceStep);
-    m_lowerThirdAutoHideTimer.setSingleShot(true);
-    connect(&m_lowerThirdAutoHideTimer, &QTimer::timeout, this,
-            &RevozoruvEngine::lowerThirdAutoHideStep);
 }
 
 void RevozoruvEngine::assertGuiThread() const

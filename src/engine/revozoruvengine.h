@@ -3,13 +3,14 @@
 #include "engine/backgroundmedia.h"
 #include "engine/cuetiminglog.h"
 #include "engine/deckimportresult.h"
-#include "engine/holdingscreen.h"
-#include "engine/lane.h"
 #include "engine/look.h"
 #include "engine/lowerthird.h"
+#include "engine/lowerthirdmodel.h"
 #include "engine/medialibrary.h"
 #include "engine/outputchange.h"
+#include "engine/overlaymodel.h"
 #include "engine/presentation.h"
+#include "engine/routes.h"
 #include "engine/scenesnapshot.h"
 #include "engine/screenmodel.h"
 #include "engine/servicetiming.h"
@@ -50,6 +51,9 @@ QString cueIdentityKey(const Cue &cue);
 
 // A new cue made from a library entry: its id, title, kind, theme and slides.
 Cue cueFromLibraryEntry(const LibraryEntry &entry);
+
+// Where the service run stands: not started, running or paused.
+enum class ServiceState : int { idle = 0, running = 1, paused = 2 };
 
 // The one object that owns the show: the presentation, the library, the live state and
 // the Store they are kept in. Every change of stored state is written through the Store at
@@ -115,7 +119,7 @@ public:
     const ScreenModel &screenModel() const { return m_screenModel; }
     const QList<Theme> &themes() const { return m_themes; }
     const Theme &activeTheme() const { return m_activeTheme; }
-    const QList<LowerThird> &lowerThirds() const { return m_lowerThirds; }
+    const QList<LowerThird> &lowerThirds() const { return m_lowerThirdModel.lowerThirds(); }
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
 
@@ -146,9 +150,9 @@ public:
     int liveCueIndex() const { return m_liveCueIndex; }
     int liveSlideIndex() const { return m_liveSlideIndex; }
     bool blank() const { return m_blank; }
-    int clearTarget() const { return m_clearTarget; }
+    ClearTarget clearTarget() const { return m_clearTarget; }
     // The output panel and the voice commands announce the change themselves afterwards.
-    void setClearTarget(int target) { m_clearTarget = target; }
+    void setClearTarget(ClearTarget target) { m_clearTarget = target; }
     bool audienceCleared() const { return m_audienceCleared; }
     bool stageCleared() const { return m_stageCleared; }
     QDateTime autoAdvanceDeadline() const { return m_autoAdvanceDeadline; }
@@ -171,31 +175,34 @@ public:
     void setCueLyricsRenderMode(const QString &cueId, int mode);
     void setScrollSpeed(double linesPerSecond);
 
-    // --- Quick screen, holding screen, countdown, lanes (revozoruvengine_overlays.cpp)
-    bool quickScreenActive() const { return m_quickScreenActive; }
-    QString quickScreenMessage() const { return m_quickScreenMessage; }
-    int quickScreenMode() const { return m_quickScreenMode; }
-    const std::optional<HoldingScreen> &holdingScreen() const { return m_holdingScreen; }
-    bool countdownActive() const { return m_countdownActive; }
-    QDateTime countdownDeadline() const { return m_countdownDeadline; }
-    int countdownMode() const { return m_countdownMode; }
-    QString countdownLabel() const { return m_countdownLabel; }
-    const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
+    // --- Quick screen, holding screen, countdown, lanes (OverlayModel; the live state's
+    // part in revozoruvengine_overlays.cpp)
+    OverlayModel &overlays() { return m_overlays; }
+    const OverlayModel &overlays() const { return m_overlays; }
+    bool quickScreenActive() const { return m_overlays.quickScreenActive(); }
+    QString quickScreenMessage() const { return m_overlays.quickScreenMessage(); }
+    MessageRoute quickScreenMode() const { return m_overlays.quickScreenMode(); }
+    const std::optional<HoldingScreen> &holdingScreen() const { return m_overlays.holdingScreen(); }
+    const Countdown &countdown() const { return m_overlays.countdown(); }
+    bool countdownActive() const { return m_overlays.countdown().running; }
+    QDateTime countdownDeadline() const { return m_overlays.countdown().deadline; }
+    MessageRoute countdownMode() const { return m_overlays.countdown().mode; }
+    QString countdownLabel() const { return m_overlays.countdown().label; }
+    const QHash<Lane, LaneState> &lanes() const { return m_overlays.lanes(); }
 
-    // Shows the trimmed message (nothing for an empty one) where mode says: 0 audience
-    // outputs and stage displays, 1 stage displays only, 2 audience outputs only.
-    void showQuickScreen(const QString &message, int mode);
+    // Shows the trimmed message (nothing for an empty one) where mode says.
+    void showQuickScreen(const QString &message, MessageRoute mode);
     void dismissQuickScreen();
-    // 0 clears everything (clear()), 1 the audience outputs, 2 the stage displays.
-    void clearTargeted(int target);
+    // ClearTarget::all clears everything (clear()); the others one side.
+    void clearTargeted(ClearTarget target);
     // Nothing when an equal holding screen is already up.
     void setHoldingScreen(const HoldingScreen &screen);
     void clearHoldingScreen();
-    // Nothing for seconds <= 0; mode as for the quick screen.
-    void startCountdown(int seconds, int mode, const QString &label);
+    // Nothing for seconds <= 0.
+    void startCountdown(int seconds, MessageRoute mode, const QString &label);
     void stopCountdown();
     // The lane's entry of the table, or all switches off.
-    LaneState laneState(Lane l) const;
+    LaneState laneState(Lane l) const { return m_overlays.laneState(l); }
     // Whether the lane carries output now (live cue, its lanes, blank, mute, bypass, solo).
     bool isLaneLive(Lane l) const;
     // Process-wide: screen key ("audience", "stage" or a screen id) to the layer names
@@ -241,8 +248,8 @@ public:
     void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
     void applyServiceTemplate(const QString &templateId);
 
-    // 0 not started, 1 running, 2 paused (revozoruvengine_service.cpp).
-    int serviceState() const { return m_serviceState; }
+    // Set by the operations below (revozoruvengine_service.cpp).
+    ServiceState serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
     // From not started: takes cue 0 live, runs the service and starts the timing log afresh
     // at the live cue (nothing for an empty running order). Held: resumes, keeping the
@@ -326,37 +333,43 @@ public:
     const LibraryEntry *findSongByTitleAndLines(const QString &title,
                                                 const QStringList &lines) const;
 
-    // --- Lower thirds (revozoruvengine_lowerthirds.cpp) -------------------------------
-    QString showingLowerThirdId() const { return m_showingLowerThirdId; }
-    qint64 lowerThirdShownAtMs() const { return m_lowerThirdShownAtMs; }
-    const std::optional<LowerThird> &outgoingLowerThird() const { return m_outgoingLowerThird; }
-    qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdHiddenAtMs; }
-    const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdAutoHideTimer; }
+    // --- Lower thirds (LowerThirdModel; their cues and the live slide's part in
+    // revozoruvengine_lowerthirds.cpp)
+    LowerThirdModel &lowerThirdModel() { return m_lowerThirdModel; }
+    const LowerThirdModel &lowerThirdModel() const { return m_lowerThirdModel; }
+    QString showingLowerThirdId() const { return m_lowerThirdModel.showingId(); }
+    qint64 lowerThirdShownAtMs() const { return m_lowerThirdModel.shownAtMs(); }
+    const std::optional<LowerThird> &outgoingLowerThird() const
+    {
+        return m_lowerThirdModel.outgoing();
+    }
+    qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdModel.hiddenAtMs(); }
+    const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
     const std::optional<ContentFields> &currentContent() const
     {
-        return m_currentContent;
+        return m_lowerThirdModel.currentContent();
     }
-    qint64 contentShownAtMs() const { return m_contentShownAtMs; }
+    qint64 contentShownAtMs() const { return m_lowerThirdModel.contentShownAtMs(); }
     const std::optional<ContentFields> &previousContent() const
     {
-        return m_previousContent;
+        return m_lowerThirdModel.previousContent();
     }
-    qint64 contentChangedAtMs() const { return m_contentChangedAtMs; }
+    qint64 contentChangedAtMs() const { return m_lowerThirdModel.contentChangedAtMs(); }
     const std::optional<ContentFields> &outgoingContent() const
     {
-        return m_outgoingContent;
+        return m_lowerThirdModel.outgoingContent();
     }
-    qint64 contentHiddenAtMs() const { return m_contentHiddenAtMs; }
+    qint64 contentHiddenAtMs() const { return m_lowerThirdModel.contentHiddenAtMs(); }
 
     // The first record with that id; null for an empty or unknown id.
-    const LowerThird *findLowerThird(const QString &id) const;
+    const LowerThird *findLowerThird(const QString &id) const { return m_lowerThirdModel.find(id); }
     void saveLowerThird(const LowerThird &lowerThird);
     void deleteLowerThird(const QString &id);
     void showLowerThird(const QString &id);
     void hideLowerThird();
     // The running-order cue that fires the banner.
     static Cue lowerThirdCue(const LowerThird &lowerThird);
-    void saveLowerThirds();
+    void saveLowerThirds() { m_lowerThirdModel.save(); }
     bool showsContentLowerThird(const QString &screenId) const;
     // lowerThirdStateChanged comes from within liveChanged: the later slots on liveChanged
     // see the new slide and its content lower third together.
@@ -585,7 +598,6 @@ private:
 
     // Construction steps of the later areas.
     void loadSceneGroups(); // _scenes.cpp
-    void loadLowerThirds(); // _lowerthirds.cpp
     void backfillLowerThirdCues(); // _lowerthirds.cpp
     void seedLowerThirdThemes(); // _themes.cpp
     void upgradeThemesOnLoad(); // _themes.cpp
@@ -601,11 +613,6 @@ private:
                            const std::function<void(SongSection &)> &editSection,
                            const std::function<void(Slide &)> &editSlide); // _plan.cpp
     void followLiveForLowerThirds(); // _lowerthirds.cpp
-    void hideShowingLowerThird(); // _lowerthirds.cpp
-    void showLowerThirdOfCue(const Cue &cue); // _lowerthirds.cpp
-    void lowerThirdAutoHideStep(); // _lowerthirds.cpp
-    void armLowerThirdAutoHide(); // _lowerthirds.cpp
-    void makeShowingLowerThirdOutgoing(qint64 hiddenAtMs); // _lowerthirds.cpp
     std::optional<ContentFields> dueContent() const; // _lowerthirds.cpp
     void noteLiveChange(); // _screens.cpp
     void noteBackgroundMediaChange(); // _screens.cpp
@@ -665,26 +672,15 @@ private:
     bool m_lowerThirdFollowsLive = false;
     QList<Theme> m_themes;
     Theme m_activeTheme;
-    QList<LowerThird> m_lowerThirds;
-    QString m_showingLowerThirdId;
-    qint64 m_lowerThirdShownAtMs = 0;
-    std::optional<LowerThird> m_outgoingLowerThird;
-    qint64 m_lowerThirdHiddenAtMs = 0;
-    QTimer m_lowerThirdAutoHideTimer;
-    std::optional<ContentFields> m_currentContent;
-    qint64 m_contentShownAtMs = 0;
-    std::optional<ContentFields> m_previousContent;
-    qint64 m_contentChangedAtMs = 0;
-    std::optional<ContentFields> m_outgoingContent;
-    qint64 m_contentHiddenAtMs = 0;
 
     Store m_store;
+    LowerThirdModel m_lowerThirdModel;
 
     // Live state, in memory only.
     int m_liveCueIndex = -1;
     int m_liveSlideIndex = 0;
     bool m_blank = false;
-    int m_clearTarget = 0;
+    ClearTarget m_clearTarget = ClearTarget::all;
     bool m_audienceCleared = false;
     bool m_stageCleared = false;
     QDateTime m_autoAdvanceDeadline;
@@ -694,17 +690,9 @@ private:
     qint64 m_videoPositionMs = 0;
     qint64 m_videoDurationMs = 0;
 
-    bool m_quickScreenActive = false;
-    QString m_quickScreenMessage;
-    int m_quickScreenMode = 1;
-    std::optional<HoldingScreen> m_holdingScreen;
-    bool m_countdownActive = false;
-    QDateTime m_countdownDeadline;
-    int m_countdownMode = 1;
-    QString m_countdownLabel;
-    QHash<Lane, LaneState> m_lanes;
+    OverlayModel m_overlays;
 
-    int m_serviceState = 0;
+    ServiceState m_serviceState = ServiceState::idle;
     CueTimingLog m_cueTimingLog;
 
     SongCreditPlacement m_songCreditPlacement = SongCreditPlacement::firstSlide;

@@ -133,7 +133,9 @@ Slide RevozoruvEngine::liveSlide() const
 // covers the audience.
 bool RevozoruvEngine::coversAudienceWithBlank() const
 {
-    return m_blank && m_clearTarget != 2 && (!m_quickScreenActive || m_quickScreenMode == 1);
+    return m_blank && m_clearTarget != ClearTarget::stage
+           && (!m_overlays.quickScreenActive()
+               || m_overlays.quickScreenMode() == MessageRoute::stage);
 }
 
 Slide RevozoruvEngine::displayedSlide() const
@@ -247,8 +249,9 @@ void RevozoruvEngine::setLive(int cueIndex, int slideIndex)
         return;
     {
         const Cue &cue = m_presentation.cues.at(cueIndex);
+        // A copy: the banner's listeners may change the running order.
         if (cue.kind == CueKind::lowerThird && !cue.lowerThirdRef.isEmpty())
-            showLowerThirdOfCue(Cue(cue));
+            showLowerThird(QString(cue.lowerThirdRef));
     }
     // A listener of the lower third may have changed the running order.
     if (cueIndex >= m_presentation.cues.size())
@@ -376,7 +379,7 @@ void RevozoruvEngine::clear()
     restartAutoAdvance();
     if (hadBackground)
         Q_EMIT backgroundMediaChanged();
-    hideShowingLowerThird();
+    hideLowerThird();
 }
 
 void RevozoruvEngine::clearSlide()
@@ -415,8 +418,8 @@ void RevozoruvEngine::restartAutoAdvance()
     m_autoAdvanceTimer.stop();
     m_autoAdvanceDeadline = QDateTime();
     const Cue *cue = liveCue();
-    if (cue && cue->autoAdvanceSeconds > 0 && !m_blank && !m_quickScreenActive
-        && m_serviceState != 2) {
+    if (cue && cue->autoAdvanceSeconds > 0 && !m_blank && !m_overlays.quickScreenActive()
+        && m_serviceState != ServiceState::paused) {
         const int seconds = cue->autoAdvanceSeconds;
         m_autoAdvanceDeadline = QDateTime::currentDateTime().addSecs(seconds);
         m_autoAdvanceTimer.start(seconds * 1000);

@@ -1,54 +1,18 @@
-// Lower thirds: the banner library, showing and hiding, and content lower thirds.
+// Lower thirds as the running order and the live slide see them: the cues that fire banners,
+// and the content lower third that the live slide brings. The rest is LowerThirdModel's.
 
 #include "engine/revozoruvengine.h"
 
-#include <QSettings>
-
 #include <algorithm>
-#include <cmath>
 
 namespace qiv {
-
-namespace {
-
-constexpr qint64 dayMs = 86'400'000;
-
-// When the banner goes out by itself; none without an auto-hide time above zero.
-std::optional<qint64> autoHideAtMs(const LowerThird &lt, qint64 shownAtMs)
-{
-    if (!lt.autoHideSeconds || !(*lt.autoHideSeconds > 0))
-        return std::nullopt;
-    return shownAtMs + qint64(std::trunc(*lt.autoHideSeconds * 1000.0));
-}
-
-} // namespace
-
-void RevozoruvEngine::loadLowerThirds()
-{
-    m_lowerThirds.clear();
-    QString text = m_store.getJson(QStringLiteral("lowerThirds"));
-    bool fromSetting = false;
-    if (text.isEmpty()) {
-        text = QSettings().value(QStringLiteral("lowerThirds")).toString();
-        fromSetting = true;
-    }
-    m_lowerThirds = lowerThirdsFromStoredText(text.toUtf8());
-    if (fromSetting && !m_lowerThirds.isEmpty())
-        saveLowerThirds();
-}
-
-void RevozoruvEngine::saveLowerThirds()
-{
-    m_store.putJson(QStringLiteral("lowerThirds"),
-                    QString::fromUtf8(lowerThirdsToStoredText(m_lowerThirds)));
-}
 
 void RevozoruvEngine::backfillLowerThirdCues()
 {
     if (!m_store.isOpen()
         || m_store.getJson(QStringLiteral("lowerThirdCuesBackfilled")) == QLatin1String("true"))
         return;
-    const QList<LowerThird> library = m_lowerThirds;
+    const QList<LowerThird> library = m_lowerThirdModel.lowerThirds();
     for (const LowerThird &lt : library) {
         const bool referred = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                                           [&](const Cue &c) { return c.lowerThirdRef == lt.id; });
@@ -56,17 +20,6 @@ void RevozoruvEngine::backfillLowerThirdCues()
             appendCue(lowerThirdCue(lt));
     }
     m_store.putJson(QStringLiteral("lowerThirdCuesBackfilled"), QStringLiteral("true"));
-}
-
-const LowerThird *RevozoruvEngine::findLowerThird(const QString &id) const
-{
-    if (id.isEmpty())
-        return nullptr;
-    for (const LowerThird &lt : m_lowerThirds) {
-        if (lt.id == id)
-            return &lt;
-    }
-    return nullptr;
 }
 
 Cue RevozoruvEngine::lowerThirdCue(const LowerThird &lowerThird)
@@ -85,12 +38,11 @@ Cue RevozoruvEngine::lowerThirdCue(const LowerThird &lowerThird)
 void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
 {
     assertGuiThread();
-    auto it = std::find_if(m_lowerThirds.begin(), m_lowerThirds.end(),
-                           [&](const LowerThird &lt) { return lt.id == lowerThird.id; });
-    if (it == m_lowerThirds.end()) {
-        m_lowerThirds.append(lowerThird);
-        saveLowerThirds();
-        Q_EMIT lowerThirdsChanged();
+    const QList<LowerThird> &library = m_lowerThirdModel.lowerThirds();
+    if (std::none_of(library.cbegin(), library.cend(),
+                     [&](const LowerThird &lt) { return lt.id == lowerThird.id; })) {
+        m_lowerThirdModel.store(lowerThird);
+        m_lowerThirdModel.announceLibraryChange();
         const bool referred
                 = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &c) { return c.lowerThirdRef == lowerThird.id; });
@@ -98,7 +50,6 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
             appendCue(lowerThirdCue(lowerThird));
         return;
     }
-    *it = lowerThird;
     bool retitled = false;
     for (Cue &cue : m_presentation.cues) {
         if (cue.lowerThirdRef == lowerThird.id && cue.title != lowerThird.title) {
@@ -106,23 +57,19 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
             retitled = true;
         }
     }
-    saveLowerThirds();
+    m_lowerThirdModel.store(lowerThird);
     if (retitled) {
         savePlan();
         Q_EMIT presentationChanged();
     }
-    Q_EMIT lowerThirdsChanged();
-    if (m_showingLowerThirdId == lowerThird.id) {
-        // A changed auto-hide time counts from when the banner was shown.
-        armLowerThirdAutoHide();
-        Q_EMIT lowerThirdStateChanged();
-    }
+    m_lowerThirdModel.announceLibraryChange();
+    m_lowerThirdModel.refreshShowing(lowerThird.id);
 }
 
 void RevozoruvEngine::deleteLowerThird(const QString &id)
 {
     assertGuiThread();
-    if (!id.isEmpty() && m_showingLowerThirdId == id)
+    if (!id.isEmpty() && showingLowerThirdId() == id)
         hideLowerThird();
     QStringList cueIds;
     for (const Cue &cue : std::as_const(m_presentation.cues)) {
@@ -131,84 +78,19 @@ void RevozoruvEngine::deleteLowerThird(const QString &id)
     }
     for (const QString &cueId : std::as_const(cueIds))
         removeCue(cueId);
-    const auto it = std::find_if(m_lowerThirds.cbegin(), m_lowerThirds.cend(),
-                                 [&](const LowerThird &lt) { return lt.id == id; });
-    if (it != m_lowerThirds.cend())
-        m_lowerThirds.erase(it);
-    saveLowerThirds();
-    Q_EMIT lowerThirdsChanged();
-}
-
-void RevozoruvEngine::makeShowingLowerThirdOutgoing(qint64 hiddenAtMs)
-{
-    if (const LowerThird *lt = findLowerThird(m_showingLowerThirdId)) {
-        m_outgoingLowerThird = *lt;
-        m_lowerThirdHiddenAtMs = hiddenAtMs;
-    }
+    m_lowerThirdModel.remove(id);
 }
 
 void RevozoruvEngine::showLowerThird(const QString &id)
 {
     assertGuiThread();
-    if (!findLowerThird(id))
-        return;
-    if (m_showingLowerThirdId == id)
-        return;
-    const qint64 now = clock();
-    if (!m_showingLowerThirdId.isEmpty())
-        makeShowingLowerThirdOutgoing(now);
-    m_showingLowerThirdId = id;
-    m_lowerThirdShownAtMs = now;
-    armLowerThirdAutoHide();
-    Q_EMIT lowerThirdStateChanged();
+    m_lowerThirdModel.show(id);
 }
 
 void RevozoruvEngine::hideLowerThird()
 {
     assertGuiThread();
-    if (m_showingLowerThirdId.isEmpty())
-        return;
-    qint64 hiddenAt = clock();
-    if (const LowerThird *lt = findLowerThird(m_showingLowerThirdId)) {
-        if (const auto due = autoHideAtMs(*lt, m_lowerThirdShownAtMs))
-            hiddenAt = std::min(hiddenAt, *due);
-    }
-    makeShowingLowerThirdOutgoing(hiddenAt);
-    m_showingLowerThirdId.clear();
-    m_lowerThirdAutoHideTimer.stop();
-    Q_EMIT lowerThirdStateChanged();
-}
-
-void RevozoruvEngine::armLowerThirdAutoHide()
-{
-    m_lowerThirdAutoHideTimer.stop();
-    const LowerThird *lt = findLowerThird(m_showingLowerThirdId);
-    if (!lt)
-        return;
-    const auto due = autoHideAtMs(*lt, m_lowerThirdShownAtMs);
-    if (!due)
-        return;
-    m_lowerThirdAutoHideTimer.start(int(qBound<qint64>(0, *due - clock(), dayMs)));
-}
-
-void RevozoruvEngine::lowerThirdAutoHideStep()
-{
-    const LowerThird *lt = findLowerThird(m_showingLowerThirdId);
-    const auto due = lt ? autoHideAtMs(*lt, m_lowerThirdShownAtMs) : std::nullopt;
-    if (due && clock() >= *due)
-        hideLowerThird();
-    else
-        armLowerThirdAutoHide();
-}
-
-void RevozoruvEngine::showLowerThirdOfCue(const Cue &cue)
-{
-    showLowerThird(cue.lowerThirdRef);
-}
-
-void RevozoruvEngine::hideShowingLowerThird()
-{
-    hideLowerThird();
+    m_lowerThirdModel.hide();
 }
 
 // --- Content lower third ------------------------------------------------------------
@@ -228,29 +110,7 @@ void RevozoruvEngine::followLiveForLowerThirds()
 
 bool RevozoruvEngine::syncContentLowerThird()
 {
-    const std::optional<ContentFields> due = dueContent();
-    if (due == m_currentContent)
-        return m_currentContent.has_value();
-    const qint64 now = clock();
-    if (m_currentContent && due && due->kind == m_currentContent->kind) {
-        m_previousContent = m_currentContent;
-        m_contentChangedAtMs = now;
-        m_currentContent = due;
-    } else if (m_currentContent) {
-        m_outgoingContent = m_currentContent;
-        m_contentHiddenAtMs = now;
-        m_currentContent = due;
-        m_contentShownAtMs = due ? now : 0;
-        m_previousContent.reset();
-        m_contentChangedAtMs = 0;
-    } else {
-        m_currentContent = due;
-        m_contentShownAtMs = now;
-        m_previousContent.reset();
-        m_contentChangedAtMs = 0;
-    }
-    Q_EMIT lowerThirdStateChanged();
-    return m_currentContent.has_value();
+    return m_lowerThirdModel.syncContent(dueContent());
 }
 
 bool RevozoruvEngine::showsContentLowerThird(const QString &screenId) const

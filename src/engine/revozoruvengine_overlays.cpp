@@ -1,21 +1,15 @@
-// Quick screen, targeted clear, holding screen, presenter countdown and output lanes.
+// The live state's part in the overlays: the quick screen over a blank, the targeted clear,
+// and the lanes of the live cue. The overlays themselves are OverlayModel's.
 
 #include "engine/revozoruvengine.h"
 
-#include <QDateTime>
-
 namespace qiv {
 
-void RevozoruvEngine::showQuickScreen(const QString &message, int mode)
+void RevozoruvEngine::showQuickScreen(const QString &message, MessageRoute mode)
 {
     assertGuiThread();
-    const QString text = message.trimmed();
-    if (text.isEmpty())
+    if (!m_overlays.showQuickScreen(message, mode))
         return;
-    m_quickScreenActive = true;
-    m_quickScreenMessage = text;
-    m_quickScreenMode = mode;
-    Q_EMIT quickScreenChanged();
     if (m_blank)
         announceLiveChange();
     restartAutoAdvance();
@@ -24,151 +18,92 @@ void RevozoruvEngine::showQuickScreen(const QString &message, int mode)
 void RevozoruvEngine::dismissQuickScreen()
 {
     assertGuiThread();
-    if (!m_quickScreenActive)
+    if (!m_overlays.dismissQuickScreen())
         return;
-    m_quickScreenActive = false;
-    m_quickScreenMessage.clear();
-    m_quickScreenMode = 1;
-    Q_EMIT quickScreenChanged();
     if (m_blank)
         announceLiveChange();
     restartAutoAdvance();
 }
 
-void RevozoruvEngine::clearTargeted(int target)
+void RevozoruvEngine::clearTargeted(ClearTarget target)
 {
     assertGuiThread();
-    if (target == 0) {
+    if (target == ClearTarget::all) {
         clear();
         return;
     }
-    if (target != 1 && target != 2)
+    if (target != ClearTarget::audience && target != ClearTarget::stage)
         return;
-    if (target == 1)
+    const bool audience = target == ClearTarget::audience;
+    if (audience)
         m_audienceCleared = true;
     else
         m_stageCleared = true;
     if (m_blank && m_clearTarget == target)
         m_blank = false;
 
-    if (m_quickScreenActive) {
+    if (m_overlays.quickScreenActive()) {
         // The quick screen goes where the clear reaches: only there, it is dismissed; on
         // both sides, it stays on the other one.
-        const int onlyHere = target == 1 ? 2 : 1;
-        if (m_quickScreenMode == onlyHere) {
+        const MessageRoute onlyHere = audience ? MessageRoute::audience : MessageRoute::stage;
+        if (m_overlays.quickScreenMode() == onlyHere)
             dismissQuickScreen();
-        } else if (m_quickScreenMode == 0) {
-            m_quickScreenMode = target == 1 ? 1 : 2;
-            Q_EMIT quickScreenChanged();
-        }
+        else if (m_overlays.quickScreenMode() == MessageRoute::all)
+            m_overlays.setQuickScreenMode(audience ? MessageRoute::stage : MessageRoute::audience);
     }
 
     bool hadBackground = false;
-    if (target == 1) {
+    if (audience) {
         hadBackground = !m_backgroundMedia.source.isEmpty();
         m_backgroundMedia = BackgroundMedia();
     }
     announceLiveChange();
-    if (target == 1) {
+    if (audience) {
         if (hadBackground)
             Q_EMIT backgroundMediaChanged();
-        hideShowingLowerThird();
+        hideLowerThird();
     }
 }
 
 void RevozoruvEngine::setHoldingScreen(const HoldingScreen &screen)
 {
     assertGuiThread();
-    if (m_holdingScreen && *m_holdingScreen == screen)
-        return;
-    m_holdingScreen = screen;
-    Q_EMIT holdingScreenChanged();
+    m_overlays.setHoldingScreen(screen);
 }
 
 void RevozoruvEngine::clearHoldingScreen()
 {
     assertGuiThread();
-    if (!m_holdingScreen)
-        return;
-    m_holdingScreen.reset();
-    Q_EMIT holdingScreenChanged();
+    m_overlays.clearHoldingScreen();
 }
 
-void RevozoruvEngine::startCountdown(int seconds, int mode, const QString &label)
+void RevozoruvEngine::startCountdown(int seconds, MessageRoute mode, const QString &label)
 {
     assertGuiThread();
-    if (seconds <= 0)
-        return;
-    m_countdownActive = true;
-    m_countdownDeadline = QDateTime::currentDateTime().addSecs(seconds);
-    m_countdownMode = mode;
-    m_countdownLabel = label;
-    Q_EMIT timersChanged();
+    m_overlays.startCountdown(seconds, mode, label);
 }
 
 void RevozoruvEngine::stopCountdown()
 {
     assertGuiThread();
-    m_countdownActive = false;
-    m_countdownDeadline = QDateTime();
-    m_countdownMode = 1;
-    m_countdownLabel.clear();
-    Q_EMIT timersChanged();
-}
-
-LaneState RevozoruvEngine::laneState(Lane l) const
-{
-    return m_lanes.value(l);
+    m_overlays.stopCountdown();
 }
 
 void RevozoruvEngine::toggleLaneMute(Lane l)
 {
     assertGuiThread();
-    LaneState state = laneState(l);
-    state.muted = !state.muted;
-    if (state.any())
-        m_lanes.insert(l, state);
-    else
-        m_lanes.remove(l);
-    Q_EMIT lanesChanged();
+    m_overlays.toggleLaneMute(l);
 }
 
 void RevozoruvEngine::toggleLaneSolo(Lane l)
 {
     assertGuiThread();
-    LaneState state = laneState(l);
-    state.soloed = !state.soloed;
-    if (state.any())
-        m_lanes.insert(l, state);
-    else
-        m_lanes.remove(l);
-    Q_EMIT lanesChanged();
+    m_overlays.toggleLaneSolo(l);
 }
 
 bool RevozoruvEngine::isLaneLive(Lane l) const
 {
-    const Cue *cue = liveCue();
-    if (!cue)
-        return false;
-    const int lane = static_cast<int>(l);
-    if (cue->targetLanes) {
-        if (!cue->targetLanes->contains(static_cast<OutputRole>(lane)))
-            return false;
-    } else if (lane != 0 && lane != 1) {
-        return false;
-    }
-    if (m_blank && (lane == 0 || lane == 1))
-        return false;
-    const LaneState state = laneState(l);
-    if (state.muted || state.bypassed)
-        return false;
-    if (!state.soloed) {
-        for (const LaneState &other : m_lanes) {
-            if (other.soloed)
-                return false;
-        }
-    }
-    return true;
+    return m_overlays.isLaneLive(l, liveCue(), m_blank);
 }
 
 QHash<QString, QSet<QString>> &RevozoruvEngine::clearedLayersByScreen()

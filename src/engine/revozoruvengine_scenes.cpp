@@ -107,7 +107,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.kind = m_blank ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
-    for (auto it = m_lanes.cbegin(); it != m_lanes.cend(); ++it) {
+    for (auto it = lanes().cbegin(); it != lanes().cend(); ++it) {
         if (!it.value().any())
             continue;
         SceneAction action;
@@ -145,10 +145,10 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     snapshot.activeLookId = m_activeLookId;
     snapshot.activeThemeId = m_activeTheme.id;
     snapshot.activeStageLayoutId = m_activeStageLayoutId;
-    snapshot.lanes = m_lanes;
-    snapshot.quickScreenActive = m_quickScreenActive;
-    snapshot.quickScreenMessage = m_quickScreenMessage;
-    snapshot.quickScreenMode = m_quickScreenMode;
+    snapshot.lanes = m_overlays.lanes();
+    snapshot.quickScreenActive = m_overlays.quickScreenActive();
+    snapshot.quickScreenMessage = m_overlays.quickScreenMessage();
+    snapshot.quickScreenMode = m_overlays.quickScreenMode();
     m_sceneSnapshots.append(snapshot);
     while (m_sceneSnapshots.size() > sceneUndoDepth)
         m_sceneSnapshots.removeFirst();
@@ -212,26 +212,10 @@ void RevozoruvEngine::undoSceneRecall()
         setActiveLook(snapshot.activeLookId);
     if (snapshot.activeStageLayoutId != m_activeStageLayoutId)
         setActiveStageLayout(snapshot.activeStageLayoutId);
-    if (snapshot.lanes != m_lanes) {
-        m_lanes = snapshot.lanes;
-        Q_EMIT lanesChanged();
-    }
+    m_overlays.setLanes(snapshot.lanes);
 
-    const QString message = snapshot.quickScreenMessage.trimmed();
-    bool quickScreenTouched = false;
-    if (snapshot.quickScreenActive && !message.isEmpty()) {
-        m_quickScreenActive = true;
-        m_quickScreenMessage = message;
-        m_quickScreenMode = snapshot.quickScreenMode;
-        quickScreenTouched = true;
-    } else if (!snapshot.quickScreenActive && m_quickScreenActive) {
-        m_quickScreenActive = false;
-        m_quickScreenMessage.clear();
-        m_quickScreenMode = 1;
-        quickScreenTouched = true;
-    }
-    if (quickScreenTouched) {
-        Q_EMIT quickScreenChanged();
+    if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
+                                      snapshot.quickScreenMode)) {
         if (m_blank)
             announceLiveChange();
         restartAutoAdvance();

@@ -7,15 +7,15 @@ namespace qiv {
 void RevozoruvEngine::startService()
 {
     assertGuiThread();
-    if (m_serviceState == 1 || m_presentation.cues.isEmpty())
+    if (m_serviceState == ServiceState::running || m_presentation.cues.isEmpty())
         return;
-    if (m_serviceState == 2) {
+    if (m_serviceState == ServiceState::paused) {
         // Held: resume; the timing log keeps every item's recorded time.
         togglePauseService();
         return;
     }
     goLive(0, 0);
-    m_serviceState = 1;
+    m_serviceState = ServiceState::running;
     // The log runs before the state is announced, so that its watchers see it running.
     const Cue *cue = liveCue();
     m_cueTimingLog.start(cue ? cue->id : QString(), clock());
@@ -26,9 +26,10 @@ void RevozoruvEngine::startService()
 void RevozoruvEngine::togglePauseService()
 {
     assertGuiThread();
-    if (m_serviceState == 0)
+    if (m_serviceState == ServiceState::idle)
         return;
-    m_serviceState = m_serviceState == 2 ? 1 : 2;
+    m_serviceState = m_serviceState == ServiceState::paused ? ServiceState::running
+                                                              : ServiceState::paused;
     Q_EMIT serviceStateChanged();
     restartAutoAdvance();
 }
@@ -38,7 +39,7 @@ void RevozoruvEngine::endService()
     assertGuiThread();
     m_cueTimingLog.stop(clock());
     clear();
-    m_serviceState = 0;
+    m_serviceState = ServiceState::idle;
     Q_EMIT serviceStateChanged();
     restartAutoAdvance();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lane.h"
+#include "engine/routes.h"
 #include "model/cue.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ struct SceneSnapshot
     QHash<Lane, LaneState> lanes;
     bool quickScreenActive = false;
     QString quickScreenMessage;
-    int quickScreenMode = 1;
+    MessageRoute quickScreenMode = MessageRoute::stage;
 };
 
 // The pending request for stream actions posted by a scene group.

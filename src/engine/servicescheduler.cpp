@@ -90,7 +90,7 @@ bool ServiceScheduler::checkDue(const QDateTime &now)
         Q_EMIT fired();
         return false;
     }
-    if (m_engine->serviceState() != 0)
+    if (m_engine->serviceState() != ServiceState::idle)
         return false;
     if (!templateId.isEmpty())
         m_engine->applyServiceTemplate(templateId);

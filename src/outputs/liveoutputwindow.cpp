@@ -343,7 +343,7 @@ void LiveOutputWindow::refreshMessages()
     const QSet<int> layers = layerSetFor(m_engine, screenIdForOutput());
     const bool messagesVisible = layers.contains(4) && !hides(QStringLiteral("messages"));
     const bool quick
-            = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != 1;
+            = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage;
     m_messagesLayer->setQuickScreenText(quick ? m_engine->quickScreenMessage() : QString());
     m_watermarkLayer->setCountdown(audienceCountdown(m_engine));
     raiseLayers();

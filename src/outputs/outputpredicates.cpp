@@ -19,14 +19,14 @@ bool presentsContentLowerThirds(const Theme &theme)
 
 bool audienceBlanked(const RevozoruvEngine &engine)
 {
-    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != 1)
-           && engine.clearTarget() != 2;
+    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::stage)
+           && engine.clearTarget() != ClearTarget::stage;
 }
 
 bool stageBlanked(const RevozoruvEngine &engine)
 {
-    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != 2)
-           && engine.clearTarget() != 1;
+    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::audience)
+           && engine.clearTarget() != ClearTarget::audience;
 }
 
 QString quickScreenText(const RevozoruvEngine &engine)

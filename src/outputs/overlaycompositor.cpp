@@ -183,7 +183,7 @@ void OverlayCompositor::setTranslation(const TranslationOverlaySettings &transla
     followContent();
 }
 
-void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &countdown)
+void OverlayCompositor::setCountdown(const std::optional<Countdown> &countdown)
 {
     if (!m_countdown && !(countdown && countdown->running))
         return;
@@ -279,16 +279,11 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
                             TimerOverlayStyle::load());
 }
 
-std::optional<OverlayCompositor::RevozoruvCountdown> audienceCountdown(const RevozoruvEngine *engine)
+std::optional<Countdown> audienceCountdown(const RevozoruvEngine *engine)
 {
-    if (!engine || !engine->countdownActive() || engine->countdownMode() == 1)
+    if (!engine || !engine->countdownActive() || engine->countdownMode() == MessageRoute::stage)
         return std::nullopt;
-    OverlayCompositor::RevozoruvCountdown countdown;
-    countdown.running = true;
-    countdown.deadline = engine->countdownDeadline();
-    countdown.mode = engine->countdownMode();
-    countdown.label = engine->countdownLabel();
-    return countdown;
+    return engine->countdown();
 }
 
 } // namespace qiv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outputs/interimpainters.h"
+#include "engine/countdown.h"
 #include "outputs/logooverlaysettings.h"
 #include "outputs/translationoverlaysettings.h"
 #include "render/animatedobjects.h"
@@ -27,8 +27,6 @@ class OverlayCompositor : public QWidget
     Q_OBJECT
 
 public:
-    using RevozoruvCountdown = interim::RevozoruvCountdown;
-
     explicit OverlayCompositor(QWidget *parent = nullptr);
 
     void attachTo(QWidget *target);
@@ -38,7 +36,7 @@ public:
     void setMessage(const QString &text);
     void setLogo(const LogoOverlaySettings &logo);
     void setTranslation(const TranslationOverlaySettings &translation);
-    void setCountdown(const std::optional<RevozoruvCountdown> &countdown);
+    void setCountdown(const std::optional<Countdown> &countdown);
     // Reads "overlay/logo" and "overlay/translation"; owners connect it to OverlayBus::changed.
     void reloadSettings();
 
@@ -48,7 +46,7 @@ public:
     bool isAnimationTimerActive() const;
     QString message() const { return m_message; }
     QString quickScreenText() const { return m_quickScreenText; }
-    std::optional<RevozoruvCountdown> countdown() const { return m_countdown; }
+    std::optional<Countdown> countdown() const { return m_countdown; }
     bool isEventTimerActive() const;
     int eventTimerInterval() const;
     bool isCountdownTimerActive() const;
@@ -80,13 +78,13 @@ private:
     TranslationOverlaySettings m_translation;
     QString m_message;
     QString m_quickScreenText;
-    std::optional<RevozoruvCountdown> m_countdown;
+    std::optional<Countdown> m_countdown;
     QTimer *m_countdownTimer = nullptr;
     QPointer<QWidget> m_target;
 };
 
 // The engine's countdown as the audience screens draw it: none while none runs or while it
 // goes to the stage displays only.
-std::optional<OverlayCompositor::RevozoruvCountdown> audienceCountdown(const RevozoruvEngine *engine);
+std::optional<Countdown> audienceCountdown(const RevozoruvEngine *engine);
 
 } // namespace qiv

@@ -339,8 +339,9 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     QString quickText;
     if (layers.showMessages) {
         quickText = quickScreenText(*engine);
-        const int mode = engine->quickScreenMode();
-        if ((stageRole && mode == 2) || (!stageRole && mode == 1))
+        const MessageRoute mode = engine->quickScreenMode();
+        if ((stageRole && mode == MessageRoute::audience)
+            || (!stageRole && mode == MessageRoute::stage))
             quickText.clear();
     }
     QString caption;
@@ -350,8 +351,8 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
         caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
     bool countdown = false;
     if (engine->countdownActive()) {
-        const int mode = engine->countdownMode();
-        countdown = !(stageRole ? mode == 2 : mode == 1);
+        const MessageRoute mode = engine->countdownMode();
+        countdown = !(stageRole ? mode == MessageRoute::audience : mode == MessageRoute::stage);
     }
     if (!objects.isEmpty() || !quickText.trimmed().isEmpty() || logoBugShown()
         || !caption.isEmpty() || countdown) {

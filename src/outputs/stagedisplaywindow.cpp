@@ -617,8 +617,8 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
     m_stageSize = rect.size();
     if (!m_engine)
         return scene;
-    const bool blackOut = m_engine->blank() && m_engine->clearTarget() != 1
-                          && !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != 2);
+    const bool blackOut = m_engine->blank() && m_engine->clearTarget() != ClearTarget::audience
+                          && !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::audience);
     if (blackOut)
         return scene;
     const QString screenId = stageScreenId();
@@ -644,7 +644,7 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
         captureLayout(scene, rect);
     }
     scene.quickScreenText = stageQuickScreenText(m_engine);
-    scene.countdown = m_engine->countdownActive() && m_engine->countdownMode() != 2;
+    scene.countdown = m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience;
     if (scene.countdown) {
         scene.countdownDeadline = m_engine->countdownDeadline();
         scene.countdownLabel = m_engine->countdownLabel();
@@ -730,7 +730,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
                            + colors->text.name(QColor::HexArgb).toUtf8() + '\x1f'
                            + colors->fontFamily.toUtf8();
     }
-    if (m_engine->countdownActive() && m_engine->countdownMode() != 2) {
+    if (m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience) {
         scene.layoutKey += "\x1fno-timer";
         scene.layout.objects.removeIf([](const StageObject &o) {
             return o.source && *o.source == StageObjectSource::timer;

@@ -58,7 +58,7 @@ Slide stageSlide(const RevozoruvEngine *engine)
 
 QString stageQuickScreenText(const RevozoruvEngine *engine)
 {
-    if (!engine || engine->quickScreenMode() == 2 || !engine->quickScreenActive())
+    if (!engine || engine->quickScreenMode() == MessageRoute::audience || !engine->quickScreenActive())
         return QString();
     return engine->quickScreenMessage();
 }

@@ -41,7 +41,7 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     , m_toasts(toasts)
     , m_lowerThirdId(engine->showingLowerThirdId())
     , m_lowerThirdShownAtMs(engine->lowerThirdShownAtMs())
-    , m_quickScreenMessage(engine->quickScreenActive() && engine->quickScreenMode() != 1
+    , m_quickScreenMessage(engine->quickScreenActive() && engine->quickScreenMode() != MessageRoute::stage
                                    ? engine->quickScreenMessage()
                                    : QString())
 {
@@ -84,7 +84,7 @@ void LayerNoticeWatch::onLowerThirdStateChanged()
 
 void LayerNoticeWatch::onQuickScreenChanged()
 {
-    const QString message = m_engine->quickScreenActive() && m_engine->quickScreenMode() != 1
+    const QString message = m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage
                                     ? m_engine->quickScreenMessage()
                                     : QString();
     const bool changed = !message.isEmpty() && message != m_quickScreenMessage;

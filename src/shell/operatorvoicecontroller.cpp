@@ -202,7 +202,7 @@ void OperatorVoiceController::onCommand(const VoiceCommand &command)
         showReference(command.argument);
         break;
     case VoiceCommand::StartTimer:
-        m_engine->startCountdown(int(command.seconds), 1, QString());
+        m_engine->startCountdown(int(command.seconds), MessageRoute::stage, QString());
         break;
     case VoiceCommand::StopTimer:
         m_engine->stopCountdown();
@@ -289,7 +289,7 @@ void OperatorVoiceController::showReference(const QString &text)
         label += QStringLiteral(":%1").arg(*reference.verse);
     if (reference.endVerse && reference.endVerse != reference.verse)
         label += QStringLiteral("-%1").arg(*reference.endVerse);
-    m_engine->showQuickScreen(label + QLatin1Char('\n') + verseText, 2);
+    m_engine->showQuickScreen(label + QLatin1Char('\n') + verseText, MessageRoute::audience);
 }
 
 void OperatorVoiceController::goToByName(const QString &name)
@@ -321,11 +321,11 @@ void OperatorVoiceController::clearBlankOn(int side)
 {
     if (!m_engine->blank())
         return;
-    const int target = m_engine->clearTarget();
-    if (target == 0) {
-        m_engine->setClearTarget(side + 1);
+    const ClearTarget target = m_engine->clearTarget();
+    if (target == ClearTarget::all) {
+        m_engine->setClearTarget(ClearTarget(side + 1));
         m_engine->announceLiveChange();
-    } else if (target == (side == 1 ? 1 : 2)) {
+    } else if (target == (side == 1 ? ClearTarget::audience : ClearTarget::stage)) {
         m_engine->setBlank(false);
     }
 }

@@ -393,8 +393,8 @@ void RevozoruvWindow::refresh()
         m_notes->setStyleSheet(colouredStyle(QStringLiteral("rgba(255,255,255,0.35)")));
     }
     const bool quickScreenOff
-            = !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != 1);
-    m_blackNote->setVisible(m_engine->blank() && quickScreenOff && m_engine->clearTarget() != 2);
+            = !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage);
+    m_blackNote->setVisible(m_engine->blank() && quickScreenOff && m_engine->clearTarget() != ClearTarget::stage);
 
     const QList<Cue> &cues = m_engine->cues();
     const Cue *nextCue = nullptr;

@@ -321,7 +321,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     // Keep-awake reasons.
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, [this] {
         KeepAwake::shared().setReason(QStringLiteral("serviceOnAir"),
-                                      m_engine->serviceState() != 0);
+                                      m_engine->serviceState() != ServiceState::idle);
     });
     KeepAwake::shared().setReason(
             QStringLiteral("alwaysOn"),

@@ -35,7 +35,7 @@ void ShellWindow::buildLaunchPrompts()
     m_launchPill = new LaunchPromptPill(
             [this] {
                 LaunchLiveness liveness;
-                liveness.onAir = m_engine->serviceState() != 0;
+                liveness.onAir = m_engine->serviceState() != ServiceState::idle;
                 liveness.listening = m_detection && m_detection->isListening();
                 liveness.showingLive = m_audienceWindow && m_audienceWindow->isVisible()
                                        && m_engine->liveCueIndex() >= 0;

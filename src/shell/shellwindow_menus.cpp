@@ -601,7 +601,7 @@ void ShellWindow::buildSharedLibrarySync()
     SharedLibrarySync::setInstance(m_sharedLibrary);
     m_sharedLibrary->setVenueStore(&VenueStore::instance());
     // The library is not changed under a service that is on air or held.
-    m_sharedLibrary->mayApplyNow = [this] { return m_engine->serviceState() == 0; };
+    m_sharedLibrary->mayApplyNow = [this] { return m_engine->serviceState() == ServiceState::idle; };
     m_sharedLibrary->currentAccount = [] { return AccountSignIn::instance().accountId(); };
     connect(m_sharedLibrary, &SharedLibrarySync::notice, this,
             [this](const QString &text, bool done) {

@@ -126,8 +126,8 @@ ProgramPictureParts ShellWindow::programPictureParts() const
 {
     ProgramPictureParts parts;
     const RevozoruvEngine &engine = *m_engine;
-    parts.blankedToBlack = engine.blank() && engine.clearTarget() != 2
-                           && (!engine.quickScreenActive() || engine.quickScreenMode() == 1);
+    parts.blankedToBlack = engine.blank() && engine.clearTarget() != ClearTarget::stage
+                           && (!engine.quickScreenActive() || engine.quickScreenMode() == MessageRoute::stage);
     if (engine.showsContentLowerThird(audienceScreenId(&engine)))
         parts.slide.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else

@@ -52,9 +52,9 @@ void ShellWindow::updateScreenStatusStrip()
     StripInputs inputs;
     inputs.model = m_engine->screenModel();
     inputs.blank.blank = m_engine->blank();
-    inputs.blank.blankTarget = m_engine->clearTarget();
+    inputs.blank.blankTarget = int(m_engine->clearTarget());
     inputs.blank.quickScreenUp = m_engine->quickScreenActive();
-    inputs.blank.quickScreenTarget = m_engine->quickScreenMode();
+    inputs.blank.quickScreenTarget = int(m_engine->quickScreenMode());
     inputs.feedSending = [ndi = QPointer<ScreenNdiOutputs>(m_ndiPublisher),
                           spout = QPointer<ScreenSpoutOutputs>(m_spoutPublisher)](
                                  int kind, const QString &id) {

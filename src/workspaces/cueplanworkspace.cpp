@@ -336,13 +336,14 @@ bool CuePlanWorkspace::eventFilter(QObject *watched, QEvent *event)
 
 void CuePlanWorkspace::syncRunBar()
 {
-    const int state = m_engine->serviceState();
-    m_goOnAir->setVisible(state == 0);
-    m_hold->setVisible(state != 0);
-    m_next->setVisible(state != 0);
-    m_end->setVisible(state != 0);
-    m_hold->setText(state == 2 ? tr("RESUME") : tr("HOLD"));
-    const bool timing = state != 0 && m_engine->cueTimingLog().running;
+    const ServiceState state = m_engine->serviceState();
+    const bool started = state != ServiceState::idle;
+    m_goOnAir->setVisible(!started);
+    m_hold->setVisible(started);
+    m_next->setVisible(started);
+    m_end->setVisible(started);
+    m_hold->setText(state == ServiceState::paused ? tr("RESUME") : tr("HOLD"));
+    const bool timing = started && m_engine->cueTimingLog().running;
     m_timing->setVisible(timing);
     if (timing) {
         refreshTimingStrip();

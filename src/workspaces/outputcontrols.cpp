@@ -4,7 +4,7 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/screenoutputsettings.h"
 #include "ui/fonts.h"
-#include "workspaces/routes.h"
+#include "engine/routes.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 #include "workspaces/outputcontrols.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/panelhelpers.h"
-#include "workspaces/routes.h"
+#include "engine/routes.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -113,8 +113,8 @@ QWidget *OutputPanel::buildOutputControls()
         m_clearTargetButtons->addButton(pill, id);
         targetsLayout->addWidget(pill);
     }
-    if (m_engine->clearTarget() != stored) {
-        m_engine->setClearTarget(stored);
+    if (m_engine->clearTarget() != ClearTarget(stored)) {
+        m_engine->setClearTarget(ClearTarget(stored));
         m_engine->announceLiveChange();
     }
     connect(m_clearTargetButtons, &QButtonGroup::idClicked, this, &OutputPanel::setClearTarget);
@@ -236,8 +236,8 @@ void OutputPanel::setClearTarget(int target)
             pill && !pill->isChecked())
             pill->setChecked(true);
     }
-    if (m_engine->clearTarget() != target) {
-        m_engine->setClearTarget(target);
+    if (m_engine->clearTarget() != ClearTarget(target)) {
+        m_engine->setClearTarget(ClearTarget(target));
         m_engine->announceLiveChange();
     }
     refreshLayerPills();

@@ -156,7 +156,7 @@ void OutputPanel::sendQuickScreen()
     const QString text = m_messageField->text().trimmed();
     if (text.isEmpty())
         return;
-    m_engine->showQuickScreen(text, m_quickScreenRoute);
+    m_engine->showQuickScreen(text, MessageRoute(m_quickScreenRoute));
     noteRecent(text);
     m_messageField->clear();
     refreshMessages();
@@ -164,7 +164,7 @@ void OutputPanel::sendQuickScreen()
 
 void OutputPanel::showQuickScreenText(const QString &text)
 {
-    m_engine->showQuickScreen(text, m_quickScreenRoute);
+    m_engine->showQuickScreen(text, MessageRoute(m_quickScreenRoute));
     // The engine ignores a blank text; so does the list of recents.
     if (!text.trimmed().isEmpty())
         noteRecent(text);

@@ -305,7 +305,7 @@ void OutputPanel::refreshOverlayObjects()
 
 void OutputPanel::refreshOverlayQuickScreen()
 {
-    const bool shown = m_engine->quickScreenMode() != 1 && m_engine->quickScreenActive();
+    const bool shown = m_engine->quickScreenMode() != MessageRoute::stage && m_engine->quickScreenActive();
     m_overlay->setQuickScreenText(shown ? m_engine->quickScreenMessage() : QString());
 }
 

@@ -150,7 +150,7 @@ QWidget *OutputPanel::buildTimersPage()
         if (total == 0)
             return;
         const int route = std::max(routes->checkedId(), 0);
-        m_engine->startCountdown(total, route, label->text().trimmed());
+        m_engine->startCountdown(total, MessageRoute(route), label->text().trimmed());
         label->clear();
     });
     labelRow->addWidget(startButton);
@@ -270,7 +270,7 @@ void OutputPanel::refreshTimers()
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_engine->clock());
     if (running) {
         const qint64 remaining = now.secsTo(m_engine->countdownDeadline());
-        m_timerRouteLabel->setText(tr("ROUTE %1").arg(routeLabel(m_engine->countdownMode())));
+        m_timerRouteLabel->setText(tr("ROUTE %1").arg(routeLabel(int(m_engine->countdownMode()))));
         m_countdownFigure->setText(minutesSeconds(remaining));
         setLabelColour(m_countdownFigure, remaining >= 10 ? QColor(Qt::white) : amber);
         const QString label = m_engine->countdownLabel();

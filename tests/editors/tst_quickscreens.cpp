@@ -106,7 +106,7 @@ void TstQuickScreens::targetByRoute()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY((*m_engine)->quickScreenActive());
     QCOMPARE((*m_engine)->quickScreenMessage(), u"Welcome!"_qs);
-    QCOMPARE((*m_engine)->quickScreenMode(), mode);
+    QCOMPARE(int((*m_engine)->quickScreenMode()), mode);
 }
 
 void TstQuickScreens::shelfKeepsTwelveDistinctMessages()

@@ -290,9 +290,9 @@ void TestLive::blankAndClear()
     QCOMPARE(log.names(), (QStringList{"liveChanged", "liveChanged"}));
     QCOMPARE(e->displayedSlide().kind, SlideKind::blank);
     QCOMPARE(e->liveSlide().kind, SlideKind::text);
-    e->setClearTarget(2); // blank on the stage only: the audience keeps the slide
+    e->setClearTarget(ClearTarget::stage); // blank on the stage only: the audience keeps the slide
     QCOMPARE(firstLine(e->displayedSlide()), QStringLiteral("a 2"));
-    e->setClearTarget(0);
+    e->setClearTarget(ClearTarget::all);
     e->toggleBlank();
     QVERIFY(!e->blank());
 
@@ -352,9 +352,9 @@ void TestLive::liveChangeReachesTheOutputsFirst()
     else if (change == QLatin1String("clear"))
         e->clear();
     else if (change == QLatin1String("clearTargeted"))
-        e->clearTargeted(0);
+        e->clearTargeted(ClearTarget::all);
     else if (change == QLatin1String("quickScreen"))
-        e->showQuickScreen(QStringLiteral("Welcome"), 0);
+        e->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     else if (change == QLatin1String("setSlideText"))
         e->setSlideText(liveId, 1, {QStringLiteral("changed")}, QString());
     else if (change == QLatin1String("removeCue"))

@@ -47,21 +47,21 @@ void TestOverlays::quickScreenShowAndDismiss()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->showQuickScreen(QStringLiteral("   \t "), 0);
+    f->showQuickScreen(QStringLiteral("   \t "), MessageRoute::all);
     QVERIFY(!f->quickScreenActive());
     QVERIFY(log.names().isEmpty());
 
-    f->showQuickScreen(QStringLiteral("  Car ABC 123, lights on  "), 2);
+    f->showQuickScreen(QStringLiteral("  Car ABC 123, lights on  "), MessageRoute::audience);
     QVERIFY(f->quickScreenActive());
     QCOMPARE(f->quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
-    QCOMPARE(f->quickScreenMode(), 2);
+    QCOMPARE(f->quickScreenMode(), MessageRoute::audience);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
     f->dismissQuickScreen();
     QVERIFY(!f->quickScreenActive());
     QVERIFY(f->quickScreenMessage().isEmpty());
-    QCOMPARE(f->quickScreenMode(), 1);
+    QCOMPARE(f->quickScreenMode(), MessageRoute::stage);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
@@ -78,7 +78,7 @@ void TestOverlays::quickScreenWhileBlanked()
     QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
 
     SignalLog log(f.engine());
-    f->showQuickScreen(QStringLiteral("Fire exit"), 2);
+    f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute::audience);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
     // A quick screen on the audience outputs lifts the blank there.
@@ -101,7 +101,7 @@ void TestOverlays::quickScreenHoldsAutoAdvance()
     QVERIFY(f->autoAdvanceDeadline().isValid());
 
     SignalLog log(f.engine());
-    f->showQuickScreen(QStringLiteral("Welcome"), 1);
+    f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::stage);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
     QVERIFY(!f->autoAdvanceDeadline().isValid());
@@ -152,16 +152,16 @@ void TestOverlays::clearTargeted()
     EngineFixture f;
     f->appendCue(textCue(QStringLiteral("a"), 2));
     f->goLive(0, 0);
-    f->setClearTarget(clearTarget);
+    f->setClearTarget(ClearTarget(clearTarget));
     f->setBlank(true);
     if (quickMode >= 0)
-        f->showQuickScreen(QStringLiteral("Parents to the nursery"), quickMode);
+        f->showQuickScreen(QStringLiteral("Parents to the nursery"), MessageRoute(quickMode));
 
     SignalLog log(f.engine());
-    f->clearTargeted(target);
+    f->clearTargeted(ClearTarget(target));
     QTEST(f->blank(), "blankAfter");
     QTEST(f->quickScreenActive(), "quickAfter");
-    QTEST(f->quickScreenMode(), "quickModeAfter");
+    QTEST(int(f->quickScreenMode()), "quickModeAfter");
     QTEST(log.names(), "signals");
     QCOMPARE(f->audienceCleared(), target == 1);
     QCOMPARE(f->stageCleared(), target == 2);
@@ -186,12 +186,12 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
     f->setBackgroundMediaAsset(f->addMediaAssetRecord(loop));
     QCOMPARE(f->backgroundMedia().source, loop.url);
 
-    f->clearTargeted(2);
+    f->clearTargeted(ClearTarget::stage);
     QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
     QCOMPARE(f->backgroundMedia().source, loop.url);
 
     SignalLog log(f.engine());
-    f->clearTargeted(1);
+    f->clearTargeted(ClearTarget::audience);
     QVERIFY(f->showingLowerThirdId().isEmpty());
     QVERIFY(f->backgroundMedia().source.isEmpty());
     QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
@@ -204,15 +204,15 @@ void TestOverlays::clearTargetedEverywhereIsClear()
     EngineFixture f;
     f->appendCue(textCue(QStringLiteral("a"), 2));
     f->goLive(0, 1);
-    f->showQuickScreen(QStringLiteral("Welcome"), 0);
-    f->clearTargeted(0);
+    f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
+    f->clearTargeted(ClearTarget::all);
     QCOMPARE(f->liveCueIndex(), -1);
     QVERIFY(f->blank());
     QVERIFY(!f->audienceCleared());
     QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
 
     SignalLog log(f.engine());
-    f->clearTargeted(3); // no such target
+    f->clearTargeted(ClearTarget(3)); // no such target
     QVERIFY(log.names().isEmpty());
 }
 
@@ -250,25 +250,25 @@ void TestOverlays::countdown()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->startCountdown(0, 0, QStringLiteral("Service begins"));
-    f->startCountdown(-5, 0, QStringLiteral("Service begins"));
+    f->startCountdown(0, MessageRoute::all, QStringLiteral("Service begins"));
+    f->startCountdown(-5, MessageRoute::all, QStringLiteral("Service begins"));
     QVERIFY(log.names().isEmpty());
     QVERIFY(!f->countdownActive());
 
     const QDateTime before = QDateTime::currentDateTime();
-    f->startCountdown(300, 2, QStringLiteral("Service begins"));
+    f->startCountdown(300, MessageRoute::audience, QStringLiteral("Service begins"));
     const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(f->countdownActive());
     QVERIFY(f->countdownDeadline() >= before.addSecs(300));
     QVERIFY(f->countdownDeadline() <= after.addSecs(300));
-    QCOMPARE(f->countdownMode(), 2);
+    QCOMPARE(f->countdownMode(), MessageRoute::audience);
     QCOMPARE(f->countdownLabel(), QStringLiteral("Service begins"));
     QCOMPARE(log.names(), QStringList{QStringLiteral("timersChanged")});
 
     f->stopCountdown();
     QVERIFY(!f->countdownActive());
     QVERIFY(!f->countdownDeadline().isValid());
-    QCOMPARE(f->countdownMode(), 1);
+    QCOMPARE(f->countdownMode(), MessageRoute::stage);
     QVERIFY(f->countdownLabel().isEmpty());
     f->stopCountdown();
     QCOMPARE(log.names().size(), 3);

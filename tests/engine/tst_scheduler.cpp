@@ -90,7 +90,7 @@ void TestScheduler::checkDueAtBoundaries()
     QCOMPARE(changed.size(), disarmed ? 1 : 0);
     QTEST(int(fired.size()), "fired");
     QTEST(f->liveCueIndex(), "liveCue");
-    QCOMPARE(f->serviceState(), f->liveCueIndex() == 0 ? 1 : 0);
+    QCOMPARE(f->serviceState(), f->liveCueIndex() == 0 ? ServiceState::running : ServiceState::idle);
 
     if (disarmed) { // fires at most once
         QVERIFY(!scheduler.checkDue(tenOClock.addSecs(lateSeconds + 1)));
@@ -129,7 +129,7 @@ void TestScheduler::alreadyStartedOnlyDisarms()
     QVERIFY(!ServiceScheduler::scheduledStart());
     QCOMPARE(fired.size(), 0);
     QCOMPARE(f->liveSlideIndex(), 1);
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
 }
 
 void TestScheduler::unreadableStartIsNotArmed_data()
@@ -150,7 +150,7 @@ void TestScheduler::unreadableStartIsNotArmed()
     QVERIFY(!ServiceScheduler::scheduledStart());
     ServiceScheduler scheduler(f.engine(), nullptr);
     QVERIFY(!scheduler.checkDue(QDateTime::currentDateTime()));
-    QCOMPARE(f->serviceState(), 0);
+    QCOMPARE(f->serviceState(), ServiceState::idle);
     QSettings().remove(QStringLiteral("service/scheduledStart"));
 }
 
@@ -189,32 +189,32 @@ void TestScheduler::runStates()
     f->startService(); // empty running order
     f->togglePauseService(); // idle
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(f->serviceState(), 0);
+    QCOMPARE(f->serviceState(), ServiceState::idle);
 
     f->appendCue(textCue(QStringLiteral("a"), 2));
     f->appendCue(textCue(QStringLiteral("b"), 2));
     log.clear();
     f->startService();
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QCOMPARE(f->liveCueIndex(), 0);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("serviceStateChanged")}));
 
     f->goLive(1, 1);
     f->togglePauseService();
-    QCOMPARE(f->serviceState(), 2);
+    QCOMPARE(f->serviceState(), ServiceState::paused);
     f->startService(); // resumes where it is
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QCOMPARE(f->liveCueIndex(), 1);
     QCOMPARE(f->liveSlideIndex(), 1);
     QCOMPARE(f->cueTimingLog().currentCueId, f->cues().at(1).id);
     f->togglePauseService();
     f->togglePauseService();
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
 
     log.clear();
     f->endService();
-    QCOMPARE(f->serviceState(), 0);
+    QCOMPARE(f->serviceState(), ServiceState::idle);
     QCOMPARE(f->liveCueIndex(), -1);
     QVERIFY(f->blank());
     QVERIFY(!f->cueTimingLog().running);
@@ -257,7 +257,7 @@ void TestScheduler::audioTriggerFirstCue()
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toString(), id);
     QCOMPARE(f->liveCueIndex(), -1);
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QVERIFY(f->cueTimingLog().running);
     QVERIFY(f->cueTimingLog().currentCueId.isEmpty());
 }

@@ -170,7 +170,7 @@ void TestServiceTiming::goOnAirDuringTheService()
     // Held: resumes and keeps the log.
     f->togglePauseService();
     f->startService();
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QCOMPARE(f->liveCueIndex(), 1);
     QCOMPARE(f->cueTimingLog().seconds.value(f->cues().at(0).id), 60.0);
     QCOMPARE(f->cueTimingLog().startedAtMs, clock - 90'000);

@@ -482,11 +482,11 @@ void TestMediaTray::liveStates()
         if (situation.startsWith(QLatin1String("blank")))
             engine->setBlank(true);
         if (situation == QLatin1String("blank-quick-stage"))
-            engine->showQuickScreen(QStringLiteral("Hi"), 1);
+            engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::stage);
         if (situation == QLatin1String("blank-quick-audience"))
-            engine->showQuickScreen(QStringLiteral("Hi"), 2);
+            engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::audience);
         if (situation == QLatin1String("blank-target2")) {
-            engine->setClearTarget(2);
+            engine->setClearTarget(ClearTarget::stage);
             Q_EMIT engine->liveChanged();
         }
     }

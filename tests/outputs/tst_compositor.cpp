@@ -320,7 +320,7 @@ private Q_SLOTS:
     {
         OverlayCompositor compositor;
         compositor.resize(1920, 1080);
-        interim::RevozoruvCountdown countdown;
+        Countdown countdown;
         countdown.running = true;
         countdown.deadline = QDateTime::currentDateTime().addSecs(95);
         countdown.label = QStringLiteral("Service starts");

@@ -369,9 +369,9 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
 {
     test::EngineFixture fixture;
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
-    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), 1);
+    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), MessageRoute::stage);
     QVERIFY(window.messagesLayer()->quickScreenText().isEmpty());
-    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), 2);
+    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), MessageRoute::audience);
     QCOMPARE(window.messagesLayer()->quickScreenText(), QStringLiteral("Parking lot lights on"));
     // Switched off at run time: the messages layer stays empty.
     RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
@@ -382,7 +382,7 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
     fixture->dismissQuickScreen();
 
     for (int mode : {0, 1, 2}) {
-        fixture->startCountdown(300, mode, QStringLiteral("Service starts"));
+        fixture->startCountdown(300, MessageRoute(mode), QStringLiteral("Service starts"));
         const auto countdown = window.watermarkLayer()->countdown();
         QCOMPARE(bool(countdown), mode != 1);
         if (countdown)

@@ -401,7 +401,7 @@ private Q_SLOTS:
                    {output(QStringLiteral("n1"), QStringLiteral("Main"))});
         auto pub = publisher();
         RevozoruvEngine *engine = m_engine->engine();
-        engine->startCountdown(90, 0, QStringLiteral("Service"));
+        engine->startCountdown(90, MessageRoute::all, QStringLiteral("Service"));
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 1);
         pub->renderTick();

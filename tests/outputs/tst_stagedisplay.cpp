@@ -345,12 +345,12 @@ void TestStageDisplay::blankTargets()
     fixture->setBlank(true);
     QCOMPARE(brightPixels(window.renderOffscreen(QSize(960, 540)), QRect(0, 0, 960, 540)), 0);
     // A blank for the audience only leaves the stage as it was.
-    fixture->setClearTarget(1);
+    fixture->setClearTarget(ClearTarget::audience);
     QVERIFY(brightPixels(window.renderOffscreen(QSize(960, 540)), current) > 100);
     // A blank for everyone with a quick screen for the stage: the picture stays, the
     // quick screen is drawn over it.
-    fixture->setClearTarget(0);
-    fixture->showQuickScreen(QStringLiteral("WWWW"), 1);
+    fixture->setClearTarget(ClearTarget::all);
+    fixture->showQuickScreen(QStringLiteral("WWWW"), MessageRoute::stage);
     QVERIFY(brightPixels(window.renderOffscreen(QSize(960, 540)), QRect(0, 0, 960, 540)) > 0);
 }
 
@@ -359,20 +359,20 @@ void TestStageDisplay::countdownOnTheStage()
     test::EngineFixture fixture;
     StageDisplayWindow window(fixture.engine());
     // An audience-only countdown leaves the timer objects to show its time.
-    fixture->startCountdown(60, 2, QString());
+    fixture->startCountdown(60, MessageRoute::audience, QString());
     QTRY_COMPARE_WITH_TIMEOUT(window.sourceText(StageObjectSource::timer), QStringLiteral("0:59"),
                               2000);
     const QImage audienceOnly = window.renderOffscreen(QSize(960, 540));
-    fixture->startCountdown(60, 0, QString());
+    fixture->startCountdown(60, MessageRoute::all, QString());
     const QImage everywhere = window.renderOffscreen(QSize(960, 540));
     // The countdown box over the stage differs from the layout's own timer text.
     QVERIFY(audienceOnly != everywhere);
     fixture->stopCountdown();
     QVERIFY(window.sourceText(StageObjectSource::timer).isEmpty());
     // The quick screen reaches the stage unless it is for the audience only.
-    fixture->showQuickScreen(QStringLiteral("Wrap up"), 2);
+    fixture->showQuickScreen(QStringLiteral("Wrap up"), MessageRoute::audience);
     QVERIFY(window.sourceText(StageObjectSource::stage_message).isEmpty());
-    fixture->showQuickScreen(QStringLiteral("Wrap up"), 1);
+    fixture->showQuickScreen(QStringLiteral("Wrap up"), MessageRoute::stage);
     QCOMPARE(window.sourceText(StageObjectSource::stage_message), QStringLiteral("Wrap up"));
 }
 

@@ -153,17 +153,17 @@ void TestLayerNotices::quickScreenRoutes()
     LayerNoticeWatch watch(engine, m_toasts);
     const QString notice = QStringLiteral("The “Sermon” look hides messages.");
 
-    engine->showQuickScreen(QStringLiteral("Doors open"), 1); // stage only
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::stage); // stage only
     QCOMPARE(m_toasts->messages(), QStringList());
     engine->dismissQuickScreen();
-    engine->showQuickScreen(QStringLiteral("Doors open"), 2); // audience only
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::audience); // audience only
     QCOMPARE(m_toasts->messages(), QStringList{notice});
     QCOMPARE(diagnosticLines().size(), 1);
     // The same message again is not announced; after it was taken down it is.
-    engine->showQuickScreen(QStringLiteral("Doors open"), 0);
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(diagnosticLines().size(), 1);
     engine->dismissQuickScreen();
-    engine->showQuickScreen(QStringLiteral("Doors open"), 0);
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(diagnosticLines().size(), 2);
 }
 
@@ -195,7 +195,7 @@ void TestLayerNotices::clearedLayers()
 
     engine->goLive(index, 0);
     engine->showLowerThird(banner.id);
-    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+    engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     QTEST(m_toasts->messages(), "toasts");
 }
 
@@ -241,7 +241,7 @@ void TestLayerNotices::noAudienceScreenNoLookNotice()
     useHidingLook();
     engine->screenModel().screens.first().role = ScreenRole::stage;
     LayerNoticeWatch watch(engine, m_toasts);
-    engine->showQuickScreen(QStringLiteral("Doors open"), 0);
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages(), QStringList());
     QCOMPARE(diagnosticLines(), QStringList());
 
@@ -258,7 +258,7 @@ void TestLayerNotices::showAnywayBringsTheLayerBack()
     useHidingLook();
     LayerNoticeWatch watch(engine, m_toasts);
     QSignalSpy redraw(engine, &RevozoruvEngine::activeLookChanged);
-    engine->showQuickScreen(QStringLiteral("Doors open"), 0);
+    engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages().size(), 1);
 
     // The toast's button runs "Show anyway".

@@ -479,7 +479,7 @@ void TestMenus::outputEntriesDriveTheEngine()
     entry(window, QStringLiteral("Clear"))->trigger();
     QCOMPARE(engine->liveCue(), nullptr);
     // With no detection suggestion waiting, the quick screen comes down.
-    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+    engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     QVERIFY(engine->quickScreenActive());
     action(window, "outputClearQuickScreenAction")->trigger();
     QVERIFY(!engine->quickScreenActive());
@@ -699,7 +699,7 @@ void TestMenus::pendingSuggestion()
     QAction *take = action(window, "detectionTakeSuggestionAction");
     QAction *clearQuick = action(window, "outputClearQuickScreenAction");
     engine->goLive(0, 0);
-    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+    engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
 
     // In suggest mode a move to the hymn waits as a suggestion.
     detection->setFollowMode(1);
@@ -906,7 +906,7 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->serviceState(), ServiceState::running);
     QCOMPARE(changed.size(), 1);
     QVERIFY(engine->liveCue());
     QCOMPARE(engine->liveCue()->id, opening.id);
@@ -930,21 +930,21 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     // Held, then on air again: what is live stays.
     engine->goLive(1, 1);
     hold->trigger();
-    QCOMPARE(engine->serviceState(), 2);
+    QCOMPARE(engine->serviceState(), ServiceState::paused);
     onAir->trigger();
-    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->serviceState(), ServiceState::running);
     QCOMPARE(engine->liveCue()->id, hymn.id);
     QCOMPARE(engine->liveSlideIndex(), 1);
     QCOMPARE(engine->cueTimingLog().currentCueId, hymn.id);
     hold->trigger();
     hold->trigger();
-    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->serviceState(), ServiceState::running);
     QCOMPARE(changed.size(), 5);
 
     // Ending closes the live cue's timing and clears the output.
     now += 90500;
     end->trigger();
-    QCOMPARE(engine->serviceState(), 0);
+    QCOMPARE(engine->serviceState(), ServiceState::idle);
     QCOMPARE(changed.size(), 6);
     QCOMPARE(engine->liveCue(), nullptr);
     QCOMPARE(engine->cueTimingLog().secondsFor(hymn.id, now + 5000), 90.5);
@@ -960,11 +960,11 @@ void TestMenus::serviceEntriesWithNothingToDo()
     action(window, "workspaceGoOnAirAction")->trigger();
     action(window, "workspaceHoldServiceAction")->trigger();
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(engine->serviceState(), 0);
+    QCOMPARE(engine->serviceState(), ServiceState::idle);
     // Ending while off air still clears and says so.
     action(window, "workspaceEndServiceAction")->trigger();
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(engine->serviceState(), 0);
+    QCOMPARE(engine->serviceState(), ServiceState::idle);
 }
 
 void TestMenus::arrangementsOpenOnTheSongAtHand_data()

@@ -186,7 +186,7 @@ void TestRevozoruv::blackScreenNote()
     RevozoruvWindow window(engine, nullptr);
     engine->goLive(0, 0);
     QVERIFY(!label(window, "RevozoruvBlackNote")->isVisibleTo(&window));
-    engine->setClearTarget(clearTarget);
+    engine->setClearTarget(ClearTarget(clearTarget));
     engine->setBlank(true);
     window.refresh();
     QCOMPARE(label(window, "RevozoruvBlackNote")->isVisibleTo(&window), shown);
@@ -197,7 +197,7 @@ void TestRevozoruv::blackScreenNote()
 void TestRevozoruv::countdownPastItsDeadlineIsNegative()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->startCountdown(1, 1, QStringLiteral("Doors"));
+    engine->startCountdown(1, MessageRoute::stage, QStringLiteral("Doors"));
     RevozoruvWindow window(engine, nullptr);
     QCOMPARE(label(window, "RevozoruvCountdownCaption")->text(), QStringLiteral("DOORS"));
     QVERIFY(label(window, "RevozoruvCountdownCaption")->isVisibleTo(&window));

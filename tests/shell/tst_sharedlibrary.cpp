@@ -82,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(done.wait(10000));
         window.engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         window.engine()->startService();
-        QVERIFY(window.engine()->serviceState() != 0);
+        QVERIFY(window.engine()->serviceState() != ServiceState::idle);
         const int lists = m_library->changeCount;
         sync->syncNow();
         QVERIFY(done.count() == 2 || done.wait(5000));

@@ -690,7 +690,7 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     engine->startService();
     engine->presentScripture(QStringLiteral("John 3:16"), QStringLiteral("KJV"),
                              {QStringLiteral("For God so loved the world")});
-    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->serviceState(), ServiceState::running);
     // Previewing a song opens the Song workspace, which is made for it.
     engine->setPreviewedSong(song.id);
 
@@ -758,8 +758,8 @@ void TestShellWindow::inspectorPagesMadeLateShowTheShow()
     engine->setClock([now] { return now; });
     engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
     engine->goLive(0, 0);
-    engine->startCountdown(300, 1, QStringLiteral("Sermon"));
-    engine->showQuickScreen(QStringLiteral("Please be seated"), 1);
+    engine->startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
+    engine->showQuickScreen(QStringLiteral("Please be seated"), MessageRoute::stage);
     engine->captureSceneGroup(QStringLiteral("Walk-in"));
     engine->toggleLaneMute(Lane(0));
     RoomModel room;

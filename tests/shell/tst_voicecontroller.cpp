@@ -105,14 +105,14 @@ void TestVoiceController::clearAudienceThenStage()
     // Nothing blanked: nothing to clear.
     controller.onCommand(heard(QStringLiteral("clear stage")));
     QVERIFY(!fixture->blank());
-    QCOMPARE(fixture->clearTarget(), 0);
+    QCOMPARE(fixture->clearTarget(), ClearTarget::all);
 
     controller.onCommand(heard(QStringLiteral("blank")));
     QVERIFY(fixture->blank());
     QSignalSpy live(fixture.engine(), &RevozoruvEngine::liveChanged);
     controller.onCommand(heard(QStringLiteral("clear the audience")));
     QVERIFY(fixture->blank());
-    QCOMPARE(fixture->clearTarget(), 2); // only the stage stays blank
+    QCOMPARE(fixture->clearTarget(), ClearTarget::stage); // only the stage stays blank
     QCOMPARE(live.size(), 1);
     controller.onCommand(heard(QStringLiteral("clear the audience")));
     QVERIFY(fixture->blank());

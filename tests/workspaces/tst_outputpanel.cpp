@@ -176,7 +176,7 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
     RevozoruvEngine *engine = m_fixture->engine();
     QSignalSpy live(engine, &RevozoruvEngine::liveChanged);
     OutputPanel *p = panel();
-    QCOMPARE(engine->clearTarget(), 2);
+    QCOMPARE(engine->clearTarget(), ClearTarget::stage);
     QVERIFY(live.count() >= 1);
     QToolButton *stg = pillNamed(p, QStringLiteral("STG"));
     QVERIFY(stg && stg->isChecked());
@@ -186,14 +186,14 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
     live.clear();
     QTest::mouseClick(aud, Qt::LeftButton);
     QCOMPARE(QSettings().value(QStringLiteral("output/clearTarget")).toInt(), 1);
-    QCOMPARE(engine->clearTarget(), 1);
+    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
     QCOMPARE(live.count(), 1);
 
     // The next start reads it back.
     m_panel.reset();
-    engine->setClearTarget(0);
+    engine->setClearTarget(ClearTarget::all);
     OutputPanel again(engine);
-    QCOMPARE(engine->clearTarget(), 1);
+    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
     QVERIFY(pillNamed(&again, QStringLiteral("AUD"))->isChecked());
 }
 

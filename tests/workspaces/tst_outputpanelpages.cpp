@@ -209,7 +209,7 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     QVERIFY(timers);
     panel()->openInspector(0, -1);
     m_now = QDateTime::currentMSecsSinceEpoch();
-    engine()->startCountdown(12, 1, QStringLiteral("Sermon"));
+    engine()->startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
     auto *figure = named<QLabel>(timers, QStringLiteral("CountdownFigure"));
     QCOMPARE(figure->text(), QStringLiteral("0:12"));
     QVERIFY(!figure->styleSheet().contains(amberArgb));
@@ -241,7 +241,7 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
 
     // An hour and a quarter reads in minutes; an empty label hides the label line.
     m_now = QDateTime::currentMSecsSinceEpoch();
-    engine()->startCountdown(75 * 60, 0, QString());
+    engine()->startCountdown(75 * 60, MessageRoute::all, QString());
     QCOMPARE(figure->text(), QStringLiteral("75:00"));
     QVERIFY(!showsText(timers, QStringLiteral("Sermon")));
 }
@@ -289,7 +289,7 @@ void TestOutputPanelPages::countdownStartAndRoute()
         QCOMPARE(field->text(), label);
         return;
     }
-    QCOMPARE(engine()->countdownMode(), route);
+    QCOMPARE(int(engine()->countdownMode()), route);
     QCOMPARE(engine()->countdownLabel(), storedLabel);
     QVERIFY(field->text().isEmpty());
     QVERIFY(showsText(timers, QStringLiteral("ROUTE ") + routeLabel(route)));
@@ -388,7 +388,7 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
     field->setText(QStringLiteral(" Please <b>move</b> your car "));
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(engine()->quickScreenActive());
-    QCOMPARE(engine()->quickScreenMode(), 2);
+    QCOMPARE(engine()->quickScreenMode(), MessageRoute::audience);
     QCOMPARE(engine()->quickScreenMessage(), QStringLiteral("Please <b>move</b> your car"));
     QVERIFY(field->text().isEmpty());
     QVERIFY(!clear->isHidden());
@@ -418,7 +418,7 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
     QWidget *again = page(panel(), 1);
     QVERIFY(buttonWithText(again, QStringLiteral("STG"))->isChecked());
     panel()->showQuickScreenText(QStringLiteral("Stage note"));
-    QCOMPARE(engine()->quickScreenMode(), 1);
+    QCOMPARE(engine()->quickScreenMode(), MessageRoute::stage);
 }
 
 void TestOutputPanelPages::recentsKeepTenAndOfferFive()

@@ -410,12 +410,12 @@ void TestOutputPanelTile::overlayFollowsTheRoutes()
     QFETCH(bool, onTile);
 
     panel();
-    engine()->showQuickScreen(QStringLiteral("Please be seated"), route);
+    engine()->showQuickScreen(QStringLiteral("Please be seated"), MessageRoute(route));
     QCOMPARE(overlay()->quickScreenText(), onTile ? QStringLiteral("Please be seated") : QString());
     engine()->dismissQuickScreen();
     QVERIFY(overlay()->quickScreenText().isEmpty());
 
-    engine()->startCountdown(300, route, QStringLiteral("Sermon"));
+    engine()->startCountdown(300, MessageRoute(route), QStringLiteral("Sermon"));
     QCOMPARE(overlay()->countdown().has_value(), onTile);
     if (onTile) {
         QCOMPARE(overlay()->countdown()->label, QStringLiteral("Sermon"));

@@ -133,7 +133,7 @@ void TestRunView::emptyOrder()
     CuePlanWorkspace view(f.engine());
     QCOMPARE(view.summaryLabel()->text(), QStringLiteral("No items in the order of service yet"));
     view.goOnAirButton()->click();
-    QCOMPARE(f->serviceState(), 0);
+    QCOMPARE(f->serviceState(), ServiceState::idle);
     QVERIFY(view.nowStrip()->isHidden());
     QVERIFY(view.nextUpBar()->isHidden());
     QVERIFY(view.content()->findChild<QWidget *>(QStringLiteral("RunSheetEmpty")));
@@ -155,7 +155,7 @@ void TestRunView::runBarThroughTheStates()
     QVERIFY(!view.timingBlock()->isVisible());
 
     view.goOnAirButton()->click();
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QCOMPARE(f->liveCueIndex(), 0);
     QVERIFY(!view.goOnAirButton()->isVisible());
     for (QToolButton *button : {view.holdButton(), view.nextButton(), view.endButton()})
@@ -165,11 +165,11 @@ void TestRunView::runBarThroughTheStates()
     QCOMPARE(view.holdButton()->text(), QStringLiteral("HOLD"));
 
     view.holdButton()->click();
-    QCOMPARE(f->serviceState(), 2);
+    QCOMPARE(f->serviceState(), ServiceState::paused);
     QCOMPARE(view.holdButton()->text(), QStringLiteral("RESUME"));
     QVERIFY(!f->autoAdvanceDeadline().isValid());
     view.holdButton()->click();
-    QCOMPARE(f->serviceState(), 1);
+    QCOMPARE(f->serviceState(), ServiceState::running);
     QVERIFY(f->autoAdvanceDeadline().isValid());
 
     view.nextButton()->click();
@@ -177,7 +177,7 @@ void TestRunView::runBarThroughTheStates()
 
     view.holdButton()->click();
     view.endButton()->click(); // ending while held
-    QCOMPARE(f->serviceState(), 0);
+    QCOMPARE(f->serviceState(), ServiceState::idle);
     QVERIFY(!f->liveCue());
     QVERIFY(view.goOnAirButton()->isVisible());
     QVERIFY(!view.timingBlock()->isVisible());
@@ -616,7 +616,7 @@ void TestRunView::armedStartAcrossRestartAndFire()
         QVERIFY(view.scheduleButton()->text().startsWith(QStringLiteral("Auto-start in ")));
         ServiceScheduler scheduler(f.engine(), nullptr);
         QVERIFY(scheduler.checkDue(start.addSecs(1)));
-        QCOMPARE(f->serviceState(), 1);
+        QCOMPARE(f->serviceState(), ServiceState::running);
         QVERIFY(!view.scheduleButton()->property("armed").toBool());
         QCOMPARE(view.scheduleButton()->text(), QStringLiteral("Schedule…"));
         QVERIFY(view.holdButton()->isVisibleTo(&view));
