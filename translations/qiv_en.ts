@@ -124,6 +124,13 @@
             <numerusform>Delete %n items from the media bin?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n NDI screens are sending.</source>
+        <translation>
+            <numerusform>%1 of %n NDI screen is sending.</numerusform>
+            <numerusform>%1 of %n NDI screens are sending.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::AskQIVDialog</name>
@@ -156,6 +163,20 @@
         <translation>
             <numerusform>%n result</numerusform>
             <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   —   %n VERSES</source>
+        <translation>
+            <numerusform>%1   —   %n VERSE</numerusform>
+            <numerusform>%1   —   %n VERSES</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verses selected</source>
+        <translation>
+            <numerusform>%n verse selected</numerusform>
+            <numerusform>%n verses selected</numerusform>
         </translation>
     </message>
 </context>
@@ -256,6 +277,20 @@
             <numerusform>%n songs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n sections</source>
+        <translation>
+            <numerusform>%n section</numerusform>
+            <numerusform>%n sections</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::LearnTimingDialog</name>
@@ -286,6 +321,13 @@
             <numerusform>Remove %n songs from the library? Cues already in the plan keep their words.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Remove %n songs from Library</source>
+        <translation>
+            <numerusform>Remove %n song from Library</numerusform>
+            <numerusform>Remove %n songs from Library</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
@@ -304,6 +346,37 @@
         <translation>
             <numerusform>%n screen</numerusform>
             <numerusform>%n screens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes</source>
+        <translation>
+            <numerusform>Delete %n theme</numerusform>
+            <numerusform>Delete %n themes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Delete %n theme? This cannot be undone.</numerusform>
+            <numerusform>Delete %n themes? This cannot be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::MediaTray</name>
+    <message numerus="yes">
+        <source>Reconnected %n files</source>
+        <translation>
+            <numerusform>Reconnected %n file</numerusform>
+            <numerusform>Reconnected %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
+        <translation>
+            <numerusform>%n playlist or folder inside it will be deleted too. The media stays in the library.</numerusform>
+            <numerusform>%n playlists and folders inside it will be deleted too. The media stays in the library.</numerusform>
         </translation>
     </message>
 </context>
@@ -338,6 +411,16 @@
         <translation>
             <numerusform>%n transcript line</numerusform>
             <numerusform>%n transcript lines</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PixabayBrowserDialog</name>
+    <message numerus="yes">
+        <source>%n results — click to add to the media library.</source>
+        <translation>
+            <numerusform>%n result — click to add to the media library.</numerusform>
+            <numerusform>%n results — click to add to the media library.</numerusform>
         </translation>
     </message>
 </context>
@@ -436,6 +519,13 @@
             <numerusform>Saved %n screen files.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The last recording was saved as %n files.</source>
+        <translation>
+            <numerusform>The last recording was saved as %n file.</numerusform>
+            <numerusform>The last recording was saved as %n files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::ReferenceScannerDialog</name>
@@ -448,12 +538,39 @@
     </message>
 </context>
 <context>
+    <name>qiv::ScreenSetupDialog</name>
+    <message numerus="yes">
+        <source>%n slices</source>
+        <translation>
+            <numerusform>%n slice</numerusform>
+            <numerusform>%n slices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
+        <translation>
+            <numerusform>%n slice — this display is slice 1 of %n. Order follows the screen list.</numerusform>
+            <numerusform>%n slices — this display is slice 1 of %n. Order follows the screen list.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::SetlistSuggesterDialog</name>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
         <translation>
             <numerusform>%n suggestion</numerusform>
             <numerusform>%n suggestions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SharedLibrarySync</name>
+    <message numerus="yes">
+        <source>%n changes kept as copies</source>
+        <translation>
+            <numerusform>%n change kept as a copy</numerusform>
+            <numerusform>%n changes kept as copies</numerusform>
         </translation>
     </message>
 </context>
@@ -507,6 +624,20 @@
             <numerusform>%n changes could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n surtitles.</source>
+        <translation>
+            <numerusform>Imported %n surtitle.</numerusform>
+            <numerusform>Imported %n surtitles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n public-domain hymns to your Library.</source>
+        <translation>
+            <numerusform>Added %n public-domain hymn to your Library.</numerusform>
+            <numerusform>Added %n public-domain hymns to your Library.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideGridDialog</name>
@@ -515,6 +646,16 @@
         <translation>
             <numerusform>%n slide</numerusform>
             <numerusform>%n slides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SongBank</name>
+    <message numerus="yes">
+        <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
+        <translation>
+            <numerusform>The Song Bank is full: it holds at most %n recording. Remove one to add another.</numerusform>
+            <numerusform>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</numerusform>
         </translation>
     </message>
 </context>
@@ -549,6 +690,26 @@
     </message>
 </context>
 <context>
+    <name>qiv::StreamController</name>
+    <message numerus="yes">
+        <source>Stream reconnect gave up after %n attempts.</source>
+        <translation>
+            <numerusform>Stream reconnect gave up after %n attempt.</numerusform>
+            <numerusform>Stream reconnect gave up after %n attempts.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::StreamPanelDialog</name>
+    <message numerus="yes">
+        <source>Up to %n places at once</source>
+        <translation>
+            <numerusform>Up to %n place at once</numerusform>
+            <numerusform>Up to %n places at once</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::ThemeEditorDialog</name>
     <message numerus="yes">
         <source>%n object(s)</source>
@@ -572,6 +733,47 @@
         <translation>
             <numerusform>%n profile</numerusform>
             <numerusform>%n profiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::WhatsNewDialog</name>
+    <message numerus="yes">
+        <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
+        <translation>
+            <numerusform>One picture to YouTube, Facebook and more, up to %n place at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</numerusform>
+            <numerusform>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::askqiv</name>
+    <message numerus="yes">
+        <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
+        <translation>
+            <numerusform>Lyric slide left out: %n. Its words aren&apos;t in the lyrics you pasted.</numerusform>
+            <numerusform>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
+        <translation>
+            <numerusform>Slide left out: %n. A song draft holds only its title and the lyrics you pasted.</numerusform>
+            <numerusform>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text shortened to fit the screen: %n.</source>
+        <translation>
+            <numerusform>Text shortened to fit the screen: %n.</numerusform>
+            <numerusform>Text shortened to fit the screen: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Empty slides left out: %n.</source>
+        <translation>
+            <numerusform>Empty slide left out: %n.</numerusform>
+            <numerusform>Empty slides left out: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -617,6 +819,23 @@
         <translation>
             <numerusform>Imported %n page as “%1”</numerusform>
             <numerusform>Imported %n pages as “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1 of %n songs, then cancelled</source>
+        <translation>
+            <numerusform>Imported %1 of %n song, then cancelled</numerusform>
+            <numerusform>Imported %1 of %n songs, then cancelled</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::Client</name>
+    <message numerus="yes">
+        <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
+        <translation>
+            <numerusform>Planning Center&apos;s answer lists more than %n item for one plan; it was not imported.</numerusform>
+            <numerusform>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</numerusform>
         </translation>
     </message>
 </context>
