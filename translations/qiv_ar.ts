@@ -129,27 +129,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤكد</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجَّح</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مؤكد</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>بنك الترانيم</translation>
     </message>
 </context>
 <context>
@@ -522,39 +522,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء البث</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التسجيل</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التسجيل</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>البند «%1»</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>الماكرو «%1»</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بالهاتف</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بالهاتف (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدولة (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>مشهد</translation>
     </message>
 </context>
 <context>
@@ -1847,13 +1847,13 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
+            <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -2890,24 +2890,24 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n آيات</numerusform>
+            <numerusform>%1   —   %n آية</numerusform>
+            <numerusform>%1   —   %n آيتان</numerusform>
+            <numerusform>%1   —   %n آيات</numerusform>
+            <numerusform>%1   —   %n آيةً</numerusform>
+            <numerusform>%1   —   %n آية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n آيات محددة</numerusform>
+            <numerusform>%n آية محددة</numerusform>
+            <numerusform>%n آيتان محددة</numerusform>
+            <numerusform>%n آيات محددة</numerusform>
+            <numerusform>%n آيةً محددة</numerusform>
+            <numerusform>%n آية محددة</numerusform>
         </translation>
     </message>
 </context>
@@ -4959,22 +4959,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · رئيسية</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>قابلة للاستيراد</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات</translation>
     </message>
 </context>
 <context>
@@ -5223,36 +5223,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستيراد</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخص</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ استُورد %1 → %2 (%3، %4) — المكتبة</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أقسام</numerusform>
+            <numerusform>%n قسم</numerusform>
+            <numerusform>%n قسمان</numerusform>
+            <numerusform>%n أقسام</numerusform>
+            <numerusform>%n قسمًا</numerusform>
+            <numerusform>%n قسم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أسطر</numerusform>
+            <numerusform>%n سطر</numerusform>
+            <numerusform>%n سطران</numerusform>
+            <numerusform>%n أسطر</numerusform>
+            <numerusform>%n سطرًا</numerusform>
+            <numerusform>%n سطر</numerusform>
         </translation>
     </message>
 </context>
@@ -5576,13 +5576,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>إزالة %n ترانيم من المكتبة</numerusform>
+            <numerusform>إزالة %n ترنيمة من المكتبة</numerusform>
+            <numerusform>إزالة %n ترنيمتين من المكتبة</numerusform>
+            <numerusform>إزالة %n ترانيم من المكتبة</numerusform>
+            <numerusform>إزالة %n ترنيمةً من المكتبة</numerusform>
+            <numerusform>إزالة %n ترنيمة من المكتبة</numerusform>
         </translation>
     </message>
 </context>
@@ -5956,13 +5956,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حذف %n قوالب</numerusform>
+            <numerusform>حذف %n قالب</numerusform>
+            <numerusform>حذف %n قالبين</numerusform>
+            <numerusform>حذف %n قوالب</numerusform>
+            <numerusform>حذف %n قالبًا</numerusform>
+            <numerusform>حذف %n قالب</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6531,24 +6531,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيد ربط %n ملفات</numerusform>
+            <numerusform>أُعيد ربط %n ملف</numerusform>
+            <numerusform>أُعيد ربط %n ملفين</numerusform>
+            <numerusform>أُعيد ربط %n ملفات</numerusform>
+            <numerusform>أُعيد ربط %n ملفًا</numerusform>
+            <numerusform>أُعيد ربط %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
+            <numerusform>ستُحذف أيضًا قوائم التشغيل والمجلدات التي بداخله (%n). تبقى الوسائط في المكتبة.</numerusform>
         </translation>
     </message>
 </context>
@@ -7842,13 +7842,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتائج — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
+            <numerusform>%n نتيجة — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
+            <numerusform>%n نتيجتان — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
+            <numerusform>%n نتائج — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
+            <numerusform>%n نتيجةً — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
+            <numerusform>%n نتيجة — انقر لإضافتها إلى مكتبة الوسائط.</numerusform>
         </translation>
     </message>
 </context>
@@ -8909,13 +8909,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حُفظ التسجيل الأخير في %n ملفات.</numerusform>
+            <numerusform>حُفظ التسجيل الأخير في %n ملف.</numerusform>
+            <numerusform>حُفظ التسجيل الأخير في %n ملفين.</numerusform>
+            <numerusform>حُفظ التسجيل الأخير في %n ملفات.</numerusform>
+            <numerusform>حُفظ التسجيل الأخير في %n ملفًا.</numerusform>
+            <numerusform>حُفظ التسجيل الأخير في %n ملف.</numerusform>
         </translation>
     </message>
 </context>
@@ -10039,24 +10039,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أجزاء</numerusform>
+            <numerusform>%n جزء</numerusform>
+            <numerusform>%n جزآن</numerusform>
+            <numerusform>%n أجزاء</numerusform>
+            <numerusform>%n جزءًا</numerusform>
+            <numerusform>%n جزء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أجزاء — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
+            <numerusform>%n جزء — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
+            <numerusform>%n جزآن — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
+            <numerusform>%n أجزاء — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
+            <numerusform>%n جزءًا — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
+            <numerusform>%n جزء — هذه الشاشة هي الجزء 1 من %n. يتبع الترتيب قائمة الشاشات.</numerusform>
         </translation>
     </message>
 </context>
@@ -10131,115 +10131,115 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>الآية %1</translation>
+        <translation>المقطع %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>القرار</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القرار %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>الجسر</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الجسر %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>ما قبل القرار</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ما قبل القرار %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>ما بعد القرار</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ما بعد القرار %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>اللازمة</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللازمة %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>التذييل</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التذييل %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>الختام</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الختام %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>الخاتمة</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخاتمة %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>الكودا</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الكودا %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>العزف</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>العزف %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة المميزة</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة المميزة %1</translation>
     </message>
 </context>
 <context>
@@ -10429,13 +10429,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>احتُفظ بـ %n تغييرات كنسخ</numerusform>
+            <numerusform>احتُفظ بـ %n تغيير كنسخة</numerusform>
+            <numerusform>احتُفظ بـ %n تغييرين كنسختين</numerusform>
+            <numerusform>احتُفظ بـ %n تغييرات كنسخ</numerusform>
+            <numerusform>احتُفظ بـ %n تغييرًا كنسخ</numerusform>
+            <numerusform>احتُفظ بـ %n تغيير كنسخ</numerusform>
         </translation>
     </message>
 </context>
@@ -11347,24 +11347,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُوردت %n ترجمات مسرحية.</numerusform>
+            <numerusform>استُوردت %n ترجمة مسرحية.</numerusform>
+            <numerusform>استُوردت %n ترجمتان مسرحيتان.</numerusform>
+            <numerusform>استُوردت %n ترجمات مسرحية.</numerusform>
+            <numerusform>استُوردت %n ترجمةً مسرحية.</numerusform>
+            <numerusform>استُوردت %n ترجمة مسرحية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُضيفت %n ترانيم من الملك العام إلى مكتبتك.</numerusform>
+            <numerusform>أُضيفت %n ترنيمة من الملك العام إلى مكتبتك.</numerusform>
+            <numerusform>أُضيفت %n ترنيمتان من الملك العام إلى مكتبتك.</numerusform>
+            <numerusform>أُضيفت %n ترانيم من الملك العام إلى مكتبتك.</numerusform>
+            <numerusform>أُضيفت %n ترنيمةً من الملك العام إلى مكتبتك.</numerusform>
+            <numerusform>أُضيفت %n ترنيمة من الملك العام إلى مكتبتك.</numerusform>
         </translation>
     </message>
 </context>
@@ -11543,13 +11543,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيلات على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيل على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيلين على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيلات على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيلًا على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
+            <numerusform>بنك الترانيم ممتلئ: يتسع لـ %n تسجيل على الأكثر. أزل واحدًا لإضافة آخر.</numerusform>
         </translation>
     </message>
 </context>
@@ -12230,11 +12230,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع المستمع — اسحب لتغيير مكانه</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبر الصوت %1 في %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -12242,7 +12242,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلف</translation>
     </message>
 </context>
 <context>
@@ -12650,13 +12650,13 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولات.</numerusform>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولة.</numerusform>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولتين.</numerusform>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولات.</numerusform>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولةً.</numerusform>
+            <numerusform>توقفت إعادة اتصال البث بعد %n محاولة.</numerusform>
         </translation>
     </message>
 </context>
@@ -13285,13 +13285,13 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حتى %n وجهات في وقت واحد</numerusform>
+            <numerusform>حتى %n وجهة في وقت واحد</numerusform>
+            <numerusform>حتى %n وجهتين في وقت واحد</numerusform>
+            <numerusform>حتى %n وجهات في وقت واحد</numerusform>
+            <numerusform>حتى %n وجهةً في وقت واحد</numerusform>
+            <numerusform>حتى %n وجهة في وقت واحد</numerusform>
         </translation>
     </message>
 </context>
@@ -13718,7 +13718,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>البرمجي (المعالج)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13726,11 +13726,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>البرمجي (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13742,11 +13742,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>متغير (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>ثابت (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15571,13 +15571,13 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهات في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهة في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهتين في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهات في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهةً في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
+            <numerusform>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %n وجهة في وقت واحد. إن لم تستطع منصة المواكبة يتحول لونها إلى الأحمر ثم تلحق، ولا تتأثر البقية. وحتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك متأخرًا أكثر فأكثر. وتعرض «حالة البث» ذلك بنظرة واحدة.</numerusform>
         </translation>
     </message>
 </context>
@@ -15684,46 +15684,46 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح كلمات مستبعدة: %n. كلماتها ليست ضمن الكلمات التي ألصقتها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
+            <numerusform>شرائح مستبعدة: %n. لا تحوي مسودة الترنيمة إلا عنوانها والكلمات التي ألصقتها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
+            <numerusform>نصوص اختُصرت لتلائم الشاشة: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
+            <numerusform>شرائح فارغة مستبعدة: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15920,13 +15920,13 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُوردت %1 من %n ترانيم، ثم أُلغي الاستيراد</numerusform>
+            <numerusform>استُوردت %1 من %n ترنيمة، ثم أُلغي الاستيراد</numerusform>
+            <numerusform>استُوردت %1 من %n ترنيمتين، ثم أُلغي الاستيراد</numerusform>
+            <numerusform>استُوردت %1 من %n ترانيم، ثم أُلغي الاستيراد</numerusform>
+            <numerusform>استُوردت %1 من %n ترنيمةً، ثم أُلغي الاستيراد</numerusform>
+            <numerusform>استُوردت %1 من %n ترنيمة، ثم أُلغي الاستيراد</numerusform>
         </translation>
     </message>
 </context>
@@ -15973,13 +15973,13 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يسرد رد Planning Center أكثر من %n عناصر لخطة واحدة؛ لذا لم تُستورد.</numerusform>
+            <numerusform>يسرد رد Planning Center أكثر من %n عنصر لخطة واحدة؛ لذا لم تُستورد.</numerusform>
+            <numerusform>يسرد رد Planning Center أكثر من %n عنصرين لخطة واحدة؛ لذا لم تُستورد.</numerusform>
+            <numerusform>يسرد رد Planning Center أكثر من %n عناصر لخطة واحدة؛ لذا لم تُستورد.</numerusform>
+            <numerusform>يسرد رد Planning Center أكثر من %n عنصرًا لخطة واحدة؛ لذا لم تُستورد.</numerusform>
+            <numerusform>يسرد رد Planning Center أكثر من %n عنصر لخطة واحدة؛ لذا لم تُستورد.</numerusform>
         </translation>
     </message>
 </context>

@@ -125,27 +125,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>sigurado</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>malamang</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>hindi sigurado</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanta · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugma: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Song Bank</translation>
     </message>
 </context>
 <context>
@@ -474,39 +474,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapusin ang stream</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulan ang recording</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Itigil ang recording</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang phone remote</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang phone remote (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang iskedyul (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Isang eksena</translation>
     </message>
 </context>
 <context>
@@ -1783,9 +1783,9 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sa %n NDI screen ang nagpapadala.</numerusform>
+            <numerusform>%1 sa %n NDI screen ang nagpapadala.</numerusform>
         </translation>
     </message>
 </context>
@@ -2806,16 +2806,16 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n TALATA</numerusform>
+            <numerusform>%1   —   %n TALATA</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n talata ang napili</numerusform>
+            <numerusform>%n talata ang napili</numerusform>
         </translation>
     </message>
 </context>
@@ -4839,22 +4839,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · pangunahin</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaaring i-import</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mga QIV file</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahat ng file</translation>
     </message>
 </context>
 <context>
@@ -5087,28 +5087,28 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORT</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>BUOD</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Na-import ang %1 → %2 (%3, %4) — Aklatan</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seksyon</numerusform>
+            <numerusform>%n seksyon</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linya</numerusform>
+            <numerusform>%n linya</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,9 +5420,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alisin ang %n kanta sa Aklatan</numerusform>
+            <numerusform>Alisin ang %n kanta sa Aklatan</numerusform>
         </translation>
     </message>
 </context>
@@ -5788,9 +5788,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burahin ang %n tema</numerusform>
+            <numerusform>Burahin ang %n tema</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6355,16 +6355,16 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Naikonekta ulit ang %n file</numerusform>
+            <numerusform>Naikonekta ulit ang %n file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mabubura rin ang %n playlist at folder sa loob nito. Mananatili ang media sa aklatan.</numerusform>
+            <numerusform>Mabubura rin ang %n playlist at folder sa loob nito. Mananatili ang media sa aklatan.</numerusform>
         </translation>
     </message>
 </context>
@@ -7642,9 +7642,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resulta — i-click para idagdag sa media library.</numerusform>
+            <numerusform>%n resulta — i-click para idagdag sa media library.</numerusform>
         </translation>
     </message>
 </context>
@@ -8657,9 +8657,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-save ang huling recording bilang %n file.</numerusform>
+            <numerusform>Na-save ang huling recording bilang %n file.</numerusform>
         </translation>
     </message>
 </context>
@@ -9779,16 +9779,16 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hiwa</numerusform>
+            <numerusform>%n hiwa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hiwa — ang display na ito ang hiwa 1 ng %n. Sumusunod ang ayos sa listahan ng screen.</numerusform>
+            <numerusform>%n hiwa — ang display na ito ang hiwa 1 ng %n. Sumusunod ang ayos sa listahan ng screen.</numerusform>
         </translation>
     </message>
 </context>
@@ -9863,115 +9863,115 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Saknong</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Talata %1</translation>
+        <translation>Saknong %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Koro</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koro %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-Koro</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-Koro %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Koro</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Koro %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlude</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlude %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakas</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakas %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10157,9 +10157,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagbabago ang itinabi bilang kopya</numerusform>
+            <numerusform>%n pagbabago ang itinabi bilang kopya</numerusform>
         </translation>
     </message>
 </context>
@@ -11039,16 +11039,16 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang %n surtitle.</numerusform>
+            <numerusform>Na-import ang %n surtitle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Naidagdag ang %n public-domain na himno sa iyong Aklatan.</numerusform>
+            <numerusform>Naidagdag ang %n public-domain na himno sa iyong Aklatan.</numerusform>
         </translation>
     </message>
 </context>
@@ -11223,9 +11223,9 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puno na ang Song Bank: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
+            <numerusform>Puno na ang Song Bank: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
         </translation>
     </message>
 </context>
@@ -11898,11 +11898,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Posisyon ng nakikinig — i-drag para ilipat</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Speaker %1 sa %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11910,7 +11910,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>LIKOD</translation>
     </message>
 </context>
 <context>
@@ -12314,9 +12314,9 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Itinigil ang muling pagkonekta ng stream pagkatapos ng %n pagsubok.</numerusform>
+            <numerusform>Itinigil ang muling pagkonekta ng stream pagkatapos ng %n pagsubok.</numerusform>
         </translation>
     </message>
 </context>
@@ -12945,9 +12945,9 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hanggang %n lugar nang sabay</numerusform>
+            <numerusform>Hanggang %n lugar nang sabay</numerusform>
         </translation>
     </message>
 </context>
@@ -13374,7 +13374,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (processor)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13382,11 +13382,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilis</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13398,11 +13398,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15215,9 +15215,9 @@ ang kasalukuyang setup.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Isang larawan sa YouTube, Facebook at iba pa, hanggang %n lugar nang sabay. Kapag hindi makasabay ang isang platform, nagiging pula ito at humahabol, at hindi naaapektuhan ang iba. Kahit iisa lang ang destinasyon, hindi na palayo nang palayo ang pagkahuli ng iyong stream dahil sa mabagal na upload. Makikita ito agad sa kalusugan ng stream.</numerusform>
+            <numerusform>Isang larawan sa YouTube, Facebook at iba pa, hanggang %n lugar nang sabay. Kapag hindi makasabay ang isang platform, nagiging pula ito at humahabol, at hindi naaapektuhan ang iba. Kahit iisa lang ang destinasyon, hindi na palayo nang palayo ang pagkahuli ng iyong stream dahil sa mabagal na upload. Makikita ito agad sa kalusugan ng stream.</numerusform>
         </translation>
     </message>
 </context>
@@ -15324,30 +15324,30 @@ ang kasalukuyang setup.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hindi isinama ang mga slide ng liriko: %n. Wala ang mga salita nila sa liriko na in-paste mo.</numerusform>
+            <numerusform>Hindi isinama ang mga slide ng liriko: %n. Wala ang mga salita nila sa liriko na in-paste mo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hindi isinama ang mga slide: %n. Ang pamagat nito at ang liriko na in-paste mo lang ang laman ng draft ng kanta.</numerusform>
+            <numerusform>Hindi isinama ang mga slide: %n. Ang pamagat nito at ang liriko na in-paste mo lang ang laman ng draft ng kanta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pinaikli ang teksto para magkasya sa screen: %n.</numerusform>
+            <numerusform>Pinaikli ang teksto para magkasya sa screen: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hindi isinama ang mga slide na walang laman: %n.</numerusform>
+            <numerusform>Hindi isinama ang mga slide na walang laman: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15520,9 +15520,9 @@ ang kasalukuyang setup.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang %1 sa %n kanta, saka kinansela</numerusform>
+            <numerusform>Na-import ang %1 sa %n kanta, saka kinansela</numerusform>
         </translation>
     </message>
 </context>
@@ -15569,9 +15569,9 @@ ang kasalukuyang setup.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mahigit %n item para sa isang plano ang nasa sagot ng Planning Center; hindi ito na-import.</numerusform>
+            <numerusform>Mahigit %n item para sa isang plano ang nasa sagot ng Planning Center; hindi ito na-import.</numerusform>
         </translation>
     </message>
 </context>

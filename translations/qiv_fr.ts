@@ -125,27 +125,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>sûr</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>probable</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>incertain</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnu&#xa0;: %1 • %2&#xa0;%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque de chants</translation>
     </message>
 </context>
 <context>
@@ -474,39 +474,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le stream</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>La télécommande par téléphone</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La télécommande par téléphone (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La programmation (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Une scène</translation>
     </message>
 </context>
 <context>
@@ -1783,9 +1783,9 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 écran NDI sur %n émet.</numerusform>
+            <numerusform>%1 écrans NDI sur %n émettent.</numerusform>
         </translation>
     </message>
 </context>
@@ -2806,16 +2806,16 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n VERSET</numerusform>
+            <numerusform>%1   —   %n VERSETS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verset sélectionné</numerusform>
+            <numerusform>%n versets sélectionnés</numerusform>
         </translation>
     </message>
 </context>
@@ -4839,22 +4839,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · principal</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Importables</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -5087,28 +5087,28 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTATION</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉSUMÉ</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1 importé → %2 (%3, %4) — Bibliothèque</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n section</numerusform>
+            <numerusform>%n sections</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,9 +5420,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n chant de la bibliothèque</numerusform>
+            <numerusform>Retirer %n chants de la bibliothèque</numerusform>
         </translation>
     </message>
 </context>
@@ -5788,9 +5788,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n thème</numerusform>
+            <numerusform>Supprimer %n thèmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6355,16 +6355,16 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier reconnecté</numerusform>
+            <numerusform>%n fichiers reconnectés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist ou dossier qu’il contient sera aussi supprimé. Les médias restent dans la bibliothèque.</numerusform>
+            <numerusform>%n playlists et dossiers qu’il contient seront aussi supprimés. Les médias restent dans la bibliothèque.</numerusform>
         </translation>
     </message>
 </context>
@@ -7642,9 +7642,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat — cliquez pour l’ajouter à la médiathèque.</numerusform>
+            <numerusform>%n résultats — cliquez sur l’un d’eux pour l’ajouter à la médiathèque.</numerusform>
         </translation>
     </message>
 </context>
@@ -8657,9 +8657,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le dernier enregistrement a été sauvegardé en %n fichier.</numerusform>
+            <numerusform>Le dernier enregistrement a été sauvegardé en %n fichiers.</numerusform>
         </translation>
     </message>
 </context>
@@ -9779,16 +9779,16 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tranche</numerusform>
+            <numerusform>%n tranches</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tranche — cet écran est la tranche 1 sur %n. L’ordre suit la liste des écrans.</numerusform>
+            <numerusform>%n tranches — cet écran est la tranche 1 sur %n. L’ordre suit la liste des écrans.</numerusform>
         </translation>
     </message>
 </context>
@@ -9863,115 +9863,115 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplet</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Verset %1</translation>
+        <translation>Couplet %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-refrain</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-refrain %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-refrain</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-refrain %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrain %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlude</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlude %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Accroche</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accroche %1</translation>
     </message>
 </context>
 <context>
@@ -10157,9 +10157,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modification gardée en copie</numerusform>
+            <numerusform>%n modifications gardées en copies</numerusform>
         </translation>
     </message>
 </context>
@@ -11039,16 +11039,16 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n surtitre importé.</numerusform>
+            <numerusform>%n surtitres importés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cantique du domaine public ajouté à votre bibliothèque.</numerusform>
+            <numerusform>%n cantiques du domaine public ajoutés à votre bibliothèque.</numerusform>
         </translation>
     </message>
 </context>
@@ -11223,9 +11223,9 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La banque de chants est pleine&#xa0;: elle contient au plus %n enregistrement. Retirez-en un pour en ajouter un autre.</numerusform>
+            <numerusform>La banque de chants est pleine&#xa0;: elle contient au plus %n enregistrements. Retirez-en un pour en ajouter un autre.</numerusform>
         </translation>
     </message>
 </context>
@@ -11898,11 +11898,11 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de l’auditeur — faites glisser pour la déplacer</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur %1 dans %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11910,7 +11910,7 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRIÈRE</translation>
     </message>
 </context>
 <context>
@@ -12314,9 +12314,9 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reconnexion du stream abandonnée après %n tentative.</numerusform>
+            <numerusform>Reconnexion du stream abandonnée après %n tentatives.</numerusform>
         </translation>
     </message>
 </context>
@@ -12945,9 +12945,9 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jusqu’à %n destination à la fois</numerusform>
+            <numerusform>Jusqu’à %n destinations à la fois</numerusform>
         </translation>
     </message>
 </context>
@@ -13374,7 +13374,7 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel (processeur)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13382,11 +13382,11 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13398,11 +13398,11 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15215,9 +15215,9 @@ la configuration actuelle.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une seule image vers YouTube, Facebook et d’autres, jusqu’à %n destination à la fois. Si une plateforme ne suit pas, elle passe au rouge et rattrape son retard, sans toucher aux autres. Même avec une seule destination, un envoi lent ne laisse plus votre stream prendre de plus en plus de retard. La santé du stream le montre d’un coup d’œil.</numerusform>
+            <numerusform>Une seule image vers YouTube, Facebook et d’autres, jusqu’à %n destinations à la fois. Si une plateforme ne suit pas, elle passe au rouge et rattrape son retard, sans toucher aux autres. Même avec une seule destination, un envoi lent ne laisse plus votre stream prendre de plus en plus de retard. La santé du stream le montre d’un coup d’œil.</numerusform>
         </translation>
     </message>
 </context>
@@ -15324,30 +15324,30 @@ la configuration actuelle.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapositive de paroles laissée de côté&#xa0;: %n. Ses paroles ne figurent pas dans celles que vous avez collées.</numerusform>
+            <numerusform>Diapositives de paroles laissées de côté&#xa0;: %n. Leurs paroles ne figurent pas dans celles que vous avez collées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapositive laissée de côté&#xa0;: %n. Un brouillon de chant ne contient que son titre et les paroles que vous avez collées.</numerusform>
+            <numerusform>Diapositives laissées de côté&#xa0;: %n. Un brouillon de chant ne contient que son titre et les paroles que vous avez collées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Texte raccourci pour tenir à l’écran&#xa0;: %n.</numerusform>
+            <numerusform>Texte raccourci pour tenir à l’écran&#xa0;: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapositive vide laissée de côté&#xa0;: %n.</numerusform>
+            <numerusform>Diapositives vides laissées de côté&#xa0;: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15520,9 +15520,9 @@ la configuration actuelle.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n chant importé, puis annulation</numerusform>
+            <numerusform>%1 sur %n chants importés, puis annulation</numerusform>
         </translation>
     </message>
 </context>
@@ -15569,9 +15569,9 @@ la configuration actuelle.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La réponse de Planning Center contient plus de %n élément pour un plan&#xa0;; il n’a pas été importé.</numerusform>
+            <numerusform>La réponse de Planning Center contient plus de %n éléments pour un plan&#xa0;; il n’a pas été importé.</numerusform>
         </translation>
     </message>
 </context>

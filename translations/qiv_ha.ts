@@ -125,27 +125,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>tabbatacce</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>hasashe</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>ba tabbatacce ba</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waƙa · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>An daidaita: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankin waƙoƙi</translation>
     </message>
 </context>
 <context>
@@ -474,39 +474,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Kawo ƙarshen watsawa</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Fara naɗi</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsayar da naɗi</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Abu “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarrafawa da waya</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarrafawa da waya (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadawali (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Wani fage</translation>
     </message>
 </context>
 <context>
@@ -1783,9 +1783,9 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cikin allo %n na NDI yana aikawa.</numerusform>
+            <numerusform>%1 cikin alluna %n na NDI suna aikawa.</numerusform>
         </translation>
     </message>
 </context>
@@ -2806,16 +2806,16 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   AYA %n</numerusform>
+            <numerusform>%1   —   AYOYI %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An zaɓi aya %n</numerusform>
+            <numerusform>An zaɓi ayoyi %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4839,22 +4839,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · na farko</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Za a iya shigo da su</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayilolin QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Duk fayiloli</translation>
     </message>
 </context>
 <context>
@@ -5087,28 +5087,28 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIGOWA</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>TAƘAITAWA</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ An shigo da %1 → %2 (%3, %4) — Ma&apos;ajiya</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sashe %n</numerusform>
+            <numerusform>Sassa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Layi %n</numerusform>
+            <numerusform>Layuka %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,9 +5420,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cire waƙa %n daga Ma&apos;ajiya</numerusform>
+            <numerusform>Cire waƙoƙi %n daga Ma&apos;ajiya</numerusform>
         </translation>
     </message>
 </context>
@@ -5788,9 +5788,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Share jigo %n</numerusform>
+            <numerusform>Share jigogi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6355,16 +6355,16 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An sake haɗa fayil %n</numerusform>
+            <numerusform>An sake haɗa fayiloli %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Za a kuma share jerin kunnawa ko folda %n da ke ciki. Kafofin za su ci gaba da zama a ma&apos;ajiya.</numerusform>
+            <numerusform>Za a kuma share jerin kunnawa da foldoji %n da ke ciki. Kafofin za su ci gaba da zama a ma&apos;ajiya.</numerusform>
         </translation>
     </message>
 </context>
@@ -7642,9 +7642,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sakamako %n — danna don ƙara shi zuwa ma&apos;ajiyar kafofi.</numerusform>
+            <numerusform>Sakamako %n — danna ɗaya don ƙara shi zuwa ma&apos;ajiyar kafofi.</numerusform>
         </translation>
     </message>
 </context>
@@ -8657,9 +8657,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An ajiye naɗi na ƙarshe a matsayin fayil %n.</numerusform>
+            <numerusform>An ajiye naɗi na ƙarshe a matsayin fayiloli %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -9779,16 +9779,16 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanki %n</numerusform>
+            <numerusform>Yankuna %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanki %n — wannan allo shi ne yanki 1 na %n. Yadda aka jera su yana bin jerin alluna.</numerusform>
+            <numerusform>Yankuna %n — wannan allo shi ne yanki 1 na %n. Yadda aka jera su yana bin jerin alluna.</numerusform>
         </translation>
     </message>
 </context>
@@ -9863,115 +9863,115 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Baiti</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Aya %1</translation>
+        <translation>Baiti %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Amshi</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amshi %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahaɗi</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahaɗi %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kafin amshi</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kafin amshi %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bayan amshi</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bayan amshi %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Maimaici</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maimaici %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ƙari</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ƙari %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiɗan tsaka</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiɗan tsaka %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Buɗewa</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buɗewa %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufewa</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufewa %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ƙarshe</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ƙarshe %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiɗa</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiɗa %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10157,9 +10157,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An ajiye canji %n a matsayin kwafi</numerusform>
+            <numerusform>An ajiye canje-canje %n a matsayin kwafe-kwafe</numerusform>
         </translation>
     </message>
 </context>
@@ -11039,16 +11039,16 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da fassarar wasa %n.</numerusform>
+            <numerusform>An shigo da fassarar wasa %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An ƙara waƙar yabo ta jama&apos;a %n zuwa Ma&apos;ajiyarka.</numerusform>
+            <numerusform>An ƙara waƙoƙin yabo na jama&apos;a %n zuwa Ma&apos;ajiyarka.</numerusform>
         </translation>
     </message>
 </context>
@@ -11223,9 +11223,9 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bankin waƙoƙi ya cika: yana iya ɗaukar naɗi %n kawai. Cire ɗaya don ƙara wani.</numerusform>
+            <numerusform>Bankin waƙoƙi ya cika: yana iya ɗaukar naɗe-naɗe %n kawai. Cire ɗaya don ƙara wani.</numerusform>
         </translation>
     </message>
 </context>
@@ -11898,11 +11898,11 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matsayin mai saurare — ja don matsar da shi</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasifika %1 a %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11910,7 +11910,7 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>BAYA</translation>
     </message>
 </context>
 <context>
@@ -12314,9 +12314,9 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An daina sake haɗa watsawa bayan gwaji %n.</numerusform>
+            <numerusform>An daina sake haɗa watsawa bayan gwaje-gwaje %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -12945,9 +12945,9 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Har zuwa wuri %n lokaci ɗaya</numerusform>
+            <numerusform>Har zuwa wurare %n lokaci ɗaya</numerusform>
         </translation>
     </message>
 </context>
@@ -13374,7 +13374,7 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manhaja (processor)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13382,11 +13382,11 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manhaja (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gudu</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13398,11 +13398,11 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai canzawa (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsayayye (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15215,9 +15215,9 @@ saitin yanzu.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoto ɗaya zuwa YouTube, Facebook da sauransu, har zuwa wuri %n lokaci ɗaya. Idan wani dandamali ya kasa bi, zai koma ja sannan ya cim ma, sauran kuma ba za su shafu ba. Ko da wurin tura ɗaya ne, jinkirin lodawa ba zai ƙara bar watsawarka tana ƙara komawa baya ba. Lafiyar watsawa tana nuna hakan a kallo ɗaya.</numerusform>
+            <numerusform>Hoto ɗaya zuwa YouTube, Facebook da sauransu, har zuwa wurare %n lokaci ɗaya. Idan wani dandamali ya kasa bi, zai koma ja sannan ya cim ma, sauran kuma ba za su shafu ba. Ko da wurin tura ɗaya ne, jinkirin lodawa ba zai ƙara bar watsawarka tana ƙara komawa baya ba. Lafiyar watsawa tana nuna hakan a kallo ɗaya.</numerusform>
         </translation>
     </message>
 </context>
@@ -15324,30 +15324,30 @@ saitin yanzu.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An bar silaid na kalmomin waƙa: %n. Kalmominsu ba sa cikin kalmomin waƙar da ka liƙa.</numerusform>
+            <numerusform>An bar silaid na kalmomin waƙa: %n. Kalmominsu ba sa cikin kalmomin waƙar da ka liƙa.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An bar silaid: %n. Daftarin waƙa yana ɗauke da takensa da kalmomin waƙar da ka liƙa kawai.</numerusform>
+            <numerusform>An bar silaid: %n. Daftarin waƙa yana ɗauke da takensa da kalmomin waƙar da ka liƙa kawai.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An gajarta rubutu don ya dace da allo: %n.</numerusform>
+            <numerusform>An gajarta rubutu don ya dace da allo: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An bar silaid marasa komai: %n.</numerusform>
+            <numerusform>An bar silaid marasa komai: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15520,9 +15520,9 @@ saitin yanzu.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da %1 cikin waƙa %n, sannan aka soke</numerusform>
+            <numerusform>An shigo da %1 cikin waƙoƙi %n, sannan aka soke</numerusform>
         </translation>
     </message>
 </context>
@@ -15569,9 +15569,9 @@ saitin yanzu.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Amsar Planning Center ta lissafa fiye da abu %n don tsari ɗaya; ba a shigo da shi ba.</numerusform>
+            <numerusform>Amsar Planning Center ta lissafa fiye da abubuwa %n don tsari ɗaya; ba a shigo da shi ba.</numerusform>
         </translation>
     </message>
 </context>

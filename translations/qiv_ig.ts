@@ -124,27 +124,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>o doro anya</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>ikekwe</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>o doghị anya</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abụ · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhata: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Ụlọ akụ abụ</translation>
     </message>
 </context>
 <context>
@@ -462,39 +462,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechie mgbasa</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Malite ndekọ</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwụsị ndekọ</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkebi “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Njikwa ekwentị</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Njikwa ekwentị (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usoro oge (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Otu ọnọdụ</translation>
     </message>
 </context>
 <context>
@@ -1767,8 +1767,8 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 n&apos;ime ihuenyo NDI %n na-ezipụ.</numerusform>
         </translation>
     </message>
 </context>
@@ -2785,14 +2785,14 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   AMAOKWU %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ahọrọla amaokwu %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4809,22 +4809,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · isi</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndị enwere ike ibubata</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Faịlụ QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Faịlụ niile</translation>
     </message>
 </context>
 <context>
@@ -5053,26 +5053,26 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>MBUBATA</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>NCHỊKỌTA</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Ebubatara %1 → %2 (%3, %4) — Ọbá akwụkwọ</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nkebi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ahịrị %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5381,8 +5381,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wepụ abụ %n n&apos;Ọbá akwụkwọ</numerusform>
         </translation>
     </message>
 </context>
@@ -5746,8 +5746,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hichapụ ụdị %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6311,14 +6311,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ejikọrọla faịlụ %n ọzọ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ga-ehichapụkwa ndepụta na folda %n dị n&apos;ime ya. Midia ahụ ga-anọgide n&apos;ọbá akwụkwọ.</numerusform>
         </translation>
     </message>
 </context>
@@ -7592,8 +7592,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nsonaazụ %n — pịa otu iji tinye ya n&apos;ọbá midia.</numerusform>
         </translation>
     </message>
 </context>
@@ -8594,8 +8594,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E chekwara ndekọ ikpeazụ dị ka faịlụ %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -9714,14 +9714,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Akụkụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Akụkụ %n — ihuenyo a bụ akụkụ 1 n&apos;ime %n. Usoro ha na-eso ndepụta ihuenyo.</numerusform>
         </translation>
     </message>
 </context>
@@ -9796,115 +9796,115 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngalaba</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Amaokwu %1</translation>
+        <translation>Ngalaba %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkwughachi</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkwughachi %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Njikọ</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Njikọ %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tupu nkwughachi</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tupu nkwughachi %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbe nkwughachi</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbe nkwughachi %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkwughachi</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkwughachi %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbakwunye</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbakwunye %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Egwu etiti</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Egwu etiti %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmalite</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmalite %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmechi</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmechi %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Njedebe</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Njedebe %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Egwu ngwa</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Egwu ngwa %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10089,8 +10089,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Edobere mgbanwe %n dị ka mbipụta</numerusform>
         </translation>
     </message>
 </context>
@@ -10962,14 +10962,14 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ebubatara ntụgharị ejije %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etinyela ukwe ọha %n n&apos;Ọbá akwụkwọ gị.</numerusform>
         </translation>
     </message>
 </context>
@@ -11143,8 +11143,8 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ụlọ akụ abụ ejupụtala: ọ na-ejide naanị ndekọ %n. Wepụ otu iji tinye ọzọ.</numerusform>
         </translation>
     </message>
 </context>
@@ -11815,11 +11815,11 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọnọdụ onye na-ege ntị — dọrọ iji bugharịa ya</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Igwe okwu %1 na %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11827,7 +11827,7 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>AZỤ</translation>
     </message>
 </context>
 <context>
@@ -12230,8 +12230,8 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Njikọ ọzọ nke mgbasa kwụsịrị mgbe nnwale %n gasịrị.</numerusform>
         </translation>
     </message>
 </context>
@@ -12860,8 +12860,8 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ruo ebe %n n&apos;otu oge</numerusform>
         </translation>
     </message>
 </context>
@@ -13288,7 +13288,7 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngwanrọ (processor)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13296,11 +13296,11 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngwanrọ (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọsọ</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13312,11 +13312,11 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-agbanwe agbanwe (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-adịgide adịgide (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15126,8 +15126,8 @@ nhazi ugbu a.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otu foto gaa YouTube, Facebook na ndị ọzọ, ruo ebe %n n&apos;otu oge. Ọ bụrụ na otu ikpo enweghị ike iso, ọ na-acha uhie uhie wee jide ọsọ, ndị ọzọ anaghị emetụta. Ọbụna na otu ebe mgbasa, mbugo nwayọ agaghịzi eme ka mgbasa gị na-anọ n&apos;azụ karịa karịa. Ahụ ike mgbasa na-egosi ya n&apos;otu nlele.</numerusform>
         </translation>
     </message>
 </context>
@@ -15234,26 +15234,26 @@ nhazi ugbu a.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaịd okwu abụ a hapụrụ: %n. Okwu ha adịghị n&apos;okwu abụ ị madoro.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaịd a hapụrụ: %n. Ihe ndepụta abụ nwere naanị aha ya na okwu abụ ị madoro.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ederede e mere ka ọ dị mkpụmkpụ ka o kwe n&apos;ihuenyo: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaịd efu a hapụrụ: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15420,8 +15420,8 @@ nhazi ugbu a.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ebubatara %1 n&apos;ime abụ %n, wee kagbuo</numerusform>
         </translation>
     </message>
 </context>
@@ -15468,8 +15468,8 @@ nhazi ugbu a.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Azịza Planning Center depụtara ihe karịrị %n maka otu atụmatụ; e bubataghị ya.</numerusform>
         </translation>
     </message>
 </context>

@@ -125,27 +125,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>certeza</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>palpite</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>dúvida</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Música · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de músicas</translation>
     </message>
 </context>
 <context>
@@ -474,39 +474,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar transmissão</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Item “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle pelo celular</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle pelo celular (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A agenda (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cena</translation>
     </message>
 </context>
 <context>
@@ -1783,9 +1783,9 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviando: %1 de %n tela NDI.</numerusform>
+            <numerusform>Enviando: %1 de %n telas NDI.</numerusform>
         </translation>
     </message>
 </context>
@@ -2806,16 +2806,16 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n VERSÍCULO</numerusform>
+            <numerusform>%1   —   %n VERSÍCULOS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n versículo selecionado</numerusform>
+            <numerusform>%n versículos selecionados</numerusform>
         </translation>
     </message>
 </context>
@@ -4839,22 +4839,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · principal</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Importáveis</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>
@@ -5087,28 +5087,28 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTAR</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>RESUMO</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1 importado → %2 (%3, %4) — Biblioteca</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seção</numerusform>
+            <numerusform>%n seções</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,9 +5420,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n música da Biblioteca</numerusform>
+            <numerusform>Remover %n músicas da Biblioteca</numerusform>
         </translation>
     </message>
 </context>
@@ -5788,9 +5788,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n tema</numerusform>
+            <numerusform>Excluir %n temas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6355,16 +6355,16 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo revinculado</numerusform>
+            <numerusform>%n arquivos revinculados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist ou pasta dentro dela também será excluída. A mídia continua na biblioteca.</numerusform>
+            <numerusform>%n playlists e pastas dentro dela também serão excluídas. A mídia continua na biblioteca.</numerusform>
         </translation>
     </message>
 </context>
@@ -7642,9 +7642,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado — clique para adicionar à biblioteca de mídia.</numerusform>
+            <numerusform>%n resultados — clique para adicionar à biblioteca de mídia.</numerusform>
         </translation>
     </message>
 </context>
@@ -8657,9 +8657,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A última gravação foi salva em %n arquivo.</numerusform>
+            <numerusform>A última gravação foi salva em %n arquivos.</numerusform>
         </translation>
     </message>
 </context>
@@ -9779,16 +9779,16 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fatia</numerusform>
+            <numerusform>%n fatias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fatia — esta tela é a fatia 1 de %n. A ordem segue a lista de telas.</numerusform>
+            <numerusform>%n fatias — esta tela é a fatia 1 de %n. A ordem segue a lista de telas.</numerusform>
         </translation>
     </message>
 </context>
@@ -9863,115 +9863,115 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrofe</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Versículo %1</translation>
+        <translation>Estrofe %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrão</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrão %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponte</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponte %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-refrão</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-refrão %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-refrão</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-refrão %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Estribilho</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estribilho %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlúdio</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlúdio %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Final</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Final %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Gancho</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gancho %1</translation>
     </message>
 </context>
 <context>
@@ -10157,9 +10157,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alteração guardada como cópia</numerusform>
+            <numerusform>%n alterações guardadas como cópias</numerusform>
         </translation>
     </message>
 </context>
@@ -11039,16 +11039,16 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n legenda de palco importada.</numerusform>
+            <numerusform>%n legendas de palco importadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hino de domínio público adicionado à sua Biblioteca.</numerusform>
+            <numerusform>%n hinos de domínio público adicionados à sua Biblioteca.</numerusform>
         </translation>
     </message>
 </context>
@@ -11223,9 +11223,9 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Banco de músicas está cheio: ele comporta no máximo %n gravação. Remova uma para adicionar outra.</numerusform>
+            <numerusform>O Banco de músicas está cheio: ele comporta no máximo %n gravações. Remova uma para adicionar outra.</numerusform>
         </translation>
     </message>
 </context>
@@ -11898,11 +11898,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do ouvinte — arraste para mudar de lugar</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de som %1 em %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11910,7 +11910,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNDO</translation>
     </message>
 </context>
 <context>
@@ -12314,9 +12314,9 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A reconexão da transmissão desistiu após %n tentativa.</numerusform>
+            <numerusform>A reconexão da transmissão desistiu após %n tentativas.</numerusform>
         </translation>
     </message>
 </context>
@@ -12945,9 +12945,9 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Até %n lugar ao mesmo tempo</numerusform>
+            <numerusform>Até %n lugares ao mesmo tempo</numerusform>
         </translation>
     </message>
 </context>
@@ -13374,7 +13374,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (processador)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13382,11 +13382,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13398,11 +13398,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15215,9 +15215,9 @@ a configuração atual.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uma imagem para o YouTube, o Facebook e outros, até %n lugar ao mesmo tempo. Se uma plataforma não acompanhar, ela fica vermelha e se recupera, e as outras não são afetadas. Mesmo com um só destino, um upload lento já não deixa sua transmissão cada vez mais atrasada. A saúde da transmissão mostra tudo num relance.</numerusform>
+            <numerusform>Uma imagem para o YouTube, o Facebook e outros, até %n lugares ao mesmo tempo. Se uma plataforma não acompanhar, ela fica vermelha e se recupera, e as outras não são afetadas. Mesmo com um só destino, um upload lento já não deixa sua transmissão cada vez mais atrasada. A saúde da transmissão mostra tudo num relance.</numerusform>
         </translation>
     </message>
 </context>
@@ -15324,30 +15324,30 @@ a configuração atual.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slides de letra deixados de fora: %n. As palavras deles não estão na letra que você colou.</numerusform>
+            <numerusform>Slides de letra deixados de fora: %n. As palavras deles não estão na letra que você colou.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slides deixados de fora: %n. Um rascunho de música guarda só o título e a letra que você colou.</numerusform>
+            <numerusform>Slides deixados de fora: %n. Um rascunho de música guarda só o título e a letra que você colou.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Textos encurtados para caber na tela: %n.</numerusform>
+            <numerusform>Textos encurtados para caber na tela: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slides vazios deixados de fora: %n.</numerusform>
+            <numerusform>Slides vazios deixados de fora: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15520,9 +15520,9 @@ a configuração atual.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n música importada, depois a importação foi cancelada</numerusform>
+            <numerusform>%1 de %n músicas importadas, depois a importação foi cancelada</numerusform>
         </translation>
     </message>
 </context>
@@ -15569,9 +15569,9 @@ a configuração atual.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A resposta do Planning Center lista mais de %n item para um plano; ele não foi importado.</numerusform>
+            <numerusform>A resposta do Planning Center lista mais de %n itens para um plano; ele não foi importado.</numerusform>
         </translation>
     </message>
 </context>

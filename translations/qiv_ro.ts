@@ -126,27 +126,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>sigur</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>probabil</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>nesigur</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cântare · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrivire: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca de cântări</translation>
     </message>
 </context>
 <context>
@@ -486,39 +486,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Încheie stream-ul</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește înregistrarea</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește înregistrarea</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementul „%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrocomanda „%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecomanda de pe telefon</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecomanda de pe telefon (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programarea (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>O scenă</translation>
     </message>
 </context>
 <context>
@@ -1799,10 +1799,10 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Transmit: %1 din %n ecran NDI.</numerusform>
+            <numerusform>Transmit: %1 din %n ecrane NDI.</numerusform>
+            <numerusform>Transmit: %1 din %n de ecrane NDI.</numerusform>
         </translation>
     </message>
 </context>
@@ -2827,18 +2827,18 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n VERSET</numerusform>
+            <numerusform>%1   —   %n VERSETE</numerusform>
+            <numerusform>%1   —   %n DE VERSETE</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verset selectat</numerusform>
+            <numerusform>%n versete selectate</numerusform>
+            <numerusform>%n de versete selectate</numerusform>
         </translation>
     </message>
 </context>
@@ -4869,22 +4869,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · principal</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Importabile</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele</translation>
     </message>
 </context>
 <context>
@@ -5121,30 +5121,30 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORT</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>REZUMAT</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1 importat → %2 (%3, %4) — bibliotecă</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secțiune</numerusform>
+            <numerusform>%n secțiuni</numerusform>
+            <numerusform>%n de secțiuni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rând</numerusform>
+            <numerusform>%n rânduri</numerusform>
+            <numerusform>%n de rânduri</numerusform>
         </translation>
     </message>
 </context>
@@ -5459,10 +5459,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimină %n cântare din bibliotecă</numerusform>
+            <numerusform>Elimină %n cântări din bibliotecă</numerusform>
+            <numerusform>Elimină %n de cântări din bibliotecă</numerusform>
         </translation>
     </message>
 </context>
@@ -5830,10 +5830,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Șterge %n temă</numerusform>
+            <numerusform>Șterge %n teme</numerusform>
+            <numerusform>Șterge %n de teme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6399,18 +6399,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier reconectat</numerusform>
+            <numerusform>%n fișiere reconectate</numerusform>
+            <numerusform>%n de fișiere reconectate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se vor șterge și %n playlist sau dosar din interior. Fișierele media rămân în bibliotecă.</numerusform>
+            <numerusform>Se vor șterge și %n playlisturi și dosare din interior. Fișierele media rămân în bibliotecă.</numerusform>
+            <numerusform>Se vor șterge și %n de playlisturi și dosare din interior. Fișierele media rămân în bibliotecă.</numerusform>
         </translation>
     </message>
 </context>
@@ -7692,10 +7692,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rezultat — faceți clic pentru a adăuga în biblioteca media.</numerusform>
+            <numerusform>%n rezultate — faceți clic pentru a adăuga în biblioteca media.</numerusform>
+            <numerusform>%n de rezultate — faceți clic pentru a adăuga în biblioteca media.</numerusform>
         </translation>
     </message>
 </context>
@@ -8720,10 +8720,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima înregistrare a fost salvată ca %n fișier.</numerusform>
+            <numerusform>Ultima înregistrare a fost salvată ca %n fișiere.</numerusform>
+            <numerusform>Ultima înregistrare a fost salvată ca %n de fișiere.</numerusform>
         </translation>
     </message>
 </context>
@@ -9844,18 +9844,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n felie</numerusform>
+            <numerusform>%n felii</numerusform>
+            <numerusform>%n de felii</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n felie — acest ecran este felia 1 din %n. Ordinea urmează lista de ecrane.</numerusform>
+            <numerusform>%n felii — acest ecran este felia 1 din %n. Ordinea urmează lista de ecrane.</numerusform>
+            <numerusform>%n de felii — acest ecran este felia 1 din %n. Ordinea urmează lista de ecrane.</numerusform>
         </translation>
     </message>
 </context>
@@ -9930,115 +9930,115 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Strofă</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Versetul %1</translation>
+        <translation>Strofă %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Refren</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refren %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Punte</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punte %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-refren</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-refren %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-refren</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-refren %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Refren</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refren %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Interludiu</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interludiu %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Final</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Final %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumental %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10225,10 +10225,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modificare păstrată ca și copie</numerusform>
+            <numerusform>%n modificări păstrate ca și copii</numerusform>
+            <numerusform>%n de modificări păstrate ca și copii</numerusform>
         </translation>
     </message>
 </context>
@@ -11116,18 +11116,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n supratitrare importată.</numerusform>
+            <numerusform>%n supratitrări importate.</numerusform>
+            <numerusform>%n de supratitrări importate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imn din domeniul public a fost adăugat în bibliotecă.</numerusform>
+            <numerusform>%n imnuri din domeniul public au fost adăugate în bibliotecă.</numerusform>
+            <numerusform>%n de imnuri din domeniul public au fost adăugate în bibliotecă.</numerusform>
         </translation>
     </message>
 </context>
@@ -11303,10 +11303,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Banca de cântări este plină: poate păstra cel mult %n înregistrare. Eliminați una ca să adăugați alta.</numerusform>
+            <numerusform>Banca de cântări este plină: poate păstra cel mult %n înregistrări. Eliminați una ca să adăugați alta.</numerusform>
+            <numerusform>Banca de cântări este plină: poate păstra cel mult %n de înregistrări. Eliminați una ca să adăugați alta.</numerusform>
         </translation>
     </message>
 </context>
@@ -11981,11 +11981,11 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția ascultătorului — trageți pentru a o muta</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuzorul %1 din %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11993,7 +11993,7 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>SPATE</translation>
     </message>
 </context>
 <context>
@@ -12398,10 +12398,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reconectarea stream-ului a renunțat după %n încercare.</numerusform>
+            <numerusform>Reconectarea stream-ului a renunțat după %n încercări.</numerusform>
+            <numerusform>Reconectarea stream-ului a renunțat după %n de încercări.</numerusform>
         </translation>
     </message>
 </context>
@@ -13030,10 +13030,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Până la %n destinație deodată</numerusform>
+            <numerusform>Până la %n destinații deodată</numerusform>
+            <numerusform>Până la %n de destinații deodată</numerusform>
         </translation>
     </message>
 </context>
@@ -13460,7 +13460,7 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (procesor)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13468,11 +13468,11 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Viteză</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13484,11 +13484,11 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabil (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15304,10 +15304,10 @@ configurarea actuală.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O singură imagine către YouTube, Facebook și altele, până la %n destinație deodată. Dacă o platformă nu ține pasul, devine roșie și recuperează, iar celelalte nu sunt afectate. Chiar și cu o singură destinație, un upload lent nu mai lasă stream-ul să rămână tot mai în urmă. Starea stream-ului se vede dintr-o privire.</numerusform>
+            <numerusform>O singură imagine către YouTube, Facebook și altele, până la %n destinații deodată. Dacă o platformă nu ține pasul, devine roșie și recuperează, iar celelalte nu sunt afectate. Chiar și cu o singură destinație, un upload lent nu mai lasă stream-ul să rămână tot mai în urmă. Starea stream-ului se vede dintr-o privire.</numerusform>
+            <numerusform>O singură imagine către YouTube, Facebook și altele, până la %n de destinații deodată. Dacă o platformă nu ține pasul, devine roșie și recuperează, iar celelalte nu sunt afectate. Chiar și cu o singură destinație, un upload lent nu mai lasă stream-ul să rămână tot mai în urmă. Starea stream-ului se vede dintr-o privire.</numerusform>
         </translation>
     </message>
 </context>
@@ -15414,34 +15414,34 @@ configurarea actuală.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapozitive cu versuri omise: %n. Cuvintele lor nu sunt în versurile lipite de dumneavoastră.</numerusform>
+            <numerusform>Diapozitive cu versuri omise: %n. Cuvintele lor nu sunt în versurile lipite de dumneavoastră.</numerusform>
+            <numerusform>Diapozitive cu versuri omise: %n. Cuvintele lor nu sunt în versurile lipite de dumneavoastră.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapozitive omise: %n. O ciornă de cântare conține doar titlul și versurile lipite de dumneavoastră.</numerusform>
+            <numerusform>Diapozitive omise: %n. O ciornă de cântare conține doar titlul și versurile lipite de dumneavoastră.</numerusform>
+            <numerusform>Diapozitive omise: %n. O ciornă de cântare conține doar titlul și versurile lipite de dumneavoastră.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Texte scurtate ca să încapă pe ecran: %n.</numerusform>
+            <numerusform>Texte scurtate ca să încapă pe ecran: %n.</numerusform>
+            <numerusform>Texte scurtate ca să încapă pe ecran: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diapozitive goale omise: %n.</numerusform>
+            <numerusform>Diapozitive goale omise: %n.</numerusform>
+            <numerusform>Diapozitive goale omise: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15620,10 +15620,10 @@ configurarea actuală.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importate %1 din %n cântare, apoi anulat</numerusform>
+            <numerusform>Importate %1 din %n cântări, apoi anulat</numerusform>
+            <numerusform>Importate %1 din %n de cântări, apoi anulat</numerusform>
         </translation>
     </message>
 </context>
@@ -15670,10 +15670,10 @@ configurarea actuală.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Răspunsul Planning Center listează peste %n element pentru un plan; nu a fost importat.</numerusform>
+            <numerusform>Răspunsul Planning Center listează peste %n elemente pentru un plan; nu a fost importat.</numerusform>
+            <numerusform>Răspunsul Planning Center listează peste %n de elemente pentru un plan; nu a fost importat.</numerusform>
         </translation>
     </message>
 </context>

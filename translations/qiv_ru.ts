@@ -126,27 +126,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>уверенно</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>предположительно</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>неуверенно</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Песня · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпадение: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк песен</translation>
     </message>
 </context>
 <context>
@@ -486,39 +486,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить трансляцию</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт «%1»</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос «%1»</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт с телефона</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт с телефона (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
 </context>
 <context>
@@ -1799,10 +1799,10 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Передают сигнал %1 из %n экрана NDI.</numerusform>
+            <numerusform>Передают сигнал %1 из %n экранов NDI.</numerusform>
+            <numerusform>Передают сигнал %1 из %n экранов NDI.</numerusform>
         </translation>
     </message>
 </context>
@@ -2827,18 +2827,18 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n СТИХ</numerusform>
+            <numerusform>%1   —   %n СТИХА</numerusform>
+            <numerusform>%1   —   %n СТИХОВ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбран %n стих</numerusform>
+            <numerusform>Выбрано %n стиха</numerusform>
+            <numerusform>Выбрано %n стихов</numerusform>
         </translation>
     </message>
 </context>
@@ -4869,22 +4869,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · основной</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные для импорта</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
 </context>
 <context>
@@ -5121,30 +5121,30 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМПОРТ</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИТОГИ</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Импортирован %1 → %2 (%3, %4) — библиотека</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n часть</numerusform>
+            <numerusform>%n части</numerusform>
+            <numerusform>%n частей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
 </context>
@@ -5459,10 +5459,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить %n песню из библиотеки</numerusform>
+            <numerusform>Удалить %n песни из библиотеки</numerusform>
+            <numerusform>Удалить %n песен из библиотеки</numerusform>
         </translation>
     </message>
 </context>
@@ -5830,10 +5830,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить %n тему</numerusform>
+            <numerusform>Удалить %n темы</numerusform>
+            <numerusform>Удалить %n тем</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6399,18 +6399,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Привязан заново %n файл</numerusform>
+            <numerusform>Привязано заново %n файла</numerusform>
+            <numerusform>Привязано заново %n файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вместе с ней будут удалены вложенные плейлисты и папки: %n. Медиа останутся в библиотеке.</numerusform>
+            <numerusform>Вместе с ней будут удалены вложенные плейлисты и папки: %n. Медиа останутся в библиотеке.</numerusform>
+            <numerusform>Вместе с ней будут удалены вложенные плейлисты и папки: %n. Медиа останутся в библиотеке.</numerusform>
         </translation>
     </message>
 </context>
@@ -7692,10 +7692,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n результат — нажмите, чтобы добавить в медиатеку.</numerusform>
+            <numerusform>%n результата — нажмите, чтобы добавить в медиатеку.</numerusform>
+            <numerusform>%n результатов — нажмите, чтобы добавить в медиатеку.</numerusform>
         </translation>
     </message>
 </context>
@@ -8720,10 +8720,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Последняя запись сохранена в виде %n файла.</numerusform>
+            <numerusform>Последняя запись сохранена в виде %n файлов.</numerusform>
+            <numerusform>Последняя запись сохранена в виде %n файлов.</numerusform>
         </translation>
     </message>
 </context>
@@ -9844,18 +9844,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n часть</numerusform>
+            <numerusform>%n части</numerusform>
+            <numerusform>%n частей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n часть: этот экран — часть 1 из %n. Порядок как в списке экранов.</numerusform>
+            <numerusform>%n части: этот экран — часть 1 из %n. Порядок как в списке экранов.</numerusform>
+            <numerusform>%n частей: этот экран — часть 1 из %n. Порядок как в списке экранов.</numerusform>
         </translation>
     </message>
 </context>
@@ -9930,115 +9930,115 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Куплет</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Стих %1</translation>
+        <translation>Куплет %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Припев</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Припев %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Бридж</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Бридж %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Предприпев</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Предприпев %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Постприпев</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Постприпев %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Рефрен</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рефрен %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыш</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыш %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступление</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступление %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутро</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутро %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Концовка</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Концовка %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Кода</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кода %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструментал</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструментал %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Хук</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хук %1</translation>
     </message>
 </context>
 <context>
@@ -10225,10 +10225,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Изменений сохранено как копии: %n</numerusform>
+            <numerusform>Изменений сохранено как копии: %n</numerusform>
+            <numerusform>Изменений сохранено как копии: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -11116,18 +11116,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирован %n субтитр.</numerusform>
+            <numerusform>Импортировано %n субтитра.</numerusform>
+            <numerusform>Импортировано %n субтитров.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В библиотеку добавлен %n гимн из общественного достояния.</numerusform>
+            <numerusform>В библиотеку добавлено %n гимна из общественного достояния.</numerusform>
+            <numerusform>В библиотеку добавлено %n гимнов из общественного достояния.</numerusform>
         </translation>
     </message>
 </context>
@@ -11303,10 +11303,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Банк песен заполнен: в нём не больше %n записи. Удалите одну, чтобы добавить другую.</numerusform>
+            <numerusform>Банк песен заполнен: в нём не больше %n записей. Удалите одну, чтобы добавить другую.</numerusform>
+            <numerusform>Банк песен заполнен: в нём не больше %n записей. Удалите одну, чтобы добавить другую.</numerusform>
         </translation>
     </message>
 </context>
@@ -11981,11 +11981,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция слушателя — перетащите, чтобы переместить</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Колонка %1 (%2)</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11993,7 +11993,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНЕЦ ЗАЛА</translation>
     </message>
 </context>
 <context>
@@ -12398,10 +12398,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Трансляция перестала переподключаться после %n попытки.</numerusform>
+            <numerusform>Трансляция перестала переподключаться после %n попыток.</numerusform>
+            <numerusform>Трансляция перестала переподключаться после %n попыток.</numerusform>
         </translation>
     </message>
 </context>
@@ -13030,10 +13030,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До %n места одновременно</numerusform>
+            <numerusform>До %n мест одновременно</numerusform>
+            <numerusform>До %n мест одновременно</numerusform>
         </translation>
     </message>
 </context>
@@ -13460,7 +13460,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Программный (процессор)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13468,11 +13468,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Программный (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13484,11 +13484,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переменный (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянный (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15304,10 +15304,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Одна картинка — на YouTube, Facebook и другие сервисы, до %n места одновременно. Если одна платформа не успевает, она становится красной и догоняет, а остальные не затрагиваются. Даже с одним направлением медленная отдача больше не заставляет вашу трансляцию отставать всё сильнее. Состояние трансляции видно с первого взгляда.</numerusform>
+            <numerusform>Одна картинка — на YouTube, Facebook и другие сервисы, до %n мест одновременно. Если одна платформа не успевает, она становится красной и догоняет, а остальные не затрагиваются. Даже с одним направлением медленная отдача больше не заставляет вашу трансляцию отставать всё сильнее. Состояние трансляции видно с первого взгляда.</numerusform>
+            <numerusform>Одна картинка — на YouTube, Facebook и другие сервисы, до %n мест одновременно. Если одна платформа не успевает, она становится красной и догоняет, а остальные не затрагиваются. Даже с одним направлением медленная отдача больше не заставляет вашу трансляцию отставать всё сильнее. Состояние трансляции видно с первого взгляда.</numerusform>
         </translation>
     </message>
 </context>
@@ -15414,34 +15414,34 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено слайдов с текстом песни: %n. Их слов нет в тексте, который вы вставили.</numerusform>
+            <numerusform>Пропущено слайдов с текстом песни: %n. Их слов нет в тексте, который вы вставили.</numerusform>
+            <numerusform>Пропущено слайдов с текстом песни: %n. Их слов нет в тексте, который вы вставили.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено слайдов: %n. Черновик песни содержит только название и вставленный вами текст.</numerusform>
+            <numerusform>Пропущено слайдов: %n. Черновик песни содержит только название и вставленный вами текст.</numerusform>
+            <numerusform>Пропущено слайдов: %n. Черновик песни содержит только название и вставленный вами текст.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Текстов сокращено под размер экрана: %n.</numerusform>
+            <numerusform>Текстов сокращено под размер экрана: %n.</numerusform>
+            <numerusform>Текстов сокращено под размер экрана: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено пустых слайдов: %n.</numerusform>
+            <numerusform>Пропущено пустых слайдов: %n.</numerusform>
+            <numerusform>Пропущено пустых слайдов: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15620,10 +15620,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортировано %1 из %n песни, затем отменено</numerusform>
+            <numerusform>Импортировано %1 из %n песен, затем отменено</numerusform>
+            <numerusform>Импортировано %1 из %n песен, затем отменено</numerusform>
         </translation>
     </message>
 </context>
@@ -15670,10 +15670,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ответ Planning Center содержит больше %n элемента для одного плана; он не импортирован.</numerusform>
+            <numerusform>Ответ Planning Center содержит больше %n элементов для одного плана; он не импортирован.</numerusform>
+            <numerusform>Ответ Planning Center содержит больше %n элементов для одного плана; он не импортирован.</numerusform>
         </translation>
     </message>
 </context>

@@ -125,27 +125,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>uhakika</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>makisio</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>bila uhakika</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wimbo · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulinganifu: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Benki ya Nyimbo</translation>
     </message>
 </context>
 <context>
@@ -474,39 +474,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Maliza mtiririko</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Anza kurekodi</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Simamisha kurekodi</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatua “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimoti ya simu</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimoti ya simu (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Onyesho</translation>
     </message>
 </context>
 <context>
@@ -1783,9 +1783,9 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skrini %1 kati ya %n ya NDI inatuma.</numerusform>
+            <numerusform>Skrini %1 kati ya %n za NDI zinatuma.</numerusform>
         </translation>
     </message>
 </context>
@@ -2806,16 +2806,16 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   MSTARI %n</numerusform>
+            <numerusform>%1   —   MISTARI %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mstari %n umechaguliwa</numerusform>
+            <numerusform>Mistari %n imechaguliwa</numerusform>
         </translation>
     </message>
 </context>
@@ -4839,22 +4839,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · kuu</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinazoweza kuingizwa</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili za QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili zote</translation>
     </message>
 </context>
 <context>
@@ -5087,28 +5087,28 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>INGIZA</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>MUHTASARI</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1 imeingizwa → %2 (%3, %4) — Maktaba</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sehemu %n</numerusform>
+            <numerusform>Sehemu %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mstari %n</numerusform>
+            <numerusform>Mistari %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,9 +5420,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ondoa wimbo %n kutoka Maktaba</numerusform>
+            <numerusform>Ondoa nyimbo %n kutoka Maktaba</numerusform>
         </translation>
     </message>
 </context>
@@ -5788,9 +5788,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Futa mandhari %n</numerusform>
+            <numerusform>Futa mandhari %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6355,16 +6355,16 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faili %n imeunganishwa upya</numerusform>
+            <numerusform>Faili %n zimeunganishwa upya</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Orodha au folda %n iliyo ndani yake itafutwa pia. Media zinabaki kwenye maktaba.</numerusform>
+            <numerusform>Orodha na folda %n zilizo ndani yake zitafutwa pia. Media zinabaki kwenye maktaba.</numerusform>
         </translation>
     </message>
 </context>
@@ -7642,9 +7642,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tokeo %n — bofya ili kuongeza kwenye maktaba ya media.</numerusform>
+            <numerusform>Matokeo %n — bofya ili kuongeza kwenye maktaba ya media.</numerusform>
         </translation>
     </message>
 </context>
@@ -8657,9 +8657,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rekodi ya mwisho imehifadhiwa kama faili %n.</numerusform>
+            <numerusform>Rekodi ya mwisho imehifadhiwa kama faili %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -9779,16 +9779,16 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kipande %n</numerusform>
+            <numerusform>Vipande %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kipande %n — skrini hii ni kipande 1 kati ya %n. Mpangilio unafuata orodha ya skrini.</numerusform>
+            <numerusform>Vipande %n — skrini hii ni kipande 1 kati ya %n. Mpangilio unafuata orodha ya skrini.</numerusform>
         </translation>
     </message>
 </context>
@@ -9863,115 +9863,115 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubeti</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Mstari %1</translation>
+        <translation>Ubeti %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiitikio</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiitikio %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Daraja</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daraja %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabla ya kiitikio</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabla ya kiitikio %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Baada ya kiitikio</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baada ya kiitikio %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibwagizo</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibwagizo %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi cha ala</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi cha ala %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Utangulizi</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utangulizi %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitimisho</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitimisho %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwisho</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwisho %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala tu</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala tu %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10157,9 +10157,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Badiliko %n limehifadhiwa kama nakala</numerusform>
+            <numerusform>Mabadiliko %n yamehifadhiwa kama nakala</numerusform>
         </translation>
     </message>
 </context>
@@ -11039,16 +11039,16 @@ Hatua %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusf
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Manukuu ya jukwaa %n yameingizwa.</numerusform>
+            <numerusform>Manukuu ya jukwaa %n yameingizwa.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wimbo wa kale %n usio na hakimiliki umeongezwa kwenye Maktaba yako.</numerusform>
+            <numerusform>Nyimbo za kale %n zisizo na hakimiliki zimeongezwa kwenye Maktaba yako.</numerusform>
         </translation>
     </message>
 </context>
@@ -11223,9 +11223,9 @@ Hatua %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusf
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Benki ya Nyimbo imejaa: inaweza kushika rekodi %n tu. Ondoa moja ili kuongeza nyingine.</numerusform>
+            <numerusform>Benki ya Nyimbo imejaa: inaweza kushika rekodi %n tu. Ondoa moja ili kuongeza nyingine.</numerusform>
         </translation>
     </message>
 </context>
@@ -11898,11 +11898,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali pa msikilizaji — buruta ili kuhamisha</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spika %1 katika %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11910,7 +11910,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>NYUMA</translation>
     </message>
 </context>
 <context>
@@ -12314,9 +12314,9 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kuunganisha upya mtiririko kumeachwa baada ya jaribio %n.</numerusform>
+            <numerusform>Kuunganisha upya mtiririko kumeachwa baada ya majaribio %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -12945,9 +12945,9 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hadi sehemu %n kwa wakati mmoja</numerusform>
+            <numerusform>Hadi sehemu %n kwa wakati mmoja</numerusform>
         </translation>
     </message>
 </context>
@@ -13374,7 +13374,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programu (prosesa)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13382,11 +13382,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programu (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasi</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13398,11 +13398,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inayobadilika (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isiyobadilika (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15215,9 +15215,9 @@ usanidi wa sasa.</translation>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Picha moja kwenda YouTube, Facebook na kwingineko, hadi sehemu %n kwa wakati mmoja. Huduma moja isipoweza kwenda sambamba, inakuwa nyekundu na kujiweka sawa, na nyingine haziguswi. Hata ukiwa na kituo kimoja, upakiaji wa polepole hauachi tena mtiririko wako ukizidi kubaki nyuma. Afya ya mtiririko inaonyesha hali kwa mtazamo mmoja.</numerusform>
+            <numerusform>Picha moja kwenda YouTube, Facebook na kwingineko, hadi sehemu %n kwa wakati mmoja. Huduma moja isipoweza kwenda sambamba, inakuwa nyekundu na kujiweka sawa, na nyingine haziguswi. Hata ukiwa na kituo kimoja, upakiaji wa polepole hauachi tena mtiririko wako ukizidi kubaki nyuma. Afya ya mtiririko inaonyesha hali kwa mtazamo mmoja.</numerusform>
         </translation>
     </message>
 </context>
@@ -15324,30 +15324,30 @@ usanidi wa sasa.</translation>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaidi za maneno ya wimbo zilizoachwa: %n. Maneno yake hayamo kwenye maneno uliyobandika.</numerusform>
+            <numerusform>Slaidi za maneno ya wimbo zilizoachwa: %n. Maneno yake hayamo kwenye maneno uliyobandika.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaidi zilizoachwa: %n. Rasimu ya wimbo ina kichwa chake na maneno uliyobandika tu.</numerusform>
+            <numerusform>Slaidi zilizoachwa: %n. Rasimu ya wimbo ina kichwa chake na maneno uliyobandika tu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Maandishi yaliyofupishwa ili yatoshee skrini: %n.</numerusform>
+            <numerusform>Maandishi yaliyofupishwa ili yatoshee skrini: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaidi tupu zilizoachwa: %n.</numerusform>
+            <numerusform>Slaidi tupu zilizoachwa: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15520,9 +15520,9 @@ usanidi wa sasa.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wimbo %1 kati ya %n umeingizwa, kisha uingizaji ukaghairiwa</numerusform>
+            <numerusform>Nyimbo %1 kati ya %n zimeingizwa, kisha uingizaji ukaghairiwa</numerusform>
         </translation>
     </message>
 </context>
@@ -15569,9 +15569,9 @@ usanidi wa sasa.</translation>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jibu la Planning Center linaorodhesha zaidi ya kipengee %n kwa mpango mmoja; halikuingizwa.</numerusform>
+            <numerusform>Jibu la Planning Center linaorodhesha zaidi ya vipengee %n kwa mpango mmoja; halikuingizwa.</numerusform>
         </translation>
     </message>
 </context>

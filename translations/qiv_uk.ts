@@ -126,27 +126,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>впевнено</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>імовірно</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>невпевнено</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пісня · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збіг: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк пісень</translation>
     </message>
 </context>
 <context>
@@ -486,39 +486,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити трансляцію</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт «%1»</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос «%1»</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт із телефона</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт із телефона (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
 </context>
 <context>
@@ -1799,10 +1799,10 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Передають сигнал %1 з %n екрана NDI.</numerusform>
+            <numerusform>Передають сигнал %1 з %n екранів NDI.</numerusform>
+            <numerusform>Передають сигнал %1 з %n екранів NDI.</numerusform>
         </translation>
     </message>
 </context>
@@ -2827,18 +2827,18 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   %n ВІРШ</numerusform>
+            <numerusform>%1   —   %n ВІРШІ</numerusform>
+            <numerusform>%1   —   %n ВІРШІВ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вибрано %n вірш</numerusform>
+            <numerusform>Вибрано %n вірші</numerusform>
+            <numerusform>Вибрано %n віршів</numerusform>
         </translation>
     </message>
 </context>
@@ -4869,22 +4869,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · основний</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступні для імпорту</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли</translation>
     </message>
 </context>
 <context>
@@ -5121,30 +5121,30 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ІМПОРТ</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>ПІДСУМОК</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Імпортовано %1 → %2 (%3, %4) — бібліотека</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n частина</numerusform>
+            <numerusform>%n частини</numerusform>
+            <numerusform>%n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок</numerusform>
+            <numerusform>%n рядки</numerusform>
+            <numerusform>%n рядків</numerusform>
         </translation>
     </message>
 </context>
@@ -5459,10 +5459,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n пісню з бібліотеки</numerusform>
+            <numerusform>Видалити %n пісні з бібліотеки</numerusform>
+            <numerusform>Видалити %n пісень з бібліотеки</numerusform>
         </translation>
     </message>
 </context>
@@ -5830,10 +5830,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n тему</numerusform>
+            <numerusform>Видалити %n теми</numerusform>
+            <numerusform>Видалити %n тем</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6399,18 +6399,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Знову зв&apos;язано %n файл</numerusform>
+            <numerusform>Знову зв&apos;язано %n файли</numerusform>
+            <numerusform>Знову зв&apos;язано %n файлів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Разом із нею буде видалено вкладені плейлисти й теки: %n. Медіа залишаться в бібліотеці.</numerusform>
+            <numerusform>Разом із нею буде видалено вкладені плейлисти й теки: %n. Медіа залишаться в бібліотеці.</numerusform>
+            <numerusform>Разом із нею буде видалено вкладені плейлисти й теки: %n. Медіа залишаться в бібліотеці.</numerusform>
         </translation>
     </message>
 </context>
@@ -7692,10 +7692,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n результат — клацніть, щоб додати до медіатеки.</numerusform>
+            <numerusform>%n результати — клацніть, щоб додати до медіатеки.</numerusform>
+            <numerusform>%n результатів — клацніть, щоб додати до медіатеки.</numerusform>
         </translation>
     </message>
 </context>
@@ -8720,10 +8720,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Останній запис збережено у вигляді %n файлу.</numerusform>
+            <numerusform>Останній запис збережено у вигляді %n файлів.</numerusform>
+            <numerusform>Останній запис збережено у вигляді %n файлів.</numerusform>
         </translation>
     </message>
 </context>
@@ -9844,18 +9844,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n частина</numerusform>
+            <numerusform>%n частини</numerusform>
+            <numerusform>%n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n частина: цей екран — частина 1 з %n. Порядок як у списку екранів.</numerusform>
+            <numerusform>%n частини: цей екран — частина 1 з %n. Порядок як у списку екранів.</numerusform>
+            <numerusform>%n частин: цей екран — частина 1 з %n. Порядок як у списку екранів.</numerusform>
         </translation>
     </message>
 </context>
@@ -9930,115 +9930,115 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Куплет</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation>Вірш %1</translation>
+        <translation>Куплет %1</translation>
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Приспів</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Приспів %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Брідж</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Брідж %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Передприспів</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Передприспів %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Постприспів</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Постприспів %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Рефрен</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рефрен %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Програш</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Програш %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступ</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступ %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутро</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутро %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцівка</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцівка %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Кода</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кода %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструментал</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструментал %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Хук</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хук %1</translation>
     </message>
 </context>
 <context>
@@ -10225,10 +10225,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Змін збережено як копії: %n</numerusform>
+            <numerusform>Змін збережено як копії: %n</numerusform>
+            <numerusform>Змін збережено як копії: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -11116,18 +11116,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Імпортовано %n субтитр.</numerusform>
+            <numerusform>Імпортовано %n субтитри.</numerusform>
+            <numerusform>Імпортовано %n субтитрів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До бібліотеки додано %n гімн із суспільного надбання.</numerusform>
+            <numerusform>До бібліотеки додано %n гімни із суспільного надбання.</numerusform>
+            <numerusform>До бібліотеки додано %n гімнів із суспільного надбання.</numerusform>
         </translation>
     </message>
 </context>
@@ -11303,10 +11303,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Банк пісень заповнено: у ньому щонайбільше %n запис. Видаліть один, щоб додати інший.</numerusform>
+            <numerusform>Банк пісень заповнено: у ньому щонайбільше %n записи. Видаліть один, щоб додати інший.</numerusform>
+            <numerusform>Банк пісень заповнено: у ньому щонайбільше %n записів. Видаліть один, щоб додати інший.</numerusform>
         </translation>
     </message>
 </context>
@@ -11981,11 +11981,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція слухача — перетягніть, щоб перемістити</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Колонка %1 (%2)</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11993,7 +11993,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>КІНЕЦЬ ЗАЛИ</translation>
     </message>
 </context>
 <context>
@@ -12398,10 +12398,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Трансляція припинила перепідключення після %n спроби.</numerusform>
+            <numerusform>Трансляція припинила перепідключення після %n спроб.</numerusform>
+            <numerusform>Трансляція припинила перепідключення після %n спроб.</numerusform>
         </translation>
     </message>
 </context>
@@ -13030,10 +13030,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До %n місця одночасно</numerusform>
+            <numerusform>До %n місць одночасно</numerusform>
+            <numerusform>До %n місць одночасно</numerusform>
         </translation>
     </message>
 </context>
@@ -13460,7 +13460,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмний (процесор)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13468,11 +13468,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмний (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13484,11 +13484,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінний (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Постійний (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15304,10 +15304,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Одна картинка — на YouTube, Facebook та інші сервіси, до %n місця одночасно. Якщо одна платформа не встигає, вона стає червоною й наздоганяє, а інших це не зачіпає. Навіть з одним напрямком повільне вивантаження більше не змушує вашу трансляцію дедалі більше відставати. Стан трансляції видно з першого погляду.</numerusform>
+            <numerusform>Одна картинка — на YouTube, Facebook та інші сервіси, до %n місць одночасно. Якщо одна платформа не встигає, вона стає червоною й наздоганяє, а інших це не зачіпає. Навіть з одним напрямком повільне вивантаження більше не змушує вашу трансляцію дедалі більше відставати. Стан трансляції видно з першого погляду.</numerusform>
+            <numerusform>Одна картинка — на YouTube, Facebook та інші сервіси, до %n місць одночасно. Якщо одна платформа не встигає, вона стає червоною й наздоганяє, а інших це не зачіпає. Навіть з одним напрямком повільне вивантаження більше не змушує вашу трансляцію дедалі більше відставати. Стан трансляції видно з першого погляду.</numerusform>
         </translation>
     </message>
 </context>
@@ -15414,34 +15414,34 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено слайдів із текстом пісні: %n. Їхніх слів немає в тексті, який ви вставили.</numerusform>
+            <numerusform>Пропущено слайдів із текстом пісні: %n. Їхніх слів немає в тексті, який ви вставили.</numerusform>
+            <numerusform>Пропущено слайдів із текстом пісні: %n. Їхніх слів немає в тексті, який ви вставили.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено слайдів: %n. Чернетка пісні містить лише назву та вставлений вами текст.</numerusform>
+            <numerusform>Пропущено слайдів: %n. Чернетка пісні містить лише назву та вставлений вами текст.</numerusform>
+            <numerusform>Пропущено слайдів: %n. Чернетка пісні містить лише назву та вставлений вами текст.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Текстів скорочено під розмір екрана: %n.</numerusform>
+            <numerusform>Текстів скорочено під розмір екрана: %n.</numerusform>
+            <numerusform>Текстів скорочено під розмір екрана: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено порожніх слайдів: %n.</numerusform>
+            <numerusform>Пропущено порожніх слайдів: %n.</numerusform>
+            <numerusform>Пропущено порожніх слайдів: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15620,10 +15620,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Імпортовано %1 з %n пісні, потім скасовано</numerusform>
+            <numerusform>Імпортовано %1 з %n пісень, потім скасовано</numerusform>
+            <numerusform>Імпортовано %1 з %n пісень, потім скасовано</numerusform>
         </translation>
     </message>
 </context>
@@ -15670,10 +15670,10 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Відповідь Planning Center містить понад %n елемент для одного плану; її не імпортовано.</numerusform>
+            <numerusform>Відповідь Planning Center містить понад %n елементи для одного плану; її не імпортовано.</numerusform>
+            <numerusform>Відповідь Planning Center містить понад %n елементів для одного плану; її не імпортовано.</numerusform>
         </translation>
     </message>
 </context>

@@ -124,27 +124,27 @@
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>dájú</translation>
     </message>
     <message>
         <source>guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>àfojúdá</translation>
     </message>
     <message>
         <source>unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>kò dájú</translation>
     </message>
     <message>
         <source>Song · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orin · %1</translation>
     </message>
     <message>
         <source>Matched %1 • %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìbámu: %1 • %2%</translation>
     </message>
     <message>
         <source>Song Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Àpò Orin</translation>
     </message>
 </context>
 <context>
@@ -462,39 +462,39 @@
     </message>
     <message>
         <source>End stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Parí ìgbéjáde</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Bẹ̀rẹ̀ ìgbàsílẹ̀</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá ìgbàsílẹ̀ dúró</translation>
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìgbésẹ̀ “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro “%1”</translation>
     </message>
     <message>
         <source>The phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìdarí fóònù</translation>
     </message>
     <message>
         <source>The phone remote (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìdarí fóònù (%1)</translation>
     </message>
     <message>
         <source>The schedule (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ètò àkókò (%1)</translation>
     </message>
     <message>
         <source>A scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìran kan</translation>
     </message>
 </context>
 <context>
@@ -1767,8 +1767,8 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n NDI screens are sending.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ojú-iboju NDI %1 nínú %n ló ń fi àwòrán ránṣẹ́.</numerusform>
         </translation>
     </message>
 </context>
@@ -2785,14 +2785,14 @@
     </message>
     <message numerus="yes">
         <source>%1   —   %n VERSES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1   —   ẸSẸ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n verses selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti yan ẹsẹ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4809,22 +4809,22 @@
     </message>
     <message>
         <source>%1 · primary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · àkọ́kọ́</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportKinds</name>
     <message>
         <source>Importable</source>
-        <translation type="unfinished"></translation>
+        <translation>Èyí tí a lè gbé wọlé</translation>
     </message>
     <message>
         <source>QIV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáìlì QIV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbogbo fáìlì</translation>
     </message>
 </context>
 <context>
@@ -5053,26 +5053,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>GBÉ WỌLÉ</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>ÀKÓPỌ̀</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ A ti gbé %1 wọlé → %2 (%3, %4) — Àkójọ</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>apá %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ìlà %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5381,8 +5381,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yọ orin %n kúrò nínú Àkójọ</numerusform>
         </translation>
     </message>
 </context>
@@ -5746,8 +5746,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Delete %n themes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa àkòrí %n rẹ́</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6311,14 +6311,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Reconnected %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti tún fáìlì %n so pọ̀</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ó pa àkójọ mídíà àti fódà %n tó wà nínú rẹ̀ rẹ́ pẹ̀lú. Mídíà náà yóò ṣì wà nínú àkójọ.</numerusform>
         </translation>
     </message>
 </context>
@@ -7592,8 +7592,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Èsì %n — tẹ̀ ẹ́ láti fi kún àkójọ mídíà.</numerusform>
         </translation>
     </message>
 </context>
@@ -8594,8 +8594,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>The last recording was saved as %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A fi ìgbàsílẹ̀ tó kẹ́yìn pamọ́ bí fáìlì %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -9714,14 +9714,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n slices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>apá %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slices — this display is slice 1 of %n. Order follows the screen list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Apá %n — ojú-iboju yìí ni apá 1 nínú %n. Ìtẹ̀léra rẹ̀ tẹ̀lé àtòjọ ojú-iboju.</numerusform>
         </translation>
     </message>
 </context>
@@ -9796,7 +9796,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SectionLabels</name>
     <message>
         <source>Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹsẹ</translation>
     </message>
     <message>
         <source>Verse %1</source>
@@ -9804,107 +9804,107 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ègbè</translation>
     </message>
     <message>
         <source>Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ègbè %1</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Afárá</translation>
     </message>
     <message>
         <source>Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afárá %1</translation>
     </message>
     <message>
         <source>Pre-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ṣáájú ègbè</translation>
     </message>
     <message>
         <source>Pre-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ṣáájú ègbè %1</translation>
     </message>
     <message>
         <source>Post-Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lẹ́yìn ègbè</translation>
     </message>
     <message>
         <source>Post-Chorus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lẹ́yìn ègbè %1</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Àtúnsọ</translation>
     </message>
     <message>
         <source>Refrain %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Àtúnsọ %1</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Àfikún</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Àfikún %1</translation>
     </message>
     <message>
         <source>Interlude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohun èlò àárín</translation>
     </message>
     <message>
         <source>Interlude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohun èlò àárín %1</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìbẹ̀rẹ̀</translation>
     </message>
     <message>
         <source>Intro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìbẹ̀rẹ̀ %1</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìkádìí</translation>
     </message>
     <message>
         <source>Outro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìkádìí %1</translation>
     </message>
     <message>
         <source>Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìparí</translation>
     </message>
     <message>
         <source>Ending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìparí %1</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Kóódà</translation>
     </message>
     <message>
         <source>Coda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kóódà %1</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohun èlò nìkan</translation>
     </message>
     <message>
         <source>Instrumental %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohun èlò nìkan %1</translation>
     </message>
     <message>
         <source>Hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook</translation>
     </message>
     <message>
         <source>Hook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hook %1</translation>
     </message>
 </context>
 <context>
@@ -10089,8 +10089,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A pa àyípadà %n mọ́ bí ẹ̀dà</numerusform>
         </translation>
     </message>
 </context>
@@ -10962,14 +10962,14 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
     </message>
     <message numerus="yes">
         <source>Imported %n surtitles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti gbé àkọlé ọ̀rọ̀ %n wọlé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti fi orin ìyìn %n tí kò ní ẹ̀tọ́ olóhun kún Àkójọ rẹ.</numerusform>
         </translation>
     </message>
 </context>
@@ -11143,8 +11143,8 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
     </message>
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Àpò Orin ti kún: ó lè gba ìgbàsílẹ̀ %n ní pọ̀ jù lọ. Yọ ọ̀kan kúrò kí o tó fi òmíràn kún un.</numerusform>
         </translation>
     </message>
 </context>
@@ -11815,11 +11815,11 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Listener position — drag to relocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipò olùgbọ́ — fà á láti gbé e sí ibòmíràn</translation>
     </message>
     <message>
         <source>Speaker %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Agbóhùnsáfẹ́fẹ́ %1 nínú %2</translation>
     </message>
     <message>
         <source>STAGE</source>
@@ -11827,7 +11827,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>REAR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀YÌN</translation>
     </message>
 </context>
 <context>
@@ -12230,8 +12230,8 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message numerus="yes">
         <source>Stream reconnect gave up after %n attempts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ìtúnsopọ̀ ìgbéjáde dáwọ́ dúró lẹ́yìn ìgbìyànjú %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -12860,8 +12860,8 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Títí dé ibi %n lẹ́ẹ̀kan náà</numerusform>
         </translation>
     </message>
 </context>
@@ -13288,7 +13288,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Software (processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sọ́fítíwíà (processor)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -13296,11 +13296,11 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Software (SVT-AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sọ́fítíwíà (SVT-AV1)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìyára</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -13312,11 +13312,11 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Variable (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oníyípadà (VBR)</translation>
     </message>
     <message>
         <source>Constant (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aláìyípadà (CBR)</translation>
     </message>
 </context>
 <context>
@@ -15126,8 +15126,8 @@ Lo àyè lókè láti gba
     </message>
     <message numerus="yes">
         <source>One picture to YouTube, Facebook and more, up to %n places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Àwòrán kan sí YouTube, Facebook àti àwọn mìíràn, títí dé ibi %n lẹ́ẹ̀kan náà. Bí pèpéle kan kò bá lè tẹ̀lé, yóò di pupa, yóò sì tún bá a mu, àwọn yòókù kò sì ní ní ìṣòro. Kódà pẹ̀lú ibi ìgbéjáde kan ṣoṣo, ìgbéjáde íńtánẹ́ẹ̀tì tó lọ́ra kò tún ní mú kí ìgbéjáde rẹ máa lọ sẹ́yìn sí i. Ìlera ìgbéjáde ń fi hàn ní ìwòfìrí kan.</numerusform>
         </translation>
     </message>
 </context>
@@ -15234,26 +15234,26 @@ Lo àyè lókè láti gba
     </message>
     <message numerus="yes">
         <source>Lyric slides left out: %n. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sílàìdì ọ̀rọ̀ orin tí a fi sílẹ̀: %n. Ọ̀rọ̀ wọn kò sí nínú ọ̀rọ̀ orin tí o lẹ̀.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Slides left out: %n. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sílàìdì tí a fi sílẹ̀: %n. Àkọ̀pamọ́ orin kan ní àkọlé rẹ̀ àti ọ̀rọ̀ orin tí o lẹ̀ nìkan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Text shortened to fit the screen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ọ̀rọ̀ tí a gé kúrú kí ó lè bá ojú-iboju mu: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty slides left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sílàìdì òfo tí a fi sílẹ̀: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -15420,8 +15420,8 @@ Lo àyè lókè láti gba
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n songs, then cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A gbé %1 nínú orin %n wọlé, lẹ́yìn náà a fagilé e</numerusform>
         </translation>
     </message>
 </context>
@@ -15468,8 +15468,8 @@ Lo àyè lókè láti gba
     </message>
     <message numerus="yes">
         <source>Planning Center&apos;s answer lists more than %n items for one plan; it was not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ìdáhùn Planning Center ní ju nǹkan %n lọ fún ètò kan; a kò gbé e wọlé.</numerusform>
         </translation>
     </message>
 </context>
