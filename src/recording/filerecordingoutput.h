@@ -84,7 +84,6 @@ private:
     void sharedLoop();
     void syncLoop();
     void writeSharedPacket(AVPacket *packet);
-    void startAtFirstKeyFrame(qint64 dts);
     AVFrame *takeFreeFrame();
     void releaseFrame(AVFrame *frame);
 
@@ -126,14 +125,9 @@ private:
     std::thread m_worker;
     std::atomic<qint64> m_framesDropped{0};
 
-    // The shared encode. The file starts at the stream's first key frame after the start
-    // (no key frame is forced on the stream): until it comes the sound waits in its queues,
-    // then sound and chapters move by leadMs, the time from the start to that key frame.
+    // The shared encode.
     std::shared_ptr<EncodedVideoFeed> m_feed;
     std::optional<qint64> m_sharedOffset;
-    bool m_soundWaits = false;
-    qint64 m_soundWaitedFrames = 0;
-    qint64 m_leadMs = 0;
 
     // Handing the file to the disk.
     std::thread m_syncer;

@@ -376,25 +376,6 @@ int countStreams(const QJsonObject &probe, const QString &type)
     return count;
 }
 
-QList<double> keyFrameSeconds(const QString &path)
-{
-    QByteArray out;
-    run(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-         QStringLiteral("packet=pts_time,flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-         path},
-        &out);
-    QList<double> keys;
-    for (const QByteArray &line : out.split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split(',');
-        if (fields.size() >= 2 && fields.at(1).startsWith('K'))
-            keys.append(fields.at(0).toDouble());
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
 bool hasClosedCaptions(const QString &path)
 {
     QByteArray out;

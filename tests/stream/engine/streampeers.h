@@ -108,8 +108,6 @@ StreamStartOptions smallStreamOptions(const QStringList &urls, int audioChannels
 QJsonObject probeMedia(const QString &path);
 QJsonObject firstStream(const QJsonObject &probe, const QString &type);
 int countStreams(const QJsonObject &probe, const QString &type);
-// The times (seconds) of the key frames of the file's first video stream, in order.
-QList<double> keyFrameSeconds(const QString &path);
 // Whether the first video frames carry ATSC A/53 closed captions.
 bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.

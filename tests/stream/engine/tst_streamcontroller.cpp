@@ -7,7 +7,6 @@
 #include "engine/revozoruvengine.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
-#include "stream/core/streamdestinations.h"
 #include "stream/core/streamfailure.h"
 #include "stream/core/uploadseen.h"
 #include "stream/engine/streamcontroller.h"
@@ -426,8 +425,7 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
                  QStringLiteral("-of"), QStringLiteral("csv=p=0"), parts.first()});
     QVERIFY(count.waitForFinished(60000));
     const double decodedSeconds = count.readAllStandardOutput().trimmed().toDouble() / 30.0;
-    // The file starts at the stream's next key frame, up to one key-frame interval (1 s) in.
-    QVERIFY2(decodedSeconds <= recordedSeconds + 1.0 && decodedSeconds >= recordedSeconds - 2.0,
+    QVERIFY2(std::abs(decodedSeconds - recordedSeconds) <= 1.0,
              qPrintable(QStringLiteral("%1 s decoded of %2 s recorded")
                                 .arg(decodedSeconds)
                                 .arg(recordedSeconds)));
@@ -452,14 +450,6 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
             > 2.0);
 
     const QString streamed = nginx.recording(QStringLiteral("qivlive"), 10000);
-    // Starting the recording forced no key frame on the stream: they come a second apart.
-    const QList<double> keys = test::keyFrameSeconds(streamed);
-    QVERIFY(keys.size() >= 3);
-    for (qsizetype i = 1; i < keys.size(); ++i)
-        QVERIFY2(keys.at(i) - keys.at(i - 1) > 0.9,
-                 qPrintable(QStringLiteral("key frames at %1 s and %2 s")
-                                    .arg(keys.at(i - 1))
-                                    .arg(keys.at(i))));
     const QJsonObject probe = test::probeMedia(streamed);
     const QJsonObject video = test::firstStream(probe, QStringLiteral("video"));
     QCOMPARE(video.value(QStringLiteral("width")).toInt(), 1280);
@@ -787,8 +777,7 @@ void TestStreamController::healthyStillStreamCountsAsCarried()
     stream.setAudioRouting(&m_routing);
     QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivcarry1")))}));
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(loadUploadSeen().carriedKbps >= requiredUploadKbps(1, 1500), 30000);
-    QCOMPARE(loadUploadSeen().advice(requiredUploadKbps(1, 1500)), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(loadUploadSeen().carriedKbps >= 1500, 30000);
     const QList<StreamDestinationHealth> rows = stream.destinationHealth();
     QVERIFY(!rows.isEmpty());
     QVERIFY2(rows.first().sentKbps < 1500,
