@@ -61,6 +61,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -374,24 +375,37 @@ void startInLanguage(benchmark::State &state)
     setStartLanguage(home, QStringLiteral("en"));
 }
 
+// One start of the program as a child with `mode`; its figures, or none once the run is
+// marked failed.
+std::optional<QHash<QByteArray, double>> childRun(benchmark::State &state, const BenchHome &home,
+                                                   const QString &mode, const QByteArray &field,
+                                                   const char *noAnswer)
+{
+    QProcess process;
+    process.setProcessEnvironment(home.environment);
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!process.waitForFinished(180000)) {
+        state.SkipWithError(noAnswer);
+        return std::nullopt;
+    }
+    const QByteArray out = process.readAllStandardOutput();
+    QHash<QByteArray, double> values = fieldsOf(out);
+    if (!values.contains(field)) {
+        state.SkipWithError(qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
+        return std::nullopt;
+    }
+    return values;
+}
+
 void measureStarts(benchmark::State &state, BenchHome &home)
 {
     double paint = 0, cpu = 0, totalCpu = 0, answer = 0, stall = 0, peak = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(home.environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        if (!process.waitForFinished(180000)) {
-            state.SkipWithError("the program did not come up");
+        const auto run = childRun(state, home, QStringLiteral("--child"), "paint_ms",
+                                  "the program did not come up");
+        if (!run)
             return;
-        }
-        const QByteArray out = process.readAllStandardOutput();
-        const QHash<QByteArray, double> values = fieldsOf(out);
-        if (!values.contains("paint_ms")) {
-            state.SkipWithError(
-                    qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
-            return;
-        }
+        const QHash<QByteArray, double> &values = *run;
         state.SetIterationTime(values.value("paint_ms") / 1000.0);
         paint += values.value("paint_ms");
         cpu += values.value("cpu_ms");
@@ -420,20 +434,11 @@ void startToIdle(benchmark::State &state)
     setStartLanguage(home, QStringLiteral("en"));
     double mapped = 0, idle = 0, settle = 0, peak = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(home.environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-idle")});
-        if (!process.waitForFinished(180000)) {
-            state.SkipWithError("the program did not settle");
+        const auto run = childRun(state, home, QStringLiteral("--child-idle"), "idle_ms",
+                                  "the program did not settle");
+        if (!run)
             return;
-        }
-        const QByteArray out = process.readAllStandardOutput();
-        const QHash<QByteArray, double> values = fieldsOf(out);
-        if (!values.contains("idle_ms")) {
-            state.SkipWithError(
-                    qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
-            return;
-        }
+        const QHash<QByteArray, double> &values = *run;
         state.SetIterationTime(values.value("idle_ms") / 1000.0);
         // The worst run of each.
         mapped = std::max(mapped, values.value("mapped_ms"));
