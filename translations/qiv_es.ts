@@ -5971,7 +5971,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>AGREGAR ARCHIVOS</translation>
+        <translation>AGREGAR</translation>
     </message>
     <message>
         <source>Thumbnail size</source>

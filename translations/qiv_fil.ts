@@ -5971,7 +5971,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>MAGDAGDAG NG FILE</translation>
+        <translation>MAGDAGDAG</translation>
     </message>
     <message>
         <source>Thumbnail size</source>

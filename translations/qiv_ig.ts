@@ -7274,7 +7274,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>TRANSCRIPT</source>
-        <translation>EDEREDE OKWU</translation>
+        <translation>EDEREDE</translation>
     </message>
     <message>
         <source>NOTES</source>

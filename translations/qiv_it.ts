@@ -5971,7 +5971,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>AGGIUNGI FILE</translation>
+        <translation>AGGIUNGI</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
