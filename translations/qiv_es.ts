@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>ORDEN DEL PROGRAMA</translation>
+        <translation>ORDEN DEL SERVICIO</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -6011,7 +6011,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Suelta archivos aquí o haz clic en Agregar archivos.</translation>
+        <translation>Suelta archivos aquí o haz clic en Agregar.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -7124,7 +7124,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>L3</source>
-        <translation>TI</translation>
+        <translation>CINT</translation>
     </message>
     <message>
         <source>Hide the lower third. Click again to bring it back.</source>
@@ -14634,7 +14634,7 @@ Tienes la versión %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Obras y espectáculos. Sobretítulos y cues que siguen a los actores.</translation>
+        <translation>Obras y espectáculos. Sobretítulos y pies que siguen a los actores.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14999,7 +14999,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cues en tus notas y una escaleta de emisión</translation>
+        <translation>Marcadores en tus notas y una escaleta de emisión</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
