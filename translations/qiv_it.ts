@@ -6011,7 +6011,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Trascina qui i file, o fai clic su Aggiungi file.</translation>
+        <translation>Trascina qui i file, o fai clic su Aggiungi.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
