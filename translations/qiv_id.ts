@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>SUSUNAN ACARA</translation>
+        <translation>SUSUNAN IBADAH</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -14546,7 +14546,7 @@ Versi Anda %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Drama dan pertunjukan. Surtitle dan cue yang mengikuti para pemeran.</translation>
+        <translation>Drama dan pertunjukan. Surtitle dan isyarat yang mengikuti para pemeran.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14910,7 +14910,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cue di Catatan Anda dan Rundown Siaran</translation>
+        <translation>Penanda di Catatan Anda dan Rundown Siaran</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
