@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>RUN SHEET</translation>
+        <translation>AYOS NG PAGSAMBA</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -6011,7 +6011,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>I-drop dito ang mga file, o i-click ang Magdagdag ng File.</translation>
+        <translation>I-drop dito ang mga file, o i-click ang Magdagdag.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -14634,7 +14634,7 @@ Bersyon %2 ang nasa iyo.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Mga dula at palabas. Surtitle at mga cue na sumusunod sa mga aktor.</translation>
+        <translation>Mga dula at palabas. Surtitle at mga hudyat na sumusunod sa mga aktor.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14999,7 +14999,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Mga Cue sa Iyong Tala at Broadcast Rundown</translation>
+        <translation>Mga Marka sa Iyong Tala at Broadcast Rundown</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
