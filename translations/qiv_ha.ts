@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>JADAWALIN TAFIYA</translation>
+        <translation>TSARIN IBADA</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -6011,7 +6011,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Jefa fayiloli nan, ko danna Ƙara Fayiloli.</translation>
+        <translation>Jefa fayiloli nan, ko danna Ƙara.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
