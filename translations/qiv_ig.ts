@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>USORO ỌRỤ</translation>
+        <translation>USORO OFUFE</translation>
     </message>
     <message>
         <source>NEXT UP</source>
