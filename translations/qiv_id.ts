@@ -3752,7 +3752,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Referensi yang sudah ada di urutan acara selalu melompat ke item itu — Anda yang menaruhnya, jadi memang untuk ditampilkan. Ini selangkah lebih jauh: ayat TANPA item dibuat dan langsung ditayangkan. Mati secara bawaan, karena kebanyakan operator ingin melihatnya sebelum jemaat.</translation>
+        <translation>Referensi yang sudah ada di susunan ibadah selalu melompat ke item itu — Anda yang menaruhnya, jadi memang untuk ditampilkan. Ini selangkah lebih jauh: ayat TANPA item dibuat dan langsung ditayangkan. Mati secara bawaan, karena kebanyakan operator ingin melihatnya sebelum jemaat.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4512,7 +4512,7 @@
     </message>
     <message>
         <source>“%1” in the running order</source>
-        <translation>“%1” di urutan acara</translation>
+        <translation>“%1” di susunan ibadah</translation>
     </message>
     <message>
         <source>couldn&apos;t read this deck</source>
@@ -6834,7 +6834,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>Bilah kiri adalah PUSTAKA lagu dan ayat Anda. Seret item — atau klik + — untuk menambahkannya ke RENCANA (susunan acara Anda, dari atas ke bawah). Buat lagu baru dengan menempel lirik (Berkas → Lagu Baru); QIV otomatis membaginya menjadi Bait / Reff / Bridge.</translation>
+        <translation>Bilah kiri adalah PUSTAKA lagu dan ayat Anda. Seret item — atau klik + — untuk menambahkannya ke RENCANA (susunan ibadah Anda, dari atas ke bawah). Buat lagu baru dengan menempel lirik (Berkas → Lagu Baru); QIV otomatis membaginya menjadi Bait / Reff / Bridge.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
@@ -8319,7 +8319,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <name>qiv::QivDocumentIO</name>
     <message>
         <source>Imported “%1” to the running order</source>
-        <translation>“%1” diimpor ke urutan acara</translation>
+        <translation>“%1” diimpor ke susunan ibadah</translation>
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
@@ -8343,7 +8343,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The running order at backup time</source>
-        <translation>Urutan acara saat pencadangan</translation>
+        <translation>Susunan ibadah saat pencadangan</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 to Documents › QIV Vavozarar</source>
@@ -10794,7 +10794,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The running order is empty — add songs before exporting it.</source>
-        <translation>Urutan acara kosong — tambahkan lagu sebelum mengekspornya.</translation>
+        <translation>Susunan ibadah kosong — tambahkan lagu sebelum mengekspornya.</translation>
     </message>
     <message>
         <source>Export Service</source>
@@ -10899,7 +10899,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
         <translation>
-            <numerusform>Kosongkan urutan acara dan mulai ibadah baru?
+            <numerusform>Kosongkan susunan ibadah dan mulai ibadah baru?
 
 %n item akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</numerusform>
         </translation>
