@@ -3779,7 +3779,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Ang reperensyang nasa running order mo na ay laging tatalon sa item na iyon — ikaw ang naglagay doon, kaya para talaga itong ipakita. Isang hakbang pa ito: ang talatang WALANG item ay bubuuin at ila-live agad. Naka-off bilang default, dahil gusto ng karamihan ng operator na makita muna ito bago ang kongregasyon.</translation>
+        <translation>Ang reperensyang nasa ayos ng pagsamba mo na ay laging tatalon sa item na iyon — ikaw ang naglagay doon, kaya para talaga itong ipakita. Isang hakbang pa ito: ang talatang WALANG item ay bubuuin at ila-live agad. Naka-off bilang default, dahil gusto ng karamihan ng operator na makita muna ito bago ang kongregasyon.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4541,7 +4541,7 @@
     </message>
     <message>
         <source>“%1” in the running order</source>
-        <translation>“%1” sa running order</translation>
+        <translation>“%1” sa ayos ng pagsamba</translation>
     </message>
     <message>
         <source>couldn&apos;t read this deck</source>
@@ -8375,7 +8375,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::QivDocumentIO</name>
     <message>
         <source>Imported “%1” to the running order</source>
-        <translation>Na-import ang “%1” sa running order</translation>
+        <translation>Na-import ang “%1” sa ayos ng pagsamba</translation>
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
@@ -8399,7 +8399,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>The running order at backup time</source>
-        <translation>Ang running order noong nag-backup</translation>
+        <translation>Ang ayos ng pagsamba noong nag-backup</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 to Documents › QIV Vavozarar</source>
@@ -10865,7 +10865,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>The running order is empty — add songs before exporting it.</source>
-        <translation>Walang laman ang running order — magdagdag ng kanta bago ito i-export.</translation>
+        <translation>Walang laman ang ayos ng pagsamba — magdagdag ng kanta bago ito i-export.</translation>
     </message>
     <message>
         <source>Export Service</source>
@@ -10971,10 +10971,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
         <translation>
-            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+            <numerusform>I-clear ang ayos ng pagsamba at magsimula ng bagong pagsamba?
 
 Aalisin ang %n item. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
-            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+            <numerusform>I-clear ang ayos ng pagsamba at magsimula ng bagong pagsamba?
 
 Aalisin ang %n item. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
         </translation>
