@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1: %2 fue a la Biblioteca, no al plan de cues</translation>
+        <translation>%1: %2 fue a la Biblioteca, no al plan</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -226,8 +226,8 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>%n lista al plan de cues</numerusform>
-            <numerusform>%n listas al plan de cues</numerusform>
+            <numerusform>%n lista al plan</numerusform>
+            <numerusform>%n listas al plan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation>Cue “%1”</translation>
+        <translation>Elemento “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Captura el estado actual de la salida (cue, vista, pantalla en negro, carriles) como una escena que puedes volver a lanzar después.</translation>
+        <translation>Captura el estado actual de la salida (elemento, vista, pantalla en negro, carriles) como una escena que puedes volver a lanzar después.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Control de Blackmagic ATEM por UDP. Asocia macros o entradas a los cues para cambiar la emisión con un clic.</translation>
+        <translation>Control de Blackmagic ATEM por UDP. Asocia macros o entradas a los elementos para cambiar la emisión con un clic.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Con esto activado, Editar cue obtiene una fila MEZCLADOR DE VIDEO: da a un cue un número de entrada y el ATEM corta a ella en cuanto ese cue sale en vivo. No se ofrece lanzar macros: su comando nunca se ha confirmado con hardware real, y un cue que deja la pantalla en negro durante un servicio es peor que uno que no hace nada.</translation>
+        <translation>Con esto activado, Editar elemento obtiene una fila MEZCLADOR DE VIDEO: da a un elemento un número de entrada y el ATEM corta a ella en cuanto ese elemento sale en vivo. No se ofrece lanzar macros: su comando nunca se ha confirmado con hardware real, y un elemento que deja la pantalla en negro durante un servicio es peor que uno que no hace nada.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Coincidencia de cue hablado %1%: seguro significa que supera tu CONFIANZA MÍNIMA DE COINCIDENCIA (%2%).</translation>
+        <translation>Coincidencia de señal hablada %1%: seguro significa que supera tu CONFIANZA MÍNIMA DE COINCIDENCIA (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1829,19 +1829,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Editar cue</translation>
+        <translation>Editar elemento</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Agregar cue</translation>
+        <translation>Agregar elemento</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Edita aquí mismo el título, el tipo y las diapositivas de este cue.</translation>
+        <translation>Edita aquí mismo el título, el tipo y las diapositivas de este elemento.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Crea un cue nuevo al final del orden del servicio.</translation>
+        <translation>Crea un elemento nuevo al final del orden del servicio.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Se lanza cuando este cue sale en vivo, en el mismo momento que su audio.</translation>
+        <translation>Se lanza cuando este elemento sale en vivo, en el mismo momento que su audio.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Guardar cue</translation>
+        <translation>Guardar elemento</translation>
     </message>
 </context>
 <context>
@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>audio del cue</translation>
+        <translation>audio del elemento</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Poner el pasaje en vivo</translation>
+        <translation>Mostrar el pasaje en vivo</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Aún en curso: habrá más capítulos a medida que los cues salgan en vivo</translation>
+        <translation>Aún en curso: habrá más capítulos a medida que los elementos salgan en vivo</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -2906,7 +2906,7 @@
     </message>
     <message>
         <source>Clear the lower third, or bring it back</source>
-        <translation>Borrar el tercio inferior o traerlo de vuelta</translation>
+        <translation>Borrar el cintillo o traerlo de vuelta</translation>
     </message>
     <message>
         <source>Clear every layer, or bring them all back</source>
@@ -3038,7 +3038,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Buscar cues, biblioteca, vistas, escenas…</translation>
+        <translation>Buscar elementos, biblioteca, vistas, escenas…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3054,7 +3054,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ELEMENTO</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plan de cues</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -3130,7 +3130,7 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation>tercio inferior</translation>
+        <translation>cintillo</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Escribe la letra para ver las secciones.</translation>
+        <translation>Escribe la letra para ver la vista previa de las secciones.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3215,11 +3215,11 @@
     <name>qiv::CuePlanSidebar</name>
     <message>
         <source>Fire Lower Third</source>
-        <translation>Lanzar tercio inferior</translation>
+        <translation>Lanzar cintillo</translation>
     </message>
     <message>
         <source>Edit Lower Third…</source>
-        <translation>Editar tercio inferior…</translation>
+        <translation>Editar cintillo…</translation>
     </message>
     <message>
         <source>Go Live</source>
@@ -3227,7 +3227,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Editar cue…</translation>
+        <translation>Editar elemento…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3291,7 +3291,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Eliminar cue</translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3339,15 +3339,15 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Nuevo cue…</translation>
+        <translation>Nuevo elemento…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
-        <translation>Nuevo tercio inferior…</translation>
+        <translation>Nuevo cintillo…</translation>
     </message>
     <message>
         <source>Add Lower Third</source>
-        <translation>Agregar tercio inferior</translation>
+        <translation>Agregar cintillo</translation>
     </message>
     <message>
         <source>(untitled)</source>
@@ -3375,11 +3375,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ELEMENTO</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Todos los cues</translation>
+        <translation>Todos los elementos</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Agregar cue</translation>
+        <translation>Agregar elemento</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3395,11 +3395,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (arrastra cues aquí para agregarlos a este plan)</translation>
+        <translation>  (arrastra elementos aquí para agregarlos a este plan)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Eliminar este cue</translation>
+        <translation>Eliminar este elemento</translation>
     </message>
 </context>
 <context>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>ORDEN DEL PROGRAMA</translation>
+        <translation>ORDEN DEL SERVICIO</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -3514,7 +3514,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Haz clic en un cue de la barra lateral para ponerlo en vivo, arrastra uno desde el área Biblioteca o usa &quot;Agregar cue&quot; al pie de la barra para crear uno.</translation>
+        <translation>Haz clic en un elemento de la barra lateral para ponerlo en vivo, arrastra uno desde el área Biblioteca o usa &quot;Agregar elemento&quot; al pie de la barra para crear uno.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3779,7 +3779,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Una referencia que ya está en tu orden siempre salta a ese cue: tú la pusiste ahí, así que debe mostrarse. Esto va un paso más allá: un versículo SIN cue se crea y sale en vivo al instante. Desactivado de forma predeterminada, porque la mayoría de los operadores quieren verlo antes que la congregación.</translation>
+        <translation>Una referencia que ya está en tu orden siempre salta a ese elemento: tú la pusiste ahí, así que debe mostrarse. Esto va un paso más allá: un versículo SIN elemento se crea y sale en vivo al instante. Desactivado de forma predeterminada, porque la mayoría de los operadores quieren verlo antes que la congregación.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4289,7 +4289,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>EN VIVO Alt+↵</translation>
+        <translation>MOSTRAR EN VIVO Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Poner en vivo: %1 (%2)</translation>
+        <translation>Mostrar en vivo: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4340,7 +4340,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Agregar cue</translation>
+        <translation>Agregar elemento</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4355,11 +4355,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Elige un cue para editar</translation>
+        <translation>Elige un elemento para editar</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Editar es el área de creación. Haz clic en cualquier cue de la izquierda para revisar o reescribir sus diapositivas; el cursor en vivo nunca se altera.</translation>
+        <translation>Editar es el área de creación. Haz clic en cualquier elemento de la izquierda para revisar o reescribir sus diapositivas; el cursor en vivo nunca se altera.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4379,11 +4379,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Editar cue…</translation>
+        <translation>Editar elemento…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Edita el título, el tipo y las diapositivas de este cue.</translation>
+        <translation>Edita el título, el tipo y las diapositivas de este elemento.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4395,7 +4395,7 @@
     </message>
     <message>
         <source>Too long for a lower third. Right-click → Split in Two.</source>
-        <translation>Demasiado largo para un tercio inferior. Clic derecho → Dividir en dos.</translation>
+        <translation>Demasiado largo para un cintillo. Clic derecho → Dividir en dos.</translation>
     </message>
     <message>
         <source>Layout: %1</source>
@@ -4435,11 +4435,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Aplicar tema (este cue)</translation>
+        <translation>Aplicar tema (este elemento)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Transición (este cue)</translation>
+        <translation>Transición (este elemento)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4997,7 +4997,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>un plan con sus cues</translation>
+        <translation>un plan con sus elementos</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -5120,7 +5120,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Monitor de confianza</translation>
+        <translation>Monitor del escenario</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5166,7 +5166,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>The “%1” look hides lower thirds.</source>
-        <translation>La vista “%1” oculta los tercios inferiores.</translation>
+        <translation>La vista “%1” oculta los cintillos.</translation>
     </message>
     <message>
         <source>The “%1” look hides messages.</source>
@@ -5271,7 +5271,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Elige un cue…</translation>
+        <translation>Elige un elemento…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5315,7 +5315,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(cue faltante)</translation>
+        <translation>(elemento faltante)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5389,7 +5389,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Agregar al plan de cues</translation>
+        <translation>Agregar al plan</translation>
     </message>
     <message>
         <source>Edit Song…</source>
@@ -5409,13 +5409,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>¿Quitar &quot;%1&quot; de la biblioteca? Los cues que ya están en el plan conservan sus palabras.</translation>
+        <translation>¿Quitar &quot;%1&quot; de la biblioteca? Los elementos que ya están en el plan conservan sus palabras.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>¿Quitar %n canción de la biblioteca? Los cues que ya están en el plan conservan su letra.</numerusform>
-            <numerusform>¿Quitar %n canciones de la biblioteca? Los cues que ya están en el plan conservan su letra.</numerusform>
+            <numerusform>¿Quitar %n canción de la biblioteca? Los elementos que ya están en el plan conservan su letra.</numerusform>
+            <numerusform>¿Quitar %n canciones de la biblioteca? Los elementos que ya están en el plan conservan su letra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5430,7 +5430,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Agregar al plan de cues</translation>
+        <translation>Agregar al plan</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -5658,7 +5658,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Todas las pantallas usan este tema, diga lo que diga el cue. Una pantalla con su propio tema abajo tiene prioridad.</translation>
+        <translation>Todas las pantallas usan este tema, diga lo que diga el elemento. Una pantalla con su propio tema abajo tiene prioridad.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5777,7 +5777,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>No hay vistas creadas. Una vista es una asignación de temas por pantalla con nombre; por ejemplo, la pantalla de audiencia de Adoración con un tema cálido mientras la pantalla de escenario muestra una lista de cues de alto contraste.</translation>
+        <translation>No hay vistas creadas. Una vista es una asignación de temas por pantalla con nombre; por ejemplo, la pantalla de audiencia de Adoración con un tema cálido mientras la pantalla de escenario muestra una lista de elementos de alto contraste.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5805,11 +5805,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <name>qiv::LowerThirdForm</name>
     <message>
         <source>Lower Third</source>
-        <translation>Tercio inferior</translation>
+        <translation>Cintillo</translation>
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation>TERCIO INFERIOR</translation>
+        <translation>CINTILLO</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -5892,15 +5892,15 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <name>qiv::LowerThirdsDialog</name>
     <message>
         <source>Lower Thirds</source>
-        <translation>Tercios inferiores</translation>
+        <translation>Cintillos</translation>
     </message>
     <message>
         <source>LOWER THIRDS</source>
-        <translation>TERCIOS INFERIORES</translation>
+        <translation>CINTILLOS</translation>
     </message>
     <message>
         <source>New lower third</source>
-        <translation>Nuevo tercio inferior</translation>
+        <translation>Nuevo cintillo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5908,7 +5908,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>No lower thirds yet</source>
-        <translation>Aún no hay tercios inferiores</translation>
+        <translation>Aún no hay cintillos</translation>
     </message>
     <message>
         <source>Tap + to create one — e.g. speaker name and role.</source>
@@ -5916,7 +5916,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Create Lower Third</source>
-        <translation>Crear tercio inferior</translation>
+        <translation>Crear cintillo</translation>
     </message>
     <message>
         <source>(untitled)</source>
@@ -5928,11 +5928,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation>Ya está en el plan de cues</translation>
+        <translation>Ya está en el plan</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Agregar al plan de cues</translation>
+        <translation>Agregar al plan</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5971,7 +5971,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>AGREGAR ARCHIVOS</translation>
+        <translation>AGREGAR</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6011,7 +6011,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Suelta archivos aquí o haz clic en Agregar archivos.</translation>
+        <translation>Suelta archivos aquí o haz clic en Agregar.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -6215,7 +6215,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Fundido a transparente</translation>
+        <translation>Borrar con fundido</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6880,7 +6880,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>La barra izquierda es tu BIBLIOTECA de canciones y Escrituras. Arrastra un elemento, o haz clic en +, para agregarlo al PLAN DE CUES (tu orden, de arriba abajo). Crea una canción nueva pegando la letra (Archivo → Nueva canción); QIV la divide sola en Estrofa / Coro / Puente.</translation>
+        <translation>La barra izquierda es tu BIBLIOTECA de canciones y Escrituras. Arrastra un elemento, o haz clic en +, para agregarlo al PLAN (tu orden, de arriba abajo). Crea una canción nueva pegando la letra (Archivo → Nueva canción); QIV la divide sola en Estrofa / Coro / Puente.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
@@ -6892,7 +6892,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Un clic en un cue o en una miniatura de diapositiva la pone EN VIVO para la audiencia al instante. El gran monitor de PROGRAMA a la derecha muestra exactamente lo que ve la congregación. Usa BORRAR / NEGRO para cortar una pantalla, y AUD / ESC para activar cada salida.</translation>
+        <translation>Un clic en un elemento o en una miniatura de diapositiva la pone EN VIVO para la audiencia al instante. El gran monitor de PROGRAMA a la derecha muestra exactamente lo que ve la congregación. Usa BORRAR / NEGRO para cortar una pantalla, y AUD / ESC para activar cada salida.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6940,7 +6940,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Da estilo a la salida de audiencia en TEMA / VISTAS (fuentes, colores, fondos, alineación) según el tipo de contenido (letras o Escrituras). Un cue puede llevar su propio tema. Haz clic derecho en el monitor de programa para elegir un fondo neutro solo para tu monitor.</translation>
+        <translation>Da estilo a la salida de audiencia en TEMA / VISTAS (fuentes, colores, fondos, alineación) según el tipo de contenido (letras o Escrituras). Un elemento puede llevar su propio tema. Haz clic derecho en el monitor de programa para elegir un fondo neutro solo para tu monitor.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6952,7 +6952,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>GRAB captura el sermón: las palabras, una marca de capítulo por cada cue y el audio como WAV desde el micrófono de escucha (GRAB inicia la escucha si está apagada). Haz clic derecho en GRAB para &apos;Solo transcripción&apos; si no necesitas el audio. Después, Grabaciones anteriores puede exportar la transcripción (TXT/SRT) y generar NOTAS DEL SERMÓN con IA (tema, textos clave, puntos principales y resumen), guardadas como archivo de texto.</translation>
+        <translation>GRAB captura el sermón: las palabras, una marca de capítulo por cada elemento y el audio como WAV desde el micrófono de escucha (GRAB inicia la escucha si está apagada). Haz clic derecho en GRAB para &apos;Solo transcripción&apos; si no necesitas el audio. Después, Grabaciones anteriores puede exportar la transcripción (TXT/SRT) y generar NOTAS DEL SERMÓN con IA (tema, Escrituras clave, puntos principales y resumen), guardadas como archivo de texto.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6968,7 +6968,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>¿No tienes un segundo monitor? Desactiva una salida y QIV la muestra internamente para que puedas ensayar.</translation>
+        <translation>¿No tienes un segundo monitor? Desactiva una salida y QIV muestra su vista previa internamente para que puedas ensayar.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -7064,7 +7064,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ELEMENTO</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -7092,7 +7092,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>TAKE</source>
-        <translation>TOMAR</translation>
+        <translation>MOSTRAR</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7124,11 +7124,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>L3</source>
-        <translation>TI</translation>
+        <translation>CINT</translation>
     </message>
     <message>
         <source>Hide the lower third. Click again to bring it back.</source>
-        <translation>Oculta el tercio inferior. Haz clic otra vez para traerlo de vuelta.</translation>
+        <translation>Oculta el cintillo. Haz clic otra vez para traerlo de vuelta.</translation>
     </message>
     <message>
         <source>ALL CLR</source>
@@ -7136,7 +7136,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Clear all content layers at once (slide, media, video, lower third, messages). Tap again to restore.</source>
-        <translation>Borra todas las capas de contenido a la vez (diapositiva, medios, video, tercio inferior, mensajes). Toca otra vez para restaurar.</translation>
+        <translation>Borra todas las capas de contenido a la vez (diapositiva, medios, video, cintillo, mensajes). Toca otra vez para restaurar.</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -7152,7 +7152,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Elige un cue de canción para editar cómo se presenta la letra.</translation>
+        <translation>Elige un elemento de canción para editar cómo se presenta la letra.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7300,23 +7300,23 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>CUE ACTUAL: AVANCE AUTOMÁTICO EN</translation>
+        <translation>ELEMENTO ACTUAL: AVANCE AUTOMÁTICO EN</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>CUE ACTUAL: solo avance manual</translation>
+        <translation>ELEMENTO ACTUAL: solo avance manual</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Ningún cue en vivo</translation>
+        <translation>Ningún elemento en vivo</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>No hay cues con avance automático. Agrega uno en el editor de cues (segundos de &quot;Avance automático&quot; por cue).</translation>
+        <translation>No hay elementos con avance automático. Agrega uno en el editor de elementos (segundos de &quot;Avance automático&quot; por elemento).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUES CON AVANCE AUTOMÁTICO</translation>
+        <translation>ELEMENTOS CON AVANCE AUTOMÁTICO</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7344,7 +7344,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Bloc del operador: recordatorios antes del servicio, ajustes de cues, notas de audio…</translation>
+        <translation>Bloc del operador: recordatorios antes del servicio, ajustes de elementos, notas de audio…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7656,7 +7656,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Trae el orden del servicio de un plan como cues. Solo lectura: no se escribe nada en Planning Center.</translation>
+        <translation>Trae el orden del servicio de un plan como elementos. Solo lectura: no se escribe nada en Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7939,7 +7939,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Actualiza la Biblioteca y los cues colocados</translation>
+        <translation>Actualiza la Biblioteca y los elementos colocados</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8568,7 +8568,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Agregar cue</translation>
+        <translation>Agregar elemento</translation>
     </message>
 </context>
 <context>
@@ -8714,7 +8714,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Pista 1 la mezcla del programa, pista 2 solo el micrófono, pista 3 solo el sonido de QIV, para editar después. Los reproductores reproducen la pista 1. Las grabaciones marcan un capítulo en cada cue.</translation>
+        <translation>Pista 1 la mezcla del programa, pista 2 solo el micrófono, pista 3 solo el sonido de QIV, para editar después. Los reproductores reproducen la pista 1. Las grabaciones marcan un capítulo en cada elemento.</translation>
     </message>
 </context>
 <context>
@@ -8776,7 +8776,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Agregar como cue de Escritura</translation>
+        <translation>Agregar como elemento de Escritura</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8799,7 +8799,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(ningún cue en vivo)</translation>
+        <translation>(ningún elemento en vivo)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -8912,11 +8912,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <name>qiv::RevozoruvEngine</name>
     <message>
         <source>Lower Third — Static</source>
-        <translation>Tercio inferior: estático</translation>
+        <translation>Cintillo: estático</translation>
     </message>
     <message>
         <source>Lower Third — Animated</source>
-        <translation>Tercio inferior: animado</translation>
+        <translation>Cintillo: animado</translation>
     </message>
 </context>
 <context>
@@ -9251,7 +9251,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Monitor de escenario / señal IEM. El mismo cue, su propio dispositivo.</translation>
+        <translation>Monitor de escenario / señal IEM. El mismo elemento, su propio dispositivo.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -9663,7 +9663,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation>Solo tercios inferiores y logotipo, sobre fondo transparente, para vMix, OBS, ATEM o TriCaster. Aparece como &quot;%1&quot;.</translation>
+        <translation>Solo cintillos y logotipo, sobre fondo transparente, para vMix, OBS, ATEM o TriCaster. Aparece como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
@@ -9699,7 +9699,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation>Oculta capas en esta salida sin tocar el resto de la cadena de video. Ejemplo de pantalla de escenario: ocultar medios y Biblia para que el operador vea la letra limpia sobre fondo negro mientras la pantalla del público muestra la escena completa.</translation>
+        <translation>Oculta capas en esta salida sin tocar el resto de la cadena de video. Ejemplo de pantalla de escenario: ocultar medios y Biblia para que el operador vea la letra limpia sobre fondo negro mientras la pantalla de audiencia muestra la escena completa.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9723,7 +9723,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation>Tercios inferiores, citas bíblicas, títulos del sermón.</translation>
+        <translation>Cintillos, citas bíblicas, títulos del sermón.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9747,7 +9747,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation>Si está activado, la diapositiva de la salida del público se muestra detrás del diseño de escenario, para que los músicos vean lo que está en vivo sin darse vuelta.</translation>
+        <translation>Si está activado, la diapositiva de la salida de audiencia se muestra detrás del diseño de escenario, para que los músicos vean lo que está en vivo sin darse vuelta.</translation>
     </message>
     <message>
         <source>No audience screens.</source>
@@ -10219,7 +10219,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>PLAN DE CUES</translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -10231,7 +10231,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Lower Thirds</source>
-        <translation>Tercios inferiores</translation>
+        <translation>Cintillos</translation>
     </message>
     <message>
         <source>Record Program is running. Click to open the stream panel.</source>
@@ -10371,7 +10371,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Nuevo cue…</translation>
+        <translation>Nuevo elemento…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10531,7 +10531,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Clear Lower Third</source>
-        <translation>Borrar tercio inferior</translation>
+        <translation>Borrar cintillo</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -10611,7 +10611,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plan de cues</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
@@ -10667,7 +10667,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Poner en vivo la sugerencia de detección</translation>
+        <translation>Mostrar en vivo la sugerencia de detección</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10763,7 +10763,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Agrega primero un cue de canción para armar un arreglo.</translation>
+        <translation>Agrega primero un elemento de canción para armar un arreglo.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10838,7 +10838,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Captura el estado actual de la salida (cue, vista, pantalla en negro, carriles) como una escena.</translation>
+        <translation>Captura el estado actual de la salida (elemento, vista, pantalla en negro, carriles) como una escena.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10859,8 +10859,8 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>Se exportó %n cue a %1</numerusform>
-            <numerusform>Se exportaron %n cues a %1</numerusform>
+            <numerusform>Se exportó %n elemento a %1</numerusform>
+            <numerusform>Se exportaron %n elementos a %1</numerusform>
         </translation>
     </message>
     <message>
@@ -10973,10 +10973,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>
             <numerusform>¿Vaciar el orden del servicio y empezar uno nuevo?
 
-Se quitará %n cue. Las canciones de tu biblioteca no se ven afectadas.</numerusform>
+Se quitará %n elemento. Las canciones de tu biblioteca no se ven afectadas.</numerusform>
             <numerusform>¿Vaciar el orden del servicio y empezar uno nuevo?
 
-Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numerusform>
+Se quitarán %n elementos. Las canciones de tu biblioteca no se ven afectadas.</numerusform>
         </translation>
     </message>
     <message>
@@ -11326,7 +11326,7 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Haz clic en una canción de la barra lateral izquierda para ver aquí sus diapositivas y luego Agregar al plan.</translation>
+        <translation>Haz clic en una canción de la barra lateral izquierda para ver aquí la vista previa de sus diapositivas y luego Agregar al plan.</translation>
     </message>
 </context>
 <context>
@@ -11694,7 +11694,7 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 de %2</translation>
+        <translation>Elemento %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -11705,11 +11705,11 @@ Se quitarán %n cues. Las canciones de tu biblioteca no se ven afectadas.</numer
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Siguiente cue</translation>
+        <translation>Siguiente elemento</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Título del cue</translation>
+        <translation>Título del elemento</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11944,11 +11944,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Ningún cue en vivo</translation>
+        <translation>Ningún elemento en vivo</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Elige un cue de la barra lateral, o canta: la detección automática saltará aquí.</translation>
+        <translation>Elige un elemento de la barra lateral, o canta: la detección automática saltará aquí.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -12099,7 +12099,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Videos, cuentas regresivas y cues de audio: lo que QIV reproduce en la sala.</translation>
+        <translation>Videos, cuentas regresivas y elementos de audio: lo que QIV reproduce en la sala.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -12229,7 +12229,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Cada cue que sale en vivo durante la transmisión se vuelve un capítulo. Después de la transmisión, cópialos en la descripción del video de YouTube.</translation>
+        <translation>Cada elemento que sale en vivo durante la transmisión se vuelve un capítulo. Después de la transmisión, cópialos en la descripción del video de YouTube.</translation>
     </message>
 </context>
 <context>
@@ -12813,7 +12813,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Records the words, lower thirds and logo on transparency, without the camera, to key over your own footage. Large: up to about 150 GB an hour at 1080p.</source>
-        <translation>Graba las palabras, los tercios inferiores y el logo sobre transparencia, sin la cámara, para recortarlos sobre tus propias imágenes. Grande: hasta unos 150 GB por hora en 1080p.</translation>
+        <translation>Graba las palabras, los cintillos y el logo sobre transparencia, sin la cámara, para recortarlos sobre tus propias imágenes. Grande: hasta unos 150 GB por hora en 1080p.</translation>
     </message>
     <message>
         <source>Program Recording</source>
@@ -12937,11 +12937,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Lyrics and verses go out as lower thirds.</source>
-        <translation>Las letras y los versículos salen como tercios inferiores.</translation>
+        <translation>Las letras y los versículos salen como cintillos.</translation>
     </message>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-        <translation>Las letras y los versículos salen a pantalla completa. Activa los tercios inferiores en un tema y dale ese tema a esta pantalla para transmitir con aspecto de televisión.</translation>
+        <translation>Las letras y los versículos salen a pantalla completa. Activa los cintillos en un tema y dale ese tema a esta pantalla para transmitir con aspecto de televisión.</translation>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
@@ -13180,7 +13180,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Inicia o detiene la transmisión o la grabación cuando este cue sale en vivo.</translation>
+        <translation>Inicia o detiene la transmisión o la grabación cuando este elemento sale en vivo.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -13196,11 +13196,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Cuando este cue sale en vivo, un aviso pregunta antes de que pase nada.</translation>
+        <translation>Cuando este elemento sale en vivo, un aviso pregunta antes de que pase nada.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Ocurre en cuanto este cue sale en vivo. En vivo usa los destinos y la configuración del panel Transmisión.</translation>
+        <translation>Ocurre en cuanto este elemento sale en vivo. En vivo usa los destinos y la configuración del panel Transmisión.</translation>
     </message>
 </context>
 <context>
@@ -13496,11 +13496,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>New lower third theme</source>
-        <translation>Tema nuevo de tercio inferior</translation>
+        <translation>Tema nuevo de cintillo</translation>
     </message>
     <message>
         <source>LOWER THIRD THEMES</source>
-        <translation>TEMAS DE TERCIO INFERIOR</translation>
+        <translation>TEMAS DE CINTILLO</translation>
     </message>
     <message>
         <source>Add slide template</source>
@@ -13564,7 +13564,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>New Lower Third Theme</source>
-        <translation>Tema nuevo de tercio inferior</translation>
+        <translation>Tema nuevo de cintillo</translation>
     </message>
     <message>
         <source>Delete “%1”? This cannot be undone.</source>
@@ -13596,11 +13596,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Lower third — this theme&apos;s default</source>
-        <translation>Tercio inferior: el predeterminado de este tema</translation>
+        <translation>Cintillo: el predeterminado de este tema</translation>
     </message>
     <message>
         <source>Lower third</source>
-        <translation>Tercio inferior</translation>
+        <translation>Cintillo</translation>
     </message>
     <message>
         <source>Lyrics</source>
@@ -13648,7 +13648,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>Lower Third</source>
-        <translation>Tercio inferior</translation>
+        <translation>Cintillo</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -13736,7 +13736,7 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-        <translation>No se pinta nada detrás de los objetos: para tercios inferiores y key/fill.</translation>
+        <translation>No se pinta nada detrás de los objetos: para cintillos y key/fill.</translation>
     </message>
     <message>
         <source>FROM</source>
@@ -13856,7 +13856,7 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation>TERCIO INFERIOR</translation>
+        <translation>CINTILLO</translation>
     </message>
     <message>
         <source>Place by this theme&apos;s alignment and margin</source>
@@ -13864,11 +13864,11 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>Place by each lower third&apos;s alignment and margin</source>
-        <translation>Colocar según la alineación y el margen de cada tercio inferior</translation>
+        <translation>Colocar según la alineación y el margen de cada cintillo</translation>
     </message>
     <message>
         <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-        <translation>Activado: el diseño se mueve a la izquierda, al centro o a la derecha y se ubica en el margen que pide cada tercio inferior. Desactivado: se queda exactamente donde está dibujado aquí.</translation>
+        <translation>Activado: el diseño se mueve a la izquierda, al centro o a la derecha y se ubica en el margen que pide cada cintillo. Desactivado: se queda exactamente donde está dibujado aquí.</translation>
     </message>
     <message>
         <source>Delete object</source>
@@ -14196,7 +14196,7 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>Follow each lower third&apos;s own colours, or fix one here</source>
-        <translation>Seguir los colores de cada tercio inferior o fijar uno aquí</translation>
+        <translation>Seguir los colores de cada cintillo o fijar uno aquí</translation>
     </message>
     <message>
         <source>Accent</source>
@@ -14384,7 +14384,7 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>Press Play to watch the whole lower third.</source>
-        <translation>Pulsa Reproducir para ver todo el tercio inferior.</translation>
+        <translation>Pulsa Reproducir para ver todo el cintillo.</translation>
     </message>
     <message>
         <source>No objects yet</source>
@@ -14520,7 +14520,7 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     </message>
     <message>
         <source>Lower-third</source>
-        <translation>Tercio inferior</translation>
+        <translation>Cintillo</translation>
     </message>
     <message>
         <source>Translucent</source>
@@ -14626,7 +14626,7 @@ Tienes la versión %2.</translation>
     </message>
     <message>
         <source>Conferences, talks and awards. Speaker decks, guest lower thirds and live captions.</source>
-        <translation>Conferencias, charlas y premiaciones. Presentaciones de oradores, tercios inferiores de invitados y subtítulos en vivo.</translation>
+        <translation>Conferencias, charlas y premiaciones. Presentaciones de oradores, cintillos de invitados y subtítulos en vivo.</translation>
     </message>
     <message>
         <source>Lessons and lectures. Your slides follow you as you teach, with notes for you alone.</source>
@@ -14634,7 +14634,7 @@ Tienes la versión %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Obras y espectáculos. Sobretítulos y cues que siguen a los actores.</translation>
+        <translation>Obras y espectáculos. Sobretítulos y pies que siguen a los actores.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14999,7 +14999,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cues en tus notas y una escaleta de emisión</translation>
+        <translation>Marcadores en tus notas y una escaleta de emisión</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -15023,7 +15023,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Salida › Transmisión… ahora tiene todo en siete páginas: destinos, sonido, video, grabación, subtítulos y capítulos, salidas adicionales y la programación. Comenzamos pronto, Volvemos enseguida y Gracias por acompañarnos aparecen en la transmisión con un clic, y un cue, una escena o la programación pueden iniciar la transmisión.</translation>
+        <translation>Salida › Transmisión… ahora tiene todo en siete páginas: destinos, sonido, video, grabación, subtítulos y capítulos, salidas adicionales y la programación. Comenzamos pronto, Volvemos enseguida y Gracias por acompañarnos aparecen en la transmisión con un clic, y un elemento, una escena o la programación pueden iniciar la transmisión.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -15063,7 +15063,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Archivo › Importar › Planning Center… trae el orden del servicio de un plan desde Planning Center como cues, con las letras de las canciones cuando Planning Center las tiene, igual que en la Mac.</translation>
+        <translation>Archivo › Importar › Planning Center… trae el orden del servicio de un plan desde Planning Center como elementos, con las letras de las canciones cuando Planning Center las tiene, igual que en la Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -15111,7 +15111,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Suggest Setlist, Preaching Manager, Reading Plans, Reference Scanner, Translation Overlay and Stock Media are together in the new Tools menu. F2 clears the text, F3 the media, F4 the lower third and F5 everything; on a Mac laptop, hold fn.</source>
-        <translation>Sugerir lista de canciones, Gestor de predicación, Planes de lectura, Escáner de citas, Superposición de traducción y Medios de archivo están juntos en el nuevo menú Herramientas. F2 borra el texto, F3 los medios, F4 el tercio inferior y F5 todo; en una laptop Mac, mantén pulsada fn.</translation>
+        <translation>Sugerir lista de canciones, Gestor de predicación, Planes de lectura, Escáner de citas, Superposición de traducción y Medios de archivo están juntos en el nuevo menú Herramientas. F2 borra el texto, F3 los medios, F4 el cintillo y F5 todo; en una laptop Mac, mantén pulsada fn.</translation>
     </message>
     <message>
         <source>Show a Verse in One Click</source>
@@ -15167,7 +15167,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>If you put up a lower third, a message or media that the Look hides on every audience screen, QIV says so. Show anyway brings it back.</source>
-        <translation>Si pones un tercio inferior, un mensaje o medios que la vista oculta en todas las pantallas de audiencia, QIV te lo dice. Mostrar de todos modos lo trae de vuelta.</translation>
+        <translation>Si pones un cintillo, un mensaje o medios que la vista oculta en todas las pantallas de audiencia, QIV te lo dice. Mostrar de todos modos lo trae de vuelta.</translation>
     </message>
     <message>
         <source>Help Is Built In</source>
@@ -15445,7 +15445,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Importado como cue de ProRevozoruv</translation>
+        <translation>Importado como elemento de ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15457,7 +15457,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Importado como cue de ProRevozoruv 6</translation>
+        <translation>Importado como elemento de ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Song Bank</source>
-        <translation>Song Bank</translation>
+        <translation>Imbakan ng Kanta</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — napunta sa Aklatan ang %2, hindi sa plano ng cue</translation>
+        <translation>%1 — napunta sa Aklatan ang %2, hindi sa plano</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -226,8 +226,8 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>%n playlist papunta sa plano ng cue</numerusform>
-            <numerusform>%n playlist papunta sa plano ng cue</numerusform>
+            <numerusform>%n playlist papunta sa plano</numerusform>
+            <numerusform>%n playlist papunta sa plano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation>Cue “%1”</translation>
+        <translation>Item “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Kinukuha ang kasalukuyang estado ng output (cue, hitsura, blangko, lane) bilang eksenang puwede mong patakbuhin ulit mamaya.</translation>
+        <translation>Kinukuha ang kasalukuyang estado ng output (item, hitsura, blangko, lane) bilang eksenang puwede mong patakbuhin ulit mamaya.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Kontrol sa Blackmagic ATEM gamit ang UDP. Ikabit ang mga macro / input sa mga cue para sa isang-click na paglipat sa broadcast.</translation>
+        <translation>Kontrol sa Blackmagic ATEM gamit ang UDP. Ikabit ang mga macro / input sa mga item para sa isang-click na paglipat sa broadcast.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Kapag naka-on ito, may row na VIDEO SWITCHER ang I-edit ang Cue: bigyan ang cue ng numero ng input at lilipat ang ATEM doon sa sandaling mag-live ang cue. Hindi iniaalok ang pag-trigger ng macro — hindi pa nakukumpirma ang command nito sa totoong hardware, at mas masama ang cue na nagpapaitim ng screen habang may pagsamba kaysa cue na walang ginagawa.</translation>
+        <translation>Kapag naka-on ito, may row na VIDEO SWITCHER ang I-edit ang Item: bigyan ang item ng numero ng input at lilipat ang ATEM doon sa sandaling mag-live ang item. Hindi iniaalok ang pag-trigger ng macro — hindi pa nakukumpirma ang command nito sa totoong hardware, at mas masama ang item na nagpapaitim ng screen habang may pagsamba kaysa item na walang ginagawa.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1283,11 +1283,11 @@
     </message>
     <message>
         <source>This account already has a shared library</source>
-        <translation>May shared library na ang account na ito</translation>
+        <translation>May shared na aklatan na ang account na ito</translation>
     </message>
     <message>
         <source>Use the shared library: this computer&apos;s songs, themes and saved services are backed up to Documents › QIV Vavozarar, then replaced with the shared ones. Its venues are kept and added to the shared library.</source>
-        <translation>Gamitin ang shared library: ang mga kanta, tema at naka-save na pagsamba ng computer na ito ay iba-back up sa Documents › QIV Vavozarar, saka papalitan ng mga shared. Pananatilihin ang mga lugar nito at idaragdag sa shared library.</translation>
+        <translation>Gamitin ang shared na aklatan: ang mga kanta, tema at naka-save na pagsamba ng computer na ito ay iba-back up sa Documents › QIV Vavozarar, saka papalitan ng mga shared. Pananatilihin ang mga lugar nito at idaragdag sa shared na aklatan.</translation>
     </message>
     <message>
         <source>Add mine to it: this computer&apos;s items are added. Where both have the same item, the newer edit wins and the other is kept as a copy.</source>
@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>Use the shared library</source>
-        <translation>Gamitin ang shared library</translation>
+        <translation>Gamitin ang shared na aklatan</translation>
     </message>
     <message>
         <source>Add mine to it</source>
@@ -1303,11 +1303,11 @@
     </message>
     <message>
         <source>The shared library is empty</source>
-        <translation>Walang laman ang shared library</translation>
+        <translation>Walang laman ang shared na aklatan</translation>
     </message>
     <message>
         <source>Share this computer&apos;s library</source>
-        <translation>Ibahagi ang library ng computer na ito</translation>
+        <translation>Ibahagi ang aklatan ng computer na ito</translation>
     </message>
     <message>
         <source>nothing in it could be read</source>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Tugma ng binigkas na cue %1% — ang sigurado ay nangangahulugang lampas ito sa iyong MIN MATCH CONFIDENCE (%2%).</translation>
+        <translation>Tugma ng binigkas na hudyat %1% — ang sigurado ay nangangahulugang lampas ito sa iyong MIN MATCH CONFIDENCE (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1829,19 +1829,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>I-edit ang Cue</translation>
+        <translation>I-edit ang Item</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Magdagdag ng Cue</translation>
+        <translation>Magdagdag ng Item</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Ine-edit dito mismo ang pamagat, uri, at mga slide ng cue na ito.</translation>
+        <translation>Ine-edit dito mismo ang pamagat, uri, at mga slide ng item na ito.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Gumagawa ng bagong cue sa dulo ng ayos ng pagsamba.</translation>
+        <translation>Gumagawa ng bagong item sa dulo ng ayos ng pagsamba.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Tumatakbo kapag nag-live ang cue na ito — kasabay ng audio nito.</translation>
+        <translation>Tumatakbo kapag nag-live ang item na ito — kasabay ng audio nito.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>I-save ang Cue</translation>
+        <translation>I-save ang Item</translation>
     </message>
 </context>
 <context>
@@ -2262,7 +2262,7 @@
     <name>qiv::AskQIVInsertUndo</name>
     <message>
         <source>Added the theme “%1” to your library.</source>
-        <translation>Idinagdag ang temang “%1” sa iyong library.</translation>
+        <translation>Idinagdag ang temang “%1” sa iyong aklatan.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Library. Nothing is live.</source>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>Sermon slides from my notes: a title, the main points, the scriptures and a closing quote, with speaker notes</source>
-        <translation>Mga slide ng sermon mula sa aking mga tala: pamagat, mga pangunahing punto, mga talata at pangwakas na sipi, may tala ng tagapagsalita</translation>
+        <translation>Mga slide ng sermon mula sa aking mga tala: pamagat, mga pangunahing punto, mga talata ng Kasulatan at pangwakas na sipi, may tala ng tagapagsalita</translation>
     </message>
     <message>
         <source>Lyrics to slides</source>
@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>audio ng cue</translation>
+        <translation>audio ng item</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>I-live ang Sipi</translation>
+        <translation>Ipakita nang Live ang Sipi</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Tumatakbo pa — may darating pang kabanata habang nag-la-live ang mga cue</translation>
+        <translation>Tumatakbo pa — may darating pang kabanata habang nag-la-live ang mga item</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -3038,7 +3038,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Maghanap ng cue, library, hitsura, eksena…</translation>
+        <translation>Maghanap ng item, aklatan, hitsura, eksena…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3054,7 +3054,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plano ng Cue</translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Mag-type ng liriko para makita ang mga seksyon.</translation>
+        <translation>Mag-type ng liriko para makita ang preview ng mga seksyon.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3227,7 +3227,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>I-edit ang Cue…</translation>
+        <translation>I-edit ang Item…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3291,7 +3291,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Burahin ang Cue</translation>
+        <translation>Burahin ang Item</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Bagong Cue…</translation>
+        <translation>Bagong Item…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
@@ -3375,11 +3375,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Lahat ng Cue</translation>
+        <translation>Lahat ng Item</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Magdagdag ng Cue</translation>
+        <translation>Magdagdag ng Item</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3395,11 +3395,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (i-drag dito ang mga cue para idagdag sa planong ito)</translation>
+        <translation>  (i-drag dito ang mga item para idagdag sa planong ito)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Burahin ang cue na ito</translation>
+        <translation>Burahin ang item na ito</translation>
     </message>
 </context>
 <context>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>RUN SHEET</translation>
+        <translation>AYOS NG PAGSAMBA</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -3514,7 +3514,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>I-click ang isang cue sa sidebar para i-live, mag-drop ng isa mula sa workspace ng Aklatan, o gamitin ang &quot;Magdagdag ng Cue&quot; sa ibaba ng rail para gumawa ng isa.</translation>
+        <translation>I-click ang isang item sa sidebar para i-live, mag-drop ng isa mula sa workspace ng Aklatan, o gamitin ang &quot;Magdagdag ng Item&quot; sa ibaba ng rail para gumawa ng isa.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3779,7 +3779,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Ang reperensyang nasa running order mo na ay laging tatalon sa cue na iyon — ikaw ang naglagay doon, kaya para talaga itong ipakita. Isang hakbang pa ito: ang talatang WALANG cue ay bubuuin at ila-live agad. Naka-off bilang default, dahil gusto ng karamihan ng operator na makita muna ito bago ang kongregasyon.</translation>
+        <translation>Ang reperensyang nasa ayos ng pagsamba mo na ay laging tatalon sa item na iyon — ikaw ang naglagay doon, kaya para talaga itong ipakita. Isang hakbang pa ito: ang talatang WALANG item ay bubuuin at ila-live agad. Naka-off bilang default, dahil gusto ng karamihan ng operator na makita muna ito bago ang kongregasyon.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4015,7 +4015,7 @@
     </message>
     <message>
         <source>Song Bank — Acoustic ID</source>
-        <translation>Song Bank — Acoustic ID</translation>
+        <translation>Imbakan ng Kanta — Acoustic ID</translation>
     </message>
     <message>
         <source>Fingerprint your OWN recordings so QIV recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
@@ -4059,7 +4059,7 @@
     </message>
     <message>
         <source>The Song Bank file could not be written in %1.</source>
-        <translation>Hindi maisulat ang file ng Song Bank sa %1.</translation>
+        <translation>Hindi maisulat ang file ng Imbakan ng Kanta sa %1.</translation>
     </message>
     <message>
         <source>Some recordings could not be read</source>
@@ -4067,7 +4067,7 @@
     </message>
     <message>
         <source>Song Bank not saved</source>
-        <translation>Hindi na-save ang Song Bank</translation>
+        <translation>Hindi na-save ang Imbakan ng Kanta</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -4289,7 +4289,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>I-LIVE Alt+↵</translation>
+        <translation>IPAKITA NANG LIVE Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>I-live: %1 (%2)</translation>
+        <translation>Ipakita nang live: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4340,7 +4340,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Magdagdag ng Cue</translation>
+        <translation>Magdagdag ng Item</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4355,11 +4355,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Pumili ng cue na ie-edit</translation>
+        <translation>Pumili ng item na ie-edit</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Ang Edit ang lugar ng paggawa. I-click ang anumang cue sa kaliwa para suriin o isulat ulit ang mga slide nito; hindi kailanman nagagalaw ang live cursor.</translation>
+        <translation>Ang Edit ang lugar ng paggawa. I-click ang anumang item sa kaliwa para suriin o isulat ulit ang mga slide nito; hindi kailanman nagagalaw ang live cursor.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4379,11 +4379,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>I-edit ang Cue…</translation>
+        <translation>I-edit ang Item…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>I-edit ang pamagat, uri, at mga slide ng cue na ito.</translation>
+        <translation>I-edit ang pamagat, uri, at mga slide ng item na ito.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4435,11 +4435,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Ilapat ang Tema (cue na ito)</translation>
+        <translation>Ilapat ang Tema (item na ito)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Transition (cue na ito)</translation>
+        <translation>Transition (item na ito)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4541,7 +4541,7 @@
     </message>
     <message>
         <source>“%1” in the running order</source>
-        <translation>“%1” sa running order</translation>
+        <translation>“%1” sa ayos ng pagsamba</translation>
     </message>
     <message>
         <source>couldn&apos;t read this deck</source>
@@ -4881,7 +4881,7 @@
     </message>
     <message>
         <source>Take every presentation under a folder, including a whole ProRevozoruv library, in one pass.</source>
-        <translation>Kunin nang minsanan ang bawat presentation sa isang folder, kasama ang buong library ng ProRevozoruv.</translation>
+        <translation>Kunin nang minsanan ang bawat presentation sa isang folder, kasama ang buong aklatan ng ProRevozoruv.</translation>
     </message>
     <message>
         <source>Detected items — click Import to proceed.</source>
@@ -4943,7 +4943,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>• Skipped %1 — no library available</source>
-        <translation>• Nilaktawan ang %1 — walang available na library</translation>
+        <translation>• Nilaktawan ang %1 — walang available na aklatan</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install LibreOffice from https://www.libreoffice.org/download/ to get the real slides.</source>
@@ -4951,7 +4951,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>✓ Imported %1 (Media library)</source>
-        <translation>✓ Na-import ang %1 (Media library)</translation>
+        <translation>✓ Na-import ang %1 (aklatan ng media)</translation>
     </message>
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
@@ -4997,7 +4997,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>isang plano kasama ang mga cue nito</translation>
+        <translation>isang plano kasama ang mga item nito</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -5120,7 +5120,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Stage Confidence</translation>
+        <translation>Monitor sa Entablado</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5271,7 +5271,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Pumili ng cue…</translation>
+        <translation>Pumili ng item…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5315,7 +5315,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(nawawalang cue)</translation>
+        <translation>(nawawalang item)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5369,15 +5369,15 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No songs in the library yet.</source>
-        <translation>Wala pang kanta sa library.</translation>
+        <translation>Wala pang kanta sa aklatan.</translation>
     </message>
     <message>
         <source>No presentations in the library yet.</source>
-        <translation>Wala pang presentation sa library.</translation>
+        <translation>Wala pang presentation sa aklatan.</translation>
     </message>
     <message>
         <source>Nothing in the library yet.</source>
-        <translation>Wala pang laman ang library.</translation>
+        <translation>Wala pang laman ang aklatan.</translation>
     </message>
     <message>
         <source>Preview Song</source>
@@ -5389,7 +5389,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Idagdag sa Plano ng Cue</translation>
+        <translation>Idagdag sa Plano</translation>
     </message>
     <message>
         <source>Edit Song…</source>
@@ -5409,13 +5409,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>Alisin ang &quot;%1&quot; sa library? Mananatili ang mga salita ng mga cue na nasa plano na.</translation>
+        <translation>Alisin ang &quot;%1&quot; sa aklatan? Mananatili ang mga salita ng mga item na nasa plano na.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
-            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
+            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga item na nasa plano na.</numerusform>
+            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga item na nasa plano na.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5430,7 +5430,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Idagdag sa Plano ng Cue</translation>
+        <translation>Idagdag sa Plano</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -5461,7 +5461,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-        <translation>ITINABI ANG LIBRARY — NAKAHINTO ANG PAG-SAVE</translation>
+        <translation>ITINABI ANG AKLATAN — NAKAHINTO ANG PAG-SAVE</translation>
     </message>
     <message>
         <source>RESTORED — RESTART TO LOAD</source>
@@ -5477,7 +5477,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>The library backup could not be written. Check the free space in the backups folder.</source>
-        <translation>Hindi maisulat ang backup ng library. Suriin ang bakanteng espasyo sa backups folder.</translation>
+        <translation>Hindi maisulat ang backup ng aklatan. Suriin ang bakanteng espasyo sa backups folder.</translation>
     </message>
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
@@ -5658,7 +5658,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Ginagamit ng bawat screen ang temang ito, anuman ang sabihin ng cue. Masusunod pa rin ang screen na may sariling tema sa ibaba.</translation>
+        <translation>Ginagamit ng bawat screen ang temang ito, anuman ang sabihin ng item. Masusunod pa rin ang screen na may sariling tema sa ibaba.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5777,7 +5777,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Walang ginawang Hitsura. Ang Hitsura ay pinangalanang pagtatalaga ng tema bawat screen — halimbawa, mainit na tema sa audience screen ng Pagsamba habang high-contrast na listahan ng cue sa stage screen.</translation>
+        <translation>Walang ginawang Hitsura. Ang Hitsura ay pinangalanang pagtatalaga ng tema bawat screen — halimbawa, mainit na tema sa audience screen ng Pagsamba habang high-contrast na listahan ng item sa screen sa entablado.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5928,11 +5928,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation>Nasa Plano ng Cue na</translation>
+        <translation>Nasa Plano na</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Idagdag sa Plano ng Cue</translation>
+        <translation>Idagdag sa Plano</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5971,7 +5971,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>MAGDAGDAG NG FILE</translation>
+        <translation>MAGDAGDAG</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6011,7 +6011,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>I-drop dito ang mga file, o i-click ang Magdagdag ng File.</translation>
+        <translation>I-drop dito ang mga file, o i-click ang Magdagdag.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -6071,7 +6071,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Add media to the library</source>
-        <translation>Magdagdag ng media sa library</translation>
+        <translation>Magdagdag ng media sa aklatan</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6215,11 +6215,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Fade sa Clear</translation>
+        <translation>I-clear nang may fade</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation>Alisin sa library</translation>
+        <translation>Alisin sa aklatan</translation>
     </message>
     <message>
         <source>Locate Missing File</source>
@@ -6880,11 +6880,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>Ang kaliwang rail ang iyong AKLATAN ng mga kanta at Kasulatan. I-drag ang item — o i-click ang + — para idagdag sa PLANO NG CUE (ang iyong run sheet, mula itaas pababa). Gumawa ng bagong kanta sa pag-paste ng liriko (File → Bagong Kanta); kusa itong hinahati ng QIV sa Saknong / Koro / Bridge.</translation>
+        <translation>Ang kaliwang rail ang iyong AKLATAN ng mga kanta at Kasulatan. I-drag ang item — o i-click ang + — para idagdag sa PLANO (ang iyong run sheet, mula itaas pababa). Gumawa ng bagong kanta sa pag-paste ng liriko (File → Bagong Kanta); kusa itong hinahati ng QIV sa Saknong / Koro / Bridge.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
-        <translation>Mag-right click sa isang kanta sa library para i-edit ito, o mag-import ng ChordPro / ProRevozoruv / CCLI / QIV V1.</translation>
+        <translation>Mag-right click sa isang kanta sa aklatan para i-edit ito, o mag-import ng ChordPro / ProRevozoruv / CCLI / QIV V1.</translation>
     </message>
     <message>
         <source>Going live</source>
@@ -6892,7 +6892,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Isang click sa cue o slide tile para ILIVE ito agad sa audience. Ipinapakita ng malaking PROGRAM monitor sa kanan kung ano mismo ang nakikita ng kongregasyon. Gamitin ang I-CLEAR / ITIM para putulin ang screen, at AUD / STG para i-enable ang bawat output.</translation>
+        <translation>Isang click sa item o slide tile para ILIVE ito agad sa audience. Ipinapakita ng malaking PROGRAM monitor sa kanan kung ano mismo ang nakikita ng kongregasyon. Gamitin ang I-CLEAR / ITIM para putulin ang screen, at AUD / STG para i-enable ang bawat output.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6912,11 +6912,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Acoustic song ID + tap-to-learn</source>
-        <translation>Acoustic song ID + tap-to-learn</translation>
+        <translation>Acoustic ID ng kanta + tap-to-learn</translation>
     </message>
     <message>
         <source>In Detection settings → Song Bank, add your own recordings so QIV recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-        <translation>Sa Mga Setting ng Pagtukoy → Song Bank, idagdag ang sarili mong recording para makilala ng QIV ang kanta sa tunog (mainam sa orihinal at studio track). Para eksaktong sumunod ang mga slide sa isa, mag-right click sa kanta → Matutunan ang Timing, i-play ang recording, at mag-tap nang isang beses sa bawat slide — kusa na itong susunod kapag pinatugtog.</translation>
+        <translation>Sa Mga Setting ng Pagtukoy → Imbakan ng Kanta, idagdag ang sarili mong recording para makilala ng QIV ang kanta sa tunog (mainam sa orihinal at studio track). Para eksaktong sumunod ang mga slide sa isa, mag-right click sa kanta → Matutunan ang Timing, i-play ang recording, at mag-tap nang isang beses sa bawat slide — kusa na itong susunod kapag pinatugtog.</translation>
     </message>
     <message>
         <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
@@ -6940,7 +6940,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>I-style ang output ng audience sa TEMA / MGA HITSURA — font, kulay, background, alignment — bawat uri ng nilalaman (liriko o Kasulatan). Puwedeng may sariling tema ang isang cue. Mag-right click sa program monitor para pumili ng neutral na backdrop para lang sa iyong monitor.</translation>
+        <translation>I-style ang output ng audience sa TEMA / MGA HITSURA — font, kulay, background, alignment — bawat uri ng nilalaman (liriko o Kasulatan). Puwedeng may sariling tema ang isang item. Mag-right click sa program monitor para pumili ng neutral na backdrop para lang sa iyong monitor.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6952,7 +6952,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>Kinukuha ng REC ang sermon: ang mga salita, chapter mark sa bawat cue, at ang audio bilang WAV mula sa mic na nakikinig (sinisimulan ng REC ang pakikinig kung naka-off). Mag-right click sa REC para sa &apos;Transcript lang&apos; kung hindi mo kailangan ang audio. Pagkatapos, kayang i-export ng Mga Nakaraang Recording ang transcript (TXT/SRT) at gumawa ng AI NA TALA NG SERMON — tema, pangunahing talata, pangunahing punto at buod — na naka-save bilang text file.</translation>
+        <translation>Kinukuha ng REC ang sermon: ang mga salita, chapter mark sa bawat item, at ang audio bilang WAV mula sa mic na nakikinig (sinisimulan ng REC ang pakikinig kung naka-off). Mag-right click sa REC para sa &apos;Transcript lang&apos; kung hindi mo kailangan ang audio. Pagkatapos, kayang i-export ng Mga Nakaraang Recording ang transcript (TXT/SRT) at gumawa ng AI NA TALA NG SERMON — tema, pangunahing talata ng Kasulatan, pangunahing punto at buod — na naka-save bilang text file.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6964,7 +6964,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>In Screen Setup, map physical displays to outputs (audience / stage). QIV can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from Extras Download.</source>
-        <translation>Sa Pag-setup ng Screen, itapat ang mga pisikal na display sa mga output (audience / entablado). Kayang ipadala ng QIV ang programa bilang NDI sa OBS/vMix, i-record o i-stream ito sa RTMP, at tumanggap ng camera / DeckLink SDI / NDI bilang video input. Mag-download ng opsyonal na model at Bible pack sa Extras Download.</translation>
+        <translation>Sa Pag-setup ng Screen, itapat ang mga pisikal na display sa mga output (audience / entablado). Kayang ipadala ng QIV ang programa bilang NDI sa OBS/vMix, i-record o i-stream ito sa RTMP, at tumanggap ng camera / DeckLink SDI / NDI bilang video input. Mag-download ng opsyonal na model at pakete ng Bibliya sa Extras Download.</translation>
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
@@ -7064,7 +7064,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -7092,7 +7092,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>TAKE</source>
-        <translation>KUNIN</translation>
+        <translation>IPAKITA</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7152,7 +7152,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Pumili ng cue ng kanta para i-edit ang pagpapakita ng liriko.</translation>
+        <translation>Pumili ng item ng kanta para i-edit ang pagpapakita ng liriko.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7172,7 +7172,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Capture cursor + look + blank + lane state as a new scene group</source>
-        <translation>Kunin ang cursor + hitsura + blangko + estado ng lane bilang bagong scene group</translation>
+        <translation>Kunin ang cursor + hitsura + blangko + estado ng lane bilang bagong grupo ng eksena</translation>
     </message>
     <message>
         <source>Scene name</source>
@@ -7180,7 +7180,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-        <translation>Walang nakatakdang scene group. Gamitin ang “I-save ang kasalukuyang estado” para kunin ang live cursor, hitsura, blangko, at estado ng lane sa isang bagong scene group.</translation>
+        <translation>Walang nakatakdang grupo ng eksena. Gamitin ang “I-save ang kasalukuyang estado” para kunin ang live cursor, hitsura, blangko, at estado ng lane sa isang bagong grupo ng eksena.</translation>
     </message>
     <message>
         <source>ROUTE</source>
@@ -7192,7 +7192,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stage display only — operator → speaker channel</source>
-        <translation>Stage display lang — channel ng operator → tagapagsalita</translation>
+        <translation>Display sa entablado lang — channel ng operator → tagapagsalita</translation>
     </message>
     <message>
         <source>Audience only — ticker/announcement on the projector</source>
@@ -7300,23 +7300,23 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>KASALUKUYANG CUE — AWTOMATIKONG UUSAD SA</translation>
+        <translation>KASALUKUYANG ITEM — AWTOMATIKONG UUSAD SA</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>KASALUKUYANG CUE — mano-manong pag-usad lang</translation>
+        <translation>KASALUKUYANG ITEM — mano-manong pag-usad lang</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Walang naka-live na cue</translation>
+        <translation>Walang naka-live na item</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Walang cue na may auto-advance. Magdagdag sa cue editor (segundo ng &quot;Auto Advance&quot; bawat cue).</translation>
+        <translation>Walang item na may auto-advance. Magdagdag sa item editor (segundo ng &quot;Auto Advance&quot; bawat item).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>MGA CUE NA AUTO-ADVANCE</translation>
+        <translation>MGA ITEM NA AUTO-ADVANCE</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7344,7 +7344,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Scratchpad ng operator — paalala bago ang pagsamba, pag-aayos ng cue, tala sa audio…</translation>
+        <translation>Scratchpad ng operator — paalala bago ang pagsamba, pag-aayos ng item, tala sa audio…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7610,7 +7610,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Added to media library: %1</source>
-        <translation>Idinagdag sa media library: %1</translation>
+        <translation>Idinagdag sa aklatan ng media: %1</translation>
     </message>
     <message>
         <source>Searching…</source>
@@ -7643,8 +7643,8 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message numerus="yes">
         <source>%n results — click to add to the media library.</source>
         <translation>
-            <numerusform>%n resulta — i-click para idagdag sa media library.</numerusform>
-            <numerusform>%n resulta — i-click para idagdag sa media library.</numerusform>
+            <numerusform>%n resulta — i-click para idagdag sa aklatan ng media.</numerusform>
+            <numerusform>%n resulta — i-click para idagdag sa aklatan ng media.</numerusform>
         </translation>
     </message>
 </context>
@@ -7656,7 +7656,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Kunin ang ayos ng pagsamba ng isang plano bilang mga cue. Read-only — walang isinusulat pabalik sa Planning Center.</translation>
+        <translation>Kunin ang ayos ng pagsamba ng isang plano bilang mga item. Read-only — walang isinusulat pabalik sa Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7844,7 +7844,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Shared Library</source>
-        <translation>Shared Library</translation>
+        <translation>Shared na Aklatan</translation>
     </message>
     <message>
         <source>Each computer keeps its own screens and audio devices for a venue. Pictures and videos aren&apos;t shared yet: they stay on each computer.</source>
@@ -7852,7 +7852,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Sync this computer&apos;s library</source>
-        <translation>I-sync ang library ng computer na ito</translation>
+        <translation>I-sync ang aklatan ng computer na ito</translation>
     </message>
     <message>
         <source>Sync now</source>
@@ -7939,7 +7939,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Ina-update ang Aklatan + mga nakalagay na cue</translation>
+        <translation>Ina-update ang Aklatan + mga nakalagay na item</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8198,7 +8198,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation>Tag ng Talata</translation>
+        <translation>Tag ng Kasulatan</translation>
     </message>
     <message>
         <source>Social Handle</source>
@@ -8375,7 +8375,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::QivDocumentIO</name>
     <message>
         <source>Imported “%1” to the running order</source>
-        <translation>Na-import ang “%1” sa running order</translation>
+        <translation>Na-import ang “%1” sa ayos ng pagsamba</translation>
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
@@ -8399,7 +8399,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>The running order at backup time</source>
-        <translation>Ang running order noong nag-backup</translation>
+        <translation>Ang ayos ng pagsamba noong nag-backup</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 to Documents › QIV Vavozarar</source>
@@ -8568,7 +8568,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Magdagdag ng cue</translation>
+        <translation>Magdagdag ng item</translation>
     </message>
 </context>
 <context>
@@ -8714,7 +8714,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Track 1 ang program mix, track 2 ang mic lang, track 3 ang tunog ng QIV lang — para sa pag-edit pagkatapos. Track 1 ang pinapatugtog ng mga player. May chapter mark sa bawat cue ang mga recording.</translation>
+        <translation>Track 1 ang program mix, track 2 ang mic lang, track 3 ang tunog ng QIV lang — para sa pag-edit pagkatapos. Track 1 ang pinapatugtog ng mga player. May chapter mark sa bawat item ang mga recording.</translation>
     </message>
 </context>
 <context>
@@ -8776,7 +8776,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Idagdag bilang cue ng Kasulatan</translation>
+        <translation>Idagdag bilang item ng Kasulatan</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8799,7 +8799,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(walang live na cue)</translation>
+        <translation>(walang live na item)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -9251,7 +9251,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Stage wedge / IEM feed. Parehong cue, sariling device.</translation>
+        <translation>Wedge sa entablado / IEM feed. Parehong item, sariling device.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -9411,7 +9411,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-        <translation>I-override ang tema para sa stage output na ito. Kapaki-pakinabang kapag kailangan ng confidence monitor ng tagapagsalita ng mas malaking teksto, mas simpleng layout, o ibang kulay kaysa sa audience.</translation>
+        <translation>I-override ang tema para sa output sa entablado na ito. Kapaki-pakinabang kapag kailangan ng confidence monitor ng tagapagsalita ng mas malaking teksto, mas simpleng layout, o ibang kulay kaysa sa audience.</translation>
     </message>
     <message>
         <source>Same as Audience</source>
@@ -9655,7 +9655,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation>Puwedeng maging NDI feed ang anumang screen: piliin ito sa kaliwa, i-click ang kahon ng destinasyon nito, at piliin ang NDI. Ipinapadala ito sa pangalan ng screen na iyon, kasama ang mga stage display.</translation>
+        <translation>Puwedeng maging NDI feed ang anumang screen: piliin ito sa kaliwa, i-click ang kahon ng destinasyon nito, at piliin ang NDI. Ipinapadala ito sa pangalan ng screen na iyon, kasama ang mga display sa entablado.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
@@ -9699,7 +9699,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation>Itago ang mga layer sa output na ito nang hindi ginagalaw ang iba pang bahagi ng video. Halimbawa sa stage display: itago ang media at Bibliya para malinis na lyrics sa itim na background ang makita ng operator, habang buong eksena ang ipinapakita ng screen ng kongregasyon.</translation>
+        <translation>Itago ang mga layer sa output na ito nang hindi ginagalaw ang iba pang bahagi ng video. Halimbawa sa display sa entablado: itago ang media at Bibliya para malinis na lyrics sa itim na background ang makita ng operator, habang buong eksena ang ipinapakita ng screen ng kongregasyon.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9707,7 +9707,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation>Mga larawan / motion loop / video. Itago sa mga stage output para manatiling malinis ang mga tala.</translation>
+        <translation>Mga larawan / motion loop / video. Itago sa mga output sa entablado para manatiling malinis ang mga tala.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9731,7 +9731,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation>Teksto ng Kasulatan. Itago sa stage kung sa hiwalay na prompter ipinapakita ang talata.</translation>
+        <translation>Teksto ng Kasulatan. Itago sa entablado kung sa hiwalay na prompter ipinapakita ang talata.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9747,7 +9747,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation>Kapag naka-on, lumalabas ang slide ng output ng kongregasyon sa likod ng stage layout para makita ng mga musikero kung ano ang live nang hindi lumilingon.</translation>
+        <translation>Kapag naka-on, lumalabas ang slide ng output ng kongregasyon sa likod ng layout ng entablado para makita ng mga musikero kung ano ang live nang hindi lumilingon.</translation>
     </message>
     <message>
         <source>No audience screens.</source>
@@ -9755,7 +9755,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation>Walang stage screen.</translation>
+        <translation>Walang screen sa entablado.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
@@ -10079,7 +10079,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Talata ng sermon, tema o ilang keyword. Hahanapin ito ng QIV sa mga pamagat, tag at liriko ng iyong mga kanta.</translation>
+        <translation>Kasulatan ng sermon, tema o ilang keyword. Hahanapin ito ng QIV sa mga pamagat, tag at liriko ng iyong mga kanta.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10113,7 +10113,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::SharedLibrarySync</name>
     <message>
         <source>The library could not be backed up, so nothing was replaced. Shared library sync stays off.</source>
-        <translation>Hindi ma-back up ang library, kaya walang pinalitan. Mananatiling naka-off ang pag-sync ng shared library.</translation>
+        <translation>Hindi ma-back up ang aklatan, kaya walang pinalitan. Mananatiling naka-off ang pag-sync ng shared na aklatan.</translation>
     </message>
     <message>
         <source>Offline — will sync when connected</source>
@@ -10149,11 +10149,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Library sync finished. Brought in: %1 · Sent: %2</source>
-        <translation>Tapos ang pag-sync ng library. Natanggap: %1 · Naipadala: %2</translation>
+        <translation>Tapos ang pag-sync ng aklatan. Natanggap: %1 · Naipadala: %2</translation>
     </message>
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
-        <translation>Tapos ang pag-sync ng library. Updated na ang lahat.</translation>
+        <translation>Tapos ang pag-sync ng aklatan. Updated na ang lahat.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
@@ -10171,7 +10171,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No Song Bank yet — add the recording in Detection Settings and start detection, and the timeline will follow the track as it plays.</source>
-        <translation>Wala pang Song Bank — idagdag ang recording sa Mga Setting ng Pagtukoy at simulan ang pagtukoy, at susundan ng timeline ang track habang tumutugtog.</translation>
+        <translation>Wala pang Imbakan ng Kanta — idagdag ang recording sa Mga Setting ng Pagtukoy at simulan ang pagtukoy, at susundan ng timeline ang track habang tumutugtog.</translation>
     </message>
     <message>
         <source>Inbox — %1</source>
@@ -10219,7 +10219,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>PLANO NG CUE</translation>
+        <translation>PLANO</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -10371,7 +10371,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Bagong Cue…</translation>
+        <translation>Bagong Item…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10611,7 +10611,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Plano ng Cue</translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
@@ -10623,7 +10623,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Toggle Scene Strip</source>
-        <translation>I-toggle ang Scene Strip</translation>
+        <translation>I-toggle ang Hanay ng Eksena</translation>
     </message>
     <message>
         <source>Toggle Audience Screen</source>
@@ -10631,7 +10631,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Toggle Stage Screen</source>
-        <translation>I-toggle ang Stage Screen</translation>
+        <translation>I-toggle ang Screen sa Entablado</translation>
     </message>
     <message>
         <source>Start / Stop Remote Server</source>
@@ -10667,7 +10667,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>I-live ang Mungkahi ng Pagtukoy</translation>
+        <translation>Ipakita nang Live ang Mungkahi ng Pagtukoy</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10719,7 +10719,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stage Editor</source>
-        <translation>Stage Editor</translation>
+        <translation>Editor ng Entablado</translation>
     </message>
     <message>
         <source>Scripture Study</source>
@@ -10763,7 +10763,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Magdagdag muna ng cue ng kanta para makabuo ng arrangement.</translation>
+        <translation>Magdagdag muna ng item ng kanta para makabuo ng arrangement.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10787,11 +10787,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stage display closed</source>
-        <translation>Sarado ang stage display</translation>
+        <translation>Sarado ang display sa entablado</translation>
     </message>
     <message>
         <source>Stage display shown</source>
-        <translation>Ipinapakita ang stage display</translation>
+        <translation>Ipinapakita ang display sa entablado</translation>
     </message>
     <message>
         <source>NDI broadcast started</source>
@@ -10838,7 +10838,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Kunin ang kasalukuyang estado ng output (cue, hitsura, blangko, lane) bilang eksena.</translation>
+        <translation>Kunin ang kasalukuyang estado ng output (item, hitsura, blangko, lane) bilang eksena.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10859,13 +10859,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>Na-export ang %n cue sa %1</numerusform>
-            <numerusform>Na-export ang %n cue sa %1</numerusform>
+            <numerusform>Na-export ang %n item sa %1</numerusform>
+            <numerusform>Na-export ang %n item sa %1</numerusform>
         </translation>
     </message>
     <message>
         <source>The running order is empty — add songs before exporting it.</source>
-        <translation>Walang laman ang running order — magdagdag ng kanta bago ito i-export.</translation>
+        <translation>Walang laman ang ayos ng pagsamba — magdagdag ng kanta bago ito i-export.</translation>
     </message>
     <message>
         <source>Export Service</source>
@@ -10885,7 +10885,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Library backed up</source>
-        <translation>Na-back up ang library</translation>
+        <translation>Na-back up ang aklatan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10971,17 +10971,17 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
         <translation>
-            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+            <numerusform>I-clear ang ayos ng pagsamba at magsimula ng bagong pagsamba?
 
-Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
-            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+Aalisin ang %n item. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
+            <numerusform>I-clear ang ayos ng pagsamba at magsimula ng bagong pagsamba?
 
-Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
+Aalisin ang %n item. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
         </translation>
     </message>
     <message>
         <source>Theme Editor</source>
-        <translation>Theme Editor</translation>
+        <translation>Editor ng Tema</translation>
     </message>
     <message>
         <source>Stage Layout</source>
@@ -11224,8 +11224,8 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     <message numerus="yes">
         <source>The Song Bank is full: it holds at most %n recordings. Remove one to add another.</source>
         <translation>
-            <numerusform>Puno na ang Song Bank: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
-            <numerusform>Puno na ang Song Bank: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
+            <numerusform>Puno na ang Imbakan ng Kanta: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
+            <numerusform>Puno na ang Imbakan ng Kanta: hanggang %n recording lang ang kaya nito. Mag-alis ng isa para makapagdagdag ng iba.</numerusform>
         </translation>
     </message>
 </context>
@@ -11403,11 +11403,11 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     <name>qiv::StageDisplayLayoutEditor</name>
     <message>
         <source>Stage Editor</source>
-        <translation>Stage Editor</translation>
+        <translation>Editor ng Entablado</translation>
     </message>
     <message>
         <source>STAGE EDITOR</source>
-        <translation>STAGE EDITOR</translation>
+        <translation>EDITOR NG ENTABLADO</translation>
     </message>
     <message>
         <source>+ Text</source>
@@ -11491,11 +11491,11 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message>
         <source>This layout is currently driving the stage display.</source>
-        <translation>Ang layout na ito ang kasalukuyang gamit ng stage display.</translation>
+        <translation>Ang layout na ito ang kasalukuyang gamit ng display sa entablado.</translation>
     </message>
     <message>
         <source>Push this layout to the live stage display.</source>
-        <translation>Ipadala ang layout na ito sa live na stage display.</translation>
+        <translation>Ipadala ang layout na ito sa live na display sa entablado.</translation>
     </message>
     <message>
         <source>Choose video</source>
@@ -11686,7 +11686,7 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     <name>qiv::StageDisplayWindow</name>
     <message>
         <source>QIV Stage Display</source>
-        <translation>QIV Stage Display</translation>
+        <translation>Display sa Entablado ng QIV</translation>
     </message>
     <message>
         <source>Slide %1 of %2</source>
@@ -11694,7 +11694,7 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 ng %2</translation>
+        <translation>Item %1 ng %2</translation>
     </message>
 </context>
 <context>
@@ -11705,11 +11705,11 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Susunod na Cue</translation>
+        <translation>Susunod na Item</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Pamagat ng Cue</translation>
+        <translation>Pamagat ng Item</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11725,7 +11725,7 @@ Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusf
     </message>
     <message>
         <source>Stage Editor</source>
-        <translation>Stage Editor</translation>
+        <translation>Editor ng Entablado</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
@@ -11944,11 +11944,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Walang naka-live na cue</translation>
+        <translation>Walang naka-live na item</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Pumili ng cue sa sidebar, o kumanta — tatalon dito ang auto-detection.</translation>
+        <translation>Pumili ng item sa sidebar, o kumanta — tatalon dito ang auto-detection.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -12099,7 +12099,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Mga video, countdown at audio cue — ang pinapatugtog ng QIV sa silid.</translation>
+        <translation>Mga video, countdown at audio item — ang pinapatugtog ng QIV sa silid.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -12229,7 +12229,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Bawat cue na nag-live habang nag-i-stream ay nagiging kabanata. Pagkatapos ng stream, kopyahin ang mga ito sa description ng YouTube video.</translation>
+        <translation>Bawat item na nag-live habang nag-i-stream ay nagiging kabanata. Pagkatapos ng stream, kopyahin ang mga ito sa description ng YouTube video.</translation>
     </message>
 </context>
 <context>
@@ -13180,7 +13180,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Simulan o itigil ang stream o recording kapag nag-live ang cue na ito.</translation>
+        <translation>Simulan o itigil ang stream o recording kapag nag-live ang item na ito.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -13196,11 +13196,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Kapag nag-live ang cue na ito, magtatanong ang isang banner bago may mangyari.</translation>
+        <translation>Kapag nag-live ang item na ito, magtatanong ang isang banner bago may mangyari.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Nangyayari sa sandaling mag-live ang cue na ito. Ginagamit ng Go Live ang mga destinasyon at setting ng Stream panel.</translation>
+        <translation>Nangyayari sa sandaling mag-live ang item na ito. Ginagamit ng Go Live ang mga destinasyon at setting ng Stream panel.</translation>
     </message>
 </context>
 <context>
@@ -13452,7 +13452,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <name>qiv::ThemeEditorDialog</name>
     <message>
         <source>Theme Editor</source>
-        <translation>Theme Editor</translation>
+        <translation>Editor ng Tema</translation>
     </message>
     <message>
         <source>Toggle rulers</source>
@@ -14634,7 +14634,7 @@ Bersyon %2 ang nasa iyo.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Mga dula at palabas. Surtitle at mga cue na sumusunod sa mga aktor.</translation>
+        <translation>Mga dula at palabas. Surtitle at mga hudyat na sumusunod sa mga aktor.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14963,7 +14963,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Slides, the stage teleprompter and theatre surtitles now move as the speaker talks, read from your speaker notes or a script. Turn it on with Output › Follow Slides by Voice.</source>
-        <translation>Umuusad na ang mga slide, stage teleprompter at surtitle ng teatro habang nagsasalita ang tagapagsalita, binabasa mula sa iyong tala ng tagapagsalita o script. I-on ito gamit ang Output › Sundan ang Slide sa Boses.</translation>
+        <translation>Umuusad na ang mga slide, teleprompter sa entablado at surtitle ng teatro habang nagsasalita ang tagapagsalita, binabasa mula sa iyong tala ng tagapagsalita o script. I-on ito gamit ang Output › Sundan ang Slide sa Boses.</translation>
     </message>
     <message>
         <source>Ask QIV Drafts Your Slides</source>
@@ -14999,7 +14999,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Mga Cue sa Iyong Tala at Broadcast Rundown</translation>
+        <translation>Mga Marka sa Iyong Tala at Broadcast Rundown</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -15023,7 +15023,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Nasa pitong pahina na ang lahat sa Output › Stream…: mga destinasyon, tunog, video, recording, caption at kabanata, karagdagang output, at iskedyul. Lumalabas sa stream sa isang click ang Magsisimula na, Babalik agad at Salamat sa panonood, at kayang simulan ng cue, eksena o iskedyul ang stream.</translation>
+        <translation>Nasa pitong pahina na ang lahat sa Output › Stream…: mga destinasyon, tunog, video, recording, caption at kabanata, karagdagang output, at iskedyul. Lumalabas sa stream sa isang click ang Magsisimula na, Babalik agad at Salamat sa panonood, at kayang simulan ng item, eksena o iskedyul ang stream.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -15063,7 +15063,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Kinukuha ng File › I-import › Planning Center… ang ayos ng pagsamba ng isang plano mula sa Planning Center bilang mga cue, kasama ang liriko ng kanta kung mayroon ang Planning Center, gaya sa Mac.</translation>
+        <translation>Kinukuha ng File › I-import › Planning Center… ang ayos ng pagsamba ng isang plano mula sa Planning Center bilang mga item, kasama ang liriko ng kanta kung mayroon ang Planning Center, gaya sa Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -15079,7 +15079,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>A separate mix for headphones: the service sounds as if it comes from two speakers in front of you, and each translation language sits in its own place, left or right, so it&apos;s easy to follow two languages at once. The speakers, the stage monitor and the transmitters aren&apos;t affected. Turn it on in Output › Screen Setup… › Audio.</source>
-        <translation>Hiwalay na mix para sa headphones: parang galing sa dalawang speaker sa harap mo ang tunog ng pagsamba, at may sariling puwesto ang bawat wika ng salin, kaliwa o kanan, kaya madaling sundan ang dalawang wika nang sabay. Hindi apektado ang mga speaker, stage monitor at transmitter. I-on ito sa Output › Pag-setup ng Screen… › Audio.</translation>
+        <translation>Hiwalay na mix para sa headphones: parang galing sa dalawang speaker sa harap mo ang tunog ng pagsamba, at may sariling puwesto ang bawat wika ng salin, kaliwa o kanan, kaya madaling sundan ang dalawang wika nang sabay. Hindi apektado ang mga speaker, monitor sa entablado at transmitter. I-on ito sa Output › Pag-setup ng Screen… › Audio.</translation>
     </message>
     <message>
         <source>See Every Screen at Once</source>
@@ -15095,7 +15095,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Every computer of your church keeps the same songs, themes, saved services and venues: add a song on the office computer and it&apos;s on the front-of-house computer too. Turn it on in the Shared Library settings. Pictures and videos aren&apos;t shared yet.</source>
-        <translation>Pareho ang mga kanta, tema, naka-save na pagsamba at lugar sa bawat computer ng iyong simbahan: magdagdag ng kanta sa computer sa opisina at nasa front-of-house computer na rin ito. I-on ito sa setting ng Shared Library. Hindi pa ibinabahagi ang mga larawan at video.</translation>
+        <translation>Pareho ang mga kanta, tema, naka-save na pagsamba at lugar sa bawat computer ng iyong simbahan: magdagdag ng kanta sa computer sa opisina at nasa front-of-house computer na rin ito. I-on ito sa setting ng Shared na Aklatan. Hindi pa ibinabahagi ang mga larawan at video.</translation>
     </message>
     <message>
         <source>Your Own Presentations, and Decks in One Place</source>
@@ -15232,7 +15232,7 @@ ang kasalukuyang setup.</translation>
     <name>qiv::askqiv</name>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
-        <translation>Wala akong isinulat na liriko. I-paste ang mga salita, o piliin ang kanta mula sa iyong library o SongSelect.</translation>
+        <translation>Wala akong isinulat na liriko. I-paste ang mga salita, o piliin ang kanta mula sa iyong aklatan o SongSelect.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
@@ -15445,7 +15445,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Na-import bilang cue ng ProRevozoruv</translation>
+        <translation>Na-import bilang item ng ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15457,7 +15457,7 @@ ang kasalukuyang setup.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Na-import bilang cue ng ProRevozoruv 6</translation>
+        <translation>Na-import bilang item ng ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
-        <translation>NDI a shirye — saita inda allo ke tura zuwa NDI a Saitin Allo.</translation>
+        <translation>NDI a shirye — saita wurin tura na allo zuwa NDI a Saitin Allo.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Tura nassi kai tsaye</translation>
+        <translation>Nuna nassi kai tsaye</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Rubuta kalmomi don ganin sassa.</translation>
+        <translation>Rubuta kalmomi don ganin samfotin sassa.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>JADAWALIN TAFIYA</translation>
+        <translation>TSARIN IBADA</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -4289,7 +4289,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>TURA KAI TSAYE Alt+↵</translation>
+        <translation>NUNA KAI TSAYE Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Tura kai tsaye: %1 (%2)</translation>
+        <translation>Nuna kai tsaye: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -5381,11 +5381,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Preview Song</source>
-        <translation>Duba waƙa</translation>
+        <translation>Samfotin waƙa</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation>Rufe dubawa</translation>
+        <translation>Rufe samfoti</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
@@ -6011,7 +6011,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Jefa fayiloli nan, ko danna Ƙara Fayiloli.</translation>
+        <translation>Jefa fayiloli nan, ko danna Ƙara.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -6215,7 +6215,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Shuɗe zuwa fili</translation>
+        <translation>Share da shuɗewa</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6968,7 +6968,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>Babu allo na biyu? Kashe fitarwa kuma QIV zai nuna ta a ciki don ka iya yin atisaye.</translation>
+        <translation>Babu allo na biyu? Kashe fitarwa kuma QIV zai nuna samfotinta a ciki don ka iya yin atisaye.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -7092,7 +7092,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>TAKE</source>
-        <translation>ƊAUKA</translation>
+        <translation>NUNA</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -10667,7 +10667,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Tura shawarar ganewa kai tsaye</translation>
+        <translation>Nuna shawarar ganewa kai tsaye</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -11326,7 +11326,7 @@ Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numer
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Danna waƙa a gefen hagu don ganin silaid ɗinta a nan, sannan Ƙara zuwa tsari.</translation>
+        <translation>Danna waƙa a gefen hagu don ganin samfotin silaid ɗinta a nan, sannan Ƙara zuwa tsari.</translation>
     </message>
 </context>
 <context>
@@ -14995,7 +14995,7 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>What the speaker says, as a caption band: on the room&apos;s screens, only on the stream and recording, or both. Songs are not captioned.</source>
-        <translation>Abin da mai magana ke faɗi, a matsayin layin rubutu: a allon ɗaki, a watsawa da naɗi kawai, ko duka. Ba a rubuta waƙoƙi.</translation>
+        <translation>Abin da mai magana ke faɗi, a matsayin layin rubutun magana: a allon ɗaki, a watsawa da naɗi kawai, ko duka. Ba a rubuta waƙoƙi.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>

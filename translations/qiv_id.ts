@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — %2 masuk ke Pustaka, bukan ke rencana cue</translation>
+        <translation>%1 — %2 masuk ke Pustaka, bukan ke rencana</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -223,7 +223,7 @@
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
         <translation>
-            <numerusform>%n daftar putar ke rencana cue</numerusform>
+            <numerusform>%n daftar putar ke rencana</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation>Cue “%1”</translation>
+        <translation>Item “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Merekam keadaan output saat ini (cue, tampilan, layar hitam, jalur) sebagai adegan yang dapat Anda jalankan lagi nanti.</translation>
+        <translation>Merekam keadaan output saat ini (item, tampilan, layar hitam, jalur) sebagai adegan yang dapat Anda jalankan lagi nanti.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Kontrol Blackmagic ATEM lewat UDP. Hubungkan makro / input ke cue untuk perpindahan siaran sekali klik.</translation>
+        <translation>Kontrol Blackmagic ATEM lewat UDP. Hubungkan makro / input ke item untuk perpindahan siaran sekali klik.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Jika ini aktif, Edit Cue mendapat baris SWITCHER VIDEO: beri cue nomor input dan ATEM beralih ke input itu saat cue tersebut tayang. Pemicuan makro tidak disediakan — perintahnya belum pernah dipastikan pada perangkat keras sungguhan, dan cue yang membuat layar hitam di tengah ibadah lebih buruk daripada cue yang tidak berbuat apa-apa.</translation>
+        <translation>Jika ini aktif, Edit Item mendapat baris SWITCHER VIDEO: beri item nomor input dan ATEM beralih ke input itu saat item tersebut tayang. Pemicuan makro tidak disediakan — perintahnya belum pernah dipastikan pada perangkat keras sungguhan, dan item yang membuat layar hitam di tengah ibadah lebih buruk daripada item yang tidak berbuat apa-apa.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1403,7 +1403,7 @@
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation>Kecocokan cue lisan %1% — yakin berarti melewati KEYAKINAN COCOK MINIMUM Anda (%2%).</translation>
+        <translation>Kecocokan isyarat lisan %1% — yakin berarti melewati KEYAKINAN COCOK MINIMUM Anda (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
@@ -1812,19 +1812,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Edit Cue</translation>
+        <translation>Edit Item</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Tambah Cue</translation>
+        <translation>Tambah Item</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Mengedit judul, jenis, dan slide cue ini di tempat.</translation>
+        <translation>Mengedit judul, jenis, dan slide item ini di tempat.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Membuat cue baru di akhir susunan ibadah.</translation>
+        <translation>Membuat item baru di akhir susunan ibadah.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Berjalan saat cue ini tayang — bersamaan dengan audionya.</translation>
+        <translation>Berjalan saat item ini tayang — bersamaan dengan audionya.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1916,7 +1916,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Simpan Cue</translation>
+        <translation>Simpan Item</translation>
     </message>
 </context>
 <context>
@@ -2375,7 +2375,7 @@
     </message>
     <message>
         <source>cue audio</source>
-        <translation>audio cue</translation>
+        <translation>audio item</translation>
     </message>
     <message>
         <source>media asset not found</source>
@@ -2631,7 +2631,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Tayangkan Perikop</translation>
+        <translation>Tampilkan Perikop Langsung</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2812,7 +2812,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Masih berjalan — bab bertambah saat cue tayang</translation>
+        <translation>Masih berjalan — bab bertambah saat item tayang</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Cari cue, pustaka, tampilan, adegan…</translation>
+        <translation>Cari item, pustaka, tampilan, adegan…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3030,7 +3030,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3058,7 +3058,7 @@
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Rencana Cue</translation>
+        <translation>Rencana</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -3159,7 +3159,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Ketik lirik untuk melihat bagian-bagiannya.</translation>
+        <translation>Ketik lirik untuk melihat pratinjau bagian-bagiannya.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3202,7 +3202,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Edit Cue…</translation>
+        <translation>Edit Item…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3266,7 +3266,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Hapus Cue</translation>
+        <translation>Hapus Item</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3314,7 +3314,7 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Cue Baru…</translation>
+        <translation>Item Baru…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
@@ -3350,11 +3350,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Semua Cue</translation>
+        <translation>Semua Item</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3362,7 +3362,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Tambah Cue</translation>
+        <translation>Tambah Item</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3370,11 +3370,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (seret cue ke sini untuk menambahkannya ke rencana ini)</translation>
+        <translation>  (seret item ke sini untuk menambahkannya ke rencana ini)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Hapus cue ini</translation>
+        <translation>Hapus item ini</translation>
     </message>
 </context>
 <context>
@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>SUSUNAN ACARA</translation>
+        <translation>SUSUNAN IBADAH</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -3489,7 +3489,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Klik cue di bilah samping untuk menayangkannya, seret satu dari ruang kerja Pustaka, atau gunakan &quot;Tambah Cue&quot; di bawah bilah untuk membuatnya.</translation>
+        <translation>Klik item di bilah samping untuk menayangkannya, seret satu dari ruang kerja Pustaka, atau gunakan &quot;Tambah Item&quot; di bawah bilah untuk membuatnya.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3752,7 +3752,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Referensi yang sudah ada di urutan acara selalu melompat ke cue itu — Anda yang menaruhnya, jadi memang untuk ditampilkan. Ini selangkah lebih jauh: ayat TANPA cue dibuat dan langsung ditayangkan. Mati secara bawaan, karena kebanyakan operator ingin melihatnya sebelum jemaat.</translation>
+        <translation>Referensi yang sudah ada di susunan ibadah selalu melompat ke item itu — Anda yang menaruhnya, jadi memang untuk ditampilkan. Ini selangkah lebih jauh: ayat TANPA item dibuat dan langsung ditayangkan. Mati secara bawaan, karena kebanyakan operator ingin melihatnya sebelum jemaat.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4261,7 +4261,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>TAYANGKAN Alt+↵</translation>
+        <translation>TAMPILKAN LANGSUNG Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4277,7 +4277,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Tayangkan: %1 (%2)</translation>
+        <translation>Tampilkan langsung: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Tambah Cue</translation>
+        <translation>Tambah Item</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4326,11 +4326,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Pilih cue untuk diedit</translation>
+        <translation>Pilih item untuk diedit</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Edit adalah tempat menyusun. Klik cue mana pun di kiri untuk memeriksa atau menulis ulang slide-nya; kursor tayang tidak pernah terganggu.</translation>
+        <translation>Edit adalah tempat menyusun. Klik item mana pun di kiri untuk memeriksa atau menulis ulang slide-nya; kursor tayang tidak pernah terganggu.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4350,11 +4350,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Edit Cue…</translation>
+        <translation>Edit Item…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Edit judul, jenis, dan slide cue ini.</translation>
+        <translation>Edit judul, jenis, dan slide item ini.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4406,11 +4406,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Terapkan Tema (cue ini)</translation>
+        <translation>Terapkan Tema (item ini)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Transisi (cue ini)</translation>
+        <translation>Transisi (item ini)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4512,7 +4512,7 @@
     </message>
     <message>
         <source>“%1” in the running order</source>
-        <translation>“%1” di urutan acara</translation>
+        <translation>“%1” di susunan ibadah</translation>
     </message>
     <message>
         <source>couldn&apos;t read this deck</source>
@@ -4965,7 +4965,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>sebuah rencana beserta cue-nya</translation>
+        <translation>sebuah rencana beserta item-nya</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -5234,7 +5234,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Pilih cue…</translation>
+        <translation>Pilih item…</translation>
     </message>
     <message>
         <source>Section</source>
@@ -5254,7 +5254,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Hapus Semua</translation>
+        <translation>Bersihkan Semua</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5278,7 +5278,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(cue hilang)</translation>
+        <translation>(item hilang)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5351,7 +5351,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Tambah ke Rencana Cue</translation>
+        <translation>Tambah ke Rencana</translation>
     </message>
     <message>
         <source>Edit Song…</source>
@@ -5371,12 +5371,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>Hapus &quot;%1&quot; dari pustaka? Cue yang sudah ada di rencana tetap menyimpan kata-katanya.</translation>
+        <translation>Hapus &quot;%1&quot; dari pustaka? Item yang sudah ada di rencana tetap menyimpan kata-katanya.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>Hapus %n lagu dari pustaka? Cue yang sudah ada di rencana tetap menyimpan liriknya.</numerusform>
+            <numerusform>Hapus %n lagu dari pustaka? Item yang sudah ada di rencana tetap menyimpan liriknya.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5390,7 +5390,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Tambah ke Rencana Cue</translation>
+        <translation>Tambah ke Rencana</translation>
     </message>
     <message>
         <source>NOT SAVED</source>
@@ -5617,7 +5617,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Setiap layar memakai tema ini, apa pun kata cue-nya. Layar dengan tema sendiri di bawah tetap didahulukan.</translation>
+        <translation>Setiap layar memakai tema ini, apa pun kata item-nya. Layar dengan tema sendiri di bawah tetap didahulukan.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5736,7 +5736,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Belum ada Tampilan yang dibuat. Tampilan adalah penetapan tema per layar yang diberi nama — misalnya, layar audiens Pujian memakai tema hangat sementara layar panggung menampilkan daftar cue kontras tinggi.</translation>
+        <translation>Belum ada Tampilan yang dibuat. Tampilan adalah penetapan tema per layar yang diberi nama — misalnya, layar audiens Pujian memakai tema hangat sementara layar panggung menampilkan daftar item kontras tinggi.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5884,11 +5884,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation>Sudah di Rencana Cue</translation>
+        <translation>Sudah di Rencana</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation>Tambah ke Rencana Cue</translation>
+        <translation>Tambah ke Rencana</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6171,7 +6171,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Pudar ke Bening</translation>
+        <translation>Pudar lalu Bersihkan</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6834,7 +6834,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>Bilah kiri adalah PUSTAKA lagu dan ayat Anda. Seret item — atau klik + — untuk menambahkannya ke RENCANA CUE (susunan acara Anda, dari atas ke bawah). Buat lagu baru dengan menempel lirik (Berkas → Lagu Baru); QIV otomatis membaginya menjadi Bait / Reff / Bridge.</translation>
+        <translation>Bilah kiri adalah PUSTAKA lagu dan ayat Anda. Seret item — atau klik + — untuk menambahkannya ke RENCANA (susunan ibadah Anda, dari atas ke bawah). Buat lagu baru dengan menempel lirik (Berkas → Lagu Baru); QIV otomatis membaginya menjadi Bait / Reff / Bridge.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
@@ -6842,11 +6842,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Going live</source>
-        <translation>Menayangkan</translation>
+        <translation>Mulai tayang</translation>
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Sekali klik cue atau kotak slide untuk langsung MENAYANGKANNYA ke audiens. Monitor PROGRAM besar di kanan menunjukkan persis apa yang dilihat jemaat. Gunakan BERSIHKAN / HITAM untuk memotong layar, dan AUD / PGG untuk mengaktifkan setiap output.</translation>
+        <translation>Sekali klik item atau kotak slide untuk langsung MENAYANGKANNYA ke audiens. Monitor PROGRAM besar di kanan menunjukkan persis apa yang dilihat jemaat. Gunakan BERSIHKAN / HITAM untuk memotong layar, dan AUD / PGG untuk mengaktifkan setiap output.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6894,7 +6894,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Atur gaya output audiens di TEMA / TAMPILAN — font, warna, latar, perataan — per jenis konten (lirik atau ayat). Sebuah cue dapat membawa temanya sendiri. Klik kanan monitor program untuk memilih latar netral khusus untuk monitor Anda.</translation>
+        <translation>Atur gaya output audiens di TEMA / TAMPILAN — font, warna, latar, perataan — per jenis konten (lirik atau ayat). Sebuah item dapat membawa temanya sendiri. Klik kanan monitor program untuk memilih latar netral khusus untuk monitor Anda.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6906,7 +6906,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REK merekam khotbah: kata-katanya, penanda bab untuk setiap cue, dan audionya sebagai WAV dari mikrofon pendengar (REK mulai mendengarkan jika sedang mati). Klik kanan REK untuk &apos;Hanya transkrip&apos; jika Anda tidak perlu audionya. Setelahnya, Rekaman Sebelumnya dapat mengekspor transkrip (TXT/SRT) dan membuat CATATAN KHOTBAH dengan AI — tema, ayat kunci, poin utama, dan ringkasan — disimpan sebagai file teks.</translation>
+        <translation>REK merekam khotbah: kata-katanya, penanda bab untuk setiap item, dan audionya sebagai WAV dari mikrofon pendengar (REK mulai mendengarkan jika sedang mati). Klik kanan REK untuk &apos;Hanya transkrip&apos; jika Anda tidak perlu audionya. Setelahnya, Rekaman Sebelumnya dapat mengekspor transkrip (TXT/SRT) dan membuat CATATAN KHOTBAH dengan AI — tema, ayat kunci, poin utama, dan ringkasan — disimpan sebagai file teks.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -7018,7 +7018,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ITEM</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -7046,7 +7046,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>TAKE</source>
-        <translation>AMBIL</translation>
+        <translation>TAMPILKAN</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7106,7 +7106,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Pilih cue lagu untuk mengedit tampilan liriknya.</translation>
+        <translation>Pilih item lagu untuk mengedit tampilan liriknya.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7254,23 +7254,23 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>CUE SAAT INI — MAJU OTOMATIS DALAM</translation>
+        <translation>ITEM SAAT INI — MAJU OTOMATIS DALAM</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>CUE SAAT INI — hanya maju manual</translation>
+        <translation>ITEM SAAT INI — hanya maju manual</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Tidak ada cue yang tayang</translation>
+        <translation>Tidak ada item yang tayang</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Belum ada cue dengan maju otomatis. Tambahkan di editor cue (detik &quot;Maju Otomatis&quot; per cue).</translation>
+        <translation>Belum ada item dengan maju otomatis. Tambahkan di editor item (detik &quot;Maju Otomatis&quot; per item).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUE MAJU OTOMATIS</translation>
+        <translation>ITEM MAJU OTOMATIS</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7298,7 +7298,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Catatan operator — pengingat sebelum ibadah, penyesuaian cue, catatan audio…</translation>
+        <translation>Catatan operator — pengingat sebelum ibadah, penyesuaian item, catatan audio…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7605,7 +7605,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Ambil susunan ibadah dari sebuah rencana sebagai cue. Hanya-baca — tidak ada yang ditulis kembali ke Planning Center.</translation>
+        <translation>Ambil susunan ibadah dari sebuah rencana sebagai item. Hanya-baca — tidak ada yang ditulis kembali ke Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7883,7 +7883,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Memperbarui Pustaka + cue yang ditempatkan</translation>
+        <translation>Memperbarui Pustaka + item yang ditempatkan</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8319,7 +8319,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <name>qiv::QivDocumentIO</name>
     <message>
         <source>Imported “%1” to the running order</source>
-        <translation>“%1” diimpor ke urutan acara</translation>
+        <translation>“%1” diimpor ke susunan ibadah</translation>
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
@@ -8343,7 +8343,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The running order at backup time</source>
-        <translation>Urutan acara saat pencadangan</translation>
+        <translation>Susunan ibadah saat pencadangan</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 to Documents › QIV Vavozarar</source>
@@ -8507,7 +8507,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Tambah cue</translation>
+        <translation>Tambah item</translation>
     </message>
 </context>
 <context>
@@ -8650,7 +8650,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Trek 1 campuran program, trek 2 hanya mikrofon, trek 3 hanya suara QIV — untuk diedit nanti. Pemutar memutar trek 1. Rekaman memberi penanda bab di setiap cue.</translation>
+        <translation>Trek 1 campuran program, trek 2 hanya mikrofon, trek 3 hanya suara QIV — untuk diedit nanti. Pemutar memutar trek 1. Rekaman memberi penanda bab di setiap item.</translation>
     </message>
 </context>
 <context>
@@ -8711,7 +8711,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Tambah sebagai cue ayat</translation>
+        <translation>Tambah sebagai item ayat</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8734,7 +8734,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(tidak ada cue yang tayang)</translation>
+        <translation>(tidak ada item yang tayang)</translation>
     </message>
     <message>
         <source>Add section</source>
@@ -9186,7 +9186,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Monitor panggung / umpan IEM. Cue yang sama, perangkatnya sendiri.</translation>
+        <translation>Monitor panggung / umpan IEM. Item yang sama, perangkatnya sendiri.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -10150,7 +10150,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>RENCANA CUE</translation>
+        <translation>RENCANA</translation>
     </message>
     <message>
         <source>ASK QIV</source>
@@ -10302,7 +10302,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Cue Baru…</translation>
+        <translation>Item Baru…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10466,7 +10466,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Hapus Semua</translation>
+        <translation>Bersihkan Semua</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -10542,7 +10542,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation>Rencana Cue</translation>
+        <translation>Rencana</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
@@ -10598,7 +10598,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Tayangkan Saran Deteksi</translation>
+        <translation>Tampilkan Langsung Saran Deteksi</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10694,7 +10694,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Tambahkan cue lagu dulu untuk menyusun aransemen.</translation>
+        <translation>Tambahkan item lagu dulu untuk menyusun aransemen.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10768,7 +10768,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Rekam keadaan output saat ini (cue, tampilan, layar hitam, jalur) sebagai adegan.</translation>
+        <translation>Rekam keadaan output saat ini (item, tampilan, layar hitam, jalur) sebagai adegan.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10789,12 +10789,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>%n cue diekspor ke %1</numerusform>
+            <numerusform>%n item diekspor ke %1</numerusform>
         </translation>
     </message>
     <message>
         <source>The running order is empty — add songs before exporting it.</source>
-        <translation>Urutan acara kosong — tambahkan lagu sebelum mengekspornya.</translation>
+        <translation>Susunan ibadah kosong — tambahkan lagu sebelum mengekspornya.</translation>
     </message>
     <message>
         <source>Export Service</source>
@@ -10899,9 +10899,9 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
         <translation>
-            <numerusform>Kosongkan urutan acara dan mulai ibadah baru?
+            <numerusform>Kosongkan susunan ibadah dan mulai ibadah baru?
 
-%n cue akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</numerusform>
+%n item akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</numerusform>
         </translation>
     </message>
     <message>
@@ -11244,7 +11244,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Klik lagu di bilah samping kiri untuk melihat slide-nya di sini, lalu Tambah ke Rencana.</translation>
+        <translation>Klik lagu di bilah samping kiri untuk melihat pratinjau slide-nya di sini, lalu Tambah ke Rencana.</translation>
     </message>
 </context>
 <context>
@@ -11612,7 +11612,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 dari %2</translation>
+        <translation>Item %1 dari %2</translation>
     </message>
 </context>
 <context>
@@ -11623,11 +11623,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Cue Berikutnya</translation>
+        <translation>Item Berikutnya</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Judul Cue</translation>
+        <translation>Judul Item</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11861,11 +11861,11 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Tidak ada cue yang tayang</translation>
+        <translation>Tidak ada item yang tayang</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Pilih cue dari bilah samping, atau bernyanyilah — deteksi otomatis akan melompat ke sini.</translation>
+        <translation>Pilih item dari bilah samping, atau bernyanyilah — deteksi otomatis akan melompat ke sini.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -12015,7 +12015,7 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation>Video, hitung mundur, dan cue audio — yang diputar QIV ke ruangan.</translation>
+        <translation>Video, hitung mundur, dan item audio — yang diputar QIV ke ruangan.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -12145,7 +12145,7 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Setiap cue yang tayang selama streaming menjadi bab. Setelah streaming, salin ke deskripsi video YouTube.</translation>
+        <translation>Setiap item yang tayang selama streaming menjadi bab. Setelah streaming, salin ke deskripsi video YouTube.</translation>
     </message>
 </context>
 <context>
@@ -13094,7 +13094,7 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Mulai atau hentikan streaming atau rekaman saat cue ini tayang.</translation>
+        <translation>Mulai atau hentikan streaming atau rekaman saat item ini tayang.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -13110,11 +13110,11 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Saat cue ini tayang, sebuah banner bertanya sebelum apa pun terjadi.</translation>
+        <translation>Saat item ini tayang, sebuah banner bertanya sebelum apa pun terjadi.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Terjadi begitu cue ini tayang. Tayang memakai tujuan dan pengaturan panel Streaming.</translation>
+        <translation>Terjadi begitu item ini tayang. Tayang memakai tujuan dan pengaturan panel Streaming.</translation>
     </message>
 </context>
 <context>
@@ -14546,7 +14546,7 @@ Versi Anda %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Drama dan pertunjukan. Surtitle dan cue yang mengikuti para pemeran.</translation>
+        <translation>Drama dan pertunjukan. Surtitle dan isyarat yang mengikuti para pemeran.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -14910,7 +14910,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation>Cue di Catatan Anda dan Rundown Siaran</translation>
+        <translation>Penanda di Catatan Anda dan Rundown Siaran</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
@@ -14934,7 +14934,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Output › Streaming… kini berisi semuanya dalam tujuh halaman: tujuan, suara, video, rekaman, teks dan bab, output tambahan, dan jadwal. Segera dimulai, Segera kembali, dan Terima kasih telah menyaksikan tampil di streaming dengan sekali klik, dan cue, adegan, atau jadwal dapat memulai streaming.</translation>
+        <translation>Output › Streaming… kini berisi semuanya dalam tujuh halaman: tujuan, suara, video, rekaman, teks dan bab, output tambahan, dan jadwal. Segera dimulai, Segera kembali, dan Terima kasih telah menyaksikan tampil di streaming dengan sekali klik, dan item, adegan, atau jadwal dapat memulai streaming.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -14974,7 +14974,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Berkas › Impor › Planning Center… mengambil susunan ibadah sebuah rencana dari Planning Center sebagai cue, dengan lirik lagu jika Planning Center memilikinya, sama seperti di Mac.</translation>
+        <translation>Berkas › Impor › Planning Center… mengambil susunan ibadah sebuah rencana dari Planning Center sebagai item, dengan lirik lagu jika Planning Center memilikinya, sama seperti di Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -15350,7 +15350,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Diimpor sebagai cue ProRevozoruv</translation>
+        <translation>Diimpor sebagai item ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15362,7 +15362,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Diimpor sebagai cue ProRevozoruv 6</translation>
+        <translation>Diimpor sebagai item ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

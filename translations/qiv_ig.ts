@@ -2065,11 +2065,11 @@
     </message>
     <message>
         <source>Also save to Song Library</source>
-        <translation>Chekwaakwa n&apos;Ọbá Abụ</translation>
+        <translation>Chekwaakwa n&apos;ọbá akwụkwọ abụ</translation>
     </message>
     <message>
         <source>The song goes into your Song Library too, ready for next time.</source>
-        <translation>Abụ ahụ na-abanyekwa n&apos;Ọbá Abụ gị, dị njikere maka oge ọzọ.</translation>
+        <translation>Abụ ahụ na-abanyekwa n&apos;ọbá akwụkwọ abụ gị, dị njikere maka oge ọzọ.</translation>
     </message>
     <message>
         <source>Also save to Library</source>
@@ -2254,7 +2254,7 @@
     </message>
     <message>
         <source>Added “%1” to the plan and the Song Library. Nothing is live.</source>
-        <translation>Etinyela “%1” n&apos;atụmatụ na Ọbá Abụ. Ọ dịghị ihe nọ ozugbo.</translation>
+        <translation>Etinyela “%1” n&apos;atụmatụ na ọbá akwụkwọ abụ. Ọ dịghị ihe nọ ozugbo.</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
@@ -2631,7 +2631,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Zipụ akụkụ ozugbo</translation>
+        <translation>Gosi akụkụ ozugbo</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -3159,7 +3159,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Dee okwu abụ ka ị hụ nkebi.</translation>
+        <translation>Dee okwu abụ ka ị lelee akụkụ ya.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation>USORO ỌRỤ</translation>
+        <translation>USORO OFUFE</translation>
     </message>
     <message>
         <source>NEXT UP</source>
@@ -4261,7 +4261,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>GAA OZUGBO Alt+↵</translation>
+        <translation>GOSI OZUGBO Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4277,7 +4277,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Gaa ozugbo: %1 (%2)</translation>
+        <translation>Gosi ozugbo: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -6171,7 +6171,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Jiri nwayọọ kpochapụ</translation>
+        <translation>Jiri nwayọọ hichapụ</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6906,7 +6906,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>NDEKỌ na-ejide okwuchukwu: okwu, akara isi maka nkebi ọ bụla, na ụda dị ka WAV site n&apos;igwe okwu ige ntị (NDEKỌ na-amalite ige ntị ma ọ bụrụ na ọ gbanyụrụ). Pịa NDEKỌ aka nri maka &apos;Naanị ederede&apos; ma ọ bụrụ na ịchọghị ụda. Mgbe e mesịrị, Ndekọ gara aga nwere ike ibupụ ederede (TXT/SRT) ma mepụta NDETU OKWUCHUKWU AI — isiokwu, amaokwu ndị bụ isi, isi ihe na nchịkọta — echekwara dị ka faịlụ ederede.</translation>
+        <translation>NDEKỌ na-ejide okwuchukwu: okwu, akara isi maka nkebi ọ bụla, na ụda dị ka WAV site n&apos;igwe okwu ige ntị (NDEKỌ na-amalite ige ntị ma ọ bụrụ na ọ gbanyụrụ). Pịa NDEKỌ aka nri maka &apos;Naanị ederede&apos; ma ọ bụrụ na ịchọghị ụda. Mgbe e mesịrị, Ndekọ gara aga nwere ike ibupụ ederede (TXT/SRT) ma mepụta NDETU OKWUCHUKWU AI — isiokwu, amaokwu Baịbụl ndị bụ isi, isi ihe na nchịkọta — echekwara dị ka faịlụ ederede.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -6922,7 +6922,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>Enweghị ihuenyo nke abụọ? Gbanyụọ mpụta ma QIV ga-egosi ya n&apos;ime ka ị nwee ike ime nnwale.</translation>
+        <translation>Enweghị ihuenyo nke abụọ? Gbanyụọ mpụta ma QIV ga-egosi nlele ya n&apos;ime ka ị nwee ike ime nnwale.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -7046,7 +7046,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>TAKE</source>
-        <translation>WERE</translation>
+        <translation>GOSI</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7274,7 +7274,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>TRANSCRIPT</source>
-        <translation>EDEREDE OKWU</translation>
+        <translation>EDEREDE</translation>
     </message>
     <message>
         <source>NOTES</source>
@@ -10598,7 +10598,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Zipụ atụmatụ nchọpụta ozugbo</translation>
+        <translation>Gosi atụmatụ nchọpụta ozugbo</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -11244,7 +11244,7 @@ A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị 
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Pịa abụ n&apos;akụkụ aka ekpe ka ịhụ slaịd ya ebe a, wee Tinye n&apos;atụmatụ.</translation>
+        <translation>Pịa abụ n&apos;akụkụ aka ekpe ka ị lelee slaịd ya ebe a, wee Tinye n&apos;atụmatụ.</translation>
     </message>
 </context>
 <context>
@@ -14906,7 +14906,7 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>What the speaker says, as a caption band: on the room&apos;s screens, only on the stream and recording, or both. Songs are not captioned.</source>
-        <translation>Ihe onye okwu na-ekwu, dị ka ahịrị ederede: na ihuenyo ụlọ, naanị na mgbasa na ndekọ, ma ọ bụ ha abụọ. A naghị ede abụ.</translation>
+        <translation>Ihe onye okwu na-ekwu, dị ka ahịrị ederede okwu: na ihuenyo ụlọ, naanị na mgbasa na ndekọ, ma ọ bụ ha abụọ. A naghị ede abụ.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>

@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aspetto</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>Color overlay</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Manda il passo live</translation>
+        <translation>Mostra il passo live</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -3090,7 +3090,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aspetto</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Scrivi il testo per vedere le sezioni.</translation>
+        <translation>Scrivi il testo per vedere l’anteprima delle sezioni.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3430,7 +3430,7 @@
     </message>
     <message>
         <source>Clear the live output, back to pre-service (%1)</source>
-        <translation>Svuota l’uscita live, torna a prima del culto (%1)</translation>
+        <translation>Cancella l’uscita live, torna a prima del culto (%1)</translation>
     </message>
     <message>
         <source>This item&apos;s time so far, against its planned length</source>
@@ -3751,7 +3751,7 @@
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
-        <translation>Solo mentre un passo è già sullo schermo, solo dentro quel passo, e al massimo uno spostamento ogni pochi secondi. La regia può sempre intervenire.</translation>
+        <translation>Solo mentre un passo della Scrittura è già sullo schermo, solo dentro quel passo, e al massimo uno spostamento ogni pochi secondi. La regia può sempre intervenire.</translation>
     </message>
     <message>
         <source>Online Song ID</source>
@@ -4289,7 +4289,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>VAI LIVE Alt+↵</translation>
+        <translation>MOSTRA LIVE Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Manda live: %1 (%2)</translation>
+        <translation>Mostra live: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -5120,7 +5120,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Monitor di ritorno</translation>
+        <translation>Monitor del palco</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5971,7 +5971,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>AGGIUNGI FILE</translation>
+        <translation>AGGIUNGI</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6011,7 +6011,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Trascina qui i file, o fai clic su Aggiungi file.</translation>
+        <translation>Trascina qui i file, o fai clic su Aggiungi.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
@@ -6215,7 +6215,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Dissolvi al trasparente</translation>
+        <translation>Cancella in dissolvenza</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6876,7 +6876,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>Libreria &amp; scaletta</translation>
+        <translation>Libreria &amp; scaletta del culto</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
@@ -6912,7 +6912,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Acoustic song ID + tap-to-learn</source>
-        <translation>Identificazione acustica + tempi a tocco</translation>
+        <translation>Riconoscimento dei canti + tempi a tocco</translation>
     </message>
     <message>
         <source>In Detection settings → Song Bank, add your own recordings so QIV recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, play the recording, and tap once at each slide — it then follows itself on playback.</source>
@@ -6952,7 +6952,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REC registra la predicazione: le parole, un segno di capitolo per ogni elemento e l’audio in WAV dal microfono d’ascolto (REC avvia l’ascolto se è spento). Clic destro su REC per &apos;Solo trascrizione&apos; se l’audio non ti serve. Dopo, Registrazioni passate può esportare la trascrizione (TXT/SRT) e generare APPUNTI DELLA PREDICAZIONE con IA — tema, passi chiave, punti principali e riassunto — salvati in un file di testo.</translation>
+        <translation>REC registra la predicazione: le parole, un segno di capitolo per ogni elemento e l’audio in WAV dal microfono d’ascolto (REC avvia l’ascolto se è spento). Clic destro su REC per &apos;Solo trascrizione&apos; se l’audio non ti serve. Dopo, Registrazioni passate può esportare la trascrizione (TXT/SRT) e generare APPUNTI DELLA PREDICAZIONE con IA — tema, passi biblici chiave, punti principali e riassunto — salvati in un file di testo.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -7092,7 +7092,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>TAKE</source>
-        <translation>PRENDI</translation>
+        <translation>MOSTRA</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -8513,7 +8513,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Svuota schermo</translation>
+        <translation>Cancella lo schermo</translation>
     </message>
     <message>
         <source>Push to audience</source>
@@ -10079,7 +10079,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Testo della predicazione, un tema o qualche parola chiave. QIV li cerca nei titoli, nei tag e nei testi dei tuoi canti.</translation>
+        <translation>Passo biblico della predicazione, un tema o qualche parola chiave. QIV li cerca nei titoli, nei tag e nei testi dei tuoi canti.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10667,7 +10667,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Manda live il suggerimento del rilevamento</translation>
+        <translation>Mostra live il suggerimento del rilevamento</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -11298,7 +11298,7 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
     </message>
     <message>
         <source>What each slide tile&apos;s caption shows</source>
-        <translation>Cosa mostra la didascalia di ogni miniatura</translation>
+        <translation>Cosa mostra la didascalia di ogni miniatura di diapositiva</translation>
     </message>
     <message>
         <source>Section names</source>
@@ -11326,7 +11326,7 @@ Verranno rimossi %n elementi. I canti nella tua libreria non vengono toccati.</n
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Fai clic su un canto nella barra laterale sinistra per vederne qui le diapositive, poi su Aggiungi alla scaletta.</translation>
+        <translation>Fai clic su un canto nella barra laterale sinistra per vederne qui l’anteprima delle diapositive, poi su Aggiungi alla scaletta.</translation>
     </message>
 </context>
 <context>
@@ -13311,7 +13311,7 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     </message>
     <message>
         <source>SVT-AV1 streams constant bitrate live: its low-delay mode has no variable bitrate.</source>
-        <translation>SVT-AV1 trasmette dal vivo a bitrate costante: la sua modalità a bassa latenza non ha bitrate variabile.</translation>
+        <translation>SVT-AV1 trasmette live a bitrate costante: la sua modalità a bassa latenza non ha bitrate variabile.</translation>
     </message>
     <message>
         <source>Platforms ask for constant bitrate. Variable bitrate saves upload on still pictures but may buffer for viewers.</source>
