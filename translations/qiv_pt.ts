@@ -7124,7 +7124,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>L3</source>
-        <translation>TI</translation>
+        <translation>TARJA</translation>
     </message>
     <message>
         <source>Hide the lower third. Click again to bring it back.</source>
