@@ -5586,7 +5586,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation>Elk scherm kan onder deze look een eigen thema en eigen zichtbare lagen hebben.</translation>
+        <translation>Elk scherm: een eigen thema en zichtbare lagen onder deze look.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
@@ -5971,7 +5971,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>BESTANDEN TOEVOEGEN</translation>
+        <translation>TOEVOEGEN</translation>
     </message>
     <message>
         <source>Thumbnail size</source>

@@ -6015,7 +6015,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ADAUGĂ FIȘIERE</translation>
+        <translation>ADAUGĂ</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6039,7 +6039,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favorite</translation>
+        <translation>Preferate</translation>
     </message>
     <message>
         <source>Recents</source>
@@ -6127,7 +6127,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Favorite</source>
-        <translation>Favorit</translation>
+        <translation>Preferat</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -14722,7 +14722,7 @@ Aveți versiunea %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Piese de teatru și spectacole. Supratitrări și elemente care urmăresc actorii.</translation>
+        <translation>Teatru și spectacole. Supratitrări și elemente după actori.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>

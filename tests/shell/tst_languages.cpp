@@ -600,7 +600,7 @@ void TestLanguages::hanShapesFollowTheLanguage()
 void TestLanguages::walk_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"en", "de", "pt", "ru", "ja", "ar", "zh-Hant", "yo", "ha", "sw"})
+    for (const char *code : {"en", "de", "pt", "ru", "ja", "ar", "zh-Hant", "yo", "ha", "sw", "ko", "nl", "ro", "zh-Hans"})
         QTest::addRow("%s", code) << QString::fromLatin1(code);
 }
 
