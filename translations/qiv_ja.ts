@@ -7038,7 +7038,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-        <translation>すべての表示をやめます — スライド、メディア、ブラック、クイック画面を消去します。</translation>
+        <translation>すべての表示をやめます — スライド、メディア、ブラック、クイック画面をクリアします。</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -7054,7 +7054,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CLEAR TARGETS</source>
-        <translation>対象を消去</translation>
+        <translation>対象をクリア</translation>
     </message>
     <message>
         <source>LAYERS</source>
@@ -7074,7 +7074,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-        <translation>対象の出力のメディア/ビデオのレイヤーを消去します。もう一度クリックで戻します。</translation>
+        <translation>対象の出力のメディア/ビデオのレイヤーをクリアします。もう一度クリックで戻します。</translation>
     </message>
     <message>
         <source>L3</source>
@@ -7086,11 +7086,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ALL CLR</source>
-        <translation>全消去</translation>
+        <translation>全クリア</translation>
     </message>
     <message>
         <source>Clear all content layers at once (slide, media, video, lower third, messages). Tap again to restore.</source>
-        <translation>すべてのコンテンツレイヤー（スライド、メディア、ビデオ、テロップ、メッセージ）を一度に消去します。もう一度タップで戻します。</translation>
+        <translation>すべてのコンテンツレイヤー（スライド、メディア、ビデオ、テロップ、メッセージ）を一度にクリアします。もう一度タップで戻します。</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -10454,7 +10454,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear Text</source>
-        <translation>文字を消去</translation>
+        <translation>文字をクリア</translation>
     </message>
     <message>
         <source>Clear Media</source>
@@ -12508,7 +12508,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Clear this message here and in the main window.</source>
-        <translation>このメッセージをこことメインウィンドウで消去します。</translation>
+        <translation>このメッセージをこことメインウィンドウでクリアします。</translation>
     </message>
     <message>
         <source>Stream sections</source>
@@ -15018,11 +15018,11 @@ the current setup.</source>
     </message>
     <message>
         <source>A Tools Menu and Clear Keys</source>
-        <translation>「ツール」メニューと消去キー</translation>
+        <translation>「ツール」メニューとクリアキー</translation>
     </message>
     <message>
         <source>Suggest Setlist, Preaching Manager, Reading Plans, Reference Scanner, Translation Overlay and Stock Media are together in the new Tools menu. F2 clears the text, F3 the media, F4 the lower third and F5 everything; on a Mac laptop, hold fn.</source>
-        <translation>セットリストの提案、説教マネージャー、聖書通読プラン、聖書箇所スキャナー、通訳オーバーレイ、ストックメディアが新しい「ツール」メニューにまとまりました。F2 で文字、F3 でメディア、F4 でテロップ、F5 ですべてを消去します。Mac のノートパソコンでは fn を押したままにします。</translation>
+        <translation>セットリストの提案、説教マネージャー、聖書通読プラン、聖書箇所スキャナー、通訳オーバーレイ、ストックメディアが新しい「ツール」メニューにまとまりました。F2 で文字、F3 でメディア、F4 でテロップ、F5 ですべてをクリアします。Mac のノートパソコンでは fn を押したままにします。</translation>
     </message>
     <message>
         <source>Show a Verse in One Click</source>
