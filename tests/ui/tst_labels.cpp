@@ -6,11 +6,11 @@
 #include "ui/menushortcuts.h"
 
 #include <QFrame>
-#include <QImage>
-#include <QPainter>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
 #include <QVBoxLayout>
