@@ -2045,7 +2045,7 @@
     </message>
     <message>
         <source>Sermon notes, an outline, or the words of a song. QIV never writes lyrics or Bible verses from memory.</source>
-        <translation>説教メモ、アウトライン、または曲の歌詞。QIV が記憶から歌詞や聖書の言葉を書くことはありません。</translation>
+        <translation>説教メモ、アウトライン、または曲の歌詞。QIV が記憶から歌詞や聖書の節を書くことはありません。</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -2137,7 +2137,7 @@
     </message>
     <message>
         <source>Change it… (e.g. make it bolder, fewer words a slide)</source>
-        <translation>変更する…（例: もっと太く、1 枚あたりの文字を少なく）</translation>
+        <translation>変更する…（例: もっと太く、スライド 1 枚あたりの文字を少なく）</translation>
     </message>
     <message>
         <source>Change</source>
@@ -3720,7 +3720,7 @@
     </message>
     <message>
         <source>While a reading is live, &quot;next verse&quot; or &quot;go back a verse&quot; moves it. Quoting the passage — &quot;the verse says…&quot; — does not.</source>
-        <translation>朗読箇所がライブのとき、「next verse」や「go back a verse」で移動します。「the verse says…」のように箇所を引用しても移動しません。</translation>
+        <translation>朗読箇所がライブのとき、「next verse」や「go back a verse」で移動します。「the verse says…」のように節を引用しても移動しません。</translation>
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -4442,7 +4442,7 @@
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>背景を消去</translation>
+        <translation>背景をクリア</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -5254,7 +5254,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear All</source>
-        <translation>すべて消去</translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5541,7 +5541,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ON SCREEN NOW</source>
-        <translation>現在表示中</translation>
+        <translation>画面に表示中</translation>
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
@@ -5569,7 +5569,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Make Live</source>
-        <translation>ライブにする</translation>
+        <translation>ライブ表示</translation>
     </message>
     <message>
         <source>Save this Look and put it on the screens now.</source>
@@ -5680,7 +5680,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Make Live</source>
-        <translation>ライブにする</translation>
+        <translation>ライブ表示</translation>
     </message>
     <message>
         <source>Take Off Screens</source>
@@ -5999,7 +5999,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>On screen now</source>
-        <translation>現在表示中</translation>
+        <translation>画面に表示中</translation>
     </message>
     <message>
         <source>Playing as the background</source>
@@ -6143,11 +6143,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Send Live</source>
-        <translation>ライブに送る</translation>
+        <translation>ライブ表示</translation>
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>背景を消去</translation>
+        <translation>背景をクリア</translation>
     </message>
     <message>
         <source>When Video Ends</source>
@@ -6163,7 +6163,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear After Last Frame</source>
-        <translation>最後のフレームの後に消去</translation>
+        <translation>最後のフレームの後にクリア</translation>
     </message>
     <message>
         <source>Fade to Black</source>
@@ -6171,7 +6171,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>透明にフェード</translation>
+        <translation>フェードしてクリア</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -7038,7 +7038,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-        <translation>すべての表示をやめます — スライド、メディア、ブラック、クイック画面を消去します。</translation>
+        <translation>すべての表示をやめます — スライド、メディア、ブラック、クイック画面をクリアします。</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -7046,7 +7046,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>テイク</translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7054,7 +7054,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CLEAR TARGETS</source>
-        <translation>対象を消去</translation>
+        <translation>対象をクリア</translation>
     </message>
     <message>
         <source>LAYERS</source>
@@ -7074,7 +7074,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-        <translation>対象の出力のメディア/ビデオのレイヤーを消去します。もう一度クリックで戻します。</translation>
+        <translation>対象の出力のメディア/ビデオのレイヤーをクリアします。もう一度クリックで戻します。</translation>
     </message>
     <message>
         <source>L3</source>
@@ -7086,11 +7086,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>ALL CLR</source>
-        <translation>全消去</translation>
+        <translation>全クリア</translation>
     </message>
     <message>
         <source>Clear all content layers at once (slide, media, video, lower third, messages). Tap again to restore.</source>
-        <translation>すべてのコンテンツレイヤー（スライド、メディア、ビデオ、テロップ、メッセージ）を一度に消去します。もう一度タップで戻します。</translation>
+        <translation>すべてのコンテンツレイヤー（スライド、メディア、ビデオ、テロップ、メッセージ）を一度にクリアします。もう一度タップで戻します。</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -7170,7 +7170,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Quick Screen is live</source>
-        <translation>クイック画面を表示中</translation>
+        <translation>クイック画面をライブ表示中</translation>
     </message>
     <message>
         <source>PRESETS</source>
@@ -7186,7 +7186,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation>すべて消去</translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>IDLE</source>
@@ -7306,7 +7306,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TRANSCRIPT LIVE</source>
-        <translation>文字起こし中</translation>
+        <translation>文字起こしライブ</translation>
     </message>
     <message>
         <source>The detection microphone is gone. QIV hears nothing until it is back; STOP ends listening.</source>
@@ -8452,7 +8452,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>画面を消去</translation>
+        <translation>画面をクリア</translation>
     </message>
     <message>
         <source>Push to audience</source>
@@ -9011,7 +9011,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scene “%1” has switched. Going live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>シーン「%1」に切り替わりました。配信の開始には配信パネルの配信先と設定を使います。</translation>
+        <translation>シーン「%1」に切り替わりました。配信開始には配信パネルの配信先と設定を使います。</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -9678,7 +9678,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation>番組出力を背景に表示</translation>
+        <translation>プログラムを背景に表示</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
@@ -9733,7 +9733,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>(verse text unavailable)</source>
-        <translation>（本文を表示できません）</translation>
+        <translation>（節の本文を表示できません）</translation>
     </message>
     <message>
         <source>Cross-references from the Treasury of Scripture Knowledge by way of OpenBible.info, CC-BY</source>
@@ -10450,23 +10450,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Clear Quick Screen</source>
-        <translation>クイック画面を消去</translation>
+        <translation>クイック画面をクリア</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation>文字を消去</translation>
+        <translation>文字をクリア</translation>
     </message>
     <message>
         <source>Clear Media</source>
-        <translation>メディアを消去</translation>
+        <translation>メディアをクリア</translation>
     </message>
     <message>
         <source>Clear Lower Third</source>
-        <translation>テロップを消去</translation>
+        <translation>テロップをクリア</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>すべて消去</translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -11349,7 +11349,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Make Live</source>
-        <translation>ライブにする</translation>
+        <translation>ライブ表示</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11655,7 +11655,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Make Live</source>
-        <translation>ライブにする</translation>
+        <translation>ライブ表示</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12508,7 +12508,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Clear this message here and in the main window.</source>
-        <translation>このメッセージをこことメインウィンドウで消去します。</translation>
+        <translation>このメッセージをこことメインウィンドウでクリアします。</translation>
     </message>
     <message>
         <source>Stream sections</source>
@@ -13614,7 +13614,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message>
         <source>Compare %1 — verse</source>
-        <translation>比較 %1 — 本文</translation>
+        <translation>比較 %1 — 節</translation>
     </message>
     <message>
         <source>Compare %1 — translation</source>
@@ -14882,7 +14882,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Describe the slides you need, or paste your notes or an outline, and Ask QIV drafts them with AI. You check the draft and insert it into your plan: nothing goes live from Ask QIV, and it never writes lyrics or Bible verses from memory.</source>
-        <translation>必要なスライドを説明するか、メモやアウトラインを貼り付けると、QIV への依頼が AI で下書きを作ります。下書きを確認して進行表に挿入します: QIV への依頼からライブに出るものはなく、記憶から歌詞や聖書の言葉を書くこともありません。</translation>
+        <translation>必要なスライドを説明するか、メモやアウトラインを貼り付けると、QIV への依頼が AI で下書きを作ります。下書きを確認して進行表に挿入します: QIV への依頼からライブに出るものはなく、記憶から歌詞や聖書の節を書くこともありません。</translation>
     </message>
     <message>
         <source>Five Ways to Use QIV</source>
@@ -15018,11 +15018,11 @@ the current setup.</source>
     </message>
     <message>
         <source>A Tools Menu and Clear Keys</source>
-        <translation>「ツール」メニューと消去キー</translation>
+        <translation>「ツール」メニューとクリアキー</translation>
     </message>
     <message>
         <source>Suggest Setlist, Preaching Manager, Reading Plans, Reference Scanner, Translation Overlay and Stock Media are together in the new Tools menu. F2 clears the text, F3 the media, F4 the lower third and F5 everything; on a Mac laptop, hold fn.</source>
-        <translation>セットリストの提案、説教マネージャー、聖書通読プラン、聖書箇所スキャナー、通訳オーバーレイ、ストックメディアが新しい「ツール」メニューにまとまりました。F2 で文字、F3 でメディア、F4 でテロップ、F5 ですべてを消去します。Mac のノートパソコンでは fn を押したままにします。</translation>
+        <translation>セットリストの提案、説教マネージャー、聖書通読プラン、聖書箇所スキャナー、通訳オーバーレイ、ストックメディアが新しい「ツール」メニューにまとまりました。F2 で文字、F3 でメディア、F4 でテロップ、F5 ですべてをクリアします。Mac のノートパソコンでは fn を押したままにします。</translation>
     </message>
     <message>
         <source>Show a Verse in One Click</source>
@@ -15054,7 +15054,7 @@ the current setup.</source>
     </message>
     <message>
         <source>QIV recognises a verse read aloud even when the preacher doesn&apos;t say where it is. With Let the preacher move the reading on, “next verse” and “go back a verse” move the reading. With a licensed Bible on screen, QIV listens with a built-in Bible in the same language and shows the verse in your licensed translation.</source>
-        <translation>説教者が箇所を言わなくても、朗読された節を QIV が認識します。「説教者が朗読箇所を進められるようにする」をオンにすると、「next verse」や「go back a verse」で朗読箇所が移動します。ライセンスのある聖書を表示しているときは、同じ言語の内蔵聖書で聞き取り、ライセンスのある訳で節を表示します。</translation>
+        <translation>説教者が箇所を言わなくても、朗読された節を QIV が認識します。「説教者が朗読箇所を進められるようにする」をオンにすると、「next verse」や「go back a verse」で朗読箇所が移動します。ライセンスのある聖書を画面に表示しているときは、同じ言語の内蔵聖書で聞き取り、ライセンスのある訳で節を表示します。</translation>
     </message>
     <message>
         <source>Detection Settings a Volunteer Can&apos;t Break</source>

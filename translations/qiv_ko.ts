@@ -2045,7 +2045,7 @@
     </message>
     <message>
         <source>Sermon notes, an outline, or the words of a song. QIV never writes lyrics or Bible verses from memory.</source>
-        <translation>설교 메모, 개요, 또는 곡의 가사. QIV는 가사나 성경 말씀을 기억으로 쓰지 않습니다.</translation>
+        <translation>설교 메모, 개요, 또는 곡의 가사. QIV는 가사나 성경 구절을 기억으로 쓰지 않습니다.</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
-        <translation>따라가기 — 인식이 곡과 말씀을 송출하고 슬라이드를 따라갑니다.</translation>
+        <translation>따라가기 — 인식이 곡과 성경 구절을 송출하고 슬라이드를 따라갑니다.</translation>
     </message>
     <message>
         <source>Suggest — detection keeps listening and offers what it heard; it never changes the screens.</source>
@@ -3712,7 +3712,7 @@
     </message>
     <message>
         <source>Spoken Verse Navigation</source>
-        <translation>음성 말씀 이동</translation>
+        <translation>음성 구절 이동</translation>
     </message>
     <message>
         <source>Let the preacher move the reading</source>
@@ -3720,7 +3720,7 @@
     </message>
     <message>
         <source>While a reading is live, &quot;next verse&quot; or &quot;go back a verse&quot; moves it. Quoting the passage — &quot;the verse says…&quot; — does not.</source>
-        <translation>본문이 송출 중일 때 “next verse”나 “go back a verse”라고 하면 이동합니다. “the verse says…”처럼 본문을 인용하면 이동하지 않습니다.</translation>
+        <translation>본문이 송출 중일 때 “next verse”나 “go back a verse”라고 하면 이동합니다. “the verse says…”처럼 구절을 인용하면 이동하지 않습니다.</translation>
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -6171,7 +6171,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>투명으로 페이드</translation>
+        <translation>페이드하여 지우기</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -7046,7 +7046,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>테이크</translation>
+        <translation>송출</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7170,7 +7170,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Quick Screen is live</source>
-        <translation>빠른 화면 표시 중</translation>
+        <translation>빠른 화면 송출 중</translation>
     </message>
     <message>
         <source>PRESETS</source>
@@ -9733,7 +9733,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>(verse text unavailable)</source>
-        <translation>(본문을 표시할 수 없음)</translation>
+        <translation>(구절 본문을 표시할 수 없음)</translation>
     </message>
     <message>
         <source>Cross-references from the Treasury of Scripture Knowledge by way of OpenBible.info, CC-BY</source>
@@ -11481,7 +11481,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture — Verse Text</source>
-        <translation>말씀 — 본문</translation>
+        <translation>말씀 — 구절 본문</translation>
     </message>
     <message>
         <source>Next Scripture — Reference</source>
@@ -11489,7 +11489,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Next Scripture — Verse Text</source>
-        <translation>다음 말씀 — 본문</translation>
+        <translation>다음 말씀 — 구절 본문</translation>
     </message>
     <message>
         <source>Select a slot to edit</source>
@@ -12186,7 +12186,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamController</name>
     <message>
         <source>No stream destination set.</source>
-        <translation>설정된 송출 대상이 없습니다.</translation>
+        <translation>설정된 방송 송출 대상이 없습니다.</translation>
     </message>
     <message>
         <source>This build has no streaming encoder (QIV_WITH_FFMPEG is off).</source>
@@ -12206,7 +12206,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Couldn&apos;t open the stream destination.</source>
-        <translation>송출 대상을 열 수 없습니다.</translation>
+        <translation>방송 송출 대상을 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the stream. %1</source>
@@ -12852,11 +12852,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>Lyrics and verses go out as lower thirds.</source>
-        <translation>가사와 말씀이 하단 자막으로 나갑니다.</translation>
+        <translation>가사와 성경 구절이 하단 자막으로 나갑니다.</translation>
     </message>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-        <translation>가사와 말씀이 전체 화면으로 나갑니다. 방송용 모양으로 내보내려면 테마에서 하단 자막을 켜고 이 화면에 그 테마를 지정하세요.</translation>
+        <translation>가사와 성경 구절이 전체 화면으로 나갑니다. 방송용 모양으로 내보내려면 테마에서 하단 자막을 켜고 이 화면에 그 테마를 지정하세요.</translation>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
@@ -13614,7 +13614,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message>
         <source>Compare %1 — verse</source>
-        <translation>비교 %1 — 본문</translation>
+        <translation>비교 %1 — 구절</translation>
     </message>
     <message>
         <source>Compare %1 — translation</source>
@@ -14523,7 +14523,7 @@ You have version %2.</source>
     <name>qiv::UploadSeen</name>
     <message>
         <source>Last time your upload got only about %1 out; this needs about %2. Lower the bitrate, or stream to fewer places.</source>
-        <translation>지난번 업로드로는 약 %1만 나갔는데, 이 설정에는 약 %2이(가) 필요합니다. 비트레이트를 낮추거나 송출하는 곳을 줄이세요.</translation>
+        <translation>지난번 업로드로는 약 %1만 나갔는데, 이 설정에는 약 %2이(가) 필요합니다. 비트레이트를 낮추거나 방송하는 곳을 줄이세요.</translation>
     </message>
     <message>
         <source>Your upload has carried up to %1 so far; this needs about %2. Try it before the service.</source>
@@ -14882,7 +14882,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Describe the slides you need, or paste your notes or an outline, and Ask QIV drafts them with AI. You check the draft and insert it into your plan: nothing goes live from Ask QIV, and it never writes lyrics or Bible verses from memory.</source>
-        <translation>필요한 슬라이드를 설명하거나 메모나 개요를 붙여넣으면, ‘QIV에게 요청’이 AI로 초안을 만듭니다. 초안을 확인한 뒤 순서표에 넣으세요: ‘QIV에게 요청’에서는 아무것도 송출되지 않고, 가사나 성경 말씀을 기억으로 쓰지도 않습니다.</translation>
+        <translation>필요한 슬라이드를 설명하거나 메모나 개요를 붙여넣으면, ‘QIV에게 요청’이 AI로 초안을 만듭니다. 초안을 확인한 뒤 순서표에 넣으세요: ‘QIV에게 요청’에서는 아무것도 송출되지 않고, 가사나 성경 구절을 기억으로 쓰지도 않습니다.</translation>
     </message>
     <message>
         <source>Five Ways to Use QIV</source>
@@ -14974,7 +14974,7 @@ the current setup.</source>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>파일 › 가져오기 › Planning Center…로 Planning Center 계획의 예배 순서를 큐로 가져오며, Planning Center에 가사가 있으면 가사도 함께 가져옵니다. Mac과 같습니다.</translation>
+        <translation>파일 › 가져오기 › Planning Center…로 Planning Center 계획의 예배 순서를 큐로 가져오며, Planning Center에 가사가 있으면 곡 가사도 함께 가져옵니다. Mac과 같습니다.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Section</source>
-        <translation>Onderdeel</translation>
+        <translation>Deel</translation>
     </message>
     <message>
         <source>Statement</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Cue “%1”</source>
-        <translation>Cue “%1”</translation>
+        <translation>Onderdeel “%1”</translation>
     </message>
     <message>
         <source>Macro “%1”</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Legt de huidige uitvoerstatus (cue, look, zwart, banen) vast als scène die je later opnieuw kunt starten.</translation>
+        <translation>Legt de huidige uitvoerstatus (onderdeel, look, zwart, banen) vast als scène die je later opnieuw kunt starten.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Section label</source>
-        <translation>Naam onderdeel</translation>
+        <translation>Naam van het deel</translation>
     </message>
     <message>
         <source>Verse text</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation>Blackmagic ATEM-bediening via UDP. Koppel macro&apos;s / ingangen aan cues om met één klik te schakelen.</translation>
+        <translation>Blackmagic ATEM-bediening via UDP. Koppel macro&apos;s / ingangen aan onderdelen om met één klik te schakelen.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Staat dit aan, dan krijgt Cue bewerken een rij VIDEOSWITCHER: geef een cue een ingangsnummer en de ATEM schakelt erheen zodra die cue live gaat. Macro&apos;s starten wordt niet aangeboden — dat commando is nooit op echte hardware bevestigd, en een cue die tijdens een dienst zwart geeft is erger dan een cue die niets doet.</translation>
+        <translation>Staat dit aan, dan krijgt Onderdeel bewerken een rij VIDEOSWITCHER: geef een onderdeel een ingangsnummer en de ATEM schakelt erheen zodra dat onderdeel live gaat. Macro&apos;s starten wordt niet aangeboden — dat commando is nooit op echte hardware bevestigd, en een onderdeel dat tijdens een dienst zwart geeft is erger dan een onderdeel dat niets doet.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Sets the words QIV uses (a service, an event, a lesson, a show, an episode), whether speech recognition expects worship vocabulary, and a starting layout.</source>
-        <translation>Bepaalt de woorden die QIV gebruikt (een dienst, een evenement, een les, een show, een aflevering), of spraakherkenning kerkelijke woorden verwacht, en een beginindeling.</translation>
+        <translation>Bepaalt de woorden die QIV gebruikt (een dienst, een evenement, een les, een show, een aflevering), of spraakherkenning woorden uit de eredienst verwacht, en een beginindeling.</translation>
     </message>
     <message>
         <source>Show the Bible tab</source>
@@ -1829,19 +1829,19 @@
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation>Cue bewerken</translation>
+        <translation>Onderdeel bewerken</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue toevoegen</translation>
+        <translation>Onderdeel toevoegen</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation>Bewerkt titel, soort en dia&apos;s van deze cue ter plekke.</translation>
+        <translation>Bewerkt titel, soort en dia&apos;s van dit onderdeel ter plekke.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation>Maakt een nieuwe cue aan het eind van het draaiboek.</translation>
+        <translation>Maakt een nieuw onderdeel aan het eind van het draaiboek.</translation>
     </message>
     <message>
         <source>TITLE</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Gaat af als deze cue live gaat — op hetzelfde moment als zijn geluid.</translation>
+        <translation>Gaat af als dit onderdeel live gaat — op hetzelfde moment als zijn geluid.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Save Cue</source>
-        <translation>Cue opslaan</translation>
+        <translation>Onderdeel opslaan</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>Tap sections on the left to build the order. Repeats are allowed.</source>
-        <translation>Tik links op onderdelen om de volgorde op te bouwen. Herhalingen zijn toegestaan.</translation>
+        <translation>Tik links op delen om de volgorde op te bouwen. Herhalingen zijn toegestaan.</translation>
     </message>
     <message>
         <source>(missing)</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Uiterlijk</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>Color overlay</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Gedeelte live zetten</translation>
+        <translation>Gedeelte live tonen</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Loopt nog — meer hoofdstukken als cues live gaan</translation>
+        <translation>Loopt nog — meer hoofdstukken als onderdelen live gaan</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -3038,7 +3038,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Zoek cues, bibliotheek, looks, scènes…</translation>
+        <translation>Zoek onderdelen, bibliotheek, looks, scènes…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3054,7 +3054,7 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ONDERDEEL</translation>
     </message>
     <message>
         <source>LIBRARY</source>
@@ -3090,7 +3090,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Uiterlijk</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3172,7 +3172,7 @@
     </message>
     <message>
         <source>Lyrics — blank line between sections; &quot;Chorus&quot; / &quot;Verse 2&quot; lines are detected.</source>
-        <translation>Liedtekst — lege regel tussen onderdelen; regels als &quot;Refrein&quot; / &quot;Couplet 2&quot; worden herkend.</translation>
+        <translation>Liedtekst — lege regel tussen delen; regels als &quot;Refrein&quot; / &quot;Couplet 2&quot; worden herkend.</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Typ een liedtekst om de onderdelen te zien.</translation>
+        <translation>Typ een liedtekst voor een voorbeeld van de delen.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3227,7 +3227,7 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Cue bewerken…</translation>
+        <translation>Onderdeel bewerken…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3291,7 +3291,7 @@
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation>Cue verwijderen</translation>
+        <translation>Onderdeel verwijderen</translation>
     </message>
     <message>
         <source>Operator Note</source>
@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Nieuwe cue…</translation>
+        <translation>Nieuw onderdeel…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
@@ -3375,11 +3375,11 @@
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ONDERDEEL</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation>Alle cues</translation>
+        <translation>Alle onderdelen</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue toevoegen</translation>
+        <translation>Onderdeel toevoegen</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3395,11 +3395,11 @@
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation>  (sleep cues hierheen om ze aan dit draaiboek toe te voegen)</translation>
+        <translation>  (sleep onderdelen hierheen om ze aan dit draaiboek toe te voegen)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation>Deze cue verwijderen</translation>
+        <translation>Dit onderdeel verwijderen</translation>
     </message>
 </context>
 <context>
@@ -3514,7 +3514,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>Klik op een cue in de zijbalk om live te gaan, sleep er een in vanuit de bibliotheek, of gebruik &quot;Cue toevoegen&quot; onderaan de balk om er een te maken.</translation>
+        <translation>Klik op een onderdeel in de zijbalk om live te gaan, sleep er een in vanuit de bibliotheek, of gebruik &quot;Onderdeel toevoegen&quot; onderaan de balk om er een te maken.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3779,7 +3779,7 @@
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation>Een tekstverwijzing die al in je draaiboek staat, springt altijd naar die cue — jij zette hem daar, dus hij is bedoeld om te tonen. Dit gaat een stap verder: een vers ZONDER cue wordt ter plekke gemaakt en live gezet. Standaard uit, omdat de meeste bedieners het willen zien voordat de gemeente het ziet.</translation>
+        <translation>Een tekstverwijzing die al in je draaiboek staat, springt altijd naar dat onderdeel — jij zette het daar, dus het is bedoeld om te tonen. Dit gaat een stap verder: een vers ZONDER onderdeel wordt ter plekke gemaakt en live gezet. Standaard uit, omdat de meeste bedieners het willen zien voordat de gemeente het ziet.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
@@ -4289,7 +4289,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>LIVE ZETTEN Alt+↵</translation>
+        <translation>LIVE TONEN Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Live zetten: %1 (%2)</translation>
+        <translation>Live tonen: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -4340,7 +4340,7 @@
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>Cue toevoegen</translation>
+        <translation>Onderdeel toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
@@ -4355,11 +4355,11 @@
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation>Kies een cue om te bewerken</translation>
+        <translation>Kies een onderdeel om te bewerken</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation>Bewerken is de plek om te ontwerpen. Klik links op een cue om de dia&apos;s te bekijken of te herschrijven; de live positie wordt nooit verstoord.</translation>
+        <translation>Bewerken is de plek om te ontwerpen. Klik links op een onderdeel om de dia&apos;s te bekijken of te herschrijven; de live positie wordt nooit verstoord.</translation>
     </message>
     <message>
         <source>Reflow…</source>
@@ -4367,7 +4367,7 @@
     </message>
     <message>
         <source>In-place lyric editor with per-section slides.</source>
-        <translation>Liedteksteditor ter plekke, met dia&apos;s per onderdeel.</translation>
+        <translation>Liedteksteditor ter plekke, met dia&apos;s per deel.</translation>
     </message>
     <message>
         <source>Slide Grid…</source>
@@ -4379,11 +4379,11 @@
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation>Cue bewerken…</translation>
+        <translation>Onderdeel bewerken…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation>Titel, soort en dia&apos;s van deze cue bewerken.</translation>
+        <translation>Titel, soort en dia&apos;s van dit onderdeel bewerken.</translation>
     </message>
     <message>
         <source>SKIP</source>
@@ -4435,11 +4435,11 @@
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation>Thema toepassen (deze cue)</translation>
+        <translation>Thema toepassen (dit onderdeel)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation>Overgang (deze cue)</translation>
+        <translation>Overgang (dit onderdeel)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
@@ -4997,7 +4997,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation>een draaiboek met zijn cues</translation>
+        <translation>een draaiboek met zijn onderdelen</translation>
     </message>
     <message>
         <source>a theme</source>
@@ -5100,8 +5100,8 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message numerus="yes">
         <source>%n sections</source>
         <translation>
-            <numerusform>%n onderdeel</numerusform>
-            <numerusform>%n onderdelen</numerusform>
+            <numerusform>%n deel</numerusform>
+            <numerusform>%n delen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5271,11 +5271,11 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation>Kies een cue…</translation>
+        <translation>Kies een onderdeel…</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation>Onderdeel</translation>
+        <translation>Deel</translation>
     </message>
     <message>
         <source>What Whisper heard, verbatim…</source>
@@ -5315,7 +5315,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation>(cue ontbreekt)</translation>
+        <translation>(onderdeel ontbreekt)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5409,13 +5409,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>&quot;%1&quot; uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</translation>
+        <translation>&quot;%1&quot; uit de bibliotheek verwijderen? Onderdelen die al in het draaiboek staan, houden hun tekst.</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>%n lied uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</numerusform>
-            <numerusform>%n liederen uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</numerusform>
+            <numerusform>%n lied uit de bibliotheek verwijderen? Onderdelen die al in het draaiboek staan, houden hun tekst.</numerusform>
+            <numerusform>%n liederen uit de bibliotheek verwijderen? Onderdelen die al in het draaiboek staan, houden hun tekst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5586,7 +5586,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation>Elk scherm kan onder deze look een eigen thema en eigen zichtbare lagen hebben.</translation>
+        <translation>Elk scherm: een eigen thema en zichtbare lagen onder deze look.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
@@ -5658,7 +5658,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation>Elk scherm gebruikt dit thema, wat de cue ook zegt. Een scherm met een eigen thema hieronder gaat toch voor.</translation>
+        <translation>Elk scherm gebruikt dit thema, wat het onderdeel ook zegt. Een scherm met een eigen thema hieronder gaat toch voor.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -5777,7 +5777,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>Geen looks gemaakt. Een look is een benoemde themakeuze per scherm — bijvoorbeeld het publieksscherm bij de aanbidding in een warm thema, terwijl het podiumscherm een cuelijst met hoog contrast toont.</translation>
+        <translation>Geen looks gemaakt. Een look is een benoemde themakeuze per scherm — bijvoorbeeld het publieksscherm bij de aanbidding in een warm thema, terwijl het podiumscherm een lijst van onderdelen met hoog contrast toont.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -5971,7 +5971,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>BESTANDEN TOEVOEGEN</translation>
+        <translation>TOEVOEGEN</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6215,7 +6215,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Vervagen naar leeg</translation>
+        <translation>Wissen met vervagen</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6876,7 +6876,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>Bibliotheek &amp; draaiboek</translation>
+        <translation>Bibliotheek &amp; draaiboek van de dienst</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
@@ -6892,7 +6892,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation>Eén klik op een cue of een dia-tegel zet hem direct LIVE voor het publiek. De grote PROGRAMMA-monitor rechts toont precies wat de gemeente ziet. Gebruik WISSEN / ZWART om een scherm leeg te maken, en PUB / POD om elke uitvoer aan te zetten.</translation>
+        <translation>Eén klik op een onderdeel of een dia-tegel zet het direct LIVE voor het publiek. De grote PROGRAMMA-monitor rechts toont precies wat de gemeente ziet. Gebruik WISSEN / ZWART om een scherm leeg te maken, en PUB / POD om elke uitvoer aan te zetten.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -6940,7 +6940,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation>Vorm de publieksuitvoer in THEMA / LOOKS — lettertypen, kleuren, achtergronden, uitlijning — per inhoudstype (liedtekst of bijbeltekst). Een cue kan een eigen thema hebben. Rechtsklik op de programmamonitor om alleen voor je eigen monitor een neutrale achtergrond te kiezen.</translation>
+        <translation>Vorm de publieksuitvoer in THEMA / LOOKS — lettertypen, kleuren, achtergronden, uitlijning — per inhoudstype (liedtekst of bijbeltekst). Een onderdeel kan een eigen thema hebben. Rechtsklik op de programmamonitor om alleen voor je eigen monitor een neutrale achtergrond te kiezen.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
@@ -6952,7 +6952,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REC neemt de preek op: de woorden, een hoofdstukmarkering voor elke cue, en het geluid als WAV van de luistermicrofoon (REC start het luisteren als dat uit staat). Rechtsklik op REC voor &apos;Alleen transcript&apos; als je het geluid niet nodig hebt. Daarna kan Eerdere opnamen het transcript exporteren (TXT/SRT) en AI-PREEKAANTEKENINGEN maken — thema, kernteksten, hoofdpunten en samenvatting — opgeslagen als tekstbestand.</translation>
+        <translation>REC neemt de preek op: de woorden, een hoofdstukmarkering voor elk onderdeel, en het geluid als WAV van de luistermicrofoon (REC start het luisteren als dat uit staat). Rechtsklik op REC voor &apos;Alleen transcript&apos; als je het geluid niet nodig hebt. Daarna kan Eerdere opnamen het transcript exporteren (TXT/SRT) en AI-PREEKAANTEKENINGEN maken — thema, belangrijkste bijbelteksten, hoofdpunten en samenvatting — opgeslagen als tekstbestand.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -7064,7 +7064,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>CUE</source>
-        <translation>CUE</translation>
+        <translation>ONDERDEEL</translation>
     </message>
     <message>
         <source>SHOW</source>
@@ -7092,7 +7092,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>TAKE</source>
-        <translation>NEMEN</translation>
+        <translation>TONEN</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -7152,7 +7152,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation>Kies een liedcue om de weergave van de tekst te bewerken.</translation>
+        <translation>Kies een liedonderdeel in het draaiboek om de weergave van de tekst te bewerken.</translation>
     </message>
     <message>
         <source>LYRICS</source>
@@ -7300,23 +7300,23 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation>HUIDIGE CUE — AUTOMATISCH DOOR OVER</translation>
+        <translation>HUIDIG ONDERDEEL — AUTOMATISCH DOOR OVER</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation>HUIDIGE CUE — alleen handmatig door</translation>
+        <translation>HUIDIG ONDERDEEL — alleen handmatig door</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Geen cue live</translation>
+        <translation>Geen onderdeel live</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation>Geen cues met automatisch doorgaan. Stel het in de cue-editor in (seconden voor &quot;Automatisch door&quot; per cue).</translation>
+        <translation>Geen onderdelen met automatisch doorgaan. Stel het in bij Onderdeel bewerken (seconden voor &quot;Automatisch door&quot; per onderdeel).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation>CUES MET AUTOMATISCH DOORGAAN</translation>
+        <translation>ONDERDELEN MET AUTOMATISCH DOORGAAN</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
@@ -7344,7 +7344,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation>Kladblok van de bediener — herinneringen vóór de dienst, cue-aanpassingen, geluidsnotities…</translation>
+        <translation>Kladblok van de bediener — herinneringen vóór de dienst, aanpassingen aan onderdelen, geluidsnotities…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
@@ -7656,7 +7656,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation>Het draaiboek van een plan als cues binnenhalen. Alleen lezen — er wordt niets naar Planning Center teruggeschreven.</translation>
+        <translation>Het draaiboek van een plan als onderdelen binnenhalen. Alleen lezen — er wordt niets naar Planning Center teruggeschreven.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
@@ -7939,7 +7939,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>Werkt bibliotheek + geplaatste cues bij</translation>
+        <translation>Werkt bibliotheek + geplaatste onderdelen bij</translation>
     </message>
     <message>
         <source>Saved to Library</source>
@@ -8568,7 +8568,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Add cue</source>
-        <translation>Cue toevoegen</translation>
+        <translation>Onderdeel toevoegen</translation>
     </message>
 </context>
 <context>
@@ -8714,7 +8714,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation>Spoor 1 de programmamix, spoor 2 alleen de microfoon, spoor 3 alleen het geluid van QIV — om achteraf te bewerken. Spelers spelen spoor 1. Opnamen zetten bij elke cue een hoofdstuk.</translation>
+        <translation>Spoor 1 de programmamix, spoor 2 alleen de microfoon, spoor 3 alleen het geluid van QIV — om achteraf te bewerken. Spelers spelen spoor 1. Opnamen zetten bij elk onderdeel een hoofdstuk.</translation>
     </message>
 </context>
 <context>
@@ -8776,7 +8776,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation>Toevoegen als bijbeltekstcue</translation>
+        <translation>Toevoegen als bijbeltekstonderdeel</translation>
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
@@ -8799,11 +8799,11 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation>(geen live cue)</translation>
+        <translation>(geen live onderdeel)</translation>
     </message>
     <message>
         <source>Add section</source>
-        <translation>Onderdeel toevoegen</translation>
+        <translation>Deel toevoegen</translation>
     </message>
     <message>
         <source>Changes save as you type.</source>
@@ -8815,11 +8815,11 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Section label</source>
-        <translation>Naam onderdeel</translation>
+        <translation>Naam van het deel</translation>
     </message>
     <message>
         <source>Delete this section</source>
-        <translation>Dit onderdeel verwijderen</translation>
+        <translation>Dit deel verwijderen</translation>
     </message>
 </context>
 <context>
@@ -9251,7 +9251,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation>Podiummonitor / IEM-feed. Dezelfde cue, een eigen apparaat.</translation>
+        <translation>Podiummonitor / IEM-feed. Hetzelfde onderdeel, een eigen apparaat.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
@@ -10079,7 +10079,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Preektekst, een thema of een paar trefwoorden. QIV zoekt ze in de titels, tags en teksten van je liederen.</translation>
+        <translation>Bijbeltekst van de preek, een thema of een paar trefwoorden. QIV zoekt ze in de titels, tags en teksten van je liederen.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10371,7 +10371,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>New Cue…</source>
-        <translation>Nieuwe cue…</translation>
+        <translation>Nieuw onderdeel…</translation>
     </message>
     <message>
         <source>New Song…</source>
@@ -10667,7 +10667,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Voorstel van detectie live zetten</translation>
+        <translation>Voorstel van detectie live tonen</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -10763,7 +10763,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation>Voeg eerst een liedcue toe om een arrangement op te bouwen.</translation>
+        <translation>Voeg eerst een lied als onderdeel toe om een arrangement op te bouwen.</translation>
     </message>
     <message>
         <source>Go On Air</source>
@@ -10838,7 +10838,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>De huidige uitvoerstatus (cue, look, zwart, banen) vastleggen als scène.</translation>
+        <translation>De huidige uitvoerstatus (onderdeel, look, zwart, banen) vastleggen als scène.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10859,8 +10859,8 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
         <translation>
-            <numerusform>%n cue geëxporteerd naar %1</numerusform>
-            <numerusform>%n cues geëxporteerd naar %1</numerusform>
+            <numerusform>%n onderdeel geëxporteerd naar %1</numerusform>
+            <numerusform>%n onderdelen geëxporteerd naar %1</numerusform>
         </translation>
     </message>
     <message>
@@ -10973,10 +10973,10 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>
             <numerusform>Draaiboek leegmaken en een nieuwe dienst beginnen?
 
-%n cue wordt verwijderd. Liederen in je bibliotheek blijven ongemoeid.</numerusform>
+%n onderdeel wordt verwijderd. Liederen in je bibliotheek blijven ongemoeid.</numerusform>
             <numerusform>Draaiboek leegmaken en een nieuwe dienst beginnen?
 
-%n cues worden verwijderd. Liederen in je bibliotheek blijven ongemoeid.</numerusform>
+%n onderdelen worden verwijderd. Liederen in je bibliotheek blijven ongemoeid.</numerusform>
         </translation>
     </message>
     <message>
@@ -11068,7 +11068,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Section label (optional)</source>
-        <translation>Naam onderdeel (optioneel)</translation>
+        <translation>Naam van het deel (optioneel)</translation>
     </message>
     <message>
         <source>e.g. Verse 1</source>
@@ -11157,7 +11157,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Section</source>
-        <translation>Onderdeel</translation>
+        <translation>Deel</translation>
     </message>
     <message>
         <source>Statement</source>
@@ -11294,7 +11294,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Sections</source>
-        <translation>Onderdelen</translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>What each slide tile&apos;s caption shows</source>
@@ -11302,7 +11302,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Section names</source>
-        <translation>Namen van onderdelen</translation>
+        <translation>Namen van de delen</translation>
     </message>
     <message>
         <source>Numbers only</source>
@@ -11326,7 +11326,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Klik op een lied in de linkerzijbalk om hier de dia&apos;s te zien, en dan op Aan draaiboek toevoegen.</translation>
+        <translation>Klik op een lied in de linkerzijbalk voor een voorbeeld van de dia&apos;s hier, en dan op Aan draaiboek toevoegen.</translation>
     </message>
 </context>
 <context>
@@ -11694,7 +11694,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation>Cue %1 van %2</translation>
+        <translation>Onderdeel %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -11705,11 +11705,11 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Next Cue</source>
-        <translation>Volgende cue</translation>
+        <translation>Volgend onderdeel</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation>Cuetitel</translation>
+        <translation>Titel van het onderdeel</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -11944,11 +11944,11 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>No cue live</source>
-        <translation>Geen cue live</translation>
+        <translation>Geen onderdeel live</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation>Kies een cue in de zijbalk, of zing — automatische detectie springt hierheen.</translation>
+        <translation>Kies een onderdeel in de zijbalk, of zing — automatische detectie springt hierheen.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -12198,7 +12198,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>Closed captions</source>
-        <translation>Closed captions</translation>
+        <translation>Ondertiteling (CC)</translation>
     </message>
     <message>
         <source>Off</source>
@@ -12229,7 +12229,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Elke cue die tijdens het streamen live gaat, wordt een hoofdstuk. Kopieer ze na de stream naar de beschrijving van de YouTube-video.</translation>
+        <translation>Elk onderdeel dat tijdens het streamen live gaat, wordt een hoofdstuk. Kopieer ze na de stream naar de beschrijving van de YouTube-video.</translation>
     </message>
 </context>
 <context>
@@ -12436,7 +12436,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>No countdown</source>
-        <translation>Geen aftelling</translation>
+        <translation>Geen afteller</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -12597,7 +12597,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>Stream sections</source>
-        <translation>Streamonderdelen</translation>
+        <translation>Streamrubrieken</translation>
     </message>
     <message>
         <source>%1 (Ctrl+%2)</source>
@@ -13180,7 +13180,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>De stream of de opname starten of stoppen als deze cue live gaat.</translation>
+        <translation>De stream of de opname starten of stoppen als dit onderdeel live gaat.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -13196,11 +13196,11 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Als deze cue live gaat, vraagt een banner het eerst voordat er iets gebeurt.</translation>
+        <translation>Als dit onderdeel live gaat, vraagt een banner het eerst voordat er iets gebeurt.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Gebeurt zodra deze cue live gaat. Live gaan gebruikt de bestemmingen en instellingen van het streampaneel.</translation>
+        <translation>Gebeurt zodra dit onderdeel live gaat. Live gaan gebruikt de bestemmingen en instellingen van het streampaneel.</translation>
     </message>
 </context>
 <context>
@@ -15023,7 +15023,7 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Uitvoer › Stream… heeft nu alles op zeven pagina&apos;s: bestemmingen, geluid, video, opname, ondertitels en hoofdstukken, extra uitvoer en de planning. We beginnen zo, Zo terug en Bedankt voor het kijken gaan met één klik op de stream, en een cue, een scène of de planning kan de stream starten.</translation>
+        <translation>Uitvoer › Stream… heeft nu alles op zeven pagina&apos;s: bestemmingen, geluid, video, opname, ondertitels en hoofdstukken, extra uitvoer en de planning. We beginnen zo, Zo terug en Bedankt voor het kijken gaan met één klik op de stream, en een onderdeel, een scène of de planning kan de stream starten.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
@@ -15063,7 +15063,7 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>Bestand › Importeren › Planning Center… haalt het draaiboek van een plan als cues uit Planning Center, met liedteksten waar Planning Center die heeft, net als op de Mac.</translation>
+        <translation>Bestand › Importeren › Planning Center… haalt het draaiboek van een plan als onderdelen uit Planning Center, met liedteksten waar Planning Center die heeft, net als op de Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
@@ -15445,7 +15445,7 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation>Geïmporteerd als ProRevozoruv-cue</translation>
+        <translation>Geïmporteerd als ProRevozoruv-onderdeel</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
@@ -15457,7 +15457,7 @@ de huidige opstelling vast te leggen.</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation>Geïmporteerd als ProRevozoruv 6-cue</translation>
+        <translation>Geïmporteerd als ProRevozoruv 6-onderdeel</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>

@@ -2552,7 +2552,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aspect</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>Color overlay</source>
@@ -2671,7 +2671,7 @@
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation>Du pasajul live</translation>
+        <translation>Afișează pasajul live</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
@@ -2811,7 +2811,7 @@
     </message>
     <message>
         <source>GO LIVE</source>
-        <translation>LIVE</translation>
+        <translation>AFIȘEAZĂ LIVE</translation>
     </message>
     <message>
         <source>%1 (compare)</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Aspect</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3209,7 +3209,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Tastați versurile ca să vedeți secțiunile.</translation>
+        <translation>Tastați versurile ca să previzualizați secțiunile.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3248,7 +3248,7 @@
     </message>
     <message>
         <source>Go Live</source>
-        <translation>Du live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Edit Cue…</source>
@@ -4317,7 +4317,7 @@
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation>DU LIVE Alt+↵</translation>
+        <translation>AFIȘEAZĂ LIVE Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
@@ -4333,7 +4333,7 @@
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation>Du live: %1 (%2)</translation>
+        <translation>Afișează live: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
@@ -5156,7 +5156,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation>Monitor pentru vorbitor</translation>
+        <translation>Monitor de scenă pentru vorbitor</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
@@ -5328,7 +5328,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Șterge tot</translation>
+        <translation>Golește tot</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5651,7 +5651,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Make Live</source>
-        <translation>Du live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Save this Look and put it on the screens now.</source>
@@ -5762,7 +5762,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Make Live</source>
-        <translation>Du live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Take Off Screens</source>
@@ -6015,7 +6015,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>ADAUGĂ FIȘIERE</translation>
+        <translation>ADAUGĂ</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6039,7 +6039,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favorite</translation>
+        <translation>Preferate</translation>
     </message>
     <message>
         <source>Recents</source>
@@ -6127,7 +6127,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Favorite</source>
-        <translation>Favorit</translation>
+        <translation>Preferat</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -6231,7 +6231,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Send Live</source>
-        <translation>Trimite live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Clear Background</source>
@@ -6259,7 +6259,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>Estompare la transparent</translation>
+        <translation>Golește cu estompare</translation>
     </message>
     <message>
         <source>Remove from library</source>
@@ -6922,7 +6922,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>Bibliotecă &amp; desfășurător</translation>
+        <translation>Bibliotecă &amp; desfășurătorul serviciului</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
@@ -6958,7 +6958,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Acoustic song ID + tap-to-learn</source>
-        <translation>Identificare acustică + temporizare prin atingere</translation>
+        <translation>Identificarea acustică a cântării + temporizare prin atingere</translation>
     </message>
     <message>
         <source>In Detection settings → Song Bank, add your own recordings so QIV recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, play the recording, and tap once at each slide — it then follows itself on playback.</source>
@@ -6998,7 +6998,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation>REC înregistrează predica: cuvintele, un marcaj de capitol pentru fiecare element și sunetul ca WAV de la microfonul de ascultare (REC pornește ascultarea dacă e oprită). Clic dreapta pe REC pentru „Doar transcriere” dacă nu aveți nevoie de sunet. După aceea, Înregistrări anterioare poate exporta transcrierea (TXT/SRT) și poate genera NOTIȚE DE PREDICĂ cu AI — tema, textele cheie, punctele principale și rezumatul — salvate ca fișier text.</translation>
+        <translation>REC înregistrează predica: cuvintele, un marcaj de capitol pentru fiecare element și sunetul ca WAV de la microfonul de ascultare (REC pornește ascultarea dacă e oprită). Clic dreapta pe REC pentru „Doar transcriere” dacă nu aveți nevoie de sunet. După aceea, Înregistrări anterioare poate exporta transcrierea (TXT/SRT) și poate genera NOTIȚE DE PREDICĂ cu AI — tema, versetele cheie din Scriptură, punctele principale și rezumatul — salvate ca fișier text.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -7138,7 +7138,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>TAKE</source>
-        <translation>IA</translation>
+        <translation>AFIȘEAZĂ</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -10146,7 +10146,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation>Textul predicii, o temă sau câteva cuvinte cheie. QIV le caută în titlurile, etichetele și versurile cântărilor.</translation>
+        <translation>Textul biblic al predicii, o temă sau câteva cuvinte cheie. QIV le caută în titlurile, etichetele și versurile cântărilor.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
@@ -10604,7 +10604,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Șterge tot</translation>
+        <translation>Golește tot</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
@@ -10736,7 +10736,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation>Du live sugestia detectării</translation>
+        <translation>Afișează live sugestia detectării</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
@@ -11380,7 +11380,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>What each slide tile&apos;s caption shows</source>
-        <translation>Ce arată legenda fiecărei miniaturi</translation>
+        <translation>Ce arată legenda fiecărei miniaturi de diapozitiv</translation>
     </message>
     <message>
         <source>Section names</source>
@@ -11408,7 +11408,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Faceți clic pe o cântare din bara laterală stângă ca să-i vedeți aici diapozitivele, apoi pe Adaugă în desfășurător.</translation>
+        <translation>Faceți clic pe o cântare din bara laterală stângă ca să-i previzualizați aici diapozitivele, apoi pe Adaugă în desfășurător.</translation>
     </message>
 </context>
 <context>
@@ -11513,7 +11513,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Make Live</source>
-        <translation>Du live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11819,7 +11819,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Make Live</source>
-        <translation>Du live</translation>
+        <translation>Afișează live</translation>
     </message>
     <message>
         <source>Close</source>
@@ -14722,7 +14722,7 @@ Aveți versiunea %2.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation>Piese de teatru și spectacole. Supratitrări și elemente care urmăresc actorii.</translation>
+        <translation>Teatru și spectacole. Supratitrări și elemente după actori.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
@@ -15096,7 +15096,7 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>Scenes Remember the Stage</source>
-        <translation>Scenele țin minte scena</translation>
+        <translation>Scenele țin minte ecranul de scenă</translation>
     </message>
     <message>
         <source>A scene now also remembers the stage layout, and it can start the stream: the screens switch first, then QIV always asks “Go live now?” before going live. Right-click a scene to choose its stage layout and what it does with the stream.</source>

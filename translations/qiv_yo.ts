@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation>Tí èyí bá tàn, Ṣàtúnṣe Ìgbésẹ̀ yóò ní ìlà ẸRỌ ÌYÍPADÀ FÍDÍÒ: fún ìgbésẹ̀ ní nọ́ńbà ohun ìgbọ́, ATEM yóò sì gé sí i ní ìṣẹ́jú tí ìgbésẹ̀ náà bá jáde. A kò pèsè ìṣokùnfà macro — a kò tíì fìdí àṣẹ rẹ̀ múlẹ̀ lórí ẹ̀rọ gidi rí, ìgbésẹ̀ tó bá sì mú ojú-iboju dúdú wá nígbà ìsìn burú ju èyí tí kò ṣe nǹkan kan lọ.</translation>
+        <translation>Tí èyí bá tàn, Ṣàtúnṣe Ìgbésẹ̀ yóò ní ìlà ẸRỌ ÌYÍPADÀ FÍDÍÒ: fún ìgbésẹ̀ ní nọ́ńbà ohun ìgbọ́, ATEM yóò sì gé sí i ní ìṣẹ́jú tí ìgbésẹ̀ náà bá lọ ní tààràtà. A kò pèsè ìṣokùnfà macro — a kò tíì fìdí àṣẹ rẹ̀ múlẹ̀ lórí ẹ̀rọ gidi rí, ìgbésẹ̀ tó bá sì mú ojú-iboju dúdú wá nígbà ìsìn burú ju èyí tí kò ṣe nǹkan kan lọ.</translation>
     </message>
     <message>
         <source>Host</source>
@@ -1468,7 +1468,7 @@
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
         <translation>
-            <numerusform>ìbòjú %n wà lórí nẹ́tíwọ̀ọ̀kì.</numerusform>
+            <numerusform>ojú-iboju %n wà lórí nẹ́tíwọ̀ọ̀kì.</numerusform>
         </translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation>Ó ń ṣiṣẹ́ nígbà tí ìgbésẹ̀ yìí bá jáde — ní àkókò kan náà pẹ̀lú ohùn rẹ̀.</translation>
+        <translation>Ó ń ṣiṣẹ́ nígbà tí ìgbésẹ̀ yìí bá lọ ní tààràtà — ní àkókò kan náà pẹ̀lú ohùn rẹ̀.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>Slides from a prompt. Nothing goes live from here.</source>
-        <translation>Sílàìdì láti inú ìbéèrè. Kò sí nǹkan tí yóò jáde láti ibí.</translation>
+        <translation>Sílàìdì láti inú ìbéèrè. Kò sí nǹkan tí yóò lọ ní tààràtà láti ibí.</translation>
     </message>
     <message>
         <source>What should QIV make?</source>
@@ -2246,15 +2246,15 @@
     </message>
     <message>
         <source>Added “%1” to the plan and the Library. Nothing is live.</source>
-        <translation>A ti fi “%1” kún ètò àti Àkójọ. Kò sí nǹkan tó jáde.</translation>
+        <translation>A ti fi “%1” kún ètò àti Àkójọ. Kò sí nǹkan tó wà ní tààràtà.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan. Nothing is live.</source>
-        <translation>A ti fi “%1” kún ètò. Kò sí nǹkan tó jáde.</translation>
+        <translation>A ti fi “%1” kún ètò. Kò sí nǹkan tó wà ní tààràtà.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Song Library. Nothing is live.</source>
-        <translation>A ti fi “%1” kún ètò àti Àkójọ Orin. Kò sí nǹkan tó jáde.</translation>
+        <translation>A ti fi “%1” kún ètò àti Àkójọ Orin. Kò sí nǹkan tó wà ní tààràtà.</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
@@ -2812,7 +2812,7 @@
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation>Ó ṣì ń lọ — àwọn orí míì yóò wá bí àwọn ìgbésẹ̀ ṣe ń jáde</translation>
+        <translation>Ó ṣì ń lọ — àwọn orí míì yóò wá bí àwọn ìgbésẹ̀ ṣe ń lọ ní tààràtà</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
@@ -3159,7 +3159,7 @@
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation>Tẹ ọ̀rọ̀ orin láti rí àwọn apá ṣáájú.</translation>
+        <translation>Tẹ ọ̀rọ̀ orin láti rí àwòtẹ́lẹ̀ àwọn apá.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3385,7 +3385,7 @@
     </message>
     <message>
         <source>Take the order of service live from the top (%1)</source>
-        <translation>Gbé ètò ìsìn jáde láti òkè (%1)</translation>
+        <translation>Gbé ètò ìsìn jáde ní tààràtà láti òkè (%1)</translation>
     </message>
     <message>
         <source>HOLD</source>
@@ -3485,7 +3485,7 @@
     </message>
     <message>
         <source>Nothing live yet</source>
-        <translation>Kò tíì sí nǹkan tó jáde</translation>
+        <translation>Kò tíì sí nǹkan tó wà ní tààràtà</translation>
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
@@ -3720,7 +3720,7 @@
     </message>
     <message>
         <source>While a reading is live, &quot;next verse&quot; or &quot;go back a verse&quot; moves it. Quoting the passage — &quot;the verse says…&quot; — does not.</source>
-        <translation>Nígbà tí ìwé kíkà bá wà ní tààràtà, &quot;next verse&quot; tàbí &quot;go back a verse&quot; yóò gbé e. Ìtọ́kasí àyọkà náà — &quot;the verse says…&quot; — kò ní gbé e.</translation>
+        <translation>Nígbà tí ìwé kíkà bá wà ní tààràtà, &quot;next verse&quot; tàbí &quot;go back a verse&quot; yóò gbé e. Ìtọ́kasí ẹsẹ náà — &quot;the verse says…&quot; — kò ní gbé e.</translation>
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -3740,7 +3740,7 @@
     </message>
     <message>
         <source>Names the song only — never its lyrics. A song already in your Library is added to your plan; anything else is pointed to SongSelect, where you import it under your CCLI licence. Nothing is taken live on its own.</source>
-        <translation>Ó ń dárúkọ orin nìkan — kì í ṣe ọ̀rọ̀ orin rẹ̀. A ó fi orin tó ti wà nínú Àkójọ rẹ kún ètò rẹ; a ó tọ́ka àwọn mìíràn sí SongSelect, níbi tí o ti lè gbé e wọlé lábẹ́ ìwé àṣẹ CCLI rẹ. Kò sí nǹkan tó máa jáde fúnra rẹ̀.</translation>
+        <translation>Ó ń dárúkọ orin nìkan — kì í ṣe ọ̀rọ̀ orin rẹ̀. A ó fi orin tó ti wà nínú Àkójọ rẹ kún ètò rẹ; a ó tọ́ka àwọn mìíràn sí SongSelect, níbi tí o ti lè gbé e wọlé lábẹ́ ìwé àṣẹ CCLI rẹ. Kò sí nǹkan tó máa lọ ní tààràtà fúnra rẹ̀.</translation>
     </message>
     <message>
         <source>Spoken Scripture</source>
@@ -5343,7 +5343,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Preview Song</source>
-        <translation>Wo Orin Ṣáájú</translation>
+        <translation>Àwòtẹ́lẹ̀ Orin</translation>
     </message>
     <message>
         <source>Close preview</source>
@@ -6143,7 +6143,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Send Live</source>
-        <translation>Gbé e Jáde</translation>
+        <translation>Fi Hàn</translation>
     </message>
     <message>
         <source>Clear Background</source>
@@ -6661,23 +6661,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take the order of service live from the top and auto-advance through it</source>
-        <translation>Gbé ètò ìsìn jáde láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
+        <translation>Gbé ètò ìsìn jáde ní tààràtà láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
     </message>
     <message>
         <source>Take the event plan live from the top and auto-advance through it</source>
-        <translation>Gbé ètò ayẹyẹ jáde láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
+        <translation>Gbé ètò ayẹyẹ jáde ní tààràtà láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
     </message>
     <message>
         <source>Take the lesson plan live from the top and auto-advance through it</source>
-        <translation>Gbé ètò ẹ̀kọ́ jáde láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
+        <translation>Gbé ètò ẹ̀kọ́ jáde ní tààràtà láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
     </message>
     <message>
         <source>Take the running order live from the top and auto-advance through it</source>
-        <translation>Gbé ìtẹ̀léra jáde láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
+        <translation>Gbé ìtẹ̀léra jáde ní tààràtà láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
     </message>
     <message>
         <source>Take the rundown live from the top and auto-advance through it</source>
-        <translation>Gbé ètò ìgbéjáde jáde láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
+        <translation>Gbé ètò ìgbéjáde jáde ní tààràtà láti òkè kí o sì máa lọ síwájú fúnra rẹ̀</translation>
     </message>
     <message>
         <source>QIV will take this order of service On Air automatically at the chosen time.</source>
@@ -6922,7 +6922,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation>Kò sí ojú-iboju kejì? Pa ìjáde kan, QIV yóò sì fi í hàn nínú ara rẹ̀ kí o lè ṣe ìdánrawò.</translation>
+        <translation>Kò sí ojú-iboju kejì? Pa ìjáde kan, QIV yóò sì fi àwòtẹ́lẹ̀ rẹ̀ hàn nínú ara rẹ̀ kí o lè ṣe ìdánrawò.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -7046,7 +7046,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>TAKE</source>
-        <translation>MÚ</translation>
+        <translation>FI HÀN</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
@@ -8464,7 +8464,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation>Fi ránṣẹ́ sí gbogbo ìbòjú</translation>
+        <translation>Fi ránṣẹ́ sí gbogbo ojú-iboju</translation>
     </message>
 </context>
 <context>
@@ -9678,7 +9678,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation>Ètò ìjáde gẹ́gẹ́ bí ìpìlẹ̀</translation>
+        <translation>Ìfihàn gẹ́gẹ́ bí ìpìlẹ̀</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
@@ -9686,11 +9686,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation>Kò sí ìbòjú ìjọ.</translation>
+        <translation>Kò sí ojú-iboju ìjọ.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation>Kò sí ìbòjú ìpele.</translation>
+        <translation>Kò sí ojú-iboju ìpele.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
@@ -11244,7 +11244,7 @@ A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí p
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation>Tẹ orin kan ní ẹ̀gbẹ́ òsì láti rí àwọn sílàìdì rẹ̀ níbí, lẹ́yìn náà Fi sínú Ètò.</translation>
+        <translation>Tẹ orin kan ní ẹ̀gbẹ́ òsì láti rí àwòtẹ́lẹ̀ àwọn sílàìdì rẹ̀ níbí, lẹ́yìn náà Fi sínú Ètò.</translation>
     </message>
 </context>
 <context>
@@ -12145,7 +12145,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation>Gbogbo ìgbésẹ̀ tó bá jáde nígbà ìgbéjáde ló ń di orí kan. Lẹ́yìn ìgbéjáde, ṣẹ̀dà wọn sínú àpèjúwe fídíò YouTube.</translation>
+        <translation>Gbogbo ìgbésẹ̀ tó bá lọ ní tààràtà nígbà ìgbéjáde ló ń di orí kan. Lẹ́yìn ìgbéjáde, ṣẹ̀dà wọn sínú àpèjúwe fídíò YouTube.</translation>
     </message>
 </context>
 <context>
@@ -12856,7 +12856,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-        <translation>Ọ̀rọ̀ orin àti ẹsẹ ń jáde ní ojú-iboju kíkún. Tan àkọlé ìsàlẹ̀ nínú àkòrí kan kí o sì fún ojú-iboju yìí ní àkòrí yẹn láti gbé ìrísí ìgbóhùnsáfẹ́fẹ́ jáde.</translation>
+        <translation>Ọ̀rọ̀ orin àti ẹsẹ ń jáde ní ojú-iboju kíkún. Tan àkọlé ìsàlẹ̀ nínú àkòrí kan kí o sì fún ojú-iboju yìí ní àkòrí yẹn láti fi ìrísí ìgbóhùnsáfẹ́fẹ́ sínú ìgbéjáde.</translation>
     </message>
     <message numerus="yes">
         <source>Up to %n places at once</source>
@@ -12931,7 +12931,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>A short test to each destination&apos;s server before going live: it checks that the server takes the stream key (or the SRT passphrase) and measures the upload. No picture is sent.</source>
-        <translation>Ìdánwò kúkúrú sí server ibi ìgbéjáde kọ̀ọ̀kan ṣáájú ìgbéjáde: ó ń yẹ̀ wò bóyá server gba kọ́kọ́rọ́ ìgbéjáde (tàbí ọ̀rọ̀ aṣínà SRT), ó sì ń wọn ìgbéjáde íńtánẹ́ẹ̀tì. A kò fi àwòrán ránṣẹ́.</translation>
+        <translation>Ìdánwò kúkúrú sí server ibi ìgbéjáde kọ̀ọ̀kan ṣáájú bíbẹ̀rẹ̀ ìgbéjáde: ó ń yẹ̀ wò bóyá server gba kọ́kọ́rọ́ ìgbéjáde (tàbí ọ̀rọ̀ aṣínà SRT), ó sì ń wọn ìgbéjáde íńtánẹ́ẹ̀tì. A kò fi àwòrán ránṣẹ́.</translation>
     </message>
     <message>
         <source>Stop the test</source>
@@ -13094,7 +13094,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation>Bẹ̀rẹ̀ tàbí dá ìgbéjáde tàbí ìgbàsílẹ̀ dúró nígbà tí ìgbésẹ̀ yìí bá jáde.</translation>
+        <translation>Bẹ̀rẹ̀ tàbí dá ìgbéjáde tàbí ìgbàsílẹ̀ dúró nígbà tí ìgbésẹ̀ yìí bá lọ ní tààràtà.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
@@ -13110,7 +13110,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation>Nígbà tí ìgbésẹ̀ yìí bá jáde, àsíá kan yóò béèrè kí nǹkan kankan tó ṣẹlẹ̀.</translation>
+        <translation>Nígbà tí ìgbésẹ̀ yìí bá lọ ní tààràtà, àsíá kan yóò béèrè kí nǹkan kankan tó ṣẹlẹ̀.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
@@ -13221,11 +13221,11 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>%1 streams the Main profile.</source>
-        <translation>%1 ń gbé profile Main jáde.</translation>
+        <translation>%1 ń lo profile Main fún ìgbéjáde.</translation>
     </message>
     <message>
         <source>SVT-AV1 streams constant bitrate live: its low-delay mode has no variable bitrate.</source>
-        <translation>SVT-AV1 ń gbé bitrate tí kò yí padà jáde ní tààràtà: ìpò ìdádúró-kékeré rẹ̀ kò ní bitrate alàyípadà.</translation>
+        <translation>SVT-AV1 ń lo bitrate tí kò yí padà fún ìgbéjáde ní tààràtà: ìpò ìdádúró-kékeré rẹ̀ kò ní bitrate alàyípadà.</translation>
     </message>
     <message>
         <source>Platforms ask for constant bitrate. Variable bitrate saves upload on still pictures but may buffer for viewers.</source>
@@ -14797,7 +14797,7 @@ Lo àyè lókè láti gba
     <name>qiv::VerseTile</name>
     <message>
         <source>Click to preview · double-click to go live</source>
-        <translation>Tẹ̀ ẹ́ láti wò ó ṣáájú · tẹ̀ ẹ́ lẹ́ẹ̀mejì láti fi í hàn</translation>
+        <translation>Tẹ̀ ẹ́ fún àwòtẹ́lẹ̀ · tẹ̀ ẹ́ lẹ́ẹ̀mejì láti fi í hàn</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -14882,7 +14882,7 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>Describe the slides you need, or paste your notes or an outline, and Ask QIV drafts them with AI. You check the draft and insert it into your plan: nothing goes live from Ask QIV, and it never writes lyrics or Bible verses from memory.</source>
-        <translation>Ṣàlàyé àwọn sílàìdì tí o nílò, tàbí lẹ àkọsílẹ̀ tàbí àkópọ̀ rẹ, Béèrè lọ́wọ́ QIV yóò sì kọ wọ́n sílẹ̀ pẹ̀lú AI. O ń yẹ àkọ̀pamọ́ wò kí o sì fi í sínú ètò rẹ: kò sí nǹkan tí yóò jáde láti Béèrè lọ́wọ́ QIV, kì í sì í kọ ọ̀rọ̀ orin tàbí ẹsẹ Bíbélì láti inú ìrántí láéláé.</translation>
+        <translation>Ṣàlàyé àwọn sílàìdì tí o nílò, tàbí lẹ àkọsílẹ̀ tàbí àkópọ̀ rẹ, Béèrè lọ́wọ́ QIV yóò sì kọ wọ́n sílẹ̀ pẹ̀lú AI. O ń yẹ àkọ̀pamọ́ wò kí o sì fi í sínú ètò rẹ: kò sí nǹkan tí yóò lọ ní tààràtà láti Béèrè lọ́wọ́ QIV, kì í sì í kọ ọ̀rọ̀ orin tàbí ẹsẹ Bíbélì láti inú ìrántí láéláé.</translation>
     </message>
     <message>
         <source>Five Ways to Use QIV</source>

@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>service %1: %2 new, %3 already in Library</source>
-        <translation>聚会 %1：新增 %2 个，%3 个已在资料库中</translation>
+        <translation>聚会 %1：新增 %2 个，%3 个已在资源库中</translation>
     </message>
     <message>
         <source>services %1: %2 new, %3 already in Library</source>
-        <translation>聚会 %1：新增 %2 个，%3 个已在资料库中</translation>
+        <translation>聚会 %1：新增 %2 个，%3 个已在资源库中</translation>
     </message>
     <message>
         <source>%1 · %2 missing</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation>%1 — %2 已放入资料库，而不是流程单</translation>
+        <translation>%1 — %2 已放入资源库，而不是流程单</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
@@ -1271,11 +1271,11 @@
     </message>
     <message>
         <source>This account already has a shared library</source>
-        <translation>此帐户已有共享资料库</translation>
+        <translation>此帐户已有共享资源库</translation>
     </message>
     <message>
         <source>Use the shared library: this computer&apos;s songs, themes and saved services are backed up to Documents › QIV Vavozarar, then replaced with the shared ones. Its venues are kept and added to the shared library.</source>
-        <translation>使用共享资料库：这台电脑上的歌曲、主题和已保存的聚会会备份到“文档 › QIV Vavozarar”，然后替换为共享内容。这台电脑的场地会保留并加入共享资料库。</translation>
+        <translation>使用共享资源库：这台电脑上的歌曲、主题和已保存的聚会会备份到“文档 › QIV Vavozarar”，然后替换为共享内容。这台电脑的场地会保留并加入共享资源库。</translation>
     </message>
     <message>
         <source>Add mine to it: this computer&apos;s items are added. Where both have the same item, the newer edit wins and the other is kept as a copy.</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>Use the shared library</source>
-        <translation>使用共享资料库</translation>
+        <translation>使用共享资源库</translation>
     </message>
     <message>
         <source>Add mine to it</source>
@@ -1291,11 +1291,11 @@
     </message>
     <message>
         <source>The shared library is empty</source>
-        <translation>共享资料库是空的</translation>
+        <translation>共享资源库是空的</translation>
     </message>
     <message>
         <source>Share this computer&apos;s library</source>
-        <translation>共享这台电脑的资料库</translation>
+        <translation>共享这台电脑的资源库</translation>
     </message>
     <message>
         <source>nothing in it could be read</source>
@@ -1717,12 +1717,12 @@
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation>要从资料库中删除“%1”吗？</translation>
+        <translation>要从资源库中删除“%1”吗？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
         <translation>
-            <numerusform>要从资料库中删除 %n 个项目吗？</numerusform>
+            <numerusform>要从资源库中删除 %n 个项目吗？</numerusform>
         </translation>
     </message>
     <message>
@@ -2073,11 +2073,11 @@
     </message>
     <message>
         <source>Also save to Library</source>
-        <translation>同时保存到资料库</translation>
+        <translation>同时保存到资源库</translation>
     </message>
     <message>
         <source>The slides go into your Library too, under Presentations, ready for next time.</source>
-        <translation>这些幻灯片也会加入你的资料库的“演示”下，下次直接可用。</translation>
+        <translation>这些幻灯片也会加入你的资源库的“演示”下，下次直接可用。</translation>
     </message>
     <message>
         <source>Lyrics to slides (no AI) still works.</source>
@@ -2242,11 +2242,11 @@
     <name>qiv::AskQIVInsertUndo</name>
     <message>
         <source>Added the theme “%1” to your library.</source>
-        <translation>已将主题“%1”加入你的资料库。</translation>
+        <translation>已将主题“%1”加入你的资源库。</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Library. Nothing is live.</source>
-        <translation>已将“%1”加入流程单和资料库。没有内容上屏。</translation>
+        <translation>已将“%1”加入流程单和资源库。没有内容上屏。</translation>
     </message>
     <message>
         <source>Added “%1” to the plan. Nothing is live.</source>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>搜索流程项、资料库、外观、场景…</translation>
+        <translation>搜索流程项、资源库、外观、场景…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3034,7 +3034,7 @@
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>资料库</translation>
+        <translation>资源库</translation>
     </message>
     <message>
         <source>Stage</source>
@@ -3135,7 +3135,7 @@
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation>已保存到资料库</translation>
+        <translation>已保存到资源库</translation>
     </message>
     <message>
         <source>Song title</source>
@@ -3489,7 +3489,7 @@
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation>点击侧栏中的流程项即可上屏，也可以从资料库工作区拖入一个，或使用侧栏底部的“添加流程项”新建一个。</translation>
+        <translation>点击侧栏中的流程项即可上屏，也可以从资源库工作区拖入一个，或使用侧栏底部的“添加流程项”新建一个。</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
@@ -3736,11 +3736,11 @@
     </message>
     <message>
         <source>When a song isn&apos;t in your plan or Library, ask an online provider to name it from the lyrics being sung. Sends a short transcript off your machine.</source>
-        <translation>当歌曲不在你的流程单或资料库中时，请在线服务根据正在唱的歌词说出歌名。会将一小段转写文字发送出你的电脑。</translation>
+        <translation>当歌曲不在你的流程单或资源库中时，请在线服务根据正在唱的歌词说出歌名。会将一小段转写文字发送出你的电脑。</translation>
     </message>
     <message>
         <source>Names the song only — never its lyrics. A song already in your Library is added to your plan; anything else is pointed to SongSelect, where you import it under your CCLI licence. Nothing is taken live on its own.</source>
-        <translation>只识别歌名 — 绝不获取歌词。资料库中已有的歌曲会加入你的流程单；其他歌曲会引导到 SongSelect，由你在 CCLI 许可下导入。不会自动上屏任何内容。</translation>
+        <translation>只识别歌名 — 绝不获取歌词。资源库中已有的歌曲会加入你的流程单；其他歌曲会引导到 SongSelect，由你在 CCLI 许可下导入。不会自动上屏任何内容。</translation>
     </message>
     <message>
         <source>Spoken Scripture</source>
@@ -4500,7 +4500,7 @@
     </message>
     <message>
         <source>“%1” in the Library</source>
-        <translation>资料库中的“%1”</translation>
+        <translation>资源库中的“%1”</translation>
     </message>
     <message>
         <source>no songs found</source>
@@ -4851,7 +4851,7 @@
     </message>
     <message>
         <source>Take every presentation under a folder, including a whole ProRevozoruv library, in one pass.</source>
-        <translation>一次导入某个文件夹下的所有演示，包括整个 ProRevozoruv 资料库。</translation>
+        <translation>一次导入某个文件夹下的所有演示，包括整个 ProRevozoruv 资源库。</translation>
     </message>
     <message>
         <source>Detected items — click Import to proceed.</source>
@@ -4913,7 +4913,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>• Skipped %1 — no library available</source>
-        <translation>• 已跳过 %1 — 没有可用的资料库</translation>
+        <translation>• 已跳过 %1 — 没有可用的资源库</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install LibreOffice from https://www.libreoffice.org/download/ to get the real slides.</source>
@@ -4961,7 +4961,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation>资料库中的演示</translation>
+        <translation>资源库中的演示</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
@@ -4973,11 +4973,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation>整个资料库：歌曲、媒体、主题和流程单</translation>
+        <translation>整个资源库：歌曲、媒体、主题和流程单</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation>整个 ProRevozoruv 资料库：歌曲、媒体和流程单</translation>
+        <translation>整个 ProRevozoruv 资源库：歌曲、媒体和流程单</translation>
     </message>
     <message>
         <source>an item of the media library</source>
@@ -4989,7 +4989,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation>已跳过 — 没有可用的资料库</translation>
+        <translation>已跳过 — 没有可用的资源库</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
@@ -5061,7 +5061,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3, %4) — Library</source>
-        <translation>✓ 已导入 %1 → %2（%3，%4）— 资料库</translation>
+        <translation>✓ 已导入 %1 → %2（%3，%4）— 资源库</translation>
     </message>
     <message numerus="yes">
         <source>%n sections</source>
@@ -5295,7 +5295,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::LibraryList</name>
     <message>
         <source>LIBRARY</source>
-        <translation>资料库</translation>
+        <translation>资源库</translation>
     </message>
     <message>
         <source>New song or presentation</source>
@@ -5331,15 +5331,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No songs in the library yet.</source>
-        <translation>资料库中还没有歌曲。</translation>
+        <translation>资源库中还没有歌曲。</translation>
     </message>
     <message>
         <source>No presentations in the library yet.</source>
-        <translation>资料库中还没有演示。</translation>
+        <translation>资源库中还没有演示。</translation>
     </message>
     <message>
         <source>Nothing in the library yet.</source>
-        <translation>资料库中还没有任何内容。</translation>
+        <translation>资源库中还没有任何内容。</translation>
     </message>
     <message>
         <source>Preview Song</source>
@@ -5363,7 +5363,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation>从资料库移除</translation>
+        <translation>从资源库移除</translation>
     </message>
     <message>
         <source>Edit Presentation…</source>
@@ -5371,18 +5371,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation>要从资料库移除“%1”吗？流程单中已有的流程项会保留其文字。</translation>
+        <translation>要从资源库移除“%1”吗？流程单中已有的流程项会保留其文字。</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>要从资料库中移除 %n 首歌曲吗？已在流程单中的流程项会保留其歌词。</numerusform>
+            <numerusform>要从资源库中移除 %n 首歌曲吗？已在流程单中的流程项会保留其歌词。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n songs from Library</source>
         <translation>
-            <numerusform>从资料库移除 %n 首歌曲</numerusform>
+            <numerusform>从资源库移除 %n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -5421,7 +5421,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-        <translation>资料库已移到一旁 — 保存已暂停</translation>
+        <translation>资源库已移到一旁 — 保存已暂停</translation>
     </message>
     <message>
         <source>RESTORED — RESTART TO LOAD</source>
@@ -5437,7 +5437,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The library backup could not be written. Check the free space in the backups folder.</source>
-        <translation>无法写入资料库备份。请检查备份文件夹的可用空间。</translation>
+        <translation>无法写入资源库备份。请检查备份文件夹的可用空间。</translation>
     </message>
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
@@ -5445,20 +5445,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1, so it was set aside, not deleted.</source>
-        <translation>%1，因此资料库已被搁置，没有删除。</translation>
+        <translation>%1，因此资源库已被搁置，没有删除。</translation>
     </message>
     <message>
         <source>%1, so it was moved aside, not deleted, to %2.</source>
-        <translation>%1，因此资料库没有删除，已移到 %2。</translation>
+        <translation>%1，因此资源库没有删除，已移到 %2。</translation>
     </message>
     <message>
         <source>LIBRARY JOURNAL KEPT ASIDE</source>
-        <translation>资料库日志已另行保留</translation>
+        <translation>资源库日志已另行保留</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %n change(s) kept in memory, saved as soon as the library can be written; quitting before then loses them.</source>
         <translation>
-            <numerusform>%1 — %n 项更改暂存在内存中，资料库一旦可以写入就会保存；在此之前退出会丢失这些更改。</numerusform>
+            <numerusform>%1 — %n 项更改暂存在内存中，资源库一旦可以写入就会保存；在此之前退出会丢失这些更改。</numerusform>
         </translation>
     </message>
 </context>
@@ -5736,7 +5736,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation>还没有制作外观。外观是按屏幕分配主题的命名方案 — 例如，敬拜时观众屏幕使用暖色主题，而舞台屏幕显示高对比度的流程列表。</translation>
+        <translation>还没有制作外观。外观是按屏幕分配主题的命名方案 — 例如，敬拜时观众屏幕使用暖色主题，而舞台屏幕显示高对比度的流程项列表。</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
@@ -6027,7 +6027,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Add media to the library</source>
-        <translation>将媒体添加到资料库</translation>
+        <translation>将媒体添加到资源库</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6171,11 +6171,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation>淡出到透明</translation>
+        <translation>淡出清除</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation>从资料库移除</translation>
+        <translation>从资源库移除</translation>
     </message>
     <message>
         <source>Locate Missing File</source>
@@ -6318,7 +6318,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message numerus="yes">
         <source>%n playlists and folders inside it will be deleted too. The media stays in the library.</source>
         <translation>
-            <numerusform>其中的 %n 个播放列表和文件夹也会被删除。媒体仍保留在资料库中。</numerusform>
+            <numerusform>其中的 %n 个播放列表和文件夹也会被删除。媒体仍保留在资源库中。</numerusform>
         </translation>
     </message>
 </context>
@@ -6533,7 +6533,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>End of the running order</source>
-        <translation>节目单结束</translation>
+        <translation>节目流程结束</translation>
     </message>
     <message>
         <source>End of the rundown</source>
@@ -6553,7 +6553,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NEW RUNNING ORDER</source>
-        <translation>新建节目单</translation>
+        <translation>新建节目流程</translation>
     </message>
     <message>
         <source>NEW RUNDOWN</source>
@@ -6673,7 +6673,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Take the running order live from the top and auto-advance through it</source>
-        <translation>从头开始将节目单上屏，并自动逐项前进</translation>
+        <translation>从头开始将节目流程上屏，并自动逐项前进</translation>
     </message>
     <message>
         <source>Take the rundown live from the top and auto-advance through it</source>
@@ -6693,7 +6693,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>QIV will take this running order On Air automatically at the chosen time.</source>
-        <translation>QIV 将在所选时间自动开始播出此节目单。</translation>
+        <translation>QIV 将在所选时间自动开始播出此节目流程。</translation>
     </message>
     <message>
         <source>QIV will take this rundown On Air automatically at the chosen time.</source>
@@ -6830,15 +6830,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation>资料库 &amp; 聚会流程</translation>
+        <translation>资源库 &amp; 聚会流程</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation>左侧栏是你的歌曲和经文“资料库”。拖动某项 — 或点击 + — 即可加入“流程单”（你的流程表，从上到下）。通过粘贴歌词新建歌曲（文件 → 新建歌曲）；QIV 会自动拆分为主歌 / 副歌 / 桥段。</translation>
+        <translation>左侧栏是你的歌曲和经文“资源库”。拖动某项 — 或点击 + — 即可加入“流程单”（你的流程表，从上到下）。通过粘贴歌词新建歌曲（文件 → 新建歌曲）；QIV 会自动拆分为主歌 / 副歌 / 桥段。</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
-        <translation>右键点击资料库中的歌曲可编辑它，或导入 ChordPro / ProRevozoruv / CCLI / QIV V1。</translation>
+        <translation>右键点击资源库中的歌曲可编辑它，或导入 ChordPro / ProRevozoruv / CCLI / QIV V1。</translation>
     </message>
     <message>
         <source>Going live</source>
@@ -7170,7 +7170,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Quick Screen is live</source>
-        <translation>快速屏幕正在显示</translation>
+        <translation>快速屏幕正在上屏</translation>
     </message>
     <message>
         <source>PRESETS</source>
@@ -7788,7 +7788,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Shared Library</source>
-        <translation>共享资料库</translation>
+        <translation>共享资源库</translation>
     </message>
     <message>
         <source>Each computer keeps its own screens and audio devices for a venue. Pictures and videos aren&apos;t shared yet: they stay on each computer.</source>
@@ -7796,7 +7796,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Sync this computer&apos;s library</source>
-        <translation>同步这台电脑的资料库</translation>
+        <translation>同步这台电脑的资源库</translation>
     </message>
     <message>
         <source>Sync now</source>
@@ -7883,11 +7883,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation>更新资料库及已放置的流程项</translation>
+        <translation>更新资源库及已放置的流程项</translation>
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation>已保存到资料库</translation>
+        <translation>已保存到资源库</translation>
     </message>
     <message>
         <source>Presentation title</source>
@@ -8323,7 +8323,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
-        <translation>已将“%1”导入资料库</translation>
+        <translation>已将“%1”导入资源库</translation>
     </message>
     <message>
         <source>“%1” has no songs QIV could read</source>
@@ -10045,7 +10045,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::SharedLibrarySync</name>
     <message>
         <source>The library could not be backed up, so nothing was replaced. Shared library sync stays off.</source>
-        <translation>无法备份资料库，因此没有替换任何内容。共享资料库同步保持关闭。</translation>
+        <translation>无法备份资源库，因此没有替换任何内容。共享资源库同步保持关闭。</translation>
     </message>
     <message>
         <source>Offline — will sync when connected</source>
@@ -10081,11 +10081,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library sync finished. Brought in: %1 · Sent: %2</source>
-        <translation>资料库同步完成。收到：%1 · 发送：%2</translation>
+        <translation>资源库同步完成。收到：%1 · 发送：%2</translation>
     </message>
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
-        <translation>资料库同步完成。一切都已是最新。</translation>
+        <translation>资源库同步完成。一切都已是最新。</translation>
     </message>
     <message numerus="yes">
         <source>%n changes kept as copies</source>
@@ -10246,7 +10246,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>“%1” is in the Library as a presentation.</source>
-        <translation>“%1”已作为演示在资料库中。</translation>
+        <translation>“%1”已作为演示在资源库中。</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install it from libreoffice.org to get the real slides.</source>
@@ -10254,11 +10254,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>%1 is in your Library — added to the plan, not taken live.</source>
-        <translation>%1 已在你的资料库中 — 已加入流程单，没有上屏。</translation>
+        <translation>%1 已在你的资源库中 — 已加入流程单，没有上屏。</translation>
     </message>
     <message>
         <source>Sounds like %1. It isn&apos;t in your Library — import it from SongSelect under your CCLI licence.</source>
-        <translation>听起来像是 %1。它不在你的资料库中 — 请在你的 CCLI 许可下从 SongSelect 导入。</translation>
+        <translation>听起来像是 %1。它不在你的资源库中 — 请在你的 CCLI 许可下从 SongSelect 导入。</translation>
     </message>
     <message>
         <source>%1 is live.</source>
@@ -10290,7 +10290,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
-        <translation>你的资料库已包含此包中的所有圣诗。</translation>
+        <translation>你的资源库已包含此包中的所有圣诗。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -10350,7 +10350,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Back Up Library to Documents</source>
-        <translation>将资料库备份到“文档”</translation>
+        <translation>将资源库备份到“文档”</translation>
     </message>
     <message>
         <source>Show QIV Vavozarar Folder</source>
@@ -10814,7 +10814,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Library backed up</source>
-        <translation>资料库已备份</translation>
+        <translation>资源库已备份</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10901,7 +10901,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>
             <numerusform>要清空流程单并开始新的聚会吗？
 
-将移除 %n 个流程项。资料库中的歌曲不受影响。</numerusform>
+将移除 %n 个流程项。资源库中的歌曲不受影响。</numerusform>
         </translation>
     </message>
     <message>
@@ -10949,7 +10949,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message numerus="yes">
         <source>%n change(s) could not be written to the library and will be lost if QIV Vavozarar quits now: %1.</source>
         <translation>
-            <numerusform>%n 项更改无法写入资料库，如果现在退出 QIV Vavozarar，这些更改将会丢失：%1。</numerusform>
+            <numerusform>%n 项更改无法写入资源库，如果现在退出 QIV Vavozarar，这些更改将会丢失：%1。</numerusform>
         </translation>
     </message>
     <message>
@@ -10969,7 +10969,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message numerus="yes">
         <source>Added %n public-domain hymns to your Library.</source>
         <translation>
-            <numerusform>已将 %n 首公有领域圣诗添加到你的资料库。</numerusform>
+            <numerusform>已将 %n 首公有领域圣诗添加到你的资源库。</numerusform>
         </translation>
     </message>
 </context>
@@ -11240,7 +11240,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Select a song from the Library</source>
-        <translation>从资料库中选择一首歌曲</translation>
+        <translation>从资源库中选择一首歌曲</translation>
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
@@ -11915,11 +11915,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation>无法创建资料库的锁定文件；更改未被保存。</translation>
+        <translation>无法创建资源库的锁定文件；更改未被保存。</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation>另一个 QIV Vavozarar 正在使用此资料库；在此所做的更改不会保存。</translation>
+        <translation>另一个 QIV Vavozarar 正在使用此资源库；在此所做的更改不会保存。</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
@@ -11927,11 +11927,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation>资料库未打开；更改未被保存。</translation>
+        <translation>资源库未打开；更改未被保存。</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation>资料库已被搁置；更改未被保存。</translation>
+        <translation>资源库已被搁置；更改未被保存。</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -11941,19 +11941,19 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held could not be read back; a copy of it is kept at %1.</source>
-        <translation>资料库的日志已损坏，其中最后保存的内容无法读回；日志的副本保存在 %1。</translation>
+        <translation>资源库的日志已损坏，其中最后保存的内容无法读回；日志的副本保存在 %1。</translation>
     </message>
     <message>
         <source>The library&apos;s journal was damaged, so the last saves it held (of %1) could not be read back; a copy of it is kept at %2.</source>
-        <translation>资料库的日志已损坏，其中最后保存的内容（%1）无法读回；日志的副本保存在 %2。</translation>
+        <translation>资源库的日志已损坏，其中最后保存的内容（%1）无法读回；日志的副本保存在 %2。</translation>
     </message>
     <message>
         <source>The disk that holds the library is full (%1)</source>
-        <translation>存放资料库的磁盘已满（%1）</translation>
+        <translation>存放资源库的磁盘已满（%1）</translation>
     </message>
     <message>
         <source>The library file cannot be written (%1)</source>
-        <translation>无法写入资料库文件（%1）</translation>
+        <translation>无法写入资源库文件（%1）</translation>
     </message>
 </context>
 <context>
@@ -15002,11 +15002,11 @@ the current setup.</source>
     </message>
     <message>
         <source>One Library for All Your Computers</source>
-        <translation>所有电脑共用一个资料库</translation>
+        <translation>所有电脑共用一个资源库</translation>
     </message>
     <message>
         <source>Every computer of your church keeps the same songs, themes, saved services and venues: add a song on the office computer and it&apos;s on the front-of-house computer too. Turn it on in the Shared Library settings. Pictures and videos aren&apos;t shared yet.</source>
-        <translation>你教会的每台电脑都保存相同的歌曲、主题、已保存的聚会和场地：在办公室电脑上添加一首歌，主控台电脑上也会有。在“共享资料库”设置中开启。图片和视频暂不共享。</translation>
+        <translation>你教会的每台电脑都保存相同的歌曲、主题、已保存的聚会和场地：在办公室电脑上添加一首歌，主控台电脑上也会有。在“共享资源库”设置中开启。图片和视频暂不共享。</translation>
     </message>
     <message>
         <source>Your Own Presentations, and Decks in One Place</source>
@@ -15014,7 +15014,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Make a presentation with speaker notes with File › New Presentation…, and keep it in the Library. A PowerPoint, Keynote or PDF deck now always comes into the Library as one presentation that looks like the original, with its PowerPoint speaker notes. On Windows, PowerPoint draws the slides when it is installed.</source>
-        <translation>用“文件 › 新建演示…”制作带讲员备注的演示，并保存在资料库中。PowerPoint、Keynote 或 PDF 演示文稿现在总会以一个与原件外观相同的演示导入资料库，并带有其 PowerPoint 讲员备注。在 Windows 上，如果安装了 PowerPoint，会由 PowerPoint 绘制幻灯片。</translation>
+        <translation>用“文件 › 新建演示…”制作带讲员备注的演示，并保存在资源库中。PowerPoint、Keynote 或 PDF 演示文稿现在总会以一个与原件外观相同的演示导入资源库，并带有其 PowerPoint 讲员备注。在 Windows 上，如果安装了 PowerPoint，会由 PowerPoint 绘制幻灯片。</translation>
     </message>
     <message>
         <source>A Tools Menu and Clear Keys</source>
@@ -15102,7 +15102,7 @@ the current setup.</source>
     </message>
     <message>
         <source>Learned Transcriptions now sits in Detection Settings. You can delete several themes at once, and the Open Source Licenses screen lists the software QIV is built on.</source>
-        <translation>“已学习的转写”现在位于“检测设置”中。你可以一次删除多个主题，“开源许可证”页面列出了 QIV 所基于的软件。</translation>
+        <translation>“已学习的转写”现在位于“检测设置”中。你可以一次删除多个主题，“开源许可证”画面列出了 QIV 所基于的软件。</translation>
     </message>
     <message>
         <source>Performance improvements, bug fixes, and refinements to keep your services running smoothly.</source>
@@ -15142,7 +15142,7 @@ the current setup.</source>
     <name>qiv::askqiv</name>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
-        <translation>我没有写任何歌词。请粘贴歌词，或从你的资料库或 SongSelect 中选择歌曲。</translation>
+        <translation>我没有写任何歌词。请粘贴歌词，或从你的资源库或 SongSelect 中选择歌曲。</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>

@@ -993,12 +993,16 @@ void ShellWindow::fitWorkspaceTabsBar()
                                               : Qt::ToolButtonTextBesideIcon);
     m_startButton->setToolTip(compact ? m_startButton->text() : QString());
     m_liveText->setVisible(!compact);
+    m_livePillBox->layout()->activate();
+    m_livePillBox->updateGeometry();
     m_livePillBox->setToolTip(compact ? m_liveText->text() : QString());
     static_cast<QBoxLayout *>(row)->setSpacing(compact ? 4 : 12);
     row->setContentsMargins(compact ? 8 : 16, 0, compact ? 8 : 16, 0);
     row->invalidate();
     if (compact)
         m_tabsBarSaving = before - row->minimumSize().width();
+    // Laid out again now: the row would otherwise keep the buttons at their former widths.
+    row->activate();
 }
 
 void ShellWindow::styleTabsBarButtons()
@@ -1026,6 +1030,8 @@ void ShellWindow::styleTabsBarButtons()
             button->setMinimumWidth(0);
             button->setMinimumWidth(button->sizeHint().width());
         }
+        // The row keeps the pill's old size until the pill itself says it changed.
+        button->parentWidget()->updateGeometry();
     }
     m_stylingTabsBar = false;
 }

@@ -600,25 +600,27 @@ void TestLanguages::hanShapesFollowTheLanguage()
 void TestLanguages::walk_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"en", "de", "pt", "ru", "ja", "ar", "zh-Hant", "yo", "ha", "sw", "es", "it", "id", "fil", "ig"})
+    for (const char *code : {"en", "de", "fr", "pt", "ru", "uk", "ja", "ar", "zh-Hant", "yo", "ha",
+                             "sw", "es", "it", "id", "fil", "ig", "ko", "nl", "ro", "zh-Hans"})
         QTest::addRow("%s", code) << QString::fromLatin1(code);
 }
 
-// The main window at its smallest size with the stream and recording pills showing, and the
-// dialogs an operator opens most, in the language: every visible label, button and tab
-// holds its whole text within its parent (a name of the church's own may elide with a
-// tooltip), every letter has a glyph, and no text the language's file translates shows in
-// English.
+// The main window at its default size, then at its smallest with the stream and recording
+// pills showing, and the dialogs an operator opens most, in the language: every visible
+// label, button and tab holds its whole text within its parent (a name of the church's own
+// may elide with a tooltip), every letter has a glyph, and no text the language's file
+// translates shows in English.
 void TestLanguages::walk()
 {
     QFETCH(QString, language);
     startIn(language);
     applyTheme(*qApp);
-    // Shown at its default size first and then made narrow, as an operator does.
+    // Walked at its default size first and then made narrow, as an operator does.
     auto window = std::make_unique<ShellWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(50);
+    QStringList faults = walkWindow(window.get(), language);
     window->resize(window->minimumSize());
     // On air and recording, as the pills read then.
     const auto tr = [](const char *text) {
@@ -634,7 +636,7 @@ void TestLanguages::walk()
     QTest::qWait(50);
     QCOMPARE(window->width(), window->minimumWidth());
 
-    QStringList faults = walkWindow(window.get(), language);
+    faults += walkWindow(window.get(), language);
 
     const auto walkDialog = [&](const char *action) {
         auto *entry = window->findChild<QAction *>(QString::fromLatin1(action));

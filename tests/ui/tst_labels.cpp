@@ -7,8 +7,10 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void translucentTextAndOpaqueFill();
     void monoFontSpacing_data();
     void monoFontSpacing();
+    void toneMarksSitOnTheirLetter_data();
+    void toneMarksSitOnTheirLetter();
     void hairlinesFollowTheirCell();
     void buttons();
     void styleSheetSetOnlyWhenItChanges();
@@ -142,6 +146,90 @@ void TestLabels::monoFontSpacing()
         QCOMPARE(spaced.letterSpacing(), 1.5);
         QCOMPARE(label->font().letterSpacing(), 1.5);
     }
+}
+
+namespace {
+
+// The ink of `text` drawn black on white with `font`, and the bounds of its dark pixels.
+struct Ink
+{
+    QImage image;
+    QRect bounds;
+};
+
+Ink inkOf(const QString &text, const QFont &font)
+{
+    Ink ink{QImage(160, 120, QImage::Format_RGB32), {}};
+    ink.image.fill(Qt::white);
+    QPainter painter(&ink.image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(40, 80), text);
+    painter.end();
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (qGray(ink.image.pixel(x, y)) < 160)
+                ink.bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void TestLabels::toneMarksSitOnTheirLetter_data()
+{
+    // Yoruba's tone marks over a letter with a dot below, as upper-cased captions and
+    // lower-case texts show them: no precomposed letter exists, so the font places the
+    // combining mark itself.
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("bare");
+    const QString capitalGrave = QStringLiteral("\u1EB8\u0300");
+    const QString capital = QStringLiteral("\u1EB8");
+    QFont semiBold = monoFont(10, 1.0);
+    semiBold.setWeight(QFont::DemiBold);
+    QFont bold = uiFont(13);
+    bold.setWeight(QFont::Bold);
+    QTest::newRow("caption, Geist Mono 10 spaced") << monoFont(10, 1.0) << capitalGrave << capital;
+    QTest::newRow("caption, Geist Mono 10 semi-bold") << semiBold << capitalGrave << capital;
+    QTest::newRow("caption, Geist Mono 28") << monoFont(28) << capitalGrave << capital;
+    QTest::newRow("heading, Geist 13 bold") << bold << capitalGrave << capital;
+    QTest::newRow("heading, Geist 28") << uiFont(28) << capitalGrave << capital;
+    QTest::newRow("text, Geist 14 grave") << uiFont(14) << QStringLiteral("\u1EB9\u0300")
+                                         << QStringLiteral("\u1EB9");
+    QTest::newRow("text, Geist 14 acute") << uiFont(14) << QStringLiteral("\u1ECD\u0301")
+                                         << QStringLiteral("\u1ECD");
+    QTest::newRow("caption, Geist Mono 10 acute") << monoFont(10, 1.0)
+                                                 << QStringLiteral("\u1ECC\u0301")
+                                                 << QStringLiteral("\u1ECC");
+}
+
+void TestLabels::toneMarksSitOnTheirLetter()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, marked);
+    QFETCH(QString, bare);
+    addInterfaceFontFallbacks(QStringLiteral("yo"));
+    const Ink letter = inkOf(bare, font);
+    const Ink withMark = inkOf(marked, font);
+    QVERIFY(!letter.bounds.isEmpty());
+
+    // Ink above the bare letter, over its own columns (a mark placed beside the letter, or
+    // left at the height of a lower-case one inside a capital, does not count).
+    int above = 0;
+    for (int y = 0; y < letter.bounds.top(); ++y) {
+        for (int x = letter.bounds.left(); x <= letter.bounds.right(); ++x) {
+            if (qGray(withMark.image.pixel(x, y)) < 160)
+                ++above;
+        }
+    }
+    QVERIFY2(above > 0, qPrintable(QStringLiteral("no mark above %1 in %2 %3px")
+                                           .arg(bare, font.family())
+                                           .arg(font.pixelSize())));
+    QVERIFY2(letter.bounds.left() - withMark.bounds.left() <= 1
+                     && withMark.bounds.right() - letter.bounds.right() <= 1,
+             "the mark sticks out beside its letter");
 }
 
 void TestLabels::hairlinesFollowTheirCell()
