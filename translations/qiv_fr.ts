@@ -5586,7 +5586,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation>Chaque écran peut avoir son propre thème et ses couches visibles sous ce look.</translation>
+        <translation>Sous ce look, chaque écran peut avoir son thème et ses couches.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
@@ -5971,7 +5971,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation>AJOUTER DES FICHIERS</translation>
+        <translation>AJOUTER</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
@@ -6011,7 +6011,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation>Déposez des fichiers ici, ou cliquez sur Ajouter des fichiers.</translation>
+        <translation>Déposez des fichiers ici, ou cliquez sur AJOUTER.</translation>
     </message>
     <message>
         <source>“%1” is empty</source>

@@ -4364,7 +4364,7 @@
     </message>
     <message>
         <source>EDIT</source>
-        <translation>РЕДАГУВАННЯ</translation>
+        <translation>РЕДАКТОР</translation>
     </message>
     <message>
         <source>Add Cue</source>
@@ -10280,7 +10280,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>EDIT</source>
-        <translation>РЕДАГУВАННЯ</translation>
+        <translation>РЕДАКТОР</translation>
     </message>
     <message>
         <source>LOOKS</source>
@@ -10288,7 +10288,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation>ПЛАН ПУНКТІВ</translation>
+        <translation>ПЛАН</translation>
     </message>
     <message>
         <source>ASK QIV</source>
