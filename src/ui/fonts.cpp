@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <utility>
+
 namespace qiv {
 
 QFont uiFont(int pixelSize)
@@ -57,9 +59,15 @@ void addInterfaceFontFallbacks(const QString &language)
     cjk.removeOne(first);
     cjk.prepend(first);
     const QStringList fallbacks = QStringList{QStringLiteral("Noto Sans Arabic")} + cjk;
-    for (const char *family : {"Geist", "Geist Mono"}) {
+    // Hausa's hooked letters are not in Geist, and the system's usual fallback draws Ƙ as a
+    // plain K.
+    const bool hausa = language == QLatin1String("ha");
+    for (const auto &[family, hooked] : {std::pair{"Geist", "DejaVu Sans"},
+                                         std::pair{"Geist Mono", "DejaVu Sans Mono"}}) {
         QFont::removeSubstitutions(QLatin1String(family));
-        QFont::insertSubstitutions(QLatin1String(family), fallbacks);
+        QFont::insertSubstitutions(QLatin1String(family),
+                                   hausa ? fallbacks + QStringList{QLatin1String(hooked)}
+                                         : fallbacks);
     }
 }
 

@@ -17,7 +17,7 @@ QFont monoFont(int pixelSize, qreal letterSpacing);
 
 // Fonts for the letters Geist lacks (Arabic, Chinese, Japanese, Korean): Debian's Noto fonts,
 // found through fontconfig, as glyph fallbacks of "Geist" and "Geist Mono", with the Han
-// shapes of `language` first.
+// shapes of `language` first; for Hausa, DejaVu's hooked letters.
 void addInterfaceFontFallbacks(const QString &language);
 
 // True when "prefs/language" (or, when it is empty, the system locale) names

@@ -6,12 +6,14 @@
 #include "ui/menushortcuts.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void monoFontSpacing();
     void toneMarksSitOnTheirLetter_data();
     void toneMarksSitOnTheirLetter();
+    void hookedLettersAreNotTheirPlainOnes_data();
+    void hookedLettersAreNotTheirPlainOnes();
     void hairlinesFollowTheirCell();
     void buttons();
     void styleSheetSetOnlyWhenItChanges();
@@ -230,6 +234,72 @@ void TestLabels::toneMarksSitOnTheirLetter()
     QVERIFY2(letter.bounds.left() - withMark.bounds.left() <= 1
                      && withMark.bounds.right() - letter.bounds.right() <= 1,
              "the mark sticks out beside its letter");
+}
+
+void TestLabels::hookedLettersAreNotTheirPlainOnes_data()
+{
+    // Hausa's hooked letters are not in the program's fonts, so a fallback draws them; one
+    // that draws Ƙ as K turns "Ƙara" into "Kara".
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("hooked");
+    QTest::addColumn<QString>("plain");
+    for (const auto &[name, font] :
+         {std::pair{"Geist Mono 10 spaced", monoFont(10, 1.0)}, std::pair{"Geist 11", uiFont(11)},
+          std::pair{"Geist 14", uiFont(14)},
+          std::pair{"Geist 28", uiFont(28)}}) {
+        QTest::addRow("Ƙ, %s", name) << font << QStringLiteral("\u0198") << QStringLiteral("K");
+        QTest::addRow("ƙ, %s", name) << font << QStringLiteral("\u0199") << QStringLiteral("k");
+        QTest::addRow("ɓ, %s", name) << font << QStringLiteral("\u0253") << QStringLiteral("b");
+        QTest::addRow("ɗ, %s", name) << font << QStringLiteral("\u0257") << QStringLiteral("d");
+    }
+}
+
+void TestLabels::hookedLettersAreNotTheirPlainOnes()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, hooked);
+    QFETCH(QString, plain);
+    addInterfaceFontFallbacks(QStringLiteral("ha"));
+
+    // The font that draws the hooked letter, and the plain letter's glyph in that same font:
+    // the two must not draw alike.
+    QTextLayout layout(hooked, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QCOMPARE(runs.size(), 1);
+    const QRawFont drawing = runs.first().rawFont();
+    const QList<quint32> plainGlyph = drawing.glyphIndexesForString(plain);
+    QCOMPARE(plainGlyph.size(), 1);
+    QVERIFY(plainGlyph.first() != 0);
+    const auto inkOfGlyph = [&](quint32 glyph) {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QGlyphRun run;
+        run.setRawFont(drawing);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(40, 80)});
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(QPointF(), run);
+        return image;
+    };
+    const QImage hookedInk = inkOfGlyph(runs.first().glyphIndexes().first());
+    const QImage plainInk = inkOfGlyph(plainGlyph.first());
+    int changed = 0, ink = 0;
+    for (int y = 0; y < plainInk.height(); ++y) {
+        for (int x = 0; x < plainInk.width(); ++x) {
+            ink += qGray(plainInk.pixel(x, y)) < 160;
+            changed += qAbs(qGray(hookedInk.pixel(x, y)) - qGray(plainInk.pixel(x, y))) > 96;
+        }
+    }
+    // The hook is a few pixels at caption size: at least one in twenty of the letter's.
+    QVERIFY2(changed >= 2 && changed * 20 >= ink,
+             qPrintable(QStringLiteral("%1 is drawn as %2 by %3 (%4 of %5 pixels differ)")
+                                .arg(hooked, plain, drawing.familyName())
+                                .arg(changed)
+                                .arg(ink)));
 }
 
 void TestLabels::hairlinesFollowTheirCell()
