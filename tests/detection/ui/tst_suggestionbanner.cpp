@@ -3,6 +3,7 @@
 #include "detection/ui/suggestionage.h"
 #include "resources/builtinfonts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QLabel>
@@ -216,9 +217,10 @@ private Q_SLOTS:
     void fedByTheController()
     {
         test::EngineFixture fixture;
+        test::FakeClock clock(kNow);
         DetectionController controller(fixture.engine(), nullptr,
                                        [] { return std::make_unique<test::TestTranscriber>(); });
-        controller.setClock([] { return kNow; });
+        controller.setClock(clock);
         Fixture f;
         const auto feed = [&] {
             const std::optional<DetectionSuggestion> current = controller.currentSuggestion();
