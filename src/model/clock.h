@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <utility>
 
 namespace qiv {
 
@@ -74,6 +75,30 @@ private:
     bool m_singleShot = false;
     Clock::TimerId m_id = 0;
     qint64 m_startedMs = 0;
+};
+
+// The time since a moment on a clock, used as QElapsedTimer is; start() names the clock.
+class ClockElapsedTimer
+{
+public:
+    void start(const Clock &clock)
+    {
+        m_clock = &clock;
+        m_startMs = clock.monotonicMs();
+    }
+    // The milliseconds since the last start, and starts again on the same clock; after a start.
+    qint64 restart()
+    {
+        const qint64 now = m_clock->monotonicMs();
+        return now - std::exchange(m_startMs, now);
+    }
+    qint64 elapsed() const { return m_clock->monotonicMs() - m_startMs; }
+    bool isValid() const { return m_clock != nullptr; }
+    void invalidate() { m_clock = nullptr; }
+
+private:
+    const Clock *m_clock = nullptr;
+    qint64 m_startMs = 0;
 };
 
 } // namespace qiv

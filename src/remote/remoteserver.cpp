@@ -66,8 +66,6 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     m_queueTimer = new QTimer(this);
     m_queueTimer->setSingleShot(true);
     connect(m_queueTimer, &QTimer::timeout, this, &RemoteServer::runQueue);
-    m_housekeepingTimer = new QTimer(this);
-    connect(m_housekeepingTimer, &QTimer::timeout, this, &RemoteServer::housekeeping);
     setAccessStore(RemoteAccessStore::instance());
     setStreamControlCenter(StreamControlCenter::instance());
     if (m_engine) {
@@ -201,6 +199,8 @@ bool RemoteServer::start(quint16 port)
     }
     m_port = m_httpServer->serverPort();
     m_running = true;
+    m_housekeepingTimer = std::make_unique<ClockTimer>(*m_clock);
+    m_housekeepingTimer->callOnTimeout([this] { housekeeping(); });
     m_housekeepingTimer->start(qBound(10,
                                       std::min({m_timing.pingAfterMs, m_timing.pongWaitMs,
                                                 m_timing.unapprovedSilenceMs,
@@ -234,7 +234,7 @@ void RemoteServer::stop()
     m_allowances.clear();
     m_handshakes.clear();
     m_queueTimer->stop();
-    m_housekeepingTimer->stop();
+    m_housekeepingTimer.reset();
     if (m_accessStore) {
         for (const QString &id : std::as_const(ids))
             m_accessStore->dropPending(id);
@@ -563,9 +563,9 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     m_clients.append(QPointer<QWebSocket>(socket));
     Link &link = m_links[socket];
     link.watch = watch;
-    link.lastHeard.start();
-    link.lastDrained.start();
-    link.connected.start();
+    link.lastHeard.start(*m_clock);
+    link.lastDrained.start(*m_clock);
+    link.connected.start(*m_clock);
     if (watch) {
         // The WebSocket answers pings as it reads them: what it wrote counts at once.
         connect(watch, &FrameWatch::read, this, [this, socket] {
@@ -623,7 +623,7 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     sendTo(socket, pairingMessage(id));
     if (m_accessStore && m_accessStore->status(id) == RemoteAccessStore::Denied) {
         // Told once, then refused at the door for a while.
-        m_turnedAway[id].start();
+        m_turnedAway[id].start(*m_clock);
         closeConnection(socket, QWebSocketProtocol::CloseCodePolicyViolated,
                         QStringLiteral("turned away"));
         Q_EMIT clientCountChanged(int(m_clients.size()));
@@ -701,7 +701,7 @@ void RemoteServer::onDenied(const QString &id)
     const bool turnedAway =
             m_accessStore && m_accessStore->status(id) == RemoteAccessStore::Denied;
     if (turnedAway)
-        m_turnedAway[id].start();
+        m_turnedAway[id].start(*m_clock);
     for (QWebSocket *socket : socketsOf(id)) {
         sendTo(socket, denied);
         if (turnedAway)
@@ -724,7 +724,10 @@ void RemoteServer::closeConnection(QWebSocket *socket, int code, const QString &
     if (link != m_links.end())
         link->closing = true;
     socket->close(QWebSocketProtocol::CloseCode(code), reason);
-    QTimer::singleShot(m_timing.closeGraceMs, socket, [socket] { socket->abort(); });
+    m_clock->startTimer(m_timing.closeGraceMs, false, [socket = QPointer<QWebSocket>(socket)] {
+        if (socket)
+            socket->abort();
+    });
 }
 
 bool RemoteServer::overFloodLimit(QWebSocket *socket)
@@ -733,7 +736,7 @@ bool RemoteServer::overFloodLimit(QWebSocket *socket)
     if (it == m_links.end())
         return false;
     if (!it->floodWindow.isValid() || it->floodWindow.elapsed() >= 1000) {
-        it->floodWindow.start();
+        it->floodWindow.start(*m_clock);
         it->floodCount = 0;
     }
     return ++it->floodCount > kMaxUnapprovedMessagesPerSecond;
@@ -805,7 +808,7 @@ void RemoteServer::tellSlowDown(QWebSocket *socket, const QString &why)
                              .arg(why));
     if (it->lastNotice.isValid() && it->lastNotice.elapsed() < 1000)
         return;
-    it->lastNotice.start();
+    it->lastNotice.start(*m_clock);
     sendError(socket, kSlowDown);
 }
 
@@ -847,7 +850,7 @@ void RemoteServer::runQueue()
                                                         + allowance.refilled.elapsed()
                                                                 * kMessagesPerSecond / 1000.0);
             }
-            allowance.refilled.start();
+            allowance.refilled.start(*m_clock);
             if (allowance.tokens < 1.0) {
                 tellSlowDown(socket, QStringLiteral("waiting"));
                 break;
@@ -899,7 +902,11 @@ void RemoteServer::renamePhone(const QString &id, const QString &name)
         return;
     }
     allowance.renameScheduled = true;
-    QTimer::singleShot(int(kRenameIntervalMs - since), this, [this, id] { applyRename(id); });
+    m_clock->startTimer(int(kRenameIntervalMs - since), false,
+                        [server = QPointer<RemoteServer>(this), id] {
+                            if (server)
+                                server->applyRename(id);
+                        });
 }
 
 void RemoteServer::applyRename(const QString &id)
@@ -908,7 +915,7 @@ void RemoteServer::applyRename(const QString &id)
     if (it == m_allowances.end())
         return;
     it->renameScheduled = false;
-    it->renamed.start();
+    it->renamed.start(*m_clock);
     const QString name = std::exchange(it->pendingName, QString());
     if (!name.isEmpty() && m_accessStore)
         m_accessStore->rename(name, id);
@@ -936,9 +943,9 @@ void RemoteServer::housekeeping()
         const qint64 quiet = it->lastHeard.elapsed();
         if (quiet > m_timing.pingAfterMs
             && (!it->lastPing.isValid() || it->lastPing.elapsed() > m_timing.pingAfterMs)) {
-            it->lastPing.start();
+            it->lastPing.start(*m_clock);
             if (!it->unanswered.isValid())
-                it->unanswered.start();
+                it->unanswered.start(*m_clock);
             socket->ping();
         }
         if (isApproved(deviceIdOf(socket))) {

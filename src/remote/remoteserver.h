@@ -2,6 +2,7 @@
 
 #include "remote/minihttp.h"
 
+#include "model/clock.h"
 #include "model/latestjob.h"
 #include "model/slide.h"
 
@@ -102,6 +103,10 @@ public:
     void setStreamControlCenter(StreamControlCenter *center);
     // Before start (tests).
     void setTiming(const Timing &timing) { m_timing = timing; }
+    // The clock of the connections' timeouts, the turned-away time, the close grace and the
+    // rate allowances (by default the system's); before start (tests). The queue's turns and
+    // the age of a waiting command stay on the event loop's time, as the handshake does.
+    void setClock(Clock &clock) { m_clock = &clock; }
     // The HTTP listener while running, else null.
     minihttp::Server *httpServer() const { return m_httpServer; }
 
@@ -303,17 +308,17 @@ private:
     {
         std::deque<Pending> queue;
         qint64 queuedBytes = 0;
-        QElapsedTimer floodWindow;
+        ClockElapsedTimer floodWindow;
         int floodCount = 0;
-        QElapsedTimer lastHeard;
-        QElapsedTimer lastPing;
+        ClockElapsedTimer lastHeard;
+        ClockElapsedTimer lastPing;
         // Since the first ping not answered yet.
-        QElapsedTimer unanswered;
+        ClockElapsedTimer unanswered;
         // Asked to close: it no longer holds a place.
         bool closing = false;
-        QElapsedTimer lastDrained;
-        QElapsedTimer lastNotice;
-        QElapsedTimer connected;
+        ClockElapsedTimer lastDrained;
+        ClockElapsedTimer lastNotice;
+        ClockElapsedTimer connected;
         QPointer<FrameWatch> watch;
     };
     QHash<QWebSocket *, Link> m_links;
@@ -321,8 +326,8 @@ private:
     struct Allowance
     {
         double tokens = kMessageBurst;
-        QElapsedTimer refilled;
-        QElapsedTimer renamed;
+        ClockElapsedTimer refilled;
+        ClockElapsedTimer renamed;
         QString pendingName;
         bool renameScheduled = false;
         // The phone said its name: a reverse lookup of its address no longer names it.
@@ -332,9 +337,10 @@ private:
     // Upgrades handed to the WebSocket side that are not phones yet.
     QList<QPointer<FrameWatch>> m_handshakes;
     // Phones turned away, since when their upgrades are refused.
-    QHash<QString, QElapsedTimer> m_turnedAway;
+    QHash<QString, ClockElapsedTimer> m_turnedAway;
+    Clock *m_clock = &Clock::system();
     QTimer *m_queueTimer = nullptr;
-    QTimer *m_housekeepingTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_housekeepingTimer;
     QElapsedTimer m_lastTurn;
     int m_nextInTurn = 0;
     mutable std::optional<NetworkFacts> m_network;

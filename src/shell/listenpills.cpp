@@ -121,18 +121,18 @@ ListenPillLook listenPillLook(ListenState state, bool listening, bool recentMode
     return look;
 }
 
-MatcherPillLook matcherPillLook(int level, bool song, double confidence, double voteRatio,
-                                double minimum)
+MatcherPillLook matcherPillLook(MatchCertainty level, bool song, double confidence,
+                                double voteRatio, double minimum)
 {
     MatcherPillLook look;
     look.percent = int(std::round(std::min(confidence, 1.0) * 100.0));
     const char *context = "DetectionController";
     switch (level) {
-    case 0:
+    case MatchCertainty::sure:
         look.word = QCoreApplication::translate(context, "sure");
         look.colour = kGreen;
         break;
-    case 1:
+    case MatchCertainty::guessing:
         look.word = QCoreApplication::translate(context, "guessing");
         look.colour = kAmber;
         break;
@@ -142,9 +142,10 @@ MatcherPillLook matcherPillLook(int level, bool song, double confidence, double 
         break;
     }
     look.iconName = song ? QStringLiteral("music.note") : QStringLiteral("text.bubble");
-    look.background = QStringLiteral("#MatcherPill{background:%1;border-radius:9px;}")
-                              .arg(level >= 2 ? QStringLiteral("#ff1a1a1a")
-                                              : fadedColour(look.colour, 0.15));
+    look.background
+            = QStringLiteral("#MatcherPill{background:%1;border-radius:9px;}")
+                      .arg(level == MatchCertainty::unsure ? QStringLiteral("#ff1a1a1a")
+                                                           : fadedColour(look.colour, 0.15));
     look.toolTip = song ? tr("Song match %1% — sure means it leads the next song by your MIN "
                              "MATCH CONFIDENCE (%2x), enough to take it live.")
                                   .arg(look.percent)

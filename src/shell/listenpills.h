@@ -2,24 +2,12 @@
 
 // What the listening, matcher and operator-microphone pills of the top status bar show.
 
+#include "detection/controller/detectionstatus.h"
+
 #include <QColor>
 #include <QString>
 
 namespace qiv {
-
-// The detection listening states, as the controller's status snapshot classifies them.
-enum class ListenState : int {
-    idle = 0,
-    listening = 1,
-    demo = 2,
-    noWords = 3,
-    loadingModel = 4,
-    fallingBehind = 5,
-    modelFailed = 6,
-    micLost = 7,
-    builtInMic = 8,
-    silentInput = 9,
-};
 
 struct ListenPillLook
 {
@@ -48,8 +36,8 @@ struct MatcherPillLook
     QString toolTip;
     int percent = 0;
 };
-MatcherPillLook matcherPillLook(int level, bool song, double confidence, double voteRatio,
-                                double minimum);
+MatcherPillLook matcherPillLook(MatchCertainty level, bool song, double confidence,
+                                double voteRatio, double minimum);
 
 // The operator-microphone pill for its session; `failure` is -1 without a last failure.
 struct OperatorMicPillLook

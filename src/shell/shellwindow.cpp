@@ -875,9 +875,10 @@ void ShellWindow::connectDetection()
         m_toasts->show(ToastHost::Kind::Success, text, action);
     });
     // Alt+Return takes the suggestion through the Detection menu's entry.
-    connect(m_detection, &DetectionController::followModeChanged, this, [this](int mode) {
-        const QString text = mode == 2 ? tr("Detection: HOLD — still listening, screens are yours")
-                             : mode == 1
+    connect(m_detection, &DetectionController::followModeChanged, this, [this](follow::Mode mode) {
+        const QString text = mode == follow::hold
+                                     ? tr("Detection: HOLD — still listening, screens are yours")
+                             : mode == follow::suggest
                                      ? tr("Detection: SUGGEST — it will only offer what it hears")
                                      : tr("Detection: FOLLOW — it will change the screens again");
         statusBar()->showMessage(text, 4000);
@@ -911,7 +912,7 @@ void ShellWindow::connectDetection()
 void ShellWindow::showDetectionSuggestions()
 {
     const std::optional<DetectionSuggestion> current = m_detection->currentSuggestion();
-    const bool shown = current.has_value() && m_detection->followMode() != 2;
+    const bool shown = current.has_value() && m_detection->followMode() != follow::hold;
     m_suggestionBanner->setSuggestion(shown, current.value_or(DetectionSuggestion{}),
                                       m_detection->earlierSuggestions());
     m_escapeShortcut->setEnabled(current.has_value());

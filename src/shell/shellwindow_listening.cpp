@@ -131,7 +131,7 @@ void ShellWindow::updateListenPill()
     if (!m_listenPill || !m_detection)
         return;
     const DetectionStatus status = m_detection->statusSnapshot();
-    const auto state = static_cast<ListenState>(status.state());
+    const ListenState state = status.state();
     const bool micLost = state == ListenState::micLost;
     const bool recentSwitch = m_lastModelSwitch.isValid()
                               && m_lastModelSwitch.secsTo(QDateTime::currentDateTimeUtc()) < 120;
@@ -248,7 +248,7 @@ void ShellWindow::updateMatcherPill(bool enabled, double confidence)
         return;
     }
     m_matcherPill->show();
-    const int level = matchConfidenceLevel(confidence, song, ratio, minimum);
+    const MatchCertainty level = matchConfidenceLevel(confidence, song, ratio, minimum);
     const MatcherPillLook look = matcherPillLook(level, song, confidence, ratio, minimum);
     m_matcherText->setText(look.word);
     setStyleSheetWhenChanged(m_matcherText, pillTextStyle(look.colour));

@@ -475,10 +475,10 @@ void ShellWindow::buildMenus()
             [this] { m_detection->toggleHold(); }, "detectionHoldAction");
     addMenuEntry(
             detection, tr("Detection Follows Live"), keySeq("Ctrl+Shift+F"),
-            [this] { m_detection->setFollowMode(0); }, "detectionFollowAction");
+            [this] { m_detection->setFollowMode(follow::follow); }, "detectionFollowAction");
     addMenuEntry(
             detection, tr("Detection Suggests Only"), keySeq("Ctrl+Shift+S"),
-            [this] { m_detection->setFollowMode(1); }, "detectionSuggestAction");
+            [this] { m_detection->setFollowMode(follow::suggest); }, "detectionSuggestAction");
     m_undoAutoMoveAction = addMenuEntry(
             detection, tr("Undo Automatic Move"), {},
             [this] { m_detection->autoMoveUndo()->undo(); }, "detectionUndoAutoMoveAction");

@@ -127,6 +127,26 @@ private Q_SLOTS:
         QCOMPARE(ticks, 3);
         QVERIFY(clock.monotonicNs() > before);
     }
+
+    // Elapsed time follows the monotonic clock alone; a wall change moves nothing.
+    void elapsedTimerOnTheClockItWasStartedOn()
+    {
+        FakeClock clock;
+        FakeClock other;
+        ClockElapsedTimer since;
+        QVERIFY(!since.isValid());
+        since.start(clock);
+        other.advance(5000);
+        clock.setWallNow(clock.wallNow().addSecs(3600));
+        QCOMPARE(since.elapsed(), 0);
+        clock.advance(250);
+        QCOMPARE(since.restart(), 250);
+        QCOMPARE(since.elapsed(), 0);
+        clock.advance(40);
+        QCOMPARE(since.elapsed(), 40);
+        since.invalidate();
+        QVERIFY(!since.isValid());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClock)

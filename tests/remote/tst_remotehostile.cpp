@@ -11,8 +11,9 @@
 #include "remote/remoteapprovalbanner.h"
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
-#include "support/enginefixture.h"
 #include "support/approvalcards.h"
+#include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/phoneattack.h"
 #include "support/phoneclient.h"
 #include "support/rawwebsocket.h"
@@ -132,13 +133,15 @@ private Q_SLOTS:
 private:
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
     quint16 port() const { return m_server->port(); }
-    void restart(const RemoteServer::Timing &timing);
+    // With a clock, the server's timeouts run on it.
+    void restart(const RemoteServer::Timing &timing, Clock *clock = nullptr);
     // An approved phone from 127.0.0.1, greeted.
     std::unique_ptr<Phone> approvedPhone();
     bool served(Phone &phone);
 
     std::unique_ptr<test::EngineFixture> m_engine;
     std::unique_ptr<RemoteAccessStore> m_store;
+    test::FakeClock m_clock; // outlives every server
     std::unique_ptr<RemoteServer> m_server;
 };
 
@@ -171,10 +174,12 @@ void TestRemoteHostile::cleanup()
     m_engine.reset();
 }
 
-void TestRemoteHostile::restart(const RemoteServer::Timing &timing)
+void TestRemoteHostile::restart(const RemoteServer::Timing &timing, Clock *clock)
 {
     m_server->stop();
     m_server->setTiming(timing);
+    if (clock)
+        m_server->setClock(*clock);
     QVERIFY(m_server->start(0));
 }
 
@@ -257,6 +262,7 @@ void TestRemoteHostile::rateOfCommands()
 // A phone renaming itself in a burst: one name at once, the last one a second later.
 void TestRemoteHostile::identifyLimited()
 {
+    restart(RemoteServer::Timing(), &m_clock);
     RawWebSocket raw(QStringLiteral("127.0.0.41"), port());
     QCOMPARE(raw.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
     QStringList names;
@@ -265,16 +271,17 @@ void TestRemoteHostile::identifyLimited()
         if (name.startsWith(QLatin1Char('n')) && (names.isEmpty() || names.last() != name))
             names << name;
     });
-    QElapsedTimer clock;
-    clock.start();
     QByteArray burst;
     for (int i = 1; i <= 8; ++i)
         burst += test::clientFrame(QStringLiteral(R"({"type":"identify","deviceName":"n%1"})").arg(i).toUtf8());
     raw.send(burst);
-    QTRY_COMPARE_WITH_TIMEOUT(m_store->pending().value(0).name, QStringLiteral("n8"), 3000);
-    QVERIFY(clock.elapsed() >= 900);
-    QCOMPARE(names, (QStringList{"n1", "n8"}));
     QTRY_COMPARE((raw.pump(), raw.types().count(QStringLiteral("pairing"))), 9);
+    QCOMPARE(names, QStringList{"n1"});
+    m_clock.advance(RemoteServer::kRenameIntervalMs - 1);
+    QCOMPARE(names, QStringList{"n1"});
+    m_clock.advance(1);
+    QCOMPARE(m_store->pending().value(0).name, QStringLiteral("n8"));
+    QCOMPARE(names, (QStringList{"n1", "n8"}));
 }
 
 // Phones nobody approved have a share of their own, in all and per address, which never
@@ -705,7 +712,7 @@ void TestRemoteHostile::turnedAwayClosedAndRefused()
 {
     RemoteServer::Timing timing;
     timing.turnedAwayMs = 500;
-    restart(timing);
+    restart(timing, &m_clock);
     const QString id = QStringLiteral("127.0.0.85");
     RawWebSocket first(id, port());
     RawWebSocket second(id, port());
@@ -722,8 +729,11 @@ void TestRemoteHostile::turnedAwayClosedAndRefused()
     QTRY_COMPARE(m_server->clientCount(), 0);
     RawWebSocket refused(id, port());
     QCOMPARE(refused.upgrade(), QByteArray("HTTP/1.1 403 Forbidden"));
+    m_clock.advance(499);
+    RawWebSocket stillRefused(id, port());
+    QCOMPARE(stillRefused.upgrade(), QByteArray("HTTP/1.1 403 Forbidden"));
 
-    QTest::qWait(600);
+    m_clock.advance(1);
     RawWebSocket later(id, port());
     QCOMPARE(later.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
     QTRY_VERIFY_WITH_TIMEOUT(!later.pump(), 5000);

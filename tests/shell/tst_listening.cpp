@@ -8,6 +8,7 @@
 #include "shell/listenpills.h"
 #include "shell/shellwindow.h"
 #include "speech/transcriber.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 #include "ui/toasthost.h"
 
@@ -320,7 +321,7 @@ private Q_SLOTS:
         if (secondsSinceWords >= 0)
             status.lastWordsAt = now.addSecs(-secondsSinceWords);
         status.now = now;
-        QTEST(status.state(), "state");
+        QTEST(int(status.state()), "state");
         QTEST(detectionStatusText(status.lastWordsAt, status.now), "age");
     }
 
@@ -343,8 +344,8 @@ private Q_SLOTS:
     {
         QFETCH(double, confidence);
         QFETCH(bool, song);
-        const int level = matchConfidenceLevel(confidence, song, 2.4, 0.6);
-        QTEST(level, "level");
+        const MatchCertainty level = matchConfidenceLevel(confidence, song, 2.4, 0.6);
+        QTEST(int(level), "level");
         const MatcherPillLook look = matcherPillLook(level, song, confidence, 2.4, 0.6);
         QTEST(look.word, "word");
         QCOMPARE(look.percent, int(std::round(confidence * 100)));
@@ -504,16 +505,16 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/audioInputId"), id);
         QSettings().setValue(QStringLiteral("detection/audioInputName"),
                              QStringLiteral("Desk send (USB)"));
+        test::FakeClock clock(QDateTime::currentDateTimeUtc()); // outlives the window
         ShellWindow window;
         window.show();
         auto *detection = window.findChild<DetectionController *>();
-        QDateTime clock = QDateTime::currentDateTimeUtc();
-        detection->setClock([&clock] { return clock; });
+        detection->setClock(clock);
         detection->setBackend(QStringLiteral("stub"));
         detection->start();
         QTRY_VERIFY(detection->isListening());
         Q_EMIT detection->transcriber()->audioCaptured(std::vector<float>(160, 0.0f));
-        clock = clock.addSecs(6);
+        clock.setWallNow(clock.wallNow().addSecs(6));
         auto *pill = window.findChild<QWidget *>(QStringLiteral("ListenPill"));
         QTRY_VERIFY((window.updateListenPill(), labelWithText(pill, u"NO SOUND"_qs)));
         QVERIFY2(pill->toolTip().contains(named), qPrintable(pill->toolTip()));

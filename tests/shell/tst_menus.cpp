@@ -598,17 +598,17 @@ void TestMenus::detectionEntries()
     DetectionController *detection = window.findChild<DetectionController *>();
     QVERIFY(detection);
     action(window, "detectionSuggestAction")->trigger();
-    QCOMPARE(detection->followMode(), 1);
+    QCOMPARE(detection->followMode(), follow::suggest);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Detection: SUGGEST — it will only offer what it hears"));
     action(window, "detectionHoldAction")->trigger();
-    QCOMPARE(detection->followMode(), 2);
+    QCOMPARE(detection->followMode(), follow::hold);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Detection: HOLD — still listening, screens are yours"));
     action(window, "detectionHoldAction")->trigger();
-    QCOMPARE(detection->followMode(), 1);
+    QCOMPARE(detection->followMode(), follow::suggest);
     action(window, "detectionFollowAction")->trigger();
-    QCOMPARE(detection->followMode(), 0);
+    QCOMPARE(detection->followMode(), follow::follow);
 
     entry(window, QStringLiteral("Songs Only"))->trigger();
     QCOMPARE(window.detectionTarget(), QStringLiteral("song"));
@@ -702,7 +702,7 @@ void TestMenus::pendingSuggestion()
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
 
     // In suggest mode a move to the hymn waits as a suggestion.
-    detection->setFollowMode(1);
+    detection->setFollowMode(follow::suggest);
     PendingSuggestion suggestion;
     suggestion.text = QStringLiteral("Hymn");
     suggestion.cueId = hymn.id;

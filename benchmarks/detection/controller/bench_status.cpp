@@ -2,6 +2,7 @@
 // (the file is opened, appended and closed every time) and for a suggestion offered in suggest mode.
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "support/fakeclock.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -49,16 +50,16 @@ BENCHMARK(BM_DetectionLogLine);
 void BM_SuggestionOffered(benchmark::State &state)
 {
     Home home;
+    test::FakeClock clock(QDateTime::currentDateTimeUtc());
     DetectionController controller(nullptr);
     controller.setFollowMode(follow::suggest);
-    QDateTime clock = QDateTime::currentDateTimeUtc();
-    controller.setClock([&clock] { return clock; });
+    controller.setClock(clock);
     PendingSuggestion s;
     s.detail = QStringLiteral("heard: amazing grace how sweet the sound");
     int n = 0;
     for (auto _ : state) {
         s.text = QStringLiteral("Song %1").arg(n++ % 5);
-        clock = clock.addSecs(11);
+        clock.setWallNow(clock.wallNow().addSecs(11));
         benchmark::DoNotOptimize(controller.gateMove(follow::takeSongOrOtherCue, s));
     }
 }

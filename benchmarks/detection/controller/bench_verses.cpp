@@ -10,6 +10,7 @@
 #include "support/biblefolders.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/generatedlibrary.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,8 @@ struct Show
                                             i % 3 ? CueKind::song : CueKind::custom));
         engine->goLive(1, 0);
         controller = std::make_unique<DetectionController>(engine.get());
-        clock = QDateTime::currentDateTimeUtc();
-        controller->setClock([this] { return clock; });
+        clock.setWallNow(QDateTime::currentDateTimeUtc());
+        controller->setClock(clock);
     }
 
     // Builds the indexes (first start) and waits for the other versions' worker.
@@ -81,8 +82,8 @@ struct Show
 
     QTemporaryDir dir;
     std::unique_ptr<RevozoruvEngine> engine;
+    test::FakeClock clock; // outlives the controller
     std::unique_ptr<DetectionController> controller;
-    QDateTime clock;
     bool indexed = false;
     double firstMs = 0;
     double secondMs = 0;
@@ -113,10 +114,10 @@ void BM_OfferVerseSuggestions(benchmark::State &state)
     Show &s = show();
     s.indexAll();
     const QString line = state.range(0) == 0 ? kWebJohn316 : kSermonLine;
-    int result = 0;
+    DetectionController::VerseOffer result = DetectionController::VerseOffer::none;
     for (auto _ : state)
         result = s.controller->offerVerseSuggestions(line);
-    state.counters["result"] = result;
+    state.counters["result"] = int(result);
 }
 BENCHMARK(BM_OfferVerseSuggestions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +147,7 @@ void BM_WholeRoute(benchmark::State &state)
                 picked.append(words.at(int(random() % words.size())));
             line = picked.join(QLatin1Char(' '));
         }
-        s.clock = s.clock.addSecs(4);
+        s.clock.setWallNow(s.clock.wallNow().addSecs(4));
         s.controller->ingest(line);
     }
 }
@@ -165,7 +166,7 @@ void BM_ScriptureSteps(benchmark::State &state)
         for (int i = 0; i < 20; ++i)
             picked.append(words.at(int(random() % words.size())));
         const QString line = picked.join(QLatin1Char(' '));
-        s.clock = s.clock.addSecs(4);
+        s.clock.setWallNow(s.clock.wallNow().addSecs(4));
         if (state.range(0) == 0) {
             s.controller->hearScripture(line);
             s.controller->offerVerseSuggestions(line);

@@ -7,6 +7,7 @@
 #include "detection/learning/lessoncompilation.h"
 #include "detection/learning/songlessonrecorder.h"
 #include "engine/revozoruvengine.h"
+#include "support/fakeclock.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -52,8 +53,9 @@ struct Show : bench::MadeUpShow
         : MadeUpShow({librarySongs, 5, planSongs, 15, false, planOthers, 1})
     {
         now = QDateTime::currentDateTimeUtc();
+        clock.setWallNow(now);
         controller = std::make_unique<DetectionController>(engine.get());
-        controller->setClock([this] { return now; });
+        controller->setClock(clock);
         // 2,000 active lessons of 400 songs, kept in four checks of 500.
         SongLessonStore *store = controller->songLessons();
         const QList<LibraryEntry> songs = engine->songs();
@@ -70,6 +72,7 @@ struct Show : bench::MadeUpShow
         controller->ensureIndexes();
     }
 
+    test::FakeClock clock; // the controller's, at `now`; outlives the controller
     std::unique_ptr<DetectionController> controller;
     QDateTime now;
 };
@@ -172,6 +175,7 @@ void BM_HeardLine(benchmark::State &state)
     for (auto _ : state) {
         const QString &heard = lines.at(++i % lines.size());
         s.now = s.now.addSecs(3);
+        s.clock.setWallNow(s.now);
         if (isNoiseLine(heard, 4, false))
             continue;
         const QString rewritten = rules.apply(cleanHeardLine(heard));

@@ -12,6 +12,7 @@
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/lyrics/wordindex.h"
 #include "engine/revozoruvengine.h"
+#include "support/fakeclock.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -45,14 +46,14 @@ struct Show : bench::MadeUpShow
         controller = std::make_unique<DetectionController>(engine.get());
         // Lines come a few seconds apart in a service, so the histories stay as short as
         // they would be there.
-        clock = QDateTime::currentDateTimeUtc();
-        controller->setClock([this] { return clock; });
+        clock.setWallNow(QDateTime::currentDateTimeUtc());
+        controller->setClock(clock);
     }
 
-    void nextLine() { clock = clock.addSecs(3); }
+    void nextLine() { clock.setWallNow(clock.wallNow().addSecs(3)); }
 
+    test::FakeClock clock; // outlives the controller
     std::unique_ptr<DetectionController> controller;
-    QDateTime clock;
 };
 
 Show &show()
@@ -97,7 +98,7 @@ void BM_FirstLineCold(benchmark::State &state)
         state.PauseTiming();
         s.engine->goLive(3, 0);
         auto controller = std::make_unique<DetectionController>(s.engine.get());
-        controller->setClock([&s] { return s.clock; });
+        controller->setClock(s.clock);
         s.nextLine();
         state.ResumeTiming();
         controller->ingest(live.slides.at(1).lines.first());

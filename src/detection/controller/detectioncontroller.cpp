@@ -56,10 +56,10 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     wireLessons();
 
     m_getMode = [this] { return m_followMode; };
-    m_setMode = [this](int mode) { setFollowMode(mode); };
+    m_setMode = [this](follow::Mode mode) { setFollowMode(mode); };
 
     QSettings settings;
-    const int restored = restoredFollowMode(
+    const follow::Mode restored = restoredFollowMode(
             settings.value(QStringLiteral("detection/followMode")).toString(),
             settings.value(QStringLiteral("detection/followModeAt"), 0).toLongLong(),
             QDateTime::currentSecsSinceEpoch());
@@ -158,7 +158,23 @@ void DetectionController::assertGuiThread() const
 
 QDateTime DetectionController::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+    return m_clock->wallNow();
+}
+
+void DetectionController::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    for (ClockTimer *timer :
+         {&m_idleModelTimer, &m_songEarWakeTimer, &m_powerTimer, &m_preloadTimer}) {
+        const bool running = timer->isActive();
+        timer->setClock(clock);
+        if (running)
+            timer->start();
+    }
+    if (m_peakTimer.isValid())
+        m_peakTimer.start(clock);
+    if (m_inputCheckClock.isValid())
+        m_inputCheckClock.start(clock);
 }
 
 void DetectionController::setTranscriberFactory(TranscriberFactory factory)
@@ -396,7 +412,7 @@ DetectionStatus DetectionController::statusSnapshot()
     }
     if (!m_peakTimer.isValid() || m_peakTimer.elapsed() >= 1000) {
         m_lastSecondPeak = m_statusPeak.exchange(0.0f);
-        m_peakTimer.start();
+        m_peakTimer.start(*m_clock);
     }
     status.level = m_listening ? m_lastSecondPeak : 0.0;
     status.startedAt = m_period.startedAt;
@@ -416,7 +432,7 @@ void DetectionController::updateShortCommandFastPath()
 {
     assertGuiThread();
     bool value = false;
-    if (m_engine && (m_focus == 0 || m_focus == 2)) {
+    if (m_engine && (m_focus == Focus::automatic || m_focus == Focus::bible)) {
         const Cue *live = m_engine->liveCue();
         value = live && live->kind == CueKind::scripture;
     }

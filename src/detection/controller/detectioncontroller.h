@@ -19,6 +19,7 @@
 #include "detection/lyrics/lyricsoundconfirmation.h"
 #include "detection/lyrics/slidescorer.h"
 #include "detection/lyrics/wordindex.h"
+#include "model/clock.h"
 #include "model/latestjob.h"
 #include "model/linetiming.h"
 #include "model/slide.h"
@@ -77,8 +78,13 @@ class DetectionController : public QObject
 
 public:
     enum Channel : int { any = 0, speech = 1, song = 2 };
+    // The operator's detection focus.
+    enum class Focus : int { automatic = 0, song = 1, bible = 2 };
+    // What structure follow made of a line.
+    enum class StructureFollow : int { wordVote = 0, undecided = 1, held = 2, moved = 3 };
+    // What the word-for-word verse search did with a line.
+    enum class VerseOffer : int { none = 0, offered = 1, taken = 2 };
 
-    using Clock = std::function<QDateTime()>;
     using TranscriberFactory = std::function<std::unique_ptr<Transcriber>()>;
     // Called on the capture thread with every captured block (16 kHz mono).
     using CapturedAudioSink = std::function<void(const std::vector<float> &)>;
@@ -92,7 +98,9 @@ public:
     ~DetectionController() override;
 
     // Collaborators and hooks.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock of now() and of the housekeeping timers (by default the system's); the running
+    // timers start again on it. It outlives the controller.
+    void setClock(Clock &clock);
     // Replaces how reloadBackend makes the transcriber (by default from "detection/backend").
     void setTranscriberFactory(TranscriberFactory factory);
     // Where captured audio goes besides the level meters (the audio gate and scene classifier);
@@ -133,10 +141,9 @@ public:
     // A cue index, -2 - the library position of a library song, or -1.
     int resolveCandidateKey(const QString &key) const;
     void onLyricSoundChunk(const LyricScoreChunk &chunk);
-    // 0 left to the word vote, 1 nothing decided, 2 held under the floor, 3 moved (`match`
-    // and `repeating` set).
-    int followStructure(const QString &line, int liveCue, int liveSlide, SlideMatch &match,
-                        bool &repeating);
+    // `held`: under the floor; `moved`: `match` and `repeating` set.
+    StructureFollow followStructure(const QString &line, int liveCue, int liveSlide,
+                                    SlideMatch &match, bool &repeating);
     void reloadStructureFollow();
     // The undo record of automatic moves and the block list of refused cues (a child).
     AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
@@ -159,8 +166,8 @@ public:
     // True while detection itself is making a move on the engine.
     bool isOwnMove() const { return m_ownMoveDepth > 0; }
 
-    int focus() const { return m_focus; }
-    void setFocus(int focus) { m_focus = focus; }
+    Focus focus() const { return m_focus; }
+    void setFocus(Focus focus) { m_focus = focus; }
 
     // The peak of the input meter since it was last taken.
     float takeMeterPeak() { return m_meterPeak.exchange(0.0f); }
@@ -232,14 +239,14 @@ public:
     qint64 silentSinceMs() const { return m_silentSinceMs.load(); }
 
     // Follow modes and suggestions.
-    int followMode() const { return m_followMode; }
-    int lastModeBeforeHold() const { return m_lastModeBeforeHold; }
-    void setFollowMode(int mode);
+    follow::Mode followMode() const { return m_followMode; }
+    follow::Mode lastModeBeforeHold() const { return m_lastModeBeforeHold; }
+    void setFollowMode(qiv::follow::Mode mode);
     void toggleHold();
-    bool gateMove(int kind, const PendingSuggestion &suggestion);
+    bool gateMove(follow::MoveKind kind, const PendingSuggestion &suggestion);
     // Makes `suggestion` the pending one (unless it was just offered).
     void offer(const PendingSuggestion &suggestion);
-    bool mayMove(int kind);
+    bool mayMove(follow::MoveKind kind);
     std::optional<DetectionSuggestion> currentSuggestion() const;
     QList<DetectionSuggestion> earlierSuggestions() const;
     void clearSuggestions();
@@ -347,8 +354,8 @@ public:
     // Builds what no longer matches the detection translation: the keyword and word-for-word
     // indexes here, the other local translations on a pool thread.
     void buildVerseIndexes();
-    // 0 nothing done, 1 a verse offered, 2 a verse read aloud taken like a spoken reference.
-    int offerVerseSuggestions(const QString &line);
+    // `taken`: a verse read aloud taken like a spoken reference.
+    VerseOffer offerVerseSuggestions(const QString &line);
     QList<VerseHit> inScreenTranslation(QList<VerseHit> hits);
     // The keyword verse search of a heard line, out through verseSuggestions.
     void searchVerseText(const QString &line);
@@ -407,9 +414,8 @@ public:
                   bool offerFromLibrary = false);
     int nextSongInPlan() const;
     static bool planOrderOn();
-    // 0 sure, 1 guessing, 2 unsure.
-    static int matchCertainty(const MatchEvidence &evidence);
-    static QString certaintyWord(int level);
+    static MatchCertainty matchCertainty(const MatchEvidence &evidence);
+    static QString certaintyWord(MatchCertainty level);
     static QString foldSongTitle(const QString &text);
     void maybeIdentifyOnline();
     void identifyOnline(const SongIdentification &result);
@@ -444,7 +450,7 @@ Q_SIGNALS:
     void scriptureHeard(QString reference, bool mayDisplay);
     void songHeardOnline(QString title, QString songSelectUrl);
     void modelTooSlow();
-    void followModeChanged(int mode);
+    void followModeChanged(qiv::follow::Mode mode);
     void demoModeChanged(bool on);
     void suggested(QString title, QString detail);
     void suggestionsChanged();
@@ -545,7 +551,13 @@ private:
     bool m_lyricSoundOn = false;
     QString m_runningModelPath;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
+    // The idle-model check (a minute), the song ear's wake (2 s), the power check (30 s) and
+    // the preload after start-up (2 s).
+    ClockTimer m_idleModelTimer{Clock::system()};
+    ClockTimer m_songEarWakeTimer{Clock::system()};
+    ClockTimer m_powerTimer{Clock::system()};
+    ClockTimer m_preloadTimer{Clock::system()};
 
     // Listening state.
     bool m_listening = false;
@@ -558,7 +570,7 @@ private:
     bool m_modelFailed = false;
     double m_minMatchConfidence = 0.5;
     bool m_songMode = false;
-    int m_focus = 0;
+    Focus m_focus = Focus::automatic;
     bool m_shortCommandFastPath = false;
     int m_ownMoveDepth = 0;
 
@@ -678,11 +690,11 @@ private:
     SpokenReferenceTracker m_referenceTracker;
 
     // Suggestions.
-    int m_followMode = follow::follow;
-    int m_lastModeBeforeHold = follow::follow;
+    follow::Mode m_followMode = follow::follow;
+    follow::Mode m_lastModeBeforeHold = follow::follow;
     bool m_demoOn = false;
-    std::function<int()> m_getMode;
-    std::function<void(int)> m_setMode;
+    std::function<follow::Mode()> m_getMode;
+    std::function<void(follow::Mode)> m_setMode;
     PendingSuggestion m_pendingSuggestion;
     QList<PendingSuggestion> m_suggestionHistory;
     quint64 m_suggestionCounter = 0;
@@ -704,7 +716,7 @@ private:
     std::atomic<bool> m_inputCheckWired{false};
     std::atomic<bool> m_inputChecked{false};
     float m_inputCheckPeak = 0;
-    QElapsedTimer m_inputCheckClock;
+    ClockElapsedTimer m_inputCheckClock;
     bool m_micLost = false;
     bool m_onFallbackInput = false;
     bool m_fallbackSilent = false;
@@ -721,7 +733,7 @@ private:
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
     std::atomic<int> m_speechSecondsHeard{0}; // seconds classified as speech since start
     float m_lastSecondPeak = 0;
-    QElapsedTimer m_peakTimer;
+    ClockElapsedTimer m_peakTimer;
 
     ListeningPeriod m_period;
 

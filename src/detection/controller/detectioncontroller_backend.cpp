@@ -33,26 +33,22 @@ QString oneDecimal(double seconds)
     return QString::number(seconds, 'f', 1);
 }
 
-constexpr int bibleFocus = 2;
-
 } // namespace
 
 void DetectionController::startHousekeepingTimers()
 {
-    auto *idleModel = new QTimer(this);
-    idleModel->setInterval(60000);
-    connect(idleModel, &QTimer::timeout, this, &DetectionController::freeIdleModel);
-    connect(idleModel, &QTimer::timeout, this, &DetectionController::dropIdleIndexes);
-    idleModel->start();
-    auto *songEarWake = new QTimer(this);
-    songEarWake->setInterval(2000);
-    connect(songEarWake, &QTimer::timeout, this, &DetectionController::wakeSongEarIfQuiet);
-    songEarWake->start();
-    QTimer::singleShot(2000, this, &DetectionController::preloadModel);
-    auto *power = new QTimer(this);
-    power->setInterval(30000);
-    connect(power, &QTimer::timeout, this, &DetectionController::setPowerState);
-    power->start();
+    m_idleModelTimer.callOnTimeout([this] {
+        freeIdleModel();
+        dropIdleIndexes();
+    });
+    m_idleModelTimer.start(60000);
+    m_songEarWakeTimer.callOnTimeout([this] { wakeSongEarIfQuiet(); });
+    m_songEarWakeTimer.start(2000);
+    m_preloadTimer.setSingleShot(true);
+    m_preloadTimer.callOnTimeout([this] { preloadModel(); });
+    m_preloadTimer.start(2000);
+    m_powerTimer.callOnTimeout([this] { setPowerState(); });
+    m_powerTimer.start(30000);
     QTimer::singleShot(0, this, &DetectionController::setPowerState);
 }
 
@@ -163,7 +159,7 @@ void DetectionController::preloadModel()
 {
     assertGuiThread();
     const QString path = modelPathSetting();
-    if (!m_listening && !m_songEar && m_focus != bibleFocus
+    if (!m_listening && !m_songEar && m_focus != Focus::bible
         && backendSetting() == QLatin1String("deepgram") && !path.isEmpty())
         prepareSongEar(path);
     if (!m_listening && m_transcriber && m_transcriber->needsModel() && !path.isEmpty()
@@ -223,7 +219,7 @@ void DetectionController::startSongEar()
         return;
     }
     m_songEarStartPending = false;
-    if (m_focus == bibleFocus) {
+    if (m_focus == Focus::bible) {
         if (m_songEar)
             m_songEar->stop();
         return;

@@ -22,10 +22,10 @@ DetectionSuggestion publicForm(const PendingSuggestion &s)
 
 } // namespace
 
-void DetectionController::setFollowMode(int mode)
+void DetectionController::setFollowMode(follow::Mode mode)
 {
     assertGuiThread();
-    if (mode < follow::follow || mode > follow::hold)
+    if (mode != follow::suggest && mode != follow::hold)
         mode = follow::follow;
     if (mode != follow::hold)
         m_lastModeBeforeHold = mode;
@@ -43,10 +43,10 @@ void DetectionController::setFollowMode(int mode)
 
 void DetectionController::toggleHold()
 {
-    setFollowMode(m_followMode == follow::hold ? m_lastModeBeforeHold : int(follow::hold));
+    setFollowMode(m_followMode == follow::hold ? m_lastModeBeforeHold : follow::hold);
 }
 
-bool DetectionController::gateMove(int kind, const PendingSuggestion &s)
+bool DetectionController::gateMove(follow::MoveKind kind, const PendingSuggestion &s)
 {
     assertGuiThread();
     if (m_followMode == follow::follow)
@@ -85,7 +85,7 @@ void DetectionController::offer(const PendingSuggestion &s)
     Q_EMIT suggestionsChanged();
 }
 
-bool DetectionController::mayMove(int kind)
+bool DetectionController::mayMove(follow::MoveKind kind)
 {
     return gateMove(kind, PendingSuggestion());
 }
@@ -210,7 +210,7 @@ void DetectionController::restoreFollowModeAfterDemo()
     QSettings settings;
     const QString word = settings.value(kModeBefore).toString();
     settings.remove(kModeBefore);
-    const std::optional<int> saved = parseFollowMode(word);
+    const std::optional<follow::Mode> saved = parseFollowMode(word);
     if (saved && m_getMode() == follow::suggest && *saved != follow::suggest)
         m_setMode(*saved);
 }

@@ -95,7 +95,7 @@ void DetectionController::wireAudioToRecognizer()
     assertGuiThread();
     m_inputCheckPeak = 0;
     m_inputChecked.store(false);
-    m_inputCheckClock.start();
+    m_inputCheckClock.start(*m_clock);
     m_bandWindow.clear();
     m_levelWindow.clear();
     if (m_songRecognizer && m_transcriber && !m_audioWiredToRecognizer) {

@@ -229,9 +229,9 @@ bool DetectionController::cueAllowedByFocus(int cueIndex) const
     if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
         return false;
     const CueKind kind = m_engine->cues().at(cueIndex).kind;
-    if (m_focus == 1)
+    if (m_focus == Focus::song)
         return kind == CueKind::song;
-    if (m_focus == 2)
+    if (m_focus == Focus::bible)
         return kind == CueKind::scripture;
     return true;
 }
@@ -257,7 +257,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     if (isNoiseLine(line, 4, m_songMode)) {
         const QString trimmed = line.trimmed();
-        if (channel != song && m_focus != 1 && isBareVerseNumber(trimmed))
+        if (channel != song && m_focus != Focus::song && isBareVerseNumber(trimmed))
             hearScripture(trimmed);
         return;
     }
@@ -273,7 +273,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
         && !namesNewReference(previous, heard) && isEcho(channel, timing)) {
         // The same audio heard again: only a spoken move in it may still be new.
-        if (channel != song && m_focus != 1) {
+        if (channel != song && m_focus != Focus::song) {
             if (readSpokenVerseNav(heard))
                 spokenVerseNav(heard);
             else
@@ -321,17 +321,18 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         cutToTwelveSeconds(m_recentLines, t);
         if (hearScripture(heard))
             return;
-        const bool scriptureFirst = m_focus == 2 || m_lockedSongCue < 0;
+        const bool scriptureFirst = m_focus == Focus::bible || m_lockedSongCue < 0;
         // A room heard speaking over a locked song may be reading aloud: a verse read word for
         // word is still tried. The song itself changes only on sung lines.
-        const bool readAloud = scriptureFirst
-                || (m_focus != 1 && m_heardScene == AudioScene::churchSpeech);
+        const bool readAloud
+                = scriptureFirst
+                  || (m_focus != Focus::song && m_heardScene == AudioScene::churchSpeech);
         if (readAloud && stepAtVerseEnd(heard))
             return;
-        const int offered = readAloud ? offerVerseSuggestions(heard) : 0;
-        if (offered == 2)
+        const VerseOffer offered = readAloud ? offerVerseSuggestions(heard) : VerseOffer::none;
+        if (offered == VerseOffer::taken)
             return;
-        if (offered == 1) {
+        if (offered == VerseOffer::offered) {
             spokenVerseNav(heard);
         } else {
             if (scriptureFirst)
@@ -543,7 +544,7 @@ void DetectionController::hearPartial(const QString &text)
     // heard singing (the scene takes four seconds to turn). The next song is taken only with no
     // second of speech in the last two; the slide begun within the live song also with one (a
     // sung line's start heard as speech).
-    if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == 2
+    if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == Focus::bible
         || m_acousticLockCue >= 0 || (m_songEar && m_songEar->isRunning())
         || m_sceneSecondsHeard.load(std::memory_order_relaxed) == 0
         || m_heardScene != AudioScene::worshipMusic)
@@ -756,13 +757,13 @@ void DetectionController::followLyrics(const QString &heard)
 
     // The structure follow decides first within the live song.
     reloadStructureFollow();
-    int verdict = 0;
+    StructureFollow verdict = StructureFollow::wordVote;
     bool repeating = false;
     bool guessedStart = false;
     if (m_slideScorer && liveIsSong && liveSlide >= 0
         && (!match.isMatch() || match.cueIndex == liveCue)) {
         verdict = followStructure(heard, liveCue, liveSlide, match, repeating);
-        if (verdict == 2) {
+        if (verdict == StructureFollow::held) {
             const LyricMatch diag{match.cueIndex, match.slideIndex, match.score};
             writeMatchDiagnostics(heard, diag, m_minMatchConfidence, false);
             Q_EMIT decision(QStringLiteral("slideVote"), liveCue, liveSlide, match.slideIndex,
@@ -771,7 +772,8 @@ void DetectionController::followLyrics(const QString &heard)
         }
     }
 
-    if (verdict == 0 && match.isMatch() && match.cueIndex == liveCue && liveSlide >= 0) {
+    if (verdict == StructureFollow::wordVote && match.isMatch() && match.cueIndex == liveCue
+        && liveSlide >= 0) {
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
@@ -821,13 +823,13 @@ void DetectionController::followLyrics(const QString &heard)
                                        ? sharedWordCount(heard, cue.slides.at(match.slideIndex))
                                        : 0;
             const QString label = sectionLabelAt(cue, match.slideIndex);
-            int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            LyricJump kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
             // Back in a refrain, the slide after the furthest one sung is the song's next.
-            if (kind == 3 && m_furthestCue == liveCue && match.slideIndex == m_furthestSlide + 1
-                && match.slideIndex > liveSlide)
-                kind = 1;
-            repeating = kind == 2;
-            if (kind == 3) {
+            if (kind == LyricJump::other && m_furthestCue == liveCue
+                && match.slideIndex == m_furthestSlide + 1 && match.slideIndex > liveSlide)
+                kind = LyricJump::next;
+            repeating = kind == LyricJump::repeatingSection;
+            if (kind == LyricJump::other) {
                 if (liveCue == m_songStartCue && liveSlide == m_songStartSlide
                     && match.score >= 0.75 && shared >= 3) {
                     guessedStart = true;
@@ -869,7 +871,7 @@ void DetectionController::followLyrics(const QString &heard)
 
     const LyricMatch diag{match.cueIndex, match.slideIndex, match.score};
     double floor = m_minMatchConfidence;
-    if (verdict == 0) {
+    if (verdict == StructureFollow::wordVote) {
         if (!match.isMatch()) {
             writeMatchDiagnostics(heard, diag, floor, false);
             return;
@@ -910,7 +912,7 @@ void DetectionController::followLyrics(const QString &heard)
     const Cue &target = cues.at(match.cueIndex);
     const bool otherCue = match.cueIndex != liveCue;
     const int percent = int(match.score * 100);
-    if ((repeating && verdict == 0) || guessedStart) {
+    if ((repeating && verdict == StructureFollow::wordVote) || guessedStart) {
         const QString title
                 = liveCue >= 0 && liveCue < cues.size() ? cues.at(liveCue).title : QString();
         writeDetectionLog(

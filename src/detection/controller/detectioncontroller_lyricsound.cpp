@@ -199,13 +199,13 @@ void DetectionController::reloadStructureFollow()
         m_slideScorer.reset();
 }
 
-int DetectionController::followStructure(const QString &line, int liveCue, int liveSlide,
-                                         SlideMatch &match, bool &repeating)
+DetectionController::StructureFollow DetectionController::followStructure(
+        const QString &line, int liveCue, int liveSlide, SlideMatch &match, bool &repeating)
 {
     const auto pin = [&] {
         if (match.isMatch())
             match.slideIndex = liveSlide;
-        return 1;
+        return StructureFollow::undecided;
     };
     if (!m_engine || !m_slideScorer)
         return pin();
@@ -213,7 +213,8 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
     if (liveCue < 0 || liveCue >= cues.size())
         return pin();
     const Cue cue = cues.at(liveCue);
-    if ((m_focus == 1 && cue.kind != CueKind::song) || (m_focus == 2 && cue.kind != CueKind::scripture)
+    if ((m_focus == Focus::song && cue.kind != CueKind::song)
+        || (m_focus == Focus::bible && cue.kind != CueKind::scripture)
         || m_followMode == follow::suggest || m_followMode == follow::hold)
         return pin();
 
@@ -238,7 +239,7 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
             = m_slideScorer->score(cue, slides, liveSlide, evidence, line,
                                    slideDurationsFromTimings(timings), secondsOf(now()),
                                    m_minMatchConfidence);
-    if (placement.verdict == 1 && placement.match + kStructureMatchLead < best) {
+    if (placement.verdict == SlidePlacement::move && placement.match + kStructureMatchLead < best) {
         // The time-flow of the belief chose a slide the line fits clearly worse than another
         // (the next verse while the refrain is sung): the words decide.
         m_slideScorer->currentSlide = liveSlide;
@@ -249,18 +250,18 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
                                   .arg(cue.title)
                                   .arg(int(placement.match * 100))
                                   .arg(int(best * 100)));
-        return 0;
+        return StructureFollow::wordVote;
     }
-    if (placement.verdict == 1) {
+    if (placement.verdict == SlidePlacement::move) {
         match = {liveCue, placement.slide, placement.match};
         repeating = placement.repeatJump;
         m_voteTargetCue = -1;
         m_voteTargetSlide = -1;
         m_voteAt = QDateTime();
         logStructureMove(QStringLiteral("lyric-follow"), placement, cue.title, liveSlide);
-        return 3;
+        return StructureFollow::moved;
     }
-    if (placement.verdict == 2) {
+    if (placement.verdict == SlidePlacement::hold) {
         match = {liveCue, placement.slide, placement.match};
         writeDetectionLog(QStringLiteral("lyric-follow: structure holds slide %1 in %2 "
                                          "(belief %3%, match %4%) — under the floor")
@@ -268,11 +269,11 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
                                   .arg(cue.title)
                                   .arg(int(placement.belief * 100))
                                   .arg(int(placement.match * 100)));
-        return 2;
+        return StructureFollow::held;
     }
     // Where the belief sees no move, a line the words place surely (the next slide, a
     // return to the refrain) still moves.
-    return 0;
+    return StructureFollow::wordVote;
 }
 
 void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
@@ -288,7 +289,8 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
             planKeys.insert(cue.id);
         const LyricSoundVerdict verdict = m_lyricSoundConfirmation.update(chunk, planKeys);
         if (verdict.valid && verdict.fire && m_lockedSongCue < 0 && m_acousticLockCue < 0
-            && m_focus != 2 && roomIsSinging() && verdict.candidate >= 0 && verdict.candidate < chunk.keys.size()) {
+            && m_focus != Focus::bible && roomIsSinging() && verdict.candidate >= 0
+            && verdict.candidate < chunk.keys.size()) {
             const QString key = chunk.keys.at(verdict.candidate);
             const QList<double> tail = chunk.slideTail.value(key);
             const int slide = tail.isEmpty()
@@ -345,7 +347,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
     const SlidePlacement placement = m_slideScorer->score(
             cue, slides, liveSlide, m_lyricSoundConfirmation.slideEvidence(tail), text,
             slideDurationsFromTimings(timings), secondsOf(t), m_minMatchConfidence);
-    if (placement.verdict == 1) {
+    if (placement.verdict == SlidePlacement::move) {
         m_voteTargetCue = -1;
         m_voteTargetSlide = -1;
         m_voteAt = QDateTime();
@@ -357,7 +359,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
         Q_EMIT confidenceChanged(placement.match);
         Q_EMIT jumped(liveCue, placement.slide, placement.match);
         logStructureMove(QStringLiteral("lyric-sound"), placement, cue.title, liveSlide);
-    } else if (placement.verdict == 2) {
+    } else if (placement.verdict == SlidePlacement::hold) {
         Q_EMIT decision(QStringLiteral("slideVote"), liveCue, liveSlide, placement.slide,
                         placement.match);
     }

@@ -144,7 +144,7 @@ BibleService *DetectionController::shellBible() const
 bool DetectionController::hearScripture(const QString &line)
 {
     assertGuiThread();
-    if (m_focus == 1)
+    if (m_focus == Focus::song)
         return false;
     const QDateTime t = now();
     if (!m_referenceTracker.verseCounts) {
@@ -421,7 +421,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
 bool DetectionController::followReadingAhead(const QString &running)
 {
     assertGuiThread();
-    if (!m_listening || !m_engine || m_focus == 1)
+    if (!m_listening || !m_engine || m_focus == Focus::song)
         return false;
     const int live = m_engine->liveCueIndex();
     if (live < 0 || live >= m_engine->cues().size())
@@ -451,7 +451,7 @@ bool DetectionController::followReadingAhead(const QString &running)
 bool DetectionController::stepAtVerseEnd(const QString &line)
 {
     assertGuiThread();
-    if (m_focus == 1)
+    if (m_focus == Focus::song)
         return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     // The line is among the lines just heard.

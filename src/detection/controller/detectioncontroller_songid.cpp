@@ -107,28 +107,29 @@ int DetectionController::nextSongInPlan() const
     return -1;
 }
 
-int DetectionController::matchCertainty(const MatchEvidence &evidence)
+MatchCertainty DetectionController::matchCertainty(const MatchEvidence &evidence)
 {
+    using enum MatchCertainty;
     if (evidence.isSongLead) {
         const double p = evidence.score;
         const double odds = p >= 1 ? std::numeric_limits<double>::infinity() : p / std::max(1 - p, 1e-9);
         if (odds >= evidence.ratio)
-            return 0;
-        return odds >= 1.3 ? 1 : 2;
+            return sure;
+        return odds >= 1.3 ? guessing : unsure;
     }
     if (evidence.score >= evidence.threshold)
-        return 0;
-    return evidence.score >= 0.8 * evidence.threshold ? 1 : 2;
+        return sure;
+    return evidence.score >= 0.8 * evidence.threshold ? guessing : unsure;
 }
 
-QString DetectionController::certaintyWord(int level)
+QString DetectionController::certaintyWord(MatchCertainty level)
 {
     switch (level) {
-    case 0:
+    case MatchCertainty::sure:
         return trc(QT_TRANSLATE_NOOP("DetectionController", "sure"));
-    case 1:
+    case MatchCertainty::guessing:
         return trc(QT_TRANSLATE_NOOP("DetectionController", "guessing"));
-    case 2:
+    case MatchCertainty::unsure:
         return trc(QT_TRANSLATE_NOOP("DetectionController", "unsure"));
     default:
         return {};
@@ -416,7 +417,8 @@ void DetectionController::noteSongLineFit(const QString &line)
 bool DetectionController::decideSong(const QString &line, const QDateTime &now)
 {
     noteSongForLessons();
-    if (m_focus == 2 /* Bible */ || m_lyricScorer.indexedSongs().isEmpty() || m_acousticLockCue >= 0)
+    if (m_focus == Focus::bible /* Bible */ || m_lyricScorer.indexedSongs().isEmpty()
+        || m_acousticLockCue >= 0)
         return false;
     const bool p = planOrderOn();
     if (m_lyricScorer.preferExpected != p || m_lyricScorer.expectedBoost != 2.0
@@ -434,14 +436,15 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
         QStringList top;
         for (const auto &[cue, score] : placement.top)
             top << QStringLiteral("%1 %2").arg(cue).arg(score, 0, 'f', 1);
-        writeDetectionLog(QStringLiteral("song-id: %1 lead=%2% score=%3 runnerUp=%4 top=[%5]")
-                                  .arg(placement.verdict == 2   ? QStringLiteral("confirm")
-                                       : placement.verdict == 1 ? QStringLiteral("hold")
-                                                                : QStringLiteral("none"))
-                                  .arg(int(placement.lead * 100))
-                                  .arg(placement.topScore, 0, 'f', 1)
-                                  .arg(placement.runnerUpScore, 0, 'f', 1)
-                                  .arg(top.join(QStringLiteral(", "))));
+        writeDetectionLog(
+                QStringLiteral("song-id: %1 lead=%2% score=%3 runnerUp=%4 top=[%5]")
+                        .arg(placement.verdict == SongPlacement::confirm ? QStringLiteral("confirm")
+                             : placement.verdict == SongPlacement::hold  ? QStringLiteral("hold")
+                                                                         : QStringLiteral("none"))
+                        .arg(int(placement.lead * 100))
+                        .arg(placement.topScore, 0, 'f', 1)
+                        .arg(placement.runnerUpScore, 0, 'f', 1)
+                        .arg(top.join(QStringLiteral(", "))));
     }
     m_period.noteMatch(placement.topCueIndex == -1 ? 0.0 : placement.lead, true, m_minMatchConfidence);
 
@@ -458,24 +461,24 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     const int top = placement.topCueIndex;
     const bool topHeard = top != -1 && top != live && top != next
                           && songChangeHeard(top, next, line, now, topHint, topWhy);
-    if (nextHeard && (placement.verdict != 2 || placement.cueIndex == next)) {
+    if (nextHeard && (placement.verdict != SongPlacement::confirm || placement.cueIndex == next)) {
         m_onlineNoMatchCount = 0;
         const double lead = placement.topCueIndex == next ? placement.lead : 1.0;
         return takeSong(next, lead, nextHint, line, true);
     }
-    if (placement.verdict == 0 && m_lockedSongCue < 0) {
+    if (placement.verdict == SongPlacement::none && m_lockedSongCue < 0) {
         ++m_onlineNoMatchCount;
         maybeIdentifyOnline();
     } else {
         m_onlineNoMatchCount = 0;
     }
-    if (placement.verdict == 1) {
+    if (placement.verdict == SongPlacement::hold) {
         m_lockedSongAt = now;
         setSongMode(true);
         Q_EMIT decision(QStringLiteral("songHeld"), m_lockedSongCue, -1, -1, placement.lead);
         return false;
     }
-    if (placement.verdict == 2) {
+    if (placement.verdict == SongPlacement::confirm) {
         const int cue = placement.cueIndex;
         // The next song heard would have been taken above; a plan song confirmed through its
         // library copy was weighed on the copy's lines.

@@ -307,11 +307,12 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
     takeScripture(line, reference, std::nullopt, false);
 }
 
-int DetectionController::offerVerseSuggestions(const QString &line)
+DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const QString &line)
 {
     assertGuiThread();
-    if (m_focus == 1 || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
-        return 0;
+    if (m_focus == Focus::song
+        || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
+        return VerseOffer::none;
     const std::optional<BibleReference> byWords = readingByWords(line);
     QStringList recent;
     for (const auto &entry : std::as_const(m_recentLines))
@@ -337,14 +338,14 @@ int DetectionController::offerVerseSuggestions(const QString &line)
                                       QStringLiteral("read word for word (%1% of the verse)")
                                               .arg(int(match->verseShare * 100)));
             takeScripture(line, reference, std::nullopt, false);
-            return 2;
+            return VerseOffer::taken;
         }
         if (byWords) {
             takeReadingByWords(line, *byWords);
-            return 2;
+            return VerseOffer::taken;
         }
         if (!suggestions)
-            return 0;
+            return VerseOffer::none;
         writeReferenceDiagnostics(line, reference.toString(),
                                   QStringLiteral("part of the verse read word for word, offered"));
         VerseHit hit;
@@ -354,24 +355,24 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         hit.text = match->text;
         hit.score = match->verseShare;
         Q_EMIT verseSuggestions(inScreenTranslation({hit}));
-        return 1;
+        return VerseOffer::offered;
     }
     if (byWords) {
         takeReadingByWords(line, *byWords);
-        return 2;
+        return VerseOffer::taken;
     }
     if (!suggestions)
-        return 0;
+        return VerseOffer::none;
     const std::optional<VerbatimMatch> other
             = bestAccepted(m_otherVersionsIndex, line, recent, books);
     if (!other)
-        return 0;
+        return VerseOffer::none;
     if (m_verseWordIndex.commonRunShare(window) >= 0.5)
-        return 0;
+        return VerseOffer::none;
     const BibleReference reference{other->book, other->chapter, other->verse, std::nullopt};
     const QString text = detectionVerseText(reference);
     if (text.isEmpty())
-        return 0;
+        return VerseOffer::none;
     const QString heardIn = other->source.toUpper();
     writeReferenceDiagnostics(line,
                               QStringLiteral("%1 %2:%3")
@@ -387,7 +388,7 @@ int DetectionController::offerVerseSuggestions(const QString &line)
     hit.score = other->verseShare;
     hit.heardIn = heardIn;
     Q_EMIT verseSuggestions(inScreenTranslation({hit}));
-    return 1;
+    return VerseOffer::offered;
 }
 
 QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)

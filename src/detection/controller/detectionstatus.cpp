@@ -10,32 +10,32 @@
 
 namespace qiv {
 
-int DetectionStatus::state() const
+ListenState DetectionStatus::state() const
 {
     if (micProblem)
-        return 7;
+        return ListenState::micLost;
     if (!active)
-        return 0;
+        return ListenState::idle;
     if (modelFailed)
-        return 6;
+        return ListenState::modelFailed;
     if (modelPreparing)
-        return 4;
+        return ListenState::loadingModel;
     if (recentDrops > 2)
-        return 5;
+        return ListenState::fallingBehind;
     if (onFallbackInput)
-        return 8;
+        return ListenState::builtInMic;
     if (silentSince.isValid() && startedAt.isValid()
         && std::max(startedAt, silentSince).msecsTo(now) >= 5000)
-        return 9;
+        return ListenState::silentInput;
     if (level >= 0.04 && startedAt.isValid()) {
         const QDateTime since
                 = lastWordsAt.isValid() ? std::max(startedAt, lastWordsAt) : startedAt;
         if (since.msecsTo(now) >= 15000)
-            return 3;
+            return ListenState::noWords;
     }
     if (demo)
-        return 2;
-    return 1;
+        return ListenState::demo;
+    return ListenState::listening;
 }
 
 int ListeningPeriod::recentDrops(int dropped, const QDateTime &now)
@@ -50,14 +50,15 @@ int ListeningPeriod::recentDrops(int dropped, const QDateTime &now)
     return int(dropTimes.size());
 }
 
-int matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum)
+MatchCertainty matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum)
 {
+    using enum MatchCertainty;
     if (song) {
         const double odds = confidence >= 1.0 ? std::numeric_limits<double>::infinity()
                                               : confidence / std::max(1.0 - confidence, 1e-9);
-        return odds >= voteRatio ? 0 : odds >= 1.3 ? 1 : 2;
+        return odds >= voteRatio ? sure : odds >= 1.3 ? guessing : unsure;
     }
-    return confidence >= minimum ? 0 : confidence >= 0.8 * minimum ? 1 : 2;
+    return confidence >= minimum ? sure : confidence >= 0.8 * minimum ? guessing : unsure;
 }
 
 QString detectionStatusText(const QDateTime &from, const QDateTime &to)

@@ -8,6 +8,23 @@
 
 namespace qiv {
 
+// What detection is doing, as the status snapshot classifies it.
+enum class ListenState : int {
+    idle = 0,
+    listening = 1,
+    demo = 2,
+    noWords = 3, // sound but no words
+    loadingModel = 4,
+    fallingBehind = 5,
+    modelFailed = 6,
+    micLost = 7,
+    builtInMic = 8, // on the fallback input
+    silentInput = 9, // only silence from the input for 5 s
+};
+
+// How sure a match is.
+enum class MatchCertainty : int { sure = 0, guessing = 1, unsure = 2 };
+
 struct DetectionStatus
 {
     bool active = false;
@@ -24,10 +41,7 @@ struct DetectionStatus
     QDateTime silentSince; // the input has sent only digital silence since (invalid: sound)
     QDateTime now;
 
-    // 0 idle, 1 listening, 2 demo, 3 sound but no words, 4 loading the model, 5 falling behind,
-    // 6 model failed, 7 microphone lost, 8 on the fallback input, 9 only silence from the
-    // input for 5 s.
-    int state() const;
+    ListenState state() const;
 };
 
 // One listening period, from start to stop.
@@ -50,9 +64,9 @@ struct ListeningPeriod
     int recentDrops(int dropped, const QDateTime &now);
 };
 
-// How sure a match is: 0 sure, 1 guessing, 2 unsure. A song match compares its odds with the
-// vote ratio it must reach, a spoken cue its confidence with the minimum match confidence.
-int matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum);
+// A song match compares its odds with the vote ratio it must reach, a spoken cue its confidence
+// with the minimum match confidence.
+MatchCertainty matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum);
 
 // "12s", "3m"; empty for an invalid `from`.
 QString detectionStatusText(const QDateTime &from, const QDateTime &to);

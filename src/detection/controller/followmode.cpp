@@ -2,7 +2,7 @@
 
 namespace qiv {
 
-QString followModeName(int mode)
+QString followModeName(follow::Mode mode)
 {
     switch (mode) {
     case follow::suggest:
@@ -14,7 +14,7 @@ QString followModeName(int mode)
     }
 }
 
-std::optional<int> parseFollowMode(const QString &text)
+std::optional<follow::Mode> parseFollowMode(const QString &text)
 {
     if (text == QLatin1String("follow"))
         return follow::follow;
@@ -25,9 +25,9 @@ std::optional<int> parseFollowMode(const QString &text)
     return std::nullopt;
 }
 
-int restoredFollowMode(const QString &word, qint64 savedAt, qint64 nowSeconds)
+follow::Mode restoredFollowMode(const QString &word, qint64 savedAt, qint64 nowSeconds)
 {
-    const std::optional<int> mode = parseFollowMode(word);
+    const std::optional<follow::Mode> mode = parseFollowMode(word);
     if (!mode || savedAt <= 0 || nowSeconds < savedAt
         || nowSeconds - savedAt > follow::kRestoreWindowSeconds)
         return follow::follow;

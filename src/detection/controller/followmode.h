@@ -14,19 +14,21 @@ namespace qiv {
 
 namespace follow {
 
-enum Mode : int {
+enum class Mode : int {
     follow = 0,
     suggest = 1,
     hold = 2,
 };
+using enum Mode;
 
 // Kinds of automatic move a deciding feature asks the gate about.
-enum MoveKind : int {
+enum class MoveKind : int {
     takeSongOrOtherCue = 0,
     slideOfLiveCue = 1,
     takeScripture = 2,
     stepVerses = 3,
 };
+using enum MoveKind;
 
 // How long a saved mode is restored after a restart.
 inline constexpr qint64 kRestoreWindowSeconds = 21600;
@@ -34,11 +36,11 @@ inline constexpr qint64 kRestoreWindowSeconds = 21600;
 } // namespace follow
 
 // "follow", "suggest" or "hold"; "follow" for any other value.
-QString followModeName(int mode);
+QString followModeName(follow::Mode mode);
 // Only the three words exactly.
-std::optional<int> parseFollowMode(const QString &text);
+std::optional<follow::Mode> parseFollowMode(const QString &text);
 // The mode a start restores from the saved word and its time (seconds since the epoch).
-int restoredFollowMode(const QString &word, qint64 savedAt, qint64 nowSeconds);
+follow::Mode restoredFollowMode(const QString &word, qint64 savedAt, qint64 nowSeconds);
 
 // One suggestion as the controller keeps it; an empty text means none.
 struct PendingSuggestion

@@ -19,7 +19,7 @@ namespace qiv {
 // What the input check says of the level window.
 struct InputHealth
 {
-    enum Verdict : int {
+    enum class Verdict : int {
         checking = 0,
         good = 1,
         mostlyMusic = 2,
@@ -27,6 +27,7 @@ struct InputHealth
         tooLoud = 4,
         noSound = 5
     };
+    using enum Verdict;
 
     double peakDb = -120;
     double rmsDb = -120;
@@ -36,18 +37,19 @@ struct InputHealth
     bool hasMusicShare = false;
     double voiceShare = 0;
     bool hasVoiceShare = false;
-    int verdict = checking;
+    Verdict verdict = checking;
 };
 
 // What the band window says: how much of the heard energy lies in the voice band.
 struct VoiceBandSummary
 {
-    enum Verdict : int { none = 0, voicesClear = 1, bandLouder = 2 };
+    enum class Verdict : int { none = 0, voicesClear = 1, bandLouder = 2 };
+    using enum Verdict;
 
     double share = 0;
     bool hasShare = false;
     double seconds = 0;
-    int verdict = none;
+    Verdict verdict = none;
 };
 
 // The voice-band share of every block that is not silent: two high-pass sections at 80 Hz,

@@ -68,12 +68,12 @@ QList<ReplayPlacement> replayHeardLines(ReplayScorer &replay, const QList<Replay
         scorer.hear(replay.rules.apply(line.text), line.at);
         const SongPlacement placed = scorer.placeInSong(current, line.at, 0.0, -1);
         const bool counts = !start || line.at >= *start;
-        if (placed.verdict == 2) {
+        if (placed.verdict == SongPlacement::confirm) {
             current = placed.cueIndex;
             lastPlacing = line.at;
             if (counts)
                 placements.append({line.at, scorer.songKeyOf(placed.cueIndex)});
-        } else if (placed.verdict == 1) {
+        } else if (placed.verdict == SongPlacement::hold) {
             lastPlacing = line.at;
             if (counts && withHolds)
                 placements.append({line.at, holdPrefix + scorer.songKeyOf(placed.cueIndex)});

@@ -582,7 +582,7 @@ SongPlacement LyricScorer::placeInSong(int currentCue, const QDateTime &now, dou
     if (m >= 0 && (g == m || sameSong(g, m)) && h >= m_settings.minScore) {
         m_streakSong = -1;
         m_streakCount = 0;
-        result.verdict = 1;
+        result.verdict = SongPlacement::hold;
         result.cueIndex = currentCue;
         return result;
     }
@@ -609,7 +609,7 @@ SongPlacement LyricScorer::placeInSong(int currentCue, const QDateTime &now, dou
 
     m_streakSong = -1;
     m_streakCount = 0;
-    result.verdict = 2;
+    result.verdict = SongPlacement::confirm;
     result.cueIndex = topSong.cueIndex;
     if (!inPlan(topSong)) {
         // A library copy of a song of the plan confirms the plan's cue.

@@ -76,7 +76,10 @@ struct LyricSong
 // Result of LyricScorer::placeInSong.
 struct SongPlacement
 {
-    qint32 verdict = 0; // 0 none, 1 hold, 2 confirm
+    enum class Verdict : int { none = 0, hold = 1, confirm = 2 };
+    using enum Verdict;
+
+    Verdict verdict = none;
     qint32 cueIndex = -1;
     qint32 topCueIndex = -1;
     double topScore = 0.0;

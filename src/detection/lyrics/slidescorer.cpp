@@ -471,7 +471,7 @@ SlidePlacement SlideScorer::score(const Cue &cue, const QList<Slide> &slides, in
     placement.slide = target;
     placement.match = match.value(target, 0.0);
     placement.belief = mass;
-    placement.verdict = 2;
+    placement.verdict = SlidePlacement::hold;
     const double g = placement.match;
     if (next) {
         if (g < settings.nextMatchFloor && !(settings.weakNextMoves && target == liveSlide + 1))
@@ -487,7 +487,7 @@ SlidePlacement SlideScorer::score(const Cue &cue, const QList<Slide> &slides, in
 
     currentSlide = target;
     slideStart = now;
-    placement.verdict = 1;
+    placement.verdict = SlidePlacement::move;
     placement.repeatJump = !next && isRepeatingSectionLabel(structure->labels.at(target));
     return placement;
 }

@@ -92,10 +92,13 @@ struct SlideScorerSettings
     double maxStepSeconds = 30.0;
 };
 
-// What the scorer decided: verdict 0 none, 1 move, 2 hold.
+// What the scorer decided: nothing, a move to `slide`, or a hold on it.
 struct SlidePlacement
 {
-    int verdict = 0;
+    enum class Verdict : int { none = 0, move = 1, hold = 2 };
+    using enum Verdict;
+
+    Verdict verdict = none;
     int slide = -1;
     double match = 0.0;
     double belief = 0.0;

@@ -382,15 +382,16 @@ int heldLineCount(const QString &heard, const Slide &slide)
     return held;
 }
 
-int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label, int shared)
+LyricJump lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
+                        int shared)
 {
     if (candidateSlide == liveSlide)
-        return 0;
+        return LyricJump::live;
     if (candidateSlide == liveSlide + 1)
-        return 1;
+        return LyricJump::next;
     if (isRepeatingSectionLabel(label) && score >= 0.75 && shared >= 3)
-        return 2;
-    return 3;
+        return LyricJump::repeatingSection;
+    return LyricJump::other;
 }
 
 } // namespace qiv

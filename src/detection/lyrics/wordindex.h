@@ -84,8 +84,14 @@ struct LineInOrder
 LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &lines);
 // Enough of a line to name it: four of its words, and three in five of a long line.
 bool namesLine(const LineInOrder &run);
-// 0 the live slide, 1 the next slide, 2 a confident jump to a repeating section, 3 other.
-int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
-                  int shared);
+// Where a lyric match lies from the live slide.
+enum class LyricJump : int {
+    live = 0,
+    next = 1,
+    repeatingSection = 2, // a confident jump to a repeating section
+    other = 3,
+};
+LyricJump lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
+                        int shared);
 
 } // namespace qiv

@@ -91,7 +91,7 @@ void saveInputChannels(const QString &inputId, const ChannelList &choice)
     saveInputChannels(inputId, choice, settings);
 }
 
-QString inputCheckHeadlineText(int verdict)
+QString inputCheckHeadlineText(InputHealth::Verdict verdict)
 {
     switch (verdict) {
     case InputHealth::good:
@@ -109,7 +109,7 @@ QString inputCheckHeadlineText(int verdict)
     }
 }
 
-QString inputCheckAdviceText(int verdict)
+QString inputCheckAdviceText(InputHealth::Verdict verdict)
 {
     switch (verdict) {
     case InputHealth::mostlyMusic:

@@ -26,8 +26,8 @@ ChannelList toggleChannel(const ChannelList &choice, int channel);
 void saveInputChannels(const QString &inputId, const ChannelList &choice, QSettings &settings);
 void saveInputChannels(const QString &inputId, const ChannelList &choice);
 
-QString inputCheckHeadlineText(int verdict);
-QString inputCheckAdviceText(int verdict);
+QString inputCheckHeadlineText(InputHealth::Verdict verdict);
+QString inputCheckAdviceText(InputHealth::Verdict verdict);
 // "peak -18 dBFS · voice band 82% · music 10%".
 QString inputCheckReadoutText(const InputHealth &health);
 

@@ -44,21 +44,21 @@ DetectionFollowControl::DetectionFollowControl(QWidget *parent)
         layout->addWidget(segment);
         m_segments.append(segment);
     }
-    setMode(0);
+    setMode(follow::follow);
 }
 
-void DetectionFollowControl::setMode(int mode)
+void DetectionFollowControl::setMode(follow::Mode mode)
 {
     m_mode = mode;
     for (DetectionFollowSegment *segment : std::as_const(m_segments))
-        segment->setChecked(segment->index() == mode);
+        segment->setChecked(segment->index() == int(mode));
 }
 
 void DetectionFollowControl::segmentClicked(int index)
 {
     // A click on the checked segment toggled it off; every click leaves exactly one checked.
-    setMode(index);
-    Q_EMIT modeRequested(index);
+    setMode(follow::Mode(index));
+    Q_EMIT modeRequested(follow::Mode(index));
 }
 
 void DetectionFollowControl::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "detection/controller/followmode.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -16,12 +18,12 @@ class DetectionFollowControl : public QWidget
 public:
     explicit DetectionFollowControl(QWidget *parent = nullptr);
 
-    int mode() const { return m_mode; }
-    // Checks the segment of that mode; a value outside 0 to 2 checks none.
-    void setMode(int mode);
+    follow::Mode mode() const { return m_mode; }
+    // Checks the segment of that mode; a value outside the three checks none.
+    void setMode(qiv::follow::Mode mode);
 
 Q_SIGNALS:
-    void modeRequested(int mode);
+    void modeRequested(qiv::follow::Mode mode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,7 +32,7 @@ private:
     void segmentClicked(int index);
 
     QList<DetectionFollowSegment *> m_segments;
-    int m_mode = 0;
+    follow::Mode m_mode = follow::follow;
 };
 
 } // namespace qiv

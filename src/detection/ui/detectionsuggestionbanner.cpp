@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,7 +38,6 @@ QLabel *styledLabel(const QString &text, const QFont &font, const QString &style
 
 DetectionSuggestionBanner::DetectionSuggestionBanner(QWidget *parent)
     : QWidget(parent)
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
     setObjectName(QStringLiteral("DetectionSuggestionBanner"));
     setAttribute(Qt::WA_StyledBackground);
@@ -115,16 +113,18 @@ DetectionSuggestionBanner::DetectionSuggestionBanner(QWidget *parent)
     connect(m_dismissButton, &QToolButton::clicked, this, &DetectionSuggestionBanner::dismissed);
     layout->addWidget(m_dismissButton);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &DetectionSuggestionBanner::refresh);
+    m_timer.callOnTimeout([this] { refresh(); });
 
     hide();
 }
 
-void DetectionSuggestionBanner::setClock(Clock clock)
+void DetectionSuggestionBanner::setClock(Clock &clock)
 {
-    m_clock = std::move(clock);
+    m_clock = &clock;
+    const bool running = m_timer.isActive();
+    m_timer.setClock(clock);
+    if (running)
+        m_timer.start();
 }
 
 void DetectionSuggestionBanner::setSuggestion(bool shown, const DetectionSuggestion &current,
@@ -135,28 +135,28 @@ void DetectionSuggestionBanner::setSuggestion(bool shown, const DetectionSuggest
     m_earlier = earlier;
     if (!shown) {
         hide();
-        m_timer->stop();
+        m_timer.stop();
         return;
     }
     m_suggestionLabel->setText(suggestionLine(current));
     setAccessibleName(tr("Detection suggests %1").arg(current.text));
     refresh();
     // A suggestion that is already too old is not shown at all.
-    if (m_current.time.isValid() && m_current.time.secsTo(m_clock()) >= kHideAfterSeconds)
+    if (m_current.time.isValid() && m_current.time.secsTo(m_clock->wallNow()) >= kHideAfterSeconds)
         return;
     if (isHidden())
         show();
-    m_timer->start();
+    m_timer.start();
 }
 
 void DetectionSuggestionBanner::refresh()
 {
     if (!m_shown)
         return;
-    const QDateTime now = m_clock();
+    const QDateTime now = m_clock->wallNow();
     if (m_current.time.isValid() && m_current.time.secsTo(now) >= kHideAfterSeconds) {
         hide();
-        m_timer->stop();
+        m_timer.stop();
         return;
     }
     m_ageLabel->setText(suggestionAgeText(m_current.time, now));

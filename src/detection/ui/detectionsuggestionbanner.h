@@ -1,15 +1,13 @@
 #pragma once
 
 #include "detection/controller/followmode.h"
+#include "model/clock.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
-class QTimer;
 class QToolButton;
 
 namespace qiv {
@@ -21,12 +19,11 @@ class DetectionSuggestionBanner : public QWidget
     Q_OBJECT
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     explicit DetectionSuggestionBanner(QWidget *parent = nullptr);
 
-    // The UTC clock the ages and the hide time are measured with.
-    void setClock(Clock clock);
+    // The clock the ages and the hide time are measured with, and the ages refreshed on (by
+    // default the system's); it outlives the banner.
+    void setClock(Clock &clock);
 
     void setSuggestion(bool shown, const DetectionSuggestion &current,
                        const QList<DetectionSuggestion> &earlier);
@@ -39,7 +36,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
     bool m_shown = false;
     DetectionSuggestion m_current;
     QList<DetectionSuggestion> m_earlier;
@@ -48,7 +45,7 @@ private:
     QToolButton *m_earlierButton = nullptr;
     QToolButton *m_takeButton = nullptr;
     QToolButton *m_dismissButton = nullptr;
-    QTimer *m_timer = nullptr;
+    ClockTimer m_timer{Clock::system(), 1000, false, {}}; // the ages, once a second
 };
 
 } // namespace qiv

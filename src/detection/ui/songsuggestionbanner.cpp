@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -75,9 +74,8 @@ SongSuggestionBanner::SongSuggestionBanner(QWidget *parent)
     dismiss->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
     row->addWidget(dismiss);
 
-    m_hideTimer = new QTimer(this);
-    m_hideTimer->setSingleShot(true);
-    connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.callOnTimeout([this] { hide(); });
     connect(dismiss, &QToolButton::clicked, this, &QWidget::hide);
     connect(m_findButton, &QToolButton::clicked, this, [this] {
         if (!m_url.isEmpty()) {
@@ -95,7 +93,7 @@ void SongSuggestionBanner::show(const QString &text, const QString &url)
     m_url = url;
     m_findButton->setVisible(!url.isEmpty());
     QWidget::show();
-    m_hideTimer->start(hideAfterMs);
+    m_hideTimer.start(hideAfterMs);
 }
 
 QString SongSuggestionBanner::text() const

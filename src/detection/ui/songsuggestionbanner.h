@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-class QTimer;
 class QToolButton;
 
 namespace qiv {
@@ -24,6 +25,8 @@ public:
 
     QString text() const;
     QString url() const { return m_url; }
+    // The clock of the 30 s (by default the system's); it outlives the banner.
+    void setClock(Clock &clock) { m_hideTimer.setClock(clock); }
 
 Q_SIGNALS:
     // The link the find button opened.
@@ -33,7 +36,7 @@ private:
     QLabel *m_textLabel = nullptr;
     QToolButton *m_findButton = nullptr;
     QString m_url;
-    QTimer *m_hideTimer = nullptr;
+    ClockTimer m_hideTimer{Clock::system()};
 };
 
 } // namespace qiv

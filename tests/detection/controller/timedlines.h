@@ -4,6 +4,7 @@
 // back-end.
 
 #include "detection/controller/detectioncontroller.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QDateTime>
@@ -13,10 +14,10 @@
 
 namespace qiv::test {
 
-// Each line "seconds|text" is heard that many seconds after the one before it: `clock` (the
-// controller's clock) moves on by them, and each line is handled before the next is queued.
-// Listening starts first when it has not.
-inline void hearTimed(DetectionController &controller, QDateTime &clock, const QStringList &lines)
+// Each line "seconds|text" is heard that many seconds after the one before it: the wall of
+// `clock` (the controller's clock) moves on by them, and each line is handled before the next
+// is queued. Listening starts first when it has not.
+inline void hearTimed(DetectionController &controller, FakeClock &clock, const QStringList &lines)
 {
     if (!controller.isListening())
         controller.start();
@@ -24,7 +25,7 @@ inline void hearTimed(DetectionController &controller, QDateTime &clock, const Q
     QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
     for (const QString &line : lines) {
         const qsizetype bar = line.indexOf(QLatin1Char('|'));
-        clock = clock.addSecs(line.left(bar).toInt());
+        clock.setWallNow(clock.wallNow().addSecs(line.left(bar).toInt()));
         const int before = int(finals.count());
         transcriber->queueLine(line.mid(bar + 1));
         QTRY_COMPARE(finals.count(), before + 1);

@@ -1,6 +1,7 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -219,15 +220,17 @@ private Q_SLOTS:
     void controllerTellsOwnMovesFromOperatorTakes()
     {
         RevozoruvEngine *engine = m_fixture->engine();
+        test::FakeClock clock(m_now);
         DetectionController controller(engine, nullptr,
                                        [] { return std::make_unique<test::TestTranscriber>(); });
-        controller.setClock([this] { return m_now; });
+        controller.setClock(clock);
         AutoMoveUndo *undo = controller.autoMoveUndo();
         engine->goLive(0, 0);
         undo->record(m_songB, QStringLiteral("How Great"), true, engine);
         controller.moveLive(1, 0);
         QVERIFY(undo->canUndo());
         m_now = m_now.addSecs(3);
+        clock.setWallNow(m_now);
         engine->goLive(0, 1);
         QVERIFY(!undo->lastMove());
         QVERIFY(undo->isBlocked(m_songB));

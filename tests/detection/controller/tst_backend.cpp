@@ -2,6 +2,7 @@
 #include "detectionlogtexts.h"
 #include "speech/whispercpptranscriber.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/scripteddecoder.h"
 #include "testtranscriber.h"
 
@@ -23,10 +24,10 @@ class TestBackend : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     std::shared_ptr<test::ScriptedDecoderLog> m_log;
     QList<QPointer<test::TestTranscriber>> m_made;
-    QDateTime m_clockNow;
 
     std::unique_ptr<Transcriber> whisper()
     {
@@ -49,7 +50,7 @@ private:
                     return made;
                 });
         m_controller->setSongEarFactory([this] { return whisper(); });
-        m_controller->setClock([this] { return m_clockNow; });
+        m_controller->setClock(m_clock);
         m_controller->setSysRoot(m_dir.filePath(QStringLiteral("no-sys")));
     }
 
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/acousticId"), false);
         m_log = std::make_shared<test::ScriptedDecoderLog>();
         m_made.clear();
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
     }
 
     void cleanup()
@@ -124,6 +125,9 @@ private Q_SLOTS:
         const QString model = script(QStringLiteral("ggml-base.json"));
         QSettings().setValue(QStringLiteral("detection/modelPath"), model);
         makeController(true);
+        m_clock.advance(1999);
+        QVERIFY(logTexts().filter(QStringLiteral("model: preloading")).isEmpty());
+        m_clock.advance(1);
         QTRY_VERIFY_WITH_TIMEOUT(
                 logTexts().filter(QStringLiteral("model: preloaded in")).size() == 1, 6000);
         QVERIFY(logTexts().contains(
@@ -136,10 +140,10 @@ private Q_SLOTS:
         QCOMPARE(m_log->loads.load(), 1);
         m_controller->stop();
 
-        m_clockNow = m_clockNow.addSecs(599);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(599));
         m_controller->freeIdleModel();
         QCOMPARE(m_controller->loadedModelPath(), model);
-        m_clockNow = m_clockNow.addSecs(1);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(1));
         m_controller->freeIdleModel();
         QVERIFY(m_controller->loadedModelPath().isEmpty());
         QCOMPARE(m_controller->freedModelPath(), model);
@@ -157,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(m_log->loads.load(), 2);
         QVERIFY(m_controller->freedModelPath().isEmpty());
         // While listening nothing is freed.
-        m_clockNow = m_clockNow.addSecs(3600);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(3600));
         m_controller->freeIdleModel();
         QCOMPARE(m_controller->loadedModelPath(), model);
     }
@@ -185,10 +189,10 @@ private Q_SLOTS:
         QVERIFY(m_controller->songEarResting());
         QCOMPARE(logTexts().last(), QStringLiteral("song-ear: resting while speech is heard"));
 
-        m_clockNow = m_clockNow.addSecs(5);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(5));
         m_controller->wakeSongEarIfQuiet();
         QVERIFY(m_controller->songEarResting());
-        m_clockNow = m_clockNow.addSecs(1);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(1));
         m_controller->wakeSongEarIfQuiet();
         QVERIFY(!m_controller->songEarResting());
         QCOMPARE(logTexts().last(), QStringLiteral("song-ear: awake (no speech for 6 s)"));
@@ -220,7 +224,7 @@ private Q_SLOTS:
             QSettings().setValue(QStringLiteral("detection/modelPath"),
                                  script(QStringLiteral("ggml-small.json")));
         makeController(false);
-        m_controller->setFocus(focus);
+        m_controller->setFocus(DetectionController::Focus(focus));
         m_controller->start();
         QTest::qWait(300);
         QVERIFY(!m_controller->songEar() || !m_controller->songEar()->isRunning());

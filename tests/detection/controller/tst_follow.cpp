@@ -2,6 +2,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 #include "testtranscriber.h"
 
@@ -95,28 +96,30 @@ private Q_SLOTS:
     {
         m_controller->setFollowMode(follow::suggest);
         m_controller->toggleHold();
-        QCOMPARE(m_controller->followMode(), int(follow::hold));
+        QCOMPARE(m_controller->followMode(), follow::hold);
         m_controller->toggleHold();
-        QCOMPARE(m_controller->followMode(), int(follow::suggest));
+        QCOMPARE(m_controller->followMode(), follow::suggest);
     }
 
     void gateByModeAndKind_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::addColumn<follow::MoveKind>("kind");
         QTest::addColumn<bool>("may");
         QTest::addColumn<bool>("offered");
-        for (int kind = 0; kind < 4; ++kind) {
-            QTest::addRow("follow %d", kind) << 0 << kind << true << false;
-            QTest::addRow("hold %d", kind) << 2 << kind << false << false;
-            QTest::addRow("suggest %d", kind) << 1 << kind << false << (kind == 0 || kind == 2);
+        for (int k = 0; k < 4; ++k) {
+            const auto kind = follow::MoveKind(k);
+            const bool offers = kind == follow::takeSongOrOtherCue || kind == follow::takeScripture;
+            QTest::addRow("follow %d", k) << follow::follow << kind << true << false;
+            QTest::addRow("hold %d", k) << follow::hold << kind << false << false;
+            QTest::addRow("suggest %d", k) << follow::suggest << kind << false << offers;
         }
     }
 
     void gateByModeAndKind()
     {
-        QFETCH(int, mode);
-        QFETCH(int, kind);
+        QFETCH(follow::Mode, mode);
+        QFETCH(follow::MoveKind, kind);
         QFETCH(bool, may);
         QFETCH(bool, offered);
         m_controller->setFollowMode(mode);
@@ -145,7 +148,7 @@ private Q_SLOTS:
         m_controller->gateMove(follow::takeSongOrOtherCue,
                                suggestion(QStringLiteral("Amazing Grace")));
         QCOMPARE(m_controller->currentSuggestion()->id, quint64(1));
-        m_clockNow = m_clockNow.addMSecs(gapMs);
+        m_clock.setWallNow(m_clock.wallNow().addMSecs(gapMs));
         m_controller->gateMove(follow::takeSongOrOtherCue,
                                suggestion(QStringLiteral("Amazing Grace")));
         QCOMPARE(suggestedSpy.count(), offers);
@@ -156,7 +159,7 @@ private Q_SLOTS:
                  offers);
         QCOMPARE(m_controller->currentSuggestion()->id, quint64(offers));
         QCOMPARE(m_controller->currentSuggestion()->time,
-                 m_clockNow.addMSecs(offers == 2 ? 0 : -gapMs));
+                 m_clock.wallNow().addMSecs(offers == 2 ? 0 : -gapMs));
         QVERIFY(m_controller->earlierSuggestions().isEmpty());
     }
 
@@ -164,7 +167,7 @@ private Q_SLOTS:
     {
         m_controller->setFollowMode(follow::suggest);
         for (const char *text : {"A", "B", "C"}) {
-            m_clockNow = m_clockNow.addSecs(1);
+            m_clock.setWallNow(m_clock.wallNow().addSecs(1));
             m_controller->gateMove(follow::takeScripture, suggestion(QString::fromLatin1(text)));
         }
         QCOMPARE(m_controller->currentSuggestion()->text, QStringLiteral("C"));
@@ -250,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(demo.count(), 1);
         QCOMPARE(demo.at(0).at(0).toBool(), true);
         QVERIFY(m_controller->isDemoOn());
-        QCOMPARE(m_controller->followMode(), int(follow::suggest));
+        QCOMPARE(m_controller->followMode(), follow::suggest);
         QSettings settings;
         QCOMPARE(settings.value(QStringLiteral("detection/demoBackendBefore")).toString(),
                  QStringLiteral("deepgram"));
@@ -263,8 +266,7 @@ private Q_SLOTS:
         m_controller->setBackend(QStringLiteral("deepgram"));
         QCOMPARE(demo.count(), 2);
         QVERIFY(!m_controller->isDemoOn());
-        QCOMPARE(m_controller->followMode(),
-                 int(operatorChoosesFollow ? follow::follow : follow::hold));
+        QCOMPARE(m_controller->followMode(), operatorChoosesFollow ? follow::follow : follow::hold);
         QVERIFY(!settings.contains(QStringLiteral("detection/demoBackendBefore")));
         QVERIFY(!settings.contains(QStringLiteral("detection/demoFollowModeBefore")));
     }
@@ -296,7 +298,7 @@ private Q_SLOTS:
         makeController();
         QCOMPARE(settings.value(QStringLiteral("detection/backend")).toString(), backend);
         QVERIFY(!m_controller->isDemoOn());
-        QCOMPARE(m_controller->followMode(), int(follow::hold));
+        QCOMPARE(m_controller->followMode(), follow::hold);
         QVERIFY(!settings.contains(QStringLiteral("detection/demoBackendBefore")));
         QVERIFY(logTexts().contains(
                 QStringLiteral("detection: demo (Sample Phrases) was on at quit -- back to ")
@@ -313,7 +315,7 @@ private Q_SLOTS:
         m_controller->start();
         QVERIFY(finals.wait(6000));
         QVERIFY(!finals.at(0).at(0).toString().isEmpty());
-        QCOMPARE(m_controller->statusSnapshot().state(), 2);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::demo);
         m_controller->stop();
     }
 
@@ -323,13 +325,13 @@ private:
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
     }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestFollow)

@@ -1,6 +1,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -38,12 +39,12 @@ class TestInputHealth : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<test::EngineFixture> m_fixture;
+    // Read on the capture thread too; outlives the controller.
+    test::FakeClock m_clock;
     std::unique_ptr<DetectionController> m_controller;
     QPointer<test::TestTranscriber> m_transcriber;
-    // Read on the capture thread too.
-    std::atomic<qint64> m_nowMs{0};
 
-    void advance(qint64 ms) { m_nowMs.fetch_add(ms); }
+    void advance(qint64 ms) { m_clock.setWallNow(m_clock.wallNow().addMSecs(ms)); }
 
     void feedAndWait(std::vector<float> block)
     {
@@ -64,14 +65,13 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<test::EngineFixture>();
         QSettings().setValue(QStringLiteral("detection/acousticId"), false);
-        m_nowMs.store(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [this] {
             auto made = std::make_unique<test::TestTranscriber>();
             m_transcriber = made.get();
             return made;
         });
-        m_controller->setClock(
-                [this] { return QDateTime::fromMSecsSinceEpoch(m_nowMs.load(), Qt::UTC); });
+        m_controller->setClock(m_clock);
         m_controller->setSysRoot(m_dir.filePath(QStringLiteral("none")));
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
     {
         m_transcriber->setOnFallbackInput(true);
         m_controller->start();
-        const qint64 switched = m_nowMs.load();
+        const qint64 switched = m_clock.wallNow().toMSecsSinceEpoch();
         m_controller->statusSnapshot();
         feedAndWait(std::vector<float>(160, 0.0f));
         QCOMPARE(m_controller->silentSinceMs(), switched);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(m_controller->silentSinceMs(), 0);
 
         feedAndWait(std::vector<float>(160, 0.0f));
-        const qint64 silentFrom = m_nowMs.load();
+        const qint64 silentFrom = m_clock.wallNow().toMSecsSinceEpoch();
         QSignalSpy confidence(m_controller.get(), &DetectionController::confidenceChanged);
         advance(1999);
         QVERIFY(!m_controller->statusSnapshot().micProblem);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(logTexts().last(),
                  QStringLiteral("input: the fallback input has delivered pure silence for 2s -- "
                                 "treated as a lost microphone"));
-        QCOMPARE(m_nowMs.load() - silentFrom, 2000);
+        QCOMPARE(m_clock.wallNow().toMSecsSinceEpoch() - silentFrom, 2000);
 
         QSignalSpy back(m_controller.get(), &DetectionController::chosenInputBack);
         m_transcriber->setOnFallbackInput(false);
@@ -127,18 +127,18 @@ private Q_SLOTS:
     void silentChosenInput()
     {
         m_controller->start();
-        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::listening);
         advance(3000);
         feedAndWait(std::vector<float>(160, 0.0f));
         advance(4999);
-        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::listening);
         advance(1);
-        QCOMPARE(m_controller->statusSnapshot().state(), 9);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::silentInput);
         QVERIFY(!m_controller->statusSnapshot().micProblem);
         feedAndWait(std::vector<float>(160, 0.01f));
-        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::listening);
         m_controller->stop();
-        QCOMPARE(m_controller->statusSnapshot().state(), 0);
+        QCOMPARE(m_controller->statusSnapshot().state(), ListenState::idle);
     }
 
     // A loss is logged and signalled once whatever its reasons; its return while listening
@@ -186,12 +186,14 @@ private Q_SLOTS:
         m_controller->start();
         QVERIFY(logTexts().contains(QStringLiteral("acoustic: audio wired to the recogniser")));
         m_transcriber->setContinuousAudio(peak);
+        m_clock.advance(3000);
         QTRY_VERIFY_WITH_TIMEOUT(logTexts().contains(line), 6000);
         QTest::qWait(500);
         QCOMPARE(logTexts().filter(QStringLiteral("input: ")).size(), 1);
         // The next start wires again and checks again; the wiring line is not repeated.
         m_controller->stop();
         m_controller->start();
+        m_clock.advance(3000);
         QTRY_COMPARE_WITH_TIMEOUT(logTexts().filter(QStringLiteral("input: ")).size(), 2, 6000);
         QCOMPARE(logTexts().filter(QStringLiteral("audio wired")).size(), 1);
     }

@@ -7,6 +7,7 @@
 #include "detection/controller/detectionlog.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -61,14 +62,14 @@ class TestLessons : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
-    QDateTime m_now;
     QString m_grace;
     QString m_holy;
 
     void sing(double afterSeconds, const QString &line)
     {
-        m_now = m_now.addMSecs(qint64(afterSeconds * 1000));
+        m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(afterSeconds * 1000)));
         m_controller->ingestSong(line);
     }
 
@@ -92,8 +93,8 @@ private Q_SLOTS:
                                          {QStringLiteral("Early in the morning our song shall rise")}}));
         m_controller = std::make_unique<DetectionController>(
                 engine, nullptr, [] { return std::make_unique<test::TestTranscriber>(); });
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         m_controller->lessonRecorder().reset(); // the record begun at construction, on this clock
         engine->goLive(0, 0);
     }
@@ -162,7 +163,7 @@ private Q_SLOTS:
         // A lesson against the song, as if detection's take of it had been taken back.
         QVERIFY(lessons->addPending(makeSongLesson(QStringLiteral("great is your faithfulness"),
                                                    faithful, LessonSource::operatorCorrection,
-                                                   m_now, true, -1, QString())));
+                                                   m_clock.wallNow(), true, -1, QString())));
         m_controller->start();
         m_controller->setFollowMode(follow::hold);
         engine->goLive(3, 0);
@@ -189,7 +190,7 @@ private Q_SLOTS:
         sing(2, QStringLiteral("welcome to our service today"));
         m_controller->onAcousticMatch(QStringLiteral("Amazing Grace")); // detection takes it
         QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
-        m_now = m_now.addSecs(6);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(6));
         QVERIFY(m_controller->autoMoveUndo()->undo());
         QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
         const QList<SongLesson> pending = m_controller->songLessons()->pendingLessons();
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QSignalSpy changed(m_controller.get(), &DetectionController::lessonsChanged);
         QVERIFY(m_controller->learnedLines()->add(m_holy, 1, QString(),
                                                   QStringLiteral("early in the mourning"), 0.9,
-                                                  m_now));
+                                                  m_clock.wallNow()));
         QCOMPARE(m_controller->songLessons()->pendingLessons().size(), 1);
         const SongLesson typed = m_controller->songLessons()->pendingLessons().first();
         QCOMPARE(typed.source, LessonSource::typedCorrection);
@@ -241,7 +242,8 @@ private Q_SLOTS:
         QTRY_COMPARE(changed.size(), 1);
         // A line of a cue that is neither planned nor in the library is not taken over.
         m_controller->learnedLines()->add(QStringLiteral("gone"), 0, QString(),
-                                          QStringLiteral("some other words"), 0.9, m_now);
+                                          QStringLiteral("some other words"), 0.9,
+                                          m_clock.wallNow());
         QCOMPARE(m_controller->songLessons()->pendingLessons().size(), 1);
         QVERIFY(m_controller->songLessons()->migratedLearnedIds().size() == 1);
     }
@@ -259,7 +261,7 @@ private Q_SLOTS:
         engine->appendCue(verse);
         m_controller->start();
         m_controller->ingestSpeech(QStringLiteral("please turn with me to zorn three sixteen"));
-        m_now = m_now.addSecs(5);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(5));
         engine->goLive(3, 0); // a chapter: nothing is learned
         QVERIFY(m_controller->lessonRecorder().service().verseTakes.isEmpty());
         QVERIFY(lessonLines().isEmpty());

@@ -2,6 +2,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ private Q_SLOTS:
             return made;
         });
         QVERIFY(m_transcriber);
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
     }
 
     void cleanup()
@@ -124,7 +125,7 @@ private Q_SLOTS:
             QCOMPARE(reasons.at(0).at(0).toString(), unavailable);
         QCOMPARE(listening.count(), 1);
         QVERIFY(m_transcriber->isRunning());
-        QCOMPARE(m_controller->statusSnapshot().state(), state);
+        QCOMPARE(int(m_controller->statusSnapshot().state()), state);
     }
 
     // Timing and text arrive from the back-end's own thread; the timing goes with its line.
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(finals.at(1).at(0).toString(), QStringLiteral("the sound that saved"));
         QCOMPARE(m_controller->lastLine(), QStringLiteral("the sound that saved"));
         QCOMPARE(starts, (QList<double>{1.5, -1.0}));
-        QCOMPARE(m_controller->statusSnapshot().lastWordsAt, m_clockNow);
+        QCOMPARE(m_controller->statusSnapshot().lastWordsAt, m_clock.wallNow());
     }
 
     void statusClasses_data()
@@ -193,7 +194,7 @@ private Q_SLOTS:
     {
         QFETCH(DetectionStatus, status);
         QFETCH(int, state);
-        QCOMPARE(status.state(), state);
+        QCOMPARE(int(status.state()), state);
     }
 
     void ageTexts_data()
@@ -240,8 +241,8 @@ private Q_SLOTS:
         m_transcriber->setDropped(25);
         DetectionStatus status = m_controller->statusSnapshot();
         QCOMPARE(status.recentDrops, 10);
-        QCOMPARE(status.state(), 5);
-        m_clockNow = m_clockNow.addSecs(61);
+        QCOMPARE(status.state(), ListenState::fallingBehind);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(61));
         QCOMPARE(m_controller->statusSnapshot().recentDrops, 0);
 
         // A block of sound from the capture thread raises the level and the meter peak.
@@ -249,10 +250,12 @@ private Q_SLOTS:
         float meter = 0;
         QTRY_VERIFY((meter = std::max(meter, m_controller->takeMeterPeak())) > 0.0f);
         QCOMPARE(meter, 0.05f);
-        QTest::qWait(1050);
+        m_clock.advance(999);
+        QCOMPARE(float(m_controller->statusSnapshot().level), 0.0f);
+        m_clock.advance(1);
         status = m_controller->statusSnapshot();
         QCOMPARE(float(status.level), 0.05f);
-        QCOMPARE(status.state(), 3);
+        QCOMPARE(status.state(), ListenState::noWords);
         m_controller->stop();
         QCOMPARE(m_controller->statusSnapshot().level, 0.0);
     }
@@ -272,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(!m_controller->shortCommandFastPathOn());
         engine->goLive(0, 0);
         QVERIFY(m_controller->shortCommandFastPathOn());
-        m_controller->setFocus(1);
+        m_controller->setFocus(DetectionController::Focus::song);
         m_controller->updateShortCommandFastPath();
         QVERIFY(!m_controller->shortCommandFastPathOn());
         QCOMPARE(m_transcriber->fastPathCalls(), told + 4);
@@ -317,42 +320,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<qint64>("age");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("suggest, 6 h") << "suggest" << qint64(21600) << 1;
-        QTest::newRow("hold, now") << "hold" << qint64(0) << 2;
-        QTest::newRow("suggest, 6 h 1 s") << "suggest" << qint64(21601) << 0;
-        QTest::newRow("future") << "suggest" << qint64(-10) << 0;
-        QTest::newRow("capital") << "Suggest" << qint64(10) << 0;
-        QTest::newRow("blank") << " hold" << qint64(10) << 0;
+        QTest::addColumn<follow::Mode>("mode");
+        using enum follow::Mode;
+        QTest::newRow("suggest, 6 h") << "suggest" << qint64(21600) << suggest;
+        QTest::newRow("hold, now") << "hold" << qint64(0) << hold;
+        QTest::newRow("suggest, 6 h 1 s") << "suggest" << qint64(21601) << follow;
+        QTest::newRow("future") << "suggest" << qint64(-10) << follow;
+        QTest::newRow("capital") << "Suggest" << qint64(10) << follow;
+        QTest::newRow("blank") << " hold" << qint64(10) << follow;
     }
 
     void followModeRestore()
     {
         QFETCH(QString, word);
         QFETCH(qint64, age);
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         const qint64 now = 1'780'000'000;
         QCOMPARE(restoredFollowMode(word, now - age, now), mode);
-        QCOMPARE(restoredFollowMode(word, 0, now), 0);
+        QCOMPARE(restoredFollowMode(word, 0, now), follow::follow);
     }
 
     void followModeRestoredAtConstruction_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("withTime");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("beforeHold");
-        QTest::newRow("suggest") << "suggest" << true << 1 << 1;
-        QTest::newRow("hold") << "hold" << true << 2 << 0;
-        QTest::newRow("no time") << "suggest" << false << 0 << 0;
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::addColumn<follow::Mode>("beforeHold");
+        using enum follow::Mode;
+        QTest::newRow("suggest") << "suggest" << true << suggest << suggest;
+        QTest::newRow("hold") << "hold" << true << hold << follow;
+        QTest::newRow("no time") << "suggest" << false << follow << follow;
     }
 
     void followModeRestoredAtConstruction()
     {
         QFETCH(QString, word);
         QFETCH(bool, withTime);
-        QFETCH(int, mode);
-        QFETCH(int, beforeHold);
+        QFETCH(follow::Mode, mode);
+        QFETCH(follow::Mode, beforeHold);
         QSettings settings;
         settings.setValue(QStringLiteral("detection/followMode"), word);
         if (withTime)
@@ -368,9 +373,9 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     test::TestTranscriber *m_transcriber = nullptr;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestLifecycle)

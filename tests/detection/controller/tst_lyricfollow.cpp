@@ -5,6 +5,7 @@
 #include "detectionlogtexts.h"
 #include "songcues.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,8 @@ private Q_SLOTS:
             m_transcriber = transcriber.get();
             return transcriber;
         });
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         engine->goLive(0, 0);
     }
 
@@ -126,19 +127,18 @@ private Q_SLOTS:
 
     void followModes_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<int>("slideAfterSongLine");
         QTest::addColumn<int>("cueAfterOfferingLine");
         QTest::addColumn<QString>("suggestion");
-        QTest::newRow("follow") << int(follow::follow) << 1 << 1 << QString();
-        QTest::newRow("suggest") << int(follow::suggest) << 0 << 0
-                                 << QStringLiteral("Offering 100%");
-        QTest::newRow("hold") << int(follow::hold) << 0 << 0 << QString();
+        QTest::newRow("follow") << follow::follow << 1 << 1 << QString();
+        QTest::newRow("suggest") << follow::suggest << 0 << 0 << QStringLiteral("Offering 100%");
+        QTest::newRow("hold") << follow::hold << 0 << 0 << QString();
     }
 
     void followModes()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(int, slideAfterSongLine);
         QFETCH(int, cueAfterOfferingLine);
         QFETCH(QString, suggestion);
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
         engine->goLive(0, 0);
         // The song has not been heard for two minutes: its lock goes, and the follow may leave it.
-        m_now = m_now.addSecs(120);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(120));
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
         QCOMPARE(engine->liveCueIndex(), cueAfterOfferingLine);
         const auto offered = m_controller->currentSuggestion();
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), 0);
         QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideVote"));
         QCOMPARE(followDecisions(decisions).at(0).at(3).toInt(), 5);
-        m_now = m_now.addSecs(secondAfter);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(secondAfter));
         m_controller->ingest(QStringLiteral("I have already come"));
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
         QCOMPARE(followDecisions(decisions).at(1).at(0).toString(),
@@ -230,7 +230,7 @@ private Q_SLOTS:
         static const QRegularExpression gap(QStringLiteral("^\\+(\\d+):"));
         for (QString line : lines) {
             const QRegularExpressionMatch m = gap.match(line);
-            m_now = m_now.addSecs(m.hasMatch() ? m.captured(1).toInt() : 3);
+            m_clock.setWallNow(m_clock.wallNow().addSecs(m.hasMatch() ? m.captured(1).toInt() : 3));
             line.remove(gap);
             m_controller->ingest(line);
         }
@@ -262,7 +262,7 @@ private Q_SLOTS:
                                               {"sing hallelujah evermore", 2},
                                               {"evening shadows softly fall", 2}};
         for (const auto &[line, slide] : sung) {
-            m_now = m_now.addSecs(3);
+            m_clock.setWallNow(m_clock.wallNow().addSecs(3));
             m_controller->ingest(line);
             QCOMPARE(engine->liveCueIndex(), 2);
             QCOMPARE(engine->liveSlideIndex(), slide);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         for (int k = 0; k < order.size(); ++k) {
             const QStringList &lines = sections.at(order.at(k)).second;
             for (int l = 0; l < lines.size(); ++l) {
-                m_now = m_now.addSecs(3);
+                m_clock.setWallNow(m_clock.wallNow().addSecs(3));
                 m_controller->ingest(lines.at(l));
                 const bool ends = l == lines.size() - 1 && k + 1 < order.size();
                 const int expected = ends ? order.at(k + 1) : order.at(k);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(undo->undoLabel(),
                  QStringLiteral("Undo (Ctrl+Z) — back to Amazing Grace, slide 4"));
 
-        m_now = m_now.addSecs(10);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         QVERIFY(undo->undo());
         QCOMPARE(engine->liveCueIndex(), 0);
         QCOMPARE(engine->liveSlideIndex(), 3);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(logTexts().contains(QStringLiteral(
                 "cue-take: Offering matched but the operator refused it — not taken")));
 
-        m_now = m_now.addSecs(181);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(181));
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
         QCOMPARE(engine->liveCueIndex(), 1);
     }
@@ -363,7 +363,7 @@ private Q_SLOTS:
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
         QCOMPARE(engine->liveCueIndex(), 1);
         QSignalSpy notices(m_controller->autoMoveUndo(), &AutoMoveUndo::notice);
-        m_now = m_now.addSecs(5);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(5));
         engine->goLive(0, 2);
         QCOMPARE(own, (QList<bool>{true, false}));
         QVERIFY(!m_controller->autoMoveUndo()->lastMove());
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QFETCH(int, gap);
         QFETCH(int, slide);
         m_controller->ingestSpeech(QStringLiteral("please stand as we sing together"));
-        m_now = m_now.addSecs(gap);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(gap));
         m_controller->ingestSong(QStringLiteral("I once was lost but now am found"));
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
         QCOMPARE(m_controller->lyricScorer().history().size(), 1);
@@ -396,10 +396,10 @@ private Q_SLOTS:
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
         m_controller->ingest(QStringLiteral("\u266a \u266a"));
         m_controller->ingest(QStringLiteral("(music)"));
-        m_controller->setFocus(1);
+        m_controller->setFocus(DetectionController::Focus::song);
         m_controller->ingest(QStringLiteral("3:16"));
         QCOMPARE(finals.count(), 0);
-        m_controller->setFocus(0);
+        m_controller->setFocus(DetectionController::Focus::automatic);
         m_controller->ingest(QStringLiteral("was blind but now I see"));
         m_controller->ingest(QStringLiteral("now I see, was blind"));
         QCOMPARE(finals.count(), 1);
@@ -426,10 +426,10 @@ private Q_SLOTS:
         QTRY_COMPARE(engine->liveSlideIndex(), 1);
         m_controller->stop();
 
-        m_now = m_now.addSecs(9 * 60);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(9 * 60));
         m_controller->dropIdleIndexes();
         QVERIFY(m_controller->indexesHeld());
-        m_now = m_now.addSecs(60);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(60));
         m_controller->dropIdleIndexes();
         QVERIFY(!m_controller->indexesHeld());
         QCOMPARE(logTexts().last(), QStringLiteral("indexes: dropped (idle 10 min)"));
@@ -492,11 +492,11 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     test::TestTranscriber *m_transcriber = nullptr;
     QString m_songId;
     QString m_offeringId;
-    QDateTime m_now;
 };
 
 QTEST_GUILESS_MAIN(TestLyricFollow)

@@ -5,6 +5,7 @@
 #include "scriptedinference.h"
 #include "songcues.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -47,11 +48,11 @@ class TestLyricSound : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     test::TestTranscriber *m_transcriber = nullptr;
     std::shared_ptr<testing::ScriptedInference> m_inference;
     QTemporaryDir m_modelDir;
-    QDateTime m_now;
     std::mutex m_singingMutex;
     QString m_singing; // what the room sings, as the scripted model hears it
     LyricModelLabels m_labels;
@@ -119,8 +120,8 @@ private Q_SLOTS:
             return transcriber;
         });
         DetectionController::setLyricSoundModelFactory({});
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         QVERIFY(m_controller->lyricSoundListener());
     }
 
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(logHas("lyric-sound: model loaded on DirectML in "));
         QCOMPARE(m_controller->lockedSongCue(), 2);
 
-        m_now = m_now.addSecs(4);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         sing(kHarbour.at(2).join(' '));
         pushChunk(false);
         QTRY_COMPARE_WITH_TIMEOUT(engine->liveSlideIndex(), 2, 5000);
@@ -203,13 +204,13 @@ private Q_SLOTS:
 
     void suggestAndHoldNeverMove_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("suggest") << int(follow::suggest);
-        QTest::newRow("hold") << int(follow::hold);
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::newRow("suggest") << follow::suggest;
+        QTest::newRow("hold") << follow::hold;
     }
     void suggestAndHoldNeverMove()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->goLive(1, 0);
         m_controller->setFollowMode(mode);
@@ -243,7 +244,7 @@ private Q_SLOTS:
         engine->goLive(1, 0);
         m_controller->start();
         if (state == "bible") {
-            m_controller->setFocus(2);
+            m_controller->setFocus(DetectionController::Focus::bible);
         } else {
             m_controller->takeSong(0, 0.9, {}, QStringLiteral("amazing grace"));
             QCOMPARE(m_controller->lockedSongCue(), 0);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(logHas("lyric-follow: structure nav slide 1 in Amazing Grace from 0"));
         // The next slide, matched under the minimum match confidence, is held.
         m_controller->setLiveMinMatchConfidence(0.97);
-        m_now = m_now.addSecs(2);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(2));
         m_transcriber->queueLine(QStringLiteral("my chains are gone I have been set free"));
         QTRY_VERIFY2(logHas("lyric-follow: structure holds slide 2 in Amazing Grace"),
                      qPrintable(logTexts().join('\n')));
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(!m_controller->slideScorer()->pendingTake);
         engine->goLive(0, 2);
         QCOMPARE(m_controller->slideScorer()->pendingTake.value_or(-1.0),
-                 double(m_now.toMSecsSinceEpoch()) / 1000.0);
+                 double(m_clock.wallNow().toMSecsSinceEpoch()) / 1000.0);
         m_controller->stop();
     }
 

@@ -8,6 +8,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testbibles.h"
 #include "timedlines.h"
 
@@ -41,8 +42,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         engine->goLive(0, 0);
@@ -156,11 +157,11 @@ private Q_SLOTS:
     // the live cue's title and "slide" its slide after the lines.
     void readingFromItsWords_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("live");
         QTest::addColumn<int>("slide");
-        const int followMode = follow::follow;
+        const follow::Mode followMode = follow::follow;
         // As heard in the service: the announcement lost, most of the reading heard exactly.
         QTest::newRow("as heard in the service")
                 << followMode
@@ -184,7 +185,7 @@ private Q_SLOTS:
                                                     "4|he who believes in him is not judged"}
                                      << "John 3:18-36" << 0;
         QTest::newRow("offered in suggest mode")
-                << int(follow::suggest)
+                << follow::suggest
                 << QStringList{"0|for god so loved the world", "4|but that the world through "
                                                                "him might be saved"}
                 << "Welcome" << 0;
@@ -210,7 +211,7 @@ private Q_SLOTS:
 
     void readingFromItsWords()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(QStringList, lines);
         QFETCH(QString, live);
         QFETCH(int, slide);
@@ -230,11 +231,11 @@ private Q_SLOTS:
     }
 
 private:
-    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clockNow, lines); }
+    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestReadingByEar)

@@ -9,6 +9,7 @@
 #include "songcues.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 #include "timedlines.h"
 
@@ -84,8 +85,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
     }
 
     void cleanup()
@@ -151,15 +152,15 @@ private Q_SLOTS:
     // A planned cue is taken, offered or held by the follow mode; a look-alike cue is passed by.
     void plannedCueByFollowMode_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("follow") << int(follow::follow);
-        QTest::newRow("suggest") << int(follow::suggest);
-        QTest::newRow("hold") << int(follow::hold);
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::newRow("follow") << follow::follow;
+        QTest::newRow("suggest") << follow::suggest;
+        QTest::newRow("hold") << follow::hold;
     }
 
     void plannedCueByFollowMode()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         engine->appendCue(scriptureCue(QStringLiteral("First John"), "1 John 3:16", "KJV"));
@@ -203,16 +204,16 @@ private Q_SLOTS:
     void unplannedReference_data()
     {
         QTest::addColumn<bool>("autoProgram");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("built and taken") << true << int(follow::follow);
-        QTest::newRow("built and offered") << true << int(follow::suggest);
-        QTest::newRow("option off") << false << int(follow::follow);
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::newRow("built and taken") << true << follow::follow;
+        QTest::newRow("built and offered") << true << follow::suggest;
+        QTest::newRow("option off") << false << follow::follow;
     }
 
     void unplannedReference()
     {
         QFETCH(bool, autoProgram);
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), autoProgram);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
@@ -789,7 +790,7 @@ private Q_SLOTS:
 
     void focusSongHearsNothing()
     {
-        m_controller->setFocus(1);
+        m_controller->setFocus(DetectionController::Focus::song);
         QVERIFY(!m_controller->hearScripture(QStringLiteral("John 3:16")));
         QVERIFY(m_controller->mishearings()->recentLines().isEmpty());
     }
@@ -845,7 +846,7 @@ private Q_SLOTS:
                     if (answerAfterMs < 0)
                         return;
                     QTimer::singleShot(20, context, [=, this] {
-                        m_clockNow = m_clockNow.addMSecs(answerAfterMs);
+                        m_clock.setWallNow(m_clock.wallNow().addMSecs(answerAfterMs));
                         library->verseCounts[translation].insert(chapterKey(book, chapter), 36);
                         if (withVerse)
                             library->verseTexts[translation].insert(verseKey(book, chapter, 16),
@@ -1002,7 +1003,7 @@ private:
         Q_EMIT m_controller->transcriber()->partial(words);
     }
 
-    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clockNow, lines); }
+    void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
 
     void useLicensedTab()
     {
@@ -1018,9 +1019,9 @@ private:
 
     QString m_kjv;
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     std::unique_ptr<BibleService> m_shell;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestScripture)

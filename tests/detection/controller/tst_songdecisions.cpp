@@ -7,6 +7,7 @@
 #include "engine/revozoruvengine.h"
 #include "songaudiofixture.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -44,9 +45,9 @@ class TestSongDecisions : public QObject
     QTemporaryDir m_dir;
     std::vector<float> m_live; // 8 s of the enrolled recording in room noise, 16 kHz
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     test::TestTranscriber *m_transcriber = nullptr;
-    QDateTime m_now;
 
 private Q_SLOTS:
     void initTestCase()
@@ -80,8 +81,8 @@ private Q_SLOTS:
             m_transcriber = transcriber.get();
             return transcriber;
         });
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         engine->goLive(0, 0);
     }
 
@@ -191,12 +192,12 @@ private Q_SLOTS:
         const int live = engine->liveCueIndex();
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         m_controller->start();
-        QCOMPARE(m_controller->followMode(), int(follow::follow));
+        QCOMPARE(m_controller->followMode(), follow::follow);
         const QStringList lines{"seagulls wheeling past the lighthouse", "copper bells ringing evening tide",
                                 "seagulls wheeling past the lighthouse copper bells",
                                 "copper bells ringing evening tide seagulls"};
         for (const QString &line : lines) {
-            m_now = m_now.addSecs(3);
+            m_clock.setWallNow(m_clock.wallNow().addSecs(3));
             m_transcriber->queueLine(line);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!suggested.isEmpty(), 5000);
@@ -228,9 +229,9 @@ private Q_SLOTS:
         QFETCH(double, score);
         QFETCH(bool, lead);
         QFETCH(int, level);
-        QCOMPARE(DetectionController::matchCertainty({score, lead, 1.6, 0.5}), level);
-        QVERIFY(!DetectionController::certaintyWord(level).isEmpty());
-        QVERIFY(DetectionController::certaintyWord(3).isEmpty());
+        QCOMPARE(int(DetectionController::matchCertainty({score, lead, 1.6, 0.5})), level);
+        QVERIFY(!DetectionController::certaintyWord(MatchCertainty(level)).isEmpty());
+        QVERIFY(DetectionController::certaintyWord(MatchCertainty(3)).isEmpty());
     }
 };
 

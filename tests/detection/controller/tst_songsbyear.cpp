@@ -4,9 +4,10 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/hymnpack.h"
 #include "engine/revozoruvengine.h"
+#include "songcues.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
-#include "songcues.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,9 @@ class TestSongsByEar : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     QList<LibraryEntry> m_plan;
-    QDateTime m_now;
     double m_audioAt = 100; // the audio clock of the lines heard through the grammar
 
     test::TestTranscriber *transcriber() const
@@ -56,7 +57,7 @@ class TestSongsByEar : public QObject
 
     void hear(const QString &line)
     {
-        m_now = m_now.addSecs(4);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         m_controller->ingest(line);
     }
 
@@ -104,8 +105,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(engine, nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         engine->goLive(cueOf(planTitles.at(0)), 0);
         m_controller->start();
     }
@@ -302,7 +303,7 @@ private Q_SLOTS:
     void hearThroughGrammar(const QString &grammar, const QString &free, double acousticGain = 0,
                             bool freeFirst = false)
     {
-        m_now = m_now.addSecs(4);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         LineTiming timing;
         timing.start = m_audioAt;
         timing.end = m_audioAt + 3.5;
@@ -394,7 +395,7 @@ private Q_SLOTS:
             hearThroughGrammar(line, line);
         QCOMPARE(engine->liveSlideIndex(), verse);
         m_audioAt += pause;
-        m_now = m_now.addMSecs(qint64(pause * 1000));
+        m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(pause * 1000)));
         for (qsizetype i = 0; i < grammar.size(); ++i)
             hearThroughGrammar(grammar.at(i), free.value(i), acousticGain, freeFirst);
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
@@ -420,12 +421,12 @@ private Q_SLOTS:
     void slideSungToItsEnd_data()
     {
         QTest::addColumn<int>("scene");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<QList<int>>("sections"); // sung whole, in this order
         QTest::addColumn<QStringList>("more");    // then these lines
         QTest::addColumn<int>("slide");
         const int music = AudioScene::worshipMusic;
-        const int follow = follow::follow;
+        const follow::Mode follow = follow::follow;
         QTest::newRow("a verse, on to the refrain") << music << follow << QList<int>{0} << QStringList() << 1;
         QTest::newRow("the refrain, on to the next verse")
                 << music << follow << QList<int>{0, 1} << QStringList() << 2;
@@ -476,14 +477,14 @@ private Q_SLOTS:
                 << 0;
         QTest::newRow("the room speaking") << int(AudioScene::churchSpeech) << follow
                                            << QList<int>{0} << QStringList() << 0;
-        QTest::newRow("suggest mode") << music << int(follow::suggest) << QList<int>{0}
-                                      << QStringList() << 0;
+        QTest::newRow("suggest mode")
+                << music << follow::suggest << QList<int>{0} << QStringList() << 0;
     }
 
     void slideSungToItsEnd()
     {
         QFETCH(int, scene);
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(QList<int>, sections);
         QFETCH(QStringList, more);
         QFETCH(int, slide);
@@ -542,7 +543,7 @@ private Q_SLOTS:
         for (const QString &line : verse.mid(0, verse.size() - 1))
             hear(line);
         queueTone(0.05, 0.5);
-        m_now = m_now.addSecs(4);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         transcriber()->queueLine(verse.constLast());
         if (organ) {
             QTRY_COMPARE(engine->liveSlideIndex(), slide);
@@ -713,7 +714,7 @@ private Q_SLOTS:
         const int live = cueOf(planTitles.at(0));
         for (const QString &line : planned(0).sections.at(0).lines)
             hear(line);
-        m_now = m_now.addSecs(25); // the organ plays on its own
+        m_clock.setWallNow(m_clock.wallNow().addSecs(25)); // the organ plays on its own
         hear(QStringLiteral("well my soul"));
         QCOMPARE(engine->liveCueIndex(), live);
         hear(QStringLiteral("it is well"));

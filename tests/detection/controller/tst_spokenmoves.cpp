@@ -7,6 +7,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testbibles.h"
 #include "testtranscriber.h"
 
@@ -85,8 +86,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         m_fixture->engine()->goLive(0, 0);
     }
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("John 3:18"));
 
         // The recogniser hands the same stretch over again, a little later on its clock.
-        m_clockNow = m_clockNow.addSecs(2);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(2));
         hear(line, withTimings ? timed(line, 20.1) : LineTiming());
         const QString again
                 = QStringLiteral("bible: relative — \"%1\" heard again (same audio), nothing moved")
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(m_controller->lastVerseReference().verse, 18);
 
         // Said again later, it is new.
-        m_clockNow = m_clockNow.addSecs(10);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         hear(line, withTimings ? timed(line, 35.0) : LineTiming());
         QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("John 3:20"));
@@ -198,33 +199,32 @@ private Q_SLOTS:
     // Spoken verse navigation steps the live scripture cue in follow mode.
     void verseNavigation_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<int>("fromSlide");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("toSlide");
         QTest::addColumn<QString>("log");
-        QTest::newRow("read on") << int(follow::follow) << 0 << "read on" << 1
+        QTest::newRow("read on") << follow::follow << 0 << "read on" << 1
                                  << "verse-nav: next from \"read on\"";
-        QTest::newRow("read on twice") << int(follow::follow) << 0 << "read on and read on" << 2
+        QTest::newRow("read on twice") << follow::follow << 0 << "read on and read on" << 2
                                        << "verse-nav: next x2 from \"read on and read on\"";
-        QTest::newRow("twice from the middle") << int(follow::follow) << 1 << "read on and read on"
-                                               << 2
+        QTest::newRow("twice from the middle") << follow::follow << 1 << "read on and read on" << 2
                                                << "verse-nav: next from \"read on and read on\"";
-        QTest::newRow("end of the passage") << int(follow::follow) << 2 << "read on" << 2
+        QTest::newRow("end of the passage") << follow::follow << 2 << "read on" << 2
                                             << "verse-nav: at the end of the passage — not moving";
-        QTest::newRow("back and on: back wins") << int(follow::follow) << 1
-                                                << "go back a verse no read on" << 0
-                                                << "verse-nav: previous from \"go back a verse no "
-                                                   "read on\"";
-        QTest::newRow("a same-verse phrase") << int(follow::follow) << 0
-                                             << "the verse says read on" << 0 << "";
-        QTest::newRow("suggest mode") << int(follow::suggest) << 0 << "read on" << 0 << "";
-        QTest::newRow("hold mode") << int(follow::hold) << 0 << "read on" << 0 << "";
+        QTest::newRow("back and on: back wins")
+                << follow::follow << 1 << "go back a verse no read on" << 0
+                << "verse-nav: previous from \"go back a verse no "
+                   "read on\"";
+        QTest::newRow("a same-verse phrase")
+                << follow::follow << 0 << "the verse says read on" << 0 << "";
+        QTest::newRow("suggest mode") << follow::suggest << 0 << "read on" << 0 << "";
+        QTest::newRow("hold mode") << follow::hold << 0 << "read on" << 0 << "";
     }
 
     void verseNavigation()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(int, fromSlide);
         QFETCH(QString, line);
         QFETCH(int, toSlide);
@@ -256,17 +256,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("navOn");
         QTest::addColumn<QString>("usageMode");
         QTest::addColumn<bool>("scriptureLive");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<bool>("leftToNav");
-        QTest::newRow("navigation applies") << true << "church" << true << int(follow::follow)
-                                            << true;
-        QTest::newRow("suggest mode still leaves it") << true << "church" << true
-                                                      << int(follow::suggest) << true;
-        QTest::newRow("option off") << false << "church" << true << int(follow::follow) << false;
-        QTest::newRow("live cue not scripture") << true << "church" << false
-                                                << int(follow::follow) << false;
-        QTest::newRow("usage mode without the Bible") << true << "events" << true
-                                                      << int(follow::follow) << false;
+        QTest::newRow("navigation applies") << true << "church" << true << follow::follow << true;
+        QTest::newRow("suggest mode still leaves it")
+                << true << "church" << true << follow::suggest << true;
+        QTest::newRow("option off") << false << "church" << true << follow::follow << false;
+        QTest::newRow("live cue not scripture")
+                << true << "church" << false << follow::follow << false;
+        QTest::newRow("usage mode without the Bible")
+                << true << "events" << true << follow::follow << false;
     }
 
     void navigationOrRelative()
@@ -274,7 +273,7 @@ private Q_SLOTS:
         QFETCH(bool, navOn);
         QFETCH(QString, usageMode);
         QFETCH(bool, scriptureLive);
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(bool, leftToNav);
         QSettings settings;
         settings.setValue(QStringLiteral("detection/spokenVerseNav"), navOn);
@@ -321,8 +320,8 @@ private:
     }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestSpokenMoves)

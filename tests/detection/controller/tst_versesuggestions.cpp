@@ -13,6 +13,7 @@
 #include "detectionlogtexts.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testbibles.h"
 #include "testtranscriber.h"
 
@@ -26,6 +27,7 @@
 
 using namespace qiv;
 using qiv::test::logTexts;
+using VerseOffer = DetectionController::VerseOffer;
 
 namespace {
 
@@ -99,8 +101,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_clockNow; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         engine->appendCue(scriptureCue(QStringLiteral("Gospel"), QStringLiteral("John 3:16")));
@@ -201,14 +203,15 @@ private Q_SLOTS:
         }
         QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
         QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
-        QCOMPARE(m_controller->offerVerseSuggestions(kWebJohn317), suggestionsOn ? 1 : 0);
+        QCOMPARE(m_controller->offerVerseSuggestions(kWebJohn317),
+                 suggestionsOn ? VerseOffer::offered : VerseOffer::none);
         QCOMPARE(shown.count(), 0);
         QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
         if (!suggestionsOn) {
             QCOMPARE(offers.count(), 0);
             QVERIFY(m_controller->otherVersionsIndex().runs.isEmpty());
             // A whole verse of the detection translation still acts.
-            QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 2);
+            QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), VerseOffer::taken);
             QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
             return;
         }
@@ -228,10 +231,10 @@ private Q_SLOTS:
     void focusSong()
     {
         m_controller->start();
-        m_controller->setFocus(1);
-        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 0);
-        m_controller->setFocus(0);
-        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 2);
+        m_controller->setFocus(DetectionController::Focus::song);
+        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), VerseOffer::none);
+        m_controller->setFocus(DetectionController::Focus::automatic);
+        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), VerseOffer::taken);
     }
 
     // With the Bible tab on a licensed translation a hit carries its text when the chapter is
@@ -362,9 +365,9 @@ private:
     }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     std::unique_ptr<BibleService> m_shell;
-    QDateTime m_clockNow;
 };
 
 QTEST_GUILESS_MAIN(TestVerseSuggestions)

@@ -6,6 +6,7 @@
 #include "detection/lyrics/hymnpack.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -129,15 +130,15 @@ class TestWholeService : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives the controller
     std::unique_ptr<DetectionController> m_controller;
     QList<LibraryEntry> m_plan; // as added, with the ids the cues carry
     QList<LibraryEntry> m_pack;
     QHash<QString, int> m_refrains; // by title, labelled or not
-    QDateTime m_now;
 
     void sing(const QString &line)
     {
-        m_now = m_now.addSecs(3);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(3));
         m_controller->ingest(line);
     }
 
@@ -239,8 +240,8 @@ private Q_SLOTS:
         m_controller = std::make_unique<DetectionController>(engine, nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
         });
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-        m_controller->setClock([this] { return m_now; });
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+        m_controller->setClock(m_clock);
         if (qEnvironmentVariableIsSet("QIV_SERVICE_TRACE"))
             connect(m_controller.get(), &DetectionController::decision, this,
                     [](const QString &kind, int cue, int from, int to, double score) {
@@ -258,15 +259,15 @@ private Q_SLOTS:
     // it, or leave everything as it is.
     void firstLinesOfASong_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("follow") << int(follow::follow);
-        QTest::newRow("suggest") << int(follow::suggest);
-        QTest::newRow("hold") << int(follow::hold);
+        QTest::addColumn<follow::Mode>("mode");
+        QTest::newRow("follow") << follow::follow;
+        QTest::newRow("suggest") << follow::suggest;
+        QTest::newRow("hold") << follow::hold;
     }
 
     void firstLinesOfASong()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         RevozoruvEngine *engine = m_fixture->engine();
         m_controller->setFollowMode(mode);
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);

@@ -229,10 +229,10 @@ private Q_SLOTS:
         scorer.rebuild(QList<Cue>{}, library);
         scorer.hear(heard, t0);
         SongPlacement first = scorer.placeInSong(-1, t0, 0, -1);
-        QCOMPARE(first.verdict, 0);
+        QCOMPARE(first.verdict, SongPlacement::none);
         QCOMPARE(scorer.streakCount(), 1);
         SongPlacement second = scorer.placeInSong(-1, t0, 0, -1);
-        QCOMPARE(second.verdict, 2);
+        QCOMPARE(second.verdict, SongPlacement::confirm);
         QCOMPARE(second.cueIndex, -3);
         QCOMPARE(scorer.streakSong(), -1);
 
@@ -241,27 +241,27 @@ private Q_SLOTS:
         LyricScorer strong(settings, &noTable);
         strong.rebuild(QList<Cue>{}, library);
         strong.hear(heard, t0);
-        QCOMPARE(strong.placeInSong(-1, t0, 0, -1).verdict, 2);
+        QCOMPARE(strong.placeInSong(-1, t0, 0, -1).verdict, SongPlacement::confirm);
 
         // Lines older than the window no longer count.
         LyricScorer late(settings, &noTable);
         late.rebuild(QList<Cue>{}, library);
         late.hear(heard, t0);
-        QCOMPARE(late.placeInSong(-1, t0.addMSecs(16001), 0, -1).verdict, 0);
+        QCOMPARE(late.placeInSong(-1, t0.addMSecs(16001), 0, -1).verdict, SongPlacement::none);
     }
 
     void holdCurrentSong_data()
     {
         QTest::addColumn<double>("offset");
-        QTest::addColumn<int>("verdict");
-        QTest::newRow("at the floor") << 0.0 << 1;
-        QTest::newRow("just under") << 0.01 << 0;
+        QTest::addColumn<SongPlacement::Verdict>("verdict");
+        QTest::newRow("at the floor") << 0.0 << SongPlacement::hold;
+        QTest::newRow("just under") << 0.01 << SongPlacement::none;
     }
 
     void holdCurrentSong()
     {
         QFETCH(double, offset);
-        QFETCH(int, verdict);
+        QFETCH(SongPlacement::Verdict, verdict);
         const QList<Cue> plan
                 = {songCue(QStringLiteral("a"), hymnA), songCue(QStringLiteral("b"), hymnB)};
         const QString heard = QStringLiteral("amazing grace how sweet the sound");
@@ -276,7 +276,7 @@ private Q_SLOTS:
         scorer.hear(heard, t0);
         const SongPlacement p = scorer.placeInSong(0, t0, 0, -1);
         QCOMPARE(p.verdict, verdict);
-        QCOMPARE(p.cueIndex, verdict == 1 ? 0 : -1);
+        QCOMPARE(p.cueIndex, verdict == SongPlacement::hold ? 0 : -1);
     }
 
     // The plan's song is preferred to its library copy, and another song of the library
@@ -301,7 +301,7 @@ private Q_SLOTS:
                     t0);
         const SongPlacement p = scorer.placeInSong(-1, t0, 0, -1);
         QCOMPARE(p.topCueIndex, -2);
-        QCOMPARE(p.verdict, 2);
+        QCOMPARE(p.verdict, SongPlacement::confirm);
         QCOMPARE(p.cueIndex, 1);
         // The plan copy is the same song and no runner-up; no other song scored.
         QCOMPARE(p.top.size(), 2);
@@ -317,10 +317,11 @@ private Q_SLOTS:
         LyricScorer scorer(settings, &noTable);
         scorer.rebuild(plan, {});
         scorer.hear(QStringLiteral("great is thy faithfulness morning by morning new mercies"), t0);
-        QList<int> verdicts;
+        QList<SongPlacement::Verdict> verdicts;
         for (int i = 0; i < 3; ++i)
             verdicts.append(scorer.placeInSong(0, t0, 0, -1).verdict);
-        QCOMPARE(verdicts, (QList<int>{0, 0, 2}));
+        QCOMPARE(verdicts, (QList<SongPlacement::Verdict>{SongPlacement::none, SongPlacement::none,
+                                                          SongPlacement::confirm}));
     }
 
     void expectedSongFloor()
@@ -344,7 +345,8 @@ private Q_SLOTS:
             const int expectedCue = expected ? 1 : -1;
             scorer.placeInSong(-1, t0, 0, expectedCue);
             QCOMPARE(scorer.streakCount(), expected ? 1 : 0);
-            QCOMPARE(scorer.placeInSong(-1, t0, 0, expectedCue).verdict, expected ? 2 : 0);
+            QCOMPARE(scorer.placeInSong(-1, t0, 0, expectedCue).verdict,
+                     expected ? SongPlacement::confirm : SongPlacement::none);
         }
     }
 
@@ -369,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(p.topCueIndex, -2);
         QCOMPARE(p.topScore, 0.0);
         QCOMPARE(p.lead, 0.0);
-        QCOMPARE(p.verdict, 0);
+        QCOMPARE(p.verdict, SongPlacement::none);
     }
 
     void lessonRules()

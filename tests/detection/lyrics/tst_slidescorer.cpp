@@ -170,14 +170,16 @@ private Q_SLOTS:
         SlideScorer scorer;
         const QList<Slide> slides = fiveSlides();
         const SlidePlacement p = scorer.score(songCue("s"), slides, 2, {}, {}, {}, 1000, 0.5);
-        QCOMPARE(p.verdict, 0);
+        QCOMPARE(p.verdict, SlidePlacement::none);
         QCOMPARE(p.slide, -1);
         QCOMPARE(scorer.belief, (QList<double>{0.1, 0.1, 0.6, 0.1, 0.1}));
         QCOMPARE(scorer.currentSlide.value(), 2);
 
         // Bad input changes nothing.
-        QCOMPARE(scorer.score(songCue("s"), slides, 5, {{3, 1.0}}, {}, {}, 1010, 0.5).verdict, 0);
-        QCOMPARE(scorer.score(songCue("s"), {}, 0, {}, {}, {}, 1010, 0.5).verdict, 0);
+        QCOMPARE(scorer.score(songCue("s"), slides, 5, {{3, 1.0}}, {}, {}, 1010, 0.5).verdict,
+                 SlidePlacement::none);
+        QCOMPARE(scorer.score(songCue("s"), {}, 0, {}, {}, {}, 1010, 0.5).verdict,
+                 SlidePlacement::none);
         QCOMPARE(scorer.belief.at(2), 0.6);
         QCOMPARE(scorer.lastUpdate.value(), 1000.0);
     }
@@ -186,8 +188,12 @@ private Q_SLOTS:
     {
         SlideScorer scorer;
         const QList<Slide> one{textSlide("amazing grace")};
-        QCOMPARE(scorer.score(songCue("s"), one, 0, {{0, 1.0}}, "amazing grace", {}, 10, 0.5).verdict, 0);
-        QCOMPARE(scorer.score(songCue("s"), one, 0, {{0, 1.0}}, "amazing grace", {}, 20, 0.5).verdict, 0);
+        QCOMPARE(scorer.score(songCue("s"), one, 0, {{0, 1.0}}, "amazing grace", {}, 10, 0.5)
+                         .verdict,
+                 SlidePlacement::none);
+        QCOMPARE(scorer.score(songCue("s"), one, 0, {{0, 1.0}}, "amazing grace", {}, 20, 0.5)
+                         .verdict,
+                 SlidePlacement::none);
         QCOMPARE(scorer.lastUpdate.value(), 20.0);
         QCOMPARE(scorer.currentSlide.value(), 0);
     }
@@ -197,15 +203,25 @@ private Q_SLOTS:
         QTest::addColumn<QMap<int, double>>("match"); // NOLINT
         QTest::addColumn<QString>("heard");
         QTest::addColumn<double>("minMatch");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<SlidePlacement::Verdict>("verdict");
         QTest::addColumn<int>("slide");
-        QTest::newRow("next slide moves") << QMap<int, double>{{1, 0.55}} << "saved a wretch" << 0.5 << 1 << 1;
-        QTest::newRow("next slide weak match holds") << QMap<int, double>{{1, 0.45}} << "saved" << 0.3 << 2 << 1;
-        QTest::newRow("next slide under minimum holds") << QMap<int, double>{{1, 0.55}} << "saved" << 0.6 << 2 << 1;
-        QTest::newRow("next slide without the mass") << QMap<int, double>{{1, 0.55}, {2, 0.5}} << "saved" << 0.3 << 0 << -1;
-        QTest::newRow("jump with words moves") << QMap<int, double>{{3, 0.8}} << "blind see glory shine" << 0.5 << 1 << 3;
-        QTest::newRow("jump under its match floor") << QMap<int, double>{{3, 0.7}} << "blind see glory shine" << 0.5 << 2 << 3;
-        QTest::newRow("jump without three words") << QMap<int, double>{{3, 0.8}} << "blind see" << 0.5 << 2 << 3;
+        QTest::newRow("next slide moves") << QMap<int, double>{{1, 0.55}} << "saved a wretch" << 0.5
+                                          << SlidePlacement::move << 1;
+        QTest::newRow("next slide weak match holds")
+                << QMap<int, double>{{1, 0.45}} << "saved" << 0.3 << SlidePlacement::hold << 1;
+        QTest::newRow("next slide under minimum holds")
+                << QMap<int, double>{{1, 0.55}} << "saved" << 0.6 << SlidePlacement::hold << 1;
+        QTest::newRow("next slide without the mass")
+                << QMap<int, double>{{1, 0.55}, {2, 0.5}} << "saved" << 0.3 << SlidePlacement::none
+                << -1;
+        QTest::newRow("jump with words moves")
+                << QMap<int, double>{{3, 0.8}} << "blind see glory shine" << 0.5
+                << SlidePlacement::move << 3;
+        QTest::newRow("jump under its match floor")
+                << QMap<int, double>{{3, 0.7}} << "blind see glory shine" << 0.5
+                << SlidePlacement::hold << 3;
+        QTest::newRow("jump without three words")
+                << QMap<int, double>{{3, 0.8}} << "blind see" << 0.5 << SlidePlacement::hold << 3;
     }
     void floors()
     {
@@ -219,11 +235,11 @@ private Q_SLOTS:
         const SlidePlacement p = scorer.score(songCue("s"), slides, 0, match, heard, {}, 1000, minMatch);
         QTEST(p.verdict, "verdict");
         QTEST(p.slide, "slide");
-        if (p.verdict != 0) {
+        if (p.verdict != SlidePlacement::none) {
             QCOMPARE(p.match, match.value(p.slide));
             QVERIFY(p.belief > 0.6);
         }
-        QCOMPARE(scorer.currentSlide.value(), p.verdict == 1 ? p.slide : 0);
+        QCOMPARE(scorer.currentSlide.value(), p.verdict == SlidePlacement::move ? p.slide : 0);
     }
 
     void repeatedChorusIsOnePlace()
@@ -235,13 +251,15 @@ private Q_SLOTS:
         SlideScorer scorer;
         scorer.score(songCue("s"), slides, 1, {}, {}, {}, 0, 0.5);
         // The belief lands on the other copy of the live chorus: no move.
-        QCOMPARE(scorer.score(songCue("s"), slides, 1, {{3, 1.0}}, "once was lost", {}, 0, 0.5).verdict, 0);
+        QCOMPARE(scorer.score(songCue("s"), slides, 1, {{3, 1.0}}, "once was lost", {}, 0, 0.5)
+                         .verdict,
+                 SlidePlacement::none);
 
         SlideScorer fromVerse;
         fromVerse.score(songCue("s"), slides, 0, {}, {}, {}, 0, 0.5);
         const SlidePlacement p = fromVerse.score(songCue("s"), slides, 0, {{1, 1.0}, {3, 1.0}},
                                                  "i once was lost", {}, 0, 0.5);
-        QCOMPARE(p.verdict, 1);
+        QCOMPARE(p.verdict, SlidePlacement::move);
         QCOMPARE(p.slide, 1);
         QVERIFY(p.belief > 0.99); // both copies count
         QVERIFY(!p.repeatJump);   // the next slide is no jump
@@ -251,7 +269,7 @@ private Q_SLOTS:
         back.score(songCue("s"), slides, 2, {}, {}, {}, 0, 0.5);
         const SlidePlacement j = back.score(songCue("s"), slides, 2, {{1, 1.0}}, "i once was lost",
                                             {}, 0, 0.5);
-        QCOMPARE(j.verdict, 1);
+        QCOMPARE(j.verdict, SlidePlacement::move);
         QCOMPARE(j.slide, 1);
         QVERIFY(j.repeatJump);
     }

@@ -180,13 +180,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("score");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("shared");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("same") << 3 << 3 << 0.2 << QString() << 0 << 0;
-        QTest::newRow("next") << 3 << 4 << 0.2 << QString() << 0 << 1;
-        QTest::newRow("verse jump") << 3 << 5 << 0.9 << QStringLiteral("Verse 2") << 5 << 3;
-        QTest::newRow("chorus, strong") << 5 << 2 << 0.9 << QStringLiteral("Chorus") << 3 << 2;
-        QTest::newRow("chorus, two shared") << 5 << 2 << 0.9 << QStringLiteral("Chorus") << 2 << 3;
-        QTest::newRow("chorus, weak") << 5 << 2 << 0.74 << QStringLiteral("Chorus") << 3 << 3;
+        QTest::addColumn<LyricJump>("kind");
+        using enum LyricJump;
+        QTest::newRow("same") << 3 << 3 << 0.2 << QString() << 0 << live;
+        QTest::newRow("next") << 3 << 4 << 0.2 << QString() << 0 << next;
+        QTest::newRow("verse jump") << 3 << 5 << 0.9 << QStringLiteral("Verse 2") << 5 << other;
+        QTest::newRow("chorus, strong")
+                << 5 << 2 << 0.9 << QStringLiteral("Chorus") << 3 << repeatingSection;
+        QTest::newRow("chorus, two shared")
+                << 5 << 2 << 0.9 << QStringLiteral("Chorus") << 2 << other;
+        QTest::newRow("chorus, weak") << 5 << 2 << 0.74 << QStringLiteral("Chorus") << 3 << other;
     }
 
     void jumpKinds()
@@ -196,7 +199,7 @@ private Q_SLOTS:
         QFETCH(double, score);
         QFETCH(QString, label);
         QFETCH(int, shared);
-        QFETCH(int, kind);
+        QFETCH(LyricJump, kind);
         QCOMPARE(lyricJumpKind(live, candidate, score, label, shared), kind);
     }
 

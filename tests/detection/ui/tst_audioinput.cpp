@@ -465,30 +465,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("effects");
         QTest::addColumn<bool>("speech");
-        QTest::addColumn<int>("verdict");
-        QTest::addColumn<int>("band");
-        QTest::newRow("speech near -20 dBFS")
-                << QStringList{"norm", "-20"} << true << int(InputHealth::good)
-                << int(VoiceBandSummary::voicesClear);
+        QTest::addColumn<InputHealth::Verdict>("verdict");
+        QTest::addColumn<VoiceBandSummary::Verdict>("band");
+        QTest::newRow("speech near -20 dBFS") << QStringList{"norm", "-20"} << true
+                                              << InputHealth::good << VoiceBandSummary::voicesClear;
         QTest::newRow("clipped square")
                 << QStringList{"synth", "4", "square", "300", "gain", "6"} << false
-                << int(InputHealth::tooLoud) << int(VoiceBandSummary::voicesClear);
+                << InputHealth::tooLoud << VoiceBandSummary::voicesClear;
         QTest::newRow("tone at -50 dBFS")
                 << QStringList{"synth", "4", "sine", "440", "gain", "-50"} << false
-                << int(InputHealth::tooQuiet) << int(VoiceBandSummary::voicesClear);
-        QTest::newRow("silence") << QStringList{"trim", "0", "4"} << false
-                                 << int(InputHealth::noSound) << int(VoiceBandSummary::none);
+                << InputHealth::tooQuiet << VoiceBandSummary::voicesClear;
+        QTest::newRow("silence") << QStringList{"trim", "0", "4"} << false << InputHealth::noSound
+                                 << VoiceBandSummary::none;
         QTest::newRow("bass and cymbals")
                 << QStringList{"synth", "4",     "sine", "45",   "sine",
                                "6500",  "remix", "1,2",  "norm", "-14"}
-                << false << int(InputHealth::mostlyMusic) << int(VoiceBandSummary::bandLouder);
+                << false << InputHealth::mostlyMusic << VoiceBandSummary::bandLouder;
     }
     void verdictsOfMadeAudio()
     {
         QFETCH(QStringList, effects);
         QFETCH(bool, speech);
-        QFETCH(int, verdict);
-        QFETCH(int, band);
+        QFETCH(InputHealth::Verdict, verdict);
+        QFETCH(VoiceBandSummary::Verdict, band);
         QString input;
         if (speech) {
             input = m_dir.filePath(QStringLiteral("speech.wav"));
@@ -519,7 +518,7 @@ private Q_SLOTS:
                 = levels.health(summary.hasShare ? std::optional(summary.share) : std::nullopt);
         QVERIFY2(health.verdict == verdict,
                  qPrintable(QStringLiteral("verdict %1: %2")
-                                    .arg(health.verdict)
+                                    .arg(int(health.verdict))
                                     .arg(inputCheckReadoutText(health))));
         QCOMPARE(summary.verdict, band);
         QVERIFY(health.seconds >= 2);
@@ -529,20 +528,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("amplitude");
         QTest::addColumn<int>("clippedEvery");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<InputHealth::Verdict>("verdict");
         // A steady tone of that peak, every so many samples one at full scale; the voices are
         // clear, so the scene does not count.
-        QTest::newRow("-60 dBFS") << 0.0014 << 0 << int(InputHealth::noSound);
-        QTest::newRow("0.3 % clipped, -20 dBFS otherwise")
-                << 0.1 << 333 << int(InputHealth::tooLoud);
-        QTest::newRow("0.1 % clipped") << 0.1 << 1000 << int(InputHealth::good);
-        QTest::newRow("-36 dBFS peak") << 0.0158 << 0 << int(InputHealth::tooQuiet);
+        QTest::newRow("-60 dBFS") << 0.0014 << 0 << InputHealth::noSound;
+        QTest::newRow("0.3 % clipped, -20 dBFS otherwise") << 0.1 << 333 << InputHealth::tooLoud;
+        QTest::newRow("0.1 % clipped") << 0.1 << 1000 << InputHealth::good;
+        QTest::newRow("-36 dBFS peak") << 0.0158 << 0 << InputHealth::tooQuiet;
     }
     void verdictRules()
     {
         QFETCH(double, amplitude);
         QFETCH(int, clippedEvery);
-        QFETCH(int, verdict);
+        QFETCH(InputHealth::Verdict, verdict);
         std::vector<float> samples(48000);
         for (size_t i = 0; i < samples.size(); ++i)
             samples[i] = float(amplitude * std::sin(2 * M_PI * 300.0 * double(i) / 16000.0));
@@ -554,21 +552,21 @@ private Q_SLOTS:
         // Under two seconds it is still checking.
         LevelWindow shortly;
         shortly.add(std::span<const float>(samples.data(), 31999));
-        QCOMPARE(shortly.health(0.9).verdict, int(InputHealth::checking));
+        QCOMPARE(shortly.health(0.9).verdict, InputHealth::checking);
     }
 
     void musicAgainstTheVoiceBand_data()
     {
         QTest::addColumn<std::optional<double>>("voice");
-        QTest::addColumn<int>("verdict");
-        QTest::newRow("voices 0.8") << std::optional<double>(0.8) << int(InputHealth::good);
-        QTest::newRow("voices 0.7") << std::optional<double>(0.7) << int(InputHealth::mostlyMusic);
-        QTest::newRow("no band yet") << std::optional<double>() << int(InputHealth::mostlyMusic);
+        QTest::addColumn<InputHealth::Verdict>("verdict");
+        QTest::newRow("voices 0.8") << std::optional<double>(0.8) << InputHealth::good;
+        QTest::newRow("voices 0.7") << std::optional<double>(0.7) << InputHealth::mostlyMusic;
+        QTest::newRow("no band yet") << std::optional<double>() << InputHealth::mostlyMusic;
     }
     void musicAgainstTheVoiceBand()
     {
         QFETCH(std::optional<double>, voice);
-        QFETCH(int, verdict);
+        QFETCH(InputHealth::Verdict, verdict);
         // A steady tone is music to the scene classifier.
         std::vector<float> samples(16000 * 4);
         for (size_t i = 0; i < samples.size(); ++i)

@@ -47,7 +47,7 @@ private Q_SLOTS:
         DetectionFollowControl control;
         QCOMPARE(control.objectName(), QStringLiteral("DetectionFollowControl"));
         QCOMPARE(control.focusPolicy(), Qt::NoFocus);
-        QCOMPARE(control.mode(), 0);
+        QCOMPARE(control.mode(), follow::follow);
         QCOMPARE(checkedStates(control), (QList<bool>{true, false, false}));
         const QStringList texts{QStringLiteral("FOLLOW"), QStringLiteral("SUGGEST"),
                                 QStringLiteral("HOLD")};
@@ -75,12 +75,12 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, clicked);
         DetectionFollowControl control;
-        control.setMode(from);
+        control.setMode(follow::Mode(from));
         QSignalSpy requested(&control, &DetectionFollowControl::modeRequested);
         QTest::mouseClick(segment(control, clicked), Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(requested.at(0).at(0).toInt(), clicked);
-        QCOMPARE(control.mode(), clicked);
+        QCOMPARE(requested.at(0).at(0).value<follow::Mode>(), follow::Mode(clicked));
+        QCOMPARE(control.mode(), follow::Mode(clicked));
         QList<bool> expected{false, false, false};
         expected[clicked] = true;
         QCOMPARE(checkedStates(control), expected);
@@ -88,17 +88,17 @@ private Q_SLOTS:
 
     void setModeEmitsNothing_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<QList<bool>>("checked");
-        QTest::newRow("suggest") << 1 << QList<bool>{false, true, false};
-        QTest::newRow("hold") << 2 << QList<bool>{false, false, true};
-        QTest::newRow("out of range") << 3 << QList<bool>{false, false, false};
-        QTest::newRow("negative") << -1 << QList<bool>{false, false, false};
+        QTest::newRow("suggest") << follow::suggest << QList<bool>{false, true, false};
+        QTest::newRow("hold") << follow::hold << QList<bool>{false, false, true};
+        QTest::newRow("out of range") << follow::Mode(3) << QList<bool>{false, false, false};
+        QTest::newRow("negative") << follow::Mode(-1) << QList<bool>{false, false, false};
     }
 
     void setModeEmitsNothing()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(QList<bool>, checked);
         DetectionFollowControl control;
         QSignalSpy requested(&control, &DetectionFollowControl::modeRequested);
@@ -122,23 +122,23 @@ private Q_SLOTS:
             total += s->sizeHint().width();
         }
         const QSize before = segment(control, 1)->sizeHint();
-        control.setMode(1);
+        control.setMode(follow::suggest);
         QCOMPARE(segment(control, 1)->sizeHint(), before);
         QCOMPARE(control.sizeHint(), QSize(total + 2 * 2 + 2 * 2, 22 + 2 * 2));
     }
 
     void painting_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<follow::Mode>("mode");
         QTest::addColumn<QColor>("fill");
-        QTest::newRow("follow") << 0 << QColor(34, 197, 94);
-        QTest::newRow("suggest") << 1 << QColor(245, 158, 11);
-        QTest::newRow("hold") << 2 << QColor(239, 68, 68);
+        QTest::newRow("follow") << follow::follow << QColor(34, 197, 94);
+        QTest::newRow("suggest") << follow::suggest << QColor(245, 158, 11);
+        QTest::newRow("hold") << follow::hold << QColor(239, 68, 68);
     }
 
     void painting()
     {
-        QFETCH(int, mode);
+        QFETCH(follow::Mode, mode);
         QFETCH(QColor, fill);
         DetectionFollowControl control;
         control.setMode(mode);
@@ -148,7 +148,7 @@ private Q_SLOTS:
             const QRect g = segment(control, i)->geometry();
             // Right of the text, inside the rounded shape.
             const QColor seen = image.pixelColor(g.right() - 5, g.center().y());
-            QCOMPARE(seen.name(), i == mode ? fill.name() : QColor(8, 8, 8).name());
+            QCOMPARE(seen.name(), i == int(mode) ? fill.name() : QColor(8, 8, 8).name());
         }
     }
 
@@ -205,12 +205,12 @@ private Q_SLOTS:
                 &DetectionController::setFollowMode);
 
         QTest::mouseClick(segment(control, 1), Qt::LeftButton);
-        QCOMPARE(controller.followMode(), int(follow::suggest));
+        QCOMPARE(controller.followMode(), follow::suggest);
         QCOMPARE(QSettings().value(QStringLiteral("detection/followMode")).toString(),
                  QStringLiteral("suggest"));
 
         controller.toggleHold();
-        QCOMPARE(control.mode(), int(follow::hold));
+        QCOMPARE(control.mode(), follow::hold);
         QCOMPARE(checkedStates(control), (QList<bool>{false, false, true}));
         QCOMPARE(QSettings().value(QStringLiteral("detection/followMode")).toString(),
                  QStringLiteral("hold"));

@@ -1,4 +1,5 @@
 #include "detection/ui/songsuggestionbanner.h"
+#include "support/fakeclock.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,7 +7,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -71,19 +71,19 @@ private Q_SLOTS:
 
     void secondSongRestartsTheTimer()
     {
+        test::FakeClock clock; // outlives the banner
         SongSuggestionBanner banner;
-        auto *timer = banner.findChild<QTimer *>();
-        QVERIFY(timer);
+        banner.setClock(clock);
         banner.show("first", QString());
-        QVERIFY(timer->isActive());
-        QTest::qWait(1000);
-        const int before = timer->remainingTime();
+        clock.advance(1000);
         banner.show("second", QString());
-        // Restarted: more time left than the first song had.
-        QVERIFY(timer->remainingTime() > before);
         QCOMPARE(banner.text(), QStringLiteral("second"));
-        QMetaObject::invokeMethod(timer, "timeout");
+        // Thirty seconds from the second song, not from the first.
+        clock.advance(29999);
+        QVERIFY(banner.isVisible());
+        clock.advance(1);
         QVERIFY(banner.isHidden());
+        QCOMPARE(clock.runningTimers(), 0);
     }
 };
 

@@ -3,12 +3,12 @@
 #include "detection/ui/suggestionage.h"
 #include "resources/builtinfonts.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,7 +34,7 @@ struct Fixture
     Fixture()
     {
         banner = new DetectionSuggestionBanner(&window);
-        banner->setClock([this] { return now; });
+        banner->setClock(clock);
         window.resize(700, 60);
         window.show();
     }
@@ -47,11 +47,12 @@ struct Fixture
     {
         return banner->findChild<QToolButton *>(QString::fromLatin1(name));
     }
-    QTimer *timer() const { return banner->findChild<QTimer *>(); }
+    // The ages' refresh.
+    bool refreshing() const { return clock.runningTimers() == 1; }
 
+    test::FakeClock clock{kNow}; // outlives the banner
     QWidget window;
     DetectionSuggestionBanner *banner = nullptr;
-    QDateTime now = kNow;
 };
 
 } // namespace
@@ -122,8 +123,7 @@ private Q_SLOTS:
         QCOMPARE(f.label("DetectionSuggestionText")->textFormat(), Qt::PlainText);
         QCOMPARE(f.label("DetectionSuggestionAge")->text(), ageLabel);
         QCOMPARE(f.banner->accessibleName(), QStringLiteral("Detection suggests ") + title);
-        QVERIFY(f.timer()->isActive());
-        QCOMPARE(f.timer()->interval(), 1000);
+        QVERIFY(f.refreshing());
     }
 
     void earlierMenu()
@@ -171,12 +171,12 @@ private Q_SLOTS:
     {
         Fixture f;
         f.banner->setSuggestion(true, offer(1, QStringLiteral("Amazing Grace"), QString(), 88), {});
-        f.now = kNow.addSecs(1);
-        QTRY_COMPARE(f.label("DetectionSuggestionAge")->text(), QStringLiteral("89 s ago"));
+        f.clock.advance(1000);
+        QCOMPARE(f.label("DetectionSuggestionAge")->text(), QStringLiteral("89 s ago"));
         QVERIFY(f.banner->isVisible());
-        f.now = kNow.addSecs(2);
-        QTRY_VERIFY(f.banner->isHidden());
-        QVERIFY(!f.timer()->isActive());
+        f.clock.advance(1000);
+        QVERIFY(f.banner->isHidden());
+        QVERIFY(!f.refreshing());
         QCOMPARE(f.label("DetectionSuggestionAge")->text(), QStringLiteral("89 s ago"));
     }
 
@@ -185,7 +185,7 @@ private Q_SLOTS:
         Fixture f;
         f.banner->setSuggestion(true, offer(1, QStringLiteral("Old"), QString(), 120), {});
         QVERIFY(f.banner->isHidden());
-        QVERIFY(!f.timer()->isActive());
+        QVERIFY(!f.refreshing());
     }
 
     void invalidTimeNeverHides()
@@ -194,8 +194,8 @@ private Q_SLOTS:
         DetectionSuggestion s = offer(1, QStringLiteral("Amazing Grace"), QString(), 0);
         s.time = QDateTime();
         f.banner->setSuggestion(true, s, {});
-        f.now = kNow.addSecs(3600);
-        QTest::qWait(1100);
+        f.clock.setWallNow(kNow.addSecs(3600));
+        f.clock.advance(1000);
         QVERIFY(f.banner->isVisible());
         QCOMPARE(f.label("DetectionSuggestionAge")->text(), QStringLiteral("now"));
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(f.banner->isVisible());
         f.banner->setSuggestion(false, s, {});
         QVERIFY(f.banner->isHidden());
-        QVERIFY(!f.timer()->isActive());
+        QVERIFY(!f.refreshing());
     }
 
     // Wired as the main window wires it: the controller's suggestions reach the
@@ -216,9 +216,10 @@ private Q_SLOTS:
     void fedByTheController()
     {
         test::EngineFixture fixture;
+        test::FakeClock clock(kNow);
         DetectionController controller(fixture.engine(), nullptr,
                                        [] { return std::make_unique<test::TestTranscriber>(); });
-        controller.setClock([] { return kNow; });
+        controller.setClock(clock);
         Fixture f;
         const auto feed = [&] {
             const std::optional<DetectionSuggestion> current = controller.currentSuggestion();

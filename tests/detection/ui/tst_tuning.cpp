@@ -558,7 +558,7 @@ private Q_SLOTS:
         QVERIFY(demo->isChecked());
         QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(),
                  QStringLiteral("stub"));
-        QCOMPARE(listening.controller.followMode(), int(follow::suggest));
+        QCOMPARE(listening.controller.followMode(), follow::suggest);
         QVERIFY(child<QWidget>(dialog, "audioInputSection")->isHidden());
         QVERIFY(listening.controller.isListening());
         {
@@ -568,7 +568,7 @@ private Q_SLOTS:
         QVERIFY(!demo->isChecked());
         QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(),
                  QStringLiteral("whisperkit"));
-        QCOMPARE(listening.controller.followMode(), int(follow::follow));
+        QCOMPARE(listening.controller.followMode(), follow::follow);
         QVERIFY(!child<QWidget>(dialog, "audioInputSection")->isHidden());
         listening.controller.stop();
 
