@@ -12,6 +12,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
+#include <sphinxbase/err.h>
 #include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <type_traits>
 
@@ -83,10 +85,24 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// sphinxbase logs through one FILE for the whole process, and a decoder made with a log file of
+// its own opens that file, makes it the process's log and closes the one before it, which other
+// threads' decoders may be writing to that moment: the heap is damaged. Its log is switched off
+// once, before the first decoder, and no decoder names a log file.
+void silenceSphinxLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        err_set_logfp(nullptr);
+        err_set_callback(nullptr, nullptr);
+    });
+}
+
 enum class DecoderKind { general, bare, grammar };
 
 ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpeechFrames)
 {
+    silenceSphinxLog();
     const bool grammar = kind == DecoderKind::grammar;
     const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
     const QByteArray lm = QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin"));
@@ -96,13 +112,12 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
     cmd_ln_t *config = grammar
             ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
                           dict.constData(), "-cmn", "live", "-beam", "1e-70", "-pbeam", "1e-70",
-                          "-wbeam", "1e-50", "-logfn", "/dev/null", nullptr)
+                          "-wbeam", "1e-50", nullptr)
             : kind == DecoderKind::general
             ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
-                          lm.constData(), "-dict", dict.constData(), "-cmn", "live", "-logfn",
-                          "/dev/null", nullptr)
+                          lm.constData(), "-dict", dict.constData(), "-cmn", "live", nullptr)
             : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
-                          dict.constData(), "-cmn", "live", "-logfn", "/dev/null", nullptr);
+                          dict.constData(), "-cmn", "live", nullptr);
     if (!config)
         return nullptr;
     cmd_ln_set_int_r(config, "-vad_postspeech",

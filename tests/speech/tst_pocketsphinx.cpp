@@ -14,6 +14,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sphinxbase/err.h>
+
+#include <memory>
+#include <vector>
+
 using namespace qiv;
 
 namespace {
@@ -401,6 +406,42 @@ private Q_SLOTS:
         const QString all = heard.join(QLatin1String(" | "));
         QVERIFY2(!heard.isEmpty(), qPrintable(all));
         QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
+    }
+
+    // sphinxbase has one log for the whole process: recognisers that make their decoders and
+    // their domain model on their own threads while another decodes leave the log that one
+    // writes to open, and it hears right.
+    void buildsBesideOneThatDecodes()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber decoding(options, nullptr);
+        decoding.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        decoding.start();
+        QVERIFY(decoding.waitIdle(60000));
+        FILE *const log = err_get_logfp();
+        QSignalSpy finals(&decoding, &Transcriber::finalText);
+        const QByteArray pcm = test::festivalSpeech(
+                QStringLiteral("Please turn with me to John chapter three."), 16000,
+                QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        std::vector<std::unique_ptr<PocketSphinxTranscriber>> built;
+        for (int i = 0; i < 3; ++i) {
+            built.push_back(std::make_unique<PocketSphinxTranscriber>(options, nullptr));
+            built.back()->setBias({{QStringLiteral("The Lord is my shepherd")}, {}, {}});
+            built.back()->start();
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (qsizetype at = 0; at < pcm.size(); at += 3200)
+                decoding.feedAudio(pcm.mid(at, 3200), 16000, 1, QAudioFormat::Int16);
+            decoding.feedAudio(QByteArray(16000, '\0'), 16000, 1, QAudioFormat::Int16);
+        }
+        for (const std::unique_ptr<PocketSphinxTranscriber> &transcriber : built)
+            QVERIFY(transcriber->waitIdle(60000));
+        QVERIFY(decoding.waitIdle(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(err_get_logfp(), log);
+        const QString heard = finalsOf(finals).join(QLatin1String(" | "));
+        QVERIFY2(heard.count(QLatin1String("john")) == 3, qPrintable(heard));
     }
 
     void namesItself()
