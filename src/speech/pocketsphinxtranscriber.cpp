@@ -1066,8 +1066,8 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
         break;
     case ShadowJob::Kind::audio:
         if (m_shadowUtterance >= 0) {
-            for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
-                ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
+            // Whole: the front end keeps what does not fill a frame for the next piece.
+            ps_process_raw(decoder, job.audio.data(), job.audio.size(), FALSE, FALSE);
             // Its running words, as the grammar's come, for the words the grammar gives.
             const qint64 before = m_shadowDecoded;
             m_shadowDecoded += qint64(job.audio.size());

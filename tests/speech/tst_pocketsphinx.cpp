@@ -408,6 +408,54 @@ private Q_SLOTS:
         QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
     }
 
+    // The language model beside the grammar hears every sample of a line begun before the room
+    // was known to sing: its words of the line fall where they do when it hears the line from
+    // its start beside the grammar.
+    void hearsTheWholeLineBesideTheGrammar()
+    {
+        const QByteArray pcm = test::festivalSpeech(
+                QStringLiteral("Our reading this morning is from the gospel of John chapter three."),
+                16000, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        // The line is under way when the song's grammar comes, its last words still to come.
+        const qsizetype cut = qsizetype(2.8 * 16000) * 2;
+        QVERIFY(pcm.size() > cut + 16000 * 2);
+        const QStringList domain = {QStringLiteral("For God so loved the world")};
+        double lastWordStarts[2] = {};
+        for (const bool turned : {false, true}) {
+            PocketSphinxTranscriber::Options options;
+            options.captureAudio = false;
+            PocketSphinxTranscriber transcriber(options, nullptr);
+            if (turned)
+                transcriber.setBias({domain, {}, {}});
+            else
+                transcriber.setBias({domain, kHymn, kNextHymn});
+            transcriber.start();
+            QVERIFY(transcriber.waitIdle(60000));
+            QSignalSpy free(&transcriber, &Transcriber::freeHeard);
+            if (turned) {
+                hear(transcriber, pcm.left(cut));
+                transcriber.setBias({domain, kHymn, kNextHymn});
+                QVERIFY(transcriber.waitIdle(60000));
+                QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+            }
+            hear(transcriber, pcm.mid(turned ? cut : 0) + QByteArray(16000 * 2, '\0'));
+            // The language model's line comes from its own thread once it has decoded it.
+            const auto heardLine = [&free] {
+                LineTiming line;
+                for (const QList<QVariant> &args : free)
+                    if (args.at(2).toBool() && args.at(0).toString().contains(QLatin1String("john")))
+                        line = args.at(1).value<LineTiming>();
+                return line;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(!heardLine().words.isEmpty(), 60000);
+            lastWordStarts[turned] = heardLine().words.constLast().start;
+        }
+        QVERIFY2(std::abs(lastWordStarts[1] - lastWordStarts[0]) < 0.05,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                    .arg(lastWordStarts[1])
+                                    .arg(lastWordStarts[0])));
+    }
+
     // sphinxbase has one log for the whole process: recognisers that make their decoders and
     // their domain model on their own threads while another decodes leave the log that one
     // writes to open, and it hears right.
