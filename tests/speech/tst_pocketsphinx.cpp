@@ -431,7 +431,17 @@ private Q_SLOTS:
                 transcriber.setBias({domain, kHymn, kNextHymn});
             transcriber.start();
             QVERIFY(transcriber.waitIdle(60000));
-            QSignalSpy free(&transcriber, &Transcriber::freeHeard);
+            // The language model's lines come from its own thread: they are taken on this one.
+            QObject receiver;
+            LineTiming heardLine;
+            connect(
+                    &transcriber, &Transcriber::freeHeard, &receiver,
+                    [&heardLine](const QString &text, const LineTiming &timing, bool ended) {
+                        // Not the words heard of the line up to the turn.
+                        if (ended && text.contains(QLatin1String("john chapter three")))
+                            heardLine = timing;
+                    },
+                    Qt::QueuedConnection);
             if (turned) {
                 hear(transcriber, pcm.left(cut));
                 transcriber.setBias({domain, kHymn, kNextHymn});
@@ -439,16 +449,8 @@ private Q_SLOTS:
                 QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
             }
             hear(transcriber, pcm.mid(turned ? cut : 0) + QByteArray(16000 * 2, '\0'));
-            // The language model's line comes from its own thread once it has decoded it.
-            const auto heardLine = [&free] {
-                LineTiming line;
-                for (const QList<QVariant> &args : free)
-                    if (args.at(2).toBool() && args.at(0).toString().contains(QLatin1String("john")))
-                        line = args.at(1).value<LineTiming>();
-                return line;
-            };
-            QTRY_VERIFY_WITH_TIMEOUT(!heardLine().words.isEmpty(), 60000);
-            lastWordStarts[turned] = heardLine().words.constLast().start;
+            QTRY_VERIFY_WITH_TIMEOUT(!heardLine.words.isEmpty(), 60000);
+            lastWordStarts[turned] = heardLine.words.constLast().start;
         }
         QVERIFY2(std::abs(lastWordStarts[1] - lastWordStarts[0]) < 0.05,
                  qPrintable(QStringLiteral("%1 against %2")
