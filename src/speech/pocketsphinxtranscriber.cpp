@@ -12,6 +12,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
+#include <sphinxbase/err.h>
 #include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <type_traits>
 
@@ -83,32 +85,76 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// sphinxbase logs through one FILE for the whole process, and a decoder made with a log file of
+// its own opens that file, makes it the process's log and closes the one before it, which other
+// threads' decoders may be writing to that moment: the heap is damaged. Its log is switched off
+// once, before the first decoder, and no decoder names a log file.
+void silenceSphinxLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        err_set_logfp(nullptr);
+        err_set_callback(nullptr, nullptr);
+    });
+}
+
+// A language-model decoder has two searches over one model: the one speech is heard with, and a
+// cheaper one for hearing beside the song's grammar, which follows fewer paths at a time (about a
+// third of the first's work on singing, where many paths stay close; on speech the two give the
+// same words).
+constexpr const char *kSpeechSearch = "speech";
+constexpr const char *kFreeSearch = "free";
+constexpr int kFreeMostHmms = 3000;
+constexpr int kFreeMostWordsPerFrame = 10;
+
+// Gives the decoder its two searches over `model` (ours is let go), the speech search current.
+bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *model)
+{
+    cmd_ln_t *config = ps_get_config(decoder);
+    const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
+    const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
+    const bool cheap = ps_set_lm(decoder, kFreeSearch, model) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
+    const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, model) == 0;
+    ngram_model_free(model);
+    return speech && ps_set_search(decoder, kSpeechSearch) == 0;
+}
+
 enum class DecoderKind { general, bare, grammar };
 
 ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpeechFrames)
 {
+    silenceSphinxLog();
     const bool grammar = kind == DecoderKind::grammar;
     const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
-    const QByteArray lm = QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin"));
     const QByteArray dict = QFile::encodeName(folder + QStringLiteral("/cmudict-en-us.dict"));
     // The model's own feature settings normalise over a whole recording; live input needs
     // the running form. Grammars follow sung words: they search wide.
     cmd_ln_t *config = grammar
             ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
                           dict.constData(), "-cmn", "live", "-beam", "1e-70", "-pbeam", "1e-70",
-                          "-wbeam", "1e-50", "-logfn", "/dev/null", nullptr)
-            : kind == DecoderKind::general
-            ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
-                          lm.constData(), "-dict", dict.constData(), "-cmn", "live", "-logfn",
-                          "/dev/null", nullptr)
+                          "-wbeam", "1e-50", nullptr)
             : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
-                          dict.constData(), "-cmn", "live", "-logfn", "/dev/null", nullptr);
+                          dict.constData(), "-cmn", "live", nullptr);
     if (!config)
         return nullptr;
     cmd_ln_set_int_r(config, "-vad_postspeech",
                      endOfSpeechFrames > 0 ? endOfSpeechFrames : kEndOfSpeechFrames);
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config);
+    if (decoder && kind == DecoderKind::general) {
+        ngram_model_t *model = ngram_model_read(
+                ps_get_config(decoder),
+                QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin")).constData(),
+                NGRAM_AUTO, ps_get_logmath(decoder));
+        if (!model || !setLanguageModel(decoder, model)) {
+            ps_free(decoder);
+            return nullptr;
+        }
+    }
     return decoder;
 }
 
@@ -350,10 +396,7 @@ ps_decoder_t *makeMixedDecoder(const QString &folder, int endOfSpeechFrames,
     // the decoder frees the models with it.
     ngram_model_free(general);
     ngram_model_free(domain);
-    const bool set = mixed && ps_set_lm(decoder, "mixed", mixed) == 0;
-    if (mixed)
-        ngram_model_free(mixed);
-    if (!set || ps_set_search(decoder, "mixed") != 0) {
+    if (!mixed || !setLanguageModel(decoder, mixed)) {
         ps_free(decoder);
         return nullptr;
     }
@@ -857,9 +900,12 @@ void PocketSphinxTranscriber::takeBuiltSearch()
         m_shadowUtterance = -1;
     } else {
         const auto started = std::chrono::steady_clock::now();
-        if (d.current == d.general && m_shadowUtterance >= 0) {
-            ps_end_utt(d.general);
-            m_shadowUtterance = -1;
+        if (d.current == d.general) {
+            if (m_shadowUtterance >= 0) {
+                ps_end_utt(d.general);
+                m_shadowUtterance = -1;
+            }
+            ps_set_search(d.general, kSpeechSearch);
         }
         ps_start_utt(d.current);
         for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
@@ -1044,6 +1090,7 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
     case ShadowJob::Kind::start:
         if (m_shadowUtterance >= 0)
             ps_end_utt(decoder);
+        ps_set_search(decoder, kFreeSearch);
         ps_start_utt(decoder);
         m_shadowUtterance = job.start;
         m_shadowDecoded = 0;
@@ -1051,8 +1098,8 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
         break;
     case ShadowJob::Kind::audio:
         if (m_shadowUtterance >= 0) {
-            for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
-                ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
+            // Whole: the front end keeps what does not fill a frame for the next piece.
+            ps_process_raw(decoder, job.audio.data(), job.audio.size(), FALSE, FALSE);
             // Its running words, as the grammar's come, for the words the grammar gives.
             const qint64 before = m_shadowDecoded;
             m_shadowDecoded += qint64(job.audio.size());
@@ -1151,6 +1198,8 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             takeBuiltSearch();
         ps_decoder_t *decoder = m_decoders->current;
         if (!m_inUtterance) {
+            if (decoder == m_decoders->general)
+                ps_set_search(decoder, kSpeechSearch);
             ps_start_utt(decoder);
             m_inUtterance = true;
             m_heardSpeech = false;

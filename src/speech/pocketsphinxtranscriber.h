@@ -35,11 +35,11 @@ class AudioCapture;
 // grammar and the language model is taken at once, so speech begun while the room still counted
 // as singing is heard as speech, and singing begun while it still counted as speech is heard
 // through the song's words. While the grammar is the search, the language model hears the same
-// audio beside it on a thread of its own: at a switch to the language model the lines just heard
-// are given in its words and the running utterance goes on in it (or, where the speech shows a
-// room far from the one the singing left, is decoded again with the speech's own). At a switch
-// to the grammar the running utterance and the lines just heard are decoded again through the
-// song's words.
+// audio beside it on a thread of its own, with a cheaper search than speech is heard with: at a
+// switch to the language model the lines just heard are given in its words and the running
+// utterance goes on in it (or, where the speech shows a room far from the one the singing left,
+// is decoded again with the speech's own). At a switch to the grammar the running utterance and
+// the lines just heard are decoded again through the song's words.
 class PocketSphinxTranscriber : public Transcriber
 {
     Q_OBJECT

@@ -14,6 +14,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sphinxbase/err.h>
+
+#include <memory>
+#include <vector>
+
 using namespace qiv;
 
 namespace {
@@ -401,6 +406,92 @@ private Q_SLOTS:
         const QString all = heard.join(QLatin1String(" | "));
         QVERIFY2(!heard.isEmpty(), qPrintable(all));
         QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
+    }
+
+    // The language model beside the grammar hears every sample of a line begun before the room
+    // was known to sing: its words of the line fall where they do when it hears the line from
+    // its start beside the grammar.
+    void hearsTheWholeLineBesideTheGrammar()
+    {
+        const QByteArray pcm = test::festivalSpeech(
+                QStringLiteral("Our reading this morning is from the gospel of John chapter three."),
+                16000, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        // The line is under way when the song's grammar comes, its last words still to come.
+        const qsizetype cut = qsizetype(2.8 * 16000) * 2;
+        QVERIFY(pcm.size() > cut + 16000 * 2);
+        const QStringList domain = {QStringLiteral("For God so loved the world")};
+        double lastWordStarts[2] = {};
+        for (const bool turned : {false, true}) {
+            PocketSphinxTranscriber::Options options;
+            options.captureAudio = false;
+            PocketSphinxTranscriber transcriber(options, nullptr);
+            if (turned)
+                transcriber.setBias({domain, {}, {}});
+            else
+                transcriber.setBias({domain, kHymn, kNextHymn});
+            transcriber.start();
+            QVERIFY(transcriber.waitIdle(60000));
+            // The language model's lines come from its own thread: they are taken on this one.
+            QObject receiver;
+            LineTiming heardLine;
+            connect(
+                    &transcriber, &Transcriber::freeHeard, &receiver,
+                    [&heardLine](const QString &text, const LineTiming &timing, bool ended) {
+                        // Not the words heard of the line up to the turn.
+                        if (ended && text.contains(QLatin1String("john chapter three")))
+                            heardLine = timing;
+                    },
+                    Qt::QueuedConnection);
+            if (turned) {
+                hear(transcriber, pcm.left(cut));
+                transcriber.setBias({domain, kHymn, kNextHymn});
+                QVERIFY(transcriber.waitIdle(60000));
+                QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+            }
+            hear(transcriber, pcm.mid(turned ? cut : 0) + QByteArray(16000 * 2, '\0'));
+            QTRY_VERIFY_WITH_TIMEOUT(!heardLine.words.isEmpty(), 60000);
+            lastWordStarts[turned] = heardLine.words.constLast().start;
+        }
+        QVERIFY2(std::abs(lastWordStarts[1] - lastWordStarts[0]) < 0.05,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                    .arg(lastWordStarts[1])
+                                    .arg(lastWordStarts[0])));
+    }
+
+    // sphinxbase has one log for the whole process: recognisers that make their decoders and
+    // their domain model on their own threads while another decodes leave the log that one
+    // writes to open, and it hears right.
+    void buildsBesideOneThatDecodes()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber decoding(options, nullptr);
+        decoding.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        decoding.start();
+        QVERIFY(decoding.waitIdle(60000));
+        FILE *const log = err_get_logfp();
+        QSignalSpy finals(&decoding, &Transcriber::finalText);
+        const QByteArray pcm = test::festivalSpeech(
+                QStringLiteral("Please turn with me to John chapter three."), 16000,
+                QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        std::vector<std::unique_ptr<PocketSphinxTranscriber>> built;
+        for (int i = 0; i < 3; ++i) {
+            built.push_back(std::make_unique<PocketSphinxTranscriber>(options, nullptr));
+            built.back()->setBias({{QStringLiteral("The Lord is my shepherd")}, {}, {}});
+            built.back()->start();
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (qsizetype at = 0; at < pcm.size(); at += 3200)
+                decoding.feedAudio(pcm.mid(at, 3200), 16000, 1, QAudioFormat::Int16);
+            decoding.feedAudio(QByteArray(16000, '\0'), 16000, 1, QAudioFormat::Int16);
+        }
+        for (const std::unique_ptr<PocketSphinxTranscriber> &transcriber : built)
+            QVERIFY(transcriber->waitIdle(60000));
+        QVERIFY(decoding.waitIdle(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(err_get_logfp(), log);
+        const QString heard = finalsOf(finals).join(QLatin1String(" | "));
+        QVERIFY2(heard.count(QLatin1String("john")) == 3, qPrintable(heard));
     }
 
     void namesItself()
