@@ -4,6 +4,8 @@
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
 
+#include <QJsonDocument>
+
 #include <array>
 
 namespace qiv {
@@ -37,6 +39,104 @@ SongSection sectionFromJson(const QJsonObject &object)
     return section;
 }
 
+char hexDigit(uint value)
+{
+    return char(value < 10 ? '0' + value : 'a' + value - 10);
+}
+
+// A JSON string as QJsonDocument writes it: a quote, a backslash and a control character
+// escaped, everything else as UTF-8, a surrogate without its pair as its hex escape.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    // Six bytes at most for each code unit (a control character's hex escape), two quotes.
+    out.resize(start + 6 * text.size() + 2);
+    char *cursor = out.data() + start;
+    *cursor++ = '"';
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in != end) {
+        const char16_t u = *in++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != u'"' && u != u'\\') {
+                *cursor++ = char(u);
+                continue;
+            }
+            *cursor++ = '\\';
+            switch (u) {
+            case u'"':
+                *cursor++ = '"';
+                break;
+            case u'\\':
+                *cursor++ = '\\';
+                break;
+            case u'\b':
+                *cursor++ = 'b';
+                break;
+            case u'\f':
+                *cursor++ = 'f';
+                break;
+            case u'\n':
+                *cursor++ = 'n';
+                break;
+            case u'\r':
+                *cursor++ = 'r';
+                break;
+            case u'\t':
+                *cursor++ = 't';
+                break;
+            default:
+                *cursor++ = 'u';
+                *cursor++ = '0';
+                *cursor++ = '0';
+                *cursor++ = hexDigit(u >> 4);
+                *cursor++ = hexDigit(u & 0xf);
+            }
+        } else if (u < 0x800) {
+            *cursor++ = char(0xc0 | (u >> 6));
+            *cursor++ = char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *cursor++ = char(0xe0 | (u >> 12));
+            *cursor++ = char(0x80 | ((u >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *in++);
+            *cursor++ = char(0xf0 | (c >> 18));
+            *cursor++ = char(0x80 | ((c >> 12) & 0x3f));
+            *cursor++ = char(0x80 | ((c >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (c & 0x3f));
+        } else {
+            *cursor++ = '\\';
+            *cursor++ = 'u';
+            *cursor++ = hexDigit(u >> 12);
+            *cursor++ = hexDigit((u >> 8) & 0xf);
+            *cursor++ = hexDigit((u >> 4) & 0xf);
+            *cursor++ = hexDigit(u & 0xf);
+        }
+    }
+    *cursor++ = '"';
+    out.resize(cursor - out.constData());
+}
+
+// "key": with the key as it stands (plain ASCII).
+void appendKey(QByteArray &out, QLatin1StringView key, bool first = false)
+{
+    if (!first)
+        out.append(',');
+    out.append('"').append(key.data(), key.size()).append("\":");
+}
+
+void appendStringList(QByteArray &out, const QStringList &texts)
+{
+    out.append('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        appendJsonString(out, texts.at(i));
+    }
+    out.append(']');
+}
+
 QJsonObject arrangementToJson(const CueArrangement &arrangement)
 {
     QJsonArray order;
@@ -64,6 +164,27 @@ QJsonObject sectionToJson(const SongSection &section)
     if (!section.notes.isEmpty())
         out.insert("notes"_L1, section.notes);
     return out;
+}
+
+// The keys in QJsonObject's order (sorted), with the same ones left out.
+void appendSectionJson(QByteArray &out, const SongSection &section)
+{
+    out.append('{');
+    appendKey(out, "id"_L1, true);
+    appendJsonString(out, section.id);
+    appendKey(out, "label"_L1);
+    appendJsonString(out, section.label);
+    if (!section.labelColor.isEmpty()) {
+        appendKey(out, "labelColor"_L1);
+        appendJsonString(out, section.labelColor);
+    }
+    appendKey(out, "lines"_L1);
+    appendStringList(out, section.lines);
+    if (!section.notes.isEmpty()) {
+        appendKey(out, "notes"_L1);
+        appendJsonString(out, section.notes);
+    }
+    out.append('}');
 }
 
 QString cueKindName(CueKind kind)
@@ -243,6 +364,60 @@ QJsonObject slideToJson(const Slide &slide)
     if (!slide.layout.isEmpty())
         out.insert("layout"_L1, slide.layout);
     return out;
+}
+
+// The keys in QJsonObject's order (sorted), with the same ones left out.
+void appendSlideJson(QByteArray &out, const Slide &slide)
+{
+    const auto appendBool = [&out](bool value) { out.append(value ? "true" : "false"); };
+    out.append('{');
+    appendKey(out, "disabled"_L1, true);
+    appendBool(slide.disabled);
+    if (!slide.fields.isEmpty()) {
+        appendKey(out, "fields"_L1);
+        out.append(QJsonDocument(json::stringMapToJson(slide.fields)).toJson(QJsonDocument::Compact));
+    }
+    appendKey(out, "fit"_L1);
+    appendJsonString(out, scalingModeStoreName(slide.fit));
+    if (slide.isLicensed) {
+        appendKey(out, "isLicensed"_L1);
+        appendBool(true);
+    }
+    appendKey(out, "kind"_L1);
+    appendJsonString(out, names::nameOf(slideKindNames, slide.kind));
+    if (!slide.layout.isEmpty()) {
+        appendKey(out, "layout"_L1);
+        appendJsonString(out, slide.layout);
+    }
+    appendKey(out, "lines"_L1);
+    appendStringList(out, slide.lines);
+    if (!slide.loops) {
+        appendKey(out, "loops"_L1);
+        appendBool(false);
+    }
+    if (!slide.muted) {
+        appendKey(out, "muted"_L1);
+        appendBool(false);
+    }
+    if (!slide.notes.isEmpty()) {
+        appendKey(out, "notes"_L1);
+        appendJsonString(out, slide.notes);
+    }
+    if (!slide.playlistTrigger.isEmpty()) {
+        appendKey(out, "playlistTrigger"_L1);
+        appendJsonString(out, slide.playlistTrigger);
+    }
+    appendKey(out, "reference"_L1);
+    appendJsonString(out, slide.reference);
+    appendKey(out, "sectionLabel"_L1);
+    appendJsonString(out, slide.sectionLabel);
+    appendKey(out, "source"_L1);
+    appendJsonString(out, slide.source);
+    appendKey(out, "translation"_L1);
+    appendJsonString(out, slide.translation);
+    appendKey(out, "verses"_L1);
+    appendStringList(out, slide.verses);
+    out.append('}');
 }
 
 Slide slideFromJson(const QJsonObject &object)
