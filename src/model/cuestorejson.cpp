@@ -126,6 +126,19 @@ void appendKey(QByteArray &out, QLatin1StringView key, bool first = false)
     out.append('"').append(key.data(), key.size()).append("\":");
 }
 
+void appendString(QByteArray &out, QLatin1StringView key, const QString &text)
+{
+    appendKey(out, key);
+    appendJsonString(out, text);
+}
+
+// Left out when empty, as the object leaves it out.
+void appendTextIfAny(QByteArray &out, QLatin1StringView key, const QString &text)
+{
+    if (!text.isEmpty())
+        appendString(out, key, text);
+}
+
 void appendStringList(QByteArray &out, const QStringList &texts)
 {
     out.append('[');
@@ -172,18 +185,11 @@ void appendSectionJson(QByteArray &out, const SongSection &section)
     out.append('{');
     appendKey(out, "id"_L1, true);
     appendJsonString(out, section.id);
-    appendKey(out, "label"_L1);
-    appendJsonString(out, section.label);
-    if (!section.labelColor.isEmpty()) {
-        appendKey(out, "labelColor"_L1);
-        appendJsonString(out, section.labelColor);
-    }
+    appendString(out, "label"_L1, section.label);
+    appendTextIfAny(out, "labelColor"_L1, section.labelColor);
     appendKey(out, "lines"_L1);
     appendStringList(out, section.lines);
-    if (!section.notes.isEmpty()) {
-        appendKey(out, "notes"_L1);
-        appendJsonString(out, section.notes);
-    }
+    appendTextIfAny(out, "notes"_L1, section.notes);
     out.append('}');
 }
 
@@ -369,52 +375,34 @@ QJsonObject slideToJson(const Slide &slide)
 // The keys in QJsonObject's order (sorted), with the same ones left out.
 void appendSlideJson(QByteArray &out, const Slide &slide)
 {
-    const auto appendBool = [&out](bool value) { out.append(value ? "true" : "false"); };
+    const auto appendBool = [&out](QLatin1StringView key, bool value) {
+        appendKey(out, key);
+        out.append(value ? "true" : "false");
+    };
     out.append('{');
     appendKey(out, "disabled"_L1, true);
-    appendBool(slide.disabled);
+    out.append(slide.disabled ? "true" : "false");
     if (!slide.fields.isEmpty()) {
         appendKey(out, "fields"_L1);
         out.append(QJsonDocument(json::stringMapToJson(slide.fields)).toJson(QJsonDocument::Compact));
     }
-    appendKey(out, "fit"_L1);
-    appendJsonString(out, scalingModeStoreName(slide.fit));
-    if (slide.isLicensed) {
-        appendKey(out, "isLicensed"_L1);
-        appendBool(true);
-    }
-    appendKey(out, "kind"_L1);
-    appendJsonString(out, names::nameOf(slideKindNames, slide.kind));
-    if (!slide.layout.isEmpty()) {
-        appendKey(out, "layout"_L1);
-        appendJsonString(out, slide.layout);
-    }
+    appendString(out, "fit"_L1, scalingModeStoreName(slide.fit));
+    if (slide.isLicensed)
+        appendBool("isLicensed"_L1, true);
+    appendString(out, "kind"_L1, names::nameOf(slideKindNames, slide.kind));
+    appendTextIfAny(out, "layout"_L1, slide.layout);
     appendKey(out, "lines"_L1);
     appendStringList(out, slide.lines);
-    if (!slide.loops) {
-        appendKey(out, "loops"_L1);
-        appendBool(false);
-    }
-    if (!slide.muted) {
-        appendKey(out, "muted"_L1);
-        appendBool(false);
-    }
-    if (!slide.notes.isEmpty()) {
-        appendKey(out, "notes"_L1);
-        appendJsonString(out, slide.notes);
-    }
-    if (!slide.playlistTrigger.isEmpty()) {
-        appendKey(out, "playlistTrigger"_L1);
-        appendJsonString(out, slide.playlistTrigger);
-    }
-    appendKey(out, "reference"_L1);
-    appendJsonString(out, slide.reference);
-    appendKey(out, "sectionLabel"_L1);
-    appendJsonString(out, slide.sectionLabel);
-    appendKey(out, "source"_L1);
-    appendJsonString(out, slide.source);
-    appendKey(out, "translation"_L1);
-    appendJsonString(out, slide.translation);
+    if (!slide.loops)
+        appendBool("loops"_L1, false);
+    if (!slide.muted)
+        appendBool("muted"_L1, false);
+    appendTextIfAny(out, "notes"_L1, slide.notes);
+    appendTextIfAny(out, "playlistTrigger"_L1, slide.playlistTrigger);
+    appendString(out, "reference"_L1, slide.reference);
+    appendString(out, "sectionLabel"_L1, slide.sectionLabel);
+    appendString(out, "source"_L1, slide.source);
+    appendString(out, "translation"_L1, slide.translation);
     appendKey(out, "verses"_L1);
     appendStringList(out, slide.verses);
     out.append('}');
