@@ -363,7 +363,12 @@ void goingLiveWithAHundredThousandSections(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(goingLiveWithAHundredThousandSections)->Unit(benchmark::kMillisecond)->Iterations(1);
+// CPU is the whole process's, pool threads included.
+BENCHMARK(goingLiveWithAHundredThousandSections)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "model/mediasource.h"
 #include "engine/mediafiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qiv {
@@ -84,6 +85,11 @@ private:
 
 QList<Slide> RevozoruvEngine::enabledSlides(const Cue &cue) const
 {
+    // Usually every slide is enabled: the cue's own list then, shared, so that each view asking
+    // for the played slides of a long live cue at every step copies none of them.
+    if (std::none_of(cue.slides.cbegin(), cue.slides.cend(),
+                     [](const Slide &slide) { return slide.disabled; }))
+        return cue.slides;
     QList<Slide> result;
     result.reserve(cue.slides.size());
     for (const Slide &slide : cue.slides) {

@@ -4,6 +4,8 @@
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
 
+#include <QJsonDocument>
+
 #include <array>
 
 namespace qiv {
@@ -37,6 +39,117 @@ SongSection sectionFromJson(const QJsonObject &object)
     return section;
 }
 
+char hexDigit(uint value)
+{
+    return char(value < 10 ? '0' + value : 'a' + value - 10);
+}
+
+// A JSON string as QJsonDocument writes it: a quote, a backslash and a control character
+// escaped, everything else as UTF-8, a surrogate without its pair as its hex escape.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    // Six bytes at most for each code unit (a control character's hex escape), two quotes.
+    out.resize(start + 6 * text.size() + 2);
+    char *cursor = out.data() + start;
+    *cursor++ = '"';
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in != end) {
+        const char16_t u = *in++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != u'"' && u != u'\\') {
+                *cursor++ = char(u);
+                continue;
+            }
+            *cursor++ = '\\';
+            switch (u) {
+            case u'"':
+                *cursor++ = '"';
+                break;
+            case u'\\':
+                *cursor++ = '\\';
+                break;
+            case u'\b':
+                *cursor++ = 'b';
+                break;
+            case u'\f':
+                *cursor++ = 'f';
+                break;
+            case u'\n':
+                *cursor++ = 'n';
+                break;
+            case u'\r':
+                *cursor++ = 'r';
+                break;
+            case u'\t':
+                *cursor++ = 't';
+                break;
+            default:
+                *cursor++ = 'u';
+                *cursor++ = '0';
+                *cursor++ = '0';
+                *cursor++ = hexDigit(u >> 4);
+                *cursor++ = hexDigit(u & 0xf);
+            }
+        } else if (u < 0x800) {
+            *cursor++ = char(0xc0 | (u >> 6));
+            *cursor++ = char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *cursor++ = char(0xe0 | (u >> 12));
+            *cursor++ = char(0x80 | ((u >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *in++);
+            *cursor++ = char(0xf0 | (c >> 18));
+            *cursor++ = char(0x80 | ((c >> 12) & 0x3f));
+            *cursor++ = char(0x80 | ((c >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (c & 0x3f));
+        } else {
+            *cursor++ = '\\';
+            *cursor++ = 'u';
+            *cursor++ = hexDigit(u >> 12);
+            *cursor++ = hexDigit((u >> 8) & 0xf);
+            *cursor++ = hexDigit((u >> 4) & 0xf);
+            *cursor++ = hexDigit(u & 0xf);
+        }
+    }
+    *cursor++ = '"';
+    out.resize(cursor - out.constData());
+}
+
+// "key": with the key as it stands (plain ASCII).
+void appendKey(QByteArray &out, QLatin1StringView key, bool first = false)
+{
+    if (!first)
+        out.append(',');
+    out.append('"').append(key.data(), key.size()).append("\":");
+}
+
+void appendString(QByteArray &out, QLatin1StringView key, const QString &text)
+{
+    appendKey(out, key);
+    appendJsonString(out, text);
+}
+
+// Left out when empty, as the object leaves it out.
+void appendTextIfAny(QByteArray &out, QLatin1StringView key, const QString &text)
+{
+    if (!text.isEmpty())
+        appendString(out, key, text);
+}
+
+void appendStringList(QByteArray &out, const QStringList &texts)
+{
+    out.append('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        appendJsonString(out, texts.at(i));
+    }
+    out.append(']');
+}
+
 QJsonObject arrangementToJson(const CueArrangement &arrangement)
 {
     QJsonArray order;
@@ -64,6 +177,20 @@ QJsonObject sectionToJson(const SongSection &section)
     if (!section.notes.isEmpty())
         out.insert("notes"_L1, section.notes);
     return out;
+}
+
+// The keys in QJsonObject's order (sorted), with the same ones left out.
+void appendSectionJson(QByteArray &out, const SongSection &section)
+{
+    out.append('{');
+    appendKey(out, "id"_L1, true);
+    appendJsonString(out, section.id);
+    appendString(out, "label"_L1, section.label);
+    appendTextIfAny(out, "labelColor"_L1, section.labelColor);
+    appendKey(out, "lines"_L1);
+    appendStringList(out, section.lines);
+    appendTextIfAny(out, "notes"_L1, section.notes);
+    out.append('}');
 }
 
 QString cueKindName(CueKind kind)
@@ -243,6 +370,42 @@ QJsonObject slideToJson(const Slide &slide)
     if (!slide.layout.isEmpty())
         out.insert("layout"_L1, slide.layout);
     return out;
+}
+
+// The keys in QJsonObject's order (sorted), with the same ones left out.
+void appendSlideJson(QByteArray &out, const Slide &slide)
+{
+    const auto appendBool = [&out](QLatin1StringView key, bool value) {
+        appendKey(out, key);
+        out.append(value ? "true" : "false");
+    };
+    out.append('{');
+    appendKey(out, "disabled"_L1, true);
+    out.append(slide.disabled ? "true" : "false");
+    if (!slide.fields.isEmpty()) {
+        appendKey(out, "fields"_L1);
+        out.append(QJsonDocument(json::stringMapToJson(slide.fields)).toJson(QJsonDocument::Compact));
+    }
+    appendString(out, "fit"_L1, scalingModeStoreName(slide.fit));
+    if (slide.isLicensed)
+        appendBool("isLicensed"_L1, true);
+    appendString(out, "kind"_L1, names::nameOf(slideKindNames, slide.kind));
+    appendTextIfAny(out, "layout"_L1, slide.layout);
+    appendKey(out, "lines"_L1);
+    appendStringList(out, slide.lines);
+    if (!slide.loops)
+        appendBool("loops"_L1, false);
+    if (!slide.muted)
+        appendBool("muted"_L1, false);
+    appendTextIfAny(out, "notes"_L1, slide.notes);
+    appendTextIfAny(out, "playlistTrigger"_L1, slide.playlistTrigger);
+    appendString(out, "reference"_L1, slide.reference);
+    appendString(out, "sectionLabel"_L1, slide.sectionLabel);
+    appendString(out, "source"_L1, slide.source);
+    appendString(out, "translation"_L1, slide.translation);
+    appendKey(out, "verses"_L1);
+    appendStringList(out, slide.verses);
+    out.append('}');
 }
 
 Slide slideFromJson(const QJsonObject &object)

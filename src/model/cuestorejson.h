@@ -25,6 +25,12 @@ Slide slideFromJson(const QJsonObject &object);
 
 QJsonObject libraryEntryToJson(const LibraryEntry &entry);
 QJsonObject sectionToJson(const SongSection &section);
+
+// The compact JSON text of slideToJson(slide) and of sectionToJson(section), appended to out:
+// the bytes QJsonDocument writes, without the object, for the store's long arrays. A key
+// added to either object is added to its writer here too.
+void appendSlideJson(QByteArray &out, const Slide &slide);
+void appendSectionJson(QByteArray &out, const SongSection &section);
 LibraryEntry libraryEntryFromJson(const QJsonObject &object);
 
 QJsonObject audioTriggerToJson(const AudioTrigger &trigger);

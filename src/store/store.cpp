@@ -54,6 +54,8 @@ constexpr int sqliteCantOpen = 14;
 constexpr int sqliteNotADatabase = 26;
 constexpr int firstRetryMs = 1000;
 constexpr int lastRetryMs = 15000;
+// A text this long is not kept bound to its prepared statement after it is written.
+constexpr qsizetype releasedTextSize = 1 << 20;
 
 QString shortUuid()
 {
@@ -165,12 +167,13 @@ QByteArray listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
     return jsonArray(texts);
 }
 
-// The compact JSON of object with items under key, written item by item: the same bytes as
-// the whole object through QJsonDocument, without the tree of a long array in memory at
-// once (a cue or song of 100,000 slides). object holds key as an empty array.
+// The compact JSON of object with items under key, written item by item straight into the
+// text: the same bytes as the whole object through QJsonDocument, without the tree of a long
+// array or a text per item in memory (a cue or song of 100,000 slides). object holds key as
+// an empty array.
 template<typename T>
 QByteArray compactWithLongArray(const QJsonObject &object, QLatin1StringView key,
-                                const QList<T> &items, QJsonObject (*writer)(const T &))
+                                const QList<T> &items, void (*append)(QByteArray &, const T &))
 {
     const QByteArray head = QJsonDocument(object).toJson(QJsonDocument::Compact);
     if (items.isEmpty())
@@ -180,27 +183,18 @@ QByteArray compactWithLongArray(const QJsonObject &object, QLatin1StringView key
     const qsizetype at = head.indexOf(empty);
     if (at < 0)
         return head;
-    QList<QByteArray> texts(items.size());
-    QByteArray *out = texts.data();
-    const T *in = items.constData();
-    parallelFor(items.size(), [&](qsizetype i) {
-        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
-    });
     // The items go straight between the brackets of the empty array.
     const qsizetype open = at + empty.size() - 1;
-    qsizetype size = head.size() + texts.size();
-    for (const QByteArray &item : std::as_const(texts))
-        size += item.size();
     QByteArray text;
-    text.reserve(size);
+    text.reserve(head.size() + 128 * items.size());
     text.append(head.constData(), open);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
             text.append(',');
-        text.append(texts.at(i));
-        texts[i] = QByteArray();
+        append(text, items.at(i));
     }
     text.append(head.constData() + open, head.size() - open);
+    text.squeeze();
     return text;
 }
 
@@ -214,7 +208,7 @@ QByteArray cueText(const Cue &cue)
     Cue head = cue;
     head.slides = {}; // clear() would copy the shared list's room
     return compactWithLongArray(cueToJson(head), QLatin1StringView("slides"), cue.slides,
-                                &slideToJson);
+                                &appendSlideJson);
 }
 
 QByteArray songText(const LibraryEntry &entry)
@@ -224,7 +218,7 @@ QByteArray songText(const LibraryEntry &entry)
     LibraryEntry head = entry;
     head.sections = {};
     return compactWithLongArray(libraryEntryToJson(head), QLatin1StringView("sections"),
-                                entry.sections, &sectionToJson);
+                                entry.sections, &appendSectionJson);
 }
 
 template<typename T>
@@ -852,6 +846,7 @@ void Store::close()
     m_storedValues.clear();
     m_cueTexts.clear();
     m_cueTextAt.clear();
+    m_keptOrderText.clear();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -947,12 +942,12 @@ bool Store::writeChange(const Unsaved &change, QSqlError *error)
         query->bindValue(1, change.text);
         break;
     case Unsaved::Kind::Song:
-        query = &statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) "
-                                                     "ON CONFLICT(id) DO UPDATE SET "
-                                                     "rev=excluded.rev, json=excluded.json"));
+        query = &statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,"
+                                                     "CAST(? AS TEXT)) ON CONFLICT(id) DO UPDATE "
+                                                     "SET rev=excluded.rev, json=excluded.json"));
         query->bindValue(0, change.name);
         query->bindValue(1, change.rev);
-        query->bindValue(2, QString::fromUtf8(change.text));
+        query->bindValue(2, change.text);
         break;
     case Unsaved::Kind::SongDeleted:
         query = &statement(m_deleteSong, QStringLiteral("DELETE FROM songs WHERE id=?"));
@@ -963,6 +958,10 @@ bool Store::writeChange(const Unsaved &change, QSqlError *error)
     if (!ok && error)
         *error = query->lastError();
     query->finish();
+    // A statement holds its values until it runs again: a long text goes with the statement
+    // rather than wait in memory for the next save.
+    if (change.text.size() >= releasedTextSize)
+        (change.kind == Unsaved::Kind::Value ? m_putValue : m_putSong).reset();
     return ok;
 }
 
@@ -1289,7 +1288,7 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
             kept = &m_cueTexts.at(*at);
             shift = *at - i;
         }
-        if (kept && kept->cue == cue)
+        if (kept && !kept->text.isEmpty() && kept->cue == cue)
             texts[i] = kept->text;
         else
             changed.append(i);
@@ -1311,7 +1310,31 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
         for (qsizetype i = 0; i < cues.size(); ++i)
             keepCueText(cues.at(i), texts.at(i));
     }
-    putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
+    const QByteArray order = jsonArray(texts);
+    // The kept texts of the order's cues become views into the order's text, kept once for all
+    // of them; a view into the text before that is not renewed here is dropped.
+    qsizetype at = 1;
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        const QByteArray &text = texts.at(i);
+        if (const auto entry = m_cueTextAt.constFind(cues.at(i).id); entry != m_cueTextAt.cend()) {
+            QByteArray &kept = m_cueTexts[*entry].text;
+            if (kept.constData() == text.constData() && kept.size() == text.size())
+                kept = QByteArray::fromRawData(order.constData() + at, text.size());
+        }
+        at += text.size() + 1;
+    }
+    texts = {};
+    const QByteArray before = std::exchange(m_keptOrderText, order);
+    if (!before.isEmpty()) {
+        const auto first = quintptr(before.constData());
+        const auto last = first + quintptr(before.size());
+        for (CueText &kept : m_cueTexts) {
+            const auto data = quintptr(kept.text.constData());
+            if (data >= first && data < last)
+                kept.text = QByteArray();
+        }
+    }
+    putJsonUtf8(QStringLiteral("runningOrder"), order);
 }
 
 void Store::keepCueText(const Cue &cue, const QByteArray &text)

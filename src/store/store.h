@@ -181,8 +181,11 @@ private:
     std::function<void(const QStringList &)> m_writtenListener;
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
+    // The running order's text as last saved: the texts of its cues below are views into it.
+    QByteArray m_keptOrderText;
     // The cues of the running order as last saved, and any prepared since, with their JSON
-    // text, in the order they were saved or prepared, and where each id is among them.
+    // text (none where it has been dropped), in the order they were saved or prepared, and
+    // where each id is among them.
     struct CueText
     {
         Cue cue;

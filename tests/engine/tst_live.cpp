@@ -112,15 +112,21 @@ void TestLive::playingListFollowsArrangement_data()
 {
     QTest::addColumn<Cue>("cue");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("repeats") << arrangedCue({2, 0, 2}, {}) << QStringList{"s 2", "s 0", "s 2"};
-    QTest::newRow("disabled slide skipped") << arrangedCue({2, 0, 2}, {2}) << QStringList{"s 0"};
-    QTest::newRow("indices outside skipped") << arrangedCue({-1, 9, 1}, {}) << QStringList{"s 1"};
+    // The played list is the cue's own (shared, no slide copied) when it is every slide.
+    QTest::addColumn<bool>("cuesOwnList");
+    QTest::newRow("repeats") << arrangedCue({2, 0, 2}, {}) << QStringList{"s 2", "s 0", "s 2"}
+                             << false;
+    QTest::newRow("disabled slide skipped")
+            << arrangedCue({2, 0, 2}, {2}) << QStringList{"s 0"} << false;
+    QTest::newRow("indices outside skipped")
+            << arrangedCue({-1, 9, 1}, {}) << QStringList{"s 1"} << false;
     QTest::newRow("unknown arrangement id")
-            << arrangedCue({2, 0}, {1}, false) << QStringList{"s 0", "s 2", "s 3"};
-    QTest::newRow("empty order") << arrangedCue({}, {}) << QStringList{"s 0", "s 1", "s 2", "s 3"};
+            << arrangedCue({2, 0}, {1}, false) << QStringList{"s 0", "s 2", "s 3"} << false;
+    QTest::newRow("empty order")
+            << arrangedCue({}, {}) << QStringList{"s 0", "s 1", "s 2", "s 3"} << true;
     QTest::newRow("order with nothing playable")
-            << arrangedCue({3}, {3}) << QStringList{"s 0", "s 1", "s 2"};
-    QTest::newRow("all disabled") << arrangedCue({0, 1}, {0, 1, 2, 3}) << QStringList();
+            << arrangedCue({3}, {3}) << QStringList{"s 0", "s 1", "s 2"} << false;
+    QTest::newRow("all disabled") << arrangedCue({0, 1}, {0, 1, 2, 3}) << QStringList() << false;
 }
 
 void TestLive::playingListFollowsArrangement()
@@ -133,6 +139,7 @@ void TestLive::playingListFollowsArrangement()
     for (const Slide &slide : (*f)->slidesForCue(loaded))
         played.append(firstLine(slide));
     QCOMPARE(played, lines);
+    QTEST((*f)->slidesForCue(loaded).constData() == loaded.slides.constData(), "cuesOwnList");
     // Stepping walks the same list.
     QStringList stepped;
     (*f)->goLive(0, 0);

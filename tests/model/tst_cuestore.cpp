@@ -3,6 +3,7 @@
 #include "jsontest.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace qiv;
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void entryRoundTrip();
     void streamTrigger_data();
     void streamTrigger();
+    void directWritersWriteQtsBytes_data();
+    void directWritersWriteQtsBytes();
 };
 
 namespace {
@@ -407,6 +410,71 @@ void TestCueStore::streamTrigger()
     QCOMPARE(trigger.has_value(), present);
     if (present)
         QCOMPARE_JSON(StreamTrigger::toJson(*trigger), parseObject(expected));
+}
+
+void TestCueStore::directWritersWriteQtsBytes_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QString everyCodeUnit;
+    for (int u = 0; u <= 0xffff; ++u)
+        everyCodeUnit.append(QChar(char16_t(u)));
+    QTest::newRow("plain") << QStringLiteral("Amazing grace");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("quotes, backslashes, controls")
+            << QStringLiteral("\"q\" \\ / \b\f\n\r\t \x01\x1f \x7f");
+    QTest::newRow("non-ASCII") << QStringLiteral("Gr\u00fc\u00dfe \u4e3b \u2028 \U0001F3B5");
+    QTest::newRow("every code unit") << everyCodeUnit;
+    QTest::newRow("lone surrogates")
+            << QStringView(u"\xd800" u"a" u"\xdc00" u" \xdbff\xdbff\xdfff " u"\xd83d").toString();
+}
+
+// The store's long arrays are written by hand: every slide and section field, and any text,
+// gives exactly the bytes of Qt's own compact writer.
+void TestCueStore::directWritersWriteQtsBytes()
+{
+    QFETCH(QString, text);
+    const auto qtBytes = [](const QJsonObject &object) {
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    };
+    QList<Slide> slides(3);
+    slides[0] = Slide::fromLines({text, QStringLiteral("second")}, text);
+    slides[1] = Slide::fromLines({}, QString());
+    Slide &full = slides[2];
+    full.kind = SlideKind::video;
+    full.lines = {text};
+    full.sectionLabel = text;
+    full.reference = text;
+    full.translation = text;
+    full.verses = {text, text};
+    full.isLicensed = true;
+    full.source = text;
+    full.fit = ScalingMode::blurFill;
+    full.loops = false;
+    full.muted = false;
+    full.disabled = true;
+    full.playlistTrigger = text;
+    full.notes = text;
+    full.layout = text;
+    full.fields = {{QStringLiteral("b"), text}, {text, QStringLiteral("a")}};
+    for (const Slide &slide : std::as_const(slides)) {
+        QByteArray written = "x";
+        appendSlideJson(written, slide);
+        QCOMPARE(written, "x" + qtBytes(slideToJson(slide)));
+    }
+
+    SongSection plain;
+    plain.label = text;
+    plain.lines = {text, QString()};
+    SongSection noted = plain;
+    noted.id = text;
+    noted.notes = text;
+    noted.labelColor = text;
+    for (const SongSection &section : {plain, noted, SongSection()}) {
+        QByteArray written;
+        appendSectionJson(written, section);
+        QCOMPARE(written, qtBytes(sectionToJson(section)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCueStore)

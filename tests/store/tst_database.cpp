@@ -595,42 +595,95 @@ private Q_SLOTS:
     }
 
     // A cue of many slides and a song of many sections are written item by item: the stored
-    // text is still exactly the whole object's compact JSON, whatever their texts hold.
+    // bytes are still exactly the whole object's compact JSON, as text, whatever their texts
+    // hold; a write after one of more than a megabyte still goes through.
     void longCuesAndSongsKeepTheirJson()
     {
         const QStringList texts{QStringLiteral("plain"), QStringLiteral("\"slides\":[]"),
                                 QStringLiteral("\"sections\":[] \\ \"q\""),
                                 QStringLiteral("tab\tnew\nline\x01"),
-                                QStringLiteral("Gr\u00fc\u00dfe \U0001F3B5 \u4e3b")};
+                                QStringLiteral("Gr\u00fc\u00dfe \U0001F3B5 \u4e3b"),
+                                QStringView(u"lone \xd800 surrogate").toString()};
+        const QString long150(150, u'l');
         Cue cue;
         cue.title = texts.at(1);
         cue.operatorNote = texts.at(2);
         LibraryEntry song;
         song.title = texts.at(2);
         song.artist = texts.at(1);
-        for (int i = 0; i < 300; ++i) {
-            Slide slide = Slide::fromLines({texts.at(i % 5), texts.at((i + 1) % 5)},
-                                           texts.at((i + 2) % 5));
+        for (int i = 0; i < 6000; ++i) {
+            Slide slide = Slide::fromLines({texts.at(i % 6), texts.at((i + 1) % 6)},
+                                           texts.at((i + 2) % 6));
             if (i % 7 == 0)
-                slide.fields.insert(QStringLiteral("speaker"), texts.at(i % 5));
+                slide.fields.insert(QStringLiteral("speaker"), texts.at(i % 6));
+            slide.notes = i % 5 ? QString() : texts.at(i % 6);
+            slide.disabled = i % 11 == 0;
             cue.slides.append(slide);
             SongSection section;
-            section.label = texts.at(i % 5);
-            section.lines = {texts.at((i + 3) % 5)};
+            section.label = texts.at(i % 6);
+            section.lines = {texts.at((i + 3) % 6), long150};
             section.notes = i % 3 ? QString() : texts.at(1);
+            section.labelColor = i % 4 ? QString() : QStringLiteral("#336699");
             song.sections.append(section);
         }
+        const auto compact = [](const auto &json) {
+            return QJsonDocument(json).toJson(QJsonDocument::Compact);
+        };
+        const auto stored = [this](const QString &where) {
+            return sql(QStringLiteral("SELECT typeof(json) || ':' || hex(json) FROM %1;").arg(where));
+        };
+        const auto asStored = [](const QByteArray &bytes) -> QString {
+            return QStringLiteral("text:") + QString::fromLatin1(bytes.toHex().toUpper());
+        };
+        Cue other;
+        other.title = texts.at(4);
+        other.slides = {Slide::fromLines({texts.at(3)}, texts.at(5))};
+        LibraryEntry short1 = song;
+        short1.id = QStringLiteral("short");
+        short1.sections.resize(3);
+
         auto store = makeStore();
         QVERIFY(store->open());
         store->saveRunningOrder({cue});
-        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
-                 QString::fromUtf8(
-                         QJsonDocument(QJsonArray{cueToJson(cue)}).toJson(QJsonDocument::Compact)));
+        QCOMPARE(stored(QStringLiteral("kv WHERE key='runningOrder'")),
+                 asStored(compact(QJsonArray{cueToJson(cue)})));
+        store->saveRunningOrder({other, cue});
+        QCOMPARE(stored(QStringLiteral("kv WHERE key='runningOrder'")),
+                 asStored(compact(QJsonArray{cueToJson(other), cueToJson(cue)})));
         store->saveSong(song);
-        QCOMPARE(sql(QStringLiteral("SELECT json FROM songs WHERE id='%1';").arg(song.id)),
-                 QString::fromUtf8(
-                         QJsonDocument(libraryEntryToJson(song)).toJson(QJsonDocument::Compact)));
-        QCOMPARE(store->loadRunningOrder().constFirst().slides.size(), 300);
+        QCOMPARE(stored(QStringLiteral("songs WHERE id='%1'").arg(song.id)),
+                 asStored(compact(libraryEntryToJson(song))));
+        store->saveSong(short1);
+        QCOMPARE(stored(QStringLiteral("songs WHERE id='short'")),
+                 asStored(compact(libraryEntryToJson(short1))));
+        QCOMPARE(store->loadRunningOrder().constLast().slides.size(), 6000);
+    }
+
+    // The kept text of a cue that left the order, while two cues share an id, is not taken
+    // from the order's text it was part of once that text is gone: the cue coming back is
+    // stored as it is.
+    void cueBackInTheOrderAfterItsOrderTextWent()
+    {
+        const auto cue = [](const QString &id, const QString &line) {
+            Cue made;
+            made.id = id;
+            made.slides = {Slide::fromLines({line}, QString())};
+            return made;
+        };
+        const Cue a = cue(QStringLiteral("a"), QStringLiteral("first"));
+        const Cue b = cue(QStringLiteral("b"), QStringLiteral("second"));
+        const Cue c = cue(QStringLiteral("c"), QStringLiteral("third"));
+        const QList<QList<Cue>> orders{{a, a, b}, {a, a, c}, {a, a, c}, {a, b, c}, {b}};
+        auto store = makeStore();
+        QVERIFY(store->open());
+        for (const QList<Cue> &order : orders) {
+            store->saveRunningOrder(order);
+            QJsonArray expected;
+            for (const Cue &each : order)
+                expected.append(cueToJson(each));
+            QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
+                     QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+        }
     }
 
     // A long series of edits, saved or only prepared one after another (cues moved, changed,
