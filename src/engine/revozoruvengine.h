@@ -174,6 +174,9 @@ public:
     void restartAutoAdvance();
     void setCueLyricsRenderMode(const QString &cueId, int mode);
     void setScrollSpeed(double linesPerSecond);
+    // The blank hides the slide on the audience screens: blanked, the blank reaches the
+    // audience, and no quick screen shows there.
+    bool coversAudienceWithBlank() const;
 
     // --- Quick screen, holding screen, countdown, lanes (OverlayModel; the live state's
     // part in revozoruvengine_overlays.cpp)
@@ -632,7 +635,6 @@ private:
 
     // Live state helpers (_live.cpp).
     void autoAdvanceStep();
-    bool coversAudienceWithBlank() const;
     // Slide `slideIndex` of cue `cueIndex` as the audience sees it with nothing covering it: a
     // song's words with their footer and credit line.
     Slide shownSlide(int cueIndex, int slideIndex) const;
