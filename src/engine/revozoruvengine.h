@@ -55,6 +55,9 @@ Cue cueFromLibraryEntry(const LibraryEntry &entry);
 // Where the service run stands: not started, running or paused.
 enum class ServiceState : int { idle = 0, running = 1, paused = 2 };
 
+// What the pre-show hook is asked about before it goes on the screens.
+enum class PreShowKind : int { look = 0 };
+
 // The one object that owns the show: the presentation, the library, the live state and
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
@@ -70,8 +73,8 @@ public:
     using Clock = std::function<qint64()>;
     using VerseStepHook = std::function<bool(int direction)>;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
-    // Asked before something goes on the screens (kind 0: a look); false refuses it.
-    using PreShowHook = std::function<bool(int kind)>;
+    // Asked before something goes on the screens; false refuses it.
+    using PreShowHook = std::function<bool(PreShowKind kind)>;
 
     // One assistant insertion, kept so that it can be taken back.
     struct PlanInsert
@@ -172,7 +175,7 @@ public:
     QList<Slide> enabledSlides(const Cue &cue) const;
     BackgroundMedia effectiveBackgroundMedia() const;
     void restartAutoAdvance();
-    void setCueLyricsRenderMode(const QString &cueId, int mode);
+    void setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode);
     void setScrollSpeed(double linesPerSecond);
     // The blank hides the slide on the audience screens: blanked, the blank reaches the
     // audience, and no quick screen shows there.
@@ -321,8 +324,8 @@ public:
                                     const std::optional<StreamTrigger> &trigger);
     void saveSceneGroups();
     // Replaces the pending request; nothing for no actions.
-    void requestStreamControl(const QList<StreamAction> &actions, bool confirm, int source,
-                              const QString &label);
+    void requestStreamControl(const QList<StreamAction> &actions, bool confirm,
+                              StreamControlSource::Kind source, const QString &label);
 
     // Inserts an assistant draft after the anchor cue; nothing without a cue or a theme.
     std::optional<PlanInsert> applyPlanInsert(const std::optional<Cue> &cue,
@@ -570,7 +573,8 @@ Q_SIGNALS:
     void stageLayoutsChanged();
     void libraryChanged();
     void notesChanged();
-    void deckFiledInLibrary(const QString &title, int outcome, const QString &path);
+    void deckFiledInLibrary(const QString &title, qiv::DeckImportOutcome outcome,
+                            const QString &path);
     void mediaChanged();
     void songChanged(const QString &id);
     void previewedSongChanged();

@@ -221,8 +221,8 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
     BackgroundMedia own;
     own.source = slide.source;
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
-                       ? BackgroundMedia::video
-                       : BackgroundMedia::image;
+                       ? BackgroundMedia::Kind::video
+                       : BackgroundMedia::Kind::image;
     own.scaling = int(slide.fit);
     own.loops = slide.loops;
     own.muted = slide.muted;
@@ -434,13 +434,12 @@ void RevozoruvEngine::autoAdvanceStep()
     restartAutoAdvance();
 }
 
-void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, int mode)
+void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode)
 {
     assertGuiThread();
     for (Cue &cue : m_presentation.cues) {
         if (cue.id == cueId) {
-            cue.lyricsRenderMode
-                    = mode == 1 ? LyricsRenderMode::scroll : LyricsRenderMode::slideCuts;
+            cue.lyricsRenderMode = mode;
             break;
         }
     }

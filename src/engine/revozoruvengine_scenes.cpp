@@ -189,8 +189,8 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     Q_EMIT sceneUndoChanged();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
-        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm, 1,
-                             group.name);
+        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm,
+                             StreamControlSource::Kind::macro, group.name);
 }
 
 void RevozoruvEngine::undoSceneRecall()
@@ -297,7 +297,7 @@ void RevozoruvEngine::setSceneGroupStreamTrigger(const QString &groupId,
 }
 
 void RevozoruvEngine::requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                                           int source, const QString &label)
+                                           StreamControlSource::Kind source, const QString &label)
 {
     assertGuiThread();
     if (actions.isEmpty())
