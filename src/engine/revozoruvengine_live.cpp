@@ -1,9 +1,10 @@
 // Live state and navigation: what is live, stepping, blank and clear, auto-advance,
 // the displayed slide and the live video relay.
 
-#include "engine/revozoruvengine.h"
-#include "model/mediasource.h"
 #include "engine/mediafiles.h"
+#include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
+#include "model/mediasource.h"
 
 #include <cmath>
 
@@ -443,7 +444,8 @@ void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, LyricsRenderM
             break;
         }
     }
-    Q_EMIT presentationChanged();
+    // The store form does not carry the mode: nothing to save.
+    m_runningOrder->announce();
     announceLiveChange();
 }
 
