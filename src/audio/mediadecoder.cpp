@@ -223,7 +223,7 @@ void MediaDecoder::syncBackground()
         return;
     }
     m_fit = static_cast<MediaFit>(media.scaling);
-    if (media.kind == BackgroundMedia::video) {
+    if (media.kind == BackgroundMedia::Kind::video) {
         if (media.source == m_backgroundSource && m_player->source().isValid()) {
             Q_EMIT frameReady(m_frame, m_fit);
             if (m_player->playbackState() == QMediaPlayer::PlayingState)

@@ -7,10 +7,10 @@ namespace qiv {
 // The engine's background layer; an empty source means no background.
 struct BackgroundMedia
 {
-    enum Kind : int { image = 0, video = 1 };
+    enum class Kind : int { image = 0, video = 1 };
 
     QString source;
-    int kind = image;
+    Kind kind = Kind::image;
     int scaling = 0; // ScalingMode values
     bool loops = true;
     bool muted = true;

@@ -405,7 +405,7 @@ QString resolvePackageFile(const QString &folder, const QString &relative, QStri
     return found;
 }
 
-QStringList scanDocumentsSubfolder(const QString &root, int kind,
+QStringList scanDocumentsSubfolder(const QString &root, DocumentsSubfolder kind,
                                    const std::function<bool(const QString &)> &accept)
 {
     const QString folder = documentsSubfolderPath(kind, root);

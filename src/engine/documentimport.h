@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/documentsfolder.h"
 #include "store/qivdocuments.h"
 
 #include <QList>
@@ -52,7 +53,7 @@ QString importMediaIntoDocuments(const QString &file);
 // there is none or the item points elsewhere. `error` tells why it was refused.
 QString resolvePackageFile(const QString &folder, const QString &relative,
                            QString *error = nullptr);
-QStringList scanDocumentsSubfolder(const QString &root, int kind,
+QStringList scanDocumentsSubfolder(const QString &root, DocumentsSubfolder kind,
                                    const std::function<bool(const QString &)> &accept);
 
 } // namespace qiv

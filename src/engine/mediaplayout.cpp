@@ -219,9 +219,7 @@ void MediaPlayout::onLiveChanged()
     if (key == m_lastLiveSlideKey)
         return;
     m_lastLiveSlideKey = key;
-    const bool blankHides = m_engine->blank() && m_engine->clearTarget() != ClearTarget::stage
-                            && (!m_engine->quickScreenActive() || m_engine->quickScreenMode() == MessageRoute::stage);
-    if (!cue || blankHides || live.playlistTrigger.isEmpty())
+    if (!cue || m_engine->coversAudienceWithBlank() || live.playlistTrigger.isEmpty())
         return;
     const MediaPlaylist *node = m_engine->mediaLibrary().playlist(live.playlistTrigger);
     if (!node || node->assetIds.isEmpty())

@@ -1,15 +1,14 @@
 #include "engine/revozoruvengine.h"
 
 #include "engine/mediaplayout.h"
+#include "engine/runningordermodel.h"
+#include "engine/scenemodel.h"
 #include "store/backuppolicy.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QThread>
-#include <QUuid>
 
 namespace qiv {
 
@@ -24,17 +23,6 @@ bool isAudioTrigger(const Cue &cue)
     return true;
 }
 
-namespace {
-
-// A notes text is kept as a JSON array holding it as its only element.
-QString storedNotes(Store &store, const QString &key)
-{
-    const QJsonArray array = QJsonDocument::fromJson(store.getJson(key).toUtf8()).array();
-    return array.isEmpty() ? QString() : array.first().toString();
-}
-
-} // namespace
-
 RevozoruvEngine::RevozoruvEngine(QObject *parent)
     : RevozoruvEngine(databasePath(), parent)
 { }
@@ -46,6 +34,9 @@ RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     , m_activeTheme(m_themes.first())
     , m_store(path, BackupPolicy(path, 10, 14, 524288000))
     , m_lowerThirdModel(m_store, [this] { return clock(); })
+    , m_runningOrder(std::make_unique<RunningOrderModel>(m_store))
+    , m_presentation(m_runningOrder->m_presentation)
+    , m_scenes(std::make_unique<SceneModel>(m_store, m_presentation.sceneGroups))
 {
     construct();
 }
@@ -65,6 +56,16 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::lowerThirdsChanged);
     connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdStateChanged, this,
             &RevozoruvEngine::lowerThirdStateChanged);
+    connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
+            &RevozoruvEngine::presentationChanged);
+    connect(m_runningOrder.get(), &RunningOrderModel::notesChanged, this,
+            &RevozoruvEngine::notesChanged);
+    connect(m_scenes.get(), &SceneModel::sceneGroupsChanged, this,
+            &RevozoruvEngine::sceneGroupsChanged);
+    connect(m_scenes.get(), &SceneModel::sceneUndoChanged, this,
+            &RevozoruvEngine::sceneUndoChanged);
+    connect(m_scenes.get(), &SceneModel::streamControlRequested, this,
+            &RevozoruvEngine::streamControlRequested);
 
     {
         QSettings settings;
@@ -96,28 +97,9 @@ void RevozoruvEngine::construct()
         m_songs = m_store.loadLibraryEntries();
         songsChanged();
 
-        m_presentation.cues = m_store.loadRunningOrder();
-        cuesReordered();
-        QSet<QString> seen;
-        bool renewed = false;
-        for (Cue &cue : m_presentation.cues) {
-            if (seen.contains(cue.id)) {
-                cue.id = renewCueId(cue.id, seen);
-                renewed = true;
-            }
-            seen.insert(cue.id);
-        }
-        if (renewed) {
-            qInfo("engine: duplicate cue ids in the running order were renewed");
-            m_store.saveRunningOrder(m_presentation.cues);
-        }
-
+        m_runningOrder->load();
         m_mediaLibrary.mediaAssets = m_store.loadMediaLibrary();
-        m_presentation.serviceTemplates = m_store.loadServiceTemplates();
-        m_presentation.usageMode = m_store.getJson(QStringLiteral("usageMode"));
-        m_presentation.sermonNotes = storedNotes(m_store, QStringLiteral("sermonNotes"));
-        m_presentation.operatorNotes = storedNotes(m_store, QStringLiteral("operatorNotes"));
-        loadSceneGroups();
+        m_scenes->load();
         m_mediaLibrary.mediaPlaylists = m_store.loadMediaPlaylists();
 
         for (const Theme &stored : m_store.loadThemes()) {
@@ -174,18 +156,12 @@ void RevozoruvEngine::setClock(Clock clock)
 
 QString RevozoruvEngine::renewCueId(const QString &id, const QSet<QString> &ids)
 {
-    QString candidate;
-    do {
-        const QString hex = QUuid::createUuid().toString(QUuid::Id128).toUpper();
-        candidate = id + QLatin1Char('-') + hex.left(6);
-    } while (ids.contains(candidate));
-    return candidate;
+    return RunningOrderModel::renewCueId(id, ids);
 }
 
 void RevozoruvEngine::savePlan()
 {
-    m_store.saveRunningOrder(m_presentation.cues);
-    m_store.saveServiceTemplates(m_presentation.serviceTemplates);
+    m_runningOrder->save();
 }
 
 void RevozoruvEngine::announceLibraryChange()
@@ -198,33 +174,29 @@ void RevozoruvEngine::announceLibraryChange()
 
 void RevozoruvEngine::announcePlanChange()
 {
-    if (m_planBatchDepth > 0) {
-        m_planChangePending = true;
-        return;
-    }
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->announceChange();
+}
+
+int RevozoruvEngine::planBatchDepth() const
+{
+    return m_runningOrder->batchDepth();
+}
+
+bool RevozoruvEngine::planChangePending() const
+{
+    return m_runningOrder->changePending();
 }
 
 void RevozoruvEngine::beginPlanBatch()
 {
     assertGuiThread();
-    ++m_planBatchDepth;
+    m_runningOrder->beginBatch();
 }
 
 void RevozoruvEngine::endPlanBatch()
 {
     assertGuiThread();
-    if (m_planBatchDepth == 0)
-        return;
-    --m_planBatchDepth;
-    if (m_planBatchDepth == 0)
-        m_cuesToPrepare.clear();
-    if (m_planBatchDepth == 0 && m_planChangePending) {
-        m_planChangePending = false;
-        savePlan();
-        Q_EMIT presentationChanged();
-    }
+    m_runningOrder->endBatch();
 }
 
 void RevozoruvEngine::beginMediaBatch()

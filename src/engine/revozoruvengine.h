@@ -36,24 +36,26 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qiv {
 
 class MediaPlayout;
+class RunningOrderModel;
+class SceneModel;
 
 // A cue that only plays audio: an audio trigger with an asset and nothing but blank slides.
 bool isAudioTrigger(const Cue &cue);
-
-// The key by which the running order finds a cue that is already in it: scripture cues by
-// title and passage, media cues by source and slide count, every other cue by its id.
-QString cueIdentityKey(const Cue &cue);
 
 // A new cue made from a library entry: its id, title, kind, theme and slides.
 Cue cueFromLibraryEntry(const LibraryEntry &entry);
 
 // Where the service run stands: not started, running or paused.
 enum class ServiceState : int { idle = 0, running = 1, paused = 2 };
+
+// What the pre-show hook is asked about before it goes on the screens.
+enum class PreShowKind : int { look = 0 };
 
 // The one object that owns the show: the presentation, the library, the live state and
 // the Store they are kept in. Every change of stored state is written through the Store at
@@ -70,8 +72,8 @@ public:
     using Clock = std::function<qint64()>;
     using VerseStepHook = std::function<bool(int direction)>;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
-    // Asked before something goes on the screens (kind 0: a look); false refuses it.
-    using PreShowHook = std::function<bool(int kind)>;
+    // Asked before something goes on the screens; false refuses it.
+    using PreShowHook = std::function<bool(PreShowKind kind)>;
 
     // One assistant insertion, kept so that it can be taken back.
     struct PlanInsert
@@ -102,6 +104,9 @@ public:
     void setPreShowHook(PreShowHook hook) { m_preShowHook = std::move(hook); }
 
     // --- Show model -------------------------------------------------------------------
+    // The running order, its plans and the service's notes.
+    RunningOrderModel &runningOrder() { return *m_runningOrder; }
+    const RunningOrderModel &runningOrder() const { return *m_runningOrder; }
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
     const QList<LibraryEntry> &songs() const { return m_songs; }
@@ -126,7 +131,7 @@ public:
     // --- Store keys and persistence (revozoruvengine.cpp) -----------------------------
     // id followed by "-" and six upper-case hexadecimal digits, not in ids.
     static QString renewCueId(const QString &id, const QSet<QString> &ids);
-    // Writes the running order and then the service templates.
+    // Writes the running order and then the service templates (RunningOrderModel).
     void savePlan();
 
     // --- Batches (revozoruvengine.cpp; media batch semantics in _media.cpp) -----------
@@ -141,8 +146,8 @@ public:
     // One level of a nesting running-order batch: appending cues (appendCue,
     // addSongToPlan, addSongToService) marks the plan changed instead of saving it and
     // emitting presentationChanged; the outermost end saves and emits once.
-    int planBatchDepth() const { return m_planBatchDepth; }
-    bool planChangePending() const { return m_planChangePending; }
+    int planBatchDepth() const;
+    bool planChangePending() const;
     void beginPlanBatch();
     void endPlanBatch();
 
@@ -172,8 +177,11 @@ public:
     QList<Slide> enabledSlides(const Cue &cue) const;
     BackgroundMedia effectiveBackgroundMedia() const;
     void restartAutoAdvance();
-    void setCueLyricsRenderMode(const QString &cueId, int mode);
+    void setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode);
     void setScrollSpeed(double linesPerSecond);
+    // The blank hides the slide on the audience screens: blanked, the blank reaches the
+    // audience, and no quick screen shows there.
+    bool coversAudienceWithBlank() const;
 
     // --- Quick screen, holding screen, countdown, lanes (OverlayModel; the live state's
     // part in revozoruvengine_overlays.cpp)
@@ -210,7 +218,8 @@ public:
     // their change with OutputBus::changed(screen key).
     static QHash<QString, QSet<QString>> &clearedLayersByScreen();
 
-    // --- Running order, plans, service run state and timing (revozoruvengine_plan.cpp)
+    // --- Running order, plans, service run state and timing (RunningOrderModel; the edits
+    // that move what is live in revozoruvengine_plan.cpp)
     const Cue *findCue(const QString &cueId) const;
     QString appendCue(Cue cue);
     void replaceCue(const Cue &cue);
@@ -298,14 +307,14 @@ public:
     static QString songCreditLine(const QString &title, const QString &artist,
                                   const QString &copyright, const QString &ccli);
 
-    // --- Scene groups and assistant insertion (revozoruvengine_scenes.cpp) ------------
-    const std::optional<StreamControlRequest> &pendingStreamControl() const
-    {
-        return m_pendingStreamControl;
-    }
-    const QList<SceneSnapshot> &sceneSnapshots() const { return m_sceneSnapshots; }
+    // --- Scene groups (SceneModel; capture and recall in revozoruvengine_scenes.cpp) and
+    // assistant insertion
+    SceneModel &scenes() { return *m_scenes; }
+    const SceneModel &scenes() const { return *m_scenes; }
+    const std::optional<StreamControlRequest> &pendingStreamControl() const;
+    const QList<SceneSnapshot> &sceneSnapshots() const;
     const QList<PlanInsert> &planInserts() const { return m_planInserts; }
-    const QList<SceneGroup> &sceneGroups() const { return m_presentation.sceneGroups; }
+    const QList<SceneGroup> &sceneGroups() const;
 
     // A new group from the live state; returns its id.
     QString captureSceneGroup(const QString &name);
@@ -318,8 +327,8 @@ public:
                                     const std::optional<StreamTrigger> &trigger);
     void saveSceneGroups();
     // Replaces the pending request; nothing for no actions.
-    void requestStreamControl(const QList<StreamAction> &actions, bool confirm, int source,
-                              const QString &label);
+    void requestStreamControl(const QList<StreamAction> &actions, bool confirm,
+                              StreamControlSource::Kind source, const QString &label);
 
     // Inserts an assistant draft after the anchor cue; nothing without a cue or a theme.
     std::optional<PlanInsert> applyPlanInsert(const std::optional<Cue> &cue,
@@ -567,7 +576,8 @@ Q_SIGNALS:
     void stageLayoutsChanged();
     void libraryChanged();
     void notesChanged();
-    void deckFiledInLibrary(const QString &title, int outcome, const QString &path);
+    void deckFiledInLibrary(const QString &title, qiv::DeckImportOutcome outcome,
+                            const QString &path);
     void mediaChanged();
     void songChanged(const QString &id);
     void previewedSongChanged();
@@ -597,7 +607,6 @@ private:
     void announcePlanChange();
 
     // Construction steps of the later areas.
-    void loadSceneGroups(); // _scenes.cpp
     void backfillLowerThirdCues(); // _lowerthirds.cpp
     void seedLowerThirdThemes(); // _themes.cpp
     void upgradeThemesOnLoad(); // _themes.cpp
@@ -632,7 +641,6 @@ private:
 
     // Live state helpers (_live.cpp).
     void autoAdvanceStep();
-    bool coversAudienceWithBlank() const;
     // Slide `slideIndex` of cue `cueIndex` as the audience sees it with nothing covering it: a
     // song's words with their footer and credit line.
     Slide shownSlide(int cueIndex, int slideIndex) const;
@@ -643,19 +651,14 @@ private:
     RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
-    // The presentation and the library.
-    Presentation m_presentation;
+    // The library.
     QList<LibraryEntry> m_songs;
-    // Positions by id, so that a lookup is not a walk (a songbook of thousands of
-    // songs files each with several lookups). An append updates them; any other
-    // change of the lists marks them stale and the next lookup rebuilds them; a move
-    // renews the positions between its two ends.
-    mutable QHash<QString, int> m_cueIndexById;
-    mutable bool m_cueIndexStale = true;
+    // Positions by id, so that a lookup is not a walk (a songbook of thousands of songs
+    // files each with several lookups); see idindex.h.
     mutable QHash<QString, qsizetype> m_songIndexById;
     mutable bool m_songIndexStale = true;
-    void cuesReordered() { m_cueIndexStale = true; }
-    void cueMoved(int from, int to); // after m_presentation.cues.move(from, to)
+    // The running order's index (RunningOrderModel) after an edit in place.
+    void cuesReordered();
     void cueAppended();
     void songsChanged() { m_songIndexStale = true; }
     void songAppended();
@@ -675,6 +678,10 @@ private:
 
     Store m_store;
     LowerThirdModel m_lowerThirdModel;
+    std::unique_ptr<RunningOrderModel> m_runningOrder;
+    // The running order model's record, which the edits that move what is live change in place.
+    Presentation &m_presentation;
+    std::unique_ptr<SceneModel> m_scenes;
 
     // Live state, in memory only.
     int m_liveCueIndex = -1;
@@ -698,9 +705,6 @@ private:
     SongCreditPlacement m_songCreditPlacement = SongCreditPlacement::firstSlide;
     BackgroundMedia m_backgroundMedia;
     QString m_previewedSongId;
-    std::optional<StreamControlRequest> m_pendingStreamControl;
-    int m_streamControlSequence = 0;
-    QList<SceneSnapshot> m_sceneSnapshots;
     QList<PlanInsert> m_planInserts;
     OutputChange m_outputChange;
     OutputSnapshot m_outputSnapshot;
@@ -710,11 +714,6 @@ private:
     bool m_libraryChangePending = false;
     int m_mediaBatchDepth = 0;
     bool m_mediaChangePending = false;
-    int m_planBatchDepth = 0;
-    bool m_planChangePending = false;
-    // Cues appended during a plan batch whose JSON text is not made yet: made in small
-    // groups along the batch, so that its one save at the end only writes.
-    QList<Cue> m_cuesToPrepare;
 
     MediaPlayout *m_mediaPlayout = nullptr;
 };

@@ -1,9 +1,10 @@
 // Live state and navigation: what is live, stepping, blank and clear, auto-advance,
 // the displayed slide and the live video relay.
 
-#include "engine/revozoruvengine.h"
-#include "model/mediasource.h"
 #include "engine/mediafiles.h"
+#include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
+#include "model/mediasource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,8 +228,8 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
     BackgroundMedia own;
     own.source = slide.source;
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
-                       ? BackgroundMedia::video
-                       : BackgroundMedia::image;
+                       ? BackgroundMedia::Kind::video
+                       : BackgroundMedia::Kind::image;
     own.scaling = int(slide.fit);
     own.loops = slide.loops;
     own.muted = slide.muted;
@@ -440,17 +441,17 @@ void RevozoruvEngine::autoAdvanceStep()
     restartAutoAdvance();
 }
 
-void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, int mode)
+void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode)
 {
     assertGuiThread();
     for (Cue &cue : m_presentation.cues) {
         if (cue.id == cueId) {
-            cue.lyricsRenderMode
-                    = mode == 1 ? LyricsRenderMode::scroll : LyricsRenderMode::slideCuts;
+            cue.lyricsRenderMode = mode;
             break;
         }
     }
-    Q_EMIT presentationChanged();
+    // The store form does not carry the mode: nothing to save.
+    m_runningOrder->announce();
     announceLiveChange();
 }
 

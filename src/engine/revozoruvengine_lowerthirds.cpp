@@ -2,6 +2,7 @@
 // and the content lower third that the live slide brings. The rest is LowerThirdModel's.
 
 #include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
 
 #include <algorithm>
 
@@ -59,8 +60,7 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
     }
     m_lowerThirdModel.store(lowerThird);
     if (retitled) {
-        savePlan();
-        Q_EMIT presentationChanged();
+        m_runningOrder->saveAndAnnounce();
     }
     m_lowerThirdModel.announceLibraryChange();
     m_lowerThirdModel.refreshShowing(lowerThird.id);

@@ -837,7 +837,7 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
         result.outcome = DeckImportOutcome::failed;
         result.error = error;
         if (notify)
-            Q_EMIT deckFiledInLibrary(result.title, int(result.outcome), path);
+            Q_EMIT deckFiledInLibrary(result.title, result.outcome, path);
         return result;
     } else {
         slides = PowerPointImporter::cueFromPages(records, result.title).slides;
@@ -862,7 +862,7 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
     result.id = entry.id;
     result.slideCount = int(slides.size());
     if (notify)
-        Q_EMIT deckFiledInLibrary(result.title, int(result.outcome), path);
+        Q_EMIT deckFiledInLibrary(result.title, result.outcome, path);
     return result;
 }
 
@@ -961,8 +961,8 @@ void RevozoruvEngine::setBackgroundMediaAsset(const QString &assetId)
     BackgroundMedia next;
     next.source = asset->url;
     next.kind = asset->kind == MediaAssetKind::video || asset->kind == MediaAssetKind::motion
-                        ? BackgroundMedia::video
-                        : BackgroundMedia::image;
+                        ? BackgroundMedia::Kind::video
+                        : BackgroundMedia::Kind::image;
     next.scaling = int(asset->scalingChosen ? asset->scaling : ScalingMode::fill);
     next.loops = asset->loopMode != LoopMode::once;
     next.muted = true;

@@ -1,25 +1,16 @@
-// The running order and cue editing, plans (service templates), and the service run
-// state with its cue timing log.
+// The running order's edits that move what is live, and the façade of RunningOrderModel.
 
+#include "engine/idindex.h"
 #include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
 #include "model/contentfields.h"
 #include "model/ids.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <functional>
 
 namespace qiv {
 
 namespace {
-
-const QString defaultPlanName = QStringLiteral("Service Plan");
-
-QString notesJson(const QString &text)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-}
 
 // The index a cue at `from` moves to in the running order to stand just before the cue at
 // `anchor`.
@@ -47,13 +38,6 @@ int placeAmongListed(const QStringList &listed, qsizetype at, int from,
             return from < previous ? previous : previous + 1;
     }
     return -1;
-}
-
-bool sameTransition(const std::optional<CueTransition> &a, const std::optional<CueTransition> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || (a->style == b->style && a->durationMs == b->durationMs);
 }
 
 // Where a slide stands in a playing list: its id and which of its plays it is (an
@@ -98,124 +82,29 @@ int followed(const QList<Slide> &playing, const PlayingPlace &place, int positio
 
 } // namespace
 
-QString cueIdentityKey(const Cue &cue)
-{
-    switch (cue.kind) {
-    case CueKind::scripture: {
-        QStringList parts;
-        for (const Slide &slide : cue.slides) {
-            if (slide.kind != SlideKind::scripture)
-                continue;
-            parts.append(slide.translation.toLower() + QChar(0x1F)
-                         + slide.verses.join(QChar(0x1E)));
-        }
-        return QStringLiteral("scripture|") + cue.title + QLatin1Char('|')
-               + parts.join(QChar(0x1D));
-    }
-    case CueKind::media: {
-        const QString source = cue.slides.isEmpty() ? QString() : cue.slides.first().source;
-        return QStringLiteral("media|") + source + QLatin1Char('|')
-               + QString::number(cue.slides.size());
-    }
-    default:
-        return QStringLiteral("id|") + cue.id;
-    }
-}
-
-namespace {
-
-// The first position of each id, as a walk from the start would find it. The index keeps
-// the room it had (a songbook's pass reserves it), since clearing a QHash frees its table.
-template<typename List, typename Index>
-void rebuildIndex(const List &list, Index &index)
-{
-    const qsizetype room = qMax(index.capacity(), list.size());
-    index.clear();
-    index.reserve(room);
-    for (qsizetype i = 0; i < list.size(); ++i)
-        index.insert(list.at(i).id, typename Index::mapped_type(i));
-}
-
-// The position of `id` through the index, rebuilt first when it is stale or no
-// longer covers the list (an index whose entry names another item is stale too).
-template<typename List, typename Index>
-qsizetype indexedPosition(const List &list, Index &index, bool &stale, const QString &id)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (stale || index.size() != list.size()) {
-            // Duplicate ids make the index smaller than the list: walk then.
-            rebuildIndex(list, index);
-            stale = false;
-            if (index.size() != list.size()) {
-                for (qsizetype i = 0; i < list.size(); ++i) {
-                    if (list.at(i).id == id)
-                        return i;
-                }
-                return -1;
-            }
-        }
-        const auto it = index.constFind(id);
-        if (it == index.constEnd())
-            return -1;
-        const qsizetype at = *it;
-        if (at < list.size() && list.at(at).id == id)
-            return at;
-        stale = true;
-    }
-    return -1;
-}
-
-template<typename List, typename Index>
-void noteAppended(const List &list, Index &index, bool stale)
-{
-    if (!stale && index.size() == list.size() - 1 && !index.contains(list.last().id))
-        index.insert(list.last().id, typename Index::mapped_type(list.size() - 1));
-}
-
-} // namespace
-
 int RevozoruvEngine::cueIndex(const QString &cueId) const
 {
-    return int(indexedPosition(m_presentation.cues, m_cueIndexById, m_cueIndexStale, cueId));
+    return m_runningOrder->indexOf(cueId);
 }
 
-void RevozoruvEngine::cueMoved(int from, int to)
+void RevozoruvEngine::cuesReordered()
 {
-    const QList<Cue> &cues = m_presentation.cues;
-    if (m_cueIndexStale || m_cueIndexById.size() != cues.size()) {
-        m_cueIndexStale = true;
-        return;
-    }
-    for (int i = qMin(from, to); i <= qMax(from, to); ++i) {
-        const auto it = m_cueIndexById.find(cues.at(i).id);
-        if (it == m_cueIndexById.end()) {
-            m_cueIndexStale = true;
-            return;
-        }
-        *it = i;
-    }
+    m_runningOrder->noteReordered();
 }
 
 void RevozoruvEngine::cueAppended()
 {
-    noteAppended(m_presentation.cues, m_cueIndexById, m_cueIndexStale);
-    if (m_planBatchDepth > 0) {
-        m_cuesToPrepare.append(m_presentation.cues.last());
-        if (m_cuesToPrepare.size() >= 256) {
-            m_store.prepareCues(m_cuesToPrepare);
-            m_cuesToPrepare.clear();
-        }
-    }
+    m_runningOrder->noteAppended();
 }
 
 void RevozoruvEngine::songAppended()
 {
-    noteAppended(m_songs, m_songIndexById, m_songIndexStale);
+    idindex::appended(m_songs, m_songIndexById, m_songIndexStale);
 }
 
 qsizetype RevozoruvEngine::songPosition(const QString &id) const
 {
-    return indexedPosition(m_songs, m_songIndexById, m_songIndexStale, id);
+    return idindex::position(m_songs, m_songIndexById, m_songIndexStale, id);
 }
 
 const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
@@ -226,8 +115,7 @@ const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
 
 const Cue *RevozoruvEngine::findCue(const QString &cueId) const
 {
-    const int index = cueIndex(cueId);
-    return index < 0 ? nullptr : &m_presentation.cues.at(index);
+    return m_runningOrder->find(cueId);
 }
 
 QString RevozoruvEngine::liveCueId() const
@@ -258,18 +146,7 @@ void RevozoruvEngine::clampLiveSlide()
 QString RevozoruvEngine::appendCue(Cue cue)
 {
     assertGuiThread();
-    if (cue.id.isEmpty())
-        cue.id = newId();
-    QSet<QString> ids;
-    for (const Cue &existing : std::as_const(m_presentation.cues))
-        ids.insert(existing.id);
-    if (ids.contains(cue.id))
-        cue.id = renewCueId(cue.id, ids);
-    const QString id = cue.id;
-    m_presentation.cues.append(std::move(cue));
-    cueAppended();
-    announcePlanChange();
-    return id;
+    return m_runningOrder->append(std::move(cue));
 }
 
 void RevozoruvEngine::replaceCue(const Cue &cue)
@@ -279,8 +156,7 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
     if (index < 0)
         return;
     m_presentation.cues[index] = cue;
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (index == m_liveCueIndex)
         announceLiveChange();
 }
@@ -300,8 +176,7 @@ void RevozoruvEngine::removeCue(const QString &cueId)
     } else if (index < m_liveCueIndex) {
         --m_liveCueIndex;
     }
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (wasLive)
         announceLiveChange();
 }
@@ -328,8 +203,7 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     } else {
         refindLiveCue(liveId);
     }
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (liveGone)
         announceLiveChange();
 }
@@ -341,11 +215,9 @@ void RevozoruvEngine::moveCue(int from, int to)
     if (from < 0 || from >= n || to < 0 || to >= n || from == to)
         return;
     const QString liveId = liveCueId();
-    m_presentation.cues.move(from, to);
-    cueMoved(from, to);
+    m_runningOrder->move(from, to);
     refindLiveCue(liveId);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templateId,
@@ -379,12 +251,10 @@ void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templat
     }
     if (from >= 0 && to >= 0 && to != from) {
         const QString liveId = liveCueId();
-        m_presentation.cues.move(from, to);
-        cueMoved(from, to);
+        m_runningOrder->move(from, to);
         refindLiveCue(liveId);
     }
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::duplicateCue(const QString &cueId)
@@ -400,8 +270,7 @@ void RevozoruvEngine::duplicateCue(const QString &cueId)
     cuesReordered();
     if (m_liveCueIndex > index)
         ++m_liveCueIndex;
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arrangementId)
@@ -418,8 +287,7 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     if (live)
         m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
                                     m_liveSlideIndex);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (live) {
         announceLiveChange();
         restartAutoAdvance();
@@ -446,8 +314,7 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     if (live)
         m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
                                     m_liveSlideIndex);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (live)
         announceLiveChange();
 }
@@ -471,30 +338,20 @@ void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &
             announceLiveChange();
         }
     }
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::setCueOperatorNote(const QString &cueId, const QString &text)
 {
     assertGuiThread();
-    const int index = cueIndex(cueId);
-    if (index < 0)
-        return;
-    m_presentation.cues[index].operatorNote = text;
-    announcePlanChange();
+    m_runningOrder->setCueOperatorNote(cueId, text);
 }
 
 void RevozoruvEngine::setCueTransition(const QString &cueId,
                                        const std::optional<CueTransition> &transition)
 {
     assertGuiThread();
-    const int index = cueIndex(cueId);
-    if (index < 0 || sameTransition(m_presentation.cues.at(index).transition, transition))
-        return;
-    m_presentation.cues[index].transition = transition;
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->setCueTransition(cueId, transition);
 }
 
 void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId)
@@ -508,8 +365,7 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
     if (slide.layout == layout)
         return;
     slide.layout = layout;
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     if (index == m_liveCueIndex)
         announceLiveChange();
 }
@@ -517,19 +373,7 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
 void RevozoruvEngine::setSlidePlaylistTrigger(const QString &slideId, const QString &text)
 {
     assertGuiThread();
-    bool changed = false;
-    for (Cue &cue : m_presentation.cues) {
-        for (Slide &slide : cue.slides) {
-            if (slide.id == slideId && slide.playlistTrigger != text) {
-                slide.playlistTrigger = text;
-                changed = true;
-            }
-        }
-    }
-    if (!changed)
-        return;
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->setSlidePlaylistTrigger(slideId, text);
 }
 
 // The library entry of a cue gets the edit only while the cue's slides still stand for
@@ -582,7 +426,7 @@ void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const 
     writeSlideThrough(
             before, slideIndex, [&](SongSection &section) { section.notes = trimmed; },
             [&](Slide &slide) { slide.notes = trimmed; });
-    Q_EMIT presentationChanged();
+    m_runningOrder->announce();
     if (index == m_liveCueIndex)
         announceLiveChange();
 }
@@ -620,7 +464,7 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
                 if (trimmed)
                     entrySlide.notes = *trimmed;
             });
-    Q_EMIT presentationChanged();
+    m_runningOrder->announce();
     if (index == m_liveCueIndex)
         announceLiveChange();
 }
@@ -665,57 +509,36 @@ void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
     slides.insert(position + 1, std::move(tail));
     if (index == m_liveCueIndex)
         clampLiveSlide();
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::setServiceTitle(const QString &title)
 {
     assertGuiThread();
-    if (title == m_presentation.name)
-        return;
-    m_presentation.name = title;
-    Q_EMIT presentationChanged();
+    m_runningOrder->setServiceTitle(title);
 }
 
 void RevozoruvEngine::setSermonNotes(const QString &text)
 {
     assertGuiThread();
-    if (text == m_presentation.sermonNotes)
-        return;
-    m_presentation.sermonNotes = text;
-    m_store.putJson(QStringLiteral("sermonNotes"), notesJson(text));
-    Q_EMIT notesChanged();
+    m_runningOrder->setSermonNotes(text);
 }
 
 void RevozoruvEngine::setOperatorNotes(const QString &text)
 {
     assertGuiThread();
-    if (text == m_presentation.operatorNotes)
-        return;
-    m_presentation.operatorNotes = text;
-    m_store.putJson(QStringLiteral("operatorNotes"), notesJson(text));
-    Q_EMIT notesChanged();
+    m_runningOrder->setOperatorNotes(text);
 }
 
 void RevozoruvEngine::setUsageMode(const QString &text)
 {
     assertGuiThread();
-    if (text == m_presentation.usageMode)
-        return;
-    m_presentation.usageMode = text;
-    m_store.putJson(QStringLiteral("usageMode"), text);
+    m_runningOrder->setUsageMode(text);
 }
 
 int RevozoruvEngine::findEquivalentCue(const Cue &cue) const
 {
-    const QString key = cueIdentityKey(cue);
-    for (int i = 0; i < m_presentation.cues.size(); ++i) {
-        const Cue &candidate = m_presentation.cues.at(i);
-        if (candidate.kind == cue.kind && cueIdentityKey(candidate) == key)
-            return i;
-    }
-    return -1;
+    return m_runningOrder->findEquivalent(cue);
 }
 
 void RevozoruvEngine::presentScripture(const QString &reference, const QString &translation,
@@ -756,8 +579,7 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
     const int index = liveCue() ? m_liveCueIndex + 1 : int(m_presentation.cues.size());
     m_presentation.cues.insert(index, std::move(cue));
     cuesReordered();
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
     return index;
 }
 
@@ -766,80 +588,31 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
 void RevozoruvEngine::saveServiceTemplate(const ServiceTemplate &serviceTemplate)
 {
     assertGuiThread();
-    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
-    auto it = std::find_if(plans.begin(), plans.end(),
-                           [&](const ServiceTemplate &t) { return t.id == serviceTemplate.id; });
-    if (it != plans.end())
-        *it = serviceTemplate;
-    else
-        plans.append(serviceTemplate);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveServiceTemplate(serviceTemplate);
 }
 
 QString RevozoruvEngine::saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds)
 {
     assertGuiThread();
-    QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        trimmed = defaultPlanName;
-    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
-    QString id;
-    auto it = std::find_if(plans.begin(), plans.end(),
-                           [&](const ServiceTemplate &t) { return t.name == trimmed; });
-    if (it != plans.end()) {
-        it->cueIDs = cueIds;
-        id = it->id;
-    } else {
-        ServiceTemplate plan;
-        plan.id = newId();
-        plan.name = trimmed;
-        plan.cueIDs = cueIds;
-        id = plan.id;
-        plans.append(plan);
-    }
-    announcePlanChange();
-    return id;
+    return m_runningOrder->saveServiceTemplateFromCues(name, cueIds);
 }
 
 void RevozoruvEngine::saveRunningOrderAsServiceTemplate(const QString &name)
 {
     assertGuiThread();
-    ServiceTemplate plan;
-    plan.id = newId();
-    plan.name = name.trimmed().isEmpty() ? defaultPlanName : name.trimmed();
-    for (const Cue &cue : std::as_const(m_presentation.cues))
-        plan.cueIDs.append(cue.id);
-    m_presentation.serviceTemplates.append(plan);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveRunningOrderAsServiceTemplate(name);
 }
 
 void RevozoruvEngine::renameServiceTemplate(const QString &templateId, const QString &name)
 {
     assertGuiThread();
-    for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
-        if (plan.id == templateId) {
-            plan.name = name.trimmed();
-            savePlan();
-            Q_EMIT presentationChanged();
-            return;
-        }
-    }
+    m_runningOrder->renameServiceTemplate(templateId, name);
 }
 
 void RevozoruvEngine::deleteServiceTemplate(const QString &templateId)
 {
     assertGuiThread();
-    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
-    for (qsizetype i = 0; i < plans.size(); ++i) {
-        if (plans.at(i).id == templateId) {
-            plans.removeAt(i);
-            savePlan();
-            Q_EMIT presentationChanged();
-            return;
-        }
-    }
+    m_runningOrder->deleteServiceTemplate(templateId);
 }
 
 void RevozoruvEngine::assignCueToServiceTemplate(const QString &cueId, const QString &templateId)
@@ -852,8 +625,7 @@ void RevozoruvEngine::assignCueToServiceTemplate(const QString &cueId, const QSt
     }
     for (ServiceTemplate &plan : m_presentation.serviceTemplates)
         plan.cueIDs.removeAll(cueId);
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
@@ -891,8 +663,7 @@ void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
     cuesReordered();
     if (live >= 0 && live < result.size())
         m_liveCueIndex = int(result.indexOf(live));
-    savePlan();
-    Q_EMIT presentationChanged();
+    m_runningOrder->saveAndAnnounce();
 }
 
 } // namespace qiv

@@ -1,7 +1,9 @@
-// Scene groups with recall and undo, stream-control requests, and the assistant's
-// plan insertions.
+// Scene groups: taking the live state into one, a recall and its undo (SceneModel keeps the
+// groups, the undo stack and the stream request); and the assistant's plan insertions.
 
 #include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
+#include "engine/scenemodel.h"
 
 #include "model/songorder.h"
 
@@ -11,7 +13,6 @@ namespace qiv {
 
 namespace {
 
-constexpr int sceneUndoDepth = 10;
 constexpr int planInsertUndoDepth = 20;
 
 QStringList normalizedLines(const QStringList &lines)
@@ -47,18 +48,24 @@ QStringList cueTextLines(const Cue &cue)
 
 // --- Scene groups -------------------------------------------------------------------
 
-void RevozoruvEngine::loadSceneGroups()
+const std::optional<StreamControlRequest> &RevozoruvEngine::pendingStreamControl() const
 {
-    m_presentation.sceneGroups
-            = sceneGroupsFromStoredText(m_store.getJson(QStringLiteral("sceneGroups")).toUtf8());
+    return m_scenes->pendingStreamControl();
+}
+
+const QList<SceneSnapshot> &RevozoruvEngine::sceneSnapshots() const
+{
+    return m_scenes->snapshots();
+}
+
+const QList<SceneGroup> &RevozoruvEngine::sceneGroups() const
+{
+    return m_scenes->groups();
 }
 
 void RevozoruvEngine::saveSceneGroups()
 {
-    if (!m_store.isOpen())
-        return;
-    m_store.putJson(QStringLiteral("sceneGroups"),
-                    QString::fromUtf8(sceneGroupsToStoredText(m_presentation.sceneGroups)));
+    m_scenes->save();
 }
 
 void RevozoruvEngine::setActiveStageLayout(const QString &id)
@@ -120,22 +127,18 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         group.actions.append(action);
     }
 
-    m_presentation.sceneGroups.append(group);
-    saveSceneGroups();
-    Q_EMIT sceneGroupsChanged();
+    m_scenes->add(group);
     return group.id;
 }
 
 void RevozoruvEngine::recallSceneGroup(const QString &groupId)
 {
     assertGuiThread();
-    const auto it
-            = std::find_if(m_presentation.sceneGroups.cbegin(), m_presentation.sceneGroups.cend(),
-                           [&](const SceneGroup &g) { return g.id == groupId; });
-    if (it == m_presentation.sceneGroups.cend())
+    const SceneGroup *found = m_scenes->find(groupId);
+    if (!found)
         return;
     // A copy: the actions below may change the list through listeners.
-    const SceneGroup group = *it;
+    const SceneGroup group = *found;
 
     SceneSnapshot snapshot;
     if (const Cue *cue = liveCue())
@@ -149,9 +152,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     snapshot.quickScreenActive = m_overlays.quickScreenActive();
     snapshot.quickScreenMessage = m_overlays.quickScreenMessage();
     snapshot.quickScreenMode = m_overlays.quickScreenMode();
-    m_sceneSnapshots.append(snapshot);
-    while (m_sceneSnapshots.size() > sceneUndoDepth)
-        m_sceneSnapshots.removeFirst();
+    m_scenes->pushSnapshot(snapshot);
 
     for (const SceneAction &action : group.actions) {
         switch (action.kind) {
@@ -186,19 +187,20 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         }
     }
     announceLiveChange();
-    Q_EMIT sceneUndoChanged();
+    m_scenes->announceUndoChange();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
-        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm, 1,
-                             group.name);
+        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm,
+                             StreamControlSource::Kind::macro, group.name);
 }
 
 void RevozoruvEngine::undoSceneRecall()
 {
     assertGuiThread();
-    if (m_sceneSnapshots.isEmpty())
+    const std::optional<SceneSnapshot> taken = m_scenes->takeSnapshot();
+    if (!taken)
         return;
-    const SceneSnapshot snapshot = m_sceneSnapshots.takeLast();
+    const SceneSnapshot &snapshot = *taken;
 
     const int index = snapshot.liveCueId.isEmpty() ? -1 : cueIndex(snapshot.liveCueId);
     if (index >= 0)
@@ -227,89 +229,39 @@ void RevozoruvEngine::undoSceneRecall()
         restartAutoAdvance();
     }
     announceLiveChange();
-    Q_EMIT sceneUndoChanged();
+    m_scenes->announceUndoChange();
 }
 
 void RevozoruvEngine::renameSceneGroup(const QString &groupId, const QString &name)
 {
     assertGuiThread();
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    for (SceneGroup &group : m_presentation.sceneGroups) {
-        if (group.id != groupId)
-            continue;
-        if (group.name == trimmed)
-            return;
-        group.name = trimmed;
-        saveSceneGroups();
-        Q_EMIT sceneGroupsChanged();
-        return;
-    }
+    m_scenes->rename(groupId, name);
 }
 
 void RevozoruvEngine::removeSceneGroup(const QString &groupId)
 {
     assertGuiThread();
-    if (m_presentation.sceneGroups.removeIf([&](const SceneGroup &g) { return g.id == groupId; })
-        == 0)
-        return;
-    saveSceneGroups();
-    Q_EMIT sceneGroupsChanged();
+    m_scenes->remove(groupId);
 }
 
 void RevozoruvEngine::setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId)
 {
     assertGuiThread();
-    for (SceneGroup &group : m_presentation.sceneGroups) {
-        if (group.id != groupId)
-            continue;
-        group.actions.removeIf([](const SceneAction &action) {
-            return action.kind == SceneActionKind::applyStageLayout;
-        });
-        if (!stageLayoutId.isEmpty()) {
-            SceneAction action;
-            action.kind = SceneActionKind::applyStageLayout;
-            action.targetID = stageLayoutId;
-            group.actions.append(action);
-        }
-        saveSceneGroups();
-        Q_EMIT sceneGroupsChanged();
-        return;
-    }
+    m_scenes->setStageLayout(groupId, stageLayoutId);
 }
 
 void RevozoruvEngine::setSceneGroupStreamTrigger(const QString &groupId,
                                                  const std::optional<StreamTrigger> &trigger)
 {
     assertGuiThread();
-    for (SceneGroup &group : m_presentation.sceneGroups) {
-        if (group.id != groupId)
-            continue;
-        if (trigger && !trigger->actions.isEmpty())
-            group.streamTrigger = trigger;
-        else
-            group.streamTrigger.reset();
-        saveSceneGroups();
-        Q_EMIT sceneGroupsChanged();
-        return;
-    }
+    m_scenes->setStreamTrigger(groupId, trigger);
 }
 
 void RevozoruvEngine::requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                                           int source, const QString &label)
+                                           StreamControlSource::Kind source, const QString &label)
 {
     assertGuiThread();
-    if (actions.isEmpty())
-        return;
-    StreamControlRequest request;
-    request.actions = actions;
-    request.confirm = confirm;
-    request.source = source;
-    request.label = label;
-    request.sequence = ++m_streamControlSequence;
-    m_pendingStreamControl = request;
-    Q_EMIT streamControlRequested();
+    m_scenes->requestStreamControl(actions, confirm, source, label);
 }
 
 // --- Assistant plan insertion -------------------------------------------------------
@@ -421,7 +373,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
     if (libraryCreated)
         announceLibraryChange();
     if (cue)
-        Q_EMIT presentationChanged();
+        m_runningOrder->announce();
 
     m_planInserts.append(record);
     while (m_planInserts.size() > planInsertUndoDepth)

@@ -204,7 +204,7 @@ void RevozoruvEngine::setActiveLookId(const QString &id)
 bool RevozoruvEngine::makeLookLive(const QString &id)
 {
     assertGuiThread();
-    if (!id.isEmpty() && m_preShowHook && !m_preShowHook(0))
+    if (!id.isEmpty() && m_preShowHook && !m_preShowHook(PreShowKind::look))
         return false;
     setActiveLookId(id);
     return true;

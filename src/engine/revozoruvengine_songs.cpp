@@ -1,6 +1,8 @@
 // Songs and song cues, the previewed song and the song credit line.
 
+#include "engine/idindex.h"
 #include "engine/revozoruvengine.h"
+#include "engine/runningordermodel.h"
 
 #include "model/ids.h"
 
@@ -120,8 +122,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         liveTouched = liveTouched || i == m_liveCueIndex;
     }
     if (cueChanged) {
-        savePlan();
-        Q_EMIT presentationChanged();
+        m_runningOrder->saveAndAnnounce();
         if (liveTouched)
             announceLiveChange();
     }
@@ -183,29 +184,15 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     announcePlanChange();
 }
 
-namespace {
-
-// Room for total items, grown at least twofold so that many small reservations stay linear.
-template<typename Container>
-void reserveFor(Container &container, qsizetype total)
-{
-    if (container.capacity() < total)
-        container.reserve(qMax(total, 2 * container.capacity()));
-}
-
-} // namespace
-
 void RevozoruvEngine::reserveSongsAndCues(qsizetype count)
 {
     assertGuiThread();
     if (count <= 0)
         return;
     const qsizetype songs = m_songs.size() + count;
-    const qsizetype cues = m_presentation.cues.size() + count;
-    reserveFor(m_songs, songs);
-    reserveFor(m_songIndexById, songs);
-    reserveFor(m_presentation.cues, cues);
-    reserveFor(m_cueIndexById, cues);
+    idindex::reserveFor(m_songs, songs);
+    idindex::reserveFor(m_songIndexById, songs);
+    m_runningOrder->reserve(count);
     m_store.reserveCueTexts(count);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/lane.h"
 #include "engine/routes.h"
 #include "model/cue.h"
+#include "model/streamcontrolsource.h"
 
 #include <QHash>
 #include <QList>
@@ -30,7 +31,7 @@ struct StreamControlRequest
 {
     QList<StreamAction> actions;
     bool confirm = false;
-    int source = 0; // 1: a scene group
+    StreamControlSource::Kind source = StreamControlSource::Kind::cue; // macro: a scene group
     QString label;
     int sequence = 0;
 };

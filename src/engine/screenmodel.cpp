@@ -442,9 +442,9 @@ QString ScreenModel::addScreen(ScreenRole role, const QString &wantedName)
     return screen.id;
 }
 
-QString ScreenModel::addCleanFeedScreen(int kind, const QString &name)
+QString ScreenModel::addCleanFeedScreen(OutputKind kind, const QString &name)
 {
-    if (kind < int(OutputKind::ndi) || kind > int(OutputKind::spout))
+    if (kind != OutputKind::ndi && kind != OutputKind::sdi && kind != OutputKind::spout)
         return {};
     const QString trimmed = name.trimmed();
     const QString id = addScreen(ScreenRole::audience, trimmed);
@@ -457,7 +457,7 @@ QString ScreenModel::addCleanFeedScreen(int kind, const QString &name)
     for (Output &output : outputs) {
         if (output.id != outputId)
             continue;
-        output.kind = OutputKind(kind);
+        output.kind = kind;
         output.alphaMode = AlphaMode::straight;
         output.cleanFeed = true;
         if (!trimmed.isEmpty())
@@ -744,10 +744,10 @@ std::optional<int> ScreenModel::outputIndex(const QString &outputId) const
     return std::nullopt;
 }
 
-void ScreenModel::setOutputKind(const QString &outputId, int kind)
+void ScreenModel::setOutputKind(const QString &outputId, OutputKind kind)
 {
     if (const auto i = outputIndex(outputId))
-        outputs[*i].kind = OutputKind(std::clamp(kind, 0, 4));
+        outputs[*i].kind = kind;
 }
 
 QString ScreenModel::screenIdForOutput(const QString &outputId) const

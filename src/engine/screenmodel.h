@@ -147,7 +147,7 @@ struct ScreenModel
     QString addScreen(ScreenRole role, const QString &wantedName);
     // An audience screen showing only slide and props, its output a clean feed of the kind
     // (NDI, SDI or Spout) with straight alpha; empty (nothing added) for any other kind.
-    QString addCleanFeedScreen(int kind, const QString &name);
+    QString addCleanFeedScreen(OutputKind kind, const QString &name);
     // Has outputs, and every one of them exists and is a clean feed.
     bool isCleanFeedScreen(const Screen &screen) const;
     // Numbers the default-named screens of roles with several screens.
@@ -167,7 +167,7 @@ struct ScreenModel
     // Undoes removeOutput exactly; false (and nothing changed) when the id is taken again.
     bool restoreRemovedOutput(const RemovedOutput &removed);
     std::optional<int> outputIndex(const QString &outputId) const;
-    void setOutputKind(const QString &outputId, int kind);
+    void setOutputKind(const QString &outputId, OutputKind kind);
 
     // The outputs of the first screen with that id, in assignment order.
     QList<Output> outputsForScreen(const QString &screenId) const;

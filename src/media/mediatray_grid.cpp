@@ -202,9 +202,7 @@ AssetLiveState MediaTray::assetLiveState(const MediaAsset &asset) const
                                                                       : AssetLiveState::none;
     if (asset.kind == MediaAssetKind::slides)
         return AssetLiveState::none;
-    const bool blanked = m_engine->blank() && m_engine->clearTarget() != ClearTarget::stage
-                         && (!m_engine->quickScreenActive() || m_engine->quickScreenMode() == MessageRoute::stage);
-    if (!blanked && m_engine->liveCue()) {
+    if (!m_engine->coversAudienceWithBlank() && m_engine->liveCue()) {
         const Slide slide = m_engine->liveSlide();
         if ((slide.kind == SlideKind::image || slide.kind == SlideKind::video) && slide.source == asset.url)
             return AssetLiveState::live;

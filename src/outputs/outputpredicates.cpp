@@ -17,12 +17,6 @@ bool presentsContentLowerThirds(const Theme &theme)
 
 } // namespace
 
-bool audienceBlanked(const RevozoruvEngine &engine)
-{
-    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::stage)
-           && engine.clearTarget() != ClearTarget::stage;
-}
-
 bool stageBlanked(const RevozoruvEngine &engine)
 {
     return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::audience)

@@ -13,8 +13,6 @@ class RevozoruvEngine;
 // Questions about the engine's live state that the output renderer asks; they read only the
 // engine's public state.
 
-// Blanked, unless a quick screen lifts it for the audience or the blank is for the stage only.
-bool audienceBlanked(const RevozoruvEngine &engine);
 // Blanked, unless a quick screen lifts it for the stage or the blank is for the audience only.
 bool stageBlanked(const RevozoruvEngine &engine);
 // The quick-screen text while one is up, else empty.

@@ -142,7 +142,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
     out.alphaOutput = output && output->alphaMode.has_value();
     out.drawObjects
             = !role || *role == int(ScreenRole::audience) || *role == int(ScreenRole::confidence);
-    out.blanked = out.stageRole ? stageBlanked(*engine) : audienceBlanked(*engine);
+    out.blanked = out.stageRole ? stageBlanked(*engine) : engine->coversAudienceWithBlank();
     QSet<LayerKind> layers = out.screenId.isEmpty() ? defaultVisibleLayers()
                                                     : engine->visibleLayersForScreen(out.screenId);
     if (output && output->cleanFeed)

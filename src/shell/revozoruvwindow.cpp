@@ -392,9 +392,7 @@ void RevozoruvWindow::refresh()
         m_notes->setText(tr("No notes for this slide."));
         m_notes->setStyleSheet(colouredStyle(QStringLiteral("rgba(255,255,255,0.35)")));
     }
-    const bool quickScreenOff
-            = !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage);
-    m_blackNote->setVisible(m_engine->blank() && quickScreenOff && m_engine->clearTarget() != ClearTarget::stage);
+    m_blackNote->setVisible(m_engine->coversAudienceWithBlank());
 
     const QList<Cue> &cues = m_engine->cues();
     const Cue *nextCue = nullptr;

@@ -35,6 +35,7 @@ class QToolButton;
 namespace qiv {
 
 struct AudioTrigger;
+enum class DeckImportOutcome : int;
 struct ProgramPictureParts;
 class BibleService;
 struct VenueProfile;
@@ -241,7 +242,7 @@ public:
     LaunchPromptPill *launchPill() const { return m_launchPill; }
     // 0 tour, 1 what's new, 2 privacy choice, 3 usage mode.
     void openLaunchSheet(int sheet);
-    void onDeckFiled(const QString &name, int outcome, const QString &path);
+    void onDeckFiled(const QString &name, DeckImportOutcome outcome, const QString &path);
     void onSongHeardOnline(const QString &title, const QString &songSelectUrl);
     void takeVerseSuggestionLive(const QString &book, int chapter, int verse);
     // The network program feed: the audience picture over the window's own NDI sender,

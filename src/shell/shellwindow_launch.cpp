@@ -97,10 +97,10 @@ void ShellWindow::openLaunchSheet(int sheet)
     }
 }
 
-void ShellWindow::onDeckFiled(const QString &name, int outcome, const QString &path)
+void ShellWindow::onDeckFiled(const QString &name, DeckImportOutcome outcome, const QString &path)
 {
     const bool needsLibreOffice = DeckRasterizer::converterMissing(path);
-    if (outcome == 2) {
+    if (outcome == DeckImportOutcome::failed) {
         if (needsLibreOffice)
             LibreOfficePrompt::offer(
                     this, m_toasts,
@@ -113,12 +113,12 @@ void ShellWindow::onDeckFiled(const QString &name, int outcome, const QString &p
                                    .arg(name));
         return;
     }
-    if (outcome != 0 && outcome != 1)
+    if (outcome != DeckImportOutcome::pageImages && outcome != DeckImportOutcome::textOnly)
         return;
     if (m_toasts)
         m_toasts->show(ToastHost::Kind::Success,
                        tr("“%1” is in the Library as a presentation.").arg(name));
-    if (outcome != 1)
+    if (outcome != DeckImportOutcome::textOnly)
         return;
     if (needsLibreOffice)
         LibreOfficePrompt::offer(this, m_toasts,

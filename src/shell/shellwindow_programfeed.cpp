@@ -126,8 +126,7 @@ ProgramPictureParts ShellWindow::programPictureParts() const
 {
     ProgramPictureParts parts;
     const RevozoruvEngine &engine = *m_engine;
-    parts.blankedToBlack = engine.blank() && engine.clearTarget() != ClearTarget::stage
-                           && (!engine.quickScreenActive() || engine.quickScreenMode() == MessageRoute::stage);
+    parts.blankedToBlack = engine.coversAudienceWithBlank();
     if (engine.showsContentLowerThird(audienceScreenId(&engine)))
         parts.slide.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else

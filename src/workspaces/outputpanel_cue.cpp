@@ -107,7 +107,8 @@ void OutputPanel::rebuildCuePage()
         pillLayout->addWidget(button);
     }
     connect(modes, &QButtonGroup::idClicked, this, [this, cueId = cue->id](int id) {
-        m_engine->setCueLyricsRenderMode(cueId, id == 1 ? 1 : 0);
+        m_engine->setCueLyricsRenderMode(cueId, id == 1 ? LyricsRenderMode::scroll
+                                                        : LyricsRenderMode::slideCuts);
     });
     modeRow->addWidget(pill, 1);
     m_cueContainer->addLayout(modeRow);

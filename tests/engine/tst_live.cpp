@@ -531,9 +531,9 @@ void TestLive::renderModeAndScrollSpeed()
     RevozoruvEngine *e = f->engine();
     const QString id = e->cues().first().id;
     SignalLog log(e);
-    e->setCueLyricsRenderMode(id, 1);
+    e->setCueLyricsRenderMode(id, LyricsRenderMode::scroll);
     QCOMPARE(e->cues().first().lyricsRenderMode, LyricsRenderMode::scroll);
-    e->setCueLyricsRenderMode(QStringLiteral("nobody"), 0);
+    e->setCueLyricsRenderMode(QStringLiteral("nobody"), LyricsRenderMode::slideCuts);
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged", "presentationChanged",
                                        "liveChanged"}));
     log.clear();

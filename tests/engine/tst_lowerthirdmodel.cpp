@@ -2,27 +2,19 @@
 // write per change, and how the content lower third hands over from one slide to the next.
 
 #include "engine/lowerthirdmodel.h"
-#include "store/backuppolicy.h"
-#include "store/store.h"
 #include "support/signallog.h"
-#include "support/temphome.h"
+#include "support/tempstore.h"
 
 #include <QTest>
 
 using namespace qiv;
 using qiv::test::SignalLog;
-using qiv::test::TempHome;
+using qiv::test::TempStore;
 
 namespace {
 
-struct Fixture
+struct Fixture : TempStore
 {
-    Fixture()
-    {
-        store.open();
-    }
-    TempHome home;
-    Store store{databasePath(), BackupPolicy()};
     qint64 now = 5000;
     LowerThirdModel model{store, [this] { return now; }};
 };

@@ -31,6 +31,8 @@ class TestOverlays : public QObject
 private Q_SLOTS:
     void quickScreenShowAndDismiss();
     void quickScreenWhileBlanked();
+    void blankCoversTheAudience_data();
+    void blankCoversTheAudience();
     void quickScreenHoldsAutoAdvance();
     void clearTargeted_data();
     void clearTargeted();
@@ -89,6 +91,43 @@ void TestOverlays::quickScreenWhileBlanked()
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
     QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+}
+
+// The one answer the outputs, the program feed, the media tray and the playlist playout take.
+void TestOverlays::blankCoversTheAudience_data()
+{
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("quickScreen"); // a MessageRoute, or -1 for none
+    QTest::addColumn<bool>("covers");
+    const int everywhere = int(ClearTarget::all);
+    QTest::newRow("not blanked") << false << everywhere << -1 << false;
+    QTest::newRow("blanked everywhere") << true << everywhere << -1 << true;
+    QTest::newRow("blanked on the audience") << true << int(ClearTarget::audience) << -1 << true;
+    QTest::newRow("blanked on the stage only") << true << int(ClearTarget::stage) << -1 << false;
+    QTest::newRow("quick screen on the audience")
+            << true << everywhere << int(MessageRoute::audience) << false;
+    QTest::newRow("quick screen everywhere") << true << everywhere << int(MessageRoute::all)
+                                             << false;
+    QTest::newRow("quick screen on the stage") << true << everywhere << int(MessageRoute::stage)
+                                               << true;
+}
+
+void TestOverlays::blankCoversTheAudience()
+{
+    QFETCH(bool, blank);
+    QFETCH(int, target);
+    QFETCH(int, quickScreen);
+    QFETCH(bool, covers);
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->goLive(0, 0);
+    f->setClearTarget(ClearTarget(target));
+    f->setBlank(blank);
+    if (quickScreen >= 0)
+        f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute(quickScreen));
+    QCOMPARE(f->coversAudienceWithBlank(), covers);
+    QCOMPARE(f->displayedSlide().kind == SlideKind::blank, covers);
 }
 
 void TestOverlays::quickScreenHoldsAutoAdvance()

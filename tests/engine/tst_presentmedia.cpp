@@ -225,7 +225,7 @@ void TestPresentMedia::loopingOnTheSlideLayer()
     QCOMPARE(f->liveSlide().fit, ScalingMode::tile);
     f->setBackgroundMediaAsset(QStringLiteral("a"));
     QCOMPARE(f->backgroundMedia().loops, backgroundLoops);
-    QCOMPARE(f->backgroundMedia().kind, int(BackgroundMedia::video));
+    QCOMPARE(f->backgroundMedia().kind, BackgroundMedia::Kind::video);
 }
 
 void TestPresentMedia::backgroundLayer()
@@ -241,7 +241,7 @@ void TestPresentMedia::backgroundLayer()
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "backgroundMediaChanged"}));
     const BackgroundMedia &bg = f->backgroundMedia();
     QCOMPARE(bg.source, QStringLiteral("/m/sky.jpg"));
-    QCOMPARE(bg.kind, int(BackgroundMedia::image));
+    QCOMPARE(bg.kind, BackgroundMedia::Kind::image);
     QCOMPARE(bg.scaling, int(ScalingMode::fill));
     QVERIFY(bg.muted);
     QCOMPARE(f->findMediaAsset(QStringLiteral("p"))->lastUsedAt, qint64(1234));
@@ -271,13 +271,14 @@ void TestPresentMedia::slideWithWordsShowsItsOwnBackground_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("kind");
     QTest::newRow("picture behind words") << int(SlideKind::text) << "/m/cross.png"
-                                          << "/m/cross.png" << int(BackgroundMedia::image);
-    QTest::newRow("video behind verses") << int(SlideKind::scripture) << "file:///m/waves.MP4"
-                                         << "file:///m/waves.MP4" << int(BackgroundMedia::video);
-    QTest::newRow("words without media") << int(SlideKind::text) << "" << "/m/sky.jpg"
-                                         << int(BackgroundMedia::image);
-    QTest::newRow("a picture slide shows itself") << int(SlideKind::image) << "/m/cross.png" << ""
-                                                  << int(BackgroundMedia::image);
+                                          << "/m/cross.png" << int(BackgroundMedia::Kind::image);
+    QTest::newRow("video behind verses")
+            << int(SlideKind::scripture) << "file:///m/waves.MP4"
+            << "file:///m/waves.MP4" << int(BackgroundMedia::Kind::video);
+    QTest::newRow("words without media") << int(SlideKind::text) << ""
+                                         << "/m/sky.jpg" << int(BackgroundMedia::Kind::image);
+    QTest::newRow("a picture slide shows itself") << int(SlideKind::image) << "/m/cross.png"
+                                                  << "" << int(BackgroundMedia::Kind::image);
 }
 
 // A text or scripture slide with media of its own shows it behind its words, in place of the
@@ -298,7 +299,7 @@ void TestPresentMedia::slideWithWordsShowsItsOwnBackground()
     const BackgroundMedia shown = f->effectiveBackgroundMedia();
     QTEST(shown.source, "shown");
     if (!shown.source.isEmpty())
-        QTEST(shown.kind, "kind");
+        QTEST(int(shown.kind), "kind");
     if (!source.isEmpty() && !shown.source.isEmpty())
         QCOMPARE(shown.scaling, int(ScalingMode::fit));
     f->next();

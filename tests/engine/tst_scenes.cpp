@@ -295,10 +295,10 @@ void TestScenes::streamTrigger()
     QCOMPARE(request.sequence, first + 1);
     QCOMPARE(request.actions, trigger.actions);
     QVERIFY(request.confirm);
-    QCOMPARE(request.source, 1);
+    QCOMPARE(request.source, StreamControlSource::Kind::macro);
     QCOMPARE(request.label, QStringLiteral("Go"));
 
-    f->requestStreamControl({}, false, 1, QStringLiteral("nothing"));
+    f->requestStreamControl({}, false, StreamControlSource::Kind::macro, QStringLiteral("nothing"));
     QCOMPARE(requested.count(), 2);
 
     f.reopen();

@@ -237,7 +237,8 @@ void TestScreenEdits::cleanFeedScreens()
     QFETCH(bool, added);
     ScreenModel model = show();
     const QStringList before = describe(model);
-    const QString id = model.addCleanFeedScreen(kind, QStringLiteral(" QIV Clean Feed "));
+    const QString id
+            = model.addCleanFeedScreen(OutputKind(kind), QStringLiteral(" QIV Clean Feed "));
     if (!added) {
         QVERIFY(id.isEmpty());
         QCOMPARE(describe(model), before);
@@ -299,7 +300,7 @@ void TestScreenEdits::lookups()
     ScreenModel model = show();
     QCOMPARE(model.outputIndex(QStringLiteral("balcony")), std::optional<int>(2));
     QVERIFY(!model.outputIndex(QStringLiteral("none")));
-    model.setOutputKind(QStringLiteral("balcony"), 1);
+    model.setOutputKind(QStringLiteral("balcony"), OutputKind::ndi);
     QCOMPARE(model.findOutput(QStringLiteral("balcony"))->kind, OutputKind::ndi);
     // Two screens list "hall": the earlier one answers.
     QCOMPARE(model.screenIdForOutput(QStringLiteral("hall")), QStringLiteral("aud"));

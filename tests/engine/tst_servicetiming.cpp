@@ -226,8 +226,8 @@ void TestServiceTiming::preShowHookRefusesALook()
     look.name = QStringLiteral("Worship");
     f->upsertLook(look);
     QList<int> asked;
-    f->setPreShowHook([&asked](int kind) {
-        asked.append(kind);
+    f->setPreShowHook([&asked](PreShowKind kind) {
+        asked.append(int(kind));
         return false;
     });
     SignalLog log(f.engine());

@@ -413,7 +413,7 @@ private Q_SLOTS:
         ModalCloser closer;
         {
             ShellWindow window;
-            window.onDeckFiled(u"Talk"_qs, outcome, u"/decks/"_qs + file);
+            window.onDeckFiled(u"Talk"_qs, DeckImportOutcome(outcome), u"/decks/"_qs + file);
             QTest::qWait(100);
             // The offer asks once per run, then comes as a toast.
             const QStringList toasts = window.toasts()->messages();

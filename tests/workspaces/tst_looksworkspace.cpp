@@ -305,7 +305,7 @@ void TestLooksWorkspace::preShowHookRefusesMakeLive()
 {
     EngineFixture f;
     f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
-    f->setPreShowHook([](int) { return false; });
+    f->setPreShowHook([](PreShowKind) { return false; });
     LooksWorkspace w(f.engine());
     lookTile(w, QStringLiteral("a"))->click();
     flush();

@@ -36,7 +36,7 @@ StreamExtras *extras()
         fixture->engine()->goLive(0, 0);
         ScreenModel &model = fixture->engine()->screenModel();
         for (int n = 0; n < 3; ++n)
-            model.addCleanFeedScreen(int(OutputKind::ndi), QStringLiteral("Feed %1").arg(n));
+            model.addCleanFeedScreen(OutputKind::ndi, QStringLiteral("Feed %1").arg(n));
         fixture->engine()->saveScreens();
         Q_EMIT fixture->engine()->screensChanged();
         controller = std::make_unique<StreamController>(fixture->engine());

@@ -89,7 +89,7 @@ private:
     QWidget *buildDetail();
     void addDestinationCard(QVBoxLayout *layout, const Output *listed, QScreen *display,
                             const QColor &accent);
-    void chooseDestination(int kind, const QString &displayName);
+    void chooseDestination(OutputKind kind, const QString &displayName);
     void addNdiSection(QVBoxLayout *layout, const Output &listed);
     void addStageLayoutRow(QVBoxLayout *layout, const Output *listed);
     void addSubTabs(QVBoxLayout *layout);

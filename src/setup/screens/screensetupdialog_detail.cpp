@@ -182,13 +182,13 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
     auto *menu = new QMenu(destinationButton);
     menu->setObjectName(QStringLiteral("DestinationMenu"));
     menu->addAction(tr("Not in use — nothing opens"), this,
-                    [this] { chooseDestination(int(OutputKind::placeholder), QString()); });
+                    [this] { chooseDestination(OutputKind::placeholder, QString()); });
     menu->addAction(tr("Windowed — a window on this PC"), this,
-                    [this] { chooseDestination(int(OutputKind::hdmi), QString()); });
+                    [this] { chooseDestination(OutputKind::hdmi, QString()); });
     if (isOutputKindAvailable(int(OutputKind::spout))) {
         menu->addSeparator();
         QAction *spout = menu->addAction(tr("Spout — share with apps on this PC"), this, [this] {
-            chooseDestination(int(OutputKind::spout), QString());
+            chooseDestination(OutputKind::spout, QString());
         });
         spout->setCheckable(true);
         spout->setChecked(listed && listed->kind == OutputKind::spout);
@@ -196,7 +196,7 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
     if (ndiRuntimeAvailable()) {
         menu->addSeparator();
         QAction *ndi = menu->addAction(tr("NDI — send over the network"), this,
-                                       [this] { chooseDestination(int(OutputKind::ndi), QString()); });
+                                       [this] { chooseDestination(OutputKind::ndi, QString()); });
         ndi->setCheckable(true);
         ndi->setChecked(listed && listed->kind == OutputKind::ndi);
     }
@@ -204,7 +204,7 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
     for (QScreen *screen : QGuiApplication::screens()) {
         const QString name = screen->name();
         QAction *entry = menu->addAction(displayLabel(screen), this, [this, name] {
-            chooseDestination(int(OutputKind::hdmi), name);
+            chooseDestination(OutputKind::hdmi, name);
         });
         entry->setCheckable(true);
         entry->setChecked(screen == display);
@@ -214,7 +214,7 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
     layout->addWidget(card);
 }
 
-void ScreenSetupDialog::chooseDestination(int kind, const QString &displayName)
+void ScreenSetupDialog::chooseDestination(OutputKind kind, const QString &displayName)
 {
     const QString key = currentOutputKey();
     QSettings().setValue(QStringLiteral("screen/%1Display").arg(key), displayName);

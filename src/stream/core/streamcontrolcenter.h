@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
+#include "model/streamcontrolsource.h"
 #include "stream/core/streamschedule.h"
 
 #include <QDateTime>
@@ -14,18 +15,6 @@
 class QTimer;
 
 namespace qiv {
-
-// Who asked for stream actions; its label names the asker in every log line, in the banner
-// and on the phones.
-struct StreamControlSource
-{
-    enum class Kind : int { cue = 0, macro = 1, phoneRemote = 2, schedule = 3, scene = 4 };
-
-    Kind kind = Kind::cue;
-    QString detail; // the cue's title, the scene's name, the phone's name, the when-text
-
-    friend bool operator==(const StreamControlSource &, const StreamControlSource &) = default;
-};
 
 // The one place where every request to go live, end the stream or start or stop the
 // recording is decided: dropped when it holds already, run at once, after a cancellable

@@ -428,7 +428,7 @@ QString StreamExtras::addCleanFeed(OutputKind kind)
     // The screen's name is the name its NDI sender announces to peers: not translated.
     const QString name = count == 0 ? QStringLiteral("QIV Clean Feed")
                                     : QStringLiteral("QIV Clean Feed %1").arg(count + 1);
-    const QString id = model.addCleanFeedScreen(int(kind), name);
+    const QString id = model.addCleanFeedScreen(kind, name);
     m_engine->saveScreens();
     Q_EMIT m_engine->screensChanged();
     Q_EMIT changed();

@@ -165,7 +165,7 @@ void StreamControlHost::onStreamControlRequested()
     if (!m_engine || !m_engine->pendingStreamControl())
         return;
     const StreamControlRequest request = *m_engine->pendingStreamControl();
-    const bool fromScene = request.source == 1;
+    const bool fromScene = request.source == StreamControlSource::Kind::macro;
     const StreamControlSource source
             = fromScene ? StreamControlSource{StreamControlSource::Kind::macro, request.label}
                         : StreamControlSource{StreamControlSource::Kind::scene, QString()};

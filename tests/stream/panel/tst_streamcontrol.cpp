@@ -417,7 +417,8 @@ private Q_SLOTS:
         makeHost();
         Answer answer;
         answerWith(answer, Qt::Key(key));
-        m_fixture->engine()->requestStreamControl({StreamAction::goLive}, false, 1, "Worship");
+        m_fixture->engine()->requestStreamControl({StreamAction::goLive}, false,
+                                                  StreamControlSource::Kind::macro, "Worship");
         QVERIFY(m_host->question()->isBusy());
         QTRY_VERIFY(answer.asked);
         QCOMPARE(answer.informative,
@@ -443,8 +444,9 @@ private Q_SLOTS:
             ++asked;
             names.append(name);
             // A second scene recalled while this question is open.
-            m_fixture->engine()->requestStreamControl({StreamAction::goLive, StreamAction::endStream},
-                                                      false, 1, "Second");
+            m_fixture->engine()->requestStreamControl(
+                    {StreamAction::goLive, StreamAction::endStream}, false,
+                    StreamControlSource::Kind::macro, "Second");
             return false;
         };
         QCOMPARE(question->filterGoLive({StreamAction::startRecording, StreamAction::goLive}, "First",
