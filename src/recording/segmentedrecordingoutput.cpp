@@ -241,6 +241,7 @@ void SegmentedRecordingOutput::closeInBackground(std::unique_ptr<RecordingOutput
     m_closers.emplace_back([this, part = std::move(part), record]() mutable {
         QString error;
         record.ok = part->finish(&error);
+        record.leadMs = part->leadMs();
         if (part->keptMs() >= 0)
             record.durationMs = std::min(record.durationMs, part->keptMs());
         part.reset();
@@ -322,6 +323,7 @@ bool SegmentedRecordingOutput::finish(QString *error)
     if (last) {
         QString why;
         record.ok = last->finish(&why);
+        record.leadMs = last->leadMs();
         // A part cut short by a failed write holds only what reached the drive.
         if (last->keptMs() >= 0)
             record.durationMs = std::min(record.durationMs, last->keptMs());
@@ -356,11 +358,16 @@ void SegmentedRecordingOutput::joinContinuations()
             ++last;
         if (last == first)
             continue;
-        // One recording, one file: the parts at their places, their chapters in one list.
+        // One recording, one file: the parts at their places, their chapters in one list. A
+        // part's place is where its file's first picture fell, on the first part's frame grid
+        // (within half a frame), so that the pictures keep one steady rate across the seam.
+        const int fps = std::max(m_config.fps, 1);
+        const auto zeroMs = [&parts](qsizetype i) { return parts[i].startMs + parts[i].leadMs; };
         QList<RecordingPiece> pieces;
         QList<RecordingChapterMark> chapters;
         for (qsizetype i = first; i <= last; ++i) {
-            const double offset = double(parts[i].startMs - parts[first].startMs) / 1000.0;
+            const double offset
+                    = double(std::llround(double(zeroMs(i) - zeroMs(first)) * fps / 1000.0)) / fps;
             pieces.append({parts[i].path, offset});
             for (RecordingChapterMark mark : readRecordingChapters(parts[i].path)) {
                 mark.seconds += offset;
@@ -373,9 +380,10 @@ void SegmentedRecordingOutput::joinContinuations()
         const QString copy = joined.path + QStringLiteral(".joined.tmp");
         QString why;
         bool stranded = false;
+        // The joined file's time runs from the first part's first picture.
+        const qint64 fileMs = joined.durationMs - parts[first].leadMs;
         if (!joinRecordingFiles(pieces, copy, recordingChapterMarks(chapters),
-                                double(joined.durationMs) / 1000.0 + 1.0 / std::max(m_config.fps, 1),
-                                &why)
+                                double(fileMs) / 1000.0 + 1.0 / fps, &why)
             || !swapInChapteredFile(joined.path, copy, &why, &stranded,
                                     [](const QString &from, const QString &to) {
                                         return QFile::rename(from, to);

@@ -44,6 +44,8 @@ public:
         QString path;
         qint64 startMs = 0;    // in the whole recording
         qint64 durationMs = 0; // first to last picture of the part
+        // Where the file's first picture falls after startMs: its time 0 (RecordingOutput::leadMs).
+        qint64 leadMs = 0;
         bool ok = false;
         // Opened because the encoded feed ended, not by the split settings: at finish it is
         // joined to the part before it.

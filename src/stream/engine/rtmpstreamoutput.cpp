@@ -721,9 +721,10 @@ std::shared_ptr<EncodedVideoFeed> RtmpStreamOutput::tapVideo(int width, int heig
                                                    chosen->context->time_base.den, m_fps, startPts);
     avcodec_parameters_free(&params);
     endTapLocked();
+    // The recording waits for the encode's next regular key frame: one forced now would
+    // put an extra key frame into every destination's stream.
     m_tap = feed;
     m_tapEncode = chosen;
-    chosen->keyframeRequested = true;
     return feed;
 }
 
