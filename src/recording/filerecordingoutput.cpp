@@ -151,6 +151,19 @@ bool FileRecordingOutput::takesEncodedVideo() const
     return m_recording && m_feed && !m_feed->ended();
 }
 
+bool FileRecordingOutput::holdsPicture() const
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_framesEncoded > 0)
+            return true;
+        if (m_feed)
+            return m_feed->hadKeyFrame();
+    }
+    std::lock_guard convert(m_convertLock);
+    return m_lastQueuedPts >= 0;
+}
+
 bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QString &path,
                                 QString *error)
 {

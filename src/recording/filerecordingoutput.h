@@ -57,6 +57,7 @@ public:
     bool writeFailed() const override { return m_writeFailed.load(); }
     qint64 keptMs() const override { return m_keptMs.load(); }
     qint64 leadMs() const override { return m_leadMs.load(); }
+    bool holdsPicture() const override;
 
     // The marks the file gets from the chapters added so far.
     QList<RecordingChapterMark> chapterMarks() const;
@@ -108,7 +109,7 @@ private:
 
     // The caller's side of pushVideo: the scaler from the picture's layout and the pool of
     // frames, under their own lock.
-    std::mutex m_convertLock;
+    mutable std::mutex m_convertLock;
     SwsContext *m_scaler = nullptr;
     int m_scalerSource[3] = {-1, 0, 0}; // format, width, height
     qint64 m_lastQueuedPts = -1;

@@ -134,6 +134,8 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
         drainAudio();
         if (m_partStartMs < 0)
             m_partStartMs = ms;
+        if (m_forceSplit && !m_part->holdsPicture())
+            restartWithoutFeed(ms);
         if (m_forceSplit || shouldSplit(ms)) {
             const QString nextPath = partPath(m_basePath, m_partNumber + 1);
             std::unique_ptr<RecordingOutput> next = m_factory ? m_factory() : nullptr;
@@ -175,6 +177,34 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
     }
     if (replaced)
         closeInBackground(std::move(replaced), record);
+}
+
+void SegmentedRecordingOutput::restartWithoutFeed(qint64 ms)
+{
+    // The stream's encode ended before its first key frame reached the file: the file holds
+    // nothing yet and begins again here with pictures of its own, under the same name.
+    std::unique_ptr<RecordingOutput> fresh = m_factory ? m_factory() : nullptr;
+    if (!fresh)
+        return;
+    fresh->setSeparateTracks(m_separateTracks);
+    QString error;
+    m_part->finish(&error);
+    m_part.reset();
+    if (!fresh->start(m_config, m_partPath, &error)) {
+        qWarning("recording: %s would not open again — %s", qUtf8Printable(m_partPath),
+                 qUtf8Printable(error));
+        m_part = std::move(fresh); // finishes as a part that holds no picture
+        m_forceSplit = false;
+        return;
+    }
+    if (m_anyChapter)
+        fresh->addChapter(m_lastChapterTitle, 0);
+    m_part = std::move(fresh);
+    m_partStartMs = ms;
+    m_lastSizeCheckMs = -1;
+    m_lastSize = 0;
+    m_bytesPerSecond = 0;
+    m_forceSplit = false;
 }
 
 bool SegmentedRecordingOutput::takesEncodedVideo() const

@@ -93,6 +93,7 @@ private:
     void recordClosed(const Closed &record, const QString &error);
     void drainAudio(); // under m_mutex
     void joinContinuations();
+    void restartWithoutFeed(qint64 ms); // under m_mutex
 
     const RecordingSplit m_split;
     const Factory m_factory;

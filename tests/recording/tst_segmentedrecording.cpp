@@ -149,6 +149,7 @@ public:
     }
     bool finish(QString *error) override { return m_inner->finish(error); }
     qint64 leadMs() const override { return m_leadMs; }
+    bool holdsPicture() const override { return m_inner->holdsPicture(); }
 
 private:
     std::unique_ptr<RecordingOutput> m_inner;
@@ -172,6 +173,7 @@ private Q_SLOTS:
     void withoutSplittingOnePart();
     void joinsPartsWhereTheirFilesStart_data();
     void joinsPartsWhereTheirFilesStart();
+    void streamEncodeEndingBeforeItsFirstPicture();
     void noPictureIsReportedNotOk();
     void threeThreadsAcrossASplit();
     void audioNeverWaitsForAPicture();
@@ -407,6 +409,39 @@ void TestSegmentedRecording::joinsPartsWhereTheirFilesStart()
             = chapters.last().toObject().value(QStringLiteral("start_time")).toString().toDouble();
     QVERIFY2(std::abs(secondAt - double(frameMs(75) - leadMs) / 1000) < 0.04,
              qPrintable(QString::number(secondAt)));
+}
+
+// The stream stops before its next key frame reached the file: the recording is the pictures
+// that came after, in the file under its own name, with the chapter in force.
+void TestSegmentedRecording::streamEncodeEndingBeforeItsFirstPicture()
+{
+    const QString base = m_dir.filePath(QStringLiteral("no key frame.mp4"));
+    bool first = true;
+    SegmentedRecordingOutput output(bySplit(0), [&first]() -> std::unique_ptr<RecordingOutput> {
+        if (!std::exchange(first, false))
+            return makeFileRecordingOutput();
+        return std::make_unique<LeadingOutput>(5000);
+    });
+    QVERIFY(output.start(tinyConfig(2), base, nullptr));
+    output.addChapter(QStringLiteral("Welcome"), 0);
+    for (int k = 0; k < 30; ++k)
+        output.pushVideo(testPicture(64, 36, k), k * 100 / 3);
+    output.endEncodedVideo();
+    std::vector<qint16> sound(2 * 4800, 0);
+    for (int k = 30; k < 90; ++k) {
+        output.pushVideo(testPicture(64, 36, k), k * 100 / 3);
+        if (k % 3 == 0)
+            output.pushAudio(sound.data(), 4800);
+    }
+    QString error;
+    QVERIFY2(output.finish(&error), qPrintable(error));
+    const QList<Closed> parts = output.closedParts();
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts[0].path, base);
+    QVERIFY(parts[0].ok);
+    QVERIFY(!QFile::exists(SegmentedRecordingOutput::partPath(base, 2)));
+    QCOMPARE(videoFrames(base), 60);
+    QCOMPARE(chapterTitles(base), QStringList{QStringLiteral("Welcome")});
 }
 
 void TestSegmentedRecording::noPictureIsReportedNotOk()

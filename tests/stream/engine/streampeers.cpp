@@ -376,17 +376,26 @@ int countStreams(const QJsonObject &probe, const QString &type)
     return count;
 }
 
-QList<VideoPacket> videoPackets(const QString &path)
+namespace {
+
+// ffprobe's csv lines of the entries for the file's first video stream.
+QList<QByteArray> probeFirstVideo(const QString &path, const QString &entries)
 {
     QByteArray out;
     run(QStringLiteral("ffprobe"),
         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-         QStringLiteral("packet=pts_time,flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-         path},
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
+         QStringLiteral("csv=p=0"), path},
         &out);
+    return out.split('\n');
+}
+
+} // namespace
+
+QList<VideoPacket> videoPackets(const QString &path)
+{
     QList<VideoPacket> packets;
-    for (const QByteArray &line : out.split('\n')) {
+    for (const QByteArray &line : probeFirstVideo(path, QStringLiteral("packet=pts_time,flags"))) {
         const QList<QByteArray> fields = line.trimmed().split(',');
         if (fields.size() >= 2)
             packets.append({fields.at(0).toDouble(), fields.at(1).startsWith('K')});
@@ -407,15 +416,9 @@ QList<double> keyFrameSeconds(const QString &path)
 
 QList<double> decodedPictureSeconds(const QString &path)
 {
-    QByteArray out;
-    run(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-         QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-         QStringLiteral("csv=p=0"), path},
-        &out);
     QList<double> seconds;
-    for (const QByteArray &line : out.split('\n')) {
+    for (const QByteArray &line :
+         probeFirstVideo(path, QStringLiteral("frame=best_effort_timestamp_time"))) {
         bool ok = false;
         const double value = line.split(',').first().trimmed().toDouble(&ok);
         if (ok)
