@@ -4,7 +4,9 @@
 #include <QMutex>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace qiv {
 
@@ -71,6 +73,19 @@ Clock &Clock::system()
 {
     static SystemClock clock;
     return clock;
+}
+
+bool Clock::sleepFor(qint64 ms, const std::function<bool()> &stop) const
+{
+    const qint64 until = monotonicMs() + ms;
+    for (;;) {
+        if (stop && stop())
+            return false;
+        const qint64 left = until - monotonicMs();
+        if (left <= 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 50)));
+    }
 }
 
 ClockTimer::ClockTimer(Clock &clock, int intervalMs, bool singleShot, std::function<void()> fire)

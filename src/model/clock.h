@@ -31,6 +31,10 @@ public:
     // Unknown and finished ids are ignored; safe inside the timer's own call.
     virtual void cancelTimer(TimerId id) = 0;
 
+    // Blocks a worker thread (never one with an event loop to keep) until ms have passed on
+    // this clock or stop() is true, looking every 50 ms of real time; false when stopped.
+    bool sleepFor(qint64 ms, const std::function<bool()> &stop) const;
+
     // The process's clock: the system time, and Qt's timers on the calling thread.
     static Clock &system();
 };

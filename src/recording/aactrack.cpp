@@ -84,6 +84,16 @@ void AacTrack::append(const qint16 *samples, int frames)
     queue.insert(queue.end(), samples, samples + qsizetype(frames) * channels);
 }
 
+void AacTrack::shiftStart(qint64 frames)
+{
+    const qint64 samples = frames * channels;
+    if (samples >= 0)
+        queue.erase(queue.begin(),
+                    queue.begin() + ptrdiff_t(std::min<qint64>(samples, qint64(queue.size()))));
+    else
+        queue.insert(queue.begin(), size_t(-samples), qint16(0));
+}
+
 bool AacTrack::encodeQueued(AVFormatContext *muxer, const char *name)
 {
     if (!isOpen())

@@ -44,6 +44,9 @@ struct AacTrack
     bool isOpen() const { return encoder != nullptr; }
     Opened open(AVFormatContext *muxer, const RecordingEncoderConfig &config);
     void append(const qint16 *samples, int frames);
+    // Moves the queue's start: drops that many frames from its front, or puts that many
+    // silent frames before it when negative.
+    void shiftStart(qint64 frames);
     // Encodes every whole frame in the queue. A frame that cannot be made writable or
     // resampled is dropped with one log line. False when a packet write failed.
     bool encodeQueued(AVFormatContext *muxer, const char *name);

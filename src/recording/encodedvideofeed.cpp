@@ -39,6 +39,7 @@ void EncodedVideoFeed::push(AVPacket *packet)
             return;
         }
         m_waitForKey = false;
+        m_hadKeyFrame = true;
         if (int(m_queue.size()) >= maxQueued) {
             // The file fell far behind: what is queued goes, and the next key frame restarts it.
             m_dropped += qint64(m_queue.size()) + 1;
@@ -67,6 +68,12 @@ bool EncodedVideoFeed::ended() const
 {
     std::lock_guard locker(m_lock);
     return m_ended;
+}
+
+bool EncodedVideoFeed::hadKeyFrame() const
+{
+    std::lock_guard locker(m_lock);
+    return m_hadKeyFrame;
 }
 
 qint64 EncodedVideoFeed::dropped() const

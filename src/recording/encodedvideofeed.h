@@ -40,6 +40,8 @@ public:
     bool ended() const;
     // Packets dropped because the consumer fell more than the queue's length behind.
     qint64 dropped() const;
+    // Whether a key frame was queued: the pictures from it on reach the consumer.
+    bool hadKeyFrame() const;
 
     // Consumer: waits up to timeoutMs for packets (or the end) and takes all that are queued.
     std::deque<AVPacket *> take(int timeoutMs);
@@ -57,6 +59,7 @@ private:
     std::condition_variable m_wake;
     std::deque<AVPacket *> m_queue;
     bool m_waitForKey = true;
+    bool m_hadKeyFrame = false;
     bool m_ended = false;
     qint64 m_dropped = 0;
 };

@@ -151,6 +151,19 @@ bool FileRecordingOutput::takesEncodedVideo() const
     return m_recording && m_feed && !m_feed->ended();
 }
 
+bool FileRecordingOutput::holdsPicture() const
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_framesEncoded > 0)
+            return true;
+        if (m_feed)
+            return m_feed->hadKeyFrame();
+    }
+    std::lock_guard convert(m_convertLock);
+    return m_lastQueuedPts >= 0;
+}
+
 bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QString &path,
                                 QString *error)
 {
@@ -169,6 +182,9 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
     m_keptMs = -1;
     m_encoderName.clear();
     m_sharedOffset.reset();
+    m_soundWaits = bool(m_feed);
+    m_soundWaitedFrames = 0;
+    m_leadMs = 0;
     {
         std::lock_guard convert(m_convertLock);
         m_lastQueuedPts = -1;
@@ -335,10 +351,8 @@ void FileRecordingOutput::writeSharedPacket(AVPacket *packet)
     const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
     if (dts == AV_NOPTS_VALUE)
         return;
-    // The file starts where the recording started, or at the first key frame when that came
-    // a moment before.
     if (!m_sharedOffset)
-        m_sharedOffset = std::min(m_feed->startPts(), dts);
+        startAtFirstKeyFrame(dts);
     if (packet->pts != AV_NOPTS_VALUE)
         packet->pts -= *m_sharedOffset;
     if (packet->dts != AV_NOPTS_VALUE)
@@ -356,6 +370,32 @@ void FileRecordingOutput::writeSharedPacket(AVPacket *packet)
     packet->stream_index = m_videoStream->index;
     packet->pos = -1;
     noteWrite(av_interleaved_write_frame(m_muxer, packet) >= 0);
+}
+
+void FileRecordingOutput::startAtFirstKeyFrame(qint64 dts)
+{
+    m_sharedOffset = dts;
+    const qint64 leadTicks = dts - m_feed->startPts();
+    m_leadMs = leadTicks * 1000 * m_feed->timeBaseNum() / m_feed->timeBaseDen();
+    // The sound from the start to the key frame goes; a key frame a moment before the start
+    // (still in the encoder then) gets silence before the sound.
+    const qint64 rate = m_config.audioSampleRate > 0 ? m_config.audioSampleRate : 48000;
+    const qint64 leadFrames = leadTicks * rate * m_feed->timeBaseNum() / m_feed->timeBaseDen()
+                              - m_soundWaitedFrames;
+    m_soundWaits = false;
+    if (m_audio.isOpen()) {
+        m_audio.shiftStart(leadFrames);
+        noteWrite(m_audio.encodeQueued(m_muxer, "program"));
+    }
+    m_tracks.shiftStart(leadFrames);
+    noteWrite(m_tracks.push(m_muxer, nullptr, nullptr, 0));
+    for (RecordingChapterMark &mark : m_chapters)
+        mark.seconds = std::max(0.0, mark.seconds - double(m_leadMs) / 1000.0);
+    if (!m_chapters.isEmpty()) {
+        std::lock_guard sync(m_syncLock);
+        m_journalChapters = m_chapters;
+        m_journalDirty = true;
+    }
 }
 
 void FileRecordingOutput::syncLoop()
@@ -610,6 +650,18 @@ void FileRecordingOutput::pushAudio(const qint16 *samples, int frames)
     if (!m_recording || m_writeFailed || !m_audio.isOpen())
         return;
     m_audio.append(samples, frames);
+    if (m_soundWaits) {
+        // Waiting for the stream's key frame holds at most the feed's own queue of sound.
+        const qint64 rate = m_config.audioSampleRate > 0 ? m_config.audioSampleRate : 48000;
+        const qint64 kept = rate * EncodedVideoFeed::maxQueued / std::max(m_feed->fps(), 1);
+        const qint64 over = qint64(m_audio.queue.size()) / std::max(m_audio.channels, 1) - kept;
+        if (over > 0) {
+            m_audio.shiftStart(over);
+            m_tracks.shiftStart(over);
+            m_soundWaitedFrames += over;
+        }
+        return;
+    }
     noteWrite(m_audio.encodeQueued(m_muxer, "program"));
 }
 
@@ -619,7 +671,7 @@ void FileRecordingOutput::pushTrackAudio(const qint16 *microphone, const qint16 
     QMutexLocker locker(&m_mutex);
     if (!m_recording || m_writeFailed)
         return;
-    noteWrite(m_tracks.push(m_muxer, microphone, application, frames));
+    noteWrite(m_tracks.push(m_muxer, microphone, application, frames, !m_soundWaits));
 }
 
 void FileRecordingOutput::addChapter(const QString &title, qint64 ms)
@@ -627,7 +679,7 @@ void FileRecordingOutput::addChapter(const QString &title, qint64 ms)
     QMutexLocker locker(&m_mutex);
     if (!m_recording)
         return;
-    m_chapters.append({double(std::max<qint64>(ms, 0)) / 1000.0, title});
+    m_chapters.append({double(std::max<qint64>(ms - m_leadMs, 0)) / 1000.0, title});
     // The journal learns of it on the disk thread, never on the caller's.
     {
         std::lock_guard sync(m_syncLock);

@@ -56,6 +56,8 @@ public:
     bool takesEncodedVideo() const override;
     bool writeFailed() const override { return m_writeFailed.load(); }
     qint64 keptMs() const override { return m_keptMs.load(); }
+    qint64 leadMs() const override { return m_leadMs.load(); }
+    bool holdsPicture() const override;
 
     // The marks the file gets from the chapters added so far.
     QList<RecordingChapterMark> chapterMarks() const;
@@ -84,6 +86,7 @@ private:
     void sharedLoop();
     void syncLoop();
     void writeSharedPacket(AVPacket *packet);
+    void startAtFirstKeyFrame(qint64 dts);
     AVFrame *takeFreeFrame();
     void releaseFrame(AVFrame *frame);
 
@@ -106,7 +109,7 @@ private:
 
     // The caller's side of pushVideo: the scaler from the picture's layout and the pool of
     // frames, under their own lock.
-    std::mutex m_convertLock;
+    mutable std::mutex m_convertLock;
     SwsContext *m_scaler = nullptr;
     int m_scalerSource[3] = {-1, 0, 0}; // format, width, height
     qint64 m_lastQueuedPts = -1;
@@ -125,9 +128,14 @@ private:
     std::thread m_worker;
     std::atomic<qint64> m_framesDropped{0};
 
-    // The shared encode.
+    // The shared encode. The file starts at the stream's first key frame after the start
+    // (no key frame is forced on the stream): until it comes the sound waits in its queues,
+    // then sound and chapters move by leadMs, the time from the start to that key frame.
     std::shared_ptr<EncodedVideoFeed> m_feed;
     std::optional<qint64> m_sharedOffset;
+    bool m_soundWaits = false;
+    qint64 m_soundWaitedFrames = 0;
+    std::atomic<qint64> m_leadMs{0};
 
     // Handing the file to the disk.
     std::thread m_syncer;

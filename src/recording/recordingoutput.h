@@ -75,6 +75,11 @@ public:
     // After a finish that kept the file only up to a failed write: the milliseconds it holds;
     // otherwise -1.
     virtual qint64 keptMs() const { return -1; }
+    // Where the file's first picture falls after the recording's start (ms; negative when a
+    // shared encode's key frame came a moment before it). The file's time 0 is there.
+    virtual qint64 leadMs() const { return 0; }
+    // Whether a picture has reached the file since its start, or is on its way to it.
+    virtual bool holdsPicture() const { return true; }
 };
 
 std::unique_ptr<RecordingOutput> makeFileRecordingOutput();

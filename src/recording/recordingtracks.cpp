@@ -113,20 +113,29 @@ bool RecordingTracks::open(AVFormatContext *muxer, AVStream *programStream,
 }
 
 bool RecordingTracks::push(AVFormatContext *muxer, const qint16 *microphone,
-                           const qint16 *application, int frames)
+                           const qint16 *application, int frames, bool encode)
 {
-    if (!isOpen() || frames <= 0)
+    if (!isOpen() || frames < 0)
         return true;
     bool written = true;
     const qint16 *sources[2] = {microphone, application};
     static const char *const names[2] = {"microphone", "application"};
     for (int i = 0; i < 2; ++i) {
-        if (!sources[i])
-            continue;
-        m_tracks[i].append(sources[i], frames);
-        written = m_tracks[i].encodeQueued(muxer, names[i]) && written;
+        if (sources[i] && frames > 0)
+            m_tracks[i].append(sources[i], frames);
+        // No samples given: whatever waits in both queues is encoded.
+        if (encode && (sources[i] || frames == 0))
+            written = m_tracks[i].encodeQueued(muxer, names[i]) && written;
     }
     return written;
+}
+
+void RecordingTracks::shiftStart(qint64 frames)
+{
+    if (!isOpen())
+        return;
+    for (AacTrack &track : m_tracks)
+        track.shiftStart(frames);
 }
 
 bool RecordingTracks::finish(AVFormatContext *muxer)

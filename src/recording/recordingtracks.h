@@ -39,9 +39,12 @@ public:
     // Marks the program stream as the default "Program" stream and adds both tracks.
     bool open(AVFormatContext *muxer, AVStream *programStream,
               const RecordingEncoderConfig &config, QString *error);
-    // False when a packet write failed.
+    // False when a packet write failed. With encode false the samples only wait in the
+    // queues (a file waiting for its first picture), shiftStart moves their start; with no
+    // frames what waits in both is encoded.
     bool push(AVFormatContext *muxer, const qint16 *microphone, const qint16 *application,
-              int frames);
+              int frames, bool encode = true);
+    void shiftStart(qint64 frames);
     // Encodes what is queued and flushes both encoders. False when a packet write failed.
     bool finish(AVFormatContext *muxer);
     void close();

@@ -134,6 +134,8 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
         drainAudio();
         if (m_partStartMs < 0)
             m_partStartMs = ms;
+        if (m_forceSplit && !m_part->holdsPicture())
+            restartWithoutFeed(ms);
         if (m_forceSplit || shouldSplit(ms)) {
             const QString nextPath = partPath(m_basePath, m_partNumber + 1);
             std::unique_ptr<RecordingOutput> next = m_factory ? m_factory() : nullptr;
@@ -175,6 +177,34 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
     }
     if (replaced)
         closeInBackground(std::move(replaced), record);
+}
+
+void SegmentedRecordingOutput::restartWithoutFeed(qint64 ms)
+{
+    // The stream's encode ended before its first key frame reached the file: the file holds
+    // nothing yet and begins again here with pictures of its own, under the same name.
+    std::unique_ptr<RecordingOutput> fresh = m_factory ? m_factory() : nullptr;
+    if (!fresh)
+        return;
+    fresh->setSeparateTracks(m_separateTracks);
+    QString error;
+    m_part->finish(&error);
+    m_part.reset();
+    if (!fresh->start(m_config, m_partPath, &error)) {
+        qWarning("recording: %s would not open again — %s", qUtf8Printable(m_partPath),
+                 qUtf8Printable(error));
+        m_part = std::move(fresh); // finishes as a part that holds no picture
+        m_forceSplit = false;
+        return;
+    }
+    if (m_anyChapter)
+        fresh->addChapter(m_lastChapterTitle, 0);
+    m_part = std::move(fresh);
+    m_partStartMs = ms;
+    m_lastSizeCheckMs = -1;
+    m_lastSize = 0;
+    m_bytesPerSecond = 0;
+    m_forceSplit = false;
 }
 
 bool SegmentedRecordingOutput::takesEncodedVideo() const
@@ -241,6 +271,7 @@ void SegmentedRecordingOutput::closeInBackground(std::unique_ptr<RecordingOutput
     m_closers.emplace_back([this, part = std::move(part), record]() mutable {
         QString error;
         record.ok = part->finish(&error);
+        record.leadMs = part->leadMs();
         if (part->keptMs() >= 0)
             record.durationMs = std::min(record.durationMs, part->keptMs());
         part.reset();
@@ -322,6 +353,7 @@ bool SegmentedRecordingOutput::finish(QString *error)
     if (last) {
         QString why;
         record.ok = last->finish(&why);
+        record.leadMs = last->leadMs();
         // A part cut short by a failed write holds only what reached the drive.
         if (last->keptMs() >= 0)
             record.durationMs = std::min(record.durationMs, last->keptMs());
@@ -356,11 +388,16 @@ void SegmentedRecordingOutput::joinContinuations()
             ++last;
         if (last == first)
             continue;
-        // One recording, one file: the parts at their places, their chapters in one list.
+        // One recording, one file: the parts at their places, their chapters in one list. A
+        // part's place is where its file's first picture fell, on the first part's frame grid
+        // (within half a frame), so that the pictures keep one steady rate across the seam.
+        const int fps = std::max(m_config.fps, 1);
+        const auto zeroMs = [&parts](qsizetype i) { return parts[i].startMs + parts[i].leadMs; };
         QList<RecordingPiece> pieces;
         QList<RecordingChapterMark> chapters;
         for (qsizetype i = first; i <= last; ++i) {
-            const double offset = double(parts[i].startMs - parts[first].startMs) / 1000.0;
+            const double offset
+                    = double(std::llround(double(zeroMs(i) - zeroMs(first)) * fps / 1000.0)) / fps;
             pieces.append({parts[i].path, offset});
             for (RecordingChapterMark mark : readRecordingChapters(parts[i].path)) {
                 mark.seconds += offset;
@@ -373,9 +410,10 @@ void SegmentedRecordingOutput::joinContinuations()
         const QString copy = joined.path + QStringLiteral(".joined.tmp");
         QString why;
         bool stranded = false;
+        // The joined file's time runs from the first part's first picture.
+        const qint64 fileMs = joined.durationMs - parts[first].leadMs;
         if (!joinRecordingFiles(pieces, copy, recordingChapterMarks(chapters),
-                                double(joined.durationMs) / 1000.0 + 1.0 / std::max(m_config.fps, 1),
-                                &why)
+                                double(fileMs) / 1000.0 + 1.0 / fps, &why)
             || !swapInChapteredFile(joined.path, copy, &why, &stranded,
                                     [](const QString &from, const QString &to) {
                                         return QFile::rename(from, to);

@@ -44,6 +44,8 @@ public:
         QString path;
         qint64 startMs = 0;    // in the whole recording
         qint64 durationMs = 0; // first to last picture of the part
+        // Where the file's first picture falls after startMs: its time 0 (RecordingOutput::leadMs).
+        qint64 leadMs = 0;
         bool ok = false;
         // Opened because the encoded feed ended, not by the split settings: at finish it is
         // joined to the part before it.
@@ -91,6 +93,7 @@ private:
     void recordClosed(const Closed &record, const QString &error);
     void drainAudio(); // under m_mutex
     void joinContinuations();
+    void restartWithoutFeed(qint64 ms); // under m_mutex
 
     const RecordingSplit m_split;
     const Factory m_factory;

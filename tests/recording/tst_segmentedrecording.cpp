@@ -122,6 +122,40 @@ private:
     std::shared_ptr<Gate> m_gate;
 };
 
+// A file whose first picture falls leadMs into its part, as one of the stream's encode starts
+// at the stream's next key frame: what comes before is not in it.
+class LeadingOutput : public RecordingOutput
+{
+public:
+    explicit LeadingOutput(qint64 leadMs) : m_inner(makeFileRecordingOutput()), m_leadMs(leadMs) {}
+    bool start(const RecordingEncoderConfig &config, const QString &path, QString *error) override
+    {
+        return m_inner->start(config, path, error);
+    }
+    void pushVideo(const QImage &picture, qint64 ms) override
+    {
+        if (ms >= m_leadMs)
+            m_inner->pushVideo(picture, ms - m_leadMs);
+    }
+    void pushAudio(const qint16 *samples, int frames) override { m_inner->pushAudio(samples, frames); }
+    void setSeparateTracks(bool on) override { m_inner->setSeparateTracks(on); }
+    void pushTrackAudio(const qint16 *microphone, const qint16 *application, int frames) override
+    {
+        m_inner->pushTrackAudio(microphone, application, frames);
+    }
+    void addChapter(const QString &title, qint64 ms) override
+    {
+        m_inner->addChapter(title, std::max<qint64>(ms - m_leadMs, 0));
+    }
+    bool finish(QString *error) override { return m_inner->finish(error); }
+    qint64 leadMs() const override { return m_leadMs; }
+    bool holdsPicture() const override { return m_inner->holdsPicture(); }
+
+private:
+    std::unique_ptr<RecordingOutput> m_inner;
+    qint64 m_leadMs;
+};
+
 } // namespace
 
 class TestSegmentedRecording : public QObject
@@ -137,6 +171,9 @@ private Q_SLOTS:
     void splitsBySize();
     void nextPartThatWillNotOpen();
     void withoutSplittingOnePart();
+    void joinsPartsWhereTheirFilesStart_data();
+    void joinsPartsWhereTheirFilesStart();
+    void streamEncodeEndingBeforeItsFirstPicture();
     void noPictureIsReportedNotOk();
     void threeThreadsAcrossASplit();
     void audioNeverWaitsForAPicture();
@@ -321,6 +358,90 @@ void TestSegmentedRecording::withoutSplittingOnePart()
     QCOMPARE(parts[0].path, base);
     QCOMPARE(parts[0].durationMs, 200000);
     QVERIFY(!QFile::exists(SegmentedRecordingOutput::partPath(base, 2)));
+}
+
+void TestSegmentedRecording::joinsPartsWhereTheirFilesStart_data()
+{
+    QTest::addColumn<qint64>("leadMs");
+    QTest::newRow("from the start") << qint64(0);
+    QTest::newRow("half a second in") << qint64(500);
+    QTest::newRow("a frame before the next key frame") << qint64(967);
+}
+
+// A recording that goes on in a part of its own when the stream's encode ends is one file:
+// the second part follows the first's last picture, wherever the first file began.
+void TestSegmentedRecording::joinsPartsWhereTheirFilesStart()
+{
+    QFETCH(qint64, leadMs);
+    const QString base = m_dir.filePath(QStringLiteral("joined %1.mp4").arg(leadMs));
+    bool first = true;
+    SegmentedRecordingOutput output(bySplit(0), [&first, leadMs]() -> std::unique_ptr<RecordingOutput> {
+        if (!std::exchange(first, false))
+            return makeFileRecordingOutput();
+        return std::make_unique<LeadingOutput>(leadMs);
+    });
+    QVERIFY(output.start(tinyConfig(0), base, nullptr));
+    const auto frameMs = [](int k) { return qint64(std::llround(k * 1000.0 / 30)); };
+    output.addChapter(QStringLiteral("First"), 0);
+    for (int k = 0; k < 60; ++k)
+        output.pushVideo(testPicture(64, 36, k), frameMs(k));
+    output.endEncodedVideo();
+    for (int k = 60; k < 120; ++k) {
+        output.pushVideo(testPicture(64, 36, k), frameMs(k));
+        if (k == 75)
+            output.addChapter(QStringLiteral("Second"), frameMs(k));
+    }
+    QVERIFY(output.finish(nullptr));
+    QCOMPARE(output.closedParts().size(), 1);
+    QVERIFY(!QFile::exists(SegmentedRecordingOutput::partPath(base, 2)));
+
+    // One picture after another, every 30th of a second, from the first file's first picture.
+    int skipped = 0;
+    while (frameMs(skipped) < leadMs)
+        ++skipped;
+    const QList<qint64> stamps = probeVideoFrameStamps(base, 30);
+    QCOMPARE(stamps.size(), 120 - skipped);
+    for (qsizetype i = 0; i < stamps.size(); ++i)
+        QVERIFY2(stamps[i] == i, qPrintable(QStringLiteral("picture %1 at frame %2").arg(i).arg(stamps[i])));
+    const QJsonArray chapters = probeRecording(base).value(QStringLiteral("chapters")).toArray();
+    QCOMPARE(chapterTitles(base), (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+    const double secondAt
+            = chapters.last().toObject().value(QStringLiteral("start_time")).toString().toDouble();
+    QVERIFY2(std::abs(secondAt - double(frameMs(75) - leadMs) / 1000) < 0.04,
+             qPrintable(QString::number(secondAt)));
+}
+
+// The stream stops before its next key frame reached the file: the recording is the pictures
+// that came after, in the file under its own name, with the chapter in force.
+void TestSegmentedRecording::streamEncodeEndingBeforeItsFirstPicture()
+{
+    const QString base = m_dir.filePath(QStringLiteral("no key frame.mp4"));
+    bool first = true;
+    SegmentedRecordingOutput output(bySplit(0), [&first]() -> std::unique_ptr<RecordingOutput> {
+        if (!std::exchange(first, false))
+            return makeFileRecordingOutput();
+        return std::make_unique<LeadingOutput>(5000);
+    });
+    QVERIFY(output.start(tinyConfig(2), base, nullptr));
+    output.addChapter(QStringLiteral("Welcome"), 0);
+    for (int k = 0; k < 30; ++k)
+        output.pushVideo(testPicture(64, 36, k), k * 100 / 3);
+    output.endEncodedVideo();
+    std::vector<qint16> sound(2 * 4800, 0);
+    for (int k = 30; k < 90; ++k) {
+        output.pushVideo(testPicture(64, 36, k), k * 100 / 3);
+        if (k % 3 == 0)
+            output.pushAudio(sound.data(), 4800);
+    }
+    QString error;
+    QVERIFY2(output.finish(&error), qPrintable(error));
+    const QList<Closed> parts = output.closedParts();
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts[0].path, base);
+    QVERIFY(parts[0].ok);
+    QVERIFY(!QFile::exists(SegmentedRecordingOutput::partPath(base, 2)));
+    QCOMPARE(videoFrames(base), 60);
+    QCOMPARE(chapterTitles(base), QStringList{QStringLiteral("Welcome")});
 }
 
 void TestSegmentedRecording::noPictureIsReportedNotOk()

@@ -90,7 +90,8 @@ DestinationVerdict DestinationHealth::verdict(double now) const
     else if (lastReconnectAt && now - *lastReconnectAt <= 60)
         result.reason = StreamIssue::reconnected;
     if (result.reason)
-        result.level = (*result.reason <= StreamIssue::notSending) ? 2 : 1;
+        result.level = (*result.reason <= StreamIssue::notSending) ? StreamHealthLevel::problem
+                                                                   : StreamHealthLevel::warning;
     return result;
 }
 

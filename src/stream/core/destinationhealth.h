@@ -26,11 +26,18 @@ enum class StreamIssue : int {
     reconnected = 6,
 };
 
+// How a destination is doing (stored as the number).
+enum class StreamHealthLevel : int {
+    healthy = 0,
+    warning = 1,
+    problem = 2,
+};
+
 // What one destination's last seconds say: healthy, a warning or a problem, with the reason,
 // the measured rate and the drops.
 struct DestinationVerdict
 {
-    int level = 0; // 0 healthy, 1 warning, 2 problem
+    StreamHealthLevel level = StreamHealthLevel::healthy;
     std::optional<int> measuredKbps;
     int targetKbps = 0;
     double dropPercent = 0;

@@ -58,8 +58,9 @@ qint64 steadyNowMs()
 
 RtmpDestination::RtmpDestination(QString name, QByteArray url, std::shared_ptr<RtmpEncode> encode,
                                  AVCodecContext *audioContext, int audioBitrate,
-                                 const StreamTarget &target)
-    : m_name(std::move(name))
+                                 const StreamTarget &target, Clock &clock)
+    : m_clock(&clock)
+    , m_name(std::move(name))
     , m_destinationId(target.destinationId)
     , m_url(std::move(url))
     , m_encode(std::move(encode))
@@ -579,8 +580,8 @@ void RtmpDestination::sendLoop()
 bool RtmpDestination::reconnect()
 {
     m_reconnectAttempt = 1;
-    m_downSinceMs = QDateTime::currentMSecsSinceEpoch();
-    const qint64 downAt = steadyNowMs();
+    m_downSinceMs = m_clock->wallNow().toMSecsSinceEpoch();
+    const qint64 downAt = m_clock->monotonicMs();
     {
         std::lock_guard locker(m_lock);
         m_attemptError = streamFailureText(StreamFailure::connectionDropped);
@@ -602,13 +603,10 @@ bool RtmpDestination::reconnect()
     ReconnectPacing pacing;
     for (int attempt = 1; attempt <= reconnectAttemptLimit; ++attempt) {
         m_reconnectAttempt = attempt;
-        const int pauseMs = pacing.nextPauseMs(double(steadyNowMs() - downAt) / 1000.0);
-        m_nextAttemptAtMs = steadyNowMs() + pauseMs;
-        for (int i = 0; i < pauseMs / 100; ++i) {
-            if (stopping())
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const int pauseMs = pacing.nextPauseMs(double(m_clock->monotonicMs() - downAt) / 1000.0);
+        m_nextAttemptAtMs = m_clock->monotonicMs() + pauseMs;
+        if (!m_clock->sleepFor(pauseMs, stopping))
+            return false;
         m_nextAttemptAtMs = 0;
         for (;;) {
             QString error;
@@ -630,8 +628,9 @@ bool RtmpDestination::reconnect()
                 m_state = StreamDestinationState::live;
                 qInfo().noquote() << QStringLiteral("stream: %1 is back after %2 s")
                                              .arg(redactSecrets(m_name))
-                                             .arg(double(steadyNowMs() - downAt) / 1000.0, 0,
-                                                  'f', 1);
+                                             .arg(double(m_clock->monotonicMs() - downAt)
+                                                          / 1000.0,
+                                                  0, 'f', 1);
                 return true;
             }
             {
@@ -699,7 +698,7 @@ StreamDestinationStatus RtmpDestination::status() const
         status.reconnectAttempts = reconnectAttemptLimit;
         status.downSinceMs = m_downSinceMs;
         const qint64 next = m_nextAttemptAtMs;
-        status.nextAttemptInMs = next > 0 ? std::max<qint64>(0, next - steadyNowMs()) : 0;
+        status.nextAttemptInMs = next > 0 ? std::max<qint64>(0, next - m_clock->monotonicMs()) : 0;
     }
     status.onBackup = m_onBackup;
     std::lock_guard locker(m_lock);

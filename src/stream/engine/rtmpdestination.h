@@ -4,6 +4,7 @@
 // RTMPS, SRT or WHIP, fed from its own send queue by its own sender thread, with reconnection
 // and backup failover.
 
+#include "model/clock.h"
 #include "stream/core/streamreconnect.h"
 #include "stream/engine/streamoutput.h"
 
@@ -39,8 +40,10 @@ struct QueuedPacket
 class RtmpDestination
 {
 public:
+    // The reconnect pauses and their times in the status run on clock.
     RtmpDestination(QString name, QByteArray url, std::shared_ptr<RtmpEncode> encode,
-                    AVCodecContext *audioContext, int audioBitrate, const StreamTarget &target);
+                    AVCodecContext *audioContext, int audioBitrate, const StreamTarget &target,
+                    Clock &clock = Clock::system());
     ~RtmpDestination();
     RtmpDestination(const RtmpDestination &) = delete;
     RtmpDestination &operator=(const RtmpDestination &) = delete;
@@ -92,6 +95,7 @@ private:
     void flushQueueLocked();
     bool sendPacket(QueuedPacket &queued);
 
+    Clock *m_clock;
     QString m_name;
     QString m_destinationId;
     QByteArray m_url;

@@ -62,12 +62,6 @@ QString lastPathSegment(const QString &url)
     return QUrl(url).path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1);
 }
 
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-}
-
 } // namespace
 
 std::unique_ptr<StreamOutput> makeRtmpStreamOutput()
@@ -75,8 +69,8 @@ std::unique_ptr<StreamOutput> makeRtmpStreamOutput()
     return std::make_unique<RtmpStreamOutput>();
 }
 
-RtmpStreamOutput::RtmpStreamOutput(std::function<double()> clock)
-    : m_clock(clock ? std::move(clock) : std::function<double()>(steadySeconds))
+RtmpStreamOutput::RtmpStreamOutput(Clock &clock)
+    : m_clock(&clock)
 { }
 
 RtmpStreamOutput::~RtmpStreamOutput()
@@ -233,7 +227,8 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
                 = i < options.targets.size() ? options.targets.at(i) : StreamTarget{};
         const auto &encode = urlEncodes.at(i) ? urlEncodes.at(i) : m_encodes.first();
         auto destination = std::make_unique<RtmpDestination>(name, urls.at(i).toUtf8(), encode,
-                                                             audio, m_audioBitrate, target);
+                                                             audio, m_audioBitrate, target,
+                                                             *m_clock);
         if (notH264.at(i))
             destination->failWith(codecText, StreamFailure::codecRefused);
         else if (!urlEncodes.at(i))
@@ -305,7 +300,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         m_releaseRunning = true;
         m_releaseThread = std::thread([this] {
             while (m_releaseRunning) {
-                releaseDuePackets(m_clock());
+                releaseDuePackets(m_clock->monotonicSeconds());
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
@@ -545,7 +540,7 @@ void RtmpStreamOutput::pushVideo(const QImage &picture, qint64 timestampMs)
                 break;
             encode->lastPts = frame->pts;
             if (m_delaySeconds > 0) {
-                encode->frameTimes.emplace_back(frame->pts, m_clock());
+                encode->frameTimes.emplace_back(frame->pts, m_clock->monotonicSeconds());
                 while (encode->frameTimes.size() > frameTimesKept)
                     encode->frameTimes.pop_front();
             }
@@ -648,7 +643,7 @@ void RtmpStreamOutput::routePacket(AVPacket *packet, bool video,
         return;
     std::lock_guard locker(m_delayLock);
     if (m_delay)
-        m_delay->enter(packet, video, encode, audioContext, m_clock(),
+        m_delay->enter(packet, video, encode, audioContext, m_clock->monotonicSeconds(),
                        video && encode ? &encode->frameTimes : nullptr);
 }
 
@@ -721,9 +716,10 @@ std::shared_ptr<EncodedVideoFeed> RtmpStreamOutput::tapVideo(int width, int heig
                                                    chosen->context->time_base.den, m_fps, startPts);
     avcodec_parameters_free(&params);
     endTapLocked();
+    // The recording waits for the encode's next regular key frame: one forced now would
+    // put an extra key frame into every destination's stream.
     m_tap = feed;
     m_tapEncode = chosen;
-    chosen->keyframeRequested = true;
     return feed;
 }
 

@@ -4,6 +4,7 @@
 // once as AAC (and as Opus for WHIP), the packets sent to every destination on its own
 // connection, optionally through a broadcast delay.
 
+#include "model/clock.h"
 #include "stream/engine/streamoutput.h"
 
 #include <QList>
@@ -30,8 +31,8 @@ class StreamDelayBuffer;
 class RtmpStreamOutput final : public StreamOutput
 {
 public:
-    // clock: seconds of a steady clock; the broadcast delay runs on it.
-    explicit RtmpStreamOutput(std::function<double()> clock = {});
+    // The broadcast delay and the destinations' reconnect pacing run on clock.
+    explicit RtmpStreamOutput(Clock &clock = Clock::system());
     ~RtmpStreamOutput() override;
 
     bool start(const StreamStartOptions &options) override;
@@ -110,7 +111,7 @@ private:
     std::unique_ptr<StreamDelayBuffer> m_delay;
     std::thread m_releaseThread;
     std::atomic<bool> m_releaseRunning{false};
-    std::function<double()> m_clock;
+    Clock *m_clock;
 };
 
 } // namespace qiv

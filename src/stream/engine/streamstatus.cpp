@@ -156,7 +156,8 @@ QString destinationStatusLines(const QList<StreamDestinationHealth> &rows)
 
 bool isHealthyLive(const StreamDestinationHealth &row)
 {
-    return row.state == StreamDestinationState::live && !(row.healthKnown && row.healthLevel == 2);
+    return row.state == StreamDestinationState::live
+           && !(row.healthKnown && row.healthLevel == StreamHealthLevel::problem);
 }
 
 StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &rows)

@@ -17,7 +17,7 @@ struct StreamDestinationHealth
     QString name;
     QString destinationId; // empty for a target the engine added itself
     StreamDestinationState state = StreamDestinationState::connecting;
-    int healthLevel = 0;
+    StreamHealthLevel healthLevel = StreamHealthLevel::healthy;
     int sentKbps = 0;
     bool rateMeasured = false;
     int neededKbps = 0;

@@ -36,9 +36,9 @@ QColor destinationGrade(const StreamDestinationHealth &status)
     if (status.state == StreamDestinationState::connecting
         || status.state == StreamDestinationState::reconnecting)
         return kAmber;
-    if (status.healthKnown && status.healthLevel == 2)
+    if (status.healthKnown && status.healthLevel == StreamHealthLevel::problem)
         return kRed;
-    if (status.healthKnown && status.healthLevel == 1)
+    if (status.healthKnown && status.healthLevel == StreamHealthLevel::warning)
         return kAmber;
     return status.reducedKbps > 0 ? kAmber : kGreen;
 }
@@ -51,7 +51,7 @@ DestinationCardState destinationCardState(const StreamDestinationEntry &entry,
     QColor colour = kQuiet;
     if (status) {
         colour = destinationGrade(*status);
-        const bool fine = !status->healthKnown || status->healthLevel == 0;
+        const bool fine = !status->healthKnown || status->healthLevel == StreamHealthLevel::healthy;
         if (status->state == StreamDestinationState::live && status->reducedKbps >= 1 && fine)
             text = tr("Bitrate lowered");
         else

@@ -39,9 +39,9 @@ QString destinationGradeColour(const StreamDestinationHealth &status)
     if (status.state == StreamDestinationState::connecting
         || status.state == StreamDestinationState::reconnecting)
         return kAmber;
-    if (status.healthKnown && status.healthLevel >= 2)
+    if (status.healthKnown && status.healthLevel == StreamHealthLevel::problem)
         return kRed;
-    if (status.healthKnown && status.healthLevel == 1)
+    if (status.healthKnown && status.healthLevel == StreamHealthLevel::warning)
         return kAmber;
     if (status.reducedKbps > 0)
         return kAmber;

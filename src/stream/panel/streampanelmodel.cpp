@@ -105,7 +105,7 @@ QList<DestinationLiveState> destinationStates(const QList<StreamDestinationHealt
     for (const StreamDestinationHealth &status : statuses) {
         DestinationLiveState state;
         state.live = status.state == StreamDestinationState::live
-                     && !(status.healthKnown && status.healthLevel == 2);
+                     && !(status.healthKnown && status.healthLevel == StreamHealthLevel::problem);
         state.reconnecting = status.state == StreamDestinationState::reconnecting;
         state.connecting = status.state == StreamDestinationState::connecting;
         states.append(state);

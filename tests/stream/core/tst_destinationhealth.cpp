@@ -50,7 +50,7 @@ void TestDestinationHealth::verdicts()
     QCOMPARE(verdict.measuredKbps, std::optional<int>(kbpsPerSecond));
     QCOMPARE(verdict.dropPercent, dropPercent);
     QCOMPARE(verdict.reason ? int(*verdict.reason) : -1, reason);
-    QCOMPARE(verdict.level, reason < 0 ? 0 : 1);
+    QCOMPARE(verdict.level, reason < 0 ? StreamHealthLevel::healthy : StreamHealthLevel::warning);
 }
 
 void TestDestinationHealth::silenceFromTheLastDataIsAProblem()
@@ -65,7 +65,7 @@ void TestDestinationHealth::silenceFromTheLastDataIsAProblem()
     QVERIFY(health.verdict(6).reason != std::optional<StreamIssue>(StreamIssue::notSending));
     health.noteBytes(0, 7);
     QCOMPARE(health.verdict(7).reason, std::optional<StreamIssue>(StreamIssue::notSending));
-    QCOMPARE(health.verdict(7).level, 2);
+    QCOMPARE(health.verdict(7).level, StreamHealthLevel::problem);
     health.noteBytes(300000, 8);
     QVERIFY(health.verdict(8).reason != std::optional<StreamIssue>(StreamIssue::notSending));
 }
@@ -82,7 +82,7 @@ void TestDestinationHealth::resetCountsAndWarnsForAMinute()
     for (int t = 11; t <= 70; ++t)
         health.noteBytes(125000, t);
     QCOMPARE(health.verdict(70).reason, std::optional<StreamIssue>(StreamIssue::reconnected));
-    QCOMPARE(health.verdict(70).level, 1);
+    QCOMPARE(health.verdict(70).level, StreamHealthLevel::warning);
     health.noteBytes(125000, 71);
     QVERIFY(!health.verdict(71).reason);
 }

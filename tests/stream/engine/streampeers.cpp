@@ -376,6 +376,57 @@ int countStreams(const QJsonObject &probe, const QString &type)
     return count;
 }
 
+namespace {
+
+// ffprobe's csv lines of the entries for the file's first video stream.
+QList<QByteArray> probeFirstVideo(const QString &path, const QString &entries)
+{
+    QByteArray out;
+    run(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
+         QStringLiteral("csv=p=0"), path},
+        &out);
+    return out.split('\n');
+}
+
+} // namespace
+
+QList<VideoPacket> videoPackets(const QString &path)
+{
+    QList<VideoPacket> packets;
+    for (const QByteArray &line : probeFirstVideo(path, QStringLiteral("packet=pts_time,flags"))) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() >= 2)
+            packets.append({fields.at(0).toDouble(), fields.at(1).startsWith('K')});
+    }
+    return packets;
+}
+
+QList<double> keyFrameSeconds(const QString &path)
+{
+    QList<double> keys;
+    for (const VideoPacket &packet : videoPackets(path)) {
+        if (packet.key)
+            keys.append(packet.seconds);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QList<double> decodedPictureSeconds(const QString &path)
+{
+    QList<double> seconds;
+    for (const QByteArray &line :
+         probeFirstVideo(path, QStringLiteral("frame=best_effort_timestamp_time"))) {
+        bool ok = false;
+        const double value = line.split(',').first().trimmed().toDouble(&ok);
+        if (ok)
+            seconds.append(value);
+    }
+    return seconds;
+}
+
 bool hasClosedCaptions(const QString &path)
 {
     QByteArray out;
@@ -402,6 +453,37 @@ QString closedCaptionText(const QString &path)
 }
 
 // The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
+double firstChangedPictureSeconds(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), path,
+                  QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-vf"),
+                  QStringLiteral("signalstats,metadata=mode=print:key=lavfi.signalstats.YAVG"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000))
+        return -1;
+    // Lines of "frame:N pts:P pts_time:T", each followed by "lavfi.signalstats.YAVG=Y".
+    double time = -1;
+    double first = -1;
+    for (const QByteArray &line : ffmpeg.readAllStandardError().split('\n')) {
+        const qsizetype at = line.indexOf("pts_time:");
+        if (at >= 0) {
+            time = line.mid(at + 9).trimmed().toDouble();
+            continue;
+        }
+        const qsizetype luma = line.indexOf("YAVG=");
+        if (luma < 0 || time < 0)
+            continue;
+        const double value = line.mid(luma + 5).trimmed().toDouble();
+        if (first < 0)
+            first = value;
+        else if (std::abs(value - first) > first / 10)
+            return time;
+    }
+    return -1;
+}
+
 double firstSoundSeconds(const QString &path)
 {
     const QJsonObject audio = firstStream(probeMedia(path), QStringLiteral("audio"));

@@ -108,6 +108,20 @@ StreamStartOptions smallStreamOptions(const QStringList &urls, int audioChannels
 QJsonObject probeMedia(const QString &path);
 QJsonObject firstStream(const QJsonObject &probe, const QString &type);
 int countStreams(const QJsonObject &probe, const QString &type);
+// One packet of a file's first video stream: its time (seconds), whether it is a key frame.
+struct VideoPacket
+{
+    double seconds = 0;
+    bool key = false;
+};
+QList<VideoPacket> videoPackets(const QString &path);
+// The times (seconds) of the key frames of the file's first video stream, in order.
+QList<double> keyFrameSeconds(const QString &path);
+// The times (seconds) of the pictures the file's first video stream decodes to, in order.
+QList<double> decodedPictureSeconds(const QString &path);
+// The time (seconds) of the first picture of the file's first video stream whose mean luma
+// differs from its first picture's by more than a tenth; negative when there is none.
+double firstChangedPictureSeconds(const QString &path);
 // Whether the first video frames carry ATSC A/53 closed captions.
 bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.

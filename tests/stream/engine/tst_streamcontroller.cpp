@@ -7,6 +7,7 @@
 #include "engine/revozoruvengine.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
+#include "stream/core/streamdestinations.h"
 #include "stream/core/streamfailure.h"
 #include "stream/core/uploadseen.h"
 #include "stream/engine/streamcontroller.h"
@@ -80,14 +81,19 @@ private:
 class TonePusher
 {
 public:
-    explicit TonePusher(std::shared_ptr<ProgramAudioOutput> output)
-        : m_thread([this, output] {
+    // With silent, silence until begin().
+    explicit TonePusher(std::shared_ptr<ProgramAudioOutput> output, bool silent = false)
+        : m_silent(silent)
+        , m_thread([this, output] {
               std::vector<float> block(480);
               qint64 n = 0;
               auto next = std::chrono::steady_clock::now();
               while (m_running) {
+                  const bool silent = m_silent;
                   for (float &sample : block)
-                      sample = float(0.5 * std::sin(2 * M_PI * 1000.0 * double(n++) / 48000.0));
+                      sample = silent ? 0.0f
+                                      : float(0.5 * std::sin(2 * M_PI * 1000.0 * double(n++)
+                                                             / 48000.0));
                   output->pushProgramAudio(block.data(), block.data(), 480);
                   next += std::chrono::milliseconds(10);
                   std::this_thread::sleep_until(next);
@@ -101,8 +107,11 @@ public:
         m_thread.join();
     }
 
+    void begin() { m_silent = false; }
+
 private:
     std::atomic<bool> m_running{true};
+    std::atomic<bool> m_silent;
     std::thread m_thread;
 };
 
@@ -372,6 +381,8 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QCOMPARE(stream.lastOptions().width, 1280);
     QCOMPARE(stream.lastOptions().audioChannels, 2);
     QVERIFY(m_routing.consumer("stream"));
+    // The recording starts between two of the stream's key frames (a second apart).
+    QTest::qWait(500);
     QVERIFY(stream.startRecording());
     QElapsedTimer recordingTime;
     recordingTime.start();
@@ -379,9 +390,16 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     // The recording's picture is the stream's (720p, 30 fps, H.264): one encode serves both.
     QVERIFY(stream.recorder()->sharesStreamEncode());
     stream.recorder()->addChapter(QStringLiteral("Welcome"));
+    const auto unblank = qScopeGuard([this] { m_fixture->engine()->setBlank(false); });
     {
-        TonePusher tone(m_routing.output("stream"));
+        // Past the recording's first key frame the tone begins as the picture goes black:
+        // the recording holds both at one moment when its sound and picture are in step.
+        TonePusher tone(m_routing.output("stream"), true);
+        QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() > 1500, 5000);
+        tone.begin();
+        m_fixture->engine()->setBlank(true);
         QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() > 2500, 5000);
     }
     QVERIFY(!stream.destinationHealth().isEmpty());
     QCOMPARE(stream.destinationHealth().first().state, StreamDestinationState::live);
@@ -417,15 +435,15 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
                                             QStringLiteral("-")});
     QVERIFY(decode.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(decode.readAllStandardError()), QString());
-    QProcess count;
-    count.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                 QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), parts.first()});
-    QVERIFY(count.waitForFinished(60000));
-    const double decodedSeconds = count.readAllStandardOutput().trimmed().toDouble() / 30.0;
-    QVERIFY2(std::abs(decodedSeconds - recordedSeconds) <= 1.0,
+    // Every picture decodes, and they span the recording (a busy machine renders fewer than
+    // 30 a second; the span holds). The file starts at the stream's next key frame, up to one
+    // key-frame interval (1 s) in.
+    const QList<test::VideoPacket> recordedPackets = test::videoPackets(parts.first());
+    const QList<double> pictures = test::decodedPictureSeconds(parts.first());
+    QCOMPARE(pictures.size(), recordedPackets.size());
+    QVERIFY(!pictures.isEmpty());
+    const double decodedSeconds = pictures.last() + 1.0 / 30.0;
+    QVERIFY2(decodedSeconds <= recordedSeconds + 0.5 && decodedSeconds >= recordedSeconds - 1.5,
              qPrintable(QStringLiteral("%1 s decoded of %2 s recorded")
                                 .arg(decodedSeconds)
                                 .arg(recordedSeconds)));
@@ -450,6 +468,23 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
             > 2.0);
 
     const QString streamed = nginx.recording(QStringLiteral("qivlive"), 10000);
+    const QString recorded = stream.recorder()->path();
+    // The recording starts at a key frame, its sound cut to match.
+    QVERIFY(recordedPackets.first().key);
+    const double toneAt = test::firstSoundSeconds(recorded);
+    const double blackAt = test::firstChangedPictureSeconds(recorded);
+    QVERIFY2(toneAt > 0.2 && blackAt > 0.2 && std::abs(toneAt - blackAt) < 0.15,
+             qPrintable(QStringLiteral("the tone at %1 s, the black picture at %2 s")
+                                .arg(toneAt)
+                                .arg(blackAt)));
+    // Starting the recording forced no key frame on the stream: they come a second apart.
+    const QList<double> keys = test::keyFrameSeconds(streamed);
+    QVERIFY(keys.size() >= 3);
+    for (qsizetype i = 1; i < keys.size(); ++i)
+        QVERIFY2(keys.at(i) - keys.at(i - 1) > 0.9,
+                 qPrintable(QStringLiteral("key frames at %1 s and %2 s")
+                                    .arg(keys.at(i - 1))
+                                    .arg(keys.at(i))));
     const QJsonObject probe = test::probeMedia(streamed);
     const QJsonObject video = test::firstStream(probe, QStringLiteral("video"));
     QCOMPARE(video.value(QStringLiteral("width")).toInt(), 1280);
@@ -460,7 +495,6 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("44100"));
     QVERIFY2(toneRatio(streamed) > 100, "the tone is in the stream");
 
-    const QString recorded = stream.recorder()->path();
     const QJsonObject recording = test::probeMedia(recorded);
     QCOMPARE(test::countStreams(recording, QStringLiteral("video")), 1);
     QCOMPARE(test::countStreams(recording, QStringLiteral("audio")), 1);
@@ -777,7 +811,8 @@ void TestStreamController::healthyStillStreamCountsAsCarried()
     stream.setAudioRouting(&m_routing);
     QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivcarry1")))}));
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(loadUploadSeen().carriedKbps >= 1500, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(loadUploadSeen().carriedKbps >= requiredUploadKbps(1, 1500), 30000);
+    QCOMPARE(loadUploadSeen().advice(requiredUploadKbps(1, 1500)), QString());
     const QList<StreamDestinationHealth> rows = stream.destinationHealth();
     QVERIFY(!rows.isEmpty());
     QVERIFY2(rows.first().sentKbps < 1500,

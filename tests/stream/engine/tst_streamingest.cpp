@@ -6,6 +6,7 @@
 #include "stream/core/streamreconnect.h"
 #include "stream/engine/rtmpstreamoutput.h"
 #include "streampeers.h"
+#include "support/fakeclock.h"
 #include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
 
@@ -345,7 +346,8 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
         output.stop();
     }
     test::TcpFaultProxy proxy(nginx.port());
-    RtmpStreamOutput output;
+    test::FakeClock clock;
+    RtmpStreamOutput output(clock);
     StreamStartOptions options
             = test::smallStreamOptions({nginx.url(QStringLiteral("pair_keyR"), proxy.port())}, 2);
     options.names = {QStringLiteral("Main")};
@@ -362,8 +364,10 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
     const StreamDestinationStatus waiting = output.destinationStatus().at(0);
     QVERIFY(waiting.reconnectAttempt >= 1 && waiting.reconnectAttempt <= 3);
     QCOMPARE(waiting.reconnectAttempts, ReconnectPacing::maxAttempts);
-    // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 2 s); the backup is opened at once.
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).reconnects == 1, 15000);
+    // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 2 s of the clock); the backup is opened
+    // at once.
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(200), output.destinationStatus().at(0).reconnects == 1),
+                             15000);
     const StreamDestinationStatus back = output.destinationStatus().at(0);
     QCOMPARE(back.state, StreamDestinationState::live);
     QVERIFY(back.onBackup);
@@ -421,7 +425,7 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
         QElapsedTimer timer;
         timer.start();
         output.stop();
-        // The reconnect wait ends at its next 100 ms step, not after its seconds.
+        // The reconnect wait ends within a moment, not after its seconds.
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     }
     test::TcpFaultProxy proxy(nginx.port());
@@ -508,7 +512,8 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
 {
     test::NginxRtmp nginx(QStringLiteral("back_key"));
     QVERIFY(nginx.isRunning());
-    RtmpStreamOutput output;
+    test::FakeClock clock;
+    RtmpStreamOutput output(clock);
     QVERIFY(output.start(test::smallStreamOptions({nginx.url(QStringLiteral("back_key1"))}, 2)));
     Feeder feeder(output);
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).framesSent >= 15, 20000);
@@ -516,11 +521,11 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
     nginx.stop();
     QTRY_VERIFY_WITH_TIMEOUT(
             output.destinationStatus().at(0).state == StreamDestinationState::reconnecting, 20000);
-    const qint64 wentDown = QDateTime::currentMSecsSinceEpoch();
+    const qint64 wentDown = clock.wallNow().toMSecsSinceEpoch();
     // The attempts meet a closed port: that is what the status says, with the next try
     // never more than 2 s away in the first minute.
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).failure
-                                     == StreamFailure::refusedConnection,
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(100), output.destinationStatus().at(0).failure
+                                                          == StreamFailure::refusedConnection),
                              10000);
     const StreamDestinationStatus down = output.destinationStatus().at(0);
     QCOMPARE(down.attemptError, streamFailureText(StreamFailure::refusedConnection));
@@ -528,18 +533,22 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
     QVERIFY2(down.nextAttemptInMs >= 0 && down.nextAttemptInMs <= 2000,
              qPrintable(QString::number(down.nextAttemptInMs)));
     QCOMPARE(down.reconnectAttempts, ReconnectPacing::maxAttempts);
-    QTest::qWait(10000);
+    // Ten seconds of the clock away, a tenth of a second at a time.
+    for (int i = 0; i < 100; ++i) {
+        clock.advance(100);
+        QTest::qWait(5);
+    }
     QVERIFY(output.destinationStatus().at(0).state == StreamDestinationState::reconnecting);
     QVERIFY(output.destinationStatus().at(0).nextAttemptInMs <= 2000);
 
-    QElapsedTimer back;
     QVERIFY(nginx.restart());
-    back.start();
+    const qint64 backAt = clock.monotonicMs();
     const qint64 sentBefore = output.destinationStatus().at(0).framesSent;
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == StreamDestinationState::live,
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(50), output.destinationStatus().at(0).state
+                                                         == StreamDestinationState::live),
                              15000);
-    const qint64 ms = back.elapsed();
-    // Back within 3 s of the server; the bound leaves room for a loaded machine.
+    const qint64 ms = clock.monotonicMs() - backAt;
+    // Back within 3 s of the server on the clock; the bound leaves room for a loaded machine.
     QVERIFY2(ms <= 6000, qPrintable(QStringLiteral("back after %1 ms").arg(ms)));
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= sentBefore + 15);
     const StreamDestinationStatus up = output.destinationStatus().at(0);

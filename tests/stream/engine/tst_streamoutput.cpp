@@ -5,6 +5,7 @@
 #include "stream/engine/rtmpstreamoutput.h"
 #include "stream/engine/streamdelaybuffer.h"
 #include "streampeers.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 extern "C" {
@@ -414,9 +415,9 @@ void TestStreamOutput::delayBufferDueTimes()
 
 void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
 {
-    std::atomic<double> now{1000.0};
+    test::FakeClock clock;
     {
-        RtmpStreamOutput output([&now] { return now.load(); });
+        RtmpStreamOutput output(clock);
         QVERIFY(!output.finishAfterDelay()); // not started
         StreamStartOptions options = test::smallStreamOptions({file("cut.flv")});
         options.delaySeconds = 75;
@@ -428,12 +429,12 @@ void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
         QCOMPARE(videoFrameStamps(file("cut.flv"), 30).size(), 0);
     }
     {
-        RtmpStreamOutput output([&now] { return now.load(); });
+        RtmpStreamOutput output(clock);
         QVERIFY(output.start(test::smallStreamOptions({file("nodelay.flv")})));
         QVERIFY(!output.finishAfterDelay());
         output.stop();
     }
-    RtmpStreamOutput output([&now] { return now.load(); });
+    RtmpStreamOutput output(clock);
     StreamStartOptions options = test::smallStreamOptions({file("drained.flv")});
     options.delaySeconds = 10;
     options.audioChannels = 2;
@@ -442,7 +443,7 @@ void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
     std::vector<qint16> samples(1600 * 2, 0);
     push(output, 0, 20);
     output.pushAudio(samples.data(), 1600);
-    now = now + 9.9;
+    clock.advance(9900);
     QTest::qWait(30);
     QVERIFY(!output.delayDrained());
     QTest::ignoreMessage(QtInfoMsg,
@@ -450,7 +451,7 @@ void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
     QVERIFY(output.finishAfterDelay());
     QVERIFY(!output.finishAfterDelay());
     push(output, 20, 10); // ignored now
-    now = now + 0.2;
+    clock.advance(200);
     QTRY_VERIFY(output.delayDrained());
     output.stop();
     QCOMPARE(videoFrameStamps(file("drained.flv"), 30).size(), 20);

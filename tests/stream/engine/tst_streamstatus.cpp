@@ -15,7 +15,7 @@ StreamDestinationHealth row(int state, bool known = true, int level = 0, int iss
     r.name = QStringLiteral("Dest %1").arg(state);
     r.state = StreamDestinationState(state);
     r.healthKnown = known;
-    r.healthLevel = level;
+    r.healthLevel = StreamHealthLevel(level);
     if (issue >= 0) {
         r.hasIssue = true;
         r.issue = StreamIssue(issue);

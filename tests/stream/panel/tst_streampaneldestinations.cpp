@@ -60,7 +60,7 @@ StreamDestinationHealth status(int state, bool known = false, int level = 0, int
     StreamDestinationHealth s;
     s.state = StreamDestinationState(state);
     s.healthKnown = known;
-    s.healthLevel = level;
+    s.healthLevel = StreamHealthLevel(level);
     s.reducedKbps = lowered;
     s.reconnectAttempt = 2;
     s.reconnectLimit = 20;

@@ -31,7 +31,7 @@ QList<DestinationLiveState> states(const QString &letters)
                                                                 : 4);
         if (c == 'H') {
             row.healthKnown = true;
-            row.healthLevel = 2;
+            row.healthLevel = StreamHealthLevel::problem;
         }
         rows.append(row);
     }

@@ -62,7 +62,7 @@ StreamDestinationHealth status(int state, bool onBackup = false, int level = 0,
     StreamDestinationHealth health;
     health.state = StreamDestinationState(state);
     health.onBackup = onBackup;
-    health.healthLevel = level;
+    health.healthLevel = StreamHealthLevel(level);
     health.healthKnown = known;
     health.reducedKbps = reduced;
     return health;
