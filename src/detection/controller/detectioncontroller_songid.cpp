@@ -109,17 +109,8 @@ int DetectionController::nextSongInPlan() const
 
 MatchCertainty DetectionController::matchCertainty(const MatchEvidence &evidence)
 {
-    using enum MatchCertainty;
-    if (evidence.isSongLead) {
-        const double p = evidence.score;
-        const double odds = p >= 1 ? std::numeric_limits<double>::infinity() : p / std::max(1 - p, 1e-9);
-        if (odds >= evidence.ratio)
-            return sure;
-        return odds >= 1.3 ? guessing : unsure;
-    }
-    if (evidence.score >= evidence.threshold)
-        return sure;
-    return evidence.score >= 0.8 * evidence.threshold ? guessing : unsure;
+    return matchConfidenceLevel(evidence.score, evidence.isSongLead, evidence.ratio,
+                                evidence.threshold);
 }
 
 QString DetectionController::certaintyWord(MatchCertainty level)
