@@ -2,7 +2,7 @@
 
 namespace qiv::HoldingScreens {
 
-QString kindKey(int kind)
+QString kindKey(HoldingScreen::Kind kind)
 {
     switch (kind) {
     case HoldingScreen::beRightBack:
@@ -14,10 +14,9 @@ QString kindKey(int kind)
     }
 }
 
-std::optional<int> kindFromKey(const QString &word)
+std::optional<HoldingScreen::Kind> kindFromKey(const QString &word)
 {
-    for (int kind : {int(HoldingScreen::startingSoon), int(HoldingScreen::beRightBack),
-                     int(HoldingScreen::ended)}) {
+    for (HoldingScreen::Kind kind : kinds) {
         if (word == kindKey(kind))
             return kind;
     }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace qiv {
@@ -10,9 +11,10 @@ namespace qiv {
 // The screen the stream and the room show before and between parts of the service.
 struct HoldingScreen
 {
-    enum Kind : int { startingSoon = 0, beRightBack = 1, ended = 2 };
+    enum class Kind { startingSoon = 0, beRightBack = 1, ended = 2 };
+    using enum Kind;
 
-    int kind = startingSoon;
+    Kind kind = startingSoon;
     QString message;
     std::optional<QDateTime> endsAt; // when its countdown reaches zero; none without countdown
     bool onRoom = false; // also on the audience screens, not only on the stream
@@ -23,8 +25,11 @@ struct HoldingScreen
 // The kinds' key words ("startingSoon", "beRightBack", "ended"), matched exactly; any other
 // value writes as "startingSoon".
 namespace HoldingScreens {
-QString kindKey(int kind);
-std::optional<int> kindFromKey(const QString &word);
+// Every kind, in the order the panels offer them.
+inline constexpr std::array<HoldingScreen::Kind, 3> kinds{
+        HoldingScreen::startingSoon, HoldingScreen::beRightBack, HoldingScreen::ended};
+QString kindKey(HoldingScreen::Kind kind);
+std::optional<HoldingScreen::Kind> kindFromKey(const QString &word);
 } // namespace HoldingScreens
 
 } // namespace qiv

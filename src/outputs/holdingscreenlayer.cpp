@@ -13,7 +13,7 @@ namespace qiv {
 
 namespace HoldingScreens {
 
-QString kindLabel(int kind)
+QString kindLabel(HoldingScreen::Kind kind)
 {
     switch (kind) {
     case HoldingScreen::beRightBack:
@@ -25,7 +25,7 @@ QString kindLabel(int kind)
     }
 }
 
-QString defaultTitle(int kind)
+QString defaultTitle(HoldingScreen::Kind kind)
 {
     switch (kind) {
     case HoldingScreen::beRightBack:

@@ -22,8 +22,8 @@ class RevozoruvEngine;
 // slide every surface draws for one.
 // (kindKey and kindFromKey: engine/holdingscreen.h)
 namespace HoldingScreens {
-QString kindLabel(int kind);
-QString defaultTitle(int kind);
+QString kindLabel(HoldingScreen::Kind kind);
+QString defaultTitle(HoldingScreen::Kind kind);
 // "m:ss" or "h:mm:ss" up to the end, rounded up; empty without an end.
 QString countdownText(const HoldingScreen &holding, const QDateTime &now);
 QStringList lines(const HoldingScreen &holding, const QString &title, const QDateTime &now);

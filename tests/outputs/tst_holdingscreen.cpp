@@ -76,7 +76,7 @@ void TestHoldingScreen::slides()
     QFETCH(QString, id);
     const QDateTime now = QDateTime::currentDateTime();
     HoldingScreen holding;
-    holding.kind = kind;
+    holding.kind = HoldingScreen::Kind(kind);
     holding.message = message;
     if (leftMs >= 0)
         holding.endsAt = now.addMSecs(leftMs);
@@ -84,9 +84,9 @@ void TestHoldingScreen::slides()
     QCOMPARE(slide.lines, lines);
     QCOMPARE(slide.id, id);
     QCOMPARE(HoldingScreens::kindLabel(HoldingScreen::ended), QStringLiteral("Ended"));
-    QCOMPARE(HoldingScreens::kindFromKey(HoldingScreens::kindKey(kind)),
-             std::optional<int>(kind == 7 ? int(HoldingScreen::startingSoon) : kind));
-    QCOMPARE(HoldingScreens::kindLabel(7), QStringLiteral("Starting soon"));
+    QCOMPARE(HoldingScreens::kindFromKey(HoldingScreens::kindKey(holding.kind)),
+             std::optional(kind == 7 ? HoldingScreen::startingSoon : holding.kind));
+    QCOMPARE(HoldingScreens::kindLabel(HoldingScreen::Kind(7)), QStringLiteral("Starting soon"));
     QVERIFY(!HoldingScreens::kindFromKey(QStringLiteral("EndED")));
 }
 

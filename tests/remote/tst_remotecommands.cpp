@@ -1068,7 +1068,7 @@ void TestRemoteCommands::streamMessages()
                                  {"text", "  Back in ten \t"}});
     QVERIFY(engine()->holdingScreen());
     const HoldingScreen holding = *engine()->holdingScreen();
-    QCOMPARE(holding.kind, int(HoldingScreen::beRightBack));
+    QCOMPARE(holding.kind, HoldingScreen::beRightBack);
     QCOMPARE(holding.message, QStringLiteral("Back in ten"));
     QVERIFY(!holding.onRoom);
     QVERIFY(holding.endsAt);

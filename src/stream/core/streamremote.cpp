@@ -122,7 +122,7 @@ std::optional<HoldingRequest> holdingRequestFromJson(const QJsonObject &message,
         request.clear = true;
         return request;
     }
-    const std::optional<int> known = HoldingScreens::kindFromKey(word);
+    const std::optional<HoldingScreen::Kind> known = HoldingScreens::kindFromKey(word);
     if (!known)
         return std::nullopt;
     request.kind = *known;

@@ -24,7 +24,7 @@ class StreamControlCenter;
 struct HoldingRequest
 {
     bool clear = false;
-    int kind = HoldingScreen::startingSoon;
+    HoldingScreen::Kind kind = HoldingScreen::startingSoon;
     QString text; // trimmed
     std::optional<QDateTime> endsAt;
     bool onRoom = false;

@@ -39,7 +39,7 @@ StreamHoldingSection::StreamHoldingSection(StreamController *controller, QWidget
 
     auto *screens = new QHBoxLayout;
     screens->setSpacing(8);
-    for (int kind = 0; kind < 3; ++kind) {
+    for (HoldingScreen::Kind kind : HoldingScreens::kinds) {
         QPushButton *button = sectionButton(HoldingScreens::kindLabel(kind));
         button->setCheckable(true);
         button->setObjectName(QStringLiteral("Holding_") + HoldingScreens::kindKey(kind));
@@ -116,7 +116,7 @@ void StreamHoldingSection::roomToggled(bool on)
     show->setHoldingScreen(screen);
 }
 
-void StreamHoldingSection::toggleScreen(int kind)
+void StreamHoldingSection::toggleScreen(HoldingScreen::Kind kind)
 {
     RevozoruvEngine *show = engine();
     if (!show)
@@ -142,10 +142,10 @@ void StreamHoldingSection::refresh()
     RevozoruvEngine *show = engine();
     const std::optional<HoldingScreen> current =
             show ? show->holdingScreen() : std::optional<HoldingScreen>();
-    for (int kind = 0; kind < m_screenButtons.size(); ++kind) {
-        const bool up = current && current->kind == kind;
-        m_screenButtons.at(kind)->setChecked(up);
-        m_screenButtons.at(kind)->setToolTip(holdingButtonTooltip(up));
+    for (int i = 0; i < m_screenButtons.size(); ++i) {
+        const bool up = current && current->kind == HoldingScreens::kinds.at(i);
+        m_screenButtons.at(i)->setChecked(up);
+        m_screenButtons.at(i)->setToolTip(holdingButtonTooltip(up));
     }
     m_takeOff->setVisible(current.has_value());
     if (current) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/holdingscreen.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -27,7 +29,7 @@ public:
 
     // The click of a screen button: takes that screen off when it is up, otherwise puts it
     // up (or in place of the one up) with the words, countdown and room choice set here.
-    void toggleScreen(int kind);
+    void toggleScreen(HoldingScreen::Kind kind);
     void refresh();
 
 private:

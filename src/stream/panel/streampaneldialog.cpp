@@ -387,12 +387,11 @@ QWidget *StreamPanelDialog::buildSidebar()
     holding->setContentsMargins(6, 12, 6, 4);
     holding->setSpacing(8);
     holding->addWidget(monoLabel(tr("HOLDING SCREENS"), 11, 1.5, QColor(0x8a, 0x8a, 0x8f)));
-    const char *const names[] = {"startingSoon", "beRightBack", "ended"};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (HoldingScreen::Kind kind : HoldingScreens::kinds) {
         auto *button = new QPushButton(HoldingScreens::defaultTitle(kind));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setObjectName(QStringLiteral("SideHolding_") + QLatin1String(names[kind]));
+        button->setObjectName(QStringLiteral("SideHolding_") + HoldingScreens::kindKey(kind));
         elideToWidth(button);
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/holdingscreen.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamstatus.h"
@@ -98,7 +99,7 @@ public:
     // The seven page signs and the holding buttons (streampaneldialog_signs.cpp).
     void refreshPageSigns();
     // A sidebar holding button: through the control page's holding section.
-    void toggleHoldingScreen(int kind);
+    void toggleHoldingScreen(HoldingScreen::Kind kind);
 
     // Presets of destinations and settings (streampaneldialog_presets.cpp).
     QList<StreamPreset> presets;

@@ -83,14 +83,14 @@ void StreamPanelDialog::refreshPageSigns()
     RevozoruvEngine *engine = m_controller ? m_controller->engine() : nullptr;
     const std::optional<HoldingScreen> up =
             engine ? engine->holdingScreen() : std::optional<HoldingScreen>();
-    for (int kind = 0; kind < m_holdingButtons.size(); ++kind) {
-        const bool checked = up && up->kind == kind;
-        m_holdingButtons.at(kind)->setChecked(checked);
-        m_holdingButtons.at(kind)->setToolTip(holdingButtonTooltip(checked));
+    for (int i = 0; i < m_holdingButtons.size(); ++i) {
+        const bool checked = up && up->kind == HoldingScreens::kinds.at(i);
+        m_holdingButtons.at(i)->setChecked(checked);
+        m_holdingButtons.at(i)->setToolTip(holdingButtonTooltip(checked));
     }
 }
 
-void StreamPanelDialog::toggleHoldingScreen(int kind)
+void StreamPanelDialog::toggleHoldingScreen(HoldingScreen::Kind kind)
 {
     if (m_holding)
         m_holding->toggleScreen(kind);

@@ -129,7 +129,7 @@ private Q_SLOTS:
         if (!request)
             return;
         QTEST(request->clear, "clear");
-        QTEST(request->kind, "kind");
+        QTEST(int(request->kind), "kind");
         QCOMPARE(request->endsAt, endsIn < 0 ? std::nullopt : std::optional(now.addSecs(endsIn)));
         QTEST(request->text, "text");
         QTEST(request->onRoom, "onRoom");

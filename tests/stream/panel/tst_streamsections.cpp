@@ -36,9 +36,11 @@ T *child(QObject *parent, const QString &name)
     return parent->findChild<T *>(name);
 }
 
-QPushButton *screenButton(QWidget *section, int kind)
+QPushButton *screenButton(QWidget *section, int button)
 {
-    return child<QPushButton>(section, QStringLiteral("Holding_") + HoldingScreens::kindKey(kind));
+    return child<QPushButton>(section, QStringLiteral("Holding_")
+                                               + HoldingScreens::kindKey(
+                                                       HoldingScreens::kinds.at(button)));
 }
 
 QStringList rowTexts(QWidget *list)
@@ -117,7 +119,7 @@ private Q_SLOTS:
         screenButton(&section, 0)->click();
         QVERIFY(engine->holdingScreen());
         HoldingScreen up = *engine->holdingScreen();
-        QCOMPARE(up.kind, 0);
+        QCOMPARE(up.kind, HoldingScreen::startingSoon);
         QCOMPARE(up.message, QStringLiteral("Doors open at ten"));
         QVERIFY(up.onRoom);
         QVERIFY(up.endsAt);
@@ -134,7 +136,7 @@ private Q_SLOTS:
         // Only spaces: the screen's own headline; Be right back replaces Starting soon.
         child<QLineEdit>(&section, "HoldingText")->setText(QStringLiteral("   "));
         screenButton(&section, 1)->click();
-        QCOMPARE(engine->holdingScreen()->kind, 1);
+        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::beRightBack);
         QCOMPARE(engine->holdingScreen()->message, QString());
         QVERIFY(!engine->holdingScreen()->endsAt);
         QVERIFY(!screenButton(&section, 0)->isChecked());
@@ -345,11 +347,11 @@ private Q_SLOTS:
         auto *side = child<QPushButton>(&panel, "SideHolding_beRightBack");
         QVERIFY(side && side->isEnabled());
         side->click();
-        QCOMPARE(engine->holdingScreen()->kind, 1);
+        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::beRightBack);
         QVERIFY(side->isChecked());
         QVERIFY(screenButton(child(&panel, "StreamHoldingSection"), 1)->isChecked());
         child<QPushButton>(&panel, "SideHolding_startingSoon")->click();
-        QCOMPARE(engine->holdingScreen()->kind, 0);
+        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::startingSoon);
         QVERIFY(!side->isChecked());
         child<QPushButton>(&panel, "SideHolding_startingSoon")->click();
         QVERIFY(!engine->holdingScreen());
