@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/deckimportresult.h"
 #include "shell/localday.h"
 #include "shell/screenstatusstrip.h"
 #include "ui/usagemode.h"
@@ -35,7 +36,6 @@ class QToolButton;
 namespace qiv {
 
 struct AudioTrigger;
-enum class DeckImportOutcome : int;
 struct ProgramPictureParts;
 class BibleService;
 struct VenueProfile;
