@@ -183,19 +183,25 @@ private Q_SLOTS:
         QVERIFY(logTexts().contains(
                 QStringLiteral("song-ear: local Whisper beside Deepgram (%1)").arg(model)));
 
+        // The other versions' verse index is built on a pool thread and logs when it lands,
+        // before or after the lines below: they are looked for among what came after.
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        qsizetype logged = logTexts().size();
         current()->queueLine(QStringLiteral("turn with me to the gospel of John"));
         QTRY_COMPARE(finals.size(), 1);
         QVERIFY(m_controller->songEarResting());
-        QCOMPARE(logTexts().last(), QStringLiteral("song-ear: resting while speech is heard"));
+        QVERIFY(logTexts().mid(logged).contains(
+                QStringLiteral("song-ear: resting while speech is heard")));
 
         m_clock.setWallNow(m_clock.wallNow().addSecs(5));
         m_controller->wakeSongEarIfQuiet();
         QVERIFY(m_controller->songEarResting());
         m_clock.setWallNow(m_clock.wallNow().addSecs(1));
+        logged = logTexts().size();
         m_controller->wakeSongEarIfQuiet();
         QVERIFY(!m_controller->songEarResting());
-        QCOMPARE(logTexts().last(), QStringLiteral("song-ear: awake (no speech for 6 s)"));
+        QVERIFY(logTexts().mid(logged).contains(
+                QStringLiteral("song-ear: awake (no speech for 6 s)")));
 
         m_controller->stop();
         QVERIFY(!m_controller->songEar()->isRunning());
