@@ -147,7 +147,9 @@ void TestPlayout::playsOnFrontOfHouseAndFadesOnStop()
     SinkRecorder recorder(m_sink, 2);
     QVERIFY(recorder.started());
     QSignalSpy changed(playout(), &AudioPlayout::changed);
-    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
+    // The minute-long tone: the recorder may begin capturing seconds after its process starts
+    // on a loaded machine, and the tone must still be playing when it stops.
+    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_long));
     QCOMPARE(playout()->currentAssetId(), QStringLiteral("a1"));
     QCOMPARE(playout()->currentName(), QStringLiteral("Prelude"));
     QVERIFY(!changed.isEmpty());
@@ -300,7 +302,8 @@ void TestPlayout::tapFeedsThePlayerBuses()
 
     SinkRecorder recorder(zoneSink, 2);
     QVERIFY(recorder.started());
-    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
+    // Long enough to still play a second and a half after a late-starting recorder hears it.
+    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_long));
     QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(), 0, 1 << 30) > 0.4f, 5000);
     QVERIFY(peak(recorder.samples(), 0, 1 << 30) < 0.6f);
 
@@ -315,6 +318,7 @@ void TestPlayout::tapFeedsThePlayerBuses()
     const float p = peak(recorder.samples(), end - second / 2, end);
     QVERIFY2(p > 0.2f && p < 0.3f, qPrintable(QString::number(p)));
     playout()->output()->setVolume(1.0f);
+    playout()->stop();
 
     engine->setRoomModel(std::nullopt);
     QCOMPARE(wanted.size(), 2);
