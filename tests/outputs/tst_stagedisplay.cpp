@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qiv;
 
 namespace {
@@ -314,9 +316,14 @@ void TestStageDisplay::stepRepaintsWhatChanged()
         QTRY_VERIFY(!window.isWaitingForFrame());
         QTRY_VERIFY(onScreen() != before);
         // The worker's frame is painted only where it differs from the frame on screen, and
-        // the window shows the whole step.
+        // the window shows the whole step. (The once-a-second repaint may ask for a frame
+        // while the step's is painted; compared with the frame before the step, that one is
+        // rightly painted whole.)
         QVERIFY(!paints.regions.isEmpty());
-        QVERIFY(paints.regions.last().boundingRect() != window.rect());
+        QVERIFY(std::any_of(paints.regions.cbegin(), paints.regions.cend(),
+                            [&window](const QRegion &region) {
+                                return region.boundingRect() != window.rect();
+                            }));
         QCOMPARE(onScreen(), newestFrame());
     }
 }
