@@ -501,11 +501,12 @@ private Q_SLOTS:
         auto controller = std::make_unique<DetectionController>(engine);
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         controller->start();
-        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        const QByteArray sound = stereo(sung);
+        test::ToneFeeder feeder(m_fifo, sound);
         // The feeder plays the verse again: twice through, what a slow machine gives late of the
         // first time is heard before the check.
-        QTest::qWait(int(2 * sung.size() * 1000 / (48000 * 2)) + 3000);
-        QVERIFY(!finals.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(
+                feeder.played() >= 2 * sound.size() + 48000 * 4 * 3 && !finals.isEmpty(), 120000);
         QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
         QCOMPARE(engine->liveCueIndex(), 0);
         controller->stop();
