@@ -36,8 +36,14 @@ QAudioDevice chooseDetectionInput(bool *onFallback)
     if (fallback) {
         const QString description
                 = defaultInput.isNull() ? QStringLiteral("(none)") : defaultInput.description();
+        QStringList present;
+        for (const QAudioDevice &d : inputs)
+            present << QString::fromUtf8(d.id());
         qWarning().noquote() << "detection: preferred input" << QString::fromUtf8(preferred)
-                             << "is not connected -- using the system default" << description;
+                             << "is not connected -- using the system default" << description
+                             << "(inputs:" << (present.isEmpty() ? QStringLiteral("none")
+                                                                 : present.join(QStringLiteral(", ")))
+                             << ")";
     }
     for (const QAudioDevice &d : inputs) {
         if (d.id() == target)
