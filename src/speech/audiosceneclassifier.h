@@ -22,6 +22,7 @@ struct AudioSceneFrame
 {
     float rms = 0;
     float variation = 0;
+    int rises = 0; // syllable onsets: see AudioSceneClassifier::feed
     int scene = AudioScene::idle;
 };
 
@@ -34,10 +35,15 @@ public:
     { }
 
     QList<AudioSceneFrame> feed(std::span<const float> samples);
-    void clear() { pending.clear(); }
+    void clear()
+    {
+        pending.clear();
+        lastLevels.clear();
+    }
 
     float silenceThreshold;
     std::vector<float> pending; // the unfinished second
+    std::vector<float> lastLevels; // dB of the last 20 ms frames before it, at most four
 };
 
 } // namespace qiv

@@ -32,6 +32,15 @@ std::vector<float> steps(size_t count, float high, float low)
     return out;
 }
 
+// 20 ms frames of the given amplitudes in turn, for `seconds` seconds: a chosen frame envelope.
+std::vector<float> envelope(const std::vector<float> &frames, int seconds)
+{
+    std::vector<float> out(size_t(seconds) * 16000);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = frames[(i / 320) % frames.size()] * (i % 2 == 0 ? 1.0f : -1.0f);
+    return out;
+}
+
 } // namespace
 
 class TestAudioGate : public QObject
@@ -166,6 +175,42 @@ private Q_SLOTS:
         QCOMPARE(classifier.pending.size(), size_t(8000));
         classifier.clear();
         QVERIFY(classifier.pending.empty());
+    }
+
+    // A reverberant hall fills the dips of speech: the same frame energies, five syllable onsets
+    // a second read as speech, one slow swell a second as music.
+    void reverberantSyllables_data()
+    {
+        QTest::addColumn<std::vector<float>>("frames");
+        QTest::addColumn<int>("scene");
+
+        // Each onset 10 dB over the tail before it; the variation is 0.41.
+        const std::vector<float> syllable
+                = {0.1f, 0.09f, 0.08f, 0.07f, 0.06f, 0.05f, 0.04f, 0.035f, 0.03f, 0.03f};
+        QTest::newRow("five onsets a second") << syllable << AudioScene::churchSpeech;
+        std::vector<float> swell;
+        for (const float level : syllable)
+            swell.insert(swell.end(), 5, level);
+        QTest::newRow("one swell a second") << swell << AudioScene::worshipMusic;
+        // Onsets of 6 dB that vary the energy little (0.27): notes struck over a held chord.
+        QTest::newRow("onsets over a held level")
+                << std::vector<float>{0.1f,  0.05f, 0.05f, 0.05f, 0.05f,
+                                      0.05f, 0.05f, 0.05f, 0.05f, 0.05f}
+                << AudioScene::worshipMusic;
+    }
+
+    void reverberantSyllables()
+    {
+        QFETCH(std::vector<float>, frames);
+        QFETCH(int, scene);
+        AudioSceneClassifier classifier(0.006f);
+        const QList<AudioSceneFrame> seconds = classifier.feed(envelope(frames, 2));
+        QCOMPARE(seconds.size(), 2);
+        // The second second sees the first one's last frames before its first onset.
+        QVERIFY(seconds.at(1).variation < 0.5f);
+        QCOMPARE(seconds.at(1).scene, scene);
+        classifier.clear();
+        QVERIFY(classifier.lastLevels.empty());
     }
 
     void sceneChanges()

@@ -138,21 +138,18 @@ QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel
 
 QByteArray festivalChoir(const QString &line, int rate)
 {
+    return festivalChoir(
+            line, rate, {{0, 0.0, 0.45}, {-18, 0.045, 0.35}, {+14, 0.09, 0.3}, {1200, 0.03, 0.25}});
+}
+
+QByteArray festivalChoir(const QString &line, int rate, const QList<ChoirSinger> &singers)
+{
     const QByteArray voice = festivalSinging({line}, rate, 0.0);
     if (voice.isEmpty())
         return {};
-    // The copies: cents off the tune, and how late they come in.
-    struct Singer
-    {
-        int cents;
-        double late;
-        double level;
-    };
-    static const Singer singers[] = {{0, 0.0, 0.45}, {-18, 0.045, 0.35}, {+14, 0.09, 0.3},
-                                     {1200, 0.03, 0.25}};
     const qsizetype count = voice.size() / 2;
     std::vector<double> mix(size_t(count), 0.0);
-    for (const Singer &singer : singers) {
+    for (const ChoirSinger &singer : singers) {
         const QByteArray sung = singer.cents == 0 ? voice : pitchShifted(voice, rate, singer.cents);
         if (sung.isEmpty())
             return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,16 @@ QByteArray festivalSinging(const QStringList &lines, int rate = 16000, double ch
 // organ that plays the same tune with a held bass note. Raw s16le mono at `rate`, ending with
 // a second of silence; empty when festival or sox is missing or fails.
 QByteArray festivalChoir(const QString &line, int rate = 16000);
+
+// One voice of such a room: cents off the tune, seconds late, and its share of the mix.
+struct ChoirSinger
+{
+    int cents = 0;
+    double late = 0;
+    double level = 0;
+};
+
+// The same room with other singers.
+QByteArray festivalChoir(const QString &line, int rate, const QList<ChoirSinger> &singers);
 
 } // namespace qiv::test

@@ -12,6 +12,8 @@
 // several copies of festival's singing voice in unison (pitch and timing a little apart, one an
 // octave up) over an organ playing the tune, a verse skipped and a refrain sung twice, other
 // spoken parts and reading, more reverb and more room noise.
+// BM_HallService is the choir case that detection is tuned on: still other hymns, texts and
+// singers, the other speaking voice, a larger hall with more hiss.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
@@ -119,6 +121,18 @@ const QList<Hymn> &choirHymns()
             // Verse 2 skipped, the refrain sung twice at the end.
             {QStringLiteral("Blessed Assurance"), {0, 1, 3, 1, 1}},
             {QStringLiteral("Abide with Me"), {0, 1}},
+    };
+    return list;
+}
+
+// The tuning service's hymns: none of the other two services'.
+const QList<Hymn> &hallHymns()
+{
+    static const QList<Hymn> list = {
+            {QStringLiteral("O Worship the King"), {0, 1}},
+            // Verse 2 skipped, the refrain after each verse.
+            {QStringLiteral("To God Be the Glory"), {0, 1, 3, 1}},
+            {QStringLiteral("Jesus Shall Reign"), {0, 1}},
     };
     return list;
 }
@@ -287,6 +301,55 @@ const QList<Spoken> &choirSermon()
     return list;
 }
 
+const QList<Spoken> &hallWelcome()
+{
+    static const QList<Spoken> list = {
+            {"Good evening everyone, and a warm welcome to our harvest festival.", {}, {}},
+            {"The collection tonight goes to the food bank on the high street.", {}, {}},
+            {"Our choir will lead us in the first hymn, please stand.", {}, {}},
+    };
+    return list;
+}
+
+const QList<Spoken> &hallPrayer()
+{
+    static const QList<Spoken> list = {
+            {"Gracious God, we thank you for the harvest and for the hands that gathered it.",
+             {},
+             {}},
+            {"Give bread to the hungry and hunger for you to those who have bread. Amen.", {}, {}},
+    };
+    return list;
+}
+
+const Reading &harvestReading()
+{
+    static const Reading reading{
+            QStringLiteral("Our reading tonight is from Psalm sixty five, verses nine to eleven."),
+            QStringLiteral("Psalms"),
+            65,
+            9,
+            {"Thou visitest the earth, and waterest it: thou greatly enrichest it with the river "
+             "of God, which is full of water.",
+             "Thou waterest the ridges thereof abundantly: thou settlest the furrows thereof.",
+             "Thou crownest the year with thy goodness; and thy paths drop fatness."},
+            false};
+    return reading;
+}
+
+const QList<Spoken> &hallSermon()
+{
+    static const QList<Spoken> list = {
+            {"Turn with me to Genesis chapter eight verse twenty two.", "Genesis 8:22", "Genesis"},
+            {"While the earth remaineth, seedtime and harvest shall not cease.", {}, {}},
+            {"In Second Corinthians nine, verse six, Paul speaks of sowing generously.",
+             "2 Corinthians 9:6", "2 Corinthians"},
+            {"Forty families brought bread and fruit to the hall this week.", {}, {}, true},
+            {"Let us stand and sing our closing hymn.", {}, {}},
+    };
+    return list;
+}
+
 // One service: what is sung, said and read, and how.
 struct Plan
 {
@@ -295,6 +358,11 @@ struct Plan
     QList<Spoken> welcome, prayer, sermon;
     Reading reading;
     bool choir = false; // many voices over an organ playing the tune, a bigger, noisier room
+    // Another room for the choir: its own singers, speaking voice, reverb and noise.
+    QList<test::ChoirSinger> singers{};
+    QString voice = kVoice;
+    QStringList reverb{}; // sox effect arguments
+    QStringList noise{};
 };
 
 const Plan &firstService()
@@ -315,6 +383,28 @@ const Plan &choirService()
 {
     static const Plan plan{QStringLiteral("choirservice"), choirHymns(), choirWelcome(),
                            choirPrayer(), choirSermon(), beatitudesReading(), true};
+    return plan;
+}
+
+// What detection is tuned on for a choir: five other singers (one an octave down), the other
+// speaking voice, a still larger hall with more hiss and no rumble.
+const Plan &hallService()
+{
+    static const Plan plan{QStringLiteral("hallservice"),
+                           hallHymns(),
+                           hallWelcome(),
+                           hallPrayer(),
+                           hallSermon(),
+                           harvestReading(),
+                           true,
+                           {{0, 0.0, 0.4},
+                            {+22, 0.06, 0.35},
+                            {-25, 0.11, 0.3},
+                            {-1200, 0.04, 0.25},
+                            {+9, 0.14, 0.2}},
+                           QStringLiteral("voice_kal_diphone"),
+                           {"reverb", "85", "50", "100", "100", "20"},
+                           {"pinknoise", "vol", "0.06"}};
     return plan;
 }
 
@@ -392,7 +482,7 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
     const auto gap = [&](double seconds) { mono += silence(seconds); };
     const auto say = [&](const QList<Spoken> &sentences) -> bool {
         for (const Spoken &s : sentences) {
-            const QByteArray pcm = test::festivalSpeech(s.text, kRate, kVoice, 0.0);
+            const QByteArray pcm = test::festivalSpeech(s.text, kRate, plan.voice, 0.0);
             if (pcm.isEmpty())
                 return false;
             Event e;
@@ -420,8 +510,11 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
         bool first = true;
         for (const int section : hymn.order) {
             for (const QString &line : song->sections.at(section).lines) {
-                QByteArray pcm = plan.choir ? test::festivalChoir(singable(line), kRate)
-                                            : test::festivalSinging({singable(line)}, kRate, 0.12);
+                QByteArray pcm = !plan.singers.isEmpty()
+                                         ? test::festivalChoir(singable(line), kRate, plan.singers)
+                                 : plan.choir
+                                         ? test::festivalChoir(singable(line), kRate)
+                                         : test::festivalSinging({singable(line)}, kRate, 0.12);
                 if (pcm.isEmpty())
                     return false;
                 pcm.chop(qsizetype(0.8 * kRate) * 2); // of the second of silence it ends with
@@ -484,7 +577,8 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
         if (ok && reading.underChord)
             addChord(mono, announcedFrom, mono.size());
         for (int v = 0; ok && v < reading.verses.size(); ++v) {
-            const QByteArray pcm = test::festivalSpeech(reading.verses.at(v), kRate, kVoice, 0.0);
+            const QByteArray pcm
+                    = test::festivalSpeech(reading.verses.at(v), kRate, plan.voice, 0.0);
             ok = !pcm.isEmpty();
             Event e;
             e.kind = QStringLiteral("read");
@@ -523,17 +617,21 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
             return {};
     }
     const QString length = QString::number(at(), 'f', 3);
-    if (!runSox(rawMono() + QStringList{dry} + rawMono()
-                        + QStringList{wet, "reverb", plan.choir ? "70" : "30",
-                                      plan.choir ? "70" : "50", plan.choir ? "90" : "40", "trim",
-                                      "0", length},
+    if (!runSox(rawMono() + QStringList{dry} + rawMono() + QStringList{wet}
+                        + (!plan.reverb.isEmpty() ? plan.reverb
+                                                  : QStringList{"reverb", plan.choir ? "70" : "30",
+                                                                plan.choir ? "70" : "50",
+                                                                plan.choir ? "90" : "40"})
+                        + QStringList{"trim", "0", length},
                 error)
-        || !runSox(QStringList{"-n"} + rawMono()
-                           + (plan.choir ? QStringList{noise, "synth", length, "pinknoise",
-                                                       "brownnoise", "remix", "1-2", "vol", "0.05"}
-                                         : QStringList{noise, "synth", length, "pinknoise", "vol",
-                                                       "0.02"}),
-                   error)
+        || !runSox(
+                QStringList{"-n"} + rawMono()
+                        + (!plan.noise.isEmpty() ? QStringList{noise, "synth", length} + plan.noise
+                           : plan.choir          ? QStringList{noise, "synth", length, "pinknoise",
+                                                      "brownnoise", "remix", "1-2", "vol", "0.05"}
+                                        : QStringList{noise, "synth", length, "pinknoise", "vol",
+                                                      "0.02"}),
+                error)
         || !runSox(QStringList{"-m"} + rawMono() + QStringList{wet} + rawMono()
                            + QStringList{noise, "-t", "raw", "-r", QString::number(kRate), "-e",
                                          "signed", "-b", "16", "-c", "1", room},
@@ -577,6 +675,13 @@ QByteArray serviceKey(const Plan &plan)
     QByteArray key = "wholeservice 1\n";
     if (plan.choir)
         key += "choir 1\n";
+    if (!plan.singers.isEmpty()) {
+        for (const test::ChoirSinger &singer : plan.singers)
+            key += QByteArray::number(singer.cents) + ' ' + QByteArray::number(singer.late) + ' '
+                   + QByteArray::number(singer.level) + '\n';
+        key += plan.voice.toUtf8() + '\n' + plan.reverb.join(' ').toUtf8() + '\n'
+               + plan.noise.join(' ').toUtf8() + '\n';
+    }
     for (const auto *part : {&plan.welcome, &plan.prayer, &plan.sermon})
         for (const Spoken &s : *part)
             key += s.text.toUtf8() + '\n';
@@ -1280,6 +1385,14 @@ void BM_ChoirService(benchmark::State &state)
     playService(state, choirService());
 }
 BENCHMARK(BM_ChoirService)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The choir in a hall of its own, with its own hymns, singers and voice: what choir singing and
+// hall speech are tuned on, so that the choir service stays a measure.
+void BM_HallService(benchmark::State &state)
+{
+    playService(state, hallService());
+}
+BENCHMARK(BM_HallService)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
