@@ -172,6 +172,37 @@ std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QS
     return tied == 0 ? best : std::nullopt;
 }
 
+QList<ChapterVerse> twentyNinetyTwins(const ChapterVerse &reading, const QString &book,
+                                      const VerseCountLookup &verseCounts)
+{
+    const auto twin = [](int number) -> std::optional<int> {
+        if (number >= 20 && number <= 29)
+            return number + 70;
+        if (number >= 90 && number <= 99)
+            return number - 70;
+        return std::nullopt;
+    };
+    QList<ChapterVerse> twins;
+    // Bits 0, 1 and 2 of a mask swap the chapter, the verse and the end verse.
+    for (int mask = 1; mask < 8; ++mask) {
+        ChapterVerse swapped = reading;
+        bool possible = true;
+        const auto swap = [&](int bit, std::optional<int> heard) -> std::optional<int> {
+            if (!(mask & bit))
+                return heard;
+            const std::optional<int> other = heard ? twin(*heard) : std::nullopt;
+            possible = possible && other;
+            return other ? other : heard;
+        };
+        swapped.chapter = swap(1, reading.chapter).value_or(reading.chapter);
+        swapped.verse = swap(2, reading.verse);
+        swapped.endVerse = swap(4, reading.endVerse);
+        if (possible && readingFits(swapped, book, verseCounts))
+            twins.append(swapped);
+    }
+    return twins;
+}
+
 namespace {
 
 // One scan. Written text also takes the printed abbreviations, with or without their full
