@@ -801,7 +801,7 @@ private:
     // earlier line of the last 20 s, or after words of them that other verses hold too
     // (`readBefore`). Its verse, unless a verse of that chapter is on Program.
     std::optional<BibleReference> readingByWords(const QString &line);
-    // The verse of the chain's chapter, it or one of the two before, that the recent lines
+    // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain);
     // Puts that verse up with the rest of its chapter.

@@ -175,7 +175,7 @@ bool DetectionController::hearScripture(const QString &line)
         }
         // "psalm ninety three" for twenty three: both psalms fit, the words read decide.
         QList<BibleReference> fits{reference};
-        for (const ChapterVerse &twin : twentyNinetyTwins(
+        for (const ChapterVerse &twin : twentiesHeardAsNinety(
                      {reference.chapter, reference.verse, reference.endVerse}, reference.book,
                      m_referenceTracker.verseCounts))
             fits.append({reference.book, twin.chapter, twin.verse, twin.endVerse});

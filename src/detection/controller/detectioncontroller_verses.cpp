@@ -315,7 +315,7 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain)
     };
     const QSet<quint64> heard = runsOf(texts.join(QLatin1Char(' ')));
     const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
-    for (int verse = std::max(1, chain.verse - 2); verse <= chain.verse; ++verse) {
+    for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
         const QSet<quint64> runs
                 = runsOf(bible().verseTextIn(source, chain.book, chain.chapter, verse));
         if (qsizetype(QSet<quint64>(runs).intersect(heard).size()) >= kEarlierRuns)
@@ -328,7 +328,7 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
 {
     writeReferenceDiagnostics(line, reference.toString(),
                               QStringLiteral("read aloud: words of it alone after words of "
-                                             "%1:%2 alone")
+                                             "%1:%2")
                                       .arg(reference.chapter)
                                       .arg(m_readingChainBefore));
     // The reading goes on through the chapter, as one announced by its chapter alone.
@@ -362,9 +362,9 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         const int slide = livePassageSlide(reference);
         const bool readOn = (slide >= 0 && slide >= m_engine->liveSlideIndex())
                 || (slide < 0 && followsVerseOnProgram(reference));
-        // A verse read whole after words of the one before is the reading's: it goes up with
-        // the rest of its chapter, to be followed.
-        if (byWords && !readOn) {
+        // A verse read whole after words of a verse before it is the reading's: it goes up
+        // with the rest of its chapter, to be followed.
+        if (byWords && !readOn && m_readingChainBefore < *byWords->verse) {
             takeReadingByWords(line, *byWords);
             return VerseOffer::taken;
         }

@@ -101,8 +101,7 @@ private Q_SLOTS:
 
     // A numbered book heard without its number: the one book of the name with that chapter
     // and verse is taken; where several are, the first is offered until the words read
-    // decide. So is a reference whose twenty may have been ninety or its ninety twenty, when
-    // both fit. "offered" is the suggestion pending after the first line, "live" the live cue
+    // decide. So is a reference whose ninety may have been twenty, when both fit. "offered" is the suggestion pending after the first line, "live" the live cue
     // after all of them.
     void decidedByTheWordsRead_data()
     {
@@ -141,10 +140,9 @@ private Q_SLOTS:
                                "4|the lord is my shepherd i shall not want"}
                 << "Psalms 93:1-4"
                 << "Psalms 23:1-4";
+        // A twenty heard stands: the recogniser gives ninety for twenty, not twenty for ninety.
         QTest::newRow("twenty heard as said")
-                << QStringList{"0|psalm twenty three verses one to four",
-                               "4|the lord is my shepherd", "2|he maketh me to lie down"}
-                << "Psalms 23:1-4"
+                << QStringList{"0|psalm twenty three verses one to four"} << QString()
                 << "Psalms 23:1-4";
         QTest::newRow("ninety said and read")
                 << QStringList{"0|psalm ninety one verse one",
