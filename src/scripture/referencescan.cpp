@@ -128,6 +128,24 @@ bool readingFits(const ChapterVerse &reading, const QString &book,
     return *reading.verse <= *verses && (!reading.endVerse || *reading.endVerse <= *verses);
 }
 
+// The reading with the numbers that bits 0, 1 and 2 of the mask name (the chapter, the verse and
+// the end verse) swapped for their twins; nothing when one of them is missing or has no twin.
+template<typename Twin>
+std::optional<ChapterVerse> swapNumbers(const ChapterVerse &reading, int mask, const Twin &twin)
+{
+    bool possible = true;
+    const auto swap = [&](int bit, std::optional<int> heard) {
+        if (!(mask & bit))
+            return heard;
+        const std::optional<int> other = heard ? twin(*heard) : std::nullopt;
+        possible = possible && other;
+        return other;
+    };
+    const ChapterVerse swapped{swap(1, reading.chapter).value_or(0), swap(2, reading.verse),
+                               swap(4, reading.endVerse)};
+    return possible ? std::optional(swapped) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QString &book,
@@ -135,31 +153,13 @@ std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QS
 {
     if (readingFits(reading, book, verseCounts))
         return std::nullopt;
-    // Bits 0, 1 and 2 of a mask swap the chapter, the verse and the end verse.
     std::optional<ChapterVerse> best;
     int bestSwaps = 4;
     int tied = 0;
     for (int mask = chapterFixed ? 2 : 1; mask < 8; mask += chapterFixed ? 2 : 1) {
-        ChapterVerse swapped = reading;
-        bool possible = true;
-        const auto swap = [&](int bit, int heard) {
-            if (!(mask & bit))
-                return heard;
-            const std::optional<int> twin = teenTyTwin(heard);
-            possible = possible && twin;
-            return twin.value_or(heard);
-        };
-        swapped.chapter = swap(1, reading.chapter);
-        if ((mask & 2) && !reading.verse)
-            possible = false;
-        if (reading.verse)
-            swapped.verse = swap(2, *reading.verse);
-        if ((mask & 4) && !reading.endVerse)
-            possible = false;
-        if (reading.endVerse)
-            swapped.endVerse = swap(4, *reading.endVerse);
+        const std::optional<ChapterVerse> swapped = swapNumbers(reading, mask, teenTyTwin);
         const int swaps = std::popcount(unsigned(mask));
-        if (!possible || swaps > bestSwaps || !readingFits(swapped, book, verseCounts))
+        if (!swapped || swaps > bestSwaps || !readingFits(*swapped, book, verseCounts))
             continue;
         if (swaps == bestSwaps) {
             ++tied;
@@ -170,6 +170,21 @@ std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QS
         tied = 0;
     }
     return tied == 0 ? best : std::nullopt;
+}
+
+QList<ChapterVerse> twentiesHeardAsNinety(const ChapterVerse &reading, const QString &book,
+                                          const VerseCountLookup &verseCounts)
+{
+    const auto twenty = [](int number) {
+        return number >= 90 && number <= 99 ? std::optional(number - 70) : std::nullopt;
+    };
+    QList<ChapterVerse> twins;
+    for (int mask = 1; mask < 8; ++mask) {
+        const std::optional<ChapterVerse> swapped = swapNumbers(reading, mask, twenty);
+        if (swapped && readingFits(*swapped, book, verseCounts))
+            twins.append(*swapped);
+    }
+    return twins;
 }
 
 namespace {

@@ -47,6 +47,11 @@ std::optional<int> teenTyTwin(int number);
 std::optional<ChapterVerse> fitTeenTyTwins(const ChapterVerse &reading, const QString &book,
                                            const VerseCountLookup &verseCounts,
                                            bool chapterFixed = false);
+// The readings of a heard one with a ninety taken for the twenty that a recogniser gives as
+// ninety (a chapter, verse or end verse of 90 to 99 read as 20 to 29) that fit the book and
+// chapter. A twenty heard stands: the recogniser is not known to hear ninety as twenty.
+QList<ChapterVerse> twentiesHeardAsNinety(const ChapterVerse &reading, const QString &book,
+                                          const VerseCountLookup &verseCounts);
 // A numbered book named without its number, or with it misheard ("verse corinthians thirteen
 // verse four"): that chapter and verse in each numbered book of the name that has them, in
 // number order. Empty when the text names no such book with a chapter and a verse. "John"

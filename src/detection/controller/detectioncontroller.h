@@ -791,11 +791,19 @@ private:
     // A numbered book heard without its number: the one book of that name with the chapter
     // and verse is taken; of several, the first is offered until the words read decide.
     bool takeNumberlessBook(const QString &line, const QList<BibleReference> &fits);
+    // Several readings fit what was heard: the first is offered, never sent to Program, and
+    // the words read next decide among them (`settleNumberlessBook`).
+    bool offerUntilWordsDecide(const QString &line, const QList<BibleReference> &fits,
+                               const QString &why);
     bool settleNumberlessBook(const QString &line);
     // A passage read aloud known from its words alone: a stretch of the line's words found in
     // one verse only, after such words of that verse or of one of the two before it in an
-    // earlier line of the last 20 s. Its verse, unless a verse of that chapter is on Program.
+    // earlier line of the last 20 s, or after words of them that other verses hold too
+    // (`readBefore`). Its verse, unless a verse of that chapter is on Program.
     std::optional<BibleReference> readingByWords(const QString &line);
+    // The verse of the chain's chapter, one of the two before its own, that the recent lines
+    // before this one hold three runs of: the reading's earlier words.
+    std::optional<int> readBefore(const VerbatimChain &chain);
     // Puts that verse up with the rest of its chapter.
     void takeReadingByWords(const QString &line, const BibleReference &reference);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
@@ -810,7 +818,8 @@ private:
     // and when; a verse of it read word for word soon after goes up with the verses after it.
     ScriptureContext m_announcedChapter;
     QDateTime m_announcedChapterAt;
-    // The numbered books that fit a reference heard without its number, and when.
+    // The readings that fit a reference heard without its book's number or with a number
+    // that may be its twin, and when.
     QList<BibleReference> m_numberlessFits;
     QDateTime m_numberlessAt;
     // Stretches of heard words found in one verse only (`readingByWords`).

@@ -173,6 +173,17 @@ bool DetectionController::hearScripture(const QString &line)
             reference.verse.reset();
             completes.reset();
         }
+        // "psalm ninety three" for twenty three: both psalms fit, the words read decide.
+        QList<BibleReference> fits{reference};
+        for (const ChapterVerse &twin : twentiesHeardAsNinety(
+                     {reference.chapter, reference.verse, reference.endVerse}, reference.book,
+                     m_referenceTracker.verseCounts))
+            fits.append({reference.book, twin.chapter, twin.verse, twin.endVerse});
+        if (fits.size() > 1) {
+            return offerUntilWordsDecide(
+                    line, fits, QStringLiteral("%1 heard with a number that may be its twin")
+                                        .arg(reference.toString()));
+        }
         return takeScripture(line, reference, completes, true, found->bookHeard);
     }
     if (!found) {
@@ -200,9 +211,18 @@ bool DetectionController::takeNumberlessBook(const QString &line, const QList<Bi
         m_numberlessFits.clear();
         return takeScripture(line, fits.front(), std::nullopt, true);
     }
-    writeDetectionLog(QStringLiteral("scripture: a book heard without its number, %1 fit; the "
-                                     "words read next decide")
-                              .arg(names.join(QStringLiteral(", "))));
+    return offerUntilWordsDecide(line, fits, QStringLiteral("a book heard without its number"));
+}
+
+bool DetectionController::offerUntilWordsDecide(const QString &line,
+                                                const QList<BibleReference> &fits,
+                                                const QString &why)
+{
+    QStringList names;
+    for (const BibleReference &fit : fits)
+        names.append(fit.toString());
+    writeDetectionLog(QStringLiteral("scripture: %1, %2 fit; the words read next decide")
+                              .arg(why, names.join(QStringLiteral(", "))));
     m_numberlessFits = fits;
     m_numberlessAt = now();
     // Offered only, as a verse whose book was not heard.
@@ -247,6 +267,13 @@ bool DetectionController::settleNumberlessBook(const QString &line)
     m_numberlessFits.clear();
     writeDetectionLog(
             QStringLiteral("scripture: the words read give %1").arg(reference.toString()));
+    if (!reference.verse) {
+        // A chapter announced: its reading is followed from the verse being read.
+        m_scriptureContext = {reference.book, reference.chapter};
+        m_announcedChapter = m_scriptureContext;
+        m_announcedChapterAt = now();
+        return beginAnnouncedReading(linesJustHeard());
+    }
     return takeScripture(line, reference, std::nullopt, false);
 }
 

@@ -265,6 +265,8 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         }
         if (heardAgain)
             continue;
+        if (!earlier)
+            earlier = readBefore(chain);
         m_readingChains.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
         writeDetectionLog(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
@@ -294,11 +296,39 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
     return found;
 }
 
+std::optional<int> DetectionController::readBefore(const VerbatimChain &chain)
+{
+    // Earlier words of the reading may be held by more than one verse ("whosoever believeth in
+    // him should not perish" is John 3:15 and 3:16), or heard too changed to be any one's.
+    constexpr int kEarlierRuns = 3;
+    const QDateTime t = now();
+    QStringList texts;
+    for (qsizetype i = 0; i + 1 < m_recentLines.size(); ++i) {
+        if (m_recentLines.at(i).second.msecsTo(t) <= kReadingChainMs)
+            texts.append(m_recentLines.at(i).first);
+    }
+    if (texts.isEmpty())
+        return std::nullopt;
+    const auto runsOf = [](const QString &text) {
+        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
+        return QSet<quint64>(ids.cbegin(), ids.cend());
+    };
+    const QSet<quint64> heard = runsOf(texts.join(QLatin1Char(' ')));
+    const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
+    for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
+        const QSet<quint64> runs
+                = runsOf(bible().verseTextIn(source, chain.book, chain.chapter, verse));
+        if (qsizetype(QSet<quint64>(runs).intersect(heard).size()) >= kEarlierRuns)
+            return verse;
+    }
+    return std::nullopt;
+}
+
 void DetectionController::takeReadingByWords(const QString &line, const BibleReference &reference)
 {
     writeReferenceDiagnostics(line, reference.toString(),
                               QStringLiteral("read aloud: words of it alone after words of "
-                                             "%1:%2 alone")
+                                             "%1:%2")
                                       .arg(reference.chapter)
                                       .arg(m_readingChainBefore));
     // The reading goes on through the chapter, as one announced by its chapter alone.
@@ -332,16 +362,18 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         const int slide = livePassageSlide(reference);
         const bool readOn = (slide >= 0 && slide >= m_engine->liveSlideIndex())
                 || (slide < 0 && followsVerseOnProgram(reference));
+        // A verse read whole after words of a verse before it is the reading's: it goes up
+        // with the rest of its chapter, to be followed.
+        if (byWords && !readOn && m_readingChainBefore < *byWords->verse) {
+            takeReadingByWords(line, *byWords);
+            return VerseOffer::taken;
+        }
         if (match->verseShare >= kTakenVerseShare || (intent >= 0.5 && match->verseShare >= 0.3)
             || readOn) {
             writeReferenceDiagnostics(line, reference.toString(),
                                       QStringLiteral("read word for word (%1% of the verse)")
                                               .arg(int(match->verseShare * 100)));
             takeScripture(line, reference, std::nullopt, false);
-            return VerseOffer::taken;
-        }
-        if (byWords) {
-            takeReadingByWords(line, *byWords);
             return VerseOffer::taken;
         }
         if (!suggestions)

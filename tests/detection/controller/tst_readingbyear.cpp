@@ -101,9 +101,9 @@ private Q_SLOTS:
 
     // A numbered book heard without its number: the one book of the name with that chapter
     // and verse is taken; where several are, the first is offered until the words read
-    // decide. "offered" is the suggestion pending after the first line, "live" the live cue
+    // decide. So is a reference whose ninety may have been twenty, when both fit. "offered" is the suggestion pending after the first line, "live" the live cue
     // after all of them.
-    void numberlessBook_data()
+    void decidedByTheWordsRead_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("offered");
@@ -133,9 +133,38 @@ private Q_SLOTS:
         QTest::newRow("its number heard as the first")
                 << QStringList{"0|the first corinthians thirteen verse four"} << QString()
                 << "1 Corinthians 13:4";
+        // As heard in the service: Psalm 93 has five verses, so 93:1-4 fits as well.
+        QTest::newRow("twenty heard as ninety")
+                << QStringList{"0|our reading this morning is from psalm ninety three verses one "
+                               "to four",
+                               "4|the lord is my shepherd i shall not want"}
+                << "Psalms 93:1-4"
+                << "Psalms 23:1-4";
+        // A twenty heard stands: the recogniser gives ninety for twenty, not twenty for ninety.
+        QTest::newRow("twenty heard as said")
+                << QStringList{"0|psalm twenty three verses one to four"} << QString()
+                << "Psalms 23:1-4";
+        QTest::newRow("ninety said and read")
+                << QStringList{"0|psalm ninety one verse one",
+                               "4|he that dwelleth in the secret place of the most high"}
+                << "Psalms 91:1"
+                << "Psalms 91:1";
+        QTest::newRow("ninety never read")
+                << QStringList{"0|psalm ninety one verse one",
+                               "4|and so we come to the heart of it"}
+                << "Psalms 91:1"
+                << "Welcome";
+        // Only the chapter heard: its reading is followed from the verse being read.
+        QTest::newRow("a chapter, twenty heard as ninety")
+                << QStringList{"0|our reading is from psalm ninety three",
+                               "4|the lord is my shepherd i shall not want"}
+                << QString() << "Psalms 23:1-6";
+        // Romans 8 has 39 verses: the twenty stands.
+        QTest::newRow("the twin does not fit")
+                << QStringList{"0|romans eight twenty eight"} << QString() << "Romans 8:28";
     }
 
-    void numberlessBook()
+    void decidedByTheWordsRead()
     {
         QFETCH(QStringList, lines);
         QFETCH(QString, offered);
@@ -163,6 +192,37 @@ private Q_SLOTS:
         QTest::addColumn<int>("slide");
         const follow::Mode followMode = follow::follow;
         // As heard in the service: the announcement lost, most of the reading heard exactly.
+        // As heard under the chord: the scene turned to speech late, verse 16 heard in
+        // pieces that John 3:15 holds too, verse 17 heard nearly whole.
+        QTest::newRow("first words shared with the verse before")
+                << followMode
+                << QStringList{"0|and my god said let her whelps and he gave his family that "
+                               "action son",
+                               "1|and whosoever believeth",
+                               "2|in him should not perish that hath everlasting life",
+                               "4|like that sent not his son into the world to condemn the world"}
+                << "John 3:17-36" << 0;
+        QTest::newRow("then followed")
+                << followMode
+                << QStringList{"0|and whosoever believeth",
+                               "2|in him should not perish that hath everlasting life",
+                               "4|like that sent not his son into the world to condemn the world",
+                               "1|but that dwelt", "1|and might be saved",
+                               "3|he that believeth on him is not consent"}
+                << "John 3:17-36" << 1;
+        // The verse read whole after words of the verse before: the reading, not the verse.
+        QTest::newRow("a whole verse after words of the one before")
+                << followMode
+                << QStringList{"0|whosoever believeth in him should not perish",
+                               "4|for god sent not his son into the world to condemn the world "
+                               "but that the world through him might be saved"}
+                << "John 3:17-36" << 1;
+        // Words of other verses before a sermon's quotation carry nothing on.
+        QTest::newRow("a phrase after other words")
+                << followMode
+                << QStringList{"0|and the lord spake unto moses saying",
+                               "4|you see god so loved the world that we should love each other"}
+                << "Welcome" << 0;
         QTest::newRow("as heard in the service")
                 << followMode
                 << QStringList{"0|our enemies round in the gospel", "3|for god so loved the world",
