@@ -12,17 +12,6 @@
 
 namespace qiv {
 
-bool isAudioTrigger(const Cue &cue)
-{
-    if (!cue.audioTrigger || cue.audioTrigger->mediaAssetID.isEmpty())
-        return false;
-    for (const Slide &slide : cue.slides) {
-        if (slide.kind != SlideKind::blank)
-            return false;
-    }
-    return true;
-}
-
 RevozoruvEngine::RevozoruvEngine(QObject *parent)
     : RevozoruvEngine(databasePath(), parent)
 { }
@@ -37,6 +26,7 @@ RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     , m_runningOrder(std::make_unique<RunningOrderModel>(m_store))
     , m_presentation(m_runningOrder->m_presentation)
     , m_scenes(std::make_unique<SceneModel>(m_store, m_presentation.sceneGroups))
+    , m_live(m_presentation.cues, m_overlays)
 {
     construct();
 }
@@ -139,8 +129,7 @@ void RevozoruvEngine::construct()
     connect(this, &RevozoruvEngine::presentationChanged, this,
             &RevozoruvEngine::followLiveForLowerThirds);
 
-    m_autoAdvanceTimer.setSingleShot(true);
-    connect(&m_autoAdvanceTimer, &QTimer::timeout, this, &RevozoruvEngine::autoAdvanceStep);
+    connectLive();
 }
 
 void RevozoruvEngine::assertGuiThread() const

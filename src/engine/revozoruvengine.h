@@ -3,6 +3,7 @@
 #include "engine/backgroundmedia.h"
 #include "engine/cuetiminglog.h"
 #include "engine/deckimportresult.h"
+#include "engine/livemodel.h"
 #include "engine/look.h"
 #include "engine/lowerthird.h"
 #include "engine/lowerthirdmodel.h"
@@ -45,9 +46,6 @@ class MediaPlayout;
 class RunningOrderModel;
 class SceneModel;
 
-// A cue that only plays audio: an audio trigger with an asset and nothing but blank slides.
-bool isAudioTrigger(const Cue &cue);
-
 // A new cue made from a library entry: its id, title, kind, theme and slides.
 Cue cueFromLibraryEntry(const LibraryEntry &entry);
 
@@ -70,7 +68,7 @@ class RevozoruvEngine : public QObject
 
 public:
     using Clock = std::function<qint64()>;
-    using VerseStepHook = std::function<bool(int direction)>;
+    using VerseStepHook = LiveModel::VerseStepHook;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
     using PreShowHook = std::function<bool(PreShowKind kind)>;
@@ -95,8 +93,8 @@ public:
     // Milliseconds since the epoch; every time stamp of the engine comes from here.
     qint64 clock() const { return m_clock(); }
     void setClock(Clock clock);
-    const VerseStepHook &verseStepHook() const { return m_verseStepHook; }
-    void setVerseStepHook(VerseStepHook hook) { m_verseStepHook = std::move(hook); }
+    const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
+    void setVerseStepHook(VerseStepHook hook) { m_live.setVerseStepHook(std::move(hook)); }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
     void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: everything may go on the screens.
@@ -151,17 +149,20 @@ public:
     void beginPlanBatch();
     void endPlanBatch();
 
-    // --- Live state and navigation (revozoruvengine_live.cpp) -------------------------
-    int liveCueIndex() const { return m_liveCueIndex; }
-    int liveSlideIndex() const { return m_liveSlideIndex; }
-    bool blank() const { return m_blank; }
-    ClearTarget clearTarget() const { return m_clearTarget; }
+    // --- Live state and navigation (LiveModel; what going live means for the rest of the
+    // show in revozoruvengine_live.cpp)
+    LiveModel &live() { return m_live; }
+    const LiveModel &live() const { return m_live; }
+    int liveCueIndex() const { return m_live.cueIndex(); }
+    int liveSlideIndex() const { return m_live.slideIndex(); }
+    bool blank() const { return m_live.blank(); }
+    ClearTarget clearTarget() const { return m_live.clearTarget(); }
     // The output panel and the voice commands announce the change themselves afterwards.
-    void setClearTarget(ClearTarget target) { m_clearTarget = target; }
-    bool audienceCleared() const { return m_audienceCleared; }
-    bool stageCleared() const { return m_stageCleared; }
-    QDateTime autoAdvanceDeadline() const { return m_autoAdvanceDeadline; }
-    double scrollSpeed() const { return m_scrollSpeed; }
+    void setClearTarget(ClearTarget target) { m_live.setClearTarget(target); }
+    bool audienceCleared() const { return m_live.audienceCleared(); }
+    bool stageCleared() const { return m_live.stageCleared(); }
+    QDateTime autoAdvanceDeadline() const { return m_live.autoAdvanceDeadline(); }
+    double scrollSpeed() const { return m_live.scrollSpeed(); }
 
     void setLive(int cueIndex, int slideIndex);
     // Emits liveChanged and then liveChangedAfterOutputs: every change of what is live goes
@@ -545,9 +546,9 @@ public Q_SLOTS:
     void videoTogglePlay();
     void videoSeek(qint64 positionMs);
     void reportVideoState(bool playing, qint64 positionMs, qint64 durationMs);
-    bool videoPlaying() const { return m_videoPlaying; }
-    qint64 videoPositionMs() const { return m_videoPositionMs; }
-    qint64 videoDurationMs() const { return m_videoDurationMs; }
+    bool videoPlaying() const { return m_live.videoPlaying(); }
+    qint64 videoPositionMs() const { return m_live.videoPositionMs(); }
+    qint64 videoDurationMs() const { return m_live.videoDurationMs(); }
     void reportMediaError(const QString &why);
     void reportVideoEnded(const QString &source);
     void clearLiveMedia();
@@ -616,7 +617,6 @@ private:
     int cueIndex(const QString &cueId) const; // _plan.cpp
     QString liveCueId() const; // _plan.cpp
     void refindLiveCue(const QString &liveId); // _plan.cpp
-    void clampLiveSlide(); // _plan.cpp
     // Writes an edited slide through to the cue's library entry when it still matches.
     void writeSlideThrough(const Cue &before, int slideIndex,
                            const std::function<void(SongSection &)> &editSection,
@@ -640,14 +640,12 @@ private:
     QString liveVideoSource() const;
 
     // Live state helpers (_live.cpp).
-    void autoAdvanceStep();
-    // Slide `slideIndex` of cue `cueIndex` as the audience sees it with nothing covering it: a
-    // song's words with their footer and credit line.
-    Slide shownSlide(int cueIndex, int slideIndex) const;
+    void connectLive();
+    // The song's credit line where the credit placement puts it (LiveModel::CreditLine).
+    std::optional<QString> liveCreditLine(const Cue &cue, bool first, bool last) const;
 
     // Function members.
     Clock m_clock;
-    VerseStepHook m_verseStepHook;
     RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
@@ -683,21 +681,9 @@ private:
     Presentation &m_presentation;
     std::unique_ptr<SceneModel> m_scenes;
 
-    // Live state, in memory only.
-    int m_liveCueIndex = -1;
-    int m_liveSlideIndex = 0;
-    bool m_blank = false;
-    ClearTarget m_clearTarget = ClearTarget::all;
-    bool m_audienceCleared = false;
-    bool m_stageCleared = false;
-    QDateTime m_autoAdvanceDeadline;
-    QTimer m_autoAdvanceTimer;
-    double m_scrollSpeed = 0;
-    bool m_videoPlaying = false;
-    qint64 m_videoPositionMs = 0;
-    qint64 m_videoDurationMs = 0;
-
     OverlayModel m_overlays;
+    // Reads the running order's cues and the overlays' quick screen.
+    LiveModel m_live;
 
     ServiceState m_serviceState = ServiceState::idle;
     CueTimingLog m_cueTimingLog;

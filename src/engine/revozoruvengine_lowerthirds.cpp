@@ -98,7 +98,7 @@ void RevozoruvEngine::hideLowerThird()
 std::optional<ContentFields> RevozoruvEngine::dueContent() const
 {
     const Cue *cue = liveCue();
-    if (!cue || m_audienceCleared || coversAudienceWithBlank())
+    if (!cue || audienceCleared() || coversAudienceWithBlank())
         return std::nullopt;
     return slideContentFields(liveSlide(), cue->kind);
 }

@@ -278,7 +278,7 @@ bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)
 {
     if (!liveCue())
         return false;
-    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
+    for (Slide &slide : m_presentation.cues[liveCueIndex()].slides) {
         if (matches(slide)) {
             edit(slide);
             savePlan();
@@ -392,8 +392,8 @@ void RevozoruvEngine::removeMediaAsset(const QString &id)
         });
     });
     if (liveCue() && slideShowsAnyPath(liveSlide(), path)) {
-        m_liveCueIndex = -1;
-        m_liveSlideIndex = 0;
+        m_live.setCueIndex(-1);
+        m_live.setSlideIndex(0);
         announceLiveChange();
     }
     if (slideSourceIsPath(m_backgroundMedia.source, path)) {

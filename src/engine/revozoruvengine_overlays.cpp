@@ -10,7 +10,7 @@ void RevozoruvEngine::showQuickScreen(const QString &message, MessageRoute mode)
     assertGuiThread();
     if (!m_overlays.showQuickScreen(message, mode))
         return;
-    if (m_blank)
+    if (blank())
         announceLiveChange();
     restartAutoAdvance();
 }
@@ -20,7 +20,7 @@ void RevozoruvEngine::dismissQuickScreen()
     assertGuiThread();
     if (!m_overlays.dismissQuickScreen())
         return;
-    if (m_blank)
+    if (blank())
         announceLiveChange();
     restartAutoAdvance();
 }
@@ -35,12 +35,7 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
     if (target != ClearTarget::audience && target != ClearTarget::stage)
         return;
     const bool audience = target == ClearTarget::audience;
-    if (audience)
-        m_audienceCleared = true;
-    else
-        m_stageCleared = true;
-    if (m_blank && m_clearTarget == target)
-        m_blank = false;
+    m_live.clearSide(target);
 
     if (m_overlays.quickScreenActive()) {
         // The quick screen goes where the clear reaches: only there, it is dismissed; on
@@ -103,7 +98,7 @@ void RevozoruvEngine::toggleLaneSolo(Lane l)
 
 bool RevozoruvEngine::isLaneLive(Lane l) const
 {
-    return m_overlays.isLaneLive(l, liveCue(), m_blank);
+    return m_overlays.isLaneLive(l, liveCue(), blank());
 }
 
 QHash<QString, QSet<QString>> &RevozoruvEngine::clearedLayersByScreen()

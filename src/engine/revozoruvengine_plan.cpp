@@ -128,19 +128,9 @@ void RevozoruvEngine::refindLiveCue(const QString &liveId)
 {
     if (liveId.isEmpty())
         return;
-    m_liveCueIndex = cueIndex(liveId);
-    if (m_liveCueIndex < 0)
-        m_liveSlideIndex = 0;
-}
-
-// Keeps the live slide index inside the live cue's playing list.
-void RevozoruvEngine::clampLiveSlide()
-{
-    const Cue *cue = liveCue();
-    if (!cue)
-        return;
-    const int n = int(slidesForCue(*cue).size());
-    m_liveSlideIndex = n == 0 ? 0 : qBound(0, m_liveSlideIndex, n - 1);
+    m_live.setCueIndex(cueIndex(liveId));
+    if (liveCueIndex() < 0)
+        m_live.setSlideIndex(0);
 }
 
 QString RevozoruvEngine::appendCue(Cue cue)
@@ -157,7 +147,7 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
         return;
     m_presentation.cues[index] = cue;
     m_runningOrder->saveAndAnnounce();
-    if (index == m_liveCueIndex)
+    if (index == liveCueIndex())
         announceLiveChange();
 }
 
@@ -167,14 +157,14 @@ void RevozoruvEngine::removeCue(const QString &cueId)
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool wasLive = index == m_liveCueIndex;
+    const bool wasLive = index == liveCueIndex();
     m_presentation.cues.removeAt(index);
     cuesReordered();
     if (wasLive) {
-        m_liveCueIndex = -1;
-        m_liveSlideIndex = 0;
-    } else if (index < m_liveCueIndex) {
-        --m_liveCueIndex;
+        m_live.setCueIndex(-1);
+        m_live.setSlideIndex(0);
+    } else if (index < liveCueIndex()) {
+        m_live.setCueIndex(liveCueIndex() - 1);
     }
     m_runningOrder->saveAndAnnounce();
     if (wasLive)
@@ -198,8 +188,8 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     for (ServiceTemplate &plan : m_presentation.serviceTemplates)
         plan.cueIDs.removeIf([&](const QString &id) { return removed.contains(id); });
     if (liveGone) {
-        m_liveCueIndex = -1;
-        m_liveSlideIndex = 0;
+        m_live.setCueIndex(-1);
+        m_live.setSlideIndex(0);
     } else {
         refindLiveCue(liveId);
     }
@@ -268,8 +258,8 @@ void RevozoruvEngine::duplicateCue(const QString &cueId)
     copy.title += QStringLiteral(" (copy)");
     m_presentation.cues.insert(index + 1, std::move(copy));
     cuesReordered();
-    if (m_liveCueIndex > index)
-        ++m_liveCueIndex;
+    if (liveCueIndex() > index)
+        m_live.setCueIndex(liveCueIndex() + 1);
     m_runningOrder->saveAndAnnounce();
 }
 
@@ -279,14 +269,14 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool live = index == m_liveCueIndex;
+    const bool live = index == liveCueIndex();
     const PlayingPlace before
-            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), m_liveSlideIndex)
+            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), liveSlideIndex())
                    : PlayingPlace();
     m_presentation.cues[index].activeArrangementId = arrangementId;
     if (live)
-        m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
-                                    m_liveSlideIndex);
+        m_live.setSlideIndex(
+                followed(slidesForCue(m_presentation.cues.at(index)), before, liveSlideIndex()));
     m_runningOrder->saveAndAnnounce();
     if (live) {
         announceLiveChange();
@@ -300,9 +290,9 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool live = index == m_liveCueIndex;
+    const bool live = index == liveCueIndex();
     const PlayingPlace before
-            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), m_liveSlideIndex)
+            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), liveSlideIndex())
                    : PlayingPlace();
     QList<CueArrangement> &arrangements = m_presentation.cues[index].arrangements;
     auto it = std::find_if(arrangements.begin(), arrangements.end(),
@@ -312,8 +302,8 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     else
         arrangements.append(arrangement);
     if (live)
-        m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
-                                    m_liveSlideIndex);
+        m_live.setSlideIndex(
+                followed(slidesForCue(m_presentation.cues.at(index)), before, liveSlideIndex()));
     m_runningOrder->saveAndAnnounce();
     if (live)
         announceLiveChange();
@@ -333,8 +323,8 @@ void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &
     cue.arrangements.erase(it);
     if (cue.activeArrangementId == arrangementId) {
         cue.activeArrangementId.clear();
-        if (index == m_liveCueIndex) {
-            m_liveSlideIndex = 0;
+        if (index == liveCueIndex()) {
+            m_live.setSlideIndex(0);
             announceLiveChange();
         }
     }
@@ -366,7 +356,7 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
         return;
     slide.layout = layout;
     m_runningOrder->saveAndAnnounce();
-    if (index == m_liveCueIndex)
+    if (index == liveCueIndex())
         announceLiveChange();
 }
 
@@ -427,7 +417,7 @@ void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const 
             before, slideIndex, [&](SongSection &section) { section.notes = trimmed; },
             [&](Slide &slide) { slide.notes = trimmed; });
     m_runningOrder->announce();
-    if (index == m_liveCueIndex)
+    if (index == liveCueIndex())
         announceLiveChange();
 }
 
@@ -465,7 +455,7 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
                     entrySlide.notes = *trimmed;
             });
     m_runningOrder->announce();
-    if (index == m_liveCueIndex)
+    if (index == liveCueIndex())
         announceLiveChange();
 }
 
@@ -507,8 +497,8 @@ void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
     (text ? tail.lines : tail.verses) = second;
     const qsizetype position = it - slides.begin();
     slides.insert(position + 1, std::move(tail));
-    if (index == m_liveCueIndex)
-        clampLiveSlide();
+    if (index == liveCueIndex())
+        m_live.clampSlide();
     m_runningOrder->saveAndAnnounce();
 }
 
@@ -576,7 +566,7 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
         ids.insert(c.id);
     if (ids.contains(cue.id))
         cue.id = renewCueId(cue.id, ids);
-    const int index = liveCue() ? m_liveCueIndex + 1 : int(m_presentation.cues.size());
+    const int index = liveCue() ? liveCueIndex() + 1 : int(m_presentation.cues.size());
     m_presentation.cues.insert(index, std::move(cue));
     cuesReordered();
     m_runningOrder->saveAndAnnounce();
@@ -640,7 +630,7 @@ void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
     }
     if (!plan)
         return;
-    const int live = m_liveCueIndex;
+    const int live = liveCueIndex();
     const QList<Cue> &cues = m_presentation.cues;
     QList<int> remaining;
     for (int i = 0; i < cues.size(); ++i)
@@ -662,7 +652,7 @@ void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
     m_presentation.cues = std::move(ordered);
     cuesReordered();
     if (live >= 0 && live < result.size())
-        m_liveCueIndex = int(result.indexOf(live));
+        m_live.setCueIndex(int(result.indexOf(live)));
     m_runningOrder->saveAndAnnounce();
 }
 

@@ -86,7 +86,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         SceneAction action;
         action.kind = SceneActionKind::jumpToCue;
         action.cueID = cue->id;
-        action.slideIndex = m_liveSlideIndex;
+        action.slideIndex = liveSlideIndex();
         group.actions.append(action);
     }
     if (!m_stageLayouts.isEmpty()) {
@@ -111,7 +111,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     }
     {
         SceneAction action;
-        action.kind = m_blank ? SceneActionKind::blank : SceneActionKind::clearBlank;
+        action.kind = blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
     for (auto it = lanes().cbegin(); it != lanes().cend(); ++it) {
@@ -143,8 +143,8 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     SceneSnapshot snapshot;
     if (const Cue *cue = liveCue())
         snapshot.liveCueId = cue->id;
-    snapshot.liveSlideIndex = m_liveSlideIndex;
-    snapshot.blank = m_blank;
+    snapshot.liveSlideIndex = liveSlideIndex();
+    snapshot.blank = blank();
     snapshot.activeLookId = m_activeLookId;
     snapshot.activeThemeId = m_activeTheme.id;
     snapshot.activeStageLayoutId = m_activeStageLayoutId;
@@ -218,16 +218,12 @@ void RevozoruvEngine::undoSceneRecall()
 
     if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
                                       snapshot.quickScreenMode)) {
-        if (m_blank)
+        if (blank())
             announceLiveChange();
         restartAutoAdvance();
     }
 
-    if (m_blank != snapshot.blank) {
-        m_blank = snapshot.blank;
-        announceLiveChange();
-        restartAutoAdvance();
-    }
+    setBlank(snapshot.blank);
     announceLiveChange();
     m_scenes->announceUndoChange();
 }
@@ -359,8 +355,8 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
             cue->id = renewCueId(cue->id, ids);
         const int anchor = anchorCueId.isEmpty() ? -1 : cueIndex(anchorCueId);
         const int position = anchor < 0 ? int(m_presentation.cues.size()) : anchor + 1;
-        if (m_liveCueIndex >= position)
-            ++m_liveCueIndex;
+        if (liveCueIndex() >= position)
+            m_live.setCueIndex(liveCueIndex() + 1);
         record.cueId = cue->id;
         record.label = cue->title;
         m_presentation.cues.insert(position, *cue);

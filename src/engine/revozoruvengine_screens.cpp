@@ -448,7 +448,7 @@ OutputSnapshot RevozoruvEngine::outputSnapshot() const
     OutputSnapshot snapshot;
     if (const Cue *cue = liveCue()) {
         snapshot.cueId = cue->id;
-        snapshot.slideIndex = m_liveSlideIndex;
+        snapshot.slideIndex = liveSlideIndex();
         snapshot.slideId = liveSlide().id;
         snapshot.cueKind = cue->kind;
         snapshot.cueTransition = cue->transition;

@@ -119,7 +119,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         cue.title = entry.title;
         cue.slides = entry.effectiveSlides();
         cueChanged = true;
-        liveTouched = liveTouched || i == m_liveCueIndex;
+        liveTouched = liveTouched || i == liveCueIndex();
     }
     if (cueChanged) {
         m_runningOrder->saveAndAnnounce();

@@ -1,5 +1,6 @@
-// The live state: going live, stepping through slides and cues, blank and clear,
-// auto-advance, the displayed slide with its credit line, and the video relay.
+// The live state in the engine: a change reaches the outputs before the operator's views,
+// auto-advance on the real timer, the displayed slide with the song's credit line, the live
+// cue's render mode, and the video relay. The live model's own rules are tst_livemodel's.
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
@@ -26,24 +27,6 @@ std::unique_ptr<EngineFixture> withCues(const QList<Cue> &cues)
     return fixture;
 }
 
-QString firstLine(const Slide &slide)
-{
-    return slide.lines.isEmpty() ? QString() : slide.lines.first();
-}
-
-Cue arrangedCue(const QList<qint32> &order, const QList<int> &disabled, bool knownId = true)
-{
-    Cue cue = textCue(QStringLiteral("s"), 4, CueKind::song);
-    for (int index : disabled)
-        cue.slides[index].disabled = true;
-    CueArrangement arrangement;
-    arrangement.id = QStringLiteral("arr");
-    arrangement.order = order;
-    cue.arrangements.append(arrangement);
-    cue.activeArrangementId = knownId ? QStringLiteral("arr") : QStringLiteral("other");
-    return cue;
-}
-
 } // namespace
 
 class TestLive : public QObject
@@ -51,275 +34,16 @@ class TestLive : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void goLiveClampsAndIgnoresBadIndices_data();
-    void goLiveClampsAndIgnoresBadIndices();
-    void playingListFollowsArrangement_data();
-    void playingListFollowsArrangement();
-    void stepping();
-    void steppingSkipsEmptyCues();
-    void stepSlideRow_data();
-    void stepSlideRow();
-    void audioTriggerCueOnlyRequestsAudio();
-    void verseHookTakesTheStep();
-    void blankAndClear();
     void liveChangeReachesTheOutputsFirst_data();
     void liveChangeReachesTheOutputsFirst();
     void clearLiveMediaStopsAutoAdvance();
     void autoAdvanceStepsWithRealTimer();
-    void autoAdvanceStopsWhenBlanked();
     void creditLinePlacement_data();
     void creditLinePlacement();
     void slidesAStepAwayAreWhatTheStepsShow();
     void renderModeAndScrollSpeed();
     void videoRelay();
 };
-
-void TestLive::goLiveClampsAndIgnoresBadIndices_data()
-{
-    QTest::addColumn<int>("cue");
-    QTest::addColumn<int>("slide");
-    QTest::addColumn<int>("liveCue");
-    QTest::addColumn<int>("liveSlide");
-    QTest::addColumn<QStringList>("signals");
-    const QStringList live{QStringLiteral("liveChanged")};
-    QTest::newRow("in range") << 1 << 2 << 1 << 2 << live;
-    QTest::newRow("slide past the end") << 0 << 99 << 0 << 3 << live;
-    QTest::newRow("negative slide") << 0 << -5 << 0 << 0 << live;
-    QTest::newRow("cue past the end") << 7 << 0 << -1 << 0 << QStringList();
-    QTest::newRow("negative cue") << -1 << 0 << -1 << 0 << QStringList();
-    QTest::newRow("cue without slides") << 4 << 3 << 4 << 0 << live;
-}
-
-void TestLive::goLiveClampsAndIgnoresBadIndices()
-{
-    QFETCH(int, cue);
-    QFETCH(int, slide);
-    QList<Cue> cues;
-    for (int i = 0; i < 4; ++i)
-        cues.append(textCue(QStringLiteral("c%1").arg(i), 4));
-    cues.append(textCue(QStringLiteral("empty"), 0));
-    auto f = withCues(cues);
-    SignalLog log((*f).engine());
-    (*f)->goLive(cue, slide);
-    QTEST((*f)->liveCueIndex(), "liveCue");
-    QTEST((*f)->liveSlideIndex(), "liveSlide");
-    QTEST(log.names(), "signals");
-    if ((*f)->liveCueIndex() == 4)
-        QCOMPARE((*f)->displayedSlide().kind, SlideKind::blank);
-}
-
-void TestLive::playingListFollowsArrangement_data()
-{
-    QTest::addColumn<Cue>("cue");
-    QTest::addColumn<QStringList>("lines");
-    // The played list is the cue's own (shared, no slide copied) when it is every slide.
-    QTest::addColumn<bool>("cuesOwnList");
-    QTest::newRow("repeats") << arrangedCue({2, 0, 2}, {}) << QStringList{"s 2", "s 0", "s 2"}
-                             << false;
-    QTest::newRow("disabled slide skipped")
-            << arrangedCue({2, 0, 2}, {2}) << QStringList{"s 0"} << false;
-    QTest::newRow("indices outside skipped")
-            << arrangedCue({-1, 9, 1}, {}) << QStringList{"s 1"} << false;
-    QTest::newRow("unknown arrangement id")
-            << arrangedCue({2, 0}, {1}, false) << QStringList{"s 0", "s 2", "s 3"} << false;
-    QTest::newRow("empty order")
-            << arrangedCue({}, {}) << QStringList{"s 0", "s 1", "s 2", "s 3"} << true;
-    QTest::newRow("order with nothing playable")
-            << arrangedCue({3}, {3}) << QStringList{"s 0", "s 1", "s 2"} << false;
-    QTest::newRow("all disabled") << arrangedCue({0, 1}, {0, 1, 2, 3}) << QStringList() << false;
-}
-
-void TestLive::playingListFollowsArrangement()
-{
-    QFETCH(Cue, cue);
-    QFETCH(QStringList, lines);
-    auto f = withCues({cue});
-    const Cue &loaded = (*f)->cues().first();
-    QStringList played;
-    for (const Slide &slide : (*f)->slidesForCue(loaded))
-        played.append(firstLine(slide));
-    QCOMPARE(played, lines);
-    QTEST((*f)->slidesForCue(loaded).constData() == loaded.slides.constData(), "cuesOwnList");
-    // Stepping walks the same list.
-    QStringList stepped;
-    (*f)->goLive(0, 0);
-    for (int i = 0; i < lines.size(); ++i) {
-        stepped.append(firstLine((*f)->liveSlide()));
-        (*f)->next();
-    }
-    QCOMPARE(stepped, lines);
-}
-
-void TestLive::stepping()
-{
-    auto f = withCues({textCue(QStringLiteral("a"), 2), textCue(QStringLiteral("b"), 3),
-                       textCue(QStringLiteral("c"), 1)});
-    RevozoruvEngine *e = f->engine();
-    SignalLog log(e);
-
-    e->previous(); // nothing live
-    QCOMPARE(e->liveCueIndex(), -1);
-    e->next(); // nothing live: the first cue
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 0);
-
-    e->setBlank(true);
-    e->next(); // within the cue: blank stays
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(e->blank());
-    e->next(); // into the next cue: blank cleared
-    QCOMPARE(e->liveCueIndex(), 1);
-    QCOMPARE(e->liveSlideIndex(), 0);
-    QVERIFY(!e->blank());
-
-    e->previous(); // back across the boundary to the last slide of cue 0
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    e->goLive(2, 0);
-    log.clear();
-    e->next(); // the last slide of the last cue: no wrap, nothing emitted
-    QCOMPARE(e->liveCueIndex(), 2);
-    QVERIFY(log.names().isEmpty());
-    e->goLive(0, 0);
-    log.clear();
-    e->previous(); // slide 0 of the first cue
-    QCOMPARE(e->liveCueIndex(), 0);
-    QVERIFY(log.names().isEmpty());
-}
-
-void TestLive::steppingSkipsEmptyCues()
-{
-    auto f = withCues({textCue(QStringLiteral("a"), 2), textCue(QStringLiteral("empty"), 0),
-                       textCue(QStringLiteral("c"), 2)});
-    RevozoruvEngine *e = f->engine();
-    e->goLive(2, 0);
-    e->previous(); // an empty cue goes live at slide 0 and shows a blank slide
-    QCOMPARE(e->liveCueIndex(), 1);
-    QCOMPARE(e->liveSlideIndex(), 0);
-    QCOMPARE(e->displayedSlide().kind, SlideKind::blank);
-    e->previous();
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    e->next();
-    e->next();
-    QCOMPARE(e->liveCueIndex(), 2);
-}
-
-void TestLive::stepSlideRow_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("to");
-    QTest::newRow("one row down") << 5 << 1 << 4 << 9;
-    QTest::newRow("past the end") << 9 << 1 << 4 << 9;
-    QTest::newRow("one row up") << 9 << -1 << 4 << 5;
-    QTest::newRow("before the start") << 0 << -1 << 0 << 0;
-    QTest::newRow("columns below 2 count as 1") << 3 << 1 << 0 << 4;
-    QTest::newRow("no rows") << 3 << 0 << 4 << 3;
-}
-
-void TestLive::stepSlideRow()
-{
-    QFETCH(int, from);
-    QFETCH(int, rows);
-    QFETCH(int, columns);
-    auto f = withCues({textCue(QStringLiteral("a"), 12), textCue(QStringLiteral("b"), 12)});
-    (*f)->goLive(0, from);
-    (*f)->stepSlideRow(rows, columns);
-    QCOMPARE((*f)->liveCueIndex(), 0);
-    QTEST((*f)->liveSlideIndex(), "to");
-}
-
-void TestLive::audioTriggerCueOnlyRequestsAudio()
-{
-    Cue audio;
-    audio.title = QStringLiteral("walk-in");
-    audio.audioTrigger = AudioTrigger();
-    audio.audioTrigger->mediaAssetID = QStringLiteral("asset-1");
-    Slide blank;
-    blank.kind = SlideKind::blank;
-    audio.slides.append(blank);
-    Cue timed = textCue(QStringLiteral("timed"), 3);
-    timed.autoAdvanceSeconds = 30;
-    auto f = withCues({timed, audio});
-    RevozoruvEngine *e = f->engine();
-    e->goLive(0, 1);
-    e->setBlank(true);
-    const QDateTime deadline = e->autoAdvanceDeadline();
-    SignalLog log(e);
-    QSignalSpy requested(e, &RevozoruvEngine::audioCueRequested);
-    e->goLive(1);
-    QCOMPARE(log.names(), QStringList{QStringLiteral("audioCueRequested")});
-    QCOMPARE(requested.first().first().toString(), e->cues().at(1).id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(e->blank());
-    QCOMPARE(e->autoAdvanceDeadline(), deadline);
-}
-
-void TestLive::verseHookTakesTheStep()
-{
-    auto f = withCues({textCue(QStringLiteral("a"), 3)});
-    RevozoruvEngine *e = f->engine();
-    QList<int> asked;
-    bool handles = true;
-    e->setVerseStepHook([&](int direction) {
-        asked.append(direction);
-        return handles;
-    });
-    e->goLive(0, 1);
-    SignalLog log(e);
-    e->nextOrStepVerse();
-    e->previousOrStepVerse();
-    QCOMPARE(asked, (QList<int>{1, -1}));
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(log.names().isEmpty());
-    handles = false;
-    e->nextOrStepVerse();
-    QCOMPARE(e->liveSlideIndex(), 2);
-    e->setVerseStepHook({});
-    e->previousOrStepVerse();
-    QCOMPARE(e->liveSlideIndex(), 1);
-}
-
-void TestLive::blankAndClear()
-{
-    auto f = withCues({textCue(QStringLiteral("a"), 3)});
-    RevozoruvEngine *e = f->engine();
-    SignalLog log(e);
-    e->clearSlide(); // nothing live
-    QVERIFY(log.names().isEmpty());
-
-    e->goLive(0, 2);
-    e->setBlank(true);
-    e->setBlank(true);
-    QCOMPARE(log.names(), (QStringList{"liveChanged", "liveChanged"}));
-    QCOMPARE(e->displayedSlide().kind, SlideKind::blank);
-    QCOMPARE(e->liveSlide().kind, SlideKind::text);
-    e->setClearTarget(ClearTarget::stage); // blank on the stage only: the audience keeps the slide
-    QCOMPARE(firstLine(e->displayedSlide()), QStringLiteral("a 2"));
-    e->setClearTarget(ClearTarget::all);
-    e->toggleBlank();
-    QVERIFY(!e->blank());
-
-    log.clear();
-    e->clearSlide();
-    QCOMPARE(e->liveCueIndex(), -1);
-    QVERIFY(!e->blank());
-    QCOMPARE(log.names(), QStringList{"liveChanged"});
-
-    e->goLive(0, 1);
-    log.clear();
-    e->clear();
-    QCOMPARE(log.names(), QStringList{"liveChanged"});
-    QCOMPARE(e->liveCueIndex(), -1);
-    QCOMPARE(e->liveSlideIndex(), 0);
-    QVERIFY(e->blank());
-    QCOMPARE(e->displayedSlide().kind, SlideKind::blank);
-    e->goLive(0, 0); // going live clears the blank again
-    QVERIFY(!e->blank());
-}
 
 void TestLive::liveChangeReachesTheOutputsFirst_data()
 {
@@ -423,28 +147,6 @@ void TestLive::autoAdvanceStepsWithRealTimer()
     QCOMPARE(e->liveCueIndex(), 1);
     QVERIFY(!log.names().contains(QStringLiteral("liveChanged")));
     QVERIFY(e->autoAdvanceDeadline().isValid());
-}
-
-void TestLive::autoAdvanceStopsWhenBlanked()
-{
-    Cue cue = textCue(QStringLiteral("a"), 3);
-    cue.autoAdvanceSeconds = 8;
-    Cue plain = textCue(QStringLiteral("b"), 3);
-    auto f = withCues({cue, plain});
-    RevozoruvEngine *e = f->engine();
-    e->goLive(0, 0);
-    SignalLog log(e);
-    e->setBlank(true);
-    QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
-    QVERIFY(!e->autoAdvanceDeadline().isValid());
-    e->setBlank(false);
-    QVERIFY(e->autoAdvanceDeadline().isValid());
-    log.clear();
-    e->goLive(1, 0); // a cue without auto-advance stops the timer
-    QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
-    log.clear();
-    e->next(); // an idle timer stopping again emits nothing
-    QCOMPARE(log.names(), QStringList{"liveChanged"});
 }
 
 void TestLive::creditLinePlacement_data()
