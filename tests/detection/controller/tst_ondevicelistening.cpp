@@ -2,6 +2,7 @@
 // festival makes at test time, played through the private PulseAudio server's pipe source.
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/scripturecuelookup.h"
+#include "detectionlogtexts.h"
 #include "scripture/referencescan.h"
 #include "songcues.h"
 #include "speech/pocketsphinxtranscriber.h"
@@ -507,12 +508,25 @@ private Q_SLOTS:
         // first time is heard before the check.
         QTRY_VERIFY_WITH_TIMEOUT(
                 feeder.played() >= 2 * sound.size() + 48000 * 4 * 3 && !finals.isEmpty(), 120000);
-        QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
+        QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)
+                                                + " / log: " + logLinesNaming(wentLive)));
         QCOMPARE(engine->liveCueIndex(), 0);
         controller->stop();
     }
 
 private:
+    // What the detection log says of the songs that went live, for a failure's message.
+    static QString logLinesNaming(const QStringList &titles)
+    {
+        QStringList lines;
+        for (const QString &line : test::logTexts()) {
+            if (std::any_of(titles.cbegin(), titles.cend(),
+                            [&line](const QString &title) { return line.contains(title); }))
+                lines << line;
+        }
+        return lines.mid(std::max<qsizetype>(0, lines.size() - 12)).join(QLatin1String(" | "));
+    }
+
     // Amazing Grace live with It Is Well next in the plan; the titles of whatever else goes live,
     // in turn.
     const QStringList &playAmazingGraceBeforeItIsWell(RevozoruvEngine *engine)
