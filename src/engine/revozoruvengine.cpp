@@ -19,9 +19,9 @@ RevozoruvEngine::RevozoruvEngine(QObject *parent)
 RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     : QObject(parent)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
-    , m_themes(builtinThemes())
-    , m_activeTheme(m_themes.first())
     , m_store(path, BackupPolicy(path, 10, 14, 524288000))
+    , m_lookModel(m_store)
+    , m_themeModel(m_store)
     , m_lowerThirdModel(m_store, [this] { return clock(); })
     , m_runningOrder(std::make_unique<RunningOrderModel>(m_store))
     , m_presentation(m_runningOrder->m_presentation)
@@ -56,6 +56,15 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::sceneUndoChanged);
     connect(m_scenes.get(), &SceneModel::streamControlRequested, this,
             &RevozoruvEngine::streamControlRequested);
+    connect(&m_lookModel, &LookModel::looksChanged, this, &RevozoruvEngine::looksChanged);
+    connect(&m_lookModel, &LookModel::activeLookChanged, this, &RevozoruvEngine::activeLookChanged);
+    connect(&m_lookModel, &LookModel::stageLayoutsChanged, this,
+            &RevozoruvEngine::stageLayoutsChanged);
+    connect(&m_lookModel, &LookModel::screensChanged, this, &RevozoruvEngine::screensChanged);
+    connect(&m_lookModel, &LookModel::screensRestructured, this,
+            &RevozoruvEngine::screensRestructured);
+    connect(&m_themeModel, &ThemeModel::themesChanged, this, &RevozoruvEngine::themesChanged);
+    connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
 
     {
         QSettings settings;
@@ -92,34 +101,14 @@ void RevozoruvEngine::construct()
         m_scenes->load();
         m_mediaLibrary.mediaPlaylists = m_store.loadMediaPlaylists();
 
-        for (const Theme &stored : m_store.loadThemes()) {
-            auto it = std::find_if(m_themes.begin(), m_themes.end(),
-                                   [&](const Theme &t) { return t.id == stored.id; });
-            if (it != m_themes.end())
-                *it = stored;
-            else
-                m_themes.append(stored);
-        }
-        dropRemovedBuiltinThemes();
-        // A stored copy of the first built-in theme wins over the built-in one.
-        m_activeTheme = m_themes.first();
-        const QString activeId = m_store.loadActiveThemeId();
-        if (!activeId.isEmpty()) {
-            for (const Theme &theme : std::as_const(m_themes)) {
-                if (theme.id == activeId) {
-                    m_activeTheme = theme;
-                    break;
-                }
-            }
-        }
-
+        m_themeModel.load();
         loadScreensAndLooks();
     }
 
     m_lowerThirdModel.load();
     backfillLowerThirdCues();
     seedLowerThirdThemes();
-    upgradeThemesOnLoad();
+    m_themeModel.upgradeOnLoad();
 
     // First on liveChanged: the slots after it see the content lower third of the new slide.
     connect(this, &RevozoruvEngine::liveChanged, this, [this] {

@@ -5,6 +5,7 @@
 #include "engine/deckimportresult.h"
 #include "engine/livemodel.h"
 #include "engine/look.h"
+#include "engine/lookmodel.h"
 #include "engine/lowerthird.h"
 #include "engine/lowerthirdmodel.h"
 #include "engine/medialibrary.h"
@@ -17,6 +18,7 @@
 #include "engine/servicetiming.h"
 #include "engine/songcreditplacement.h"
 #include "engine/stagelayout.h"
+#include "engine/thememodel.h"
 #include "model/contentfields.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
@@ -110,18 +112,24 @@ public:
     const QList<LibraryEntry> &songs() const { return m_songs; }
     const QList<MediaAsset> &mediaAssets() const { return m_mediaLibrary.mediaAssets; }
     const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaLibrary.mediaPlaylists; }
-    const QList<StageLayout> &stageLayouts() const { return m_stageLayouts; }
-    QString activeStageLayoutId() const { return m_activeStageLayoutId; }
-    const QList<Look> &looks() const { return m_looks; }
-    QString activeLookId() const { return m_activeLookId; }
-    const std::optional<Look> &activeLook() const { return m_activeLook; }
+    // The looks, the stage layouts and the screens and outputs.
+    LookModel &lookModel() { return m_lookModel; }
+    const LookModel &lookModel() const { return m_lookModel; }
+    const QList<StageLayout> &stageLayouts() const { return m_lookModel.stageLayouts(); }
+    QString activeStageLayoutId() const { return m_lookModel.activeStageLayoutId(); }
+    const QList<Look> &looks() const { return m_lookModel.looks(); }
+    QString activeLookId() const { return m_lookModel.activeLookId(); }
+    const std::optional<Look> &activeLook() const { return m_lookModel.activeLook(); }
     // The layer notice adds to it and then emits activeLookChanged.
-    QHash<QString, QSet<LayerKind>> &layersShownAnyway() { return m_layersShownAnyway; }
+    QHash<QString, QSet<LayerKind>> &layersShownAnyway() { return m_lookModel.layersShownAnyway(); }
     // The screen setup dialog edits it, then calls saveScreens and emits screensChanged.
-    ScreenModel &screenModel() { return m_screenModel; }
-    const ScreenModel &screenModel() const { return m_screenModel; }
-    const QList<Theme> &themes() const { return m_themes; }
-    const Theme &activeTheme() const { return m_activeTheme; }
+    ScreenModel &screenModel() { return m_lookModel.screenModel(); }
+    const ScreenModel &screenModel() const { return m_lookModel.screenModel(); }
+    // The theme library and the active theme.
+    ThemeModel &themeModel() { return m_themeModel; }
+    const ThemeModel &themeModel() const { return m_themeModel; }
+    const QList<Theme> &themes() const { return m_themeModel.themes(); }
+    const Theme &activeTheme() const { return m_themeModel.activeTheme(); }
     const QList<LowerThird> &lowerThirds() const { return m_lowerThirdModel.lowerThirds(); }
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
@@ -277,7 +285,7 @@ public:
     // copy of the cue (as appendCue) and returns its index.
     int findOrAppendCue(const Cue &cue);
 
-    // --- Themes (revozoruvengine_themes.cpp) ------------------------------------------
+    // --- Themes (ThemeModel; revozoruvengine_themes.cpp) ------------------------------
     static QList<Theme> builtinThemes();
     void upsertTheme(const Theme &theme);
     // Replaces (or appends) the theme and makes it the current one; saves the list and
@@ -462,7 +470,7 @@ public:
     QString addLowerThirdCue(const QString &lowerThirdId);
     bool isLowerThirdInPlan(const QString &lowerThirdId) const;
 
-    // --- Screens, looks, stage layouts, output changes (revozoruvengine_screens.cpp) --
+    // --- Screens, looks, stage layouts (LookModel), output changes (_screens.cpp) ----
     // Writes "screens" and then "outputs"; emits nothing (the caller emits screensChanged).
     void saveScreens();
     // Construction step: loads and migrates looks, stage layouts, screens and outputs.
@@ -475,7 +483,7 @@ public:
     void removeStageLayout(const QString &id);
     // Makes the layout with that id drive the stage display (unchecked); stores
     // "activeStageLayoutId"; emits stageLayoutsChanged.
-    void setActiveStageLayout(const QString &id); // _scenes.cpp
+    void setActiveStageLayout(const QString &id);
     // Writes "looks"; emits nothing.
     void saveLooks();
     // Replaces the look with the same id or appends it; saves; emits looksChanged.
@@ -610,10 +618,6 @@ private:
     // Construction steps of the later areas.
     void backfillLowerThirdCues(); // _lowerthirds.cpp
     void seedLowerThirdThemes(); // _themes.cpp
-    void upgradeThemesOnLoad(); // _themes.cpp
-    void dropRemovedBuiltinThemes(); // _themes.cpp
-    void saveThemes(); // _themes.cpp
-    void refreshActiveThemeFromList(); // _themes.cpp
     int cueIndex(const QString &cueId) const; // _plan.cpp
     QString liveCueId() const; // _plan.cpp
     void refindLiveCue(const QString &liveId); // _plan.cpp
@@ -662,19 +666,12 @@ private:
     void songAppended();
     qsizetype songPosition(const QString &id) const; // -1 when no song has the id
     MediaLibrary m_mediaLibrary;
-    QList<StageLayout> m_stageLayouts;
-    QString m_activeStageLayoutId;
-    QList<Look> m_looks;
-    QString m_activeLookId;
-    std::optional<Look> m_activeLook;
-    QHash<QString, QSet<LayerKind>> m_layersShownAnyway;
-    ScreenModel m_screenModel;
     bool m_contentLowerThirdsOn = true;
     bool m_lowerThirdFollowsLive = false;
-    QList<Theme> m_themes;
-    Theme m_activeTheme;
 
     Store m_store;
+    LookModel m_lookModel;
+    ThemeModel m_themeModel;
     LowerThirdModel m_lowerThirdModel;
     std::unique_ptr<RunningOrderModel> m_runningOrder;
     // The running order model's record, which the edits that move what is live change in place.

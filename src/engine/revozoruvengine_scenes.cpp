@@ -68,13 +68,6 @@ void RevozoruvEngine::saveSceneGroups()
     m_scenes->save();
 }
 
-void RevozoruvEngine::setActiveStageLayout(const QString &id)
-{
-    m_activeStageLayoutId = id;
-    m_store.putJson(QStringLiteral("activeStageLayoutId"), id);
-    Q_EMIT stageLayoutsChanged();
-}
-
 QString RevozoruvEngine::captureSceneGroup(const QString &name)
 {
     assertGuiThread();
@@ -89,24 +82,25 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.slideIndex = liveSlideIndex();
         group.actions.append(action);
     }
-    if (!m_stageLayouts.isEmpty()) {
-        const bool known = std::any_of(
-                m_stageLayouts.cbegin(), m_stageLayouts.cend(),
-                [&](const StageLayout &layout) { return layout.id == m_activeStageLayoutId; });
+    if (const QList<StageLayout> &layouts = stageLayouts(); !layouts.isEmpty()) {
+        const QString activeId = activeStageLayoutId();
+        const bool known
+                = std::any_of(layouts.cbegin(), layouts.cend(),
+                              [&](const StageLayout &layout) { return layout.id == activeId; });
         SceneAction action;
         action.kind = SceneActionKind::applyStageLayout;
-        action.targetID = known ? m_activeStageLayoutId : m_stageLayouts.first().id;
+        action.targetID = known ? activeId : layouts.first().id;
         group.actions.append(action);
     }
-    if (!m_activeLookId.isEmpty()) {
+    if (!activeLookId().isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyLook;
-        action.targetID = m_activeLookId;
+        action.targetID = activeLookId();
         group.actions.append(action);
-    } else if (!m_activeTheme.id.isEmpty()) {
+    } else if (!activeTheme().id.isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyTheme;
-        action.targetID = m_activeTheme.id;
+        action.targetID = activeTheme().id;
         group.actions.append(action);
     }
     {
@@ -145,9 +139,9 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         snapshot.liveCueId = cue->id;
     snapshot.liveSlideIndex = liveSlideIndex();
     snapshot.blank = blank();
-    snapshot.activeLookId = m_activeLookId;
-    snapshot.activeThemeId = m_activeTheme.id;
-    snapshot.activeStageLayoutId = m_activeStageLayoutId;
+    snapshot.activeLookId = activeLookId();
+    snapshot.activeThemeId = activeTheme().id;
+    snapshot.activeStageLayoutId = activeStageLayoutId();
     snapshot.lanes = m_overlays.lanes();
     snapshot.quickScreenActive = m_overlays.quickScreenActive();
     snapshot.quickScreenMessage = m_overlays.quickScreenMessage();
@@ -163,7 +157,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
         case SceneActionKind::applyLook:
-            if (std::any_of(m_looks.cbegin(), m_looks.cend(),
+            if (std::any_of(looks().cbegin(), looks().cend(),
                             [&](const Look &look) { return look.id == action.targetID; }))
                 setActiveLook(action.targetID);
             break;
@@ -208,11 +202,11 @@ void RevozoruvEngine::undoSceneRecall()
     else
         clearSlide();
 
-    if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != m_activeTheme.id)
+    if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != activeTheme().id)
         setActiveTheme(snapshot.activeThemeId);
-    if (snapshot.activeLookId != m_activeLookId)
+    if (snapshot.activeLookId != activeLookId())
         setActiveLook(snapshot.activeLookId);
-    if (snapshot.activeStageLayoutId != m_activeStageLayoutId)
+    if (snapshot.activeStageLayoutId != activeStageLayoutId())
         setActiveStageLayout(snapshot.activeStageLayoutId);
     m_overlays.setLanes(snapshot.lanes);
 
@@ -293,7 +287,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         Theme theme = *draftTheme;
         const QString draftId = theme.id;
         const auto taken = [&](const QString &id) {
-            return std::any_of(m_themes.cbegin(), m_themes.cend(),
+            return std::any_of(themes().cbegin(), themes().cend(),
                                [&](const Theme &t) { return t.id == id; });
         };
         if (theme.id.isEmpty() || taken(theme.id)) {
@@ -303,9 +297,8 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
             if (cue && cue->themeID == draftId && !draftId.isEmpty())
                 cue->themeID = theme.id;
         }
-        m_themes.append(theme);
+        m_themeModel.add(theme);
         record.createdThemeId = theme.id;
-        saveThemes();
         if (!cue)
             record.label = theme.name;
     }
@@ -365,7 +358,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
     }
 
     if (draftTheme)
-        Q_EMIT themesChanged();
+        m_themeModel.announceListChange();
     if (libraryCreated)
         announceLibraryChange();
     if (cue)
@@ -403,27 +396,22 @@ bool RevozoruvEngine::undoPlanInsert()
 
     if (!record.createdThemeId.isEmpty()) {
         const QString &id = record.createdThemeId;
-        bool used = m_activeTheme.id == id;
+        bool used = activeTheme().id == id;
         used = used
                || std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &cue) { return cue.themeID == id; });
         used = used || std::any_of(m_songs.cbegin(), m_songs.cend(), [&](const LibraryEntry &e) {
                    return e.themeID == id;
                });
-        for (const Look &look : std::as_const(m_looks)) {
+        for (const Look &look : looks()) {
             if (used)
                 break;
             used = look.globalThemeID == id;
             for (const LookScreenAssignment &assignment : look.screenAssignments)
                 used = used || assignment.themeID == id;
         }
-        const auto it = std::find_if(m_themes.cbegin(), m_themes.cend(),
-                                     [&](const Theme &t) { return t.id == id; });
-        if (!used && it != m_themes.cend()) {
-            m_themes.erase(it);
-            saveThemes();
-            Q_EMIT themesChanged();
-        }
+        if (!used)
+            m_themeModel.discard(id);
     }
     return true;
 }

@@ -1,203 +1,85 @@
-// Screens and outputs, their names and ids, looks, stage layouts, their loading and
-// migration, and the record of output changes.
+// Screens and outputs, looks and stage layouts (LookModel), what the live cue and the themes
+// make of them per screen, and the record of output changes.
 
 #include "engine/revozoruvengine.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSettings>
 
 #include <cmath>
 
 namespace qiv {
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString screensKey = QStringLiteral("screens");
-const QString outputsKey = QStringLiteral("outputs");
-const QString looksKey = QStringLiteral("looks");
-const QString activeLookKey = QStringLiteral("activeLookId");
-const QString stageLayoutsKey = QStringLiteral("stageLayouts");
-const QString activeStageLayoutKey = QStringLiteral("activeStageLayoutId");
-const QString displaysMarker = QStringLiteral("historicOutputsAreDisplays");
-const QString feedNamesMarker = QStringLiteral("feedNamesFromOutputs");
-const QString stageLayoutSetting = QStringLiteral("stage/layoutJSON");
-const QString savedStageLayoutsSetting = QStringLiteral("stage/savedLayouts");
-
-QString compact(const QJsonArray &array)
-{
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
-// The elements of a stored JSON array; nothing for an empty or unreadable text.
-QJsonArray storedArray(Store &store, const QString &key)
-{
-    const QString text = store.getJson(key);
-    if (text.isEmpty())
-        return {};
-    QJsonDocument document;
-    if (!store.parseJson(key, text, document) || !document.isArray())
-        return {};
-    return document.array();
-}
-
-// A settings value read as bytes; the INI back-end may hand back a list for text with commas.
-QByteArray settingBytes(const QSettings &settings, const QString &key)
-{
-    const QVariant value = settings.value(key);
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',').toUtf8();
-    if (value.typeId() == QMetaType::QByteArray)
-        return value.toByteArray();
-    return value.toString().toUtf8();
-}
-
-QJsonArray stageLayoutsJson(const QList<StageLayout> &layouts)
-{
-    QJsonArray array;
-    for (const StageLayout &layout : layouts)
-        array.append(layout.toJson());
-    return array;
-}
-
-} // namespace
-
-// --- Screens and outputs ---------------------------------------------------------------
+// --- Screens, looks and stage layouts ----------------------------------------------------
 
 void RevozoruvEngine::saveScreens()
 {
-    QJsonArray screens;
-    for (const Screen &screen : std::as_const(m_screenModel.screens))
-        screens.append(screenToJson(screen));
-    QJsonArray outputs;
-    for (const Output &output : std::as_const(m_screenModel.outputs))
-        outputs.append(outputToJson(output));
-    m_store.putJson(screensKey, compact(screens));
-    m_store.putJson(outputsKey, compact(outputs));
+    m_lookModel.saveScreens();
 }
 
-// --- Stage layouts ---------------------------------------------------------------------
+void RevozoruvEngine::loadScreensAndLooks()
+{
+    m_lookModel.load();
+}
 
 void RevozoruvEngine::saveStageLayouts()
 {
-    m_store.putJson(stageLayoutsKey, compact(stageLayoutsJson(m_stageLayouts)));
+    m_lookModel.saveStageLayouts();
 }
 
 void RevozoruvEngine::upsertStageLayout(const StageLayout &layout)
 {
     assertGuiThread();
-    auto it = std::find_if(m_stageLayouts.begin(), m_stageLayouts.end(),
-                           [&](const StageLayout &l) { return l.id == layout.id; });
-    if (it != m_stageLayouts.end())
-        *it = layout;
-    else
-        m_stageLayouts.append(layout);
-    saveStageLayouts();
-    Q_EMIT stageLayoutsChanged();
+    m_lookModel.upsertStageLayout(layout);
 }
 
 void RevozoruvEngine::removeStageLayout(const QString &id)
 {
     assertGuiThread();
-    if (m_stageLayouts.size() < 2)
-        return;
-    const auto removed = m_stageLayouts.removeIf([&](const StageLayout &l) { return l.id == id; });
-    if (removed == 0)
-        return;
-    if (m_stageLayouts.isEmpty()) // every layout had that id: keep the built-in one
-        m_stageLayouts.append(defaultStageLayout());
-    saveStageLayouts();
-    if (id == m_activeStageLayoutId) {
-        m_activeStageLayoutId = m_stageLayouts.first().id;
-        m_store.putJson(activeStageLayoutKey, m_activeStageLayoutId);
-    }
-    Q_EMIT stageLayoutsChanged();
+    m_lookModel.removeStageLayout(id);
 }
 
-// --- Looks -----------------------------------------------------------------------------
+void RevozoruvEngine::setActiveStageLayout(const QString &id)
+{
+    m_lookModel.setActiveStageLayout(id);
+}
 
 void RevozoruvEngine::saveLooks()
 {
-    QJsonArray array;
-    for (const Look &look : std::as_const(m_looks))
-        array.append(lookToJson(look));
-    m_store.putJson(looksKey, compact(array));
+    m_lookModel.saveLooks();
 }
 
 void RevozoruvEngine::upsertLook(const Look &look)
 {
     assertGuiThread();
-    auto it = std::find_if(m_looks.begin(), m_looks.end(),
-                           [&](const Look &l) { return l.id == look.id; });
-    if (it != m_looks.end())
-        *it = look;
-    else
-        m_looks.append(look);
-    m_layersShownAnyway.remove(look.id);
-    saveLooks();
-    Q_EMIT looksChanged();
+    m_lookModel.upsertLook(look);
 }
 
 void RevozoruvEngine::removeLook(const QString &id)
 {
     assertGuiThread();
-    m_looks.removeIf([&](const Look &l) { return l.id == id; });
-    m_layersShownAnyway.remove(id);
-    if (id == m_activeLookId) {
-        m_activeLookId.clear();
-        m_activeLook.reset();
-        m_store.putJson(activeLookKey, QString());
-    }
-    saveLooks();
-    Q_EMIT looksChanged();
+    m_lookModel.removeLook(id);
     Q_EMIT themeChanged();
 }
 
 std::optional<Look> RevozoruvEngine::findLook(const QString &id) const
 {
-    for (const Look &look : m_looks) {
-        if (look.id == id)
-            return look;
-    }
-    return std::nullopt;
+    return m_lookModel.findLook(id);
 }
 
 void RevozoruvEngine::refreshActiveLook()
 {
-    m_activeLook = findLook(m_activeLookId);
+    m_lookModel.refreshActiveLook();
 }
 
 void RevozoruvEngine::setActiveLook(const QString &id)
 {
     assertGuiThread();
-    if (id != m_activeLookId) {
-        m_activeLookId = id;
-        refreshActiveLook();
-        m_store.putJson(activeLookKey, id);
-        Q_EMIT activeLookChanged();
+    if (m_lookModel.setActiveLook(id))
         Q_EMIT themeChanged();
-        return;
-    }
-    const std::optional<Look> old = m_activeLook;
-    refreshActiveLook();
-    const bool differs = old.has_value() != m_activeLook.has_value()
-                         || (old && lookToJson(*old) != lookToJson(*m_activeLook));
-    if (differs) {
-        Q_EMIT activeLookChanged();
-        Q_EMIT themeChanged();
-    }
 }
 
 void RevozoruvEngine::setActiveLookId(const QString &id)
 {
     assertGuiThread();
-    m_activeLookId = id;
-    refreshActiveLook();
-    m_store.putJson(activeLookKey, id);
-    m_layersShownAnyway.clear();
-    Q_EMIT activeLookChanged();
+    m_lookModel.setActiveLookId(id);
     Q_EMIT themeChanged();
 }
 
@@ -213,55 +95,14 @@ bool RevozoruvEngine::makeLookLive(const QString &id)
 void RevozoruvEngine::takeLookOff()
 {
     assertGuiThread();
-    if (m_activeLookId.isEmpty() && !m_activeLook)
-        return;
-    m_activeLookId.clear();
-    m_activeLook.reset();
-    m_store.putJson(activeLookKey, QString());
-    m_layersShownAnyway.clear();
-    Q_EMIT activeLookChanged();
-    Q_EMIT themeChanged();
+    if (m_lookModel.takeLookOff())
+        Q_EMIT themeChanged();
 }
 
 QString RevozoruvEngine::splitOutputToOwnScreen(const QString &outputId)
 {
     assertGuiThread();
-    QList<Screen> &screens = m_screenModel.screens;
-    const auto carries = [&](const OutputAssignment &a) { return a.outputID == outputId; };
-    const auto old = std::find_if(screens.begin(), screens.end(), [&](const Screen &s) {
-        return std::any_of(s.outputAssignments.begin(), s.outputAssignments.end(), carries);
-    });
-    const Output *output = m_screenModel.findOutput(outputId);
-    if (old == screens.end() || old->outputAssignments.size() < 2 || !output)
-        return {};
-
-    const QString oldId = old->id;
-    Screen screen;
-    screen.id = m_screenModel.newScreenId(old->role);
-    screen.name = output->name;
-    screen.role = old->role;
-    screen.visibleLayers = old->visibleLayers;
-    screen.outputAssignments.append({outputId, OutputGroup()});
-    old->outputAssignments.removeIf(carries);
-    screens.append(screen); // `old` is not used past here
-
-    const auto copyAssignment = [&](Look &look) {
-        const auto it = look.screenAssignments.constFind(oldId);
-        if (it != look.screenAssignments.constEnd())
-            look.screenAssignments.insert(screen.id, LookScreenAssignment(*it));
-    };
-    for (Look &look : m_looks)
-        copyAssignment(look);
-    m_screenModel.normalizeScreenNames();
-    if (m_activeLook)
-        copyAssignment(*m_activeLook);
-
-    saveScreens();
-    saveLooks();
-    Q_EMIT screensChanged();
-    Q_EMIT looksChanged();
-    Q_EMIT screensRestructured();
-    return screen.id;
+    return m_lookModel.splitOutputToOwnScreen(outputId);
 }
 
 QString RevozoruvEngine::liveCueLookId() const
@@ -272,44 +113,19 @@ QString RevozoruvEngine::liveCueLookId() const
 
 QList<Look> RevozoruvEngine::currentLooks() const
 {
-    QList<Look> looks = m_looks;
-    if (m_activeLook && liveCueLookId() != m_activeLook->id) {
-        for (Look &look : looks) {
-            if (look.id == m_activeLook->id) {
-                look = *m_activeLook;
-                break;
-            }
-        }
-    }
-    return looks;
+    return m_lookModel.currentLooks(liveCueLookId());
 }
 
 QSet<LayerKind> RevozoruvEngine::visibleLayersForScreen(const QString &screenId) const
 {
-    const auto resolved
-            = resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
-    if (resolved) {
-        QSet<LayerKind> layers = resolved->assignment.visibleLayers;
-        const auto shown = m_layersShownAnyway.constFind(resolved->id);
-        if (shown != m_layersShownAnyway.constEnd()) {
-            const bool audience
-                    = std::any_of(m_screenModel.screens.begin(), m_screenModel.screens.end(),
-                                  [&](const Screen &s) {
-                                      return s.id == screenId && s.role == ScreenRole::audience;
-                                  });
-            if (audience)
-                layers.unite(shown.value());
-        }
-        return layers;
-    }
-    if (const Screen *screen = m_screenModel.findScreen(screenId))
-        return screen->visibleLayers;
-    return baseLayerSet();
+    return m_lookModel.visibleLayersForScreen(screenId, liveCueLookId());
 }
 
 QString RevozoruvEngine::themeIdForScreen(const QString &screenId) const
 {
-    for (const Look &look : lookCandidates(currentLooks(), liveCueLookId(), m_activeLookId)) {
+    const QString lookId = liveCueLookId();
+    for (const Look &look :
+         lookCandidates(m_lookModel.currentLooks(lookId), lookId, m_lookModel.activeLookId())) {
         const auto it = look.screenAssignments.constFind(screenId);
         if (it != look.screenAssignments.constEnd() && !it->themeID.isEmpty())
             return it->themeID;
@@ -318,127 +134,21 @@ QString RevozoruvEngine::themeIdForScreen(const QString &screenId) const
     }
     if (const Cue *cue = liveCue(); cue && !cue->themeID.isEmpty())
         return cue->themeID;
-    if (!m_activeTheme.id.isEmpty())
-        return m_activeTheme.id;
-    return m_themes.isEmpty() ? QString() : m_themes.first().id;
+    const Theme &active = m_themeModel.activeTheme();
+    if (!active.id.isEmpty())
+        return active.id;
+    const QList<Theme> &themes = m_themeModel.themes();
+    return themes.isEmpty() ? QString() : themes.first().id;
 }
 
 Theme RevozoruvEngine::themeForScreen(const QString &screenId) const
 {
     const QString id = themeIdForScreen(screenId);
-    for (const Theme &theme : m_themes) {
+    for (const Theme &theme : m_themeModel.themes()) {
         if (theme.id == id)
             return theme;
     }
-    return m_activeTheme;
-}
-
-// --- Loading and migration -------------------------------------------------------------
-
-void RevozoruvEngine::loadScreensAndLooks()
-{
-    for (const QJsonValue &element : storedArray(m_store, looksKey))
-        m_looks.append(lookFromJson(element.toObject()));
-    m_activeLookId = m_store.getJson(activeLookKey);
-    refreshActiveLook();
-
-    for (const QJsonValue &element : storedArray(m_store, stageLayoutsKey))
-        m_stageLayouts.append(StageLayout::fromJson(element.toObject()));
-    m_activeStageLayoutId = m_store.getJson(activeStageLayoutKey);
-
-    QSettings settings;
-    if (m_stageLayouts.isEmpty()) {
-        const QByteArray single = settingBytes(settings, stageLayoutSetting);
-        if (single.isEmpty())
-            m_stageLayouts.append(defaultStageLayout());
-        else
-            m_stageLayouts.append(StageLayout::fromJson(QJsonDocument::fromJson(single).object()));
-        saveStageLayouts();
-    }
-
-    const QByteArray saved = settingBytes(settings, savedStageLayoutsSetting);
-    if (!saved.isEmpty()) {
-        bool appended = false;
-        for (const QJsonValue &element : QJsonDocument::fromJson(saved).array()) {
-            const StageLayout layout = StageLayout::fromJson(element.toObject());
-            if (layout.id.isEmpty())
-                continue;
-            const bool known = std::any_of(m_stageLayouts.begin(), m_stageLayouts.end(),
-                                           [&](const StageLayout &l) { return l.id == layout.id; });
-            if (!known) {
-                m_stageLayouts.append(layout);
-                appended = true;
-            }
-        }
-        if (appended)
-            saveStageLayouts();
-        // The operator's layouts leave the settings only once the store holds them.
-        if (m_store.getJson(stageLayoutsKey) == compact(stageLayoutsJson(m_stageLayouts))) {
-            settings.remove(savedStageLayoutsSetting);
-            settings.sync();
-        } else {
-            qWarning("engine: saved stage layouts kept in the settings; the library did not "
-                     "store them");
-        }
-    }
-
-    if (m_activeStageLayoutId.isEmpty() && !m_stageLayouts.isEmpty()) {
-        m_activeStageLayoutId = m_stageLayouts.first().id;
-        m_store.putJson(activeStageLayoutKey, m_activeStageLayoutId);
-    }
-
-    for (const QJsonValue &element : storedArray(m_store, screensKey))
-        m_screenModel.screens.append(screenFromJson(element.toObject()));
-    for (const QJsonValue &element : storedArray(m_store, outputsKey))
-        m_screenModel.outputs.append(outputFromJson(element.toObject()));
-
-    if (m_screenModel.screens.isEmpty()) {
-        m_screenModel.addOutput(ScreenRole::audience, QString());
-        m_screenModel.addOutput(ScreenRole::stage, QString());
-        // Outputs of that age stood for roles: each takes its role's id, numbered from the
-        // second on so that ids stay unique, and the assignments follow.
-        QHash<QString, QString> renamed;
-        QSet<QString> taken;
-        for (Output &output : m_screenModel.outputs) {
-            const QString base = output.id.startsWith("audience"_L1) ? QStringLiteral("audience")
-                                                                     : QStringLiteral("stage");
-            QString id = base;
-            for (int n = 2; taken.contains(id); ++n)
-                id = QStringLiteral("%1-%2").arg(base).arg(n);
-            taken.insert(id);
-            if (!renamed.contains(output.id))
-                renamed.insert(output.id, id);
-            output.id = id;
-        }
-        for (Screen &screen : m_screenModel.screens) {
-            for (OutputAssignment &assignment : screen.outputAssignments)
-                assignment.outputID = renamed.value(assignment.outputID, assignment.outputID);
-        }
-        saveScreens();
-    }
-
-    if (m_store.getJson(displaysMarker) != "1"_L1) {
-        bool changed = false;
-        for (Output &output : m_screenModel.outputs) {
-            if ((output.id == "audience"_L1 || output.id == "stage"_L1)
-                && output.kind == OutputKind::placeholder) {
-                output.kind = OutputKind::hdmi;
-                changed = true;
-            }
-        }
-        if (changed)
-            saveScreens();
-        m_store.putJson(displaysMarker, QStringLiteral("1"));
-    }
-
-    if (m_store.getJson(feedNamesMarker) != "1"_L1) {
-        if (m_screenModel.nameFeedsAfterScreens())
-            saveScreens();
-        m_store.putJson(feedNamesMarker, QStringLiteral("1"));
-    }
-
-    if (m_screenModel.normalizeScreenNames())
-        saveScreens();
+    return m_themeModel.activeTheme();
 }
 
 // --- Output change record --------------------------------------------------------------
@@ -536,8 +246,7 @@ int RevozoruvEngine::transitionDurationMs(const QString &screenId, bool monitor)
     case OutputChangeKind::backgroundMedia: {
         if (monitor)
             return 0;
-        const auto resolved
-                = resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
+        const auto resolved = m_lookModel.resolveForScreen(screenId, liveCueLookId());
         if (!resolved)
             return 0;
         switch (resolved->assignment.layerTransition.value(LayerKind::media,

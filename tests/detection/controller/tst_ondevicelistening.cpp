@@ -515,16 +515,18 @@ private Q_SLOTS:
     }
 
 private:
-    // What the detection log says of the songs that went live, for a failure's message.
+    // What the detection log says of the songs that went live and of song changes weighed, for
+    // a failure's message.
     static QString logLinesNaming(const QStringList &titles)
     {
         QStringList lines;
         for (const QString &line : test::logTexts()) {
-            if (std::any_of(titles.cbegin(), titles.cend(),
-                            [&line](const QString &title) { return line.contains(title); }))
+            if (line.startsWith(QLatin1String("song-id:"))
+                || std::any_of(titles.cbegin(), titles.cend(),
+                               [&line](const QString &title) { return line.contains(title); }))
                 lines << line;
         }
-        return lines.mid(std::max<qsizetype>(0, lines.size() - 12)).join(QLatin1String(" | "));
+        return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(QLatin1String(" | "));
     }
 
     // Amazing Grace live with It Is Well next in the plan; the titles of whatever else goes live,
