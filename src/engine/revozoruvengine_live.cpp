@@ -187,7 +187,7 @@ Slide RevozoruvEngine::shownSlide(int cueIndex, int slideIndex) const
     const bool first = i == 0;
     const bool last = i + 1 == n;
     bool attach = false;
-    switch (m_songCreditPlacement) {
+    switch (songCreditPlacement()) {
     case SongCreditPlacement::firstSlide:
         attach = first;
         break;
@@ -205,7 +205,7 @@ Slide RevozoruvEngine::shownSlide(int cueIndex, int slideIndex) const
     }
     if (!attach)
         return slide;
-    for (const LibraryEntry &entry : m_songs) {
+    for (const LibraryEntry &entry : songs()) {
         if (entry.id == cue->id) {
             slide.creditLine
                     = songCreditLine(cue->title, entry.artist, entry.copyright, entry.ccli);
@@ -219,12 +219,12 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
 {
     const Slide slide = displayedSlide();
     if (slide.source.isEmpty())
-        return m_backgroundMedia;
+        return backgroundMedia();
     if (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
         return BackgroundMedia();
     // A text or scripture slide with media of its own shows it behind its words.
     if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
-        return m_backgroundMedia;
+        return backgroundMedia();
     BackgroundMedia own;
     own.source = slide.source;
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
@@ -380,12 +380,11 @@ void RevozoruvEngine::clear()
     m_audienceCleared = false;
     m_stageCleared = false;
     m_cueTimingLog.advance(QString(), clock());
-    const bool hadBackground = !m_backgroundMedia.source.isEmpty();
-    m_backgroundMedia = BackgroundMedia();
+    const bool hadBackground = m_mediaModel.takeBackgroundOff();
     announceLiveChange();
     restartAutoAdvance();
     if (hadBackground)
-        Q_EMIT backgroundMediaChanged();
+        m_mediaModel.announceBackground();
     hideLowerThird();
 }
 
