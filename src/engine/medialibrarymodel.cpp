@@ -613,7 +613,7 @@ void MediaLibraryModel::setBackgroundAsset(const QString &assetId)
     next.kind = asset->kind == MediaAssetKind::video || asset->kind == MediaAssetKind::motion
                         ? BackgroundMedia::Kind::video
                         : BackgroundMedia::Kind::image;
-    next.scaling = int(asset->scalingChosen ? asset->scaling : ScalingMode::fill);
+    next.scaling = asset->scalingChosen ? asset->scaling : ScalingMode::fill;
     next.loops = asset->loopMode != LoopMode::once;
     next.muted = true;
     if (next.source == m_background.source && next.scaling == m_background.scaling

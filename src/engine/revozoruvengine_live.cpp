@@ -230,7 +230,7 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
                        ? BackgroundMedia::Kind::video
                        : BackgroundMedia::Kind::image;
-    own.scaling = int(slide.fit);
+    own.scaling = slide.fit;
     own.loops = slide.loops;
     own.muted = slide.muted;
     return own;
