@@ -18,9 +18,9 @@ namespace qiv {
 
 class Store;
 
-// The media library as the show keeps it: the assets and the playlist tree (stored under
-// the store's media tables), the media batch that saves and announces once, smart-folder
-// scans, and the background layer. Presenting media, the cues of an asset and deck files
+// The media library as the show keeps it: the assets and the playlist tree (kept in the
+// store under "mediaLibrary" and "mediaPlaylists"), the media batch that saves and announces
+// once, smart-folder scans, and the background layer. Presenting media, the cues of an asset and deck files
 // are the engine's: it files a deck handed to setDeckHandler, and takes the cues of a
 // removed asset off on assetRemoved. GUI thread.
 class MediaLibraryModel : public QObject
