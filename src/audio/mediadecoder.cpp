@@ -222,7 +222,7 @@ void MediaDecoder::syncBackground()
         clearFrame();
         return;
     }
-    m_fit = static_cast<MediaFit>(media.scaling);
+    m_fit = media.scaling;
     if (media.kind == BackgroundMedia::Kind::video) {
         if (media.source == m_backgroundSource && m_player->source().isValid()) {
             Q_EMIT frameReady(m_frame, m_fit);

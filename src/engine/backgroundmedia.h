@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/slide.h"
+
 #include <QString>
 
 namespace qiv {
@@ -11,7 +13,7 @@ struct BackgroundMedia
 
     QString source;
     Kind kind = Kind::image;
-    int scaling = 0; // ScalingMode values
+    ScalingMode scaling = ScalingMode::fill;
     bool loops = true;
     bool muted = true;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -66,6 +67,16 @@ std::optional<MediaAssetKind> mediaKindForFile(const QString &path)
     if (slides.contains(suffix))
         return MediaAssetKind::slides;
     return std::nullopt;
+}
+
+bool sourceIsPath(const QString &source, const QString &path)
+{
+    if (source.isEmpty() || path.isEmpty())
+        return false;
+    if (source == path)
+        return true;
+    const QUrl url(source);
+    return url.isValid() && url.isLocalFile() && url.toLocalFile() == path;
 }
 
 QString cleanAbsolutePath(const QString &path)

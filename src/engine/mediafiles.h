@@ -17,6 +17,10 @@ namespace qiv {
 // suffix or an unknown one. Motion is never inferred.
 std::optional<MediaAssetKind> mediaKindForFile(const QString &path);
 
+// The media source (a slide's or the background's) is the path, as a plain path or as a URL
+// of a local file; false when either is empty.
+bool sourceIsPath(const QString &source, const QString &path);
+
 // Empty for an empty path, else the absolute, cleaned path.
 QString cleanAbsolutePath(const QString &path);
 

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QThread>
 
 namespace qiv {
@@ -23,6 +22,8 @@ RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     , m_lookModel(m_store)
     , m_themeModel(m_store)
     , m_lowerThirdModel(m_store, [this] { return clock(); })
+    , m_songLibrary(m_store)
+    , m_mediaModel(m_store, [this] { return clock(); })
     , m_runningOrder(std::make_unique<RunningOrderModel>(m_store))
     , m_presentation(m_runningOrder->m_presentation)
     , m_scenes(std::make_unique<SceneModel>(m_store, m_presentation.sceneGroups))
@@ -65,12 +66,22 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::screensRestructured);
     connect(&m_themeModel, &ThemeModel::themesChanged, this, &RevozoruvEngine::themesChanged);
     connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
-
-    {
-        QSettings settings;
-        m_songCreditPlacement = songCreditPlacementFromName(
-                settings.value(QStringLiteral("song/creditPlacement")).toString());
-    }
+    connect(&m_songLibrary, &SongLibraryModel::libraryChanged, this,
+            &RevozoruvEngine::libraryChanged);
+    connect(&m_songLibrary, &SongLibraryModel::songChanged, this, &RevozoruvEngine::songChanged);
+    connect(&m_songLibrary, &SongLibraryModel::previewedSongChanged, this,
+            &RevozoruvEngine::previewedSongChanged);
+    connect(&m_songLibrary, &SongLibraryModel::creditPlacementChanged, this,
+            &RevozoruvEngine::songCreditPlacementChanged);
+    connect(&m_mediaModel, &MediaLibraryModel::mediaChanged, this, &RevozoruvEngine::mediaChanged);
+    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
+            &RevozoruvEngine::backgroundMediaChanged);
+    connect(&m_mediaModel, &MediaLibraryModel::assetRemoved, this,
+            &RevozoruvEngine::removeCuesOfAsset);
+    connect(&m_mediaModel, &MediaLibraryModel::playlistsStopped, this,
+            &RevozoruvEngine::stopPlayoutOf);
+    m_mediaModel.setDeckHandler(
+            [this](const QString &path) { importPresentationDeck(path, false, QString(), true); });
 
     m_store.open();
     // Songs that could not be written at first are announced again once they are in the file,
@@ -78,12 +89,7 @@ void RevozoruvEngine::construct()
     // them, whose own announcements may be held back meanwhile.
     m_store.setWrittenListener([this](const QStringList &songIds) {
         QMetaObject::invokeMethod(
-                this,
-                [this, songIds] {
-                    for (const QString &id : songIds)
-                        Q_EMIT songChanged(id);
-                    announceLibraryChange();
-                },
+                this, [this, songIds] { m_songLibrary.noteWritten(songIds); },
                 Qt::QueuedConnection);
     });
 
@@ -93,13 +99,11 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::noteBackgroundMediaChange);
 
     if (m_store.isOpen()) {
-        m_songs = m_store.loadLibraryEntries();
-        songsChanged();
+        m_songLibrary.load();
 
         m_runningOrder->load();
-        m_mediaLibrary.mediaAssets = m_store.loadMediaLibrary();
+        m_mediaModel.load();
         m_scenes->load();
-        m_mediaLibrary.mediaPlaylists = m_store.loadMediaPlaylists();
 
         m_themeModel.load();
         loadScreensAndLooks();
@@ -144,10 +148,7 @@ void RevozoruvEngine::savePlan()
 
 void RevozoruvEngine::announceLibraryChange()
 {
-    if (m_libraryBatchOpen)
-        m_libraryChangePending = true;
-    else
-        Q_EMIT libraryChanged();
+    m_songLibrary.announceChange();
 }
 
 void RevozoruvEngine::announcePlanChange()
@@ -180,21 +181,13 @@ void RevozoruvEngine::endPlanBatch()
 void RevozoruvEngine::beginMediaBatch()
 {
     assertGuiThread();
-    ++m_mediaBatchDepth;
+    m_mediaModel.beginBatch();
 }
 
 void RevozoruvEngine::endMediaBatch()
 {
     assertGuiThread();
-    if (m_mediaBatchDepth == 0)
-        return;
-    --m_mediaBatchDepth;
-    if (m_mediaBatchDepth == 0 && m_mediaChangePending) {
-        m_mediaChangePending = false;
-        m_store.saveMediaLibrary(m_mediaLibrary.mediaAssets);
-        m_store.saveMediaPlaylists(m_mediaLibrary.mediaPlaylists);
-        Q_EMIT mediaChanged();
-    }
+    m_mediaModel.endBatch();
 }
 
 } // namespace qiv

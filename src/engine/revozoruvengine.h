@@ -9,6 +9,7 @@
 #include "engine/lowerthird.h"
 #include "engine/lowerthirdmodel.h"
 #include "engine/medialibrary.h"
+#include "engine/medialibrarymodel.h"
 #include "engine/outputchange.h"
 #include "engine/overlaymodel.h"
 #include "engine/presentation.h"
@@ -17,6 +18,7 @@
 #include "engine/screenmodel.h"
 #include "engine/servicetiming.h"
 #include "engine/songcreditplacement.h"
+#include "engine/songlibrarymodel.h"
 #include "engine/stagelayout.h"
 #include "engine/thememodel.h"
 #include "model/contentfields.h"
@@ -109,9 +111,9 @@ public:
     const RunningOrderModel &runningOrder() const { return *m_runningOrder; }
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
-    const QList<LibraryEntry> &songs() const { return m_songs; }
-    const QList<MediaAsset> &mediaAssets() const { return m_mediaLibrary.mediaAssets; }
-    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaLibrary.mediaPlaylists; }
+    const QList<LibraryEntry> &songs() const { return m_songLibrary.songs(); }
+    const QList<MediaAsset> &mediaAssets() const { return m_mediaModel.assets(); }
+    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaModel.playlists(); }
     // The looks, the stage layouts and the screens and outputs.
     LookModel &lookModel() { return m_lookModel; }
     const LookModel &lookModel() const { return m_lookModel; }
@@ -140,13 +142,13 @@ public:
     // Writes the running order and then the service templates (RunningOrderModel).
     void savePlan();
 
-    // --- Batches (revozoruvengine.cpp; media batch semantics in _media.cpp) -----------
-    bool libraryBatchOpen() const { return m_libraryBatchOpen; }
-    void setLibraryBatchOpen(bool open) { m_libraryBatchOpen = open; }
-    bool libraryChangePending() const { return m_libraryChangePending; }
-    void setLibraryChangePending(bool pending) { m_libraryChangePending = pending; }
-    int mediaBatchDepth() const { return m_mediaBatchDepth; }
-    bool mediaChangePending() const { return m_mediaChangePending; }
+    // --- Batches (revozoruvengine.cpp; the library's and the media's in their models) -
+    bool libraryBatchOpen() const { return m_songLibrary.batchOpen(); }
+    void setLibraryBatchOpen(bool open) { m_songLibrary.setBatchOpen(open); }
+    bool libraryChangePending() const { return m_songLibrary.changePending(); }
+    void setLibraryChangePending(bool pending) { m_songLibrary.setChangePending(pending); }
+    int mediaBatchDepth() const { return m_mediaModel.batchDepth(); }
+    bool mediaChangePending() const { return m_mediaModel.changePending(); }
     void beginMediaBatch();
     void endMediaBatch();
     // One level of a nesting running-order batch: appending cues (appendCue,
@@ -296,7 +298,9 @@ public:
     // The first theme with that id; the active theme for an empty or unknown id.
     const Theme &themeById(const QString &id) const;
 
-    // --- Songs (revozoruvengine_songs.cpp) --------------------------------------------
+    // --- Songs (SongLibraryModel; song cues in revozoruvengine_songs.cpp) ---------------
+    SongLibraryModel &songLibrary() { return m_songLibrary; }
+    const SongLibraryModel &songLibrary() const { return m_songLibrary; }
     const LibraryEntry *findSong(const QString &id) const;
     LibraryEntry addSong(LibraryEntry entry);
     void saveSong(const LibraryEntry &entry);
@@ -311,10 +315,13 @@ public:
     void addSongToPlanAndGoLive(const QString &id, int slideIndex);
     void setPreviewedSong(const QString &id);
     void setSongCreditPlacement(SongCreditPlacement placement);
-    SongCreditPlacement songCreditPlacement() const { return m_songCreditPlacement; }
-    QString previewedSongId() const { return m_previewedSongId; }
+    SongCreditPlacement songCreditPlacement() const { return m_songLibrary.creditPlacement(); }
+    QString previewedSongId() const { return m_songLibrary.previewedId(); }
     static QString songCreditLine(const QString &title, const QString &artist,
-                                  const QString &copyright, const QString &ccli);
+                                  const QString &copyright, const QString &ccli)
+    {
+        return SongLibraryModel::creditLine(title, artist, copyright, ccli);
+    }
 
     // --- Scene groups (SceneModel; capture and recall in revozoruvengine_scenes.cpp) and
     // assistant insertion
@@ -395,10 +402,13 @@ public:
     // Brings the content lower third in line with the live slide; true when one is up.
     bool syncContentLowerThird();
 
-    // --- Media (revozoruvengine_media.cpp) --------------------------------------------
-    const BackgroundMedia &backgroundMedia() const { return m_backgroundMedia; }
+    // --- Media (MediaLibraryModel; presenting media, an asset's cues and decks in
+    // revozoruvengine_media.cpp)
+    MediaLibraryModel &mediaModel() { return m_mediaModel; }
+    const MediaLibraryModel &mediaModel() const { return m_mediaModel; }
+    const BackgroundMedia &backgroundMedia() const { return m_mediaModel.background(); }
     MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
-    const MediaLibrary &mediaLibrary() const { return m_mediaLibrary; }
+    const MediaLibrary &mediaLibrary() const { return m_mediaModel.library(); }
 
     // Assets. Operations with an unknown id do nothing.
     // The asset id; empty for a deck, which is filed as a presentation instead.
@@ -407,7 +417,7 @@ public:
     QStringList addMediaFiles(const QStringList &paths);
     // The id of the asset with the same url, or of the appended record.
     QString addMediaAssetRecord(const MediaAsset &asset);
-    const MediaAsset *findMediaAsset(const QString &id) const;
+    const MediaAsset *findMediaAsset(const QString &id) const { return m_mediaModel.findAsset(id); }
     void markMediaAssetUsed(const QString &id);
     void setMediaAssetColorTag(const QString &id, const QString &tag);
     void setMediaAssetFavorite(const QString &id, bool favorite);
@@ -631,10 +641,10 @@ private:
     void noteBackgroundMediaChange(); // _screens.cpp
 
     // Media helpers (_media.cpp).
-    QString addOneMediaFile(const QString &path, bool copy);
-    void announceMediaChange();
-    void saveMediaAssetsAndAnnounce();
     void stopPlayoutOf(const QSet<QString> &playlistIds);
+    // After an asset left the library (or for an unknown id, with no file): the cues that
+    // only play or show it, and the live slide when it shows the file.
+    void removeCuesOfAsset(const QString &id, const QString &path);
     void presentMediaCue(const Cue &cue);
     // Edits the first slide of the live cue's own list that matches, then saves the plan
     // and emits liveChanged; false when nothing is live or no slide matches.
@@ -653,19 +663,9 @@ private:
     RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
-    // The library.
-    QList<LibraryEntry> m_songs;
-    // Positions by id, so that a lookup is not a walk (a songbook of thousands of songs
-    // files each with several lookups); see idindex.h.
-    mutable QHash<QString, qsizetype> m_songIndexById;
-    mutable bool m_songIndexStale = true;
     // The running order's index (RunningOrderModel) after an edit in place.
     void cuesReordered();
     void cueAppended();
-    void songsChanged() { m_songIndexStale = true; }
-    void songAppended();
-    qsizetype songPosition(const QString &id) const; // -1 when no song has the id
-    MediaLibrary m_mediaLibrary;
     bool m_contentLowerThirdsOn = true;
     bool m_lowerThirdFollowsLive = false;
 
@@ -673,6 +673,8 @@ private:
     LookModel m_lookModel;
     ThemeModel m_themeModel;
     LowerThirdModel m_lowerThirdModel;
+    SongLibraryModel m_songLibrary;
+    MediaLibraryModel m_mediaModel;
     std::unique_ptr<RunningOrderModel> m_runningOrder;
     // The running order model's record, which the edits that move what is live change in place.
     Presentation &m_presentation;
@@ -685,18 +687,9 @@ private:
     ServiceState m_serviceState = ServiceState::idle;
     CueTimingLog m_cueTimingLog;
 
-    SongCreditPlacement m_songCreditPlacement = SongCreditPlacement::firstSlide;
-    BackgroundMedia m_backgroundMedia;
-    QString m_previewedSongId;
     QList<PlanInsert> m_planInserts;
     OutputChange m_outputChange;
     OutputSnapshot m_outputSnapshot;
-
-    // Batches.
-    bool m_libraryBatchOpen = false;
-    bool m_libraryChangePending = false;
-    int m_mediaBatchDepth = 0;
-    bool m_mediaChangePending = false;
 
     MediaPlayout *m_mediaPlayout = nullptr;
 };

@@ -42,7 +42,7 @@ void RevozoruvEngine::connectLive()
 std::optional<QString> RevozoruvEngine::liveCreditLine(const Cue &cue, bool first, bool last) const
 {
     bool attach = false;
-    switch (m_songCreditPlacement) {
+    switch (songCreditPlacement()) {
     case SongCreditPlacement::firstSlide:
         attach = first;
         break;
@@ -60,7 +60,7 @@ std::optional<QString> RevozoruvEngine::liveCreditLine(const Cue &cue, bool firs
     }
     if (!attach)
         return std::nullopt;
-    for (const LibraryEntry &entry : m_songs) {
+    for (const LibraryEntry &entry : songs()) {
         if (entry.id == cue.id)
             return songCreditLine(cue.title, entry.artist, entry.copyright, entry.ccli);
     }
@@ -106,18 +106,18 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
 {
     const Slide slide = displayedSlide();
     if (slide.source.isEmpty())
-        return m_backgroundMedia;
+        return backgroundMedia();
     if (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
         return BackgroundMedia();
     // A text or scripture slide with media of its own shows it behind its words.
     if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
-        return m_backgroundMedia;
+        return backgroundMedia();
     BackgroundMedia own;
     own.source = slide.source;
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
                        ? BackgroundMedia::Kind::video
                        : BackgroundMedia::Kind::image;
-    own.scaling = int(slide.fit);
+    own.scaling = slide.fit;
     own.loops = slide.loops;
     own.muted = slide.muted;
     return own;
@@ -184,11 +184,10 @@ void RevozoruvEngine::toggleBlank()
 void RevozoruvEngine::clear()
 {
     assertGuiThread();
-    const bool hadBackground = !m_backgroundMedia.source.isEmpty();
-    m_backgroundMedia = BackgroundMedia();
+    const bool hadBackground = m_mediaModel.takeBackgroundOff();
     m_live.clear();
     if (hadBackground)
-        Q_EMIT backgroundMediaChanged();
+        m_mediaModel.announceBackground();
     hideLowerThird();
 }
 

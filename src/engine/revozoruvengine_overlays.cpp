@@ -48,14 +48,12 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
     }
 
     bool hadBackground = false;
-    if (audience) {
-        hadBackground = !m_backgroundMedia.source.isEmpty();
-        m_backgroundMedia = BackgroundMedia();
-    }
+    if (audience)
+        hadBackground = m_mediaModel.takeBackgroundOff();
     announceLiveChange();
     if (audience) {
         if (hadBackground)
-            Q_EMIT backgroundMediaChanged();
+            m_mediaModel.announceBackground();
         hideLowerThird();
     }
 }

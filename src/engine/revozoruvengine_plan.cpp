@@ -1,6 +1,5 @@
 // The running order's edits that move what is live, and the façade of RunningOrderModel.
 
-#include "engine/idindex.h"
 #include "engine/revozoruvengine.h"
 #include "engine/runningordermodel.h"
 #include "model/contentfields.h"
@@ -95,22 +94,6 @@ void RevozoruvEngine::cuesReordered()
 void RevozoruvEngine::cueAppended()
 {
     m_runningOrder->noteAppended();
-}
-
-void RevozoruvEngine::songAppended()
-{
-    idindex::appended(m_songs, m_songIndexById, m_songIndexStale);
-}
-
-qsizetype RevozoruvEngine::songPosition(const QString &id) const
-{
-    return idindex::position(m_songs, m_songIndexById, m_songIndexStale, id);
-}
-
-const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
-{
-    const qsizetype at = songPosition(id);
-    return at < 0 ? nullptr : &m_songs.at(at);
 }
 
 const Cue *RevozoruvEngine::findCue(const QString &cueId) const
@@ -375,9 +358,8 @@ void RevozoruvEngine::writeSlideThrough(const Cue &before, int slideIndex,
                                         const std::function<void(SongSection &)> &editSection,
                                         const std::function<void(Slide &)> &editSlide)
 {
-    auto entry = std::find_if(m_songs.begin(), m_songs.end(),
-                              [&](const LibraryEntry &e) { return e.id == before.id; });
-    if (entry == m_songs.end())
+    LibraryEntry *entry = m_songLibrary.findForEdit(before.id);
+    if (!entry)
         return;
     if (entry->kind == CueKind::presentation) {
         if (slideIndex >= entry->slides.size() || entry->slides.size() != before.slides.size())

@@ -261,7 +261,7 @@ const LibraryEntry *RevozoruvEngine::findSongByTitleAndLines(const QString &titl
 {
     const QString wantedTitle = title.simplified().toLower();
     const QStringList wantedLines = normalizedLines(lines);
-    for (const LibraryEntry &entry : m_songs) {
+    for (const LibraryEntry &entry : songs()) {
         if (entry.title.simplified().toLower() == wantedTitle
             && normalizedLines(songTextLines(entry)) == wantedLines)
             return &entry;
@@ -311,9 +311,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
             if (entry.id.isEmpty() || findSong(entry.id))
                 entry.id = newId();
             entry.rev = 1;
-            m_songs.append(entry);
-            songAppended();
-            m_store.saveSong(entry);
+            m_songLibrary.put(entry);
             libraryCreated = true;
             record.createdSongId = entry.id;
             record.songId = entry.id;
@@ -386,12 +384,7 @@ bool RevozoruvEngine::undoPlanInsert()
     };
     if (!record.createdSongId.isEmpty() && !cueCarries(record.createdSongId)
         && findSong(record.createdSongId)) {
-        m_songs.removeIf([&](const LibraryEntry &e) { return e.id == record.createdSongId; });
-        songsChanged();
-        m_store.deleteSong(record.createdSongId);
-        if (m_previewedSongId == record.createdSongId)
-            setPreviewedSong(QString());
-        announceLibraryChange();
+        m_songLibrary.discard(record.createdSongId);
     }
 
     if (!record.createdThemeId.isEmpty()) {
@@ -400,7 +393,7 @@ bool RevozoruvEngine::undoPlanInsert()
         used = used
                || std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &cue) { return cue.themeID == id; });
-        used = used || std::any_of(m_songs.cbegin(), m_songs.cend(), [&](const LibraryEntry &e) {
+        used = used || std::any_of(songs().cbegin(), songs().cend(), [&](const LibraryEntry &e) {
                    return e.themeID == id;
                });
         for (const Look &look : looks()) {

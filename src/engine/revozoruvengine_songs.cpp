@@ -1,60 +1,10 @@
-// Songs and song cues, the previewed song and the song credit line.
+// Song cues: songs filed in and removed from the library (SongLibraryModel), with the
+// running-order cues that follow them.
 
-#include "engine/idindex.h"
 #include "engine/revozoruvengine.h"
 #include "engine/runningordermodel.h"
 
-#include "model/ids.h"
-
-#include <QSettings>
-#include <QStringList>
-
 namespace qiv {
-
-QString songCreditPlacementName(SongCreditPlacement placement)
-{
-    switch (placement) {
-    case SongCreditPlacement::firstSlide:
-        break;
-    case SongCreditPlacement::lastSlide:
-        return QStringLiteral("lastSlide");
-    case SongCreditPlacement::firstAndLast:
-        return QStringLiteral("firstAndLast");
-    case SongCreditPlacement::everySlide:
-        return QStringLiteral("everySlide");
-    case SongCreditPlacement::none:
-        return QStringLiteral("none");
-    }
-    return QStringLiteral("firstSlide");
-}
-
-SongCreditPlacement songCreditPlacementFromName(const QString &name)
-{
-    for (SongCreditPlacement placement :
-         {SongCreditPlacement::lastSlide, SongCreditPlacement::firstAndLast,
-          SongCreditPlacement::everySlide, SongCreditPlacement::none}) {
-        if (name == songCreditPlacementName(placement))
-            return placement;
-    }
-    return SongCreditPlacement::firstSlide;
-}
-
-QString RevozoruvEngine::songCreditLine(const QString &title, const QString &artist,
-                                        const QString &copyright, const QString &ccli)
-{
-    const QString a = artist.trimmed();
-    const QString c = copyright.trimmed();
-    const QString number = ccli.trimmed();
-    if (a.isEmpty() && c.isEmpty())
-        return {};
-    QStringList parts;
-    parts.append(a.isEmpty() ? title : title + QStringLiteral(" — ") + a);
-    if (!c.isEmpty())
-        parts.append(c);
-    if (!number.isEmpty())
-        parts.append(QStringLiteral("CCLI Song # ") + number);
-    return parts.join(QStringLiteral(" · "));
-}
 
 Cue cueFromLibraryEntry(const LibraryEntry &entry)
 {
@@ -67,22 +17,15 @@ Cue cueFromLibraryEntry(const LibraryEntry &entry)
     return cue;
 }
 
-// A non-empty id that is already taken gets a new one: appending under it would give
-// memory two entries while the songs table keeps one row, overwriting the first song.
+const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
+{
+    return m_songLibrary.find(id);
+}
+
 LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
 {
     assertGuiThread();
-    if (entry.id.isEmpty() || findSong(entry.id)) {
-        if (!entry.id.isEmpty())
-            qInfo("engine: a song was added under an id already in use; it gets a new id");
-        entry.id = newId();
-    }
-    entry.rev = 1;
-    m_songs.append(entry);
-    songAppended();
-    m_store.saveSong(entry);
-    announceLibraryChange();
-    return entry;
+    return m_songLibrary.add(std::move(entry));
 }
 
 void RevozoruvEngine::saveSong(const LibraryEntry &entry)
@@ -101,14 +44,7 @@ void RevozoruvEngine::saveSong(const LibraryEntry &entry)
 void RevozoruvEngine::storeSong(const LibraryEntry &entry)
 {
     assertGuiThread();
-    const qsizetype at = songPosition(entry.id);
-    if (at >= 0) {
-        m_songs[at] = entry;
-    } else {
-        m_songs.append(entry);
-        songAppended();
-    }
-    m_store.saveSong(entry);
+    m_songLibrary.put(entry);
 
     bool cueChanged = false;
     bool liveTouched = false;
@@ -126,8 +62,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         if (liveTouched)
             announceLiveChange();
     }
-    announceLibraryChange();
-    Q_EMIT songChanged(entry.id);
+    m_songLibrary.announceStored(entry.id);
 }
 
 bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
@@ -161,16 +96,7 @@ bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
 bool RevozoruvEngine::deleteSong(const QString &id, qint32 expectedRevision)
 {
     assertGuiThread();
-    const LibraryEntry *stored = findSong(id);
-    if (!stored || stored->rev != expectedRevision)
-        return false;
-    m_songs.removeIf([&](const LibraryEntry &e) { return e.id == id; });
-    songsChanged();
-    m_store.deleteSong(id);
-    if (m_previewedSongId == id)
-        setPreviewedSong(QString());
-    announceLibraryChange();
-    return true;
+    return m_songLibrary.remove(id, expectedRevision);
 }
 
 void RevozoruvEngine::addSongToPlan(const QString &id)
@@ -189,9 +115,7 @@ void RevozoruvEngine::reserveSongsAndCues(qsizetype count)
     assertGuiThread();
     if (count <= 0)
         return;
-    const qsizetype songs = m_songs.size() + count;
-    idindex::reserveFor(m_songs, songs);
-    idindex::reserveFor(m_songIndexById, songs);
+    m_songLibrary.reserve(count);
     m_runningOrder->reserve(count);
     m_store.reserveCueTexts(count);
 }
@@ -199,9 +123,9 @@ void RevozoruvEngine::reserveSongsAndCues(qsizetype count)
 void RevozoruvEngine::addSongToService(int libraryIndex)
 {
     assertGuiThread();
-    if (libraryIndex < 0 || libraryIndex >= m_songs.size())
+    if (libraryIndex < 0 || libraryIndex >= songs().size())
         return;
-    const LibraryEntry &entry = m_songs.at(libraryIndex);
+    const LibraryEntry &entry = songs().at(libraryIndex);
     if (findCue(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
@@ -221,21 +145,13 @@ void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)
 void RevozoruvEngine::setPreviewedSong(const QString &id)
 {
     assertGuiThread();
-    if (id == m_previewedSongId)
-        return;
-    m_previewedSongId = id;
-    Q_EMIT previewedSongChanged();
+    m_songLibrary.setPreviewed(id);
 }
 
 void RevozoruvEngine::setSongCreditPlacement(SongCreditPlacement placement)
 {
     assertGuiThread();
-    if (placement == m_songCreditPlacement)
-        return;
-    m_songCreditPlacement = placement;
-    QSettings().setValue(QStringLiteral("song/creditPlacement"),
-                         songCreditPlacementName(placement));
-    Q_EMIT songCreditPlacementChanged();
+    m_songLibrary.setCreditPlacement(placement);
 }
 
 } // namespace qiv

@@ -242,7 +242,7 @@ void TestPresentMedia::backgroundLayer()
     const BackgroundMedia &bg = f->backgroundMedia();
     QCOMPARE(bg.source, QStringLiteral("/m/sky.jpg"));
     QCOMPARE(bg.kind, BackgroundMedia::Kind::image);
-    QCOMPARE(bg.scaling, int(ScalingMode::fill));
+    QCOMPARE(bg.scaling, ScalingMode::fill);
     QVERIFY(bg.muted);
     QCOMPARE(f->findMediaAsset(QStringLiteral("p"))->lastUsedAt, qint64(1234));
     QCOMPARE(f->effectiveBackgroundMedia().source, bg.source);
@@ -251,7 +251,7 @@ void TestPresentMedia::backgroundLayer()
     log.clear();
     f->setBackgroundMediaAsset(QStringLiteral("p"));
     QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
-    QCOMPARE(f->backgroundMedia().scaling, int(ScalingMode::blurFill));
+    QCOMPARE(f->backgroundMedia().scaling, ScalingMode::blurFill);
 
     // A media slide on top hides the background from the decoder.
     f->presentMedia(QStringLiteral("/m/other.jpg"), false);
@@ -301,7 +301,7 @@ void TestPresentMedia::slideWithWordsShowsItsOwnBackground()
     if (!shown.source.isEmpty())
         QTEST(int(shown.kind), "kind");
     if (!source.isEmpty() && !shown.source.isEmpty())
-        QCOMPARE(shown.scaling, int(ScalingMode::fit));
+        QCOMPARE(shown.scaling, ScalingMode::fit);
     f->next();
     QCOMPARE(f->effectiveBackgroundMedia().source, QStringLiteral("/m/sky.jpg"));
 }

@@ -1,5 +1,6 @@
-// Songs in the library: adding, revisions, patching, deleting, song cues that follow their
-// song, library batches, the previewed song and the credit line.
+// Songs in the library through the engine: adding, revisions, patching, deleting, song cues
+// that follow their song, library batches, the previewed song and the credit placement (the
+// credit line itself in tst_songlibrarymodel).
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
@@ -46,8 +47,6 @@ private Q_SLOTS:
     void libraryBatchDefersTheAnnouncement();
     void previewedSong();
     void creditPlacementIsKept();
-    void creditLine_data();
-    void creditLine();
 };
 
 void TestSongs::addSongGivesIdsAndRevisionOne()
@@ -240,39 +239,6 @@ void TestSongs::creditPlacementIsKept()
              QStringLiteral("lastSlide"));
     QCOMPARE(f.reopen()->songCreditPlacement(), SongCreditPlacement::lastSlide);
     QSettings().remove(QStringLiteral("song/creditPlacement"));
-}
-
-void TestSongs::creditLine_data()
-{
-    QTest::addColumn<QString>("artist");
-    QTest::addColumn<QString>("copyright");
-    QTest::addColumn<QString>("ccli");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("no artist") << ""
-                               << "Public Domain"
-                               << "1234567"
-                               << "Morning Hymn · Public Domain · CCLI Song # 1234567";
-    QTest::newRow("artist") << " J. Doe "
-                            << ""
-                            << ""
-                            << "Morning Hymn — J. Doe";
-    QTest::newRow("everything") << "J. Doe"
-                                << "© 2001 Hymns"
-                                << " 42 "
-                                << "Morning Hymn — J. Doe · © 2001 Hymns · CCLI Song # 42";
-    QTest::newRow("only a number") << ""
-                                   << "  "
-                                   << "1234567"
-                                   << "";
-}
-
-void TestSongs::creditLine()
-{
-    QFETCH(QString, artist);
-    QFETCH(QString, copyright);
-    QFETCH(QString, ccli);
-    QTEST(RevozoruvEngine::songCreditLine(QStringLiteral("Morning Hymn"), artist, copyright, ccli),
-          "line");
 }
 
 QTEST_GUILESS_MAIN(TestSongs)
