@@ -262,12 +262,20 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
         words += matchTokens(m_freeRunning.text);
     const LineInOrder free = bestLineInOrder(words, lines);
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
-    if (namesLine(free) && free.words > freeOnLive.words)
+    if (namesLine(free) && free.words > freeOnLive.words) {
+        why = QStringLiteral("the free model heard it too (\"%1\")").arg(words.join(QLatin1Char(' ')));
         return true;
+    }
     // The grammar's path fits the audio clearly better than the free model's own.
     if (t.acousticPerFrame < 0 && freeAcoustic < 0
-        && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter)
+        && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter) {
+        why = QStringLiteral("the grammar's path fits clearly better (acoustic %1 against %2, %3–%4 s)")
+                      .arg(t.acousticPerFrame, 0, 'f', 1)
+                      .arg(freeAcoustic, 0, 'f', 1)
+                      .arg(t.start, 0, 'f', 1)
+                      .arg(t.end, 0, 'f', 1);
         return true;
+    }
     why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4–%5 s)")
                   .arg(words.join(QLatin1Char(' ')))
                   .arg(t.acousticPerFrame, 0, 'f', 1)
@@ -453,6 +461,10 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     const bool topHeard = top != -1 && top != live && top != next
                           && songChangeHeard(top, next, line, now, topHint, topWhy);
     if (nextHeard && (placement.verdict != SongPlacement::confirm || placement.cueIndex == next)) {
+        writeDetectionLog(QStringLiteral("song-id: the next song heard — %1 (heard: %2)")
+                                  .arg(nextWhy.isEmpty() ? QStringLiteral("an unconstrained line")
+                                                         : nextWhy,
+                                       line));
         m_onlineNoMatchCount = 0;
         const double lead = placement.topCueIndex == next ? placement.lead : 1.0;
         return takeSong(next, lead, nextHint, line, true);
