@@ -2,6 +2,8 @@
 // exact response bytes out.
 
 #include "remote/minihttp.h"
+#include "support/clocksteps.h"
+#include "support/fakeclock.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -372,7 +374,9 @@ void TestMiniHttp::upgradeCheckRefuses()
 
 void TestMiniHttp::timeouts()
 {
+    test::FakeClock clock;
     Server server(nullptr, 150, 400);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
 
@@ -380,7 +384,9 @@ void TestMiniHttp::timeouts()
     QTcpSocket idle;
     idle.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(idle.waitForConnected(3000));
-    QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, 3000);
+    QTRY_COMPARE(server.connectionCount(), 1);
+    QVERIFY(test::advanceUntil(clock, [&] { return idle.state() == QAbstractSocket::UnconnectedState; },
+                               3000));
     QCOMPARE(idle.readAll(), QByteArray());
 
     // Half a head: 408 once the request time runs out, however many pieces it took,
@@ -388,14 +394,16 @@ void TestMiniHttp::timeouts()
     QTcpSocket half;
     half.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(half.waitForConnected(3000));
-    QElapsedTimer clock;
-    clock.start();
+    QTRY_COMPARE(server.connectionCount(), 1);
+    const qint64 started = clock.monotonicMs();
     half.write("GET /a HTTP/1.1\r\n");
-    QTest::qWait(100);
+    QVERIFY(test::advanceWithPeers(clock, 100));
     half.write("Host: a\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(half.state(), QAbstractSocket::UnconnectedState, 3000);
+    QVERIFY(test::advanceUntil(clock, [&] { return half.state() == QAbstractSocket::UnconnectedState; },
+                               3000));
     QCOMPARE(half.readAll(), error(408, "Request Timeout"));
-    QVERIFY2(clock.elapsed() >= 400 + 250 - 50, qPrintable(QString::number(clock.elapsed())));
+    const qint64 took = clock.monotonicMs() - started;
+    QVERIFY2(took >= 400 + 250 - 50, qPrintable(QString::number(took)));
 }
 
 // A connection from the given loopback address, once the server has taken it in.
@@ -428,7 +436,9 @@ void TestMiniHttp::firstRequestSooner_data()
 void TestMiniHttp::firstRequestSooner()
 {
     QFETCH(int, crowd);
+    test::FakeClock clock;
     Server server(nullptr, 5000, 5000, 300);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     // Answered once and kept open.
@@ -454,11 +464,13 @@ void TestMiniHttp::firstRequestSooner()
     served.readAll();
     served.write("GET /b HTTP/1.1\r\n");
     if (crowd > 0) {
-        QTRY_COMPARE_WITH_TIMEOUT(fresh.state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return fresh.state() == QAbstractSocket::UnconnectedState; }, 3000));
         QCOMPARE(fresh.readAll(), error(408, "Request Timeout"));
-        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 3000));
     } else {
-        QTest::qWait(1000);
+        QVERIFY(test::advanceWithPeers(clock, 1000));
         QCOMPARE(silent.state(), QAbstractSocket::ConnectedState);
         fresh.write("\r\n");
         QTRY_VERIFY(fresh.bytesAvailable() > 0);
@@ -545,7 +557,9 @@ void TestMiniHttp::reservedForPreferredPeers()
 // or once what it left unsent at closing does not move, and its slot is free again.
 void TestMiniHttp::readerThatNeverReads()
 {
+    test::FakeClock clock;
     Server server(nullptr, 150, 400);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     for (const QByteArray &asking :
@@ -558,7 +572,7 @@ void TestMiniHttp::readerThatNeverReads()
         client.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
         QTRY_COMPARE(server.connectionCount(), 1);
         client.write(asking);
-        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 0, 10000);
+        QVERIFY(test::advanceUntil(clock, [&] { return server.connectionCount() == 0; }, 10000));
     }
 }
 
