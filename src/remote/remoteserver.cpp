@@ -209,6 +209,7 @@ bool RemoteServer::start(quint16 port)
                                               / 4,
                                       1000));
     m_announcer = new MdnsResponder(this);
+    m_announcer->setClock(*m_clock);
     m_announcer->start(remoteInstanceName(), m_port);
     Q_EMIT started(baseUrl());
     return true;

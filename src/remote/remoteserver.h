@@ -104,7 +104,8 @@ public:
     // Before start (tests).
     void setTiming(const Timing &timing) { m_timing = timing; }
     // The clock of the connections' timeouts (HTTP ones too), the turned-away time, the close
-    // grace and the rate allowances (by default the system's); before start (tests). The
+    // grace, the rate allowances and the announcements (by default the system's); before
+    // start (tests). The
     // queue's turns and the age of a waiting command stay on the event loop's time, as the
     // handshake does.
     void setClock(Clock &clock) { m_clock = &clock; }
