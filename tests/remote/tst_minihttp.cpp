@@ -56,8 +56,10 @@ QByteArray headers(int count)
 }
 
 // Writes the bytes and collects what comes back until `expected` bytes arrived and,
-// when `untilClosed`, the server has closed the connection.
-QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected, bool untilClosed)
+// when `untilClosed`, the server has closed the connection. With the server's clock given,
+// its time runs on while the answer is waited for.
+QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected, bool untilClosed,
+                    test::FakeClock *serverClock = nullptr)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
@@ -65,6 +67,14 @@ QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected,
         return "no connection";
     socket.write(request);
     QByteArray received;
+    if (serverClock) {
+        test::advanceUntil(*serverClock, [&] {
+            received += socket.readAll();
+            return received.size() >= expected
+                    && (!untilClosed || socket.state() == QAbstractSocket::UnconnectedState);
+        }, 5000, 5);
+        return received + socket.readAll();
+    }
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
@@ -235,7 +245,13 @@ void TestMiniHttp::exactBytes()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, response);
     QFETCH(bool, closes);
-    const QByteArray received = exchange(m_port, request, response.size(), closes);
+    // An error's answer lingers before the close, on this clock.
+    test::FakeClock clock;
+    Server server;
+    server.setClock(clock);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QByteArray received = exchange(server.serverPort(), request, response.size(), closes, &clock);
     QCOMPARE(received, response);
 }
 
