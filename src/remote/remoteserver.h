@@ -105,9 +105,8 @@ public:
     void setTiming(const Timing &timing) { m_timing = timing; }
     // The clock of the connections' timeouts (HTTP ones too), the turned-away time, the close
     // grace, the rate allowances and the announcements (by default the system's); before
-    // start (tests). The
-    // queue's turns and the age of a waiting command stay on the event loop's time, as the
-    // handshake does.
+    // start (tests). The queue's turns and the age of a waiting command stay on the event
+    // loop's time, as the handshake does.
     void setClock(Clock &clock) { m_clock = &clock; }
     // The HTTP listener while running, else null.
     minihttp::Server *httpServer() const { return m_httpServer; }

@@ -33,6 +33,7 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,8 @@ private:
     bool runClockUntil(const std::function<bool()> &done, qint64 limitMs,
                        const std::function<QList<quint16>()> &answering);
     bool runClock(qint64 ms, const std::function<QList<quint16>()> &answering);
+    // True once no connection from the answering peer ports waits for a pong.
+    std::function<bool()> pingsAnswered(const std::function<QList<quint16>()> &answering) const;
     // An approved phone from 127.0.0.1, greeted.
     std::unique_ptr<Phone> approvedPhone();
     bool served(Phone &phone);
@@ -194,22 +197,26 @@ namespace {
 constexpr qint64 kClockStepMs = 25;
 } // namespace
 
-bool TestRemoteHostile::runClockUntil(const std::function<bool()> &done, qint64 limitMs,
-                                      const std::function<QList<quint16>()> &answering)
+std::function<bool()> TestRemoteHostile::pingsAnswered(
+        const std::function<QList<quint16>()> &answering) const
 {
-    const auto answered = [&] {
+    return [this, answering] {
         const QList<quint16> waiting = m_server->unansweredPings();
         const QList<quint16> ports = answering();
         return std::none_of(ports.cbegin(), ports.cend(),
                             [&](quint16 port) { return waiting.contains(port); });
     };
-    return test::advanceUntil(m_clock, done, limitMs, kClockStepMs, answered);
+}
+
+bool TestRemoteHostile::runClockUntil(const std::function<bool()> &done, qint64 limitMs,
+                                      const std::function<QList<quint16>()> &answering)
+{
+    return test::advanceUntil(m_clock, done, limitMs, kClockStepMs, pingsAnswered(answering));
 }
 
 bool TestRemoteHostile::runClock(qint64 ms, const std::function<QList<quint16>()> &answering)
 {
-    const qint64 until = m_clock.monotonicMs() + ms;
-    return runClockUntil([&] { return m_clock.monotonicMs() >= until; }, ms, answering);
+    return test::advanceWithPeers(m_clock, ms, kClockStepMs, pingsAnswered(answering));
 }
 
 std::unique_ptr<Phone> TestRemoteHostile::approvedPhone()

@@ -10,8 +10,9 @@
 namespace qiv::test {
 
 // Moves the clock on by stepMs at a time until done() holds, at most limitMs (then waiting up
-// to 5 s of real time for the peers); false when it did not come. Before each step the event loop runs, and then waits (up to 5 s of real
-// time) until settled() holds: for the peers that must answer before the time goes on.
+// to 5 s of real time for the peers); false when it did not come. Before each step the event
+// loop runs, and then waits (up to 5 s of real time) until settled() holds: for the peers that
+// must answer before the time goes on.
 bool advanceUntil(FakeClock &clock, const std::function<bool()> &done, qint64 limitMs,
                   qint64 stepMs = 10, const std::function<bool()> &settled = {});
 
