@@ -278,9 +278,8 @@ bool MdnsResponder::start(const QString &instanceName, quint16 port)
             m_socket->joinMulticastGroup(kGroup, iface);
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &MdnsResponder::readQueries);
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kAnnounceIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, [this] { announce(0); });
+    m_timer = std::make_unique<ClockTimer>(*m_clock, kAnnounceIntervalMs, false,
+                                           [this] { announce(0); });
     m_timer->start();
     m_lastAnswer.invalidate();
     announce(0);
@@ -289,11 +288,7 @@ bool MdnsResponder::start(const QString &instanceName, quint16 port)
 
 void MdnsResponder::stop()
 {
-    if (m_timer) {
-        m_timer->stop();
-        m_timer->deleteLater();
-        m_timer = nullptr;
-    }
+    m_timer.reset();
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->close();
@@ -308,7 +303,7 @@ void MdnsResponder::announce(int interfaceIndex)
         return;
     if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kMinAnswerGapMs)
         return;
-    m_lastAnswer.start();
+    m_lastAnswer.start(*m_clock);
     for (const LanCandidate &candidate : lanCandidates()) {
         if (interfaceIndex > 0 && candidate.index != interfaceIndex)
             continue;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-class QTimer;
+#include <memory>
+
 class QUdpSocket;
 
 namespace qiv {
@@ -34,6 +36,9 @@ public:
     explicit MdnsResponder(QObject *parent = nullptr);
     ~MdnsResponder() override;
 
+    // The clock of the announcements and of the once-a-second limit (by default the
+    // system's); before start (tests).
+    void setClock(Clock &clock) { m_clock = &clock; }
     bool start(const QString &instanceName, quint16 port);
     void stop();
     // An index of 0 or less announces on every candidate interface.
@@ -44,11 +49,12 @@ private:
     void readQueries();
 
     QUdpSocket *m_socket = nullptr;
-    QTimer *m_timer = nullptr;
+    Clock *m_clock = &Clock::system();
+    std::unique_ptr<ClockTimer> m_timer;
     QString m_instanceName;
     QString m_hostLabel;
     quint16 m_port = 7001;
-    QElapsedTimer m_lastAnswer;
+    ClockElapsedTimer m_lastAnswer;
 };
 
 QString remoteInstanceName();

@@ -286,11 +286,11 @@ QByteArray serializeResponse(const Response &response, const QByteArray &request
     return out;
 }
 
-Conn::Conn(QTcpSocket *socket, const QHostAddress &peer)
-    : QObject(socket), m_socket(socket), m_peer(peer)
+Conn::Conn(QTcpSocket *socket, const QHostAddress &peer, Clock &clock)
+    : QObject(socket), m_socket(socket), m_peer(peer), m_clock(&clock), m_timer(clock)
 {
     m_timer.setSingleShot(true);
-    m_lastActive.start();
+    markActive();
 }
 
 Server::Server(QObject *parent)
@@ -369,12 +369,12 @@ void Server::acceptPending()
             refuse(socket, peer, QStringLiteral("too many connections"));
             continue;
         }
-        auto *conn = new Conn(socket, peer);
+        auto *conn = new Conn(socket, peer, *m_clock);
         m_conns.insert(socket, conn);
         connect(conn, &QObject::destroyed, this, [this, socket] { m_conns.remove(socket); });
         connect(socket, &QTcpSocket::readyRead, conn, [this, socket] { readStep(socket); });
         connect(socket, &QTcpSocket::disconnected, conn, [socket] { socket->deleteLater(); });
-        connect(conn->timer(), &QTimer::timeout, conn, [this, socket] { timeoutStep(socket); });
+        conn->timer()->callOnTimeout([this, socket] { timeoutStep(socket); });
         // While it drains before closing, every bit sent gives the peer a fresh period.
         connect(socket, &QTcpSocket::bytesWritten, conn, [this, conn] {
             if (conn->isDisconnecting())
@@ -393,7 +393,7 @@ bool Server::evictLeastActive()
     for (Conn *conn : std::as_const(m_conns)) {
         if (preferredPeer && preferredPeer(conn->peer()))
             continue;
-        if (!victim || conn->lastActive().nsecsElapsed() > victim->lastActive().nsecsElapsed())
+        if (!victim || conn->idleNs() > victim->idleNs())
             victim = conn;
     }
     if (!victim)
@@ -490,7 +490,7 @@ void Server::readStep(QTcpSocket *rawSocket)
         }
         socket->write(answer);
         conn->setAnswered();
-        conn->lastActive().restart();
+        conn->markActive();
         if (keepAlive) {
             // One request per turn of the event loop: pipelined requests wait their turn
             // instead of holding the thread together.
@@ -520,7 +520,7 @@ void Server::resumeHeld()
 void Server::armRequestTimeout(Conn *conn)
 {
     if (!conn->underway().isValid())
-        conn->underway().start();
+        conn->underway().start(*m_clock);
     const int allowed = conn->wasAnswered() ? m_requestMs : m_firstRequestMs;
     conn->timer()->start(int(qMax<qint64>(1, allowed - conn->underway().elapsed())));
 }
@@ -546,7 +546,7 @@ void Server::timeoutStep(QTcpSocket *socket)
     if (!conn->isClosing() && !conn->wasAnswered() && mayWaitLonger(conn)) {
         const qint64 left = conn->underway().isValid()
                 ? m_requestMs - conn->underway().elapsed()
-                : m_idleMs - conn->lastActive().elapsed();
+                : m_idleMs - conn->idleNs() / 1000000;
         if (left > 0) {
             conn->timer()->start(int(left));
             return;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -95,32 +95,34 @@ class Conn : public QObject
 {
     Q_OBJECT
 public:
-    Conn(QTcpSocket *socket, const QHostAddress &peer);
+    Conn(QTcpSocket *socket, const QHostAddress &peer, Clock &clock);
 
     QTcpSocket *socket() const { return m_socket; }
     // The peer's address, IPv4-mapped addresses as plain IPv4.
     const QHostAddress &peer() const { return m_peer; }
-    QTimer *timer() { return &m_timer; }
-    QElapsedTimer &underway() { return m_underway; }
+    ClockTimer *timer() { return &m_timer; }
+    ClockElapsedTimer &underway() { return m_underway; }
     bool isClosing() const { return m_closing; }
     void setClosing() { m_closing = true; }
     // Asked to disconnect; what is still unsent must drain before the timer runs out.
     bool isDisconnecting() const { return m_disconnecting; }
     void setDisconnecting() { m_disconnecting = true; }
     // Since it was accepted or last answered.
-    QElapsedTimer &lastActive() { return m_lastActive; }
+    void markActive() { m_lastActiveNs = m_clock->monotonicNs(); }
+    qint64 idleNs() const { return m_clock->monotonicNs() - m_lastActiveNs; }
     bool wasAnswered() const { return m_answered; }
     void setAnswered() { m_answered = true; }
 
 private:
     QTcpSocket *m_socket;
     QHostAddress m_peer;
-    QTimer m_timer;
-    QElapsedTimer m_underway;
+    Clock *m_clock;
+    ClockTimer m_timer;
+    ClockElapsedTimer m_underway;
     bool m_closing = false;
     bool m_disconnecting = false;
     bool m_answered = false;
-    QElapsedTimer m_lastActive;
+    qint64 m_lastActiveNs = 0;
 };
 
 // The phone remote's small HTTP/1.1 server: strict limits, one request handler,
@@ -135,6 +137,8 @@ public:
     // at most the request time-out; -1: as short as the fixed limit).
     Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs, int firstRequestTimeoutMs = -1);
     ~Server() override;
+    // The clock of the time-outs (by default the system's); before listen.
+    void setClock(Clock &clock) { m_clock = &clock; }
 
     std::function<Response(const Request &)> requestHandler;
     std::function<void(QTcpSocket *)> upgradeHandler;
@@ -180,6 +184,7 @@ private:
     QHash<QTcpSocket *, Conn *> m_conns;
     QList<QPointer<QTcpSocket>> m_held;
     Limits m_limits;
+    Clock *m_clock = &Clock::system();
     int m_idleMs;
     int m_requestMs;
     int m_firstRequestMs;

@@ -153,6 +153,7 @@ bool RemoteServer::start(quint16 port)
     connect(m_webSocketServer, &QWebSocketServer::newConnection, this, &RemoteServer::acceptPhones);
 
     m_httpServer = new minihttp::Server(this);
+    m_httpServer->setClock(*m_clock);
     m_httpServer->requestHandler = [this](const minihttp::Request &request) {
         return serveHttp(request);
     };
@@ -208,6 +209,7 @@ bool RemoteServer::start(quint16 port)
                                               / 4,
                                       1000));
     m_announcer = new MdnsResponder(this);
+    m_announcer->setClock(*m_clock);
     m_announcer->start(remoteInstanceName(), m_port);
     Q_EMIT started(baseUrl());
     return true;
@@ -531,6 +533,16 @@ int RemoteServer::handshakeCount() const
             ++count;
     }
     return count;
+}
+
+QList<quint16> RemoteServer::unansweredPings() const
+{
+    QList<quint16> ports;
+    for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
+        if (it->unanswered.isValid())
+            ports << it.key()->peerPort();
+    }
+    return ports;
 }
 
 void RemoteServer::connectPhone(QWebSocket *socket)

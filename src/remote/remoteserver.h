@@ -103,9 +103,10 @@ public:
     void setStreamControlCenter(StreamControlCenter *center);
     // Before start (tests).
     void setTiming(const Timing &timing) { m_timing = timing; }
-    // The clock of the connections' timeouts, the turned-away time, the close grace and the
-    // rate allowances (by default the system's); before start (tests). The queue's turns and
-    // the age of a waiting command stay on the event loop's time, as the handshake does.
+    // The clock of the connections' timeouts (HTTP ones too), the turned-away time, the close
+    // grace, the rate allowances and the announcements (by default the system's); before
+    // start (tests). The queue's turns and the age of a waiting command stay on the event
+    // loop's time, as the handshake does.
     void setClock(Clock &clock) { m_clock = &clock; }
     // The HTTP listener while running, else null.
     minihttp::Server *httpServer() const { return m_httpServer; }
@@ -154,6 +155,8 @@ public:
     minihttp::Response serveHttp(const minihttp::Request &request);
     // Upgrades and handshakes under way (connections that are not phones yet).
     int handshakeCount() const;
+    // The peer ports of the connections pinged that have not answered since (tests).
+    QList<quint16> unansweredPings() const;
 
     // The pictures as served (PNG); kept until something they show changes. Each push of
     // "preview" has both made on a thread of their own once the step is through, for the phones

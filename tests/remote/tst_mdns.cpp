@@ -2,6 +2,7 @@
 // interfaces, and the responder itself on a veth pair in a namespace of its own.
 
 #include "remote/mdnsresponder.h"
+#include "support/fakeclock.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
@@ -195,12 +196,14 @@ void TestMdns::queriesAnsweredOnceASecond()
     QVERIFY(listener.joinMulticastGroup(kGroup, QNetworkInterface::interfaceFromIndex(m_qiv1)));
     listener.setMulticastInterface(QNetworkInterface::interfaceFromIndex(m_qiv1));
 
+    test::FakeClock clock;
     MdnsResponder responder;
+    responder.setClock(clock);
     QVERIFY(responder.start(QStringLiteral("QIV Vavozarar (test)"), 7001));
     QList<QByteArray> start;
     QTRY_VERIFY(!(start += responsesOnQiv1(listener)).isEmpty());
     // The start announcement holds the one-a-second clock.
-    QTest::qWait(1100);
+    clock.advance(1000);
     responsesOnQiv1(listener);
 
     const QByteArray query = bytes("\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00", 12)

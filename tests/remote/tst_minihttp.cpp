@@ -2,6 +2,8 @@
 // exact response bytes out.
 
 #include "remote/minihttp.h"
+#include "support/clocksteps.h"
+#include "support/fakeclock.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -54,8 +56,10 @@ QByteArray headers(int count)
 }
 
 // Writes the bytes and collects what comes back until `expected` bytes arrived and,
-// when `untilClosed`, the server has closed the connection.
-QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected, bool untilClosed)
+// when `untilClosed`, the server has closed the connection. With the server's clock given,
+// its time runs on while the answer is waited for.
+QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected, bool untilClosed,
+                    test::FakeClock *serverClock = nullptr)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
@@ -63,6 +67,14 @@ QByteArray exchange(quint16 port, const QByteArray &request, qsizetype expected,
         return "no connection";
     socket.write(request);
     QByteArray received;
+    if (serverClock) {
+        test::advanceUntil(*serverClock, [&] {
+            received += socket.readAll();
+            return received.size() >= expected
+                    && (!untilClosed || socket.state() == QAbstractSocket::UnconnectedState);
+        }, 5000, 5);
+        return received + socket.readAll();
+    }
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
@@ -233,7 +245,13 @@ void TestMiniHttp::exactBytes()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, response);
     QFETCH(bool, closes);
-    const QByteArray received = exchange(m_port, request, response.size(), closes);
+    // An error's answer lingers before the close, on this clock.
+    test::FakeClock clock;
+    Server server;
+    server.setClock(clock);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QByteArray received = exchange(server.serverPort(), request, response.size(), closes, &clock);
     QCOMPARE(received, response);
 }
 
@@ -372,7 +390,9 @@ void TestMiniHttp::upgradeCheckRefuses()
 
 void TestMiniHttp::timeouts()
 {
+    test::FakeClock clock;
     Server server(nullptr, 150, 400);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
 
@@ -380,7 +400,9 @@ void TestMiniHttp::timeouts()
     QTcpSocket idle;
     idle.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(idle.waitForConnected(3000));
-    QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, 3000);
+    QTRY_COMPARE(server.connectionCount(), 1);
+    QVERIFY(test::advanceUntil(clock, [&] { return idle.state() == QAbstractSocket::UnconnectedState; },
+                               3000));
     QCOMPARE(idle.readAll(), QByteArray());
 
     // Half a head: 408 once the request time runs out, however many pieces it took,
@@ -388,14 +410,16 @@ void TestMiniHttp::timeouts()
     QTcpSocket half;
     half.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(half.waitForConnected(3000));
-    QElapsedTimer clock;
-    clock.start();
+    QTRY_COMPARE(server.connectionCount(), 1);
+    const qint64 started = clock.monotonicMs();
     half.write("GET /a HTTP/1.1\r\n");
-    QTest::qWait(100);
+    QVERIFY(test::advanceWithPeers(clock, 100));
     half.write("Host: a\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(half.state(), QAbstractSocket::UnconnectedState, 3000);
+    QVERIFY(test::advanceUntil(clock, [&] { return half.state() == QAbstractSocket::UnconnectedState; },
+                               3000));
     QCOMPARE(half.readAll(), error(408, "Request Timeout"));
-    QVERIFY2(clock.elapsed() >= 400 + 250 - 50, qPrintable(QString::number(clock.elapsed())));
+    const qint64 took = clock.monotonicMs() - started;
+    QVERIFY2(took >= 400 + 250 - 50, qPrintable(QString::number(took)));
 }
 
 // A connection from the given loopback address, once the server has taken it in.
@@ -428,7 +452,9 @@ void TestMiniHttp::firstRequestSooner_data()
 void TestMiniHttp::firstRequestSooner()
 {
     QFETCH(int, crowd);
+    test::FakeClock clock;
     Server server(nullptr, 5000, 5000, 300);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     // Answered once and kept open.
@@ -454,11 +480,13 @@ void TestMiniHttp::firstRequestSooner()
     served.readAll();
     served.write("GET /b HTTP/1.1\r\n");
     if (crowd > 0) {
-        QTRY_COMPARE_WITH_TIMEOUT(fresh.state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return fresh.state() == QAbstractSocket::UnconnectedState; }, 3000));
         QCOMPARE(fresh.readAll(), error(408, "Request Timeout"));
-        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 3000));
     } else {
-        QTest::qWait(1000);
+        QVERIFY(test::advanceWithPeers(clock, 1000));
         QCOMPARE(silent.state(), QAbstractSocket::ConnectedState);
         fresh.write("\r\n");
         QTRY_VERIFY(fresh.bytesAvailable() > 0);
@@ -545,7 +573,9 @@ void TestMiniHttp::reservedForPreferredPeers()
 // or once what it left unsent at closing does not move, and its slot is free again.
 void TestMiniHttp::readerThatNeverReads()
 {
+    test::FakeClock clock;
     Server server(nullptr, 150, 400);
+    server.setClock(clock);
     server.requestHandler = echo;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     for (const QByteArray &asking :
@@ -558,7 +588,7 @@ void TestMiniHttp::readerThatNeverReads()
         client.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
         QTRY_COMPARE(server.connectionCount(), 1);
         client.write(asking);
-        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 0, 10000);
+        QVERIFY(test::advanceUntil(clock, [&] { return server.connectionCount() == 0; }, 10000));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
 #include "support/approvalcards.h"
+#include "support/clocksteps.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "support/phoneattack.h"
@@ -32,6 +33,7 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -135,6 +137,13 @@ private:
     quint16 port() const { return m_server->port(); }
     // With a clock, the server's timeouts run on it.
     void restart(const RemoteServer::Timing &timing, Clock *clock = nullptr);
+    // Runs the fake clock (test::advanceUntil); before each step the connections from the
+    // answering peer ports have answered the server's pings.
+    bool runClockUntil(const std::function<bool()> &done, qint64 limitMs,
+                       const std::function<QList<quint16>()> &answering);
+    bool runClock(qint64 ms, const std::function<QList<quint16>()> &answering);
+    // True once no connection from the answering peer ports waits for a pong.
+    std::function<bool()> pingsAnswered(const std::function<QList<quint16>()> &answering) const;
     // An approved phone from 127.0.0.1, greeted.
     std::unique_ptr<Phone> approvedPhone();
     bool served(Phone &phone);
@@ -181,6 +190,33 @@ void TestRemoteHostile::restart(const RemoteServer::Timing &timing, Clock *clock
     if (clock)
         m_server->setClock(*clock);
     QVERIFY(m_server->start(0));
+}
+
+namespace {
+// A step of the fake clock no longer than the server's housekeeping period in these tests.
+constexpr qint64 kClockStepMs = 25;
+} // namespace
+
+std::function<bool()> TestRemoteHostile::pingsAnswered(
+        const std::function<QList<quint16>()> &answering) const
+{
+    return [this, answering] {
+        const QList<quint16> waiting = m_server->unansweredPings();
+        const QList<quint16> ports = answering();
+        return std::none_of(ports.cbegin(), ports.cend(),
+                            [&](quint16 port) { return waiting.contains(port); });
+    };
+}
+
+bool TestRemoteHostile::runClockUntil(const std::function<bool()> &done, qint64 limitMs,
+                                      const std::function<QList<quint16>()> &answering)
+{
+    return test::advanceUntil(m_clock, done, limitMs, kClockStepMs, pingsAnswered(answering));
+}
+
+bool TestRemoteHostile::runClock(qint64 ms, const std::function<QList<quint16>()> &answering)
+{
+    return test::advanceWithPeers(m_clock, ms, kClockStepMs, pingsAnswered(answering));
 }
 
 std::unique_ptr<Phone> TestRemoteHostile::approvedPhone()
@@ -333,20 +369,32 @@ void TestRemoteHostile::handshakesBackToBack()
         }
         return count;
     };
+    // Every request answered: upgraded, or refused and closed (after the HTTP linger).
+    const auto none = [] { return QList<quint16>(); };
+    const auto answered = [&] {
+        return std::all_of(burst.cbegin(), burst.cend(), [](const auto &raw) {
+            return (raw->pump(), raw->upgraded())
+                    || raw->socket().state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    restart(RemoteServer::Timing(), &m_clock);
     send(QStringLiteral("127.0.5.1"), 12);
-    QTest::qWait(500);
+    QVERIFY(runClockUntil(answered, 1000, none));
     QCOMPARE(upgraded(), RemoteServer::kMaxUnapprovedPerAddress);
     // Address after address (a listening socket's backlog holds only so many at once).
     for (int a = 1; a <= 10; ++a) {
         send(QStringLiteral("127.0.6.%1").arg(a), 12);
-        QTest::qWait(100);
+        QVERIFY(runClockUntil(answered, 1000, none));
     }
     // An address that held none took the place of one that waited (closed after its grace).
-    QTest::qWait(1500);
-    int live = 0;
-    for (const auto &raw : burst)
-        live += raw->pump() && raw->upgraded() ? 1 : 0;
-    QCOMPARE(live, RemoteServer::kMaxUnapprovedClients);
+    QVERIFY(runClock(RemoteServer::Timing().closeGraceMs + 500, none));
+    const auto live = [&] {
+        int count = 0;
+        for (const auto &raw : burst)
+            count += raw->pump() && raw->upgraded() ? 1 : 0;
+        return count;
+    };
+    QTRY_COMPARE(live(), RemoteServer::kMaxUnapprovedClients);
     auto phone = approvedPhone();
     QVERIFY(phone);
     QVERIFY(served(*phone));
@@ -386,11 +434,13 @@ void TestRemoteHostile::readerThatNeverReads()
 {
     RemoteServer::Timing timing;
     timing.drainTimeoutMs = 400;
-    restart(timing);
+    restart(timing, &m_clock);
     auto phone = approvedPhone();
     QVERIFY(phone);
+    const auto answering = [&phone] { return QList<quint16>{phone->socket.localPort()}; };
     m_store->approve(QStringLiteral("127.0.0.2"), QString());
     const QString megabyte(1024 * 1024, QLatin1Char('m'));
+    int fillers = 0;
     for (const int megabytes : {9, 3}) {
         RawWebSocket reader(QStringLiteral("127.0.0.2"), port());
         reader.socket().setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
@@ -400,9 +450,10 @@ void TestRemoteHostile::readerThatNeverReads()
         // A change now and then, which the phone that reads takes in as it comes.
         for (int i = 0; i < megabytes && m_server->clientCount() == 2; ++i) {
             m_server->broadcast({{"type", "filler"}, {"text", megabyte}});
-            QTest::qWait(50);
+            ++fillers;
+            QTRY_COMPARE_WITH_TIMEOUT(phone->count(QStringLiteral("filler")), fillers, 5000);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->clientCount(), 1, 5000);
+        QVERIFY(runClockUntil([this] { return m_server->clientCount() == 1; }, 5000, answering));
         QVERIFY(served(*phone));
     }
 }
@@ -414,14 +465,16 @@ void TestRemoteHostile::silentUnapprovedClosed()
     RemoteServer::Timing timing;
     timing.pingAfterMs = 100;
     timing.unapprovedSilenceMs = 600;
-    restart(timing);
+    restart(timing, &m_clock);
     RawWebSocket holder(QStringLiteral("127.0.0.30"), port());
     QCOMPARE(holder.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
     Phone waiting(url());
     QTRY_COMPARE(m_server->clientCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT((holder.pump(), holder.isConnected()), false, 5000);
+    const auto answering = [&waiting] { return QList<quint16>{waiting.socket.localPort()}; };
+    QVERIFY(runClockUntil([&holder] { return !(holder.pump(), holder.isConnected()); }, 5000,
+                          answering));
     QCOMPARE(holder.closeCode(), int(QWebSocketProtocol::CloseCodePolicyViolated));
-    QTest::qWait(1000);
+    QVERIFY(runClock(1000, answering));
     QCOMPARE(waiting.socket.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(m_store->status(QStringLiteral("127.0.0.1")), RemoteAccessStore::Pending);
     QCOMPARE(m_store->status(QStringLiteral("127.0.0.30")), RemoteAccessStore::Unknown);
@@ -669,8 +722,14 @@ void TestRemoteHostile::waitingPlacesBounded()
     // The server aborts a connection that has not answered its close in this time, and an
     // abort can take the unread close frame with it: long enough for a slow machine's phones.
     timing.closeGraceMs = 5000;
-    restart(timing);
+    restart(timing, &m_clock);
     std::vector<std::unique_ptr<RawWebSocket>> held;
+    const auto answering = [&held] {
+        QList<quint16> ports;
+        for (const auto &raw : held)
+            ports << raw->socket().localPort();
+        return ports;
+    };
     QTimer pumping;
     connect(&pumping, &QTimer::timeout, this, [&held] {
         for (const auto &raw : held)
@@ -686,7 +745,7 @@ void TestRemoteHostile::waitingPlacesBounded()
     }
     QTRY_COMPARE(int(m_store->pending().size()), 8);
     // Past the silence limit, alive.
-    QTest::qWait(700);
+    QVERIFY(runClock(700, answering));
     for (const auto &raw : held)
         QVERIFY(raw->isConnected());
 
@@ -695,15 +754,21 @@ void TestRemoteHostile::waitingPlacesBounded()
     QCOMPARE(held.back()->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
     QTRY_COMPARE(m_store->pending().value(m_store->pending().size() - 1).id, QStringLiteral("127.0.9.50"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(held.cbegin(), held.cend(),
-                                         [](const auto &raw) { return raw->closeCode() != 0; }),
-                             10000);
+    QVERIFY(runClockUntil(
+            [&held] {
+                return std::all_of(held.cbegin(), held.cend(),
+                                   [](const auto &raw) { return raw->closeCode() != 0; });
+            },
+            10000, answering));
     for (const auto &raw : held)
         QCOMPARE(raw->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(held.cbegin(), held.cend(),
-                                          [](const auto &raw) { return raw->isConnected(); }),
-                             10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_store->pending().isEmpty(), 10000);
+    QVERIFY(runClockUntil(
+            [&held] {
+                return std::none_of(held.cbegin(), held.cend(),
+                                    [](const auto &raw) { return raw->isConnected(); });
+            },
+            10000, answering));
+    QVERIFY(runClockUntil([this] { return m_store->pending().isEmpty(); }, 10000, answering));
 }
 
 // Turning a phone away closes its connections, and its upgrades are refused for a while;
@@ -893,7 +958,7 @@ void TestRemoteHostile::approvedPhoneLostConnections()
     timing.pingAfterMs = 300;
     timing.pongWaitMs = 600;
     timing.closeGraceMs = 300;
-    restart(timing);
+    restart(timing, &m_clock);
     m_store->approve(QStringLiteral("127.0.0.1"), QStringLiteral("Pastor"));
     test::TcpFaultProxy link(port());
     const QByteArray host = "127.0.0.1:" + QByteArray::number(port());
@@ -917,8 +982,9 @@ void TestRemoteHostile::approvedPhoneLostConnections()
     Phone phone(url());
     QTRY_COMPARE_WITH_TIMEOUT(phone.count(QStringLiteral("cues")), 1, 3000);
     QVERIFY(served(phone));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->clientCount(), 1, 5000);
-    QTest::qWait(2 * (timing.pingAfterMs + timing.pongWaitMs));
+    const auto answering = [&phone] { return QList<quint16>{phone.socket.localPort()}; };
+    QVERIFY(runClockUntil([this] { return m_server->clientCount() == 1; }, 5000, answering));
+    QVERIFY(runClock(2 * (timing.pingAfterMs + timing.pongWaitMs), answering));
     QCOMPARE(m_server->clientCount(), 1);
     QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
     QVERIFY(served(phone));

@@ -9,6 +9,7 @@
 #include "remote/remoteserver.h"
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/phoneclient.h"
 
 #include <QHostInfo>
@@ -96,6 +97,7 @@ private:
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
     std::unique_ptr<test::EngineFixture> m_engine;
     std::unique_ptr<RemoteAccessStore> m_store;
+    test::FakeClock m_clock; // outlives every server
     std::unique_ptr<RemoteServer> m_server;
 };
 
@@ -387,6 +389,11 @@ void TestRemoteServer::oversizedMessage()
 
 void TestRemoteServer::flood()
 {
+    // The flood window and the allowances on a clock of the test's, which a stalled machine
+    // does not move.
+    m_server->stop();
+    m_server->setClock(m_clock);
+    QVERIFY(m_server->start(0));
     Phone phone(url());
     QTRY_COMPARE(phone.messages.size(), 2);
     for (int i = 0; i <= RemoteServer::kMaxUnapprovedMessagesPerSecond; ++i)
@@ -400,6 +407,10 @@ void TestRemoteServer::flood()
     QTRY_COMPARE(busy.messages.size(), 6);
     for (int i = 0; i < 30; ++i)
         busy.send({{"type", "identify"}});
+    // The burst at once; the rest as the allowance grows back.
+    QTRY_COMPARE(busy.types().count(QStringLiteral("pairing")), 1 + RemoteServer::kMessageBurst);
+    QTRY_COMPARE(busy.types().count(QStringLiteral("error")), 1);
+    m_clock.advance((30 - RemoteServer::kMessageBurst) * 1000 / RemoteServer::kMessagesPerSecond);
     QTRY_COMPARE(busy.types().count(QStringLiteral("pairing")), 31);
     QCOMPARE(busy.types().count(QStringLiteral("error")), 1);
     QCOMPARE(busy.socket.state(), QAbstractSocket::ConnectedState);

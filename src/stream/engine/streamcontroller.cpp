@@ -93,6 +93,20 @@ void StreamController::acknowledgeFailure()
     clearFailure();
 }
 
+void StreamController::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    for (ClockTimer *timer : {m_retryTimer.get(), m_delayEndTimer.get(), m_holdingTimer.get(),
+                              m_healthTimer.get(), m_recordingWait.get()}) {
+        if (!timer)
+            continue;
+        const bool active = timer->isActive();
+        timer->setClock(clock);
+        if (active)
+            timer->start();
+    }
+}
+
 std::optional<int> StreamController::nextRetryInSeconds() const
 {
     if (status() != Status::Reconnecting || !m_retryTimer || !m_retryTimer->isActive())
@@ -534,9 +548,9 @@ void StreamController::stop(bool flushDelay)
             m_endAtMs = QDateTime::currentMSecsSinceEpoch() + qint64(m_delaySeconds) * 1000;
             m_ending = true;
             if (!m_delayEndTimer) {
-                m_delayEndTimer = new QTimer(this);
+                m_delayEndTimer = std::make_unique<ClockTimer>(*m_clock);
                 m_delayEndTimer->setInterval(250);
-                connect(m_delayEndTimer, &QTimer::timeout, this, &StreamController::checkDelayEnd);
+                m_delayEndTimer->callOnTimeout([this] { checkDelayEnd(); });
             }
             m_delayEndTimer->start();
             emit healthChanged();
@@ -575,7 +589,7 @@ void StreamController::onConnectionLost()
     if (status() != Status::Live)
         return;
     m_retryPacing.reset();
-    m_downClock.start();
+    m_downClock.start(*m_clock);
     m_downSinceUtc = QDateTime::currentDateTimeUtc();
     // No pictures reach the encode while the whole output is down.
     endRecordingFeed();
@@ -596,9 +610,9 @@ void StreamController::scheduleReconnect()
         ++m_reconnectAttempts;
         emit reconnecting(m_reconnectAttempts, maxReconnectAttempts, (pause + 999) / 1000);
         if (!m_retryTimer) {
-            m_retryTimer = new QTimer(this);
+            m_retryTimer = std::make_unique<ClockTimer>(*m_clock);
             m_retryTimer->setSingleShot(true);
-            connect(m_retryTimer, &QTimer::timeout, this, &StreamController::retryConnection);
+            m_retryTimer->callOnTimeout([this] { retryConnection(); });
         }
         m_retryTimer->start(pause);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/programaudiooutput.h"
+#include "model/clock.h"
 #include "model/latestjob.h"
 #include "render/animatedobjects.h"
 #include "stream/core/destinationhealth.h"
@@ -131,6 +132,10 @@ public:
     // The pauses before reconnect attempts 1, 2, ...; the last one repeats. Empty: the
     // ReconnectPacing schedule.
     void setReconnectPauses(QList<int> pausesMs) { m_reconnectPausesMs = std::move(pausesMs); }
+    // The clock of the reconnect pauses, the health ticks, the delayed end's checks, the
+    // holding screen's refresh and the recording's wait for the stream (by default the
+    // system's); set while idle (tests). The pump keeps the real time of the pictures.
+    void setClock(Clock &clock);
 
     // The program picture now; any thread. Until a stream, a recording or a take from another
     // thread wants them, the program layers are rendered only when taken on this thread.
@@ -281,9 +286,10 @@ private:
     int m_reconnectAttempts = 0;
     QList<int> m_reconnectPausesMs;
     ReconnectPacing m_retryPacing;
-    QElapsedTimer m_downClock;
+    Clock *m_clock = &Clock::system();
+    ClockElapsedTimer m_downClock;
     QDateTime m_downSinceUtc;
-    QTimer *m_retryTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_retryTimer;
     QString m_lastFailure;
     QDateTime m_lastFailureAt;
 
@@ -296,7 +302,7 @@ private:
     // Delayed ending.
     bool m_ending = false;
     qint64 m_endAtMs = 0;
-    QTimer *m_delayEndTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_delayEndTimer;
 
     // Pump.
     QThread *m_pumpThread = nullptr;
@@ -318,7 +324,7 @@ private:
     int m_overlayGeneration = 0;
     QSize m_canvasSize{1920, 1080};
     ProgramFrameComposer m_composer;
-    QTimer *m_holdingTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_holdingTimer;
     // Rendered on every change once wanted (GUI thread); before that only marked stale.
     bool m_layersWanted = false;
     std::atomic<bool> m_layersStale{false};
@@ -332,7 +338,7 @@ private:
     QString m_microphoneId;
 
     // Health.
-    QTimer *m_healthTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_healthTimer;
     QList<HealthRecord> m_records;
     QList<StreamDestinationHealth> m_health;
     UploadSeen m_upload;
@@ -344,7 +350,7 @@ private:
     ProgramRecorder *m_recorder = nullptr;
     std::shared_ptr<EncodedVideoFeed> m_recordingFeed;
     bool m_recordingPending = false;
-    QTimer *m_recordingWait = nullptr;
+    std::unique_ptr<ClockTimer> m_recordingWait;
     std::shared_ptr<StreamProgramAudioOutput> m_programAudio;
     ProgramAudioRouting *m_routing = nullptr;
     StreamAudioResampler m_resampler;

@@ -12,7 +12,6 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSettings>
-#include <QTimer>
 
 namespace qiv {
 
@@ -178,9 +177,9 @@ bool StreamController::startRecording()
         if (same) {
             m_recordingPending = true;
             if (!m_recordingWait) {
-                m_recordingWait = new QTimer(this);
+                m_recordingWait = std::make_unique<ClockTimer>(*m_clock);
                 m_recordingWait->setSingleShot(true);
-                connect(m_recordingWait, &QTimer::timeout, this, [this] {
+                m_recordingWait->callOnTimeout([this] {
                     if (m_recordingPending)
                         startRecordingNow();
                 });

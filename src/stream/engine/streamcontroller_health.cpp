@@ -51,9 +51,9 @@ void StreamController::startHealth()
         m_records.append(record);
     }
     if (!m_healthTimer) {
-        m_healthTimer = new QTimer(this);
+        m_healthTimer = std::make_unique<ClockTimer>(*m_clock);
         m_healthTimer->setInterval(1000);
-        connect(m_healthTimer, &QTimer::timeout, this, &StreamController::updateHealth);
+        m_healthTimer->callOnTimeout([this] { updateHealth(); });
     }
     m_upload = loadUploadSeen();
     m_healthTimer->start();

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QSettings>
 #include <QThread>
-#include <QTimer>
 
 #include <optional>
 
@@ -241,9 +240,9 @@ void StreamController::onHoldingScreenChanged()
     const auto holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
     if (holding && holding->endsAt) {
         if (!m_holdingTimer) {
-            m_holdingTimer = new QTimer(this);
+            m_holdingTimer = std::make_unique<ClockTimer>(*m_clock);
             m_holdingTimer->setInterval(1000);
-            connect(m_holdingTimer, &QTimer::timeout, this, &StreamController::refreshProgramLayers);
+            m_holdingTimer->callOnTimeout([this] { refreshProgramLayers(); });
         }
         m_holdingTimer->start();
     } else if (m_holdingTimer) {

@@ -12,7 +12,9 @@
 #include "stream/core/uploadseen.h"
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
+#include "support/clocksteps.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/pulseaudioserver.h"
 #include "support/tcpfaultproxy.h"
 #include "support/tonefeeder.h"
@@ -684,7 +686,9 @@ void TestStreamController::givesUpAfterItsAttempts()
     test::NginxRtmp nginx(QStringLiteral("qivgone"));
     QVERIFY(nginx.isRunning());
     test::TcpFaultProxy proxy(nginx.port());
+    test::FakeClock clock;
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
     stream.setAudioRouting(&m_routing);
     stream.setReconnectPauses({10});
     QSignalSpy reconnecting(&stream, &StreamController::reconnecting);
@@ -694,7 +698,12 @@ void TestStreamController::givesUpAfterItsAttempts()
     proxy.setRefusing(true);
     proxy.cut();
     QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 60000);
+    // Each pause passes on the clock once the attempt before it has failed.
+    const auto pausing = [&stream] {
+        return stream.status() != Status::Reconnecting || stream.nextRetryInSeconds().has_value();
+    };
+    QVERIFY(test::advanceUntil(clock, [&stream] { return stream.status() == Status::Error; },
+                               60000, 10, pausing));
     QCOMPARE(reconnecting.count(), StreamController::maxReconnectAttempts);
     QCOMPARE(failed.last().at(0).toString(),
              QStringLiteral("Stream reconnect gave up after %1 attempts.")

@@ -17,6 +17,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -357,6 +358,7 @@ private Q_SLOTS:
     void statusKeyEmitsOnChange()
     {
         localTestStream();
+        m_stream->setClock(m_clock);
         makeHost();
         QSignalSpy changed(centre(), &StreamControlCenter::stateChanged);
         Q_EMIT m_stream->healthChanged();
@@ -368,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(startGoLive(m_stream.get()), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QVERIFY(changed.count() >= 1);
-        QTest::qWait(1200); // a health report or more with nothing new
+        m_clock.advance(2000); // health reports with nothing new
         changed.clear();
         Q_EMIT m_stream->healthChanged();
         QCOMPARE(changed.count(), 0);
@@ -512,6 +514,7 @@ private:
     }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
+    test::FakeClock m_clock; // outlives every controller
     std::unique_ptr<StreamController> m_stream;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<StreamControlHost> m_host;
