@@ -4,7 +4,7 @@
 
 namespace qiv {
 
-QString audioSceneWord(int scene)
+QString audioSceneWord(AudioScene scene)
 {
     switch (scene) {
     case AudioScene::churchSpeech:

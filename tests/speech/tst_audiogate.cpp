@@ -204,10 +204,10 @@ private Q_SLOTS:
         QCOMPARE(machine.push(AudioScene::worshipMusic).frame, 0);
 
         AudioSceneTransition odd;
-        odd.from = 7;
+        odd.from = AudioScene(7);
         odd.to = AudioScene::churchSpeech;
         odd.frame = 120;
-        odd.history = {7, AudioScene::worshipMusic};
+        odd.history = {AudioScene(7), AudioScene::worshipMusic};
         QCOMPARE(describeSceneTransition(odd),
                  QStringLiteral("idle → churchSpeech at frame 120 history=[idle,worshipMusic]"));
     }
