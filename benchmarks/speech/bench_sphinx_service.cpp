@@ -155,7 +155,7 @@ void BM_SphinxService(benchmark::State &state)
         std::mutex sceneMutex;
         AudioSceneClassifier classifier(0.006f);
         AudioSceneStateMachine tracker;
-        int scene = AudioScene::idle;
+        AudioScene scene = AudioScene::idle;
         QObject::connect(&transcriber, &Transcriber::audioCaptured, &transcriber,
                          [&](const std::vector<float> &block) {
                              std::lock_guard lock(sceneMutex);
@@ -166,7 +166,7 @@ void BM_SphinxService(benchmark::State &state)
                              }
                          },
                          Qt::DirectConnection);
-        const auto biasFor = [&](int heardScene, double t) {
+        const auto biasFor = [&](AudioScene heardScene, double t) {
             SpeechBias bias;
             bias.domainText = domain;
             bias.domainKey = QStringLiteral("kjv/service");
@@ -183,7 +183,7 @@ void BM_SphinxService(benchmark::State &state)
             return bias;
         };
         QString biasKey;
-        const auto setBias = [&](int heardScene, double t) {
+        const auto setBias = [&](AudioScene heardScene, double t) {
             const SpeechBias bias = biasFor(heardScene, t);
             const QString key = bias.liveSongLines.join('/') + bias.nextSongLines.join('/');
             if (key == biasKey)
@@ -203,7 +203,7 @@ void BM_SphinxService(benchmark::State &state)
             transcriber.feedAudio(pcm.mid(at, std::min(step, last - at)), kRate, 2,
                                   QAudioFormat::Int16);
             transcriber.waitIdle(600000);
-            int now = AudioScene::idle;
+            AudioScene now = AudioScene::idle;
             {
                 std::lock_guard lock(sceneMutex);
                 now = scene;

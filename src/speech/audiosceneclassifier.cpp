@@ -7,7 +7,7 @@
 
 namespace qiv {
 
-QString audioSceneWord(int scene)
+QString audioSceneWord(AudioScene scene)
 {
     switch (scene) {
     case AudioScene::churchSpeech:

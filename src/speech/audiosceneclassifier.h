@@ -9,21 +9,17 @@
 namespace qiv {
 
 // Audio scenes and their words in descriptions.
-namespace AudioScene {
-constexpr int idle = 0;
-constexpr int churchSpeech = 1;
-constexpr int worshipMusic = 2;
-} // namespace AudioScene
+enum class AudioScene : int { idle = 0, churchSpeech = 1, worshipMusic = 2 };
 
 // "idle", "churchSpeech" or "worshipMusic"; any other value reads "idle".
-QString audioSceneWord(int scene);
+QString audioSceneWord(AudioScene scene);
 
 struct AudioSceneFrame
 {
     float rms = 0;
     float variation = 0;
     int rises = 0; // syllable onsets: see AudioSceneClassifier::feed
-    int scene = AudioScene::idle;
+    AudioScene scene = AudioScene::idle;
 };
 
 // Labels each whole second of 16 kHz audio as idle, church speech or worship music.

@@ -11,19 +11,19 @@ AudioSceneStateMachine::AudioSceneStateMachine()
     m_history.fill(-1);
 }
 
-AudioSceneTransition AudioSceneStateMachine::push(int scene)
+AudioSceneTransition AudioSceneStateMachine::push(AudioScene scene)
 {
     std::lock_guard lock(m_mutex);
-    m_history[size_t(m_position)] = scene;
+    m_history[size_t(m_position)] = int(scene);
     m_position = (m_position + 1) % ringSize;
     ++m_frames;
-    for (const int candidate :
+    for (const AudioScene candidate :
          {AudioScene::idle, AudioScene::churchSpeech, AudioScene::worshipMusic}) {
         if (candidate == m_current)
             continue;
         int count = 0;
         for (const int s : m_history)
-            count += s == candidate ? 1 : 0;
+            count += s == int(candidate) ? 1 : 0;
         if (count < 4)
             continue;
         AudioSceneTransition change;
@@ -34,7 +34,7 @@ AudioSceneTransition AudioSceneStateMachine::push(int scene)
         for (int i = 0; i < ringSize; ++i) {
             const int s = m_history[size_t((m_position + i) % ringSize)];
             if (s >= 0)
-                change.history.append(s);
+                change.history.append(AudioScene(s));
         }
         m_current = candidate;
         return change;
@@ -54,7 +54,7 @@ void AudioSceneStateMachine::reset()
 QString describeSceneTransition(const AudioSceneTransition &transition)
 {
     QStringList words;
-    for (const int scene : transition.history)
+    for (const AudioScene scene : transition.history)
         words.append(audioSceneWord(scene));
     return QStringLiteral("%1 → %2 at frame %3 history=[%4]")
             .arg(audioSceneWord(transition.from), audioSceneWord(transition.to))

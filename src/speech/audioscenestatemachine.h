@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech/audiosceneclassifier.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,9 @@ namespace qiv {
 struct AudioSceneTransition
 {
     bool changed = false;
-    int from = 0;
-    int to = 0;
-    QList<int> history; // oldest first, empty places left out
+    AudioScene from = AudioScene::idle;
+    AudioScene to = AudioScene::idle;
+    QList<AudioScene> history; // oldest first, empty places left out
     qint64 frame = 0;
 };
 
@@ -24,15 +26,15 @@ class AudioSceneStateMachine
 public:
     AudioSceneStateMachine();
 
-    AudioSceneTransition push(int scene);
+    AudioSceneTransition push(AudioScene scene);
     void reset();
 
 private:
     static constexpr int ringSize = 6;
 
     std::mutex m_mutex;
-    int m_current = 0;
-    std::array<int, ringSize> m_history;
+    AudioScene m_current = AudioScene::idle;
+    std::array<int, ringSize> m_history; // the scenes' numbers, -1 empty
     int m_position = 0;
     qint64 m_frames = 0;
 };

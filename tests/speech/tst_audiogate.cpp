@@ -182,7 +182,7 @@ private Q_SLOTS:
     void reverberantSyllables_data()
     {
         QTest::addColumn<std::vector<float>>("frames");
-        QTest::addColumn<int>("scene");
+        QTest::addColumn<AudioScene>("scene");
 
         // Each onset 10 dB over the tail before it; the variation is 0.41.
         const std::vector<float> syllable
@@ -202,7 +202,7 @@ private Q_SLOTS:
     void reverberantSyllables()
     {
         QFETCH(std::vector<float>, frames);
-        QFETCH(int, scene);
+        QFETCH(AudioScene, scene);
         AudioSceneClassifier classifier(0.006f);
         const QList<AudioSceneFrame> seconds = classifier.feed(envelope(frames, 2));
         QCOMPARE(seconds.size(), 2);
@@ -249,10 +249,10 @@ private Q_SLOTS:
         QCOMPARE(machine.push(AudioScene::worshipMusic).frame, 0);
 
         AudioSceneTransition odd;
-        odd.from = 7;
+        odd.from = AudioScene(7);
         odd.to = AudioScene::churchSpeech;
         odd.frame = 120;
-        odd.history = {7, AudioScene::worshipMusic};
+        odd.history = {AudioScene(7), AudioScene::worshipMusic};
         QCOMPARE(describeSceneTransition(odd),
                  QStringLiteral("idle → churchSpeech at frame 120 history=[idle,worshipMusic]"));
     }

@@ -92,7 +92,7 @@ private Q_SLOTS:
     void roomScenes_data()
     {
         QTest::addColumn<QByteArray>("heard");
-        QTest::addColumn<int>("scene");
+        QTest::addColumn<AudioScene>("scene");
 
         const QString notice = QStringLiteral(
                 "The youth group meets in the church hall on Friday evening at seven, and "
@@ -126,13 +126,13 @@ private Q_SLOTS:
     void roomScenes()
     {
         QFETCH(QByteArray, heard);
-        QFETCH(int, scene);
+        QFETCH(AudioScene, scene);
         QVERIFY(!heard.isEmpty());
-        const int other = scene == AudioScene::churchSpeech ? AudioScene::worshipMusic
+        const AudioScene other = scene == AudioScene::churchSpeech ? AudioScene::worshipMusic
                                                             : AudioScene::churchSpeech;
         AudioSceneClassifier classifier(0.006f);
         AudioSceneStateMachine machine;
-        int current = AudioScene::idle;
+        AudioScene current = AudioScene::idle;
         int secondsInScene = 0;
         int secondsHeard = 0;
         QStringList changes;

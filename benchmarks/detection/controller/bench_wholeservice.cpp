@@ -64,6 +64,7 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1253,13 +1254,13 @@ void playService(benchmark::State &state, const Plan &plan)
             QEventLoop loop;
             double nextSample = 0, nextMinute = 0;
             int servicesBegun = 1;
-            int scene = -1;
+            std::optional<AudioScene> scene;
             QObject::connect(&pump, &QTimer::timeout, [&] {
                 const bool more = player.pump();
                 if (trace && controller.heardScene() != scene) {
                     scene = controller.heardScene();
                     std::fprintf(stderr, "%7.1f scene %s\n", player.position(),
-                                 qPrintable(audioSceneWord(scene)));
+                                 qPrintable(audioSceneWord(*scene)));
                 }
                 while (player.position() >= nextSample) {
                     samples.append({nextSample, engine->liveCueIndex(), engine->liveSlideIndex(),

@@ -2,18 +2,32 @@
 
 #include "engine/revozoruvengine.h"
 
-#include <QTimer>
-
 namespace qiv {
 
 AutoMoveUndo::AutoMoveUndo(QObject *parent)
     : QObject(parent)
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
-{ }
+{
+    m_forgetTimer.setSingleShot(true);
+    m_forgetTimer.callOnTimeout([this] {
+        if (m_lastMove && m_lastMove->serial == m_moveCount) {
+            m_lastMove.reset();
+            Q_EMIT changed();
+        }
+    });
+}
+
+void AutoMoveUndo::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    const bool running = m_forgetTimer.isActive();
+    m_forgetTimer.setClock(clock);
+    if (running)
+        m_forgetTimer.start();
+}
 
 double AutoMoveUndo::elapsedSeconds(const Move &move) const
 {
-    return double(move.time.msecsTo(m_clock())) / 1000.0;
+    return double(move.time.msecsTo(m_clock->wallNow())) / 1000.0;
 }
 
 void AutoMoveUndo::record(const QString &cueId, const QString &title, bool blockable,
@@ -40,20 +54,14 @@ void AutoMoveUndo::record(const QString &cueId, const QString &title, bool block
             }
         }
     }
-    move.time = m_clock();
+    move.time = m_clock->wallNow();
     move.serial = ++m_moveCount;
     m_lastMove = move;
     Q_EMIT logLine(QStringLiteral("auto-move: took %1 (%2) from %3 — Undo for %4 s")
                            .arg(title, cueId, move.fromLabel)
                            .arg(undoWindowSeconds));
     Q_EMIT changed();
-    const qint64 serial = move.serial;
-    QTimer::singleShot(forgetMs, this, [this, serial] {
-        if (m_lastMove && m_lastMove->serial == serial) {
-            m_lastMove.reset();
-            Q_EMIT changed();
-        }
-    });
+    m_forgetTimer.start(forgetMs);
 }
 
 bool AutoMoveUndo::canUndo() const
@@ -69,7 +77,7 @@ bool AutoMoveUndo::undo()
         return false;
     }
     if (!canUndo() || !m_engine) {
-        const qint64 seconds = m_lastMove->time.msecsTo(m_clock()) / 1000;
+        const qint64 seconds = m_lastMove->time.msecsTo(m_clock->wallNow()) / 1000;
         Q_EMIT logLine(
                 QStringLiteral("auto-move: undo asked %1 s after taking %2 — too late (%3 s)")
                         .arg(seconds)
@@ -120,7 +128,7 @@ QString AutoMoveUndo::undoLabel() const
 
 void AutoMoveUndo::block(const QString &cueId)
 {
-    m_blockedUntil.insert(cueId, m_clock().addMSecs(blockMs));
+    m_blockedUntil.insert(cueId, m_clock->wallNow().addMSecs(blockMs));
     Q_EMIT logLine(QStringLiteral("auto-move: %1 blocked from automatic takes for %2 s")
                            .arg(cueId)
                            .arg(blockMs / 1000));
@@ -131,7 +139,7 @@ bool AutoMoveUndo::isBlocked(const QString &cueId)
     const auto it = m_blockedUntil.constFind(cueId);
     if (it == m_blockedUntil.constEnd())
         return false;
-    if (m_clock() < it.value())
+    if (m_clock->wallNow() < it.value())
         return true;
     m_blockedUntil.remove(cueId);
     return false;

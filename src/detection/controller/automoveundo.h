@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/revozoruvengine.h"
+#include "model/clock.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -33,7 +34,6 @@ public:
         qint64 serial = 0;
     };
 
-    using Clock = std::function<QDateTime()>;
     using AfterUndo = std::function<void(const Move &)>;
     // The bool is true when the refusal was an undo, false when the operator took another cue.
     using OnRefused = std::function<void(const Move &, bool)>;
@@ -44,7 +44,9 @@ public:
 
     explicit AutoMoveUndo(QObject *parent = nullptr);
 
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock of the move times, the blocks and the 30 s after which a move is forgotten (by
+    // default the system's); a running timer starts again on it. It outlives this.
+    void setClock(Clock &clock);
     void setAfterUndo(AfterUndo hook) { m_afterUndo = std::move(hook); }
     void setOnRefused(OnRefused hook) { m_onRefused = std::move(hook); }
     const std::optional<Move> &lastMove() const { return m_lastMove; }
@@ -73,7 +75,8 @@ Q_SIGNALS:
 private:
     double elapsedSeconds(const Move &move) const;
 
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_forgetTimer{Clock::system()};
     AfterUndo m_afterUndo;
     OnRefused m_onRefused;
     std::optional<Move> m_lastMove;

@@ -50,9 +50,9 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     // Taking a detection move back releases the locks on that cue.
     m_autoMoveUndo->setAfterUndo([this](const AutoMoveUndo::Move &move) { releaseLocksForCue(move.cueId); });
     m_onlineIdentifier = std::make_unique<OnlineSongIdentifier>();
-    m_autoMoveUndo->setClock([this] { return now(); });
     connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
             [](const QString &line) { writeDetectionLog(line); });
+    m_slideEndTimer.callOnTimeout([this] { checkSlideEndWait(); });
     wireLessons();
 
     m_getMode = [this] { return m_followMode; };
@@ -164,8 +164,11 @@ QDateTime DetectionController::now() const
 void DetectionController::setClock(Clock &clock)
 {
     m_clock = &clock;
-    for (ClockTimer *timer :
-         {&m_idleModelTimer, &m_songEarWakeTimer, &m_powerTimer, &m_preloadTimer}) {
+    m_autoMoveUndo->setClock(clock);
+    if (m_songRecognizer)
+        m_songRecognizer->setClock(clock);
+    for (ClockTimer *timer : {&m_idleModelTimer, &m_songEarWakeTimer, &m_powerTimer,
+                              &m_preloadTimer, &m_slideEndTimer}) {
         const bool running = timer->isActive();
         timer->setClock(clock);
         if (running)
@@ -374,22 +377,22 @@ void DetectionController::stop(const QString &reason)
 
 void DetectionController::ingest(const QString &line)
 {
-    ingestFrom(line, any, LineTiming());
+    ingestFrom(line, Channel::any, LineTiming());
 }
 
 void DetectionController::ingestSpeech(const QString &line)
 {
-    ingestFrom(line, speech, LineTiming());
+    ingestFrom(line, Channel::speech, LineTiming());
 }
 
 void DetectionController::ingestSong(const QString &line)
 {
-    ingestFrom(line, song, LineTiming());
+    ingestFrom(line, Channel::song, LineTiming());
 }
 
 void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming &timing)
 {
-    ingestFrom(line, any, timing);
+    ingestFrom(line, Channel::any, timing);
 }
 
 DetectionStatus DetectionController::statusSnapshot()

@@ -77,7 +77,8 @@ class DetectionController : public QObject
     Q_OBJECT
 
 public:
-    enum Channel : int { any = 0, speech = 1, song = 2 };
+    // Where a heard line came from: any back-end, the speech one beside a song ear, the song ear.
+    enum class Channel : int { any = 0, speech = 1, song = 2 };
     // The operator's detection focus.
     enum class Focus : int { automatic = 0, song = 1, bible = 2 };
     // What structure follow made of a line.
@@ -180,7 +181,7 @@ public:
     void updateSpeechBias();
     // The scene the input last settled on (AudioScene): while a song is live and the room is
     // heard speaking, the recogniser listens with the mixed model rather than the song's grammar.
-    int heardScene() const { return m_heardScene; }
+    AudioScene heardScene() const { return m_heardScene; }
     // Whole seconds of captured audio since the last one classified as speech.
     int secondsSinceSpeechHeard() const { return m_secondsSinceSpeech.load(std::memory_order_relaxed); }
     // Whether a slide sung to its end waits for its last note to die away.
@@ -511,7 +512,7 @@ private:
     // away, the next line is heard, a second of audio has passed or 1.5 s (_lyrics.cpp).
     void moveAtSlideEnd(int cue, int from, int to, double score);
     void endSlideEndWait();
-    void checkSlideEndWaitLater(quint64 serial);
+    void checkSlideEndWait();
     void dropSlideEndWait();
     int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
     // The running line while the room sings: the next song of the plan, or the slide begun
@@ -552,12 +553,13 @@ private:
     QString m_runningModelPath;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock *m_clock = &Clock::system();
-    // The idle-model check (a minute), the song ear's wake (2 s), the power check (30 s) and
-    // the preload after start-up (2 s).
+    // The idle-model check (a minute), the song ear's wake (2 s), the power check (30 s), the
+    // preload after start-up (2 s) and the look at a slide end waiting (a quarter second).
     ClockTimer m_idleModelTimer{Clock::system()};
     ClockTimer m_songEarWakeTimer{Clock::system()};
     ClockTimer m_powerTimer{Clock::system()};
     ClockTimer m_preloadTimer{Clock::system()};
+    ClockTimer m_slideEndTimer{Clock::system()};
 
     // Listening state.
     bool m_listening = false;
@@ -580,9 +582,9 @@ private:
     bool m_hasPendingTiming = false;
     QString m_lastLine;
     QString m_previousLine;
-    QHash<int, QString> m_lastLineByChannel;
-    QHash<int, QDateTime> m_lastLineAtByChannel;  // when that line was accepted
-    QHash<int, double> m_lastLineEndByChannel;    // its audio end, -1 untimed
+    QHash<Channel, QString> m_lastLineByChannel;
+    QHash<Channel, QDateTime> m_lastLineAtByChannel;  // when that line was accepted
+    QHash<Channel, double> m_lastLineEndByChannel;    // its audio end, -1 untimed
     QDateTime m_lastSpeechLineAt;
 
     // Lyric matching.
@@ -619,7 +621,6 @@ private:
         int to = -1;
         double score = 0;
         QDateTime since;
-        quint64 serial = 0;
     };
     SlideEndWait m_slideEndWait;
     std::atomic<bool> m_slideEndWaiting{false}; // read and cleared on the capture thread
@@ -728,7 +729,7 @@ private:
     LevelWindow m_levelWindow;
     HeldSound m_heldSound;
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
-    int m_heardScene = 0;                  // GUI thread
+    AudioScene m_heardScene = AudioScene::idle; // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
     std::atomic<int> m_speechSecondsHeard{0}; // seconds classified as speech since start
@@ -846,7 +847,7 @@ private:
     QString m_verseWordTranslation;
     QString m_speechBiasKey;
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
-    void onHeardSceneChanged(int scene);
+    void onHeardSceneChanged(AudioScene scene);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

@@ -151,7 +151,7 @@ void DetectionController::onFinalText(const QString &text)
                                   .arg(timing.end, 0, 'f', 1)
                                   .arg(timing.acousticPerFrame, 0, 'f', 1));
     // While the song ear hears the songs, the main back-end's lines count as speech.
-    const Channel channel = m_songEar && m_songEar->isRunning() ? speech : any;
+    const Channel channel = m_songEar && m_songEar->isRunning() ? Channel::speech : Channel::any;
     ingestFrom(text, channel, timing);
 }
 

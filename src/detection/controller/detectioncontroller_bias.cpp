@@ -81,7 +81,7 @@ void DetectionController::updateSpeechBias()
     m_transcriber->setBias(bias);
 }
 
-void DetectionController::onHeardSceneChanged(int scene)
+void DetectionController::onHeardSceneChanged(AudioScene scene)
 {
     assertGuiThread();
     if (scene == m_heardScene)

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -248,7 +247,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         if (m_listening)
             m_period.lastWordsAt = now();
         // Speech rests the song ear.
-        if (channel == speech && m_songEar && m_songEar->isRunning()) {
+        if (channel == Channel::speech && m_songEar && m_songEar->isRunning()) {
             m_lastSpeechAt = now();
             if (!m_songEarResting)
                 setSpeechHeard(true);
@@ -257,7 +256,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     if (isNoiseLine(line, 4, m_songMode)) {
         const QString trimmed = line.trimmed();
-        if (channel != song && m_focus != Focus::song && isBareVerseNumber(trimmed))
+        if (channel != Channel::song && m_focus != Focus::song && isBareVerseNumber(trimmed))
             hearScripture(trimmed);
         return;
     }
@@ -273,7 +272,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
         && !namesNewReference(previous, heard) && isEcho(channel, timing)) {
         // The same audio heard again: only a spoken move in it may still be new.
-        if (channel != song && m_focus != Focus::song) {
+        if (channel != Channel::song && m_focus != Focus::song) {
             if (readSpokenVerseNav(heard))
                 spokenVerseNav(heard);
             else
@@ -287,7 +286,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     m_lastLineAtByChannel.insert(channel, t);
     m_lastLineEndByChannel.insert(channel, timing.end);
 
-    if (channel == speech) {
+    if (channel == Channel::speech) {
         m_lastSpeechLineAt = t;
     } else {
         m_lessonRecorder->noteHeard(heard, t);
@@ -299,13 +298,14 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         cutToTwelveSeconds(m_recentSongLines, t);
         noteSongLineFit(heard);
         // A song line right after speech may name the song but moves no slide.
-        if (channel == song && m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt.msecsTo(t) < 6000)
+        if (channel == Channel::song && m_lastSpeechLineAt.isValid()
+            && m_lastSpeechLineAt.msecsTo(t) < 6000)
             return;
     }
 
     m_recentWords.observe(heard);
 
-    if (channel == song) {
+    if (channel == Channel::song) {
         Q_EMIT transcriptFinal(heard);
     } else {
         m_previousLine = m_lastLine;
@@ -344,11 +344,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     // The song decision: which song is being sung, and its take or offer. A song just taken
     // live has its slide placed on the same line by the structure follow.
     const int before = m_engine ? m_engine->liveCueIndex() : -1;
-    m_lineIsSpeech = channel == speech;
+    m_lineIsSpeech = channel == Channel::speech;
     m_songLineTiming = timing;
     // A free search's line is what could have come out otherwise when a grammar hears that
     // audio again (the turn to singing decodes the last lines again through the song's words).
-    if (!timing.constrained && timing.start >= 0 && channel != speech)
+    if (!timing.constrained && timing.start >= 0 && channel != Channel::speech)
         noteFreeLine(heard, timing);
     if (m_engine && decideSong(heard, t)) {
         reloadStructureFollow();
@@ -470,10 +470,10 @@ void DetectionController::followToSlideEnd(const QString &heard)
     // until the note has died away (or the next line is heard), the words still on the screen.
     if (!pastItsLines && m_heldSound.held()) {
         dropSlideEndWait();
-        m_slideEndWait = {liveCue, liveSlide, next, score, now(), m_slideEndWait.serial + 1};
+        m_slideEndWait = {liveCue, liveSlide, next, score, now()};
         m_slideEndFramesLeft.store(20); // a second of audio
         m_slideEndWaiting.store(true);
-        checkSlideEndWaitLater(m_slideEndWait.serial);
+        m_slideEndTimer.start(250);
         return;
     }
     moveAtSlideEnd(liveCue, liveSlide, next, score);
@@ -503,16 +503,10 @@ void DetectionController::moveAtSlideEnd(int cue, int from, int to, double score
 }
 
 // Every quarter second while a slide end waits: 1.5 s on the clock ends it (the audio stopped).
-void DetectionController::checkSlideEndWaitLater(quint64 serial)
+void DetectionController::checkSlideEndWait()
 {
-    QTimer::singleShot(250, this, [this, serial] {
-        if (m_slideEndWait.cue < 0 || m_slideEndWait.serial != serial)
-            return;
-        if (m_slideEndWait.since.msecsTo(now()) >= 1500)
-            endSlideEndWait();
-        else
-            checkSlideEndWaitLater(serial);
-    });
+    if (m_slideEndWait.cue >= 0 && m_slideEndWait.since.msecsTo(now()) >= 1500)
+        endSlideEndWait();
 }
 
 void DetectionController::endSlideEndWait()
@@ -531,6 +525,7 @@ void DetectionController::dropSlideEndWait()
 {
     m_slideEndWaiting.store(false);
     m_slideEndWait.cue = -1;
+    m_slideEndTimer.stop();
 }
 
 void DetectionController::hearPartial(const QString &text)

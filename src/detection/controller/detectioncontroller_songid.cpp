@@ -695,6 +695,7 @@ void DetectionController::loadSongBank()
         return;
     if (!m_songRecognizer) {
         m_songRecognizer = new SongRecognizer(this);
+        m_songRecognizer->setClock(*m_clock);
         connect(m_songRecognizer, &SongRecognizer::identified, this,
                 [this](const QString &title, const QString &) { onAcousticMatch(title); });
         connect(m_songRecognizer, &SongRecognizer::offset, this, &DetectionController::onAcousticTiming);

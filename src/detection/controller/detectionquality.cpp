@@ -2,8 +2,6 @@
 
 #include "telemetry/telemetry.h"
 
-#include <QTimer>
-
 #include <cmath>
 
 namespace qiv {
@@ -11,16 +9,25 @@ namespace qiv {
 DetectionQuality::DetectionQuality(QObject *parent)
     : QObject(parent)
 {
-    m_acceptTimer = new QTimer(this);
-    m_acceptTimer->setSingleShot(true);
-    m_acceptTimer->setInterval(8000);
-    connect(m_acceptTimer, &QTimer::timeout, this, &DetectionQuality::acceptPending);
-    m_healthTimer = new QTimer(this);
-    m_healthTimer->setInterval(300000);
-    connect(m_healthTimer, &QTimer::timeout, this, [this] {
+    m_acceptTimer.setSingleShot(true);
+    m_acceptTimer.setInterval(8000);
+    m_acceptTimer.callOnTimeout([this] { acceptPending(); });
+    m_healthTimer.setInterval(300000);
+    m_healthTimer.callOnTimeout([this] {
         if (healthSampler)
             healthSampler();
     });
+}
+
+void DetectionQuality::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    for (ClockTimer *timer : {&m_acceptTimer, &m_healthTimer}) {
+        const bool running = timer->isActive();
+        timer->setClock(clock);
+        if (running)
+            timer->start();
+    }
 }
 
 DetectionQuality &DetectionQuality::instance()
@@ -31,7 +38,7 @@ DetectionQuality &DetectionQuality::instance()
 
 QDateTime DetectionQuality::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+    return m_clock->wallNow();
 }
 
 double DetectionQuality::roundedConfidence(double value)
@@ -56,7 +63,7 @@ void DetectionQuality::listeningStarted(const QString &engine, const QString &mo
     m_corrections = 0;
     m_silentSeconds = 0;
     if (healthSampler)
-        m_healthTimer->start(300000);
+        m_healthTimer.start(300000);
     send(QStringLiteral("detect_start"),
          {{QStringLiteral("engine"), engine},
           {QStringLiteral("model"), model},
@@ -68,7 +75,7 @@ void DetectionQuality::listeningStopped(const QString &reason)
 {
     if (!m_listeningSince.isValid())
         return;
-    m_healthTimer->stop();
+    m_healthTimer.stop();
     if (healthSampler)
         healthSampler();
     corrected(QString());
@@ -112,7 +119,7 @@ void DetectionQuality::matched(int cueIndex, const QString &title, const QString
     m_lastMatchAt = t;
     m_detectionCue = cueIndex;
     m_detectionMoveAt = t;
-    m_acceptTimer->start(8000);
+    m_acceptTimer.start(8000);
 }
 
 void DetectionQuality::acceptPending()
@@ -131,7 +138,7 @@ void DetectionQuality::corrected(const QString &kind)
     if (!m_matchPending)
         return;
     m_matchPending = false;
-    m_acceptTimer->stop();
+    m_acceptTimer.stop();
     if (kind.isEmpty())
         return;
     ++m_corrections;

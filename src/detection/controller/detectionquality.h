@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
-
-class QTimer;
 
 namespace qiv {
 
@@ -21,8 +21,6 @@ class DetectionQuality : public QObject
     Q_OBJECT
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     explicit DetectionQuality(QObject *parent = nullptr);
 
     static DetectionQuality &instance();
@@ -41,12 +39,13 @@ public:
     // Confidence as the events carry it: rounded half away from zero to two decimals.
     static double roundedConfidence(double value);
 
-    // Tests: the clock (UTC) and the timers.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock of the events' times, the 8 s accept and the health samples (by default the
+    // system's); a running timer starts again on it. It outlives this.
+    void setClock(Clock &clock);
     bool isListening() const { return m_listeningSince.isValid(); }
     bool matchPending() const { return m_matchPending; }
-    QTimer *acceptTimer() const { return m_acceptTimer; }
-    QTimer *healthTimer() const { return m_healthTimer; }
+    const ClockTimer &acceptTimer() const { return m_acceptTimer; }
+    const ClockTimer &healthTimer() const { return m_healthTimer; }
     void acceptPending();
 
 private:
@@ -55,8 +54,9 @@ private:
     void addSilence();
     void send(const QString &name, const QVariantMap &props);
 
-    QTimer *m_acceptTimer = nullptr;
-    QTimer *m_healthTimer = nullptr;
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_acceptTimer{Clock::system()};
+    ClockTimer m_healthTimer{Clock::system()};
     bool m_matchPending = false;
     int m_lastMatchedCue = -1;
     double m_lastMatchConfidence = 0;
@@ -71,7 +71,6 @@ private:
     int m_matches = 0;
     int m_corrections = 0;
     qint64 m_silentSeconds = 0;
-    Clock m_clock;
 };
 
 } // namespace qiv

@@ -19,15 +19,11 @@ constexpr qint64 positionValidMs = 20000;
 SongRecognizer::SongRecognizer(QObject *parent)
     : QObject(parent)
     , m_bank(std::make_shared<const SongBank>())
-    , m_pollTimer(this)
 {
     qRegisterMetaType<qiv::IdentifyTrace>();
     m_pollTimer.setInterval(1000);
-    connect(&m_pollTimer, &QTimer::timeout, this, &SongRecognizer::poll);
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    m_clock = [timer] { return timer->elapsed(); };
-    m_matchedAt = m_clock();
+    m_pollTimer.callOnTimeout([this] { poll(); });
+    m_matchedAt = m_clock->monotonicMs();
 }
 
 SongRecognizer::~SongRecognizer()
@@ -35,11 +31,17 @@ SongRecognizer::~SongRecognizer()
     stopPolling();
 }
 
-void SongRecognizer::setClock(std::function<qint64()> clock)
+void SongRecognizer::setClock(Clock &clock)
 {
-    QMutexLocker lock(&m_stateMutex);
-    m_clock = std::move(clock);
-    m_matchedAt = m_clock();
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_clock = &clock;
+        m_matchedAt = m_clock->monotonicMs();
+    }
+    const bool polling = m_pollTimer.isActive();
+    m_pollTimer.setClock(clock);
+    if (polling)
+        m_pollTimer.start();
 }
 
 bool SongRecognizer::loadBank()
@@ -179,7 +181,7 @@ void SongRecognizer::poll()
 
 qint64 SongRecognizer::elapsedSinceMatch() const
 {
-    return m_clock() - m_matchedAt;
+    return m_clock->monotonicMs() - m_matchedAt;
 }
 
 void SongRecognizer::takeAttemptResult(const SongBankMatch &match, IdentifyTrace trace)
@@ -218,7 +220,7 @@ void SongRecognizer::takeAttemptResult(const SongBankMatch &match, IdentifyTrace
                 m_lastTitle = match.title;
                 m_lastId = match.id;
                 m_lastOffset = match.offsetSeconds;
-                m_matchedAt = m_clock();
+                m_matchedAt = m_clock->monotonicMs();
                 m_lostState = false;
                 if (match.title != m_currentTitle) {
                     m_currentTitle = match.title;

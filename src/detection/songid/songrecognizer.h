@@ -1,11 +1,10 @@
 #pragma once
 
 #include "detection/songid/songbank.h"
+#include "model/clock.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -44,8 +43,9 @@ public:
     // The newest audio, oldest first (for diagnostics and checks).
     std::vector<float> bufferedAudio() const;
 
-    // Milliseconds on a monotonic clock; replaceable so the 12 s and 20 s rules can be checked quickly.
-    void setClock(std::function<qint64()> clock);
+    // The clock of the once-a-second attempts and of the 12 s and 20 s rules (by default the
+    // system's); running attempts go on on it. It outlives the recogniser.
+    void setClock(Clock &clock);
 
     // Driven by the poll timer; a worker thread hands its result back through takeAttemptResult.
     void poll();
@@ -72,7 +72,7 @@ private:
     size_t m_ringCount = 0;
     int m_sampleRate = 16000;
 
-    QTimer m_pollTimer;
+    ClockTimer m_pollTimer{Clock::system()};
 
     mutable QMutex m_stateMutex;
     QString m_lastTitle;
@@ -83,7 +83,7 @@ private:
     QString m_candidateTitle;
     int m_candidateCount = 0;
     bool m_lostState = true;
-    std::function<qint64()> m_clock;
+    Clock *m_clock = &Clock::system();
 };
 
 } // namespace qiv

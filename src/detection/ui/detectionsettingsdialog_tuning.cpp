@@ -429,8 +429,8 @@ void DetectionSettingsDialog::refreshTuning()
                                : tr("Voice-activity detection is off (Advanced), so every chunk "
                                     "is transcribed."));
     emptyLayout(m_levelWarnings);
-    for (int code : audioGateWarnings(floor, ceiling, vadOn))
-        m_levelWarnings->addWidget(warningNote(audioGateWarningText(code)));
+    for (const TuningWarning warning : audioGateWarnings(floor, ceiling, vadOn))
+        m_levelWarnings->addWidget(warningNote(audioGateWarningText(warning)));
 
     const double confidence = storedMinMatchConfidence();
     const std::optional<MatchPreset> match = findMatchPreset(confidence);
@@ -440,8 +440,8 @@ void DetectionSettingsDialog::refreshTuning()
     m_matchCustom->setVisible(!match);
     m_matchSlider->setValue(confidence);
     emptyLayout(m_matchWarnings);
-    if (const std::optional<int> code = matchWarning(confidence))
-        m_matchWarnings->addWidget(warningNote(matchWarningText(*code)));
+    if (const std::optional<TuningWarning> warning = matchWarning(confidence))
+        m_matchWarnings->addWidget(warningNote(matchWarningText(*warning)));
 
     m_floorSlider->setValue(floor);
     m_ceilingSlider->setValue(ceiling);

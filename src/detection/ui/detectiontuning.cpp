@@ -134,37 +134,37 @@ std::optional<RoomPreset> findRoomPreset(float floor, float ceiling)
     return std::nullopt;
 }
 
-QList<int> audioGateWarnings(float floor, float ceiling, bool vadOn)
+QList<TuningWarning> audioGateWarnings(float floor, float ceiling, bool vadOn)
 {
-    QList<int> codes;
+    QList<TuningWarning> codes;
     if (!vadOn)
         return codes;
     if (floor >= ceiling)
-        codes.append(0);
+        codes.append(TuningWarning::floorAboveCeiling);
     if (floor > 0.015f)
-        codes.append(1);
+        codes.append(TuningWarning::floorHigh);
     else if (floor < 0.001f)
-        codes.append(2);
+        codes.append(TuningWarning::floorLow);
     if (ceiling > 0.06f)
-        codes.append(3);
+        codes.append(TuningWarning::ceilingHigh);
     else if (ceiling < 0.008f)
-        codes.append(4);
+        codes.append(TuningWarning::ceilingLow);
     return codes;
 }
 
-QString audioGateWarningText(int code)
+QString audioGateWarningText(TuningWarning warning)
 {
-    switch (code) {
-    case 0:
+    switch (warning) {
+    case TuningWarning::floorAboveCeiling:
         return tr("The silence floor is above the bypass ceiling, so QIV skips almost everything. "
                   "Pick a preset to fix it.");
-    case 1:
+    case TuningWarning::floorHigh:
         return tr("The silence floor is high: quiet voices may not be heard.");
-    case 2:
+    case TuningWarning::floorLow:
         return tr("The silence floor is very low: room noise may be transcribed as words.");
-    case 3:
+    case TuningWarning::ceilingHigh:
         return tr("The bypass ceiling is high: singing may be skipped as music.");
-    case 4:
+    case TuningWarning::ceilingLow:
         return tr("The bypass ceiling is very low: instruments may be transcribed as words.");
     default:
         return QString();
@@ -180,20 +180,20 @@ std::optional<MatchPreset> findMatchPreset(double confidence)
     return std::nullopt;
 }
 
-std::optional<int> matchWarning(double confidence)
+std::optional<TuningWarning> matchWarning(double confidence)
 {
     if (confidence > 0.7)
-        return 5;
+        return TuningWarning::veryStrict;
     if (confidence < 0.35)
-        return 6;
+        return TuningWarning::veryLoose;
     return std::nullopt;
 }
 
-QString matchWarningText(int code)
+QString matchWarningText(TuningWarning warning)
 {
-    if (code == 5)
+    if (warning == TuningWarning::veryStrict)
         return tr("This is very strict: songs may never be confirmed. Balanced is recommended.");
-    if (code == 6)
+    if (warning == TuningWarning::veryLoose)
         return tr("This is very loose: a wrong song may be taken. Balanced is recommended.");
     return QString();
 }

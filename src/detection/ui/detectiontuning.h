@@ -18,6 +18,16 @@ namespace qiv {
 enum class RoomPreset : int { quiet = 0, normal = 1, loud = 2 };
 enum class MatchPreset : int { cautious = 0, balanced = 1, eager = 2 };
 enum class GateLevel { floor, ceiling };
+// The warnings under the listening levels (0 to 4) and under the song match (5 and 6).
+enum class TuningWarning : int {
+    floorAboveCeiling = 0,
+    floorHigh = 1,
+    floorLow = 2,
+    ceilingHigh = 3,
+    ceilingLow = 4,
+    veryStrict = 5,
+    veryLoose = 6,
+};
 
 struct RoomPresetInfo
 {
@@ -56,14 +66,14 @@ std::pair<float, float> setAudioGateLevel(float value, GateLevel which,
                                           const GateLevelWrite &written);
 void setAudioGateLevels(float floor, float ceiling, const GateLevelWrite &written);
 std::optional<RoomPreset> findRoomPreset(float floor, float ceiling);
-// Warning codes 0 to 4 (none while voice-activity detection is off), in order.
-QList<int> audioGateWarnings(float floor, float ceiling, bool vadOn);
-QString audioGateWarningText(int code);
+// The listening-level warnings (none while voice-activity detection is off), in order.
+QList<TuningWarning> audioGateWarnings(float floor, float ceiling, bool vadOn);
+QString audioGateWarningText(TuningWarning warning);
 
 std::optional<MatchPreset> findMatchPreset(double confidence);
-// Code 5 (very strict) or 6 (very loose), or nothing.
-std::optional<int> matchWarning(double confidence);
-QString matchWarningText(int code);
+// Very strict or very loose, or nothing.
+std::optional<TuningWarning> matchWarning(double confidence);
+QString matchWarningText(TuningWarning warning);
 double storedMinMatchConfidence();
 
 bool recommendedSettingsInUse();

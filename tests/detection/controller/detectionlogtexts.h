@@ -22,4 +22,12 @@ inline QStringList logTexts()
     return texts;
 }
 
+// The texts logged after the first `mark` (a logTexts().size() taken before a step): what the
+// step logged. Work done off the GUI thread (the other versions' verse index, the Song Bank's
+// read) logs whenever it lands, so the log's last line need not be the step's.
+inline QStringList logTextsSince(qsizetype mark)
+{
+    return logTexts().mid(mark);
+}
+
 } // namespace qiv::test

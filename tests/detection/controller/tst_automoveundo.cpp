@@ -26,9 +26,9 @@ private Q_SLOTS:
         m_fixture = std::make_unique<test::EngineFixture>();
         m_songA = (*m_fixture)->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 4));
         m_songB = (*m_fixture)->appendCue(test::textCue(QStringLiteral("How Great"), 4));
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_undo = std::make_unique<AutoMoveUndo>();
-        m_undo->setClock([this] { return m_now; });
+        m_undo->setClock(m_clock);
     }
 
     void cleanup()
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
         QSignalSpy notices(m_undo.get(), &AutoMoveUndo::notice);
         QSignalSpy lines(m_undo.get(), &AutoMoveUndo::logLine);
-        m_now = m_now.addMSecs(afterMs);
+        later(afterMs);
         QCOMPARE(m_undo->canUndo(), undone);
         QCOMPARE(m_undo->undo(), undone);
         if (undone) {
@@ -88,7 +88,7 @@ private Q_SLOTS:
         engine->goLive(0, 0);
         m_undo->record(m_songA, QStringLiteral("Amazing Grace"), true, engine);
         engine->goLive(0, 1);
-        m_now = m_now.addSecs(5);
+        later(5000);
         m_undo->record(m_songB, QStringLiteral("How Great"), true, engine);
         engine->goLive(1, 0);
         QCOMPARE(m_undo->lastMove()->serial, qint64(2));
@@ -96,6 +96,22 @@ private Q_SLOTS:
         QCOMPARE(engine->liveCueIndex(), 0);
         QCOMPARE(engine->liveSlideIndex(), 1);
         QVERIFY(!m_undo->undo());
+    }
+
+    // A move is forgotten 30 s after it was made; the next move's 30 s begin at that move.
+    void forgottenAfterThirtySeconds()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QSignalSpy changed(m_undo.get(), &AutoMoveUndo::changed);
+        m_undo->record(m_songA, QStringLiteral("Amazing Grace"), true, engine);
+        m_clock.advance(10000);
+        m_undo->record(m_songB, QStringLiteral("How Great"), true, engine);
+        m_clock.advance(29999);
+        QCOMPARE(m_undo->lastMove()->cueId, m_songB);
+        QCOMPARE(changed.count(), 2);
+        m_clock.advance(1);
+        QVERIFY(!m_undo->lastMove());
+        QCOMPARE(changed.count(), 3);
     }
 
     void nothingLiveBefore()
@@ -149,7 +165,7 @@ private Q_SLOTS:
                 [&](const AutoMoveUndo::Move &, bool byUndo) { refusals.append(byUndo); });
         QSignalSpy notices(m_undo.get(), &AutoMoveUndo::notice);
         m_undo->record(m_songB, QStringLiteral("How Great"), blockable, m_fixture->engine());
-        m_now = m_now.addSecs(afterSeconds);
+        later(afterSeconds * 1000);
         m_undo->operatorTook(sameCue ? m_songB : m_songA);
         QCOMPARE(bool(m_undo->lastMove()), remembered);
         QCOMPARE(m_undo->isBlocked(m_songB), blocked);
@@ -163,9 +179,9 @@ private Q_SLOTS:
     void blockExpires()
     {
         m_undo->block(m_songA);
-        m_now = m_now.addMSecs(179999);
+        later(179999);
         QVERIFY(m_undo->isBlocked(m_songA));
-        m_now = m_now.addMSecs(1);
+        later(1);
         QVERIFY(!m_undo->isBlocked(m_songA));
         QVERIFY(!m_undo->blockedUntil().contains(m_songA));
     }
@@ -220,28 +236,29 @@ private Q_SLOTS:
     void controllerTellsOwnMovesFromOperatorTakes()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        test::FakeClock clock(m_now);
         DetectionController controller(engine, nullptr,
                                        [] { return std::make_unique<test::TestTranscriber>(); });
-        controller.setClock(clock);
+        controller.setClock(m_clock);
         AutoMoveUndo *undo = controller.autoMoveUndo();
         engine->goLive(0, 0);
         undo->record(m_songB, QStringLiteral("How Great"), true, engine);
         controller.moveLive(1, 0);
         QVERIFY(undo->canUndo());
-        m_now = m_now.addSecs(3);
-        clock.setWallNow(m_now);
+        later(3000);
         engine->goLive(0, 1);
         QVERIFY(!undo->lastMove());
         QVERIFY(undo->isBlocked(m_songB));
     }
 
 private:
+    // Time passes on the wall alone: no timer fires.
+    void later(qint64 ms) { m_clock.setWallNow(m_clock.wallNow().addMSecs(ms)); }
+
+    test::FakeClock m_clock; // outlives the undo
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<AutoMoveUndo> m_undo;
     QString m_songA;
     QString m_songB;
-    QDateTime m_now;
 };
 
 QTEST_GUILESS_MAIN(TestAutoMoveUndo)

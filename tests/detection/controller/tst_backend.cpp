@@ -14,6 +14,7 @@
 
 using namespace qiv;
 using qiv::test::logTexts;
+using qiv::test::logTextsSince;
 
 // Back-end switching, the speech model's preload, idle free and reload, the song ear beside the
 // cloud back-end, and the Turbo speed check. On-device transcribers run on the scripted decoder.
@@ -144,10 +145,12 @@ private Q_SLOTS:
         m_controller->freeIdleModel();
         QCOMPARE(m_controller->loadedModelPath(), model);
         m_clock.setWallNow(m_clock.wallNow().addSecs(1));
+        const qsizetype logged = logTexts().size();
         m_controller->freeIdleModel();
         QVERIFY(m_controller->loadedModelPath().isEmpty());
         QCOMPARE(m_controller->freedModelPath(), model);
-        QCOMPARE(logTexts().last(), QStringLiteral("model: freed ggml-base.json (idle 10 min)"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("model: freed ggml-base.json (idle 10 min)")));
         QTRY_COMPARE(m_log->live.load(), 0);
 
         QSignalSpy listening(m_controller.get(), &DetectionController::listeningChanged);

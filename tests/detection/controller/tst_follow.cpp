@@ -14,6 +14,7 @@
 
 using namespace qiv;
 using qiv::test::logTexts;
+using qiv::test::logTextsSince;
 
 namespace {
 
@@ -206,11 +207,13 @@ private Q_SLOTS:
         QCOMPARE(engine->liveCueIndex(), -1);
         QCOMPARE(m_controller->earlierSuggestions().size(), 1);
 
+        const qsizetype logged = logTexts().size();
         m_controller->takeEarlierSuggestion(graceId);
         QCOMPARE(engine->liveCueIndex(), 1);
         QCOMPARE(engine->liveSlideIndex(), 2);
         QVERIFY(m_controller->earlierSuggestions().isEmpty());
-        QCOMPARE(logTexts().last(), QStringLiteral("SUGGEST taken by the operator: Grace"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("SUGGEST taken by the operator: Grace")));
         QCOMPARE(logTexts().filter(QStringLiteral("taken by the operator")).size(), 1);
 
         int fallbacks = 0;

@@ -17,6 +17,7 @@
 
 using namespace qiv;
 using qiv::test::logTexts;
+using qiv::test::logTextsSince;
 
 namespace {
 
@@ -104,22 +105,25 @@ private Q_SLOTS:
         advance(1999);
         QVERIFY(!m_controller->statusSnapshot().micProblem);
         advance(1);
+        qsizetype logged = logTexts().size();
         const DetectionStatus status = m_controller->statusSnapshot();
         QVERIFY(status.fallbackSilent);
         QVERIFY(status.micProblem);
         QCOMPARE(confidence.size(), 1);
-        QCOMPARE(logTexts().last(),
-                 QStringLiteral("input: the fallback input has delivered pure silence for 2s -- "
-                                "treated as a lost microphone"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("input: the fallback input has delivered pure silence for 2s -- "
+                               "treated as a lost microphone")));
         QCOMPARE(m_clock.wallNow().toMSecsSinceEpoch() - silentFrom, 2000);
 
         QSignalSpy back(m_controller.get(), &DetectionController::chosenInputBack);
         m_transcriber->setOnFallbackInput(false);
+        logged = logTexts().size();
         QVERIFY(!m_controller->statusSnapshot().micProblem);
         m_controller->statusSnapshot();
         QCOMPARE(back.size(), 1);
         QVERIFY(logTexts().contains(QStringLiteral("input: the fallback input hears sound again")));
-        QCOMPARE(logTexts().last(), QStringLiteral("input: capture is back on the chosen input"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("input: capture is back on the chosen input")));
     }
 
     // The chosen input sending only digital silence for 5 s (from the later of the start and
@@ -156,9 +160,11 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("capture lost: no audio from the input for 8s -- "
                                             "listening stopped until the microphone returns")});
         QVERIFY(m_controller->statusSnapshot().micProblem);
+        const qsizetype logged = logTexts().size();
         Q_EMIT m_transcriber->captureRecovered();
         QCOMPARE(lost.size(), 2);
-        QCOMPARE(logTexts().last(), QStringLiteral("capture recovered, listening again"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("capture recovered, listening again")));
 
         Q_EMIT m_transcriber->captureLost(QStringLiteral("the audio input device changed"));
         m_controller->stop();
@@ -281,19 +287,22 @@ private Q_SLOTS:
         QVERIFY(!m_transcriber->powerConstrained());
 
         writeFile(root.filePath("firmware/acpi/platform_profile"), "low-power\n");
+        qsizetype logged = logTexts().size();
         m_controller->setPowerState();
         QVERIFY(m_controller->powerConstrained());
         QVERIFY(m_transcriber->powerConstrained());
-        QCOMPARE(logTexts().last(),
-                 QStringLiteral("power: battery saver on, on battery -> CONSTRAINED: longer "
-                                "whisper step, no re-decodes"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("power: battery saver on, on battery -> CONSTRAINED: longer "
+                               "whisper step, no re-decodes")));
         // A new transcriber gets the present value.
         m_controller->reloadBackend();
         QVERIFY(m_transcriber->powerConstrained());
 
         writeFile(root.filePath("firmware/acpi/platform_profile"), "performance\n");
+        logged = logTexts().size();
         m_controller->setPowerState();
-        QCOMPARE(logTexts().last(), QStringLiteral("power: battery saver off, on battery -> normal"));
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("power: battery saver off, on battery -> normal")));
         QVERIFY(!m_transcriber->powerConstrained());
     }
 };

@@ -13,6 +13,7 @@
 
 using namespace qiv;
 using qiv::test::logTexts;
+using qiv::test::logTextsSince;
 
 namespace { } // namespace
 
@@ -80,15 +81,16 @@ private Q_SLOTS:
                          QStringLiteral("started"),
                          QStringLiteral("acoustic: off — the Song Bank is empty")}));
 
+        qsizetype logged = logTexts().size();
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
         QCOMPARE(listening.count(), 2);
         QCOMPARE(listening.at(1).at(0).toBool(), false);
         QCOMPARE(confidence.count(), 1);
-        QCOMPARE(logTexts().last(), QStringLiteral("stopped (operator)"));
+        QVERIFY(logTextsSince(logged).contains(QStringLiteral("stopped (operator)")));
 
         // A second stop changes and logs nothing.
-        const qsizetype logged = logTexts().size();
+        logged = logTexts().size();
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
         QCOMPARE(logTexts().size(), logged);

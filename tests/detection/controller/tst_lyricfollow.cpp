@@ -18,6 +18,7 @@
 using namespace qiv;
 using qiv::test::amazingGrace;
 using qiv::test::logTexts;
+using qiv::test::logTextsSince;
 using qiv::test::offering;
 
 namespace {
@@ -430,9 +431,10 @@ private Q_SLOTS:
         m_controller->dropIdleIndexes();
         QVERIFY(m_controller->indexesHeld());
         m_clock.setWallNow(m_clock.wallNow().addSecs(60));
+        const qsizetype logged = logTexts().size();
         m_controller->dropIdleIndexes();
         QVERIFY(!m_controller->indexesHeld());
-        QCOMPARE(logTexts().last(), QStringLiteral("indexes: dropped (idle 10 min)"));
+        QVERIFY(logTextsSince(logged).contains(QStringLiteral("indexes: dropped (idle 10 min)")));
         // What reads them builds them again.
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
     }

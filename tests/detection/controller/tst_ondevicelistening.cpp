@@ -361,7 +361,7 @@ private Q_SLOTS:
                           QStringLiteral("voice_cmu_us_slt_arctic_hts")));
         QTRY_VERIFY2_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")),
                                   qPrintable(heardLines(finals)), 120000);
-        QCOMPARE(controller->heardScene(), int(AudioScene::churchSpeech));
+        QCOMPARE(controller->heardScene(), AudioScene::churchSpeech);
         controller->stop();
     }
 

@@ -1,4 +1,5 @@
 #include "detection/controller/detectionquality.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 #include "telemetry/telemetry.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 using namespace qiv;
 
@@ -56,10 +56,11 @@ class TestQuality : public QObject
     test::TempHome m_home;
 
 private:
+    test::FakeClock m_clock; // outlives the quality
     std::unique_ptr<DetectionQuality> m_quality;
-    QDateTime m_now;
 
-    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    // Time passes on the wall alone: no timer fires.
+    void advance(qint64 ms) { m_clock.setWallNow(m_clock.wallNow().addMSecs(ms)); }
 
     Event only(const QString &name)
     {
@@ -87,9 +88,9 @@ private Q_SLOTS:
         Telemetry::instance().setConsent(Telemetry::Denied);
         Telemetry::instance().setConsent(Telemetry::Granted);
         Telemetry::setIncludesTitles(false);
-        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_quality = std::make_unique<DetectionQuality>();
-        m_quality->setClock([this] { return m_now; });
+        m_quality->setClock(m_clock);
         m_quality->listeningStarted(QStringLiteral("deepgram"), QStringLiteral("nova"),
                                     QStringLiteral("auto"), QString());
     }
@@ -110,10 +111,13 @@ private Q_SLOTS:
         m_quality->matched(3, QStringLiteral("  Amazing Grace "), QStringLiteral("song"), 0.875);
         advance(100);
         m_quality->cueChanged(3, QStringLiteral("song"));
-        QVERIFY(m_quality->acceptTimer()->isActive());
-        QCOMPARE(m_quality->acceptTimer()->interval(), 8000);
-        QCOMPARE(m_quality->acceptTimer()->remainingTime() > 7000, true);
-        m_quality->acceptPending();
+        QVERIFY(m_quality->acceptTimer().isActive());
+        QCOMPARE(m_quality->acceptTimer().interval(), 8000);
+        QCOMPARE(m_quality->acceptTimer().remainingTime() > 7000, true);
+        m_clock.advance(7999);
+        QVERIFY(m_quality->matchPending());
+        m_clock.advance(1);
+        QVERIFY(!m_quality->matchPending());
         QCOMPARE(names(recorded()), (QStringList{"detect_start", "detect_match", "cue_change",
                                                  "detect_accept"}));
         const Event match = only(QStringLiteral("detect_match"));
@@ -157,7 +161,7 @@ private Q_SLOTS:
             const Event correct = only(QStringLiteral("detect_correct"));
             QCOMPARE(correct.props.value("kind").toString(), QStringLiteral("manual"));
             QCOMPARE(correct.props.value("since_ms").toLongLong(), 2000);
-            QVERIFY(!m_quality->acceptTimer()->isActive());
+            QVERIFY(!m_quality->acceptTimer().isActive());
         }
     }
 
@@ -218,6 +222,27 @@ private Q_SLOTS:
         QVERIFY(!m_quality->isListening());
         // The stop flushed: everything waits in the upload queue now.
         QVERIFY(Telemetry::instance().pendingEvents().isEmpty());
+    }
+
+    // Listening with a sampler, the engine's health is sampled every five minutes and once
+    // more at the stop.
+    void healthEveryFiveMinutes()
+    {
+        int samples = 0;
+        m_quality->healthSampler = [&] { ++samples; };
+        m_quality->listeningStarted(QStringLiteral("deepgram"), QStringLiteral("nova"),
+                                    QStringLiteral("auto"), QString());
+        m_clock.advance(299999);
+        QCOMPARE(samples, 0);
+        m_clock.advance(1);
+        QCOMPARE(samples, 1);
+        m_clock.advance(300000);
+        QCOMPARE(samples, 2);
+        m_quality->listeningStopped(QStringLiteral("operator"));
+        QCOMPARE(samples, 3);
+        QVERIFY(!m_quality->healthTimer().isActive());
+        m_clock.advance(600000);
+        QCOMPARE(samples, 3);
     }
 
     void titlesWhenAllowed()

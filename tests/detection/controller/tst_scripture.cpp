@@ -480,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(m_controller->lockedSongCue(), 0);
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         transcriber->queueRoom(true);
-        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
 
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
@@ -957,10 +957,10 @@ private Q_SLOTS:
         QVERIFY(transcriber->biasSongs().last());
 
         transcriber->queueRoom(true);
-        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
         QVERIFY(!transcriber->biasSongs().last());
         transcriber->queueRoom(false);
-        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
         QVERIFY(transcriber->biasSongs().last());
         m_controller->stop();
     }

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qiv;
 
 namespace {
@@ -105,7 +107,16 @@ private Q_SLOTS:
         QTRY_VERIFY(m_controller->songRecognizer()->isRunning());
         QCOMPARE(m_controller->songRecognizer()->bankSize(), 1);
         m_transcriber->queueAudio(m_live); // from the capture thread
-        QTRY_COMPARE_WITH_TIMEOUT(identified.size(), 1, 15000);
+        // Once the audio is in, an attempt a second on the controller's clock: three agree.
+        SongRecognizer *recognizer = m_controller->songRecognizer();
+        QTRY_COMPARE(recognizer->bufferedAudio().size(),
+                     std::min(m_live.size(), size_t(8 * 16000)));
+        QSignalSpy attempted(recognizer, &SongRecognizer::attempted);
+        for (int i = 1; i <= 3; ++i) {
+            m_clock.advance(1000);
+            QTRY_COMPARE_WITH_TIMEOUT(attempted.size(), i, 15000);
+        }
+        QCOMPARE(identified.size(), 1);
         QCOMPARE(identified.at(0).at(0).toString(), QStringLiteral("Morning Song"));
         QCOMPARE(identified.at(0).at(1).toInt(), 1);
         QCOMPARE(engine->liveCueIndex(), 1);

@@ -43,16 +43,17 @@ class TestSongsByEar : public QObject
     // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over; or
     // (speechSecond) the chord with one more second heard as speech, the scene still music.
     static constexpr int speechSecond = -1;
+    void room(AudioScene scene) { room(int(scene)); }
     void room(int scene)
     {
-        transcriber()->queueRoom(scene == AudioScene::churchSpeech);
-        QTRY_COMPARE(m_controller->heardScene(),
+        transcriber()->queueRoom(scene == int(AudioScene::churchSpeech));
+        QTRY_COMPARE(int(m_controller->heardScene()),
                      scene == speechSecond ? int(AudioScene::worshipMusic) : scene);
         if (scene != speechSecond)
             return;
         transcriber()->queueRoom(true, 1);
         QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 0);
-        QCOMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
+        QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
     }
 
     void hear(const QString &line)
@@ -213,7 +214,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("scene");
         QTest::addColumn<QString>("running");
         QTest::addColumn<int>("song"); // the plan's song live after the running line
-        const int music = AudioScene::worshipMusic;
+        const int music = int(AudioScene::worshipMusic);
         QTest::newRow("most of its first line") << true << music << "when peace like a river attendeth" << 1;
         QTest::newRow("the live song still sung")
                 << false << music << "when peace like a river attendeth" << 0;
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("scene");
         QTest::addColumn<QString>("running");
         QTest::addColumn<int>("slide");
-        const int music = AudioScene::worshipMusic;
+        const int music = int(AudioScene::worshipMusic);
         QTest::newRow("verse 4 begun") << music << "and lord haste the day when my faith" << 4;
         QTest::newRow("verse 4's first four words") << music << "and lord haste the" << 4;
         QTest::newRow("the verse put up begun") << music << "my sin oh the bliss of this" << 3;
@@ -425,7 +426,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("sections"); // sung whole, in this order
         QTest::addColumn<QStringList>("more");    // then these lines
         QTest::addColumn<int>("slide");
-        const int music = AudioScene::worshipMusic;
+        const int music = int(AudioScene::worshipMusic);
         const follow::Mode follow = follow::follow;
         QTest::newRow("a verse, on to the refrain") << music << follow << QList<int>{0} << QStringList() << 1;
         QTest::newRow("the refrain, on to the next verse")
@@ -515,8 +516,9 @@ private Q_SLOTS:
     }
 
     // The recogniser ends a sung line while its last note is still held: the slide sung to
-    // its end stays up until the note dies away, the next line is heard or a second of audio
-    // has passed; under an organ that plays on between lines it moves at once. Amazing Grace.
+    // its end stays up until the note dies away, the next line is heard, a second of audio
+    // has passed or 1.5 s with none; under an organ that plays on between lines it moves at
+    // once. Amazing Grace.
     void slideEndWaitsForTheLastNote_data()
     {
         QTest::addColumn<bool>("organ");
@@ -525,6 +527,7 @@ private Q_SLOTS:
         QTest::newRow("the note dies away") << false << "quiet" << 1;
         QTest::newRow("the next line heard") << false << "next line" << 1;
         QTest::newRow("the note held on") << false << "held" << 1;
+        QTest::newRow("the audio stops") << false << "stopped" << 1;
         QTest::newRow("the operator moves meanwhile") << false << "operator" << 3;
         QTest::newRow("an organ playing on") << true << "" << 1;
     }
@@ -559,6 +562,12 @@ private Q_SLOTS:
             hear(planned(0).sections.at(1).lines.constFirst());
         else if (then == QLatin1String("held"))
             queueTone(0.05, 1.2);
+        else if (then == QLatin1String("stopped")) {
+            m_clock.advance(1499);
+            QVERIFY(m_controller->slideEndWaiting());
+            m_clock.advance(1);
+            QVERIFY(!m_controller->slideEndWaiting());
+        }
         if (then == QLatin1String("operator")) {
             engine->goLive(song, slide);
             queueTone(quiet, 0.3);

@@ -298,13 +298,13 @@ private Q_SLOTS:
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
         m_controller->start();
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
-        if (scene != AudioScene::idle) {
-            transcriber->queueRoom(scene == AudioScene::churchSpeech);
-            QTRY_COMPARE(m_controller->heardScene(), scene);
+        if (scene != int(AudioScene::idle)) {
+            transcriber->queueRoom(scene == int(AudioScene::churchSpeech));
+            QTRY_COMPARE(int(m_controller->heardScene()), scene);
         }
         hear({QStringLiteral("he leads me beside still waters in green pastures")});
         QTRY_COMPARE(finals.count(), 1);
-        if (scene == AudioScene::worshipMusic) {
+        if (scene == int(AudioScene::worshipMusic)) {
             QTest::qWait(200);
             QCOMPARE(offers.count(), 0);
         } else {

@@ -1,6 +1,7 @@
 #include "detection/songid/songrecognizer.h"
 
 #include "songaudiofixture.h"
+#include "support/fakeclock.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,14 +38,14 @@ class TestSongRecognizer : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    qint64 m_now = 0;
+    test::FakeClock m_clock; // outlives the recognisers
 
     // A recogniser running on a one-recording bank, with a clock the test moves.
     std::unique_ptr<SongRecognizer> running()
     {
         auto r = std::make_unique<SongRecognizer>();
         [&] { QVERIFY(r->loadBank()); }();
-        r->setClock([this] { return m_now; });
+        r->setClock(m_clock);
         r->startPolling();
         return r;
     }
@@ -122,9 +123,12 @@ private Q_SLOTS:
         const std::vector<float> reset = r->bufferedAudio();
         QCOMPARE(reset.size(), size_t(1));
 
+        // An attempt a second.
         QSignalSpy attempted(r.get(), &SongRecognizer::attempted);
         r->feedAudio(std::vector<float>(3 * 48000 - 1, 0.1f), 48000);
-        r->poll();
+        m_clock.advance(999);
+        QCOMPARE(attempted.size(), 0);
+        m_clock.advance(1);
         QCOMPARE(attempted.size(), 1);
         QCOMPARE(attempted.at(0).at(0).value<IdentifyTrace>().verdict,
                  QStringLiteral("only 3.0s of audio buffered (need 4s)"));
@@ -163,7 +167,7 @@ private Q_SLOTS:
         order.clear();
         r->takeAttemptResult(matchOf("A", 13), traceOf("MATCH A"));
         QCOMPARE(order, (QStringList{"attempted", "offset"}));
-        m_now += 5000;
+        m_clock.advance(5000);
         QCOMPARE(r->songPosition(), 18.0);
     }
 
@@ -175,18 +179,18 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             r->takeAttemptResult(matchOf("A", 20), traceOf("MATCH A"));
         QCOMPARE(identified.size(), 1);
-        m_now += 12000;
+        m_clock.advance(12000);
         r->takeAttemptResult(matchOf("B"), traceOf("MATCH B"));
         QCOMPARE(lost.size(), 0); // exactly 12 s
         QCOMPARE(r->songPosition(), 32.0);
-        m_now += 1;
+        m_clock.advance(1);
         r->takeAttemptResult(matchOf("B"), traceOf("MATCH B"));
         QCOMPARE(lost.size(), 1);
         QCOMPARE(r->songPosition(), -1.0);
         r->takeAttemptResult(matchOf("B"), traceOf("MATCH B"));
         QCOMPARE(identified.size(), 2);
         QCOMPARE(identified.last().at(0).toString(), QStringLiteral("B"));
-        m_now += 20001;
+        m_clock.advance(20001);
         QCOMPARE(r->songPosition(), -1.0);
     }
 
