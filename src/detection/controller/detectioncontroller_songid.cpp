@@ -365,8 +365,8 @@ void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
                                   .arg(why, change.line));
         return;
     }
-    writeDetectionLog(QStringLiteral("song-id: the free language model heard the next song too (%1)")
-                              .arg(change.line));
+    writeDetectionLog(QStringLiteral("song-id: the next song heard once the free model's line came — %1 (heard: %2)")
+                              .arg(why, change.line));
     m_onlineNoMatchCount = 0;
     if (takeSong(change.cue, 1.0, hint, change.line, true))
         reloadStructureFollow();
