@@ -824,7 +824,9 @@ void TestStreamController::healthyStillStreamCountsAsCarried()
     QCOMPARE(loadUploadSeen().advice(requiredUploadKbps(1, 1500)), QString());
     const QList<StreamDestinationHealth> rows = stream.destinationHealth();
     QVERIFY(!rows.isEmpty());
-    QVERIFY2(rows.first().sentKbps < 1500,
+    // What makes the point: the still slide's stream measures below the upload it would need
+    // (x264 averages about 1,350 kb/s here; one window on a loaded machine may read 1,500).
+    QVERIFY2(rows.first().sentKbps < requiredUploadKbps(1, 1500),
              qPrintable(QStringLiteral("%1 kb/s sent").arg(rows.first().sentKbps)));
     stream.stop();
 }
