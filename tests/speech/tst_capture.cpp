@@ -156,10 +156,14 @@ private Q_SLOTS:
 
         chooseInput(QStringLiteral("qiv_t_gone"),
                     {{QStringLiteral("qiv_t_gone"), QStringLiteral("2")}});
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable("detection: preferred input qiv_t_gone is not connected -- "
-                                        "using the system default "
-                                        + defaultInput.description()));
+        // The warning names the inputs there are.
+        QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                        QStringLiteral("^detection: preferred input qiv_t_gone is not connected -- "
+                                       "using the system default ")
+                        + QRegularExpression::escape(defaultInput.description())
+                        + QStringLiteral(" \\(inputs: .*qiv_t_two.* \\)$")));
         const QAudioDevice chosen = chooseDetectionInput(&fallback);
         QCOMPARE(chosen.id(), defaultInput.id());
         QVERIFY(fallback);
