@@ -98,28 +98,32 @@ void silenceSphinxLog()
     });
 }
 
-// A language-model decoder has two searches over one model: the one speech is heard with, and a
-// cheaper one for hearing beside the song's grammar, which follows fewer paths at a time (about a
-// third of the first's work on singing, where many paths stay close; on speech the two give the
-// same words).
+// A language-model decoder has two searches: the one speech is heard with, and a cheaper one for
+// hearing beside the song's grammar, which follows fewer paths at a time (about a third of the
+// first's work on singing, where many paths stay close; on speech the two give the same words).
+// The second one's model holds no lyrics: its words and its path's fit of a sung line are to be
+// what could have come out otherwise, which a model leaning towards the songs' words is not.
 constexpr const char *kSpeechSearch = "speech";
 constexpr const char *kFreeSearch = "free";
 constexpr int kFreeMostHmms = 3000;
 constexpr int kFreeMostWordsPerFrame = 10;
 
-// Gives the decoder its two searches over `model` (ours is let go), the speech search current.
-bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *model)
+// Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
+// (which may be the same; ours are let go), the speech search current.
+bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_model_t *freeModel)
 {
     cmd_ln_t *config = ps_get_config(decoder);
     const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
     const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
     cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    const bool cheap = ps_set_lm(decoder, kFreeSearch, model) == 0;
+    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
     cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
-    const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, model) == 0;
-    ngram_model_free(model);
+    const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
+    if (freeModel != speechModel)
+        ngram_model_free(freeModel);
+    ngram_model_free(speechModel);
     return speech && ps_set_search(decoder, kSpeechSearch) == 0;
 }
 
@@ -150,7 +154,7 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
                 ps_get_config(decoder),
                 QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin")).constData(),
                 NGRAM_AUTO, ps_get_logmath(decoder));
-        if (!model || !setLanguageModel(decoder, model)) {
+        if (!model || !setLanguageModel(decoder, model, model)) {
             ps_free(decoder);
             return nullptr;
         }
@@ -355,11 +359,36 @@ void takeIntoRunningMean(ps_decoder_t *decoder, const std::vector<std::span<cons
             [cmn] { cmn_live_update(cmn); });
 }
 
-// A decoder whose search mixes the general model 50/50 with the domain model, its dictionary
-// holding the spelled words. Words are added before any language-model search exists: adding a
-// word to a search's model would grow the general model's unigrams past its trie.
+// Reads an ARPA model through a file, with the decoder's language weight and insertion penalty
+// (a model read without them would be mixed on another scale); null when it cannot be read.
+ngram_model_t *readArpaModel(ps_decoder_t *decoder, const QByteArray &arpa)
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
+    if (!file.open() || file.write(arpa) != arpa.size() || !file.flush())
+        return nullptr;
+    return ngram_model_read(ps_get_config(decoder), QFile::encodeName(file.fileName()).constData(),
+                            NGRAM_ARPA, ps_get_logmath(decoder));
+}
+
+// The general model mixed 50/50 with a domain model; the references are the set's.
+ngram_model_t *mixedModel(ngram_model_t *general, ngram_model_t *domain)
+{
+    // Plain speech needs the general model: the domain model only lends weight.
+    ngram_model_t *models[2] = {general, domain};
+    char generalName[] = "general";
+    char domainName[] = "domain";
+    char *names[2] = {generalName, domainName};
+    const float32 weights[2] = {0.5f, 0.5f};
+    return ngram_model_set_init(nullptr, models, names, weights, 2);
+}
+
+// A decoder whose speech search mixes the general model with the domain model (`domainArpa`)
+// and whose free search mixes it with `freeArpa`, the domain without the lyrics; its dictionary
+// holds the spelled words. Words are added before any language-model search exists: adding a
+// word to a search's model would grow the general model's unigrams past its trie. The two sets
+// share the general model.
 ps_decoder_t *makeMixedDecoder(const QString &folder, int endOfSpeechFrames,
-                               const QByteArray &domainArpa,
+                               const QByteArray &domainArpa, const QByteArray &freeArpa,
                                const QList<std::pair<QByteArray, QByteArray>> &words)
 {
     ps_decoder_t *decoder = makeDecoder(folder, DecoderKind::bare, endOfSpeechFrames);
@@ -367,36 +396,26 @@ ps_decoder_t *makeMixedDecoder(const QString &folder, int endOfSpeechFrames,
         return nullptr;
     for (const auto &[word, phones] : words)
         ps_add_word(decoder, word.constData(), phones.constData(), FALSE);
-    // Both models take the decoder's language weight and insertion penalty from its settings:
-    // a model read without them would be mixed on another scale.
-    logmath_t *logmath = ps_get_logmath(decoder);
-    cmd_ln_t *config = ps_get_config(decoder);
     ngram_model_t *general = ngram_model_read(
-            config, QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin")).constData(),
-            NGRAM_AUTO, logmath);
-    ngram_model_t *domain = nullptr;
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
-    if (general && file.open() && file.write(domainArpa) == domainArpa.size() && file.flush())
-        domain = ngram_model_read(config, QFile::encodeName(file.fileName()).constData(),
-                                  NGRAM_ARPA, logmath);
-    if (!general || !domain) {
-        if (general)
-            ngram_model_free(general);
+            ps_get_config(decoder),
+            QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin")).constData(), NGRAM_AUTO,
+            ps_get_logmath(decoder));
+    ngram_model_t *domain = general ? readArpaModel(decoder, domainArpa) : nullptr;
+    ngram_model_t *freeDomain = domain ? readArpaModel(decoder, freeArpa) : nullptr;
+    ngram_model_t *speech = freeDomain ? mixedModel(general, domain) : nullptr;
+    ngram_model_t *freeSet = speech ? mixedModel(general, freeDomain) : nullptr;
+    // The sets and the searches each hold their own references: ours are let go, so that
+    // freeing the decoder frees the models with it.
+    for (ngram_model_t *model : {general, domain, freeDomain})
+        if (model)
+            ngram_model_free(model);
+    if (!freeSet) {
+        if (speech)
+            ngram_model_free(speech);
         ps_free(decoder);
         return nullptr;
     }
-    // Plain speech needs the general model: the domain model only lends weight.
-    ngram_model_t *models[2] = {general, domain};
-    char generalName[] = "general";
-    char domainName[] = "domain";
-    char *names[2] = {generalName, domainName};
-    const float32 weights[2] = {0.5f, 0.5f};
-    ngram_model_t *mixed = ngram_model_set_init(nullptr, models, names, weights, 2);
-    // The set and the search each hold their own references: ours are let go, so that freeing
-    // the decoder frees the models with it.
-    ngram_model_free(general);
-    ngram_model_free(domain);
-    if (!mixed || !setLanguageModel(decoder, mixed)) {
+    if (!setLanguageModel(decoder, speech, freeSet)) {
         ps_free(decoder);
         return nullptr;
     }
@@ -553,21 +572,24 @@ void PocketSphinxTranscriber::buildLoop()
         }
         auto built = std::make_shared<Built>();
         if (bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey) {
+            // The free search's domain is all but the lyrics (the domain text the controller
+            // gives): the references and the translation's verses.
             QStringList sentences = spokenReferenceSentences();
-            for (const QString &text : std::as_const(bias.domainText))
-                sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
             if (bias.moreDomainText)
                 sentences += bias.moreDomainText();
+            const QByteArray freeArpa = writeArpaBigramModel(sentences);
+            for (const QString &text : std::as_const(bias.domainText))
+                sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
             const QByteArray arpa = writeArpaBigramModel(sentences);
             QList<std::pair<QByteArray, QByteArray>> spelled = heardSpellings();
             QSet<QString> seen;
             for (const QString &sentence : std::as_const(sentences))
                 spellMissingWords(languageModelWords(sentence), seen, spelled);
-            if (!arpa.isEmpty()) {
+            if (!arpa.isEmpty() && !freeArpa.isEmpty()) {
                 const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
                                                                         : m_options.modelFolder;
                 built->mixed = makeMixedDecoder(folder, m_options.endOfSpeechFrames, arpa,
-                                                spelled);
+                                                freeArpa, spelled);
                 if (!built->mixed)
                     qCWarning(lcSphinx) << "speech: the domain language model was not taken";
             }
@@ -886,7 +908,8 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     ps_end_utt(d.current);
     if (d.current == d.general) {
         // What the language model heard of the utterance so far: the grammar decodes it again
-        // from its start, and its words of that audio are what could have come out otherwise.
+        // from its start, and its words of that audio are what could have come out otherwise
+        // (the first line sung after speech, heard while the room still counted as speaking).
         const HeardLine free = readLine(d.general, m_uttStartSample, m_samples, m_speechFromSample);
         if (!free.text.isEmpty())
             Q_EMIT freeHeard(free.text, free.timing, true);

@@ -458,6 +458,42 @@ private Q_SLOTS:
                                     .arg(lastWordStarts[0])));
     }
 
+    // The language model beside the grammar is what could have come out otherwise: the lyrics
+    // in the domain lend it no words. A line of the next song spoken under the grammar comes
+    // out of the grammar in the song's words, and never so of the free search.
+    void hearsBesideTheGrammarWithoutTheLyrics()
+    {
+        const QString line = QStringLiteral("When peace like a river attendeth my way");
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        SpeechBias bias;
+        bias.domainText = kHymn + QStringList{line};
+        bias.liveSongLines = kHymn;
+        bias.nextSongLines = {line};
+        transcriber.setBias(bias);
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        QObject receiver;
+        QStringList free;
+        connect(
+                &transcriber, &Transcriber::freeHeard, &receiver,
+                [&free](const QString &text, const LineTiming &, bool ended) {
+                    if (ended)
+                        free << text;
+                },
+                Qt::QueuedConnection);
+        const QByteArray pcm = test::festivalSpeech(line + QLatin1Char('.'), 16000,
+                                                    QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        const QStringList heard = hear(transcriber, pcm + QByteArray(16000 * 2, '\0'));
+        QTRY_VERIFY_WITH_TIMEOUT(!free.isEmpty(), 60000);
+        const QString all = heard.join(QLatin1String(" | ")) + QLatin1String(" / free: ")
+                + free.join(QLatin1String(" | "));
+        QVERIFY2(heard.join(QLatin1Char(' ')).contains(QLatin1String("attendeth")), qPrintable(all));
+        QVERIFY2(!free.join(QLatin1Char(' ')).contains(QLatin1String("attendeth")), qPrintable(all));
+    }
+
     // sphinxbase has one log for the whole process: recognisers that make their decoders and
     // their domain model on their own threads while another decodes leave the log that one
     // writes to open, and it hears right.
