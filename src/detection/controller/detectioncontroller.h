@@ -398,12 +398,13 @@ public:
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
                          SlideHint &hint, QString &why);
     void noteSongLineFit(const QString &line);
-    // Whether words of `lines` heard through a constrained search (`m_songLineTiming`) are
-    // backed by what could have come out otherwise: the free language model's words of the
-    // same audio naming one of those lines, more of them than of the live song's, or the
-    // constrained path's acoustic score clearly above the free one's. Lines of a free search
-    // back themselves.
-    bool heardFreely(const QStringList &lines, const QStringList &liveLines, QString &why) const;
+    // Whether words of `lines` heard through a constrained search (`m_songLineTiming`, its
+    // words `heard`) are backed by what could have come out otherwise: the free language
+    // model's words of the same audio naming one of those lines that `heard` names too, more
+    // of them than of the live song's, or the constrained path's acoustic score clearly above
+    // that of a free line of the same audio. Lines of a free search back themselves.
+    bool heardFreely(const QStringList &heard, const QStringList &lines,
+                     const QStringList &liveLines, QString &why) const;
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it.
     bool liveSongEnded() const;

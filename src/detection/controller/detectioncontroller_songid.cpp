@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -199,7 +200,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         QList<int> unused;
         liveLines = cueLines(cues.at(live), &unused);
     }
-    if (!heardFreely(lines, liveLines, why)) {
+    if (!heardFreely(heard, lines, liveLines, why)) {
         if (cueIndex == next && m_songLineTiming.end >= 0)
             m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
         return false;
@@ -233,8 +234,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     return true;
 }
 
-bool DetectionController::heardFreely(const QStringList &lines, const QStringList &liveLines,
-                                      QString &why) const
+bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,
+                                      const QStringList &liveLines, QString &why) const
 {
     const LineTiming &t = m_songLineTiming;
     if (!t.constrained)
@@ -249,8 +250,11 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
         if (free.timing.start > end + slack || free.timing.end < t.start - slack)
             continue;
         words += matchTokens(free.text);
-        // The best fit of the free model's lines of that audio.
-        if (free.timing.acousticPerFrame < 0)
+        // The best fit of the free model's lines of that audio, at least half of this line's
+        // time: a neighbour within the slack scored other audio.
+        const double shared = std::min(end, free.timing.end) - std::max(t.start, free.timing.start);
+        const bool sameAudio = t.end < 0 || shared >= 0.5 * (t.end - t.start);
+        if (sameAudio && free.timing.acousticPerFrame < 0)
             freeAcoustic = freeAcoustic < 0 ? std::max(freeAcoustic, free.timing.acousticPerFrame)
                                             : free.timing.acousticPerFrame;
     }
@@ -260,9 +264,15 @@ bool DetectionController::heardFreely(const QStringList &lines, const QStringLis
     if (m_freeRunning.at.isValid() && m_freeRunning.at.msecsTo(now()) <= 2500
         && runningStart <= end + slack && runningStart >= t.start - (t.end >= 0 ? 1.0 : slack))
         words += matchTokens(m_freeRunning.text);
-    const LineInOrder free = bestLineInOrder(words, lines);
+    // The two agree on a line: one that both name (a free line naming another line of the
+    // song holds words the grammar did not hear there).
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
-    if (namesLine(free) && free.words > freeOnLive.words) {
+    const bool agree = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        const LineInOrder free = bestLineInOrder(words, {line});
+        return namesLine(free) && free.words > freeOnLive.words
+               && namesLine(bestLineInOrder(heard, {line}));
+    });
+    if (agree) {
         why = QStringLiteral("the free model heard it too (\"%1\")").arg(words.join(QLatin1Char(' ')));
         return true;
     }

@@ -370,6 +370,12 @@ private Q_SLOTS:
         QTest::newRow("after its last slide, the grammar's path a little better")
                 << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 2000.0
                 << false << 0;
+        QTest::newRow("after its last slide, the free model another line of it than the grammar")
+                << true << 2.0 << QStringList{"when like a river my way sorrows sea billows"}
+                << QStringList{"when like sea billows"} << 0.0 << false << 0;
+        // The free line just before it scored other audio.
+        QTest::newRow("after its last slide, the grammar's path clearly better, no free line of its audio")
+                << true << 0.0 << QStringList{next1} << QStringList{QString()} << 6000.0 << false << 0;
         QTest::newRow("a later song's two lines, the free model the live song's")
                 << false << 0.0
                 << QStringList{"be thou my vision o lord of my heart", "naught be all else to me save that thou art"}
