@@ -676,6 +676,15 @@ private:
     // seconds heard as speech until then.
     QDateTime m_liveFitAt;
     double m_liveFitEnd = -1;
+    // The song lines of four words or more heard in the last 20 s, fit or not: their start and
+    // end on the audio clock, and when each came.
+    struct SungLine
+    {
+        double start = -1;
+        double end = -1;
+        QDateTime at;
+    };
+    QList<SungLine> m_sungLines;
     int m_liveFitSpeechSeconds = 0;
     QString m_liveFitCueId;
     bool m_lineIsSpeech = false; // the line being decided came from the speech channel

@@ -311,11 +311,21 @@ bool DetectionController::liveSongEnded() const
     if (m_speechSecondsHeard.load(std::memory_order_relaxed) - m_liveFitSpeechSeconds >= 2
         || (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt))
         return true;
-    // A pause: on the audio clock where both lines have their times, else on the clock (a
+    // A pause: nothing sung since the last line that fit it (a line that fit nothing is still
+    // singing). On the audio clock where the lines have their times, else on the clock (a
     // line's own length in between).
-    if (m_songLineTiming.start >= 0 && m_liveFitEnd >= 0)
-        return m_songLineTiming.start - m_liveFitEnd >= kSongPauseSeconds;
-    return m_liveFitAt.msecsTo(now()) >= qint64((kSongPauseSeconds + 4) * 1000);
+    const double start = m_songLineTiming.start;
+    double quietFrom = m_liveFitEnd;
+    QDateTime quietAt = m_liveFitAt;
+    for (const SungLine &sung : m_sungLines) {
+        if (start >= 0 ? sung.start < 0 || sung.start >= start - 0.1 : sung.at >= now())
+            continue;
+        quietFrom = std::max(quietFrom, sung.end);
+        quietAt = std::max(quietAt, sung.at);
+    }
+    if (start >= 0 && quietFrom >= 0)
+        return start - quietFrom >= kSongPauseSeconds;
+    return quietAt.msecsTo(now()) >= qint64((kSongPauseSeconds + 4) * 1000);
 }
 
 void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd)
@@ -324,6 +334,9 @@ void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd
     m_liveFitAt = now();
     m_liveFitEnd = lineEnd;
     m_liveFitSpeechSeconds = m_speechSecondsHeard.load(std::memory_order_relaxed);
+    // A song just put up, or listening begun: what was sung before is not its.
+    if (lineEnd < 0)
+        m_sungLines.clear();
 }
 
 void DetectionController::onFreeHeard(const QString &text, const LineTiming &timing, bool ended)
@@ -384,6 +397,11 @@ void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
 
 void DetectionController::noteSongLineFit(const QString &line)
 {
+    const QDateTime t = now();
+    if (matchTokens(line).size() >= 4)
+        m_sungLines.append({m_lineTiming.start, m_lineTiming.end, t});
+    while (!m_sungLines.isEmpty() && m_sungLines.first().at.secsTo(t) > evidenceSeconds)
+        m_sungLines.removeFirst();
     // The last line that fit the live song: a pause or speech after it may end the song.
     if (m_engine) {
         const QList<Cue> &cues = m_engine->cues();

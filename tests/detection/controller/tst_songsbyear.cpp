@@ -376,6 +376,14 @@ private Q_SLOTS:
         // The free line just before it scored other audio.
         QTest::newRow("after its last slide, the grammar's path clearly better, no free line of its audio")
                 << true << 0.0 << QStringList{next1} << QStringList{QString()} << 6000.0 << false << 0;
+        // Sung lines that fit no song are no pause.
+        QTest::newRow("the grammar's path clearly better after lines that fit nothing")
+                << false << 0.0
+                << QStringList{"the organ plays a little while longer today",
+                               "and so on in the morning light again", next1}
+                << QStringList{"the organ plays a little while longer today",
+                               "and so on in the morning light again", "we even peace in the liver"}
+                << 6000.0 << false << 0;
         QTest::newRow("a later song's two lines, the free model the live song's")
                 << false << 0.0
                 << QStringList{"be thou my vision o lord of my heart", "naught be all else to me save that thou art"}
