@@ -572,15 +572,38 @@ void DetectionController::beginSlideInRunningLine(const QString &heard)
         return;
     const Cue cue = cues.at(liveCue);
     const Slide &live = slides.at(liveSlide);
-    if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
-        < std::max<qsizetype>(1, live.lines.size() - 1))
+    const QStringList tokens = matchTokens(heard);
+    const int after = slideSungAfter(slides, liveCue, liveSlide);
+    // Nothing is sung after it (the last verse and its refrain): the song is over, and words
+    // heard through its grammar now begin none of its slides again.
+    if (after < 0)
         return;
+    if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+        < std::max<qsizetype>(1, live.lines.size() - 1)) {
+        // As many lines of a whole line's length heard as it holds: its lines are used up,
+        // though misheard as other slides' words, and the line begun now is the slide's sung
+        // after it, on three words of that slide's first line in order, though the live slide
+        // ends on the same words (a verse ending on the refrain's line).
+        const auto wholeLines = std::count_if(m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
+                                              [](const QString &l) { return matchTokens(l).size() >= 6; });
+        if (wholeLines < live.lines.size() || slides.at(after).kind != SlideKind::text
+            || slides.at(after).lines.isEmpty())
+            return;
+        const QStringList first = slides.at(after).lines.mid(0, 1);
+        const LineInOrder run
+                = bestLineInOrder(tokens.mid(0, matchTokens(first.constFirst()).size() + 2), first);
+        if (run.line < 0 || run.words < 3 || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
+            return;
+        dropSlideEndWait();
+        m_slideEndCue = liveCue;
+        m_slideEndFrom = liveSlide;
+        putUpSlideBegun(liveCue, liveSlide, after, heard, QStringLiteral("after"));
+        return;
+    }
     // The slide whose first line opens the running line: three of its words in order for the
     // slide sung after this one, four for any other (a refrain again, a verse skipped), more
     // of it than of any line of another slide, and more than of any line of the live slide (a
     // line two slides share moves nowhere, and never back).
-    const QStringList tokens = matchTokens(heard);
-    const int after = slideSungAfter(slides, liveCue, liveSlide);
     int to = -1;
     LineInOrder begun;
     for (int i = 0; i < slides.size(); ++i) {

@@ -664,6 +664,71 @@ private Q_SLOTS:
         }
     }
 
+    // A verse whose last lines the recogniser heard as other songs' words (held to the live and
+    // the next song's grammar): once as many whole lines were heard as it holds, the refrain
+    // goes up on its first words in the running line, though the verse ends on the same words;
+    // with a line of it still to come, that line's words keep it. It Is Well's last verse.
+    // (Heard from a whole service played into it.)
+    void refrainBegunAfterMisheardLines_data()
+    {
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QStringList>("running"); // as the words come
+        QTest::addColumn<int>("movedAt");         // the running words that put it up, -1 never
+        const QStringList twoLines{"and lord haste the day when my faith shall be sight",
+                                   "the clouds be rolled back as a scroll"};
+        QTest::newRow("its last two lines misheard")
+                << twoLines + QStringList{"though trials come let this blest assurance that",
+                                          "heed nor empty praise mine now always thou and thou only"}
+                << QStringList{"to it is", "to it is well", "it is it is well with"} << 1;
+        QTest::newRow("its last line still to come")
+                << twoLines + QStringList{"though trials come let this blest assurance that"}
+                << QStringList{"even so it is", "even so it is well", "even so it is well with my"} << -1;
+        QTest::newRow("short fragments are no lines")
+                << twoLines + QStringList{"though trials come", "heed nor empty", "praise mine now"}
+                << QStringList{"to it is", "to it is well", "it is it is well with"} << -1;
+    }
+
+    void refrainBegunAfterMisheardLines()
+    {
+        QFETCH(QStringList, heard);
+        QFETCH(QStringList, running);
+        QFETCH(int, movedAt);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int cue = cueOf(planTitles.at(1));
+        engine->goLive(cue, 4);
+        room(AudioScene::worshipMusic);
+        for (const QString &line : heard)
+            hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 4);
+        for (int i = 0; i < running.size(); ++i) {
+            hearRunning(running.at(i));
+            QCOMPARE(engine->liveCueIndex(), cue);
+            QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? 1 : 4);
+        }
+    }
+
+    // After the last verse and its refrain the song is over: words heard through its grammar
+    // (the announcement that follows) begin none of its verses again.
+    void nothingBegunAfterTheLastRefrain()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const int section : {0, 1, 2, 1})
+            for (const QString &line : planned(1).sections.at(section).lines)
+                hear(line);
+        hearRunning(QStringLiteral("and lord haste the day when my faith"));
+        QCOMPARE(engine->liveSlideIndex(), 4);
+        for (const int section : {4, 1})
+            for (const QString &line : planned(1).sections.at(section).lines)
+                hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        hearRunning(QStringLiteral("and haste the when faith be sight"));
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
     // The slide just sung to its end is not begun again by the running line's first words,
     // which the next slide's first line shares ("Be Thou my …").
     void slideJustSungNotBegunAgain()
