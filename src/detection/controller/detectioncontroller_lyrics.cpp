@@ -572,15 +572,40 @@ void DetectionController::beginSlideInRunningLine(const QString &heard)
         return;
     const Cue cue = cues.at(liveCue);
     const Slide &live = slides.at(liveSlide);
-    if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
-        < std::max<qsizetype>(1, live.lines.size() - 1))
+    const QStringList tokens = matchTokens(heard);
+    const int after = slideSungAfter(slides, liveCue, liveSlide);
+    // Nothing is sung after it and it was put up at the end of the furthest slide sung (the
+    // last verse, then its refrain): the song is over, and words heard through its grammar now
+    // begin none of its slides again.
+    if (after < 0 && m_slideEndCue == liveCue && m_slideEndTo == liveSlide
+        && m_furthestCue == liveCue && m_slideEndFrom == m_furthestSlide)
         return;
+    if (heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+        < std::max<qsizetype>(1, live.lines.size() - 1)) {
+        // As many lines of a whole line's length heard as it holds: its lines are used up,
+        // though misheard as other slides' words, and the line begun now is the slide's sung
+        // after it, on three words of that slide's first line in order, though the live slide
+        // ends on the same words (a verse ending on the refrain's line).
+        const auto wholeLines = std::count_if(m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
+                                              [](const QString &l) { return matchTokens(l).size() >= 6; });
+        if (wholeLines < live.lines.size() || after < 0 || slides.at(after).kind != SlideKind::text
+            || slides.at(after).lines.isEmpty())
+            return;
+        const QStringList first = slides.at(after).lines.mid(0, 1);
+        const LineInOrder run
+                = bestLineInOrder(tokens.mid(0, matchTokens(first.constFirst()).size() + 2), first);
+        if (run.line < 0 || run.words < 3 || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
+            return;
+        dropSlideEndWait();
+        m_slideEndCue = liveCue;
+        m_slideEndFrom = liveSlide;
+        putUpSlideBegun(liveCue, liveSlide, after, heard, QStringLiteral("after"));
+        return;
+    }
     // The slide whose first line opens the running line: three of its words in order for the
     // slide sung after this one, four for any other (a refrain again, a verse skipped), more
     // of it than of any line of another slide, and more than of any line of the live slide (a
     // line two slides share moves nowhere, and never back).
-    const QStringList tokens = matchTokens(heard);
-    const int after = slideSungAfter(slides, liveCue, liveSlide);
     int to = -1;
     LineInOrder begun;
     for (int i = 0; i < slides.size(); ++i) {
@@ -659,11 +684,18 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     const QList<Slide> slides = m_engine->slidesForCue(cue);
     if (liveSlide < 0 || liveSlide >= slides.size())
         return;
+    const QStringList tokens = matchTokens(heard);
+    // A running line naming a line of the slide put up is the room singing it, though its
+    // final line may not come (the recogniser's turns between its searches): it stays.
+    if (slides.at(liveSlide).kind == SlideKind::text
+        && namesLine(bestLineInOrder(tokens, slides.at(liveSlide).lines))) {
+        m_slideEndPlaced = true;
+        return;
+    }
     // The slide whose first line the words begin, four of its words in order, more of it
     // than of any line of another slide (the slide put up included). A slide of the live
     // song, at the start of a slide: four words are enough where a new song needs most of
     // its line.
-    const QStringList tokens = matchTokens(heard);
     int to = -1;
     LineInOrder begun;
     for (int i = 0; i < slides.size(); ++i) {
@@ -772,15 +804,17 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
-        // A slide with a pending vote among the near-best is what this line confirms, unless
-        // the slide the song goes on to is among them too (a refrain line that a later
-        // verse's last line also holds): then that slide is the one heard.
+        // A line that the slide the song goes on to holds as well as another slide (a refrain
+        // line that a later verse's last line also holds) is that slide's; so is a line that
+        // confirms a pending vote for another slide.
+        const QList<Slide> slides = liveIsSong ? m_engine->slidesForCue(cues.at(liveCue)) : QList<Slide>();
+        const int after = liveSlide < slides.size() ? slideSungAfter(slides, liveCue, liveSlide) : -1;
+        const auto onAfter = std::find_if(near.cbegin(), near.cend(), [&](const SlideMatch &m) {
+            return after >= 0 && m.cueIndex == liveCue && m.slideIndex == after;
+        });
+        if (onAfter != near.cend() && match.slideIndex != liveSlide)
+            match = *onAfter;
         if (m_voteTargetCue == liveCue && m_voteAt.isValid() && m_voteAt.secsTo(now()) <= 20) {
-            const QList<Slide> slides = liveIsSong ? m_engine->slidesForCue(cues.at(liveCue)) : QList<Slide>();
-            const int after = liveSlide < slides.size() ? slideSungAfter(slides, liveCue, liveSlide) : -1;
-            const auto onAfter = std::find_if(near.cbegin(), near.cend(), [&](const SlideMatch &m) {
-                return after >= 0 && m.cueIndex == liveCue && m.slideIndex == after;
-            });
             for (const SlideMatch &m : near)
                 if (m.cueIndex == liveCue && m.slideIndex == m_voteTargetSlide)
                     match = onAfter != near.cend() ? *onAfter : m;

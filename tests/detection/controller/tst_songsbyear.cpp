@@ -299,6 +299,48 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
+    // The verse put up at the refrain's end, its first line heard only in the running line (the
+    // final line lost between the recogniser's searches): other words running next do not
+    // replace it, and a line it shares with the refrain and a later verse is the refrain's,
+    // sung after it. It Is Well. (Heard from a whole service played into it.)
+    void verseUpAfterTheRefrain_data()
+    {
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<int>("slide");
+        const QString firstLine = QStringLiteral("though satan should buffet though trials should come");
+        QTest::newRow("its first line running, then another verse's words")
+                << QStringList{firstLine, "the of this glorious"} << QStringList() << 2;
+        QTest::newRow("another verse begun instead")
+                << QStringList{"my sin oh the bliss of this"} << QStringList() << 3;
+        QTest::newRow("its last line, then the refrain's line a later verse ends on")
+                << QStringList{firstLine}
+                << QStringList{"and hath shed his own blood for my soul",
+                               "it is it is well with my it is with soul"}
+                << 1;
+    }
+
+    void verseUpAfterTheRefrain()
+    {
+        QFETCH(QStringList, running);
+        QFETCH(QStringList, heard);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const int section : {0, 1})
+            for (const QString &line : planned(1).sections.at(section).lines)
+                hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        for (const QString &words : running)
+            hearRunning(words);
+        for (const QString &line : heard)
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
     // A line heard through a song's grammar (the live and the next song's words) and what the
     // free language model heard of the same audio beside it, on the audio clock.
     void hearThroughGrammar(const QString &grammar, const QString &free, double acousticGain = 0,
@@ -676,6 +718,93 @@ private Q_SLOTS:
             QCOMPARE(engine->liveCueIndex(), cue);
             QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? slide : 0);
         }
+    }
+
+    // A verse whose last lines the recogniser heard as other songs' words (held to the live and
+    // the next song's grammar): once as many whole lines were heard as it holds, the refrain
+    // goes up on its first words in the running line, though the verse ends on the same words;
+    // with a line of it still to come, that line's words keep it. It Is Well's last verse.
+    // (Heard from a whole service played into it.)
+    void refrainBegunAfterMisheardLines_data()
+    {
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QStringList>("running"); // as the words come
+        QTest::addColumn<int>("movedAt");         // the running words that put it up, -1 never
+        const QStringList twoLines{"and lord haste the day when my faith shall be sight",
+                                   "the clouds be rolled back as a scroll"};
+        QTest::newRow("its last two lines misheard")
+                << twoLines + QStringList{"though trials come let this blest assurance that",
+                                          "heed nor empty praise mine now always thou and thou only"}
+                << QStringList{"to it is", "to it is well", "it is it is well with"} << 1;
+        QTest::newRow("its last line still to come")
+                << twoLines + QStringList{"though trials come let this blest assurance that"}
+                << QStringList{"even so it is", "even so it is well", "even so it is well with my"} << -1;
+        QTest::newRow("short fragments are no lines")
+                << twoLines + QStringList{"though trials come", "heed nor empty", "praise mine now"}
+                << QStringList{"to it is", "to it is well", "it is it is well with"} << -1;
+    }
+
+    void refrainBegunAfterMisheardLines()
+    {
+        QFETCH(QStringList, heard);
+        QFETCH(QStringList, running);
+        QFETCH(int, movedAt);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int cue = cueOf(planTitles.at(1));
+        engine->goLive(cue, 4);
+        room(AudioScene::worshipMusic);
+        for (const QString &line : heard)
+            hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 4);
+        for (int i = 0; i < running.size(); ++i) {
+            hearRunning(running.at(i));
+            QCOMPARE(engine->liveCueIndex(), cue);
+            QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? 1 : 4);
+        }
+    }
+
+    // After the last verse sung to its end and its refrain the song is over: words heard
+    // through its grammar (the announcement that follows) begin none of its verses again. A
+    // refrain reached from the last verse up before its time still gives way to that verse.
+    void lastVerseAfterTheRefrain_data()
+    {
+        QTest::addColumn<bool>("sung"); // the last verse sung to its end before the refrain
+        QTest::addColumn<int>("slide");
+        QTest::newRow("the last verse sung, then its refrain") << true << 1;
+        QTest::newRow("the last verse up before its time") << false << 4;
+    }
+
+    void lastVerseAfterTheRefrain()
+    {
+        QFETCH(bool, sung);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const int section : {0, 1, 2})
+            for (const QString &line : planned(1).sections.at(section).lines)
+                hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        if (sung) {
+            for (const int section : {1})
+                for (const QString &line : planned(1).sections.at(section).lines)
+                    hear(line);
+            hearRunning(QStringLiteral("and lord haste the day when my faith"));
+            QCOMPARE(engine->liveSlideIndex(), 4);
+            for (const QString &line : planned(1).sections.at(4).lines)
+                hear(line);
+        } else {
+            engine->goLive(song, 4);
+            hear(QStringLiteral("it is it is well with my it is with soul"));
+            engine->goLive(song, 1);
+        }
+        for (const QString &line : planned(1).sections.at(1).lines)
+            hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        hearRunning(QStringLiteral("and haste the when faith be sight"));
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
     }
 
     // The slide just sung to its end is not begun again by the running line's first words,
