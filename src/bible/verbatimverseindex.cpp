@@ -392,6 +392,7 @@ QList<VerbatimChain> VerbatimVerseIndex::uniqueChains(const QString &heard, int 
         chain.source = sources.at(int(*only & 0xFF));
         chain.runs = length;
         chain.uncommonRuns = uncommon;
+        chain.firstRun = int(start);
         chain.runIds = ids.mid(start, length);
         chains.append(chain);
         start = end;

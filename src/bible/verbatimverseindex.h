@@ -37,6 +37,7 @@ struct VerbatimChain
     QString source;
     int runs = 0; // consecutive runs of the heard text
     int uncommonRuns = 0; // of them, held by no more than 64 verses of the source
+    int firstRun = 0; // where in the heard text's runs the chain begins
     QList<quint64> runIds; // the chain's runs, low bits cleared
 };
 
