@@ -764,14 +764,15 @@ private:
     // on screen, or the end of the verse on screen, step to the next verse's slide before the
     // line that holds them is ended.
     bool followReadingAhead(const QString &running);
-    // The running line while the live cue's last slide shows a verse: five words of the verse
+    // A running or ended line while the live cue holds one verse: five words of the verse
     // after it put that verse up with the rest of its chapter, to be followed.
     bool readingGoesOnPastLiveCue(const QString &running);
     // The verse on Program when the live cue holds that one verse and its last slide is live.
     std::optional<scripturelookup::SlideVerse> oneVerseOnProgram() const;
     // An ended line that ends the verse on screen, with more of that verse in it or in the
     // lines just before, steps to the next verse's slide (a verse the recogniser gave in
-    // pieces too small to be matched).
+    // pieces too small to be matched). With one verse on Program, the line may go on with the
+    // verse after it (`readingGoesOnPastLiveCue`).
     bool stepAtVerseEnd(const QString &line);
     // The live scripture cue, the slide of the verse after the one on the live slide, and that
     // verse; none when the live cue shows no passage or the verse after has no later slide.

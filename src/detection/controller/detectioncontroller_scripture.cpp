@@ -561,8 +561,10 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     if (m_focus == Focus::song)
         return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
+    if (!step)
+        return readingGoesOnPastLiveCue(line);
     // The line is among the lines just heard.
-    if (!step || !endsVerseOnScreen(line, linesJustHeard(), step->shown))
+    if (!endsVerseOnScreen(line, linesJustHeard(), step->shown))
         return false;
     stepReading(line, *step, QStringLiteral("the verse on screen ended"));
     return true;

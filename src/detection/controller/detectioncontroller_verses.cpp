@@ -48,7 +48,7 @@ bool accepted(const std::optional<VerbatimMatch> &match)
     return match && match->matchedRuns >= 3 && match->heardShare >= 0.5;
 }
 
-// The line, or, when it holds too little of a verse to take it, the line with the one or two
+// The line, or, when it holds too little of a verse to take it, the line with up to three
 // lines before it (a verse the recogniser heard in pieces) when they hold most of one; then the
 // whole window.
 std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const QString &line,
@@ -60,7 +60,7 @@ std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const
     if (accepted(match) && match->verseShare >= kTakenVerseShare)
         return match;
     const bool lineIsLast = !recent.isEmpty() && recent.last() == line;
-    for (qsizetype lines = 2; lineIsLast && lines <= 3 && lines < recent.size(); ++lines) {
+    for (qsizetype lines = 2; lineIsLast && lines <= 4 && lines < recent.size(); ++lines) {
         const std::optional<VerbatimMatch> pieces
                 = index.bestVerse(recent.mid(recent.size() - lines).join(QLatin1Char(' ')), books);
         if (!accepted(pieces) || pieces->verseShare < kTakenVerseShare)
@@ -432,6 +432,22 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     if (const std::optional<VerbatimMatch> match
         = bestAccepted(m_verseWordIndex, line, recent, books)) {
         BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
+        // Lines joined with those before may hold more of a verse already read, or of one
+        // that shares the words of the verse on Program: the line itself must hold words of
+        // the other verse that the verse on Program lacks.
+        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        const std::optional<scripturelookup::SlideVerse> shown
+                = live >= 0 && live < m_engine->cues().size()
+                          ? scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
+                                                              m_engine->liveSlideIndex())
+                          : std::nullopt;
+        if (shown && shown->book == match->book && shown->chapter == match->chapter
+            && shown->verse != match->verse
+            && runsOnlyIn(line, match->book, match->chapter, match->verse, shown->verse) == 0) {
+            writeReferenceDiagnostics(line, reference.toString(),
+                                      QStringLiteral("words the verse on screen holds too, kept"));
+            return VerseOffer::taken;
+        }
         const double intent = readingIntentScore(window, QString());
         // The passage on Program is being read from: the first words of a verse on or after
         // the one shown step to it, and so do those of the verse after the last one shown.
