@@ -49,6 +49,8 @@ struct VerbatimVerseIndex
 {
     static QStringList words(const QString &text);
     static QList<quint64> runIds(const QStringList &words);
+    // The distinct runs of a text's words, as runIds gives them.
+    static QSet<quint64> runSet(const QString &text);
 
     // First and one-past-last positions of the run's entries in the table.
     std::pair<quint32, quint32> runRange(quint64 runId) const;

@@ -207,15 +207,12 @@ void DetectionController::offerVerseSaidWithChapter(const QString &line,
 {
     const QString id = bible().currentTranslation;
     const int count = bible().verseCount(chapter.book, chapter.chapter);
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    const QSet<quint64> heard = runsOf(line);
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(line);
     QList<QSet<quint64>> shared; // per verse, the runs of the line it holds
     QHash<quint64, int> holders; // per run of the line, how many verses of the chapter hold it
     for (int verse = 1; verse <= count; ++verse) {
-        QSet<quint64> runs = runsOf(bible().verseTextIn(id, chapter.book, chapter.chapter, verse));
+        QSet<quint64> runs = VerbatimVerseIndex::runSet(
+                bible().verseTextIn(id, chapter.book, chapter.chapter, verse));
         runs.intersect(heard);
         for (const quint64 run : std::as_const(runs))
             ++holders[run];
@@ -281,11 +278,7 @@ bool DetectionController::settleNumberlessBook(const QString &line)
         m_numberlessFits.clear();
         return false;
     }
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    const QSet<quint64> heard = runsOf(linesJustHeard());
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(linesJustHeard());
     // The runs of the verses named, and of the one after, that the words read hold.
     int best = -1, bestRuns = 0, tied = 0;
     for (int i = 0; i < m_numberlessFits.size(); ++i) {
@@ -293,8 +286,8 @@ bool DetectionController::settleNumberlessBook(const QString &line)
         const auto [first, last] = verseRange(fit);
         int runs = 0;
         for (int verse = first; verse <= last + 1; ++verse) {
-            for (const quint64 run : runsOf(bible().verseTextIn(bible().currentTranslation,
-                                                                fit.book, fit.chapter, verse)))
+            for (const quint64 run : VerbatimVerseIndex::runSet(bible().verseTextIn(
+                         bible().currentTranslation, fit.book, fit.chapter, verse)))
                 runs += heard.contains(run) ? 1 : 0;
         }
         if (runs > bestRuns) {
@@ -372,14 +365,11 @@ int DetectionController::runsOnlyIn(const QString &heard, const QString &book, i
                                     int verse, int other)
 {
     const QString id = bible().currentTranslation;
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    QSet<quint64> wanted = runsOf(bible().verseTextIn(id, book, chapter, verse));
-    wanted.subtract(runsOf(bible().verseTextIn(id, book, chapter, other)));
+    QSet<quint64> wanted
+            = VerbatimVerseIndex::runSet(bible().verseTextIn(id, book, chapter, verse));
+    wanted.subtract(VerbatimVerseIndex::runSet(bible().verseTextIn(id, book, chapter, other)));
     int found = 0;
-    for (const quint64 run : runsOf(heard))
+    for (const quint64 run : VerbatimVerseIndex::runSet(heard))
         found += wanted.contains(run) ? 1 : 0;
     return found;
 }

@@ -365,15 +365,11 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     }
     if (texts.isEmpty())
         return std::nullopt;
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    const QSet<quint64> heard = runsOf(texts.join(QLatin1Char(' ')));
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(texts.join(QLatin1Char(' ')));
     const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
     for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
-        const QSet<quint64> runs
-                = runsOf(bible().verseTextIn(source, chain.book, chain.chapter, verse));
+        const QSet<quint64> runs = VerbatimVerseIndex::runSet(
+                bible().verseTextIn(source, chain.book, chain.chapter, verse));
         if (qsizetype(QSet<quint64>(runs).intersect(heard).size()) >= kEarlierRuns)
             return verse;
     }

@@ -269,7 +269,8 @@ private Q_SLOTS:
         QTest::newRow("a phrase in a sermon, in short lines")
                 << followMode
                 << QStringList{"0|for god so loved the", "1|world that he gave his",
-                               "1|and that is why we love", "5|and that is what we are called to do"}
+                               "1|and that is why we love",
+                               "5|and that is what we are called to do"}
                 << "Welcome" << 0;
         // A verse read whole in short lines goes up; the next one's first words go on with it.
         QTest::newRow("a reading in short lines")
@@ -331,7 +332,8 @@ private Q_SLOTS:
         // As heard under the chord: verse 16 garbled, its clear half shared with 3:15.
         const QStringList underChord{
                 "0|and my god selah a while that he gave his family that action son",
-                "2|and whosoever believeth", "2|in him should not perish that hath everlasting life"};
+                "2|and whosoever believeth",
+                "2|in him should not perish that hath everlasting life"};
         QTest::newRow("under the chord, as heard")
                 << underChord << "five that sent not his son into the" << "John 3:17-36";
         QTest::newRow("too few words of the next verse")
