@@ -766,7 +766,7 @@ private:
     bool followReadingAhead(const QString &running);
     // A running or ended line while the live cue holds one verse: five words of the verse
     // after it put that verse up with the rest of its chapter, to be followed.
-    bool readingGoesOnPastLiveCue(const QString &running);
+    bool readingGoesOnPastLiveCue(const QString &line);
     // The verse on Program when the live cue holds that one verse and its last slide is live.
     std::optional<scripturelookup::SlideVerse> oneVerseOnProgram() const;
     // An ended line that ends the verse on screen, with more of that verse in it or in the

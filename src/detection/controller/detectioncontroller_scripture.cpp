@@ -529,7 +529,7 @@ std::optional<scripturelookup::SlideVerse> DetectionController::oneVerseOnProgra
     return shown;
 }
 
-bool DetectionController::readingGoesOnPastLiveCue(const QString &running)
+bool DetectionController::readingGoesOnPastLiveCue(const QString &line)
 {
     if (!wordsMayBeRead())
         return false;
@@ -538,10 +538,10 @@ bool DetectionController::readingGoesOnPastLiveCue(const QString &running)
         return false;
     // Five words in order of the verse after the one shown that the shown one lacks.
     const int next = shown->verse + 1;
-    if (runsOnlyIn(running, shown->book, shown->chapter, next, shown->verse) < 3)
+    if (runsOnlyIn(line, shown->book, shown->chapter, next, shown->verse) < 3)
         return false;
     m_readingChainBefore = shown->verse;
-    takeReadingByWords(running, {shown->book, shown->chapter, next, std::nullopt});
+    takeReadingByWords(line, {shown->book, shown->chapter, next, std::nullopt});
     return true;
 }
 
