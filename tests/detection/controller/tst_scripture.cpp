@@ -500,9 +500,8 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
-    // A verse read aloud goes up by itself; the reader goes on, and a part of the next verse,
-    // too little of it to go up alone, puts it up with the rest of the chapter, which is then
-    // followed.
+    // A verse read aloud goes up by itself; the reader goes on, and the next verse goes up
+    // with the rest of the chapter, which is then followed to a verse further on.
     void readingOnFromAVerseReadAloud()
     {
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
