@@ -178,6 +178,12 @@ QList<quint64> VerbatimVerseIndex::runIds(const QStringList &words)
     return ids;
 }
 
+QSet<quint64> VerbatimVerseIndex::runSet(const QString &text)
+{
+    const QList<quint64> ids = runIds(words(text));
+    return QSet<quint64>(ids.cbegin(), ids.cend());
+}
+
 std::pair<quint32, quint32> VerbatimVerseIndex::runRange(quint64 runId) const
 {
     const quint64 low = runId & ~kLowMask;
@@ -392,6 +398,7 @@ QList<VerbatimChain> VerbatimVerseIndex::uniqueChains(const QString &heard, int 
         chain.source = sources.at(int(*only & 0xFF));
         chain.runs = length;
         chain.uncommonRuns = uncommon;
+        chain.firstRun = int(start);
         chain.runIds = ids.mid(start, length);
         chains.append(chain);
         start = end;

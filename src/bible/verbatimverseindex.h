@@ -37,6 +37,7 @@ struct VerbatimChain
     QString source;
     int runs = 0; // consecutive runs of the heard text
     int uncommonRuns = 0; // of them, held by no more than 64 verses of the source
+    int firstRun = 0; // where in the heard text's runs the chain begins
     QList<quint64> runIds; // the chain's runs, low bits cleared
 };
 
@@ -48,6 +49,8 @@ struct VerbatimVerseIndex
 {
     static QStringList words(const QString &text);
     static QList<quint64> runIds(const QStringList &words);
+    // The distinct runs of a text's words, as runIds gives them.
+    static QSet<quint64> runSet(const QString &text);
 
     // First and one-past-last positions of the run's entries in the table.
     std::pair<quint32, quint32> runRange(quint64 runId) const;

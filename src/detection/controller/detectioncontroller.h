@@ -774,9 +774,15 @@ private:
     // on screen, or the end of the verse on screen, step to the next verse's slide before the
     // line that holds them is ended.
     bool followReadingAhead(const QString &running);
+    // A running or ended line while the live cue holds one verse: five words of the verse
+    // after it put that verse up with the rest of its chapter, to be followed.
+    bool readingGoesOnPastLiveCue(const QString &line);
+    // The verse on Program when the live cue holds that one verse and its last slide is live.
+    std::optional<scripturelookup::SlideVerse> oneVerseOnProgram() const;
     // An ended line that ends the verse on screen, with more of that verse in it or in the
     // lines just before, steps to the next verse's slide (a verse the recogniser gave in
-    // pieces too small to be matched).
+    // pieces too small to be matched). With one verse on Program, the line may go on with the
+    // verse after it (`readingGoesOnPastLiveCue`).
     bool stepAtVerseEnd(const QString &line);
     // The live scripture cue, the slide of the verse after the one on the live slide, and that
     // verse; none when the live cue shows no passage or the verse after has no later slide.
@@ -810,11 +816,22 @@ private:
     // A passage read aloud known from its words alone: a stretch of the line's words found in
     // one verse only, after such words of that verse or of one of the two before it in an
     // earlier line of the last 20 s, or after words of them that other verses hold too
-    // (`readBefore`). Its verse, unless a verse of that chapter is on Program.
-    std::optional<BibleReference> readingByWords(const QString &line);
+    // (`readBefore`). Its verse, unless a verse of that chapter is on Program. A stretch is
+    // looked for in the line with the one before it; one going on from a stretch already heard
+    // is that one, not a second. A running line gives only a verse after the earlier words'.
+    std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
-    std::optional<int> readBefore(const VerbatimChain &chain);
+    std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The running line with nothing read on Program: a reading known from its words goes up
+    // as its next verse begins, before the line that holds it is ended.
+    bool readingBegunByWords(const QString &running);
+    // Whether heard speech may be a reading: not under the song focus, nor over a locked song
+    // unless the room is heard speaking.
+    bool wordsMayBeRead() const;
+    // A chapter named whose verse was not heard: the one verse of it that the line's words
+    // hold two runs of, one of them its own within the chapter, is offered.
+    void offerVerseSaidWithChapter(const QString &line, const BibleReference &chapter);
     // Puts that verse up with the rest of its chapter.
     void takeReadingByWords(const QString &line, const BibleReference &reference);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);

@@ -184,7 +184,10 @@ bool DetectionController::hearScripture(const QString &line)
                     line, fits, QStringLiteral("%1 heard with a number that may be its twin")
                                         .arg(reference.toString()));
         }
-        return takeScripture(line, reference, completes, true, found->bookHeard);
+        const bool taken = takeScripture(line, reference, completes, true, found->bookHeard);
+        if (taken && !reference.verse && found->bookHeard)
+            offerVerseSaidWithChapter(line, reference);
+        return taken;
     }
     if (!found) {
         if (settleNumberlessBook(line))
@@ -197,6 +200,44 @@ bool DetectionController::hearScripture(const QString &line)
     if (takeBareVerse(line))
         return true;
     return tryRelative(line);
+}
+
+void DetectionController::offerVerseSaidWithChapter(const QString &line,
+                                                    const BibleReference &chapter)
+{
+    const QString id = bible().currentTranslation;
+    const int count = bible().verseCount(chapter.book, chapter.chapter);
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(line);
+    QList<QSet<quint64>> shared; // per verse, the runs of the line it holds
+    QHash<quint64, int> holders; // per run of the line, how many verses of the chapter hold it
+    for (int verse = 1; verse <= count; ++verse) {
+        QSet<quint64> runs = VerbatimVerseIndex::runSet(
+                bible().verseTextIn(id, chapter.book, chapter.chapter, verse));
+        runs.intersect(heard);
+        for (const quint64 run : std::as_const(runs))
+            ++holders[run];
+        shared.append(runs);
+    }
+    // Two runs of the line in one verse, one of them in that verse alone of the chapter, and
+    // in no other verse so ("blessed are the peacemakers" is Matthew 5:9).
+    int found = 0;
+    for (int i = 0; i < shared.size(); ++i) {
+        if (shared.at(i).size() < 2
+            || std::none_of(shared.at(i).cbegin(), shared.at(i).cend(),
+                            [&holders](quint64 run) { return holders.value(run) == 1; }))
+            continue;
+        if (found > 0)
+            return;
+        found = i + 1;
+    }
+    if (found == 0)
+        return;
+    const BibleReference reference{chapter.book, chapter.chapter, found, std::nullopt};
+    writeDetectionLog(QStringLiteral("scripture: %1 named without its verse; the words said "
+                                     "with it give %2, offered")
+                              .arg(chapter.toString(), reference.toString()));
+    // The verse number was not heard: offered only.
+    takeScripture(line, reference, std::nullopt, true, false);
 }
 
 bool DetectionController::takeNumberlessBook(const QString &line, const QList<BibleReference> &fits)
@@ -237,11 +278,7 @@ bool DetectionController::settleNumberlessBook(const QString &line)
         m_numberlessFits.clear();
         return false;
     }
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    const QSet<quint64> heard = runsOf(linesJustHeard());
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(linesJustHeard());
     // The runs of the verses named, and of the one after, that the words read hold.
     int best = -1, bestRuns = 0, tied = 0;
     for (int i = 0; i < m_numberlessFits.size(); ++i) {
@@ -249,8 +286,8 @@ bool DetectionController::settleNumberlessBook(const QString &line)
         const auto [first, last] = verseRange(fit);
         int runs = 0;
         for (int verse = first; verse <= last + 1; ++verse) {
-            for (const quint64 run : runsOf(bible().verseTextIn(bible().currentTranslation,
-                                                                fit.book, fit.chapter, verse)))
+            for (const quint64 run : VerbatimVerseIndex::runSet(bible().verseTextIn(
+                         bible().currentTranslation, fit.book, fit.chapter, verse)))
                 runs += heard.contains(run) ? 1 : 0;
         }
         if (runs > bestRuns) {
@@ -328,14 +365,11 @@ int DetectionController::runsOnlyIn(const QString &heard, const QString &book, i
                                     int verse, int other)
 {
     const QString id = bible().currentTranslation;
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    QSet<quint64> wanted = runsOf(bible().verseTextIn(id, book, chapter, verse));
-    wanted.subtract(runsOf(bible().verseTextIn(id, book, chapter, other)));
+    QSet<quint64> wanted
+            = VerbatimVerseIndex::runSet(bible().verseTextIn(id, book, chapter, verse));
+    wanted.subtract(VerbatimVerseIndex::runSet(bible().verseTextIn(id, book, chapter, other)));
     int found = 0;
-    for (const quint64 run : runsOf(heard))
+    for (const quint64 run : VerbatimVerseIndex::runSet(heard))
         found += wanted.contains(run) ? 1 : 0;
     return found;
 }
@@ -454,10 +488,10 @@ bool DetectionController::followReadingAhead(const QString &running)
     if (live < 0 || live >= m_engine->cues().size())
         return false;
     if (!scripturelookup::lastVerseOnSlide(m_engine->cues().at(live), m_engine->liveSlideIndex()))
-        return beginAnnouncedReading(running);
+        return beginAnnouncedReading(running) || readingBegunByWords(running);
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
-        return false;
+        return readingGoesOnPastLiveCue(running);
     const scripturelookup::SlideVerse &shown = step->shown;
     // Two runs of three words (four words in order) of the next verse that the verse on
     // screen does not hold: the reader has begun it.
@@ -475,14 +509,52 @@ bool DetectionController::followReadingAhead(const QString &running)
     return true;
 }
 
+std::optional<scripturelookup::SlideVerse> DetectionController::oneVerseOnProgram() const
+{
+    if (!m_engine)
+        return std::nullopt;
+    const int live = m_engine->liveCueIndex();
+    if (live < 0 || live >= m_engine->cues().size())
+        return std::nullopt;
+    const Cue &cue = m_engine->cues().at(live);
+    const int shownSlide = m_engine->liveSlideIndex();
+    if (shownSlide != cue.slides.size() - 1)
+        return std::nullopt;
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(cue, shownSlide);
+    if (!shown
+        || scripturelookup::slideShowingVerse(cue, shown->book, shown->chapter, shown->verse - 1)
+                   >= 0)
+        return std::nullopt;
+    return shown;
+}
+
+bool DetectionController::readingGoesOnPastLiveCue(const QString &line)
+{
+    if (!wordsMayBeRead())
+        return false;
+    const std::optional<scripturelookup::SlideVerse> shown = oneVerseOnProgram();
+    if (!shown || shown->verse >= bible().verseCount(shown->book, shown->chapter))
+        return false;
+    // Five words in order of the verse after the one shown that the shown one lacks.
+    const int next = shown->verse + 1;
+    if (runsOnlyIn(line, shown->book, shown->chapter, next, shown->verse) < 3)
+        return false;
+    m_readingChainBefore = shown->verse;
+    takeReadingByWords(line, {shown->book, shown->chapter, next, std::nullopt});
+    return true;
+}
+
 bool DetectionController::stepAtVerseEnd(const QString &line)
 {
     assertGuiThread();
     if (m_focus == Focus::song)
         return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
+    if (!step)
+        return readingGoesOnPastLiveCue(line);
     // The line is among the lines just heard.
-    if (!step || !endsVerseOnScreen(line, linesJustHeard(), step->shown))
+    if (!endsVerseOnScreen(line, linesJustHeard(), step->shown))
         return false;
     stepReading(line, *step, QStringLiteral("the verse on screen ended"));
     return true;

@@ -40,13 +40,15 @@ constexpr int kChainRuns = 3;
 constexpr int kChainUncommonRuns = 2;
 // How long such words wait for more of the same reading.
 constexpr qint64 kReadingChainMs = 20000;
+// The line before that is heard with a line when it ended within this.
+constexpr qint64 kJoinedLinesMs = 5000;
 
 bool accepted(const std::optional<VerbatimMatch> &match)
 {
     return match && match->matchedRuns >= 3 && match->heardShare >= 0.5;
 }
 
-// The line, or, when it holds too little of a verse to take it, the line with the one or two
+// The line, or, when it holds too little of a verse to take it, the line with up to three
 // lines before it (a verse the recogniser heard in pieces) when they hold most of one; then the
 // whole window.
 std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const QString &line,
@@ -58,7 +60,7 @@ std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const
     if (accepted(match) && match->verseShare >= kTakenVerseShare)
         return match;
     const bool lineIsLast = !recent.isEmpty() && recent.last() == line;
-    for (qsizetype lines = 2; lineIsLast && lines <= 3 && lines < recent.size(); ++lines) {
+    for (qsizetype lines = 2; lineIsLast && lines <= 4 && lines < recent.size(); ++lines) {
         const std::optional<VerbatimMatch> pieces
                 = index.bestVerse(recent.mid(recent.size() - lines).join(QLatin1Char(' ')), books);
         if (!accepted(pieces) || pieces->verseShare < kTakenVerseShare)
@@ -234,7 +236,8 @@ void DetectionController::buildVerseIndexes()
     });
 }
 
-std::optional<BibleReference> DetectionController::readingByWords(const QString &line)
+std::optional<BibleReference> DetectionController::readingByWords(const QString &line,
+                                                                  bool running)
 {
     // Sung words are a hymn's; a hymn quoting a verse is no reading.
     if (m_heardScene == AudioScene::worshipMusic)
@@ -243,85 +246,154 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
     m_readingChains.removeIf([&t](const std::pair<VerbatimChain, QDateTime> &heard) {
         return heard.second.msecsTo(t) > kReadingChainMs;
     });
-    QList<VerbatimChain> chains
-            = m_verseWordIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns);
+    // The line heard with the one before it when that came within a pause: the recogniser
+    // gives a verse read aloud in pieces of a few words, too few to hold a stretch alone.
+    const qsizetype lines = m_recentLines.size();
+    const bool lineIsLast = !running && lines > 0 && m_recentLines.last().first == line;
+    const qsizetype previous = running ? lines - 1 : (lineIsLast ? lines - 2 : -1);
+    QString heard = line;
+    int lineRunsFrom = 0; // the first run that holds a word of the line itself
+    if (previous >= 0 && m_recentLines.at(previous).second.msecsTo(t) <= kJoinedLinesMs) {
+        const QString &before = m_recentLines.at(previous).first;
+        heard = before + QLatin1Char(' ') + line;
+        lineRunsFrom = int(std::max<qsizetype>(0, VerbatimVerseIndex::words(before).size() - 2));
+    }
+    const auto chainsOf = [&](const VerbatimVerseIndex &index) {
+        QList<VerbatimChain> found = index.uniqueChains(heard, kChainRuns, kChainUncommonRuns);
+        found.removeIf([lineRunsFrom](const VerbatimChain &chain) {
+            return chain.firstRun + chain.runs <= lineRunsFrom;
+        });
+        return found;
+    };
+    QList<VerbatimChain> chains = chainsOf(m_verseWordIndex);
     if (chains.isEmpty())
-        chains = m_otherVersionsIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns);
+        chains = chainsOf(m_otherVersionsIndex);
+
+    // A running line is tried again as it grows: its stretches are kept only when they put the
+    // reading up; the ended line judges them otherwise.
+    QList<std::pair<VerbatimChain, QDateTime>> kept = m_readingChains;
+    QStringList logged;
     std::optional<BibleReference> found;
-    const qsizetype before = m_readingChains.size();
+    int foundBefore = 0;
+    const qsizetype before = kept.size();
     for (const VerbatimChain &chain : std::as_const(chains)) {
         const QSet<quint64> runs(chain.runIds.cbegin(), chain.runIds.cend());
         bool heardAgain = false;
+        qsizetype continued = -1;
         std::optional<int> earlier;
-        // Only the lines before this one: words of a verse said once in a sentence are no
-        // reading, however many of them there are.
+        // Only the stretches heard before: words of a verse said once in a sentence are no
+        // reading, however many of them there are and over however many lines they came.
         for (qsizetype i = 0; i < before; ++i) {
-            const VerbatimChain &old = m_readingChains.at(i).first;
-            heardAgain = heardAgain
-                         || runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()));
+            const VerbatimChain &old = kept.at(i).first;
+            if (runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()))) {
+                const bool sameVerse = old.book == chain.book && old.chapter == chain.chapter
+                                       && old.verse == chain.verse && old.source == chain.source;
+                if (sameVerse && continued < 0)
+                    continued = i;
+                else
+                    heardAgain = true;
+                continue;
+            }
             if (old.book == chain.book && old.chapter == chain.chapter && old.verse <= chain.verse
                 && chain.verse - old.verse <= 2)
                 earlier = old.verse;
         }
         if (heardAgain)
             continue;
+        if (continued >= 0) {
+            // The same stretch going on into this line: one saying, not a second.
+            VerbatimChain &old = kept[continued].first;
+            for (const quint64 run : chain.runIds) {
+                if (!old.runIds.contains(run))
+                    old.runIds.append(run);
+            }
+            old.runs = int(old.runIds.size());
+            kept[continued].second = t;
+            continue;
+        }
         if (!earlier)
-            earlier = readBefore(chain);
-        m_readingChains.append({chain, t});
+            earlier = readBefore(chain, running);
+        kept.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
-        writeDetectionLog(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
-                                  .arg(chain.runs + 2)
-                                  .arg(reference.toString(),
-                                       chain.source.isEmpty()
-                                               ? QString()
-                                               : QStringLiteral(" in ") + chain.source.toUpper()));
+        logged.append(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
+                              .arg(chain.runs + 2)
+                              .arg(reference.toString(),
+                                   chain.source.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" in ") + chain.source.toUpper()));
         if (earlier && !found) {
             found = reference;
-            m_readingChainBefore = *earlier;
+            foundBefore = *earlier;
         }
     }
-    if (!found || livePassageSlide(*found) >= 0)
-        return std::nullopt;
+    if (found && livePassageSlide(*found) >= 0)
+        found.reset();
     // A verse of that chapter already on Program: the reading is being followed.
-    if (m_engine) {
+    if (found && m_engine) {
         const int live = m_engine->liveCueIndex();
         if (live >= 0 && live < m_engine->cues().size()) {
             const std::optional<scripturelookup::SlideVerse> shown
                     = scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
                                                         m_engine->liveSlideIndex());
             if (shown && shown->book == found->book && shown->chapter == found->chapter)
-                return std::nullopt;
+                found.reset();
         }
     }
+    // The running line puts up only a verse begun after words of a verse before it.
+    if (running && !(found && foundBefore < *found->verse))
+        return std::nullopt;
+    m_readingChains = kept;
+    for (const QString &text : std::as_const(logged))
+        writeDetectionLog(text);
+    if (found)
+        m_readingChainBefore = foundBefore;
     return found;
 }
 
-std::optional<int> DetectionController::readBefore(const VerbatimChain &chain)
+std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, bool running)
 {
     // Earlier words of the reading may be held by more than one verse ("whosoever believeth in
     // him should not perish" is John 3:15 and 3:16), or heard too changed to be any one's.
     constexpr int kEarlierRuns = 3;
     const QDateTime t = now();
     QStringList texts;
-    for (qsizetype i = 0; i + 1 < m_recentLines.size(); ++i) {
+    // The ended lines before this one; a running line is not among them yet.
+    const qsizetype count = running ? m_recentLines.size() : m_recentLines.size() - 1;
+    for (qsizetype i = 0; i < count; ++i) {
         if (m_recentLines.at(i).second.msecsTo(t) <= kReadingChainMs)
             texts.append(m_recentLines.at(i).first);
     }
     if (texts.isEmpty())
         return std::nullopt;
-    const auto runsOf = [](const QString &text) {
-        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
-        return QSet<quint64>(ids.cbegin(), ids.cend());
-    };
-    const QSet<quint64> heard = runsOf(texts.join(QLatin1Char(' ')));
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(texts.join(QLatin1Char(' ')));
     const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
     for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
-        const QSet<quint64> runs
-                = runsOf(bible().verseTextIn(source, chain.book, chain.chapter, verse));
+        const QSet<quint64> runs = VerbatimVerseIndex::runSet(
+                bible().verseTextIn(source, chain.book, chain.chapter, verse));
         if (qsizetype(QSet<quint64>(runs).intersect(heard).size()) >= kEarlierRuns)
             return verse;
     }
     return std::nullopt;
+}
+
+bool DetectionController::wordsMayBeRead() const
+{
+    // Where an ended line would try the words read (`offerVerseSuggestions`).
+    return m_focus != Focus::song
+           && (m_focus == Focus::bible || m_lockedSongCue < 0
+               || m_heardScene == AudioScene::churchSpeech);
+}
+
+bool DetectionController::readingBegunByWords(const QString &running)
+{
+    if (!wordsMayBeRead()
+        || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
+        return false;
+    const std::optional<BibleReference> found = readingByWords(running, true);
+    if (!found)
+        return false;
+    takeReadingByWords(running, *found);
+    return true;
 }
 
 void DetectionController::takeReadingByWords(const QString &line, const BibleReference &reference)
@@ -356,6 +428,22 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     if (const std::optional<VerbatimMatch> match
         = bestAccepted(m_verseWordIndex, line, recent, books)) {
         BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
+        // Lines joined with those before may hold more of a verse already read, or of one
+        // that shares the words of the verse on Program: the line itself must hold words of
+        // the other verse that the verse on Program lacks.
+        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        const std::optional<scripturelookup::SlideVerse> shown
+                = live >= 0 && live < m_engine->cues().size()
+                          ? scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
+                                                              m_engine->liveSlideIndex())
+                          : std::nullopt;
+        if (shown && shown->book == match->book && shown->chapter == match->chapter
+            && shown->verse != match->verse
+            && runsOnlyIn(line, match->book, match->chapter, match->verse, shown->verse) == 0) {
+            writeReferenceDiagnostics(line, reference.toString(),
+                                      QStringLiteral("words the verse on screen holds too, kept"));
+            return VerseOffer::taken;
+        }
         const double intent = readingIntentScore(window, QString());
         // The passage on Program is being read from: the first words of a verse on or after
         // the one shown step to it, and so do those of the verse after the last one shown.
@@ -366,6 +454,12 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         // with the rest of its chapter, to be followed.
         if (byWords && !readOn && m_readingChainBefore < *byWords->verse) {
             takeReadingByWords(line, *byWords);
+            return VerseOffer::taken;
+        }
+        // So is the verse read after the one verse on Program.
+        if (slide < 0 && readOn && oneVerseOnProgram()) {
+            m_readingChainBefore = *reference.verse - 1;
+            takeReadingByWords(line, reference);
             return VerseOffer::taken;
         }
         if (match->verseShare >= kTakenVerseShare || (intent >= 0.5 && match->verseShare >= 0.3)

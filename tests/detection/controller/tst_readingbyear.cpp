@@ -162,6 +162,15 @@ private Q_SLOTS:
         // Romans 8 has 39 verses: the twenty stands.
         QTest::newRow("the twin does not fit")
                 << QStringList{"0|romans eight twenty eight"} << QString() << "Romans 8:28";
+        // As heard in the service: the verse lost, the words said with the chapter are one
+        // verse's alone ("blessed are the" begins eight verses of Matthew 5).
+        QTest::newRow("a verse lost, its words said")
+                << QStringList{"0|jesus said in matthew five minute blessed are the peacemakers"}
+                << "Matthew 5:9"
+                << "Welcome";
+        QTest::newRow("a verse lost, words many verses hold")
+                << QStringList{"0|jesus said in matthew five minute blessed are the"} << QString()
+                << "Welcome";
     }
 
     void decidedByTheWordsRead()
@@ -255,6 +264,28 @@ private Q_SLOTS:
                 << QStringList{"0|you see god so loved the world that we should love each other",
                                "5|and that is what we are called to do this week"}
                 << "Welcome" << 0;
+        // The recogniser's short lines: a stretch is looked for over a line and the one before.
+        // A sermon's phrase given in two lines is still said once.
+        QTest::newRow("a phrase in a sermon, in short lines")
+                << followMode
+                << QStringList{"0|for god so loved the", "1|world that he gave his",
+                               "1|and that is why we love",
+                               "5|and that is what we are called to do"}
+                << "Welcome" << 0;
+        // A verse read whole in short lines goes up; the next one's first words go on with it.
+        QTest::newRow("a reading in short lines")
+                << followMode
+                << QStringList{"0|for god so loved", "1|the world that he gave",
+                               "1|his only begotten son that", "1|whosoever believeth in him",
+                               "1|should not perish but have", "1|everlasting life",
+                               "1|for god sent not his", "1|son into the world"}
+                << "John 3:17-36" << 0;
+        QTest::newRow("the next verse in short lines")
+                << followMode
+                << QStringList{"0|and whosoever believeth", "1|in him should not",
+                               "1|perish that hath", "1|everlasting life", "1|for god sent",
+                               "1|not his son into", "1|the world to condemn"}
+                << "John 3:17-36" << 0;
         // The same words heard twice are one stretch.
         QTest::newRow("the phrase said again")
                 << followMode
@@ -288,6 +319,55 @@ private Q_SLOTS:
             QVERIFY(pending);
             QCOMPARE(pending->text, QStringLiteral("John 3:17-36"));
         }
+    }
+
+    // A recogniser whose lines come seconds late: the running line of the next verse puts the
+    // reading up before its line is ended, in follow mode. "live" is the live cue's title after
+    // the running line.
+    void readingUpOnTheRunningLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("live");
+        // As heard under the chord: verse 16 garbled, its clear half shared with 3:15.
+        const QStringList underChord{
+                "0|and my god selah a while that he gave his family that action son",
+                "2|and whosoever believeth",
+                "2|in him should not perish that hath everlasting life"};
+        QTest::newRow("under the chord, as heard")
+                << underChord << "five that sent not his son into the" << "John 3:17-36";
+        QTest::newRow("too few words of the next verse")
+                << underChord << "five that sent not" << "Welcome";
+        // One verse read whole went up by itself; the reader goes on.
+        const QStringList firstVerse{"0|the lord is my shepherd i shall not want"};
+        QTest::newRow("after the one verse on Program")
+                << firstVerse << "he maketh me to lie down" << "Psalms 23:2-6";
+        QTest::newRow("four words after the one verse")
+                << firstVerse << "he maketh me to" << "Psalms 23:1";
+        // Words of a verse said once, then of the verse after: the reading goes on.
+        QTest::newRow("a phrase, then the next verse")
+                << QStringList{"0|for god so loved the world that he gave"}
+                << "for god sent not his son into the world" << "John 3:17-36";
+        // A passage announced to its end is not read on past it.
+        QTest::newRow("past an announced passage")
+                << QStringList{"0|our reading is from john chapter three verses sixteen to "
+                               "eighteen"}
+                << "and this is the condemnation that light is come" << "John 3:16-18";
+    }
+
+    void readingUpOnTheRunningLine()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, running);
+        QFETCH(QString, live);
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lines);
+        QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(2));
+        static_cast<test::TestTranscriber *>(m_controller->transcriber())->queuePartial(running);
+        QTRY_COMPARE(partials.count(), 1);
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
     }
 
 private:

@@ -500,23 +500,21 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
-    // A verse read aloud goes up by itself; the reader goes on, and a part of the next verse,
-    // too little of it to go up alone, follows it. A part of a verse further on is offered.
+    // A verse read aloud goes up by itself; the reader goes on, and the next verse goes up
+    // with the rest of the chapter, which is then followed to a verse further on.
     void readingOnFromAVerseReadAloud()
     {
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
-        QSignalSpy offered(m_controller.get(), &DetectionController::verseSuggestions);
         const auto liveTitle = [engine] { return engine->cues().at(engine->liveCueIndex()).title; };
         hearTimed({QStringLiteral("0|the lord is my shepherd i shall not want")});
         QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:1"));
         hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures")});
-        QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2"));
-        offered.clear();
+        QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2-6"));
+        QCOMPARE(engine->liveSlideIndex(), 0);
         hearTimed({QStringLiteral("4|yea though i walk through the valley of the shadow of "
                                   "death")});
-        QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2"));
-        QCOMPARE(offered.size(), 1);
-        QCOMPARE(offered.first().at(0).value<QList<VerseHit>>().first().verse, 4);
+        QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2-6"));
+        QCOMPARE(engine->liveSlideIndex(), 2);
         m_controller->stop();
     }
 
