@@ -24,15 +24,15 @@ PendingSignIn &pending()
     return signIn;
 }
 
-std::function<QDateTime()> &clock()
+Clock *&clock()
 {
-    static std::function<QDateTime()> function;
-    return function;
+    static Clock *current = &Clock::system();
+    return current;
 }
 
 QDateTime nowUtc()
 {
-    return clock() ? clock()().toUTC() : QDateTime::currentDateTimeUtc();
+    return clock()->wallNow();
 }
 
 QString hex16(quint64 value)
@@ -154,9 +154,9 @@ bool isSignInLink(const QString &text)
     return text.startsWith(QLatin1String("qiv://pco-auth"), Qt::CaseInsensitive);
 }
 
-void setClock(std::function<QDateTime()> function)
+void setClock(Clock &clock)
 {
-    clock() = std::move(function);
+    pco::clock() = &clock;
 }
 
 AuthHub *AuthHub::instance()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 // Planning Center credentials: the OAuth tokens of a browser sign-in and the App ID and Secret
 // of a personal access token, stored sealed in the settings, and the sign-in link hand-back.
@@ -53,9 +53,8 @@ CallbackResult readCallback(const QString &link);
 // True when the text begins with "qiv://pco-auth", ignoring case.
 bool isSignInLink(const QString &text);
 
-// The clock of the pending sign-in (UTC); tests replace it. An empty function restores the
-// system clock.
-void setClock(std::function<QDateTime()> clock);
+// The clock of the pending sign-in; the system's until tests set another.
+void setClock(Clock &clock);
 
 // The process-wide receiver of the Planning Center sign-in link, wherever the
 // link arrives (command line or a hand-over from a second start).

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -27,17 +26,24 @@ QString newId()
 
 SermonRecorder::SermonRecorder(QObject *parent)
     : QObject(parent)
-    , clock([] { return QDateTime::currentDateTimeUtc(); })
-    , m_tickTimer(new QTimer(this))
 {
-    m_tickTimer->setInterval(1000);
-    connect(m_tickTimer, &QTimer::timeout, this, &SermonRecorder::onTick);
+    m_tickTimer.setInterval(1000);
+    m_tickTimer.callOnTimeout([this] { onTick(); });
 }
 
 SermonRecorder::~SermonRecorder()
 {
     if (m_recording)
         stop();
+}
+
+void SermonRecorder::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    const bool ticking = m_tickTimer.isActive();
+    m_tickTimer.setClock(clock);
+    if (ticking)
+        m_tickTimer.start();
 }
 
 QString SermonRecorder::defaultFolder()
@@ -65,7 +71,7 @@ bool SermonRecorder::start(const QString &title, const QString &languageCode, bo
     session.id = QStringLiteral("rec-") + newId().left(8);
     session.title = title;
     session.languageCode = languageCode;
-    session.startedAt = clock();
+    session.startedAt = m_clock->wallNow();
     session.audioPath = dir + QLatin1Char('/') + session.id + QStringLiteral(".wav");
     session.hasAudio = withAudio;
 
@@ -83,7 +89,7 @@ bool SermonRecorder::start(const QString &title, const QString &languageCode, bo
     m_recording = true;
     // Saved at once, so a crash keeps the session.
     m_unsaved = !saveSession(m_session);
-    m_tickTimer->start();
+    m_tickTimer.start();
     Q_EMIT recordingChanged(true);
     return true;
 }
@@ -92,8 +98,8 @@ std::optional<SermonSession> SermonRecorder::stop(QString *error)
 {
     if (!m_recording)
         return std::nullopt;
-    m_tickTimer->stop();
-    m_session.endedAt = clock();
+    m_tickTimer.stop();
+    m_session.endedAt = m_clock->wallNow();
     QStringList problems;
     if (m_wav) {
         m_wav->close();
@@ -152,7 +158,7 @@ double SermonRecorder::elapsedSeconds() const
 {
     if (!m_recording)
         return 0;
-    return static_cast<double>(m_session.startedAt.msecsTo(clock())) / 1000.0;
+    return static_cast<double>(m_session.startedAt.msecsTo(m_clock->wallNow())) / 1000.0;
 }
 
 bool SermonRecorder::saveSession(const SermonSession &session)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "recording/sermonsession.h"
 
 #include <QDateTime>
@@ -7,11 +8,8 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
-
-class QTimer;
 
 namespace qiv {
 
@@ -31,8 +29,9 @@ public:
     explicit SermonRecorder(QObject *parent = nullptr);
     ~SermonRecorder() override;
 
-    // Source of every time the recorder takes; the current UTC time by default.
-    std::function<QDateTime()> clock;
+    // The clock of every time the recorder takes and of its once-a-second tick (the system's
+    // by default).
+    void setClock(Clock &clock);
 
     bool start(const QString &title, const QString &languageCode, bool withAudio,
                QString *error = nullptr);
@@ -65,7 +64,8 @@ private:
     bool m_recording = false;
     SermonSession m_session;
     std::shared_ptr<WavFileWriter> m_wav;
-    QTimer *m_tickTimer = nullptr;
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_tickTimer{*m_clock};
     bool m_unsaved = false;
 };
 

@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace qiv {
 
@@ -46,20 +45,11 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
     m_deviceId = qiv::deviceId();
     m_deviceName = qiv::deviceName();
 
-    m_cycleTimer = new QTimer(this);
-    m_cycleTimer->setInterval(300000);
-    connect(m_cycleTimer, &QTimer::timeout, this, &SharedLibrarySync::runCycle);
-    m_debounceTimer = new QTimer(this);
-    m_debounceTimer->setInterval(30000);
-    m_debounceTimer->setSingleShot(true);
-    connect(m_debounceTimer, &QTimer::timeout, this, &SharedLibrarySync::runCycle);
-    m_waitPoll = new QTimer(this);
-    m_waitPoll->setInterval(5000);
-    connect(m_waitPoll, &QTimer::timeout, this, &SharedLibrarySync::onWaitTick);
-    m_notifyTimer = new QTimer(this);
-    m_notifyTimer->setInterval(5000);
-    m_notifyTimer->setSingleShot(true);
-    connect(m_notifyTimer, &QTimer::timeout, this, &SharedLibrarySync::flushLibraryChanged);
+    m_cycleTimer = std::make_unique<ClockTimer>(*m_clock, 300000, false, [this] { runCycle(); });
+    m_debounceTimer = std::make_unique<ClockTimer>(*m_clock, 30000, true, [this] { runCycle(); });
+    m_waitPoll = std::make_unique<ClockTimer>(*m_clock, 5000, false, [this] { onWaitTick(); });
+    m_notifyTimer
+            = std::make_unique<ClockTimer>(*m_clock, 5000, true, [this] { flushLibraryChanged(); });
 
     if (engine) {
         connect(engine, &RevozoruvEngine::libraryChanged, this, &SharedLibrarySync::onLocalChanged);
@@ -92,6 +82,18 @@ void SharedLibrarySync::setStatePath(const QString &path)
     m_statePath = path;
     m_serviceMirrors.clear();
     loadState();
+}
+
+void SharedLibrarySync::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    for (ClockTimer *timer :
+         {m_cycleTimer.get(), m_debounceTimer.get(), m_waitPoll.get(), m_notifyTimer.get()}) {
+        const bool active = timer->isActive();
+        timer->setClock(clock);
+        if (active)
+            timer->start();
+    }
 }
 
 void SharedLibrarySync::setIntervals(int cycleMs, int debounceMs, int waitPollMs, int notifyMs)

@@ -6,6 +6,7 @@
 // another through the event loop, record how far it got. GUI thread only.
 
 #include "cloud/gatewayinterfaces.h"
+#include "model/clock.h"
 #include "store/qivdocuments.h"
 
 #include <QByteArray>
@@ -20,9 +21,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QTimer;
 
 namespace qiv {
 
@@ -138,10 +138,12 @@ public:
     void checkAccount();
     bool isEnabled() const { return m_state.enabled; }
 
-    // Hooks; an empty one takes its default (true, the account sign-in, the system clock).
+    // Hooks; an empty one takes its default (true, the account sign-in).
     std::function<bool()> mayApplyNow;
     std::function<QString()> currentAccount;
-    std::function<qint64()> clock;
+    // The clock of the items' times, the last sync and the four timers (by default the
+    // system's); set while idle.
+    void setClock(Clock &clock);
 
     // Where the state lives ("shared-library.json" in the application data folder);
     // setting it reads the state there. The service mirror sits beside it.
@@ -303,10 +305,11 @@ private:
     // Song id -> index in the engine's library, only while a survey runs.
     QHash<QString, qsizetype> m_songIndex;
 
-    QTimer *m_cycleTimer = nullptr;
-    QTimer *m_debounceTimer = nullptr;
-    QTimer *m_waitPoll = nullptr;
-    QTimer *m_notifyTimer = nullptr;
+    Clock *m_clock = &Clock::system();
+    std::unique_ptr<ClockTimer> m_cycleTimer;
+    std::unique_ptr<ClockTimer> m_debounceTimer;
+    std::unique_ptr<ClockTimer> m_waitPoll;
+    std::unique_ptr<ClockTimer> m_notifyTimer;
 };
 
 } // namespace qiv

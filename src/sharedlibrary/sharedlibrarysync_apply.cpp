@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 

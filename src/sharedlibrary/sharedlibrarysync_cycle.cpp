@@ -45,7 +45,7 @@ QJsonObject objectOf(const QJsonValue &value)
 
 qint64 SharedLibrarySync::now() const
 {
-    return clock ? clock() : QDateTime::currentSecsSinceEpoch();
+    return m_clock->wallNow().toSecsSinceEpoch();
 }
 
 bool SharedLibrarySync::mayApply() const

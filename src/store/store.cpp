@@ -30,7 +30,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
@@ -540,10 +539,10 @@ bool quickCheck(const QString &path, QString *error)
     return ok || fail(text);
 }
 
-Store::Store(const QString &databasePath, const BackupPolicy &policy, Clock clock)
+Store::Store(const QString &databasePath, const BackupPolicy &policy, Clock &clock)
     : m_databasePath(databasePath)
     , m_policy(policy)
-    , m_clock(std::move(clock))
+    , m_clock(&clock)
 { }
 
 Store::~Store()
@@ -562,7 +561,7 @@ Store::~Store()
 
 QDateTime Store::now() const
 {
-    return m_clock ? m_clock().toUTC() : QDateTime::currentDateTimeUtc();
+    return m_clock->wallNow();
 }
 
 QSqlDatabase Store::connection() const
@@ -1108,9 +1107,9 @@ void Store::scheduleRetry()
     if ((m_unsaved.isEmpty() && !m_lockedOut) || !QCoreApplication::instance())
         return;
     if (!m_retryTimer) {
-        m_retryTimer = std::make_unique<QTimer>();
+        m_retryTimer = std::make_unique<ClockTimer>(*m_clock);
         m_retryTimer->setSingleShot(true);
-        QObject::connect(m_retryTimer.get(), &QTimer::timeout, [this] { retry(); });
+        m_retryTimer->callOnTimeout([this] { retry(); });
     }
     if (m_retryTimer->isActive())
         return;

@@ -3,6 +3,7 @@
 #include "store/backuppolicy.h"
 #include "store/storesafety.h"
 
+#include "model/clock.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
 #include "model/media.h"
@@ -21,7 +22,6 @@
 
 class QLockFile;
 class QSqlDatabase;
-class QTimer;
 class QSqlError;
 class QSqlQuery;
 
@@ -47,10 +47,8 @@ bool quickCheck(const QString &path, QString *error = nullptr);
 class Store
 {
 public:
-    using Clock = std::function<QDateTime()>;
-
-    // clock gives the current time for backups and quarantine (UTC now when empty).
-    Store(const QString &databasePath, const BackupPolicy &policy, Clock clock = {});
+    // clock gives the current time for backups and quarantine and runs the retries.
+    Store(const QString &databasePath, const BackupPolicy &policy, Clock &clock = Clock::system());
     ~Store();
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
@@ -162,7 +160,7 @@ private:
     QString m_connectionName;
     QString m_databasePath;
     BackupPolicy m_policy;
-    Clock m_clock;
+    Clock *m_clock;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Checkpointer> m_checkpointer;
     std::unique_ptr<QSqlQuery> m_putValue;
@@ -176,7 +174,7 @@ private:
     bool m_reopenToWrite = false;
     QHash<QString, Unsaved> m_unsaved;
     QStringList m_unsavedOrder;
-    std::unique_ptr<QTimer> m_retryTimer;
+    std::unique_ptr<ClockTimer> m_retryTimer;
     int m_retryDelayMs = 0;
     std::function<void(const QStringList &)> m_writtenListener;
     // The text each key holds in the file, as this connection last wrote it.

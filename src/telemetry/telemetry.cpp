@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
-#include <QTimer>
 #include <QUuid>
 
 namespace qiv {
@@ -45,10 +44,11 @@ int backOffSeconds(int failures)
 
 } // namespace
 
-Telemetry::Telemetry(QObject *parent)
+Telemetry::Telemetry(Clock &clock, QObject *parent)
     : QObject(parent)
+    , m_clock(&clock)
     , m_sessionId(newId())
-    , m_sessionStart(QDateTime::currentDateTimeUtc())
+    , m_sessionStart(clock.wallNow())
     , m_consent(consent())
 { }
 
@@ -61,7 +61,7 @@ Telemetry &Telemetry::instance()
 
 QDateTime Telemetry::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+    return m_clock->wallNow();
 }
 
 Telemetry::Consent Telemetry::consent()
@@ -129,9 +129,9 @@ void Telemetry::ensureRunning()
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     if (!m_timer) {
-        m_timer = new QTimer(this);
+        m_timer = std::make_unique<ClockTimer>(*m_clock);
         m_timer->setInterval(flushIntervalMs);
-        connect(m_timer, &QTimer::timeout, this, &Telemetry::flush);
+        m_timer->callOnTimeout([this] { flush(); });
     }
     if (!m_timer->isActive())
         m_timer->start();

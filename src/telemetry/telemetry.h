@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -7,11 +9,10 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTimer;
 
 namespace qiv {
 
@@ -25,7 +26,8 @@ class Telemetry : public QObject
 public:
     enum Consent { NotAsked = 0, Granted = 1, Denied = 2 };
 
-    explicit Telemetry(QObject *parent = nullptr);
+    // The events' times, the back-off, the uptime and the flush timer run on clock.
+    explicit Telemetry(Clock &clock = Clock::system(), QObject *parent = nullptr);
 
     static Telemetry &instance();
 
@@ -52,8 +54,7 @@ public:
 
     static QString queuePath();
 
-    // Test access: the clock (UTC), the state and the upload time-out.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Test access: the state and the upload time-out.
     void setTransferTimeoutMs(int ms) { m_transferTimeoutMs = ms; }
     const QList<QVariantMap> &pendingEvents() const { return m_pending; }
     const QList<QByteArray> &queuedBatches() const { return m_queue; }
@@ -77,7 +78,8 @@ private:
     void trimQueue();
 
     QNetworkAccessManager *m_network = nullptr;
-    QTimer *m_timer = nullptr;
+    Clock *m_clock;
+    std::unique_ptr<ClockTimer> m_timer;
     QList<QVariantMap> m_pending;
     QList<QByteArray> m_queue;
     QString m_sessionId;
@@ -90,7 +92,6 @@ private:
     // so recording an event does not open the settings.
     Consent m_consent = NotAsked;
     int m_transferTimeoutMs = 15000;
-    std::function<QDateTime()> m_clock;
 };
 
 } // namespace qiv

@@ -3,6 +3,7 @@
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
 
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ using namespace qiv;
 
 namespace {
 
-QDateTime g_now = QDateTime(QDate(2025, 5, 4), QTime(9, 0), Qt::UTC);
+test::FakeClock g_clock(QDateTime(QDate(2025, 5, 4), QTime(9, 0), Qt::UTC));
 
 QString stateOf(const QString &authorizeUrl)
 {
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(u"Orrelby"_qs);
         QCoreApplication::setApplicationName(u"QIV Vavozarar"_qs);
         QSettings().setValue(u"app/gatewayOrigin"_qs, u"http://127.0.0.1:9"_qs);
-        pco::setClock([] { return g_now; });
+        pco::setClock(g_clock);
     }
 
     void init()
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QString state = first;
         if (which == u"first"_qs)
             pco::authorizeUrl();
-        g_now = g_now.addSecs(seconds);
+        g_clock.advance(qint64(seconds) * 1000);
         QString text = link(state);
         if (which == u"wrong"_qs)
             text = link(u"0123456789abcdef0123456789abcdef"_qs);

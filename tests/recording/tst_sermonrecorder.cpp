@@ -3,6 +3,7 @@
 #include "recording/sermonrecorder.h"
 #include "recording/wavfilewriter.h"
 
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QDir>
@@ -69,9 +70,9 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TempHome> m_home;
-    QDateTime m_now;
+    std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<SermonRecorder> m_recorder;
-    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void advance(qint64 ms) { m_clock->advance(ms); }
     QString jsonPath(const SermonSession &s) const
     {
         return SermonRecorder::defaultFolder() + QLatin1Char('/') + s.id + QStringLiteral(".json");
@@ -81,9 +82,10 @@ private:
 void TestSermonRecorder::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_now = QDateTime(QDate(2025, 3, 2), QTime(9, 15, 0, 250), Qt::UTC);
+    m_clock = std::make_unique<FakeClock>(
+            QDateTime(QDate(2025, 3, 2), QTime(9, 15, 0, 250), Qt::UTC));
     m_recorder = std::make_unique<SermonRecorder>();
-    m_recorder->clock = [this] { return m_now; };
+    m_recorder->setClock(*m_clock);
 }
 
 void TestSermonRecorder::cleanup()
@@ -282,9 +284,11 @@ void TestSermonRecorder::sessionSurvivesACrash()
     QVERIFY(!json.contains(QStringLiteral("endedAt")));
     m_recorder->addTranscriptLine(QStringLiteral("first line"), 0);
     m_recorder->addChapterMarker(QStringLiteral("Sermon"), QStringLiteral("cueChange"));
-    // Within about a second the lines reach the file, still without an end.
-    QTRY_COMPARE_WITH_TIMEOUT(readJson(path).value(QStringLiteral("transcript")).toArray().size(), 1, 3000);
+    // Within a second the lines reach the file, still without an end.
+    QCOMPARE(readJson(path).value(QStringLiteral("transcript")).toArray().size(), 0);
+    advance(1000);
     json = readJson(path);
+    QCOMPARE(json.value(QStringLiteral("transcript")).toArray().size(), 1);
     QCOMPARE(json.value(QStringLiteral("chapterMarkers")).toArray().size(), 1);
     QVERIFY(!json.contains(QStringLiteral("endedAt")));
     QVERIFY(SermonRecorder::listSessions(SermonRecorder::defaultFolder()).size() == 1);
@@ -333,11 +337,13 @@ void TestSermonRecorder::failedSessionFileIsReported()
 
 void TestSermonRecorder::tickAndElapsed()
 {
-    m_recorder->clock = [] { return QDateTime::currentDateTimeUtc(); };
     QCOMPARE(m_recorder->elapsedSeconds(), 0.0);
     QSignalSpy ticks(m_recorder.get(), &SermonRecorder::tick);
     QVERIFY(m_recorder->start(QStringLiteral("T"), {}, false));
-    QVERIFY(ticks.wait(3000));
+    advance(999);
+    QCOMPARE(ticks.size(), 0);
+    advance(1);
+    QCOMPARE(ticks.size(), 1);
     QVERIFY(ticks.constFirst().at(0).toDouble() >= 0.9);
     const double e = m_recorder->elapsedSeconds();
     QCOMPARE(std::round(e * 1000) / 1000, e);

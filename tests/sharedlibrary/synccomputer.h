@@ -8,7 +8,9 @@
 #include "model/libraryentry.h"
 #include "setup/venues/venuestore.h"
 #include "sharedlibrary/sharedlibrarysync.h"
+#include "support/fakeclock.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +33,7 @@ public:
         sync->setDeviceId(device);
         sync->setDeviceName(name);
         sync->setIntervals(3600000, 3600000, 20, 20);
-        sync->clock = [this] { return now; };
+        sync->setClock(clock);
         sync->currentAccount = [this] { return account; };
         sync->setVenueStore(venues.get());
     }
@@ -130,7 +132,14 @@ public:
         return all;
     }
 
-    qint64 now = 1'700'000'000;
+    // The sync's clock: its wall in seconds since the epoch.
+    qint64 now() const { return clock.wallNow().toSecsSinceEpoch(); }
+    void setNow(qint64 seconds)
+    {
+        clock.setWallNow(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+    }
+
+    FakeClock clock{QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC)};
     QString account = QStringLiteral("acct-1");
 
 private:

@@ -11,6 +11,7 @@
 #include "store/documentwriters.h"
 #include "store/qivdocuments.h"
 #include "support/accounttoken.h"
+#include "support/clocksteps.h"
 #include "support/fakeservices.h"
 #include "support/fakesharedlibrary.h"
 #include "synccomputer.h"
@@ -26,6 +27,8 @@
 #include <memory>
 
 using namespace qiv;
+using qiv::test::advanceUntil;
+using qiv::test::advanceWithPeers;
 using qiv::test::FakeSharedLibrary;
 using qiv::test::SyncComputer;
 using Sync = SharedLibrarySync;
@@ -183,7 +186,7 @@ private Q_SLOTS:
         m_serverNow = hereNewer ? 1'700'001'000 : 1'700'003'000;
         b().editSong(grace, {QStringLiteral("Office edit")});
         QVERIFY(b().cycle());
-        a().now = 1'700'002'000; // the survey that sees the edit here
+        a().setNow(1'700'002'000); // the survey that sees the edit here
         a().editSong(grace, {QStringLiteral("Hall edit")});
         QVERIFY(a().cycle());
         QVERIFY(b().cycle());
@@ -249,9 +252,9 @@ private Q_SLOTS:
             server().put(QStringLiteral("song"), Sync::syncIdFor(grace), office->bytes,
                          office->hash, QStringLiteral("Office PC"));
         };
-        a().now += 10;
+        a().setNow(a().now() + 10);
         a().editSong(grace, {QStringLiteral("Hall edit")});
-        m_serverNow = a().now + 100;
+        m_serverNow = a().now() + 100;
         QVERIFY(a().cycle());
         QVERIFY(a().cycle());
         QVERIFY(b().cycle());
@@ -272,12 +275,13 @@ private Q_SLOTS:
                  QStringLiteral("Waiting until the service ends"));
         QSignalSpy done(a().sync.get(), &Sync::cycleFinished);
         onAir = false;
-        QVERIFY(done.wait(3000));
+        QVERIFY(advanceUntil(
+                a().clock, [&] { return done.count() > 0; }, 3000, 20));
         QCOMPARE(server().changeCount, 1);
         QCOMPARE(server().live(QStringLiteral("song")).size(), 1);
         QVERIFY(!a().sync->isWaiting());
         QCOMPARE(a().sync->statusLines().value(0), QStringLiteral("Synced just now"));
-        a().now += 150;
+        a().setNow(a().now() + 150);
         QCOMPARE(a().sync->statusLines().value(0), QStringLiteral("Synced 2 min ago"));
     }
 
@@ -417,7 +421,8 @@ private Q_SLOTS:
         QCOMPARE(b().engine->songs().size(), 20);
         QCOMPARE(changed.count(), 1);
         const int lists = server().changeCount;
-        QTest::qWait(200); // past the debounce
+        QVERIFY(advanceWithPeers(b().clock, 200)); // past the debounce
+        QVERIFY(!b().sync->isRunning());
         QCOMPARE(server().changeCount, lists);
     }
 
@@ -443,7 +448,8 @@ private Q_SLOTS:
         QSignalSpy done(a().sync.get(), &Sync::cycleFinished);
         a().sync->setIntervals(30, 3600000, 20, 20);
         a().sync->start();
-        QVERIFY(done.wait(3000));
+        QVERIFY(advanceUntil(
+                a().clock, [&] { return done.count() > 0; }, 3000, 10));
         QCOMPARE(notices.count(), count);
     }
 

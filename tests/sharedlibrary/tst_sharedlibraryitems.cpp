@@ -486,7 +486,7 @@ private Q_SLOTS:
     {
         SyncComputer a(nullptr, QStringLiteral("Hall PC"), QStringLiteral("DEV-A"));
         const QString first = a.addSong(QStringLiteral("First"), {QStringLiteral("f")});
-        a.now = 5000;
+        a.setNow(5000);
         a.sync->planWork({}, true);
         const auto state = [&](const QString &id) {
             return a.sync->state().items.value(
@@ -496,12 +496,12 @@ private Q_SLOTS:
         QCOMPARE(state(first).modifiedAt, qint64(0));
         QCOMPARE(state(first).name, QStringLiteral("First"));
         const QString later = a.addSong(QStringLiteral("Later"), {QStringLiteral("l")});
-        a.now = 6000;
+        a.setNow(6000);
         a.sync->planWork({}, true);
         QCOMPARE(state(later).modifiedAt, qint64(6000));
         QCOMPARE(state(first).modifiedAt, qint64(0));
         a.editSong(first, {QStringLiteral("f2")});
-        a.now = 7000;
+        a.setNow(7000);
         a.sync->planWork({}, true);
         QCOMPARE(state(first).modifiedAt, qint64(7000));
     }

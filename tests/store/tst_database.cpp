@@ -1,5 +1,6 @@
 #include "store/store.h"
 #include "store/storehealth.h"
+#include "support/fakeclock.h"
 #include "support/sqlitetool.h"
 
 #include "model/cue.h"
@@ -65,11 +66,17 @@ private:
     QString m_path;
     BackupPolicy m_policy;
     QDateTime m_now;
+    test::FakeClock m_clock;
     QList<Event> m_events;
 
+    void setNow(const QDateTime &now)
+    {
+        m_now = now;
+        m_clock.setWallNow(now);
+    }
     std::unique_ptr<Store> makeStore()
     {
-        return std::make_unique<Store>(m_path, m_policy, [this] { return m_now; });
+        return std::make_unique<Store>(m_path, m_policy, m_clock);
     }
 
     QStringList backups() const { return StoreSafety::listBackups(m_policy); }
@@ -114,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("qiv.db"));
         m_policy = BackupPolicy(m_path, 10, 14, 524288000);
-        m_now = QDateTime::fromString(QStringLiteral("2026-03-01T09:30:05Z"), Qt::ISODate);
+        setNow(QDateTime::fromString(QStringLiteral("2026-03-01T09:30:05Z"), Qt::ISODate));
         m_events.clear();
         StoreHealth &health = StoreHealth::instance();
         health.setListener({});
@@ -189,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='usageMode';")),
                  QStringLiteral("school"));
 
-        m_now = m_now.addSecs(3600);
+        setNow(m_now.addSecs(3600));
         auto store = makeStore();
         QVERIFY(store->open());
         QCOMPARE(backups().size(), 2);
@@ -221,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(store->getJson(QStringLiteral("nothing")).isEmpty());
 
         // An unchanged library adds no backup.
-        m_now = m_now.addSecs(3600);
+        setNow(m_now.addSecs(3600));
         QVERIFY(store->open());
         QCOMPARE(backups().size(), 2);
         QCOMPARE(StoreHealth::instance().backupNow(), QString());
@@ -745,7 +752,7 @@ private Q_SLOTS:
             QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
             QVERIFY2(m_events.at(0).second.contains(QLatin1String("full")),
                      qPrintable(m_events.at(0).second));
-            m_now = m_now.addSecs(60);
+            setNow(m_now.addSecs(60));
             QVERIFY(store->backupNow().isEmpty());
             QCOMPARE(QDir(StoreSafety::backupsFolder(m_policy))
                              .entryList(QDir::Files | QDir::Hidden)
@@ -764,7 +771,7 @@ private Q_SLOTS:
             QVERIFY(store->open());
             store->saveSong(song(QStringLiteral("kept"), QStringLiteral("Kept")));
         }
-        m_now = m_now.addSecs(60);
+        setNow(m_now.addSecs(60));
         auto store = makeStore();
         QVERIFY(store->open()); // this backup holds "kept"
         store->saveSong(song(QStringLiteral("later"), QStringLiteral("Later")));
@@ -774,7 +781,7 @@ private Q_SLOTS:
                                            + QLatin1String("/library-2026-03-01T10-00-00Z.db"),
                                    QByteArray(8192, 'z')));
         const QString expected = backups().at(1);
-        m_now = m_now.addSecs(60);
+        setNow(m_now.addSecs(60));
 
         QCOMPARE(StoreHealth::instance().restoreLatestBackup(), expected);
         QCOMPARE(m_events.last(), Event(Kind::Restored, expected));
@@ -820,7 +827,7 @@ private Q_SLOTS:
         QVERIFY(!store->open());
         QVERIFY(!QFileInfo::exists(m_path));
         QVERIFY(!store->open()); // later starts stay closed
-        m_now = m_now.addSecs(5);
+        setNow(m_now.addSecs(5));
         StoreHealth::instance().dismissQuarantine();
         QVERIFY(store->isOpen());
         QCOMPARE(backups().size(), 1);

@@ -1,5 +1,6 @@
 #include "store/store.h"
 #include "store/storehealth.h"
+#include "support/clocksteps.h"
 #include "support/smalltmpfs.h"
 #include "support/sqlitetool.h"
 
@@ -118,7 +119,8 @@ private Q_SLOTS:
         QStringList acknowledged;
         QStringList kept;
         {
-            Store store(path, policyFor(path));
+            test::FakeClock clock;
+            Store store(path, policyFor(path), clock);
             QVERIFY(store.open());
             store.saveSong(song(0));
             QVERIFY(!store.isSongUnsaved(QStringLiteral("song-0")));
@@ -148,7 +150,8 @@ private Q_SLOTS:
 
             // Space comes back: the store's timer writes what waited.
             QVERIFY(QFile::remove(filler));
-            QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+            QVERIFY(test::advanceUntil(
+                    clock, [&] { return store.unsavedCount() == 0; }, 40000, 100));
             // Recovery is told once, when nothing waits any more.
             const auto recovered = std::find_if(m_events.cbegin(), m_events.cend(), [](const auto &e) {
                 return e.first == Kind::WriteRecovered;
@@ -189,7 +192,8 @@ private Q_SLOTS:
         const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {folder}); });
         QVERIFY(run(QStringLiteral("mount"),
                     {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder}));
-        Store store(path, policyFor(path));
+        test::FakeClock clock;
+        Store store(path, policyFor(path), clock);
         QVERIFY(store.open());
         QCOMPARE(store.getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
 
@@ -202,7 +206,8 @@ private Q_SLOTS:
 
         QVERIFY(run(QStringLiteral("mount"),
                     {QStringLiteral("-o"), QStringLiteral("remount,bind,rw"), folder}));
-        QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return store.unsavedCount() == 0; }, 40000, 100));
         QVERIFY(store.holdsLock());
         QVERIFY(StoreHealth::instance().savingPaused().isEmpty());
         QCOMPARE(storedSongs(path), QStringList{song(1).id});
@@ -222,7 +227,8 @@ private Q_SLOTS:
         auto release = qScopeGuard(
                 [&] { run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + files); });
         {
-            Store store(m_path, policyFor(m_path));
+            test::FakeClock clock;
+            Store store(m_path, policyFor(m_path), clock);
             QVERIFY(store.open());
             QCOMPARE(store.loadLibraryEntries().size(), 3);
             store.saveSong(song(1));
@@ -230,12 +236,13 @@ private Q_SLOTS:
             QVERIFY2(StoreHealth::instance().lastError().contains(
                              QLatin1String("cannot be written")),
                      qPrintable(StoreHealth::instance().lastError()));
-            QTest::qWait(1500);
+            clock.advance(1500); // the first retry fails as well
             QVERIFY(store.isSongUnsaved(song(1).id));
 
             release.dismiss();
             QVERIFY(run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + files));
-            QTRY_COMPARE_WITH_TIMEOUT(store.unsavedCount(), 0, 40000);
+            QVERIFY(test::advanceUntil(
+                    clock, [&] { return store.unsavedCount() == 0; }, 40000, 100));
             QVERIFY(reported(Kind::WriteRecovered));
         }
         QCOMPARE(storedSongs(m_path).size(), 4);

@@ -1,5 +1,6 @@
 #include "store/store.h"
 #include "store/storehealth.h"
+#include "support/clocksteps.h"
 #include "support/sqlitetool.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,8 @@ private Q_SLOTS:
         const QStringList backupsBefore = StoreSafety::listBackups(policyFor(m_path));
         QCOMPARE(backupsBefore.size(), 1);
 
-        Store store(m_path, policyFor(m_path));
+        test::FakeClock clock;
+        Store store(m_path, policyFor(m_path), clock);
         QVERIFY(store.open());
         QVERIFY(!store.holdsLock());
         QCOMPARE(m_kinds, QList<Kind>{Kind::SavingPaused});
@@ -114,7 +116,8 @@ private Q_SLOTS:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(20000));
         QCOMPARE(holder.exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(store.holdsLock(), 30000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return store.holdsLock(); }, 30000, 100));
         QCOMPARE(store.unsavedCount(), 0);
         QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("second"));
         QCOMPARE(m_kinds, (QList<Kind>{Kind::SavingPaused, Kind::SavingResumed}));
@@ -127,13 +130,15 @@ private Q_SLOTS:
     {
         QProcess holder;
         startHolder(holder);
-        Store store(m_path, policyFor(m_path));
+        test::FakeClock clock;
+        Store store(m_path, policyFor(m_path), clock);
         QVERIFY(store.open());
         QVERIFY(!store.holdsLock());
         store.putJson(QStringLiteral("owner"), QStringLiteral("second"));
         holder.kill();
         QVERIFY(holder.waitForFinished(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(store.holdsLock(), 30000);
+        QVERIFY(test::advanceUntil(
+                clock, [&] { return store.holdsLock(); }, 30000, 100));
         QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("second"));
     }
 

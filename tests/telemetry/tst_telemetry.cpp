@@ -1,5 +1,6 @@
 #include "cloud/accountsignin.h"
 #include "support/accounttoken.h"
+#include "support/fakeclock.h"
 #include "support/fakeservices.h"
 #include "telemetry/telemetry.h"
 
@@ -48,8 +49,8 @@ class TestTelemetry : public QObject
 private:
     std::unique_ptr<qiv::test::FakeServices> m_services;
     FakeHttpServer *m_fake = nullptr;
+    std::unique_ptr<test::FakeClock> m_clock;
     std::unique_ptr<Telemetry> m_telemetry;
-    QDateTime m_now;
 
     Telemetry &t() { return *m_telemetry; }
 
@@ -79,9 +80,9 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("telemetry/endpoint"),
                              m_fake->url(QString::fromLatin1(kPath)).toString());
         AccountSignIn::instance().signOut();
-        m_now = QDateTime(QDate(2026, 5, 3), QTime(9, 30), Qt::UTC);
-        m_telemetry = std::make_unique<Telemetry>();
-        m_telemetry->setClock([this] { return m_now; });
+        m_clock = std::make_unique<test::FakeClock>(
+                QDateTime(QDate(2026, 5, 3), QTime(9, 30), Qt::UTC));
+        m_telemetry = std::make_unique<Telemetry>(*m_clock);
     }
 
     void cleanup()
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!request.hasHeader("Authorization"));
         QVERIFY(!request.body.contains('\n'));
         QVERIFY(!request.body.contains(' '));
-        const QByteArray t0 = QByteArray::number(m_now.toMSecsSinceEpoch());
+        const QByteArray t0 = QByteArray::number(m_clock->wallNow().toMSecsSinceEpoch());
         QVERIFY2(request.body.contains(QByteArray(QByteArray("\"t\":") + t0)), "time stamps are JSON integers");
 
         const QJsonObject batch = QJsonDocument::fromJson(request.body).object();
@@ -264,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(t().queuedBatches().size(), kept ? 1 : 0);
         QCOMPARE(QFile::exists(Telemetry::queuePath()), kept);
         QCOMPARE(t().failureCount(), kept ? 1 : 0);
-        QCOMPARE(t().nextAttempt(), kept ? m_now.addSecs(30) : QDateTime());
+        QCOMPARE(t().nextAttempt(), kept ? m_clock->wallNow().addSecs(30) : QDateTime());
     }
 
     void backOffSteps()
@@ -275,13 +276,13 @@ private Q_SLOTS:
         flushAndSettle(1);
         int sent = 1;
         for (const int wait : {30, 120, 600, 1800, 1800}) {
-            QCOMPARE(t().nextAttempt(), m_now.addSecs(wait));
+            QCOMPARE(t().nextAttempt(), m_clock->wallNow().addSecs(wait));
             // Before the time nothing is sent, at the time the batch goes again.
-            m_now = m_now.addSecs(wait - 1);
+            m_clock->setWallNow(m_clock->wallNow().addSecs(wait - 1));
             t().flush();
             QTest::qWait(20);
             QCOMPARE(m_fake->requestCount(), sent);
-            m_now = m_now.addSecs(1);
+            m_clock->setWallNow(m_clock->wallNow().addSecs(1));
             flushAndSettle(++sent);
         }
         QCOMPARE(t().queuedBatches().size(), 1);
@@ -289,7 +290,7 @@ private Q_SLOTS:
         // A success clears the back-off and sends the next batch at once.
         t().track(QStringLiteral("app_quit"));
         answer(FakeResponse::json("{}"));
-        m_now = m_now.addSecs(1800);
+        m_clock->setWallNow(m_clock->wallNow().addSecs(1800));
         t().flush();
         QVERIFY(m_fake->waitForRequests(sent + 2));
         QTRY_VERIFY(t().queuedBatches().isEmpty());
@@ -414,8 +415,8 @@ private Q_SLOTS:
     void quitRecordsUptimeAndFlushes()
     {
         grant();
-        // The session started when the object was made, at the real time.
-        m_now = QDateTime::currentDateTimeUtc().addSecs(3605);
+        // The session started when the object was made.
+        m_clock->setWallNow(m_clock->wallNow().addSecs(3605));
         t().appQuit();
         QVERIFY(m_fake->waitForRequests(1));
         const QJsonObject event = QJsonDocument::fromJson(m_fake->lastRequest().body)

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
-#include <QTimer>
 #include <QUuid>
 #include <QtDebug>
 
@@ -34,9 +33,9 @@ StreamControlCenter *StreamControlCenter::instance()
     return center;
 }
 
-StreamControlCenter::StreamControlCenter(Clock clock, QObject *parent)
+StreamControlCenter::StreamControlCenter(Clock &clock, QObject *parent)
     : QObject(parent)
-    , m_clock(std::move(clock))
+    , m_clock(&clock)
 {
     QSettings settings;
     m_schedule = loadSchedule(settings);
@@ -46,7 +45,7 @@ StreamControlCenter::~StreamControlCenter() = default;
 
 QDateTime StreamControlCenter::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    return m_clock->wallNow().toLocalTime();
 }
 
 StreamControlCenter::Status StreamControlCenter::status() const
@@ -166,9 +165,9 @@ std::optional<int> StreamControlCenter::secondsLeft(const Request &request) cons
 void StreamControlCenter::ensureTicking()
 {
     if (!m_timer) {
-        m_timer = new QTimer(this);
+        m_timer = std::make_unique<ClockTimer>(*m_clock);
         m_timer->setInterval(1000);
-        connect(m_timer, &QTimer::timeout, this, &StreamControlCenter::tick);
+        m_timer->callOnTimeout([this] { tick(); });
     }
     if (!m_timer->isActive())
         m_timer->start();

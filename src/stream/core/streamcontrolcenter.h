@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "model/cue.h"
 #include "model/streamcontrolsource.h"
 #include "stream/core/streamschedule.h"
@@ -10,9 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QTimer;
 
 namespace qiv {
 
@@ -25,8 +25,6 @@ class StreamControlCenter : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
-
     // One request that waits for its countdown or for the operator.
     struct Request
     {
@@ -61,10 +59,11 @@ public:
         friend bool operator==(const Status &, const Status &) = default;
     };
 
-    // The process's arbiter, made on first use with the wall clock.
+    // The process's arbiter, made on first use with the system clock.
     static StreamControlCenter *instance();
-    // Loads the schedule from the settings; the tick timer waits for its first need.
-    explicit StreamControlCenter(Clock clock = {}, QObject *parent = nullptr);
+    // Loads the schedule from the settings; the tick timer waits for its first need. The
+    // countdowns, the schedule and the tick run on clock.
+    explicit StreamControlCenter(Clock &clock = Clock::system(), QObject *parent = nullptr);
     ~StreamControlCenter() override;
 
     // Installed by the host. The executor carries one action out; the status provider is
@@ -85,6 +84,7 @@ public:
 
     // The provider's status, or the empty one (off air, not recording) without a provider.
     Status status() const;
+    // The clock's wall time in local time.
     QDateTime now() const;
 
     const QList<Request> &pending() const { return m_pending; }
@@ -116,10 +116,10 @@ private:
     QList<StreamAction> stillNeeded(const QList<StreamAction> &actions) const;
     bool stepSchedule(const QDateTime &now);
 
-    Clock m_clock;
+    Clock *m_clock;
     QList<Request> m_pending;
     QList<StreamScheduleEntry> m_schedule;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<ClockTimer> m_timer;
 };
 
 } // namespace qiv

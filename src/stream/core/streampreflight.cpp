@@ -294,14 +294,14 @@ ServerKind serverKind(const StreamDestinationEntry &destination)
 Measurement checkSrtHost(const QString &host, const Clock &clock)
 {
     Measurement measurement;
-    const double start = clock();
+    const double start = clock.monotonicSeconds();
     const QHostInfo info = QHostInfo::fromName(host);
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
         measurement.failure = StreamFailure::addressNotFound;
         measurement.error = streamFailureText(measurement.failure);
         return measurement;
     }
-    measurement.connectMs = int(std::round((clock() - start) * 1000.0));
+    measurement.connectMs = int(std::round((clock.monotonicSeconds() - start) * 1000.0));
     return measurement;
 }
 
@@ -425,17 +425,17 @@ QByteArray probeDataMessage(int size)
 UploadResult measureUpload(PreflightSocket &socket, const QByteArray &message, const Clock &clock,
                            double seconds, const std::atomic<bool> *cancel)
 {
-    const double t0 = clock();
+    const double t0 = clock.monotonicSeconds();
     qint64 total = 0;
     QList<UploadSample> samples;
     QString writeError;
-    while (seconds > clock() - t0) {
+    while (seconds > clock.monotonicSeconds() - t0) {
         if (total >= kMaxProbeBytes || isCancelled(cancel))
             break;
         if (!socket.write(message, writeError))
             break;
         total += message.size();
-        samples.append({clock(), total});
+        samples.append({clock.monotonicSeconds(), total});
     }
     UploadResult result;
     result.uploadKbps = rateFromSamples(samples, t0);

@@ -7,6 +7,7 @@
 // rows. Everything here runs on the test's worker thread with blocking sockets and no event
 // loop.
 
+#include "model/clock.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamfailure.h"
 
@@ -26,8 +27,6 @@
 class QAbstractSocket;
 
 namespace qiv::streampreflight {
-
-using Clock = std::function<double()>; // monotonic seconds
 
 struct Measurement
 {
@@ -71,7 +70,7 @@ struct DestinationResult
 
 struct UploadSample
 {
-    double time = 0; // seconds of the test's clock
+    double time = 0; // monotonic seconds of the test's clock
     qint64 bytes = 0; // sent so far
 };
 

@@ -5,8 +5,6 @@
 #include <QMetaObject>
 #include <QtDebug>
 
-#include <chrono>
-
 namespace qiv {
 
 using namespace streampreflight;
@@ -15,20 +13,11 @@ namespace {
 
 constexpr double kSecondsPerCheck = 5.0;
 
-double steadySeconds()
-{
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-    return double(ns / 1000000000) + double(ns % 1000000000) / 1e9;
-}
-
 } // namespace
 
 StreamPreflightRunner::StreamPreflightRunner(QObject *parent)
     : QObject(parent)
     , socketFactory([] { return std::make_unique<QtPreflightSocket>(); })
-    , clock(steadySeconds)
 {
 }
 
@@ -103,7 +92,8 @@ void StreamPreflightRunner::run(const Work &work)
             measurement = work.srtCheck(destination);
         } else {
             std::unique_ptr<PreflightSocket> socket = work.socketFactory();
-            measurement = checkServer(destination, *socket, work.clock, kSecondsPerCheck, &m_cancel);
+            measurement
+                    = checkServer(destination, *socket, *work.clock, kSecondsPerCheck, &m_cancel);
         }
 
         DestinationResult row;

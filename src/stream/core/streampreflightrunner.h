@@ -33,7 +33,7 @@ public:
     ~StreamPreflightRunner() override;
 
     SocketFactory socketFactory; // default: a QtPreflightSocket
-    streampreflight::Clock clock; // default: the steady clock in seconds
+    Clock *clock = &Clock::system(); // of the checks' times, on the worker thread
     BandwidthTest bandwidthTest; // Twitch's test stream; empty: Twitch is probed as RTMP
     SrtCheck srtCheck; // connects to an SRT receiver; empty: its host is only looked up
 
@@ -59,7 +59,7 @@ private:
         StreamSettings settings;
         int needKbps = 0;
         SocketFactory socketFactory;
-        streampreflight::Clock clock;
+        Clock *clock = nullptr;
         BandwidthTest bandwidthTest;
         SrtCheck srtCheck;
     };

@@ -542,7 +542,7 @@ bool RtmpDestination::sendPacket(QueuedPacket &queued)
     if (written < 0)
         return false;
     if (m_bytesSent == 0)
-        m_firstSentMs = QDateTime::currentMSecsSinceEpoch();
+        m_firstSentMs = m_clock->wallNow().toMSecsSinceEpoch();
     m_bytesSent += size;
     if (queued.video)
         ++m_framesSent;

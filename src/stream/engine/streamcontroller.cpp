@@ -74,7 +74,7 @@ void StreamController::setStatus(Status status)
 void StreamController::fail(const QString &text)
 {
     m_lastFailure = text;
-    m_lastFailureAt = QDateTime::currentDateTimeUtc();
+    m_lastFailureAt = m_clock->wallNow();
     emit failed(text);
     emit failureChanged();
 }
@@ -225,7 +225,7 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
         fail(tr("This build has no streaming encoder (QIV_WITH_FFMPEG is off)."));
         return false;
     }
-    m_startedAtUtc = QDateTime::currentDateTimeUtc();
+    m_startedAtUtc = m_clock->wallNow();
     m_onAirSinceUtc = QDateTime();
     setStatus(Status::Starting);
 
@@ -545,7 +545,7 @@ void StreamController::stop(bool flushDelay)
             ok = m_output->finishAfterDelay();
         }
         if (ok) {
-            m_endAtMs = QDateTime::currentMSecsSinceEpoch() + qint64(m_delaySeconds) * 1000;
+            m_endAtMs = m_clock->wallNow().toMSecsSinceEpoch() + qint64(m_delaySeconds) * 1000;
             m_ending = true;
             if (!m_delayEndTimer) {
                 m_delayEndTimer = std::make_unique<ClockTimer>(*m_clock);
@@ -580,7 +580,7 @@ std::optional<int> StreamController::endingInSeconds() const
 {
     if (!m_ending)
         return std::nullopt;
-    const qint64 left = m_endAtMs - QDateTime::currentMSecsSinceEpoch();
+    const qint64 left = m_endAtMs - m_clock->wallNow().toMSecsSinceEpoch();
     return std::max<qint64>(0, (left + 999) / 1000);
 }
 
@@ -590,7 +590,7 @@ void StreamController::onConnectionLost()
         return;
     m_retryPacing.reset();
     m_downClock.start(*m_clock);
-    m_downSinceUtc = QDateTime::currentDateTimeUtc();
+    m_downSinceUtc = m_clock->wallNow();
     // No pictures reach the encode while the whole output is down.
     endRecordingFeed();
     setStatus(Status::Reconnecting);

@@ -132,9 +132,10 @@ public:
     // The pauses before reconnect attempts 1, 2, ...; the last one repeats. Empty: the
     // ReconnectPacing schedule.
     void setReconnectPauses(QList<int> pausesMs) { m_reconnectPausesMs = std::move(pausesMs); }
-    // The clock of the reconnect pauses, the health ticks, the delayed end's checks, the
-    // holding screen's refresh and the recording's wait for the stream (by default the
-    // system's); set while idle (tests). The pump keeps the real time of the pictures.
+    // The clock of the reconnect pauses, the health ticks and their rows' times, the delayed
+    // end, the holding screen's refresh, the recording's wait for the stream and the times it
+    // reports (by default the system's); set while idle (tests). The pump keeps the real time
+    // of the pictures; an output takes its own clock (setOutputFactory).
     void setClock(Clock &clock);
 
     // The program picture now; any thread. Until a stream, a recording or a take from another

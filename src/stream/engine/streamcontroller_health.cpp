@@ -21,9 +21,10 @@ namespace qiv {
 
 namespace {
 
-double nowSeconds()
+// The rows' times: wall-clock seconds of the controller's clock.
+double nowSeconds(const Clock &clock)
 {
-    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    return double(clock.wallNow().toMSecsSinceEpoch()) / 1000.0;
 }
 
 } // namespace
@@ -32,7 +33,7 @@ void StreamController::startHealth()
 {
     m_records.clear();
     m_health.clear();
-    m_liveAt = nowSeconds() + m_delaySeconds;
+    m_liveAt = nowSeconds(*m_clock) + m_delaySeconds;
     QList<StreamDestinationStatus> statuses;
     {
         QReadLocker locker(&m_outputLock);
@@ -80,7 +81,7 @@ void StreamController::updateHealth()
             m_onAirSinceUtc = sent;
     }
 
-    const double now = nowSeconds();
+    const double now = nowSeconds(*m_clock);
     const int pushed = m_pacing.pushed.exchange(0);
     const int missed = m_pacing.missed.exchange(0);
     const bool wasAnnounced = m_offer.announced;

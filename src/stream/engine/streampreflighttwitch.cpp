@@ -54,19 +54,19 @@ Measurement twitchBandwidthTest(const StreamDestinationEntry &destination,
     options.encoding = StreamEncodeSettings();
     options.delaySeconds = 0;
 
-    const double t = clock();
+    const double t = clock.monotonicSeconds();
     if (!output->start(options)) {
         measurement.error = failureOf(output->destinationStatus());
         return measurement;
     }
-    measurement.connectMs = int(std::round((clock() - t) * 1000.0));
+    measurement.connectMs = int(std::round((clock.monotonicSeconds() - t) * 1000.0));
 
     const int fps = std::max(1, settings.fps);
     const double interval = 1.0 / fps;
-    const double t0 = clock();
+    const double t0 = clock.monotonicSeconds();
     QList<UploadSample> samples;
     bool failed = false;
-    for (qint64 i = 0; clock() - t0 < 5.0 && !(cancel && cancel->load()); ++i) {
+    for (qint64 i = 0; clock.monotonicSeconds() - t0 < 5.0 && !(cancel && cancel->load()); ++i) {
         output->pushVideo(frameSource ? frameSource() : QImage(),
                           qint64(std::llround(double(i) * interval * 1000.0)));
         const QList<StreamDestinationStatus> status = output->destinationStatus();
@@ -75,7 +75,7 @@ Measurement twitchBandwidthTest(const StreamDestinationEntry &destination,
             failed = true;
             break;
         }
-        samples.append({clock(), status.first().bytesSent});
+        samples.append({clock.monotonicSeconds(), status.first().bytesSent});
         if (sleep)
             sleep(interval);
     }

@@ -53,15 +53,9 @@ StreamPreflightControls::StreamPreflightControls(StreamController *controller, b
     m_runner->bandwidthTest = [raw](const StreamDestinationEntry &destination,
                                     const StreamSettings &settings,
                                     const std::atomic<bool> *cancel) {
-        const auto started = std::chrono::steady_clock::now();
         return streampreflight::twitchBandwidthTest(
                 destination, settings, [] { return makeRtmpStreamOutput(); },
-                [raw] { return raw ? raw->takeProgramFrame(false) : QImage(); },
-                [started] {
-                    return std::chrono::duration<double>(std::chrono::steady_clock::now()
-                                                         - started)
-                            .count();
-                },
+                [raw] { return raw ? raw->takeProgramFrame(false) : QImage(); }, Clock::system(),
                 [](double seconds) {
                     if (seconds > 0)
                         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -8,6 +8,7 @@
 #include "recording/wavfilewriter.h"
 
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "testtranscriber.h"
 
 #include <QAction>
@@ -94,8 +95,8 @@ private:
     std::unique_ptr<QWidget> m_pill;
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;
+    std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<SermonRecordingController> m_controller;
-    QDateTime m_now;
 };
 
 void TestSermonRecordingController::initTestCase()
@@ -118,7 +119,7 @@ void TestSermonRecordingController::init()
     m_pill = std::make_unique<QWidget>();
     m_icon = new QLabel(m_pill.get());
     m_text = new QLabel(m_pill.get());
-    m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+    m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
 }
 
 void TestSermonRecordingController::cleanup()
@@ -133,7 +134,7 @@ void TestSermonRecordingController::makeController(bool withEngine)
 {
     m_controller = std::make_unique<SermonRecordingController>(
             withEngine ? m_fixture->engine() : nullptr, m_detection.get(), m_pill.get(), m_icon, m_text);
-    m_controller->recorder()->clock = [this] { return m_now; };
+    m_controller->recorder()->setClock(*m_clock);
 }
 
 void TestSermonRecordingController::feedSecond(float value)
@@ -165,12 +166,11 @@ void TestSermonRecordingController::recordsLinesAudioAndCues()
     QTRY_COMPARE(writer->framesWritten(), quint64(16000));
     QTRY_COMPARE(recorder->session().transcript.size(), 1);
 
-    m_now = m_now.addSecs(2);
+    m_clock->advance(2000);
     m_fixture->engine()->goLive(0, 1); // another slide of the same cue: no marker
-    m_now = m_now.addSecs(2);
+    m_clock->advance(2000);
     m_fixture->engine()->goLive(1, 0);
-    m_now = m_now.addSecs(61);
-    recorder->tick(recorder->elapsedSeconds());
+    m_clock->advance(61000);
     QCOMPARE(m_text->text(), QStringLiteral("01:05"));
 
     QVERIFY(m_controller->toggle());

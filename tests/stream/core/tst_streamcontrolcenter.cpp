@@ -1,5 +1,6 @@
-#include "stream/core/streamcontrolcenter.h"
 #include "infolog.h"
+#include "stream/core/streamcontrolcenter.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ class TestStreamControlCenter : public QObject
 private:
     std::unique_ptr<test::InfoLog> m_log;
     std::unique_ptr<test::TempHome> m_home;
+    test::FakeClock m_clock;
     std::unique_ptr<StreamControlCenter> m_center;
     QDateTime m_now;
     StreamControlCenter::Status m_status;
@@ -49,7 +51,9 @@ private:
 
     void makeCenter(bool withProvider = true)
     {
-        m_center = std::make_unique<StreamControlCenter>([this] { return m_now; });
+        m_center.reset();
+        m_clock.setWallNow(m_now);
+        m_center = std::make_unique<StreamControlCenter>(m_clock);
         m_center->executor = [this](StreamAction action) { m_executed.append(action); };
         if (withProvider)
             m_center->statusProvider = [this] { return m_status; };
@@ -207,6 +211,8 @@ private Q_SLOTS:
         QSignalSpy changed(m_center.get(), &StreamControlCenter::stateChanged);
 
         m_now = m_now.addMSecs(9999);
+
+        m_clock.setWallNow(m_now);
         m_center->tick();
         QCOMPARE(m_executed, {});
         QCOMPARE(changed.size(), 1); // the countdown's refresh
@@ -215,6 +221,7 @@ private Q_SLOTS:
 
         g_log.clear();
         m_now = m_now.addMSecs(1);
+        m_clock.setWallNow(m_now);
         m_center->tick();
         QCOMPARE(m_executed, QList<StreamAction>{StreamAction::goLive});
         QCOMPARE(g_log, QStringList{QStringLiteral("StreamControl: Cue “Welcome” — [goLive]")});
@@ -228,6 +235,7 @@ private Q_SLOTS:
         QSignalSpy changed(m_center.get(), &StreamControlCenter::stateChanged);
         for (int i = 0; i < 5; ++i) {
             m_now = m_now.addSecs(3600);
+            m_clock.setWallNow(m_now);
             m_center->tick();
         }
         QCOMPARE(changed.size(), 5);
@@ -278,6 +286,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         QVERIFY(m_center->pending().isEmpty());
         m_now = m_now.addSecs(60);
+        m_clock.setWallNow(m_now);
         m_center->tick();
         QCOMPARE(m_executed, {});
     }
@@ -290,6 +299,7 @@ private Q_SLOTS:
         g_log.clear();
         QSignalSpy changed(m_center.get(), &StreamControlCenter::stateChanged);
         m_now = m_now.addSecs(5);
+        m_clock.setWallNow(m_now);
         m_center->tick();
         QVERIFY(m_center->pending().isEmpty());
         QCOMPARE(m_executed, {});
@@ -309,16 +319,18 @@ private Q_SLOTS:
 
     void theTimerTicksByItself()
     {
-        // The real clock and timer: a countdown of a moment runs without anyone ticking.
-        StreamControlCenter center;
+        // A countdown of a moment runs at the next tick without anyone ticking.
         QList<StreamAction> executed;
-        center.executor = [&](StreamAction action) { executed.append(action); };
-        QVERIFY(!center.isTicking());
-        center.request({StreamAction::startRecording}, kCue, false, 0.2);
-        QVERIFY(center.isTicking());
-        QTRY_COMPARE_WITH_TIMEOUT(executed, QList<StreamAction>{StreamAction::startRecording},
-                                  5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!center.isTicking(), 5000);
+        m_center->executor = [&](StreamAction action) { executed.append(action); };
+        QVERIFY(!m_center->isTicking());
+        m_center->request({StreamAction::startRecording}, kCue, false, 0.2);
+        QVERIFY(m_center->isTicking());
+        m_clock.advance(999);
+        QCOMPARE(executed, {});
+        m_clock.advance(1);
+        QCOMPARE(executed, QList<StreamAction>{StreamAction::startRecording});
+        QVERIFY(!m_center->isTicking());
+        QCOMPARE(m_clock.runningTimers(), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamremote.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
@@ -140,7 +141,8 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-20T13:50:00.250Z"),
                                                     Qt::ISODateWithMs)
                                       .toLocalTime();
-        StreamControlCenter center([&] { return now; });
+        test::FakeClock clock(now);
+        StreamControlCenter center(clock);
         QJsonObject empty = streamStateJson(center, std::nullopt);
         QCOMPARE(empty, parse(R"j({"type":"streamState","onAir":false,"live":false,)j"
                               R"j("recording":false,"testMode":false,"delaySec":0,)j"

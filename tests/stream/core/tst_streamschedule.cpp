@@ -1,6 +1,7 @@
+#include "infolog.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
-#include "infolog.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,15 @@ class TestStreamSchedule : public QObject
 private:
     std::unique_ptr<test::InfoLog> m_log;
     std::unique_ptr<test::TempHome> m_home;
+    test::FakeClock m_clock;
     QDateTime m_now;
     QList<StreamAction> m_executed;
 
     std::unique_ptr<StreamControlCenter> makeCenter()
     {
-        auto center = std::make_unique<StreamControlCenter>([this] { return m_now; });
+        if (m_now.isValid())
+            m_clock.setWallNow(m_now);
+        auto center = std::make_unique<StreamControlCenter>(m_clock);
         center->executor = [this](StreamAction action) { m_executed.append(action); };
         return center;
     }
@@ -230,6 +234,7 @@ private Q_SLOTS:
                                                    "for [goLive] — in 10 s unless cancelled")});
 
         m_now = m_now.addSecs(10);
+        m_clock.setWallNow(m_now);
         center->tick();
         QCOMPARE(m_executed, QList<StreamAction>{StreamAction::goLive});
         QVERIFY(!center->isTicking());

@@ -10,6 +10,7 @@
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamfailure.h"
 #include "stream/core/uploadseen.h"
+#include "stream/engine/rtmpstreamoutput.h"
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
 #include "support/clocksteps.h"
@@ -752,47 +753,74 @@ void TestStreamController::outageRowsAndRecovery()
 {
     test::NginxRtmp nginx(QStringLiteral("qivback"));
     QVERIFY(nginx.isRunning());
+    // The controller and its output on one fake clock. While the stream reaches the server the
+    // clock goes no faster than real time, so that the rows' rates are the connection's; the
+    // ten seconds down pass at once.
+    test::FakeClock clock;
+    QElapsedTimer real;
+    qint64 pacedFromMs = 0;
+    const auto pace = [&] {
+        real.start();
+        pacedFromMs = clock.monotonicMs();
+    };
+    const auto caughtUp = [&] { return real.elapsed() >= clock.monotonicMs() - pacedFromMs; };
+    const auto advanceUntil = [&](const std::function<bool()> &done, qint64 limitMs) {
+        return test::advanceUntil(clock, done, limitMs, 50, caughtUp);
+    };
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
+    stream.setOutputFactory([&clock] { return std::make_unique<RtmpStreamOutput>(clock); });
     stream.setAudioRouting(&m_routing);
+    pace();
     QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivback"))));
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 60, 10000);
+    QVERIFY(advanceUntil([&] { return stream.status() == Status::Live; }, 20000));
+    QVERIFY(advanceUntil([&] { return stream.framesPushed() >= 60; }, 10000));
 
     nginx.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
-                                     && stream.destinationHealth().first().state
-                                                == StreamDestinationState::reconnecting
-                                     && stream.destinationHealth().first().failure
-                                                == StreamFailure::refusedConnection,
-                             20000);
+    QVERIFY(advanceUntil(
+            [&] {
+                return !stream.destinationHealth().isEmpty()
+                       && stream.destinationHealth().first().state
+                                  == StreamDestinationState::reconnecting
+                       && stream.destinationHealth().first().failure
+                                  == StreamFailure::refusedConnection;
+            },
+            20000));
     const StreamDestinationHealth down = stream.destinationHealth().first();
     QVERIFY(down.downSinceMs > 0);
     QVERIFY(down.nextAttemptInMs >= 0 && down.nextAttemptInMs <= 2000);
     QCOMPARE(down.reconnectLimit, StreamController::maxReconnectAttempts);
-    const QString outage = destinationOutageText(down, QDateTime::currentMSecsSinceEpoch());
+    const QString outage = destinationOutageText(down, clock.wallNow().toMSecsSinceEpoch());
     QVERIFY2(outage.startsWith(QStringLiteral("Down since "))
                      && outage.contains(streamFailureText(StreamFailure::refusedConnection))
                      && outage.contains(QStringLiteral("of %1)").arg(
                              StreamController::maxReconnectAttempts)),
              qPrintable(outage));
-    QTest::qWait(10000);
+    QVERIFY(test::advanceWithPeers(clock, 10000, 100));
     QCOMPARE(stream.status(), Status::Live); // the output lives on while its destination retries
 
-    QElapsedTimer back;
     QVERIFY(nginx.restart());
-    back.start();
-    QTRY_VERIFY_WITH_TIMEOUT(
-            stream.destinationHealth().first().state == StreamDestinationState::live, 15000);
-    QVERIFY2(back.elapsed() <= 6000, qPrintable(QString::number(back.elapsed())));
+    pace();
+    const qint64 backFromMs = clock.monotonicMs();
+    QVERIFY(advanceUntil(
+            [&] {
+                return stream.destinationHealth().first().state == StreamDestinationState::live;
+            },
+            15000));
+    const qint64 backMs = clock.monotonicMs() - backFromMs;
+    QVERIFY2(backMs <= 6000, qPrintable(QString::number(backMs)));
     // Within a few ticks the row reads as the connection is now. A loaded machine may miss
     // frames of its own meanwhile, which the row rightly reports as this PC's drops; the
     // outage's drops are the connection's and must be gone.
     const auto connectionDrops = [](const StreamDestinationHealth &row) {
         return row.droppedPercent * (1 - row.localDropShare);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().healthKnown
-                                     && connectionDrops(stream.destinationHealth().first()) < 5,
-                             6000);
+    QVERIFY(advanceUntil(
+            [&] {
+                return stream.destinationHealth().first().healthKnown
+                       && connectionDrops(stream.destinationHealth().first()) < 5;
+            },
+            6000));
     const StreamDestinationHealth up = stream.destinationHealth().first();
     const bool ownDropsOnly = up.issue == StreamIssue::droppingFrames && up.localDropShare == 1;
     QVERIFY2(!up.hasIssue || up.issue == StreamIssue::reconnected || ownDropsOnly,

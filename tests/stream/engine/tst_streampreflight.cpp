@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -74,12 +73,6 @@ private:
 QString base(const test::NginxRtmp &nginx)
 {
     return QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port());
-}
-
-double steadyNow()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
 }
 
 QByteArray u16(int value)
@@ -624,9 +617,8 @@ private Q_SLOTS:
         test::NginxRtmp nginx(kKey);
         QVERIFY(nginx.isRunning());
         QtPreflightSocket socket;
-        const Measurement direct = checkServer(destination(QStringLiteral("direct"),
-                                                           base(nginx)),
-                                               socket, steadyNow, 2.0, nullptr);
+        const Measurement direct = checkServer(destination(QStringLiteral("direct"), base(nginx)),
+                                               socket, Clock::system(), 2.0, nullptr);
         QCOMPARE(direct.error, QString());
         QVERIFY(direct.connectMs);
         QVERIFY(direct.uploadKbps && *direct.uploadKbps > 0);
@@ -636,7 +628,7 @@ private Q_SLOTS:
         const Measurement throttled = checkServer(
                 destination(QStringLiteral("slow"),
                             QStringLiteral("rtmp://127.0.0.1:%1/live").arg(proxy.port())),
-                socket, steadyNow, 5.0, nullptr);
+                socket, Clock::system(), 5.0, nullptr);
         QCOMPARE(throttled.error, QString());
         QVERIFY(throttled.uploadKbps);
         // The proxy caps what gets through; a loaded machine only makes it less.
@@ -658,7 +650,7 @@ private Q_SLOTS:
         QtPreflightSocket socket;
         const Measurement m = checkServer(
                 destination(QStringLiteral("wrong"), base(nginx), QStringLiteral("not-the-key")),
-                socket, steadyNow, 2.0, nullptr);
+                socket, Clock::system(), 2.0, nullptr);
         QCOMPARE(m.failure, StreamFailure::keyRefused);
         QCOMPARE(m.error, streamFailureText(StreamFailure::keyRefused));
         QVERIFY(m.connectMs);
@@ -721,7 +713,7 @@ private Q_SLOTS:
         const Measurement stalled = checkServer(
                 destination(QStringLiteral("stall"),
                             QStringLiteral("rtmp://127.0.0.1:%1/live").arg(proxy.port())),
-                shortWaits, steadyNow, 5.0, nullptr);
+                shortWaits, Clock::system(), 5.0, nullptr);
         QCOMPARE(stalled.error, QStringLiteral("no answer"));
         QVERIFY(stalled.connectMs);
         QVERIFY(!stalled.uploadKbps);
@@ -731,23 +723,24 @@ private Q_SLOTS:
         const Measurement closed = checkServer(
                 destination(QStringLiteral("closing"),
                             QStringLiteral("rtmp://127.0.0.1:%1/live").arg(closing.port())),
-                socket, steadyNow, 5.0, nullptr);
+                socket, Clock::system(), 5.0, nullptr);
         QCOMPARE(closed.error, QStringLiteral("the connection closed"));
         QVERIFY(closed.connectMs);
 
         const Measurement refused = checkServer(
-                destination(QStringLiteral("refused"),
-                            QStringLiteral("rtmp://127.0.0.1:%1/live").arg(test::freeLoopbackPort())),
-                socket, steadyNow, 5.0, nullptr);
+                destination(
+                        QStringLiteral("refused"),
+                        QStringLiteral("rtmp://127.0.0.1:%1/live").arg(test::freeLoopbackPort())),
+                socket, Clock::system(), 5.0, nullptr);
         QCOMPARE(refused, (Measurement{std::nullopt, std::nullopt,
                                        streamFailureText(StreamFailure::refusedConnection),
                                        StreamFailure::refusedConnection}));
 
         QCOMPARE(checkServer(destination(QStringLiteral("bad"), QStringLiteral("rtmp:///live")),
-                             socket, steadyNow, 5.0, nullptr)
+                             socket, Clock::system(), 5.0, nullptr)
                          .error,
                  QStringLiteral("the server URL isn't valid"));
-        QCOMPARE(checkSrtHost(QStringLiteral("ingest.nowhere.invalid"), steadyNow).failure,
+        QCOMPARE(checkSrtHost(QStringLiteral("ingest.nowhere.invalid"), Clock::system()).failure,
                  StreamFailure::addressNotFound);
     }
 
@@ -758,12 +751,12 @@ private Q_SLOTS:
         const StreamDestinationEntry secure
                 = destination(QStringLiteral("tls"), nginx.tlsUrl(QString()));
         QtPreflightSocket socket;
-        const Measurement untrusted = checkServer(secure, socket, steadyNow, 2.0, nullptr);
+        const Measurement untrusted = checkServer(secure, socket, Clock::system(), 2.0, nullptr);
         QVERIFY(!untrusted.connectMs);
         QVERIFY(!untrusted.error.isEmpty());
 
         QSettings().setValue(QStringLiteral("stream/tlsCaFile"), nginx.caFile());
-        const Measurement trusted = checkServer(secure, socket, steadyNow, 2.0, nullptr);
+        const Measurement trusted = checkServer(secure, socket, Clock::system(), 2.0, nullptr);
         QCOMPARE(trusted.error, QString());
         QVERIFY(trusted.connectMs && trusted.uploadKbps);
         QCOMPARE(nginx.publishRequests().size(), 1);
@@ -942,8 +935,8 @@ private Q_SLOTS:
         int frame = 0;
         const Measurement m = twitchBandwidthTest(
                 destination(QStringLiteral("Twitch"), base(nginx)), settings,
-                [] { return makeRtmpStreamOutput(); }, [&] { return test::streamTestPicture(frame++); },
-                steadyNow,
+                [] { return makeRtmpStreamOutput(); },
+                [&] { return test::streamTestPicture(frame++); }, Clock::system(),
                 [](double seconds) { QThread::usleep((unsigned long)(seconds * 1e6)); }, nullptr);
         QCOMPARE(m.error, QString());
         QVERIFY(m.connectMs);

@@ -185,7 +185,8 @@ private Q_SLOTS:
     void countdownAndOrder()
     {
         QDateTime clock(QDate(2026, 3, 1), QTime(9, 0));
-        StreamControlCenter local([&clock] { return clock; });
+        test::FakeClock fake(clock);
+        StreamControlCenter local(fake);
         QList<StreamAction> ran;
         local.executor = [&ran](StreamAction action) { ran.append(action); };
         StreamControlBanner banner(&local, m_window.get());
@@ -201,9 +202,11 @@ private Q_SLOTS:
         QCOMPARE(no->text(), QString("Cancel"));
         QCOMPARE(yes->text(), QString("Now"));
         clock = clock.addMSecs(1500);
+        fake.setWallNow(clock);
         local.tick();
         QCOMPARE(title->text(), QString("Start recording in 9 s"));
         clock = clock.addSecs(9);
+        fake.setWallNow(clock);
         local.tick();
         QCOMPARE(ran, QList<StreamAction>({StreamAction::startRecording}));
         QVERIFY(banner.isHidden());

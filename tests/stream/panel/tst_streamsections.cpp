@@ -12,6 +12,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "ui/qivswitch.h"
 
 #include <QComboBox>
@@ -205,7 +206,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, picked);
         QFETCH(bool, weekly);
         QFETCH(QDateTime, stored);
-        StreamControlCenter centre([] { return QDateTime(QDate(2026, 3, 4), QTime(10, 30)); });
+        test::FakeClock clock(QDateTime(QDate(2026, 3, 4), QTime(10, 30)));
+        StreamControlCenter centre(clock);
         StreamScheduleSection section(nullptr, &centre);
         QCOMPARE(child<QDateTimeEdit>(&section, "StreamScheduleAt")->dateTime(),
                  QDateTime(QDate(2026, 3, 5), QTime(9, 55)));
@@ -227,7 +229,8 @@ private Q_SLOTS:
     void scheduleRows()
     {
         QDateTime now(QDate(2026, 3, 4), QTime(10, 30));
-        StreamControlCenter centre([&now] { return now; });
+        test::FakeClock clock(now);
+        StreamControlCenter centre(clock);
         StreamScheduleSection section(nullptr, &centre);
         QWidget *list = child(&section, "StreamScheduleList");
         QLabel *empty = child<QLabel>(list, "StreamScheduleEmpty");
