@@ -95,8 +95,11 @@ public:
 
     // --- Function members -------------------------------------------------------------
     // Milliseconds since the epoch; every time stamp of the engine comes from here.
-    qint64 clock() const { return m_clock(); }
-    void setClock(Clock clock);
+    qint64 clock() const { return m_clock->wallNow().toMSecsSinceEpoch(); }
+    // The clock of the engine's time stamps and timers (the auto-advance, a banner's
+    // auto-hide), and of the outputs that follow it; the system clock until set.
+    Clock &timeSource() const { return *m_clock; }
+    void setClock(Clock &clock);
     const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
     void setVerseStepHook(VerseStepHook hook) { m_live.setVerseStepHook(std::move(hook)); }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
@@ -369,7 +372,7 @@ public:
         return m_lowerThirdModel.outgoing();
     }
     qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdModel.hiddenAtMs(); }
-    const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
+    const ClockTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
     const std::optional<ContentFields> &currentContent() const
     {
         return m_lowerThirdModel.currentContent();
@@ -659,7 +662,7 @@ private:
     std::optional<QString> liveCreditLine(const Cue &cue, bool first, bool last) const;
 
     // Function members.
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
     RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
