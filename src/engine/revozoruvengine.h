@@ -63,15 +63,20 @@ enum class PreShowKind : int { look = 0 };
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
 //
-// The implementation is split by area: revozoruvengine.cpp (construction, persistence,
-// batches), revozoruvengine_live.cpp (live state and navigation), and one file for each
+// The engine is the façade over the models it owns, which do the work: RunningOrderModel
+// (the running order, plans, notes), SongLibraryModel, MediaLibraryModel, ThemeModel,
+// LookModel (looks, stage layouts, screens), OverlayModel (quick screen, holding screen,
+// countdown, lanes), LowerThirdModel, SceneModel and LiveModel (what is live and how it
+// moves). It keeps its callers' interface and forwards, adding what crosses models:
+// revozoruvengine.cpp (construction, the clock, persistence, batches),
+// revozoruvengine_live.cpp (what going live means for the rest of the show: a lower third
+// cue's banner, the cue timing log, the credit line, the background), and one file for each
 // further area, named in the sections below.
 class RevozoruvEngine : public QObject
 {
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
     using VerseStepHook = LiveModel::VerseStepHook;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
