@@ -7,6 +7,7 @@
 #include "outputs/ndisender.h"
 #include "shell/programpicture.h"
 #include "shell/shellwindow.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <benchmark/benchmark.h>
@@ -25,15 +26,15 @@ namespace {
 struct Feed
 {
     test::TempHome home;
+    test::FakeClock clock;
     std::unique_ptr<ShellWindow> window;
-    qint64 now = 0;
 
     Feed()
     {
         home.keepServicesLocal();
         QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
         window = std::make_unique<ShellWindow>();
-        window->engine()->setClock([this] { return now; });
+        window->engine()->setClock(clock);
         window->programSender()->start(QStringLiteral("Program"));
     }
 };
@@ -51,10 +52,10 @@ void animatedFrame(benchmark::State &state)
     banner.title = QStringLiteral("Pastor Ada Mensah");
     banner.subtitle = QStringLiteral("Lead pastor");
     engine->saveLowerThird(banner);
-    feed.now = 1000;
+    test::setWallMs(feed.clock, 1000);
     engine->showLowerThird(banner.id);
     for (auto _ : state) {
-        feed.now += 1; // inside the entrance
+        feed.clock.advance(1); // inside the entrance
         feed.window->sendNdiProgramFrame();
     }
     state.counters["animating"] = feed.window->programFeedTimer()->isActive() ? 1 : 0;

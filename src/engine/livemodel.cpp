@@ -97,7 +97,15 @@ LiveModel::LiveModel(const QList<Cue> &cues, const OverlayModel &overlays, QObje
     , m_overlays(overlays)
 {
     m_autoAdvanceTimer.setSingleShot(true);
-    connect(&m_autoAdvanceTimer, &QTimer::timeout, this, &LiveModel::autoAdvanceStep);
+    m_autoAdvanceTimer.callOnTimeout([this] { autoAdvanceStep(); });
+}
+
+void LiveModel::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    m_autoAdvanceTimer.setClock(clock);
+    if (m_autoAdvanceDeadline.isValid())
+        restartAutoAdvance();
 }
 
 void LiveModel::clampSlide()
@@ -393,7 +401,7 @@ void LiveModel::restartAutoAdvance()
     if (cue && cue->autoAdvanceSeconds > 0 && !m_blank && !m_overlays.quickScreenActive()
         && !(m_autoAdvanceHold && m_autoAdvanceHold())) {
         const int seconds = cue->autoAdvanceSeconds;
-        m_autoAdvanceDeadline = QDateTime::currentDateTime().addSecs(seconds);
+        m_autoAdvanceDeadline = m_clock->wallNow().toLocalTime().addSecs(seconds);
         m_autoAdvanceTimer.start(seconds * 1000);
     }
     if (wasPending || m_autoAdvanceDeadline.isValid())

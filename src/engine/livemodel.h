@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routes.h"
+#include "model/clock.h"
 #include "model/cue.h"
 #include "model/slide.h"
 
@@ -8,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -40,6 +40,9 @@ public:
     using AutoAdvanceHold = std::function<bool()>;
 
     LiveModel(const QList<Cue> &cues, const OverlayModel &overlays, QObject *parent = nullptr);
+
+    // The auto-advance runs on the system clock until then; a pending one starts again on it.
+    void setClock(Clock &clock);
 
     const VerseStepHook &verseStepHook() const { return m_verseStepHook; }
     void setVerseStepHook(VerseStepHook hook) { m_verseStepHook = std::move(hook); }
@@ -162,7 +165,8 @@ private:
     bool m_audienceCleared = false;
     bool m_stageCleared = false;
     QDateTime m_autoAdvanceDeadline;
-    QTimer m_autoAdvanceTimer;
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_autoAdvanceTimer{Clock::system()};
     double m_scrollSpeed = 0;
     bool m_videoPlaying = false;
     qint64 m_videoPositionMs = 0;

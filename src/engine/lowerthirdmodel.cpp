@@ -23,13 +23,19 @@ std::optional<qint64> autoHideAtMs(const LowerThird &lt, qint64 shownAtMs)
 
 } // namespace
 
-LowerThirdModel::LowerThirdModel(Store &store, Clock clock, QObject *parent)
+LowerThirdModel::LowerThirdModel(Store &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_clock(std::move(clock))
 {
     m_autoHideTimer.setSingleShot(true);
-    connect(&m_autoHideTimer, &QTimer::timeout, this, &LowerThirdModel::autoHideStep);
+    m_autoHideTimer.callOnTimeout([this] { autoHideStep(); });
+}
+
+void LowerThirdModel::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    m_autoHideTimer.setClock(clock);
+    armAutoHide();
 }
 
 const LowerThird *LowerThirdModel::find(const QString &id) const
@@ -104,7 +110,7 @@ void LowerThirdModel::show(const QString &id)
 {
     if (!find(id) || m_showingId == id)
         return;
-    const qint64 now = m_clock();
+    const qint64 now = nowMs();
     if (!m_showingId.isEmpty())
         makeShowingOutgoing(now);
     m_showingId = id;
@@ -117,7 +123,7 @@ void LowerThirdModel::hide()
 {
     if (m_showingId.isEmpty())
         return;
-    qint64 hiddenAt = m_clock();
+    qint64 hiddenAt = nowMs();
     if (const LowerThird *lt = find(m_showingId)) {
         if (const auto due = autoHideAtMs(*lt, m_shownAtMs))
             hiddenAt = std::min(hiddenAt, *due);
@@ -137,14 +143,14 @@ void LowerThirdModel::armAutoHide()
     const auto due = autoHideAtMs(*lt, m_shownAtMs);
     if (!due)
         return;
-    m_autoHideTimer.start(int(qBound<qint64>(0, *due - m_clock(), dayMs)));
+    m_autoHideTimer.start(int(qBound<qint64>(0, *due - nowMs(), dayMs)));
 }
 
 void LowerThirdModel::autoHideStep()
 {
     const LowerThird *lt = find(m_showingId);
     const auto due = lt ? autoHideAtMs(*lt, m_shownAtMs) : std::nullopt;
-    if (due && m_clock() >= *due)
+    if (due && nowMs() >= *due)
         hide();
     else
         armAutoHide();
@@ -154,7 +160,7 @@ bool LowerThirdModel::syncContent(const std::optional<ContentFields> &due)
 {
     if (due == m_currentContent)
         return m_currentContent.has_value();
-    const qint64 now = m_clock();
+    const qint64 now = nowMs();
     if (m_currentContent && due && due->kind == m_currentContent->kind) {
         m_previousContent = m_currentContent;
         m_contentChangedAtMs = now;

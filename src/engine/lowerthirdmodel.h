@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/lowerthird.h"
+#include "model/clock.h"
 #include "model/contentfields.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <functional>
 #include <optional>
 
 namespace qiv {
@@ -24,10 +23,11 @@ class LowerThirdModel : public QObject
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
+    // Time stamps and the auto-hide run on the system clock until setClock.
+    explicit LowerThirdModel(Store &store, QObject *parent = nullptr);
 
-    // Time stamps come from clock (milliseconds since the epoch).
-    LowerThirdModel(Store &store, Clock clock, QObject *parent = nullptr);
+    // The banner that is up counts its auto-hide on the new clock.
+    void setClock(Clock &clock);
 
     const QList<LowerThird> &lowerThirds() const { return m_lowerThirds; }
     // The first record with that id; null for an empty or unknown id.
@@ -49,7 +49,7 @@ public:
     qint64 shownAtMs() const { return m_shownAtMs; }
     const std::optional<LowerThird> &outgoing() const { return m_outgoing; }
     qint64 hiddenAtMs() const { return m_hiddenAtMs; }
-    const QTimer &autoHideTimer() const { return m_autoHideTimer; }
+    const ClockTimer &autoHideTimer() const { return m_autoHideTimer; }
     // Nothing for an unknown id or the banner already up; one that is up goes out.
     void show(const QString &id);
     // Nothing when none is up; a banner past its auto-hide time went out at that time.
@@ -72,16 +72,17 @@ private:
     void armAutoHide();
     void autoHideStep();
     void makeShowingOutgoing(qint64 hiddenAtMs);
+    qint64 nowMs() const { return m_clock->wallNow().toMSecsSinceEpoch(); }
 
     Store &m_store;
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
     QList<LowerThird> m_lowerThirds;
 
     QString m_showingId;
     qint64 m_shownAtMs = 0;
     std::optional<LowerThird> m_outgoing;
     qint64 m_hiddenAtMs = 0;
-    QTimer m_autoHideTimer;
+    ClockTimer m_autoHideTimer{Clock::system()};
 
     std::optional<ContentFields> m_currentContent;
     qint64 m_contentShownAtMs = 0;

@@ -14,10 +14,9 @@
 
 namespace qiv {
 
-MediaLibraryModel::MediaLibraryModel(Store &store, Clock clock, QObject *parent)
+MediaLibraryModel::MediaLibraryModel(Store &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_clock(std::move(clock))
 { }
 
 void MediaLibraryModel::load()
@@ -160,7 +159,7 @@ void MediaLibraryModel::markUsed(const QString &id)
     MediaAsset *asset = m_library.asset(id);
     if (!asset)
         return;
-    asset->lastUsedAt = m_clock();
+    asset->lastUsedAt = m_clock->wallNow().toMSecsSinceEpoch();
     saveAssetsAndAnnounce();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/backgroundmedia.h"
 #include "engine/medialibrary.h"
+#include "model/clock.h"
 #include "model/media.h"
 
 #include <QList>
@@ -28,12 +29,12 @@ class MediaLibraryModel : public QObject
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
     // Files a deck among added media files (no asset is made for it).
     using DeckHandler = std::function<void(const QString &path)>;
 
-    // Time stamps come from clock (milliseconds since the epoch).
-    MediaLibraryModel(Store &store, Clock clock, QObject *parent = nullptr);
+    // Time stamps come from the system clock until setClock.
+    explicit MediaLibraryModel(Store &store, QObject *parent = nullptr);
+    void setClock(Clock &clock) { m_clock = &clock; }
 
     const MediaLibrary &library() const { return m_library; }
     const QList<MediaAsset> &assets() const { return m_library.mediaAssets; }
@@ -131,7 +132,7 @@ private:
     void saveAssetsAndAnnounce();
 
     Store &m_store;
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
     DeckHandler m_deckHandler;
     MediaLibrary m_library;
     int m_batchDepth = 0;

@@ -17,13 +17,12 @@ RevozoruvEngine::RevozoruvEngine(QObject *parent)
 
 RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
     : QObject(parent)
-    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_store(path, BackupPolicy(path, 10, 14, 524288000))
     , m_lookModel(m_store)
     , m_themeModel(m_store)
-    , m_lowerThirdModel(m_store, [this] { return clock(); })
+    , m_lowerThirdModel(m_store)
     , m_songLibrary(m_store)
-    , m_mediaModel(m_store, [this] { return clock(); })
+    , m_mediaModel(m_store)
     , m_runningOrder(std::make_unique<RunningOrderModel>(m_store))
     , m_presentation(m_runningOrder->m_presentation)
     , m_scenes(std::make_unique<SceneModel>(m_store, m_presentation.sceneGroups))
@@ -131,9 +130,12 @@ void RevozoruvEngine::assertGuiThread() const
                "the engine is used from the GUI thread only");
 }
 
-void RevozoruvEngine::setClock(Clock clock)
+void RevozoruvEngine::setClock(Clock &clock)
 {
-    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
+    m_clock = &clock;
+    m_lowerThirdModel.setClock(clock);
+    m_mediaModel.setClock(clock);
+    m_live.setClock(clock);
 }
 
 QString RevozoruvEngine::renewCueId(const QString &id, const QSet<QString> &ids)

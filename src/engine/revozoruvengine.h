@@ -63,15 +63,20 @@ enum class PreShowKind : int { look = 0 };
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
 //
-// The implementation is split by area: revozoruvengine.cpp (construction, persistence,
-// batches), revozoruvengine_live.cpp (live state and navigation), and one file for each
+// The engine is the façade over the models it owns, which do the work: RunningOrderModel
+// (the running order, plans, notes), SongLibraryModel, MediaLibraryModel, ThemeModel,
+// LookModel (looks, stage layouts, screens), OverlayModel (quick screen, holding screen,
+// countdown, lanes), LowerThirdModel, SceneModel and LiveModel (what is live and how it
+// moves). It keeps its callers' interface and forwards, adding what crosses models:
+// revozoruvengine.cpp (construction, the clock, persistence, batches),
+// revozoruvengine_live.cpp (what going live means for the rest of the show: a lower third
+// cue's banner, the cue timing log, the credit line, the background), and one file for each
 // further area, named in the sections below.
 class RevozoruvEngine : public QObject
 {
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
     using VerseStepHook = LiveModel::VerseStepHook;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
@@ -95,8 +100,11 @@ public:
 
     // --- Function members -------------------------------------------------------------
     // Milliseconds since the epoch; every time stamp of the engine comes from here.
-    qint64 clock() const { return m_clock(); }
-    void setClock(Clock clock);
+    qint64 clock() const { return m_clock->wallNow().toMSecsSinceEpoch(); }
+    // The clock of the engine's time stamps and timers (the auto-advance, a banner's
+    // auto-hide), and of the outputs that follow it; the system clock until set.
+    Clock &timeSource() const { return *m_clock; }
+    void setClock(Clock &clock);
     const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
     void setVerseStepHook(VerseStepHook hook) { m_live.setVerseStepHook(std::move(hook)); }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
@@ -369,7 +377,7 @@ public:
         return m_lowerThirdModel.outgoing();
     }
     qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdModel.hiddenAtMs(); }
-    const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
+    const ClockTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
     const std::optional<ContentFields> &currentContent() const
     {
         return m_lowerThirdModel.currentContent();
@@ -659,7 +667,7 @@ private:
     std::optional<QString> liveCreditLine(const Cue &cue, bool first, bool last) const;
 
     // Function members.
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
     RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 

@@ -556,7 +556,7 @@ void ScreenModel::renameOutput(const QString &outputId, const QString &name)
 }
 
 void ScreenModel::restoreOutput(const Output &output, const QString &screenId,
-                                const OutputGroup &mode, int role)
+                                const OutputGroup &mode, ScreenRole screenRole)
 {
     if (findOutput(output.id))
         return;
@@ -568,7 +568,6 @@ void ScreenModel::restoreOutput(const Output &output, const QString &screenId,
             return;
         }
     }
-    const ScreenRole screenRole = ScreenRole(std::clamp(role, 0, 3));
     for (Screen &screen : screens) {
         if (screen.role == screenRole) {
             screen.outputAssignments.append(assignment);

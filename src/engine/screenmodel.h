@@ -163,7 +163,7 @@ struct ScreenModel
     // Appends the output with one assignment: to the screen, else the role's first screen,
     // else a new screen. Nothing when the id is taken.
     void restoreOutput(const Output &output, const QString &screenId, const OutputGroup &mode,
-                       int role);
+                       ScreenRole role);
     // Undoes removeOutput exactly; false (and nothing changed) when the id is taken again.
     bool restoreRemovedOutput(const RemovedOutput &removed);
     std::optional<int> outputIndex(const QString &outputId) const;

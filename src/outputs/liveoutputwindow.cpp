@@ -72,7 +72,6 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_stack->addWidget(m_canvas);
     m_canvas->setAnimated(true);
     m_canvas->setDeferredPictures(true);
-    m_canvas->setClock([engine] { return engine ? engine->clock() : 0; });
     // The next step's picture is painted without a round trip to the window system first.
     new FlushSettler(m_canvas);
     m_transitionSerialSeen = m_engine ? m_engine->outputChange().serial : 0;
@@ -91,7 +90,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
                 if (!m_videoShown || frame.isNull())
                     m_canvas->clearMediaFrame();
                 else
-                    m_canvas->setMediaFrame(frame, int(fit));
+                    m_canvas->setMediaFrame(frame, fit);
             });
     connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
             [this](const QImage &frame, MediaFit fit) {
@@ -99,7 +98,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
                 if (frame.isNull() || hides(QStringLiteral("media")))
                     m_canvas->clearBackgroundFrame();
                 else
-                    m_canvas->setBackgroundFrame(frame, int(fit));
+                    m_canvas->setBackgroundFrame(frame, fit);
             });
 
     m_overlay = new OverlayCompositor(m_container);
@@ -232,6 +231,8 @@ void LiveOutputWindow::syncTransition()
     if (serial == m_transitionSerialSeen)
         return;
     m_transitionSerialSeen = serial;
+    // The fade runs on the clock of its start, which may have been set since.
+    m_canvas->setClock(m_engine->timeSource());
     m_canvas->startCrossFade(m_engine->outputChange().atMs,
                              m_engine->transitionDurationMs(screenIdForOutput(), false));
 }
@@ -261,7 +262,7 @@ void LiveOutputWindow::showContent()
     if (mediaHidden || background->currentFrame().isNull())
         m_canvas->clearBackgroundFrame();
     else
-        m_canvas->setBackgroundFrame(background->currentFrame(), int(background->currentFit()));
+        m_canvas->setBackgroundFrame(background->currentFrame(), background->currentFit());
 
     const Theme theme = m_engine->themeForScreen(screenId);
     // A step clears no media frame that is not there: that would repaint the whole picture.
@@ -301,7 +302,7 @@ void LiveOutputWindow::showContent()
             m_videoAudio->setMuted(slide.muted);
         const QImage frame = MediaDecoder::video()->currentFrame();
         if (!frame.isNull())
-            m_canvas->setMediaFrame(frame, int(slide.fit));
+            m_canvas->setMediaFrame(frame, slide.fit);
     }
     raiseLayers();
 }

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -16,10 +15,6 @@ namespace qiv {
 
 OverlayCompositor::OverlayCompositor(QWidget *parent)
     : QWidget(parent)
-    , m_animationTimer(new QTimer(this))
-    , m_eventTimer(new QTimer(this))
-    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
-    , m_countdownTimer(new QTimer(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -27,24 +22,30 @@ OverlayCompositor::OverlayCompositor(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     // Nothing to draw yet.
     followChildren();
-    m_animationTimer->setInterval(16);
-    m_eventTimer->setSingleShot(true);
-    m_countdownTimer->setInterval(1000);
-    connect(m_animationTimer, &QTimer::timeout, this, [this] {
+    m_animationTimer.setInterval(16);
+    m_eventTimer.setSingleShot(true);
+    m_countdownTimer.setInterval(1000);
+    m_animationTimer.callOnTimeout([this] {
         update();
-        if (!m_previewGroup && !m_objects.isAnimatingAt(m_clock()))
+        if (!m_previewGroup && !m_objects.isAnimatingAt(nowMs()))
             scheduleNextEvent();
     });
-    connect(m_eventTimer, &QTimer::timeout, this, [this] {
+    m_eventTimer.callOnTimeout([this] {
         update();
         scheduleNextEvent();
     });
-    connect(m_countdownTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_countdownTimer.callOnTimeout([this] { update(); });
 }
 
-void OverlayCompositor::setClockForTesting(std::function<qint64()> clock)
+void OverlayCompositor::setClock(Clock &clock)
 {
-    m_clock = std::move(clock);
+    m_clock = &clock;
+    const bool counting = m_countdownTimer.isActive();
+    for (ClockTimer *timer : {&m_animationTimer, &m_eventTimer, &m_countdownTimer})
+        timer->setClock(clock);
+    if (counting)
+        m_countdownTimer.start();
+    scheduleNextEvent();
 }
 
 void OverlayCompositor::attachTo(QWidget *target)
@@ -114,9 +115,9 @@ void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &grou
     if (group && !group->objects.isEmpty()) {
         m_previewGroup = group;
         m_previewHold = hold;
-        m_previewEpoch = m_clock() - qint64(group->inSeconds * 1000);
-        m_eventTimer->stop();
-        m_animationTimer->start();
+        m_previewEpoch = nowMs() - qint64(group->inSeconds * 1000);
+        m_eventTimer.stop();
+        m_animationTimer.start();
     } else {
         m_previewGroup.reset();
         scheduleNextEvent();
@@ -143,16 +144,16 @@ AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
 
 void OverlayCompositor::scheduleNextEvent()
 {
-    m_eventTimer->stop();
-    const qint64 now = m_clock();
+    m_eventTimer.stop();
+    const qint64 now = nowMs();
     if (m_previewGroup || m_objects.isAnimatingAt(now)) {
-        if (!m_animationTimer->isActive())
-            m_animationTimer->start();
+        if (!m_animationTimer.isActive())
+            m_animationTimer.start();
         return;
     }
-    m_animationTimer->stop();
+    m_animationTimer.stop();
     if (const std::optional<qint64> next = m_objects.nextEventAfter(now))
-        m_eventTimer->start(int(std::clamp<qint64>(*next - now, 0, 86'400'000)));
+        m_eventTimer.start(int(std::clamp<qint64>(*next - now, 0, 86'400'000)));
 }
 
 void OverlayCompositor::setQuickScreenText(const QString &text)
@@ -189,11 +190,11 @@ void OverlayCompositor::setCountdown(const std::optional<Countdown> &countdown)
         return;
     if (countdown && countdown->running) {
         m_countdown = countdown;
-        if (!m_countdownTimer->isActive())
-            m_countdownTimer->start();
+        if (!m_countdownTimer.isActive())
+            m_countdownTimer.start();
     } else {
         m_countdown.reset();
-        m_countdownTimer->stop();
+        m_countdownTimer.stop();
     }
     followContent();
 }
@@ -240,22 +241,22 @@ void OverlayCompositor::followChildren()
 
 bool OverlayCompositor::isAnimationTimerActive() const
 {
-    return m_animationTimer->isActive();
+    return m_animationTimer.isActive();
 }
 
 bool OverlayCompositor::isEventTimerActive() const
 {
-    return m_eventTimer->isActive();
+    return m_eventTimer.isActive();
 }
 
 int OverlayCompositor::eventTimerInterval() const
 {
-    return m_eventTimer->interval();
+    return m_eventTimer.interval();
 }
 
 bool OverlayCompositor::isCountdownTimerActive() const
 {
-    return m_countdownTimer->isActive();
+    return m_countdownTimer.isActive();
 }
 
 void OverlayCompositor::paintEvent(QPaintEvent *)
@@ -264,7 +265,7 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     const QRect frame = rect();
-    const qint64 now = m_clock();
+    const qint64 now = nowMs();
     paintAnimatedObjects(painter, frame, objectsAt(now), now);
     if (!m_quickScreenText.isEmpty())
         paintQuickScreen(painter, frame, m_quickScreenText);

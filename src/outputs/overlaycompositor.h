@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/countdown.h"
+#include "model/clock.h"
 #include "outputs/logooverlaysettings.h"
 #include "outputs/translationoverlaysettings.h"
 #include "render/animatedobjects.h"
@@ -9,10 +10,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
-
-class QTimer;
 
 namespace qiv {
 
@@ -50,8 +48,9 @@ public:
     bool isEventTimerActive() const;
     int eventTimerInterval() const;
     bool isCountdownTimerActive() const;
-    // Time source of the object timeline; tests replace it.
-    void setClockForTesting(std::function<qint64()> clock);
+    // The clock of the object timeline (milliseconds on its wall) and of the repaint timers;
+    // the system clock until set. Restarts what runs on the new clock.
+    void setClock(Clock &clock);
 
 protected:
     bool event(QEvent *event) override;
@@ -71,15 +70,17 @@ private:
     std::optional<ObjectGroup> m_previewGroup;
     double m_previewHold = 1.8;
     qint64 m_previewEpoch = 0;
-    QTimer *m_animationTimer = nullptr;
-    QTimer *m_eventTimer = nullptr;
-    std::function<qint64()> m_clock;
+    qint64 nowMs() const { return m_clock->wallNow().toMSecsSinceEpoch(); }
+
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_animationTimer{Clock::system()};
+    ClockTimer m_eventTimer{Clock::system()};
     LogoOverlaySettings m_logo;
     TranslationOverlaySettings m_translation;
     QString m_message;
     QString m_quickScreenText;
     std::optional<Countdown> m_countdown;
-    QTimer *m_countdownTimer = nullptr;
+    ClockTimer m_countdownTimer{Clock::system()};
     QPointer<QWidget> m_target;
 };
 

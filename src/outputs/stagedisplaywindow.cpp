@@ -82,7 +82,6 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     // A step's partial paint starts without a round trip to the window system.
     new FlushSettler(this);
     m_repaintTimer = new QTimer(this);
-    m_followTimer = new QTimer(this);
     m_lookAnimationTimer = new QTimer(this);
     reloadLayout();
 
@@ -115,8 +114,8 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
 
     connect(m_repaintTimer, &QTimer::timeout, this, [this] { requestFrame(); });
     m_repaintTimer->start(1000);
-    m_followTimer->setInterval(16);
-    connect(m_followTimer, &QTimer::timeout, this, [this] { update(); });
+    m_followTimer.setInterval(16);
+    m_followTimer.callOnTimeout([this] { update(); });
     updateClockInterval();
     m_lookAnimationTimer->setInterval(16);
     connect(m_lookAnimationTimer, &QTimer::timeout, this, [this] { update(); });
@@ -157,7 +156,7 @@ int StageDisplayWindow::repaintInterval() const
 
 bool StageDisplayWindow::isFollowTimerActive() const
 {
-    return m_followTimer->isActive();
+    return m_followTimer.isActive();
 }
 
 bool StageDisplayWindow::isLookAnimationTimerActive() const
@@ -605,10 +604,14 @@ void StageDisplayWindow::paintStage(QPainter &painter, const QRect &rect)
                &m_followScrollStates);
     const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
                                        [](const ScrollEase &s) { return s.running(); });
-    if (scrolling)
-        m_followTimer->start();
-    else
-        m_followTimer->stop();
+    if (scrolling) {
+        // The scroll is timed on the engine's clock, which may have been set since.
+        if (&m_followTimer.clock() != &m_engine->timeSource())
+            m_followTimer.setClock(m_engine->timeSource());
+        m_followTimer.start();
+    } else {
+        m_followTimer.stop();
+    }
 }
 
 StageScene StageDisplayWindow::captureScene(const QRect &rect)
@@ -627,7 +630,7 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
     if (lookTheme && lookTheme->contentLowerThirds && lookTheme->contentLowerThirds->enabled) {
         scene.mode = StageScene::Mode::lowerThirds;
         m_mediaDrawn = false;
-        m_followTimer->stop();
+        m_followTimer.stop();
         scene.timeMs = m_engine->clock();
         scene.objects = lookContentObjectsForScreen(m_engine, screenId);
         if (scene.objects.isAnimatingAt(scene.timeMs))
@@ -657,7 +660,7 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
 void StageDisplayWindow::captureScreenSlide(StageScene &scene)
 {
     m_mediaDrawn = false;
-    m_followTimer->stop();
+    m_followTimer.stop();
     const Theme theme = m_engine->themeForScreen(stageScreenId());
     Slide slide;
     if (m_engine->stageCleared() || !m_engine->liveCue())
@@ -719,7 +722,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     }
     scene.mediaDrawn = m_mediaDrawn;
     if (m_mediaDrawn) {
-        m_followTimer->stop();
+        m_followTimer.stop();
         return;
     }
 
@@ -736,7 +739,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
             return o.source && *o.source == StageObjectSource::timer;
         });
     }
-    scene.layoutNowMs = QDateTime::currentMSecsSinceEpoch();
+    scene.layoutNowMs = m_engine->clock();
     // The next slide is looked up once for its text and its picture.
     std::optional<Slide> next;
     for (const StageObject &object : std::as_const(scene.layout.objects)) {
@@ -756,7 +759,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
         }
     }
     if (!scene.teleprompter)
-        m_followTimer->stop();
+        m_followTimer.stop();
 }
 
 void StageDisplayWindow::paintScene(QPainter &painter, const QRect &rect, const StageScene &scene,

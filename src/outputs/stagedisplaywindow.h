@@ -2,6 +2,7 @@
 
 #include "audio/mediadecoder.h"
 #include "engine/stagelayout.h"
+#include "model/clock.h"
 #include "model/cue.h"
 #include "model/latestjob.h"
 #include "outputs/splitslice.h"
@@ -176,7 +177,8 @@ private:
     RevozoruvEngine *m_engine = nullptr;
     QTimer *m_repaintTimer = nullptr;
     QHash<QString, ScrollEase> m_followScrollStates;
-    QTimer *m_followTimer = nullptr;
+    // Repaints while a teleprompter scrolls, on the engine's clock.
+    ClockTimer m_followTimer{Clock::system()};
     QTimer *m_lookAnimationTimer = nullptr;
     StageLayout m_layout;
     QByteArray m_layoutDigest; // SHA-1 of m_layout's compact JSON

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -86,10 +85,9 @@ LaunchPromptPill::LaunchPromptPill(Liveness liveness, ModalOpen modalOpen, Opene
     setToolTip(tr("Waiting for a quiet moment so it doesn't interrupt a live service. Click to "
                   "open it now."));
     connect(this, &QToolButton::clicked, this, &LaunchPromptPill::onClicked);
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &LaunchPromptPill::tick);
-    m_timer->start();
+    m_timer.setInterval(1000);
+    m_timer.callOnTimeout([this] { tick(); });
+    m_timer.start();
     refresh();
 }
 
@@ -149,7 +147,16 @@ QString LaunchPromptPill::label(LaunchPrompt kind)
 
 qint64 LaunchPromptPill::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+    return m_clock->wallNow().toMSecsSinceEpoch();
+}
+
+void LaunchPromptPill::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    const bool ticking = m_timer.isActive();
+    m_timer.setClock(clock);
+    if (ticking)
+        m_timer.start();
 }
 
 void LaunchPromptPill::enqueue(LaunchPrompt kind, int priority, qint64 delay)
@@ -198,14 +205,14 @@ void LaunchPromptPill::refresh()
     const QList<LaunchPrompt> kinds = m_queue.kinds();
     if (kinds.isEmpty()) {
         // Nothing can become due until a sheet is queued again.
-        m_timer->stop();
+        m_timer.stop();
         qApp->removeEventFilter(this);
         m_watchingInput = false;
         hide();
         return;
     }
-    if (!m_timer->isActive())
-        m_timer->start();
+    if (!m_timer.isActive())
+        m_timer.start();
     if (!m_watchingInput) {
         qApp->installEventFilter(this);
         m_watchingInput = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QList>
 #include <QPointer>
 #include <QToolButton>
@@ -64,13 +66,12 @@ public:
     using Liveness = std::function<LaunchLiveness()>;
     using ModalOpen = std::function<bool()>;
     using Opener = std::function<void(LaunchPrompt)>;
-    using Clock = std::function<qint64()>;
 
     LaunchPromptPill(Liveness liveness, ModalOpen modalOpen, Opener open,
                      QWidget *parent = nullptr);
 
-    // Milliseconds since the epoch; replaceable so tests can run time by hand.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock of the delays and of the once-a-second tick; the system clock until set.
+    void setClock(Clock &clock);
     // Queues a sheet that opens no earlier than `delay` ms from now.
     void enqueue(LaunchPrompt kind, int priority, qint64 delay);
     // One tick of the 1000 ms timer.
@@ -92,8 +93,8 @@ private:
     Liveness m_liveness;
     ModalOpen m_modalOpen;
     Opener m_open;
-    Clock m_clock;
-    QTimer *m_timer = nullptr;
+    Clock *m_clock = &Clock::system();
+    ClockTimer m_timer{Clock::system()};
     bool m_opening = false;
     bool m_watchingInput = false; // the program's keys and clicks, while a sheet waits
     QPointer<QWidget> m_typedIn; // the text field last typed in, until a click elsewhere

@@ -47,10 +47,7 @@ WhisperCppTranscriber::WhisperCppTranscriber(const Options &options, const Backe
     , m_options(options)
     , m_loader(backend.loader)
     , m_captureAudio(backend.captureAudio)
-    , m_decodeClock(backend.decodeClock ? backend.decodeClock : [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-    })
+    , m_decodeClock(backend.decodeClock ? backend.decodeClock : &Clock::system())
 { }
 
 WhisperCppTranscriber::~WhisperCppTranscriber()
@@ -459,10 +456,10 @@ void WhisperCppTranscriber::startPass(bool fast)
 void WhisperCppTranscriber::runPass(std::vector<float> window, double windowStart, double windowEnd,
                                     std::shared_ptr<SpeechDecoder> model)
 {
-    const double started = m_decodeClock();
+    const double started = m_decodeClock->monotonicSeconds();
     QList<TimedText> segments;
     const QString text = transcribeWindow(window, model.get(), &segments);
-    const double decodeSeconds = m_decodeClock() - started;
+    const double decodeSeconds = m_decodeClock->monotonicSeconds() - started;
     model.reset();
 
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "speech/audiogatesettings.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/audioscenestatemachine.h"
@@ -51,8 +52,8 @@ public:
     {
         SpeechDecoderLoader loader = whisperDecoderLoader();
         bool captureAudio = true;
-        // The clock decodes are timed by, in seconds; the steady clock when empty.
-        std::function<double()> decodeClock;
+        // The clock decodes are timed by (its monotonic time); outlives the transcriber.
+        const Clock *decodeClock = &Clock::system();
     };
 
     explicit WhisperCppTranscriber(QObject *parent = nullptr);
@@ -125,7 +126,7 @@ private:
     const Options m_options;
     const SpeechDecoderLoader m_loader;
     const bool m_captureAudio;
-    const std::function<double()> m_decodeClock;
+    const Clock *const m_decodeClock;
 
     // Capture (GUI thread).
     AudioCapture *m_capture = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bible/versetextindex.h"
+#include "model/slide.h"
 
 #include <QImage>
 #include <QList>
@@ -113,8 +114,8 @@ private:
     void refreshWatchTarget();
     void rebuildWatchMenu();
     void syncTileFade();
-    void onVideoFrame(const QImage &frame, int fit);
-    void onBackgroundFrame(const QImage &frame, int fit);
+    void onVideoFrame(const QImage &frame, ScalingMode fit);
+    void onBackgroundFrame(const QImage &frame, ScalingMode fit);
     void refreshOverlayObjects();
     void refreshOverlayQuickScreen();
     void refreshOverlayCountdown();

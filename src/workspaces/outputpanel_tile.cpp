@@ -121,12 +121,11 @@ QWidget *OutputPanel::buildProgramTile()
     // The main window's backing store takes its round trip to the window system a while after
     // the tile's last paint (a step, a fade), not in the next step's first paint.
     new FlushSettler(m_programCanvas);
-    m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
     m_seenTransitionSerial = m_engine->outputChange().serial;
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
-            [this](const QImage &frame, MediaFit fit) { onVideoFrame(frame, int(fit)); });
+            [this](const QImage &frame, MediaFit fit) { onVideoFrame(frame, fit); });
     connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
-            [this](const QImage &frame, MediaFit fit) { onBackgroundFrame(frame, int(fit)); });
+            [this](const QImage &frame, MediaFit fit) { onBackgroundFrame(frame, fit); });
     layout->addWidget(m_programCanvas);
 
     m_watchMonitor = new WatchMonitor(m_engine);
@@ -239,7 +238,7 @@ void OutputPanel::refreshProgramTile()
     } else {
         const QImage last = MediaDecoder::video()->currentFrame();
         if (!last.isNull() && !hidesMedia)
-            m_programCanvas->setMediaFrame(last, int(slide.fit));
+            m_programCanvas->setMediaFrame(last, slide.fit);
         m_transportRow->show();
         refreshTransport();
     }
@@ -271,11 +270,13 @@ void OutputPanel::syncTileFade()
     if (change.serial == m_seenTransitionSerial)
         return;
     m_seenTransitionSerial = change.serial;
+    // The fade runs on the clock of its start, which may have been set since.
+    m_programCanvas->setClock(m_engine->timeSource());
     m_programCanvas->startCrossFade(change.atMs,
                                     m_engine->transitionDurationMs(programScreen(m_engine), true));
 }
 
-void OutputPanel::onVideoFrame(const QImage &frame, int fit)
+void OutputPanel::onVideoFrame(const QImage &frame, ScalingMode fit)
 {
     syncTileFade();
     if (!m_programCanvas->isVisibleTo(m_programTile))
@@ -286,7 +287,7 @@ void OutputPanel::onVideoFrame(const QImage &frame, int fit)
         m_programCanvas->setMediaFrame(frame, fit);
 }
 
-void OutputPanel::onBackgroundFrame(const QImage &frame, int fit)
+void OutputPanel::onBackgroundFrame(const QImage &frame, ScalingMode fit)
 {
     syncTileFade();
     if (frame.isNull() || audienceHides("media"))

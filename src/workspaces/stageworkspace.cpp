@@ -369,14 +369,14 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
                 if (frame.isNull())
                     m_canvas->clearMediaFrame();
                 else
-                    m_canvas->setMediaFrame(frame, int(fit));
+                    m_canvas->setMediaFrame(frame, fit);
             });
     connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
             [this](const QImage &frame, MediaFit fit) {
                 if (frame.isNull())
                     m_canvas->clearBackgroundFrame();
                 else
-                    m_canvas->setBackgroundFrame(frame, int(fit));
+                    m_canvas->setBackgroundFrame(frame, fit);
             });
     connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &StageWorkspace::refresh);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &StageWorkspace::refresh);
@@ -405,7 +405,7 @@ void StageWorkspace::refresh()
     } else {
         const QImage last = MediaDecoder::video()->currentFrame();
         if (!last.isNull())
-            m_canvas->setMediaFrame(last, int(displayed.fit));
+            m_canvas->setMediaFrame(last, displayed.fit);
     }
 
     QList<Slide> slides;

@@ -4,6 +4,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 
 #include <QSettings>
@@ -37,7 +38,7 @@ private Q_SLOTS:
     void liveChangeReachesTheOutputsFirst_data();
     void liveChangeReachesTheOutputsFirst();
     void clearLiveMediaStopsAutoAdvance();
-    void autoAdvanceStepsWithRealTimer();
+    void autoAdvanceStepsOnTheEngineClock();
     void creditLinePlacement_data();
     void creditLinePlacement();
     void slidesAStepAwayAreWhatTheStepsShow();
@@ -105,8 +106,10 @@ void TestLive::clearLiveMediaStopsAutoAdvance()
     slide.source = QStringLiteral("/media/clip.mp4");
     video.slides.append(slide);
     video.autoAdvanceSeconds = 1;
+    test::FakeClock clock;
     auto f = withCues({textCue(QStringLiteral("a"), 1), video});
     RevozoruvEngine *e = f->engine();
+    e->setClock(clock);
 
     e->goLive(0, 0);
     SignalLog log(e);
@@ -121,29 +124,36 @@ void TestLive::clearLiveMediaStopsAutoAdvance()
     QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
     QCOMPARE(e->liveCueIndex(), -1);
     QVERIFY(!e->autoAdvanceDeadline().isValid());
-    QTest::qWait(1300); // the stopped step would have taken cue 0 live
+    clock.advance(1300); // the stopped step would have taken cue 0 live
     QCOMPARE(e->liveCueIndex(), -1);
 }
 
-void TestLive::autoAdvanceStepsWithRealTimer()
+void TestLive::autoAdvanceStepsOnTheEngineClock()
 {
     Cue first = textCue(QStringLiteral("a"), 2);
     first.autoAdvanceSeconds = 1;
     Cue last = textCue(QStringLiteral("b"), 1);
     last.autoAdvanceSeconds = 1;
+    test::FakeClock clock;
     auto f = withCues({first, last});
     RevozoruvEngine *e = f->engine();
+    e->setClock(clock);
     SignalLog log(e);
-    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime before = clock.wallNow();
     e->goLive(0, 0);
     QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
-    QVERIFY(qAbs(before.msecsTo(e->autoAdvanceDeadline()) - 1000) < 200);
+    QCOMPARE(before.msecsTo(e->autoAdvanceDeadline()), 1000);
 
-    QTRY_COMPARE_WITH_TIMEOUT(e->liveSlideIndex(), 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(e->liveCueIndex(), 1, 3000);
+    clock.advance(999);
+    QCOMPARE(e->liveSlideIndex(), 0);
+    clock.advance(1);
+    QCOMPARE(e->liveSlideIndex(), 1);
+    clock.advance(1000);
+    QCOMPARE(e->liveCueIndex(), 1);
     // At the end of the running order the timer keeps re-arming without moving.
     log.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(log.names().contains(QStringLiteral("timersChanged")), 3000);
+    clock.advance(1000);
+    QVERIFY(log.names().contains(QStringLiteral("timersChanged")));
     QCOMPARE(e->liveCueIndex(), 1);
     QVERIFY(!log.names().contains(QStringLiteral("liveChanged")));
     QVERIFY(e->autoAdvanceDeadline().isValid());

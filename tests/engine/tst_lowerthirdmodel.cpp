@@ -2,6 +2,7 @@
 // write per change, and how the content lower third hands over from one slide to the next.
 
 #include "engine/lowerthirdmodel.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 #include "support/tempstore.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 struct Fixture : TempStore
 {
-    qint64 now = 5000;
-    LowerThirdModel model{store, [this] { return now; }};
+    Fixture() { model.setClock(clock); }
+    test::FakeClock clock{QDateTime::fromMSecsSinceEpoch(5000, Qt::UTC)};
+    LowerThirdModel model{store};
 };
 
 ContentFields content(const QString &kind, const QString &text)
@@ -52,7 +54,7 @@ void TestLowerThirdModel::libraryIsStoredAndReadBack()
     QCOMPARE(f.model.lowerThirds().size(), 1);
     QVERIFY(log.names().isEmpty()); // the engine announces a stored record
 
-    LowerThirdModel reread(f.store, [] { return qint64(0); });
+    LowerThirdModel reread(f.store);
     reread.load();
     QCOMPARE(reread.lowerThirds(), f.model.lowerThirds());
     QCOMPARE(reread.find(QStringLiteral("speaker"))->title, QStringLiteral("Jane Roe"));
@@ -93,7 +95,7 @@ void TestLowerThirdModel::contentHandsOver()
     Fixture f;
     if (!firstKind.isEmpty())
         QVERIFY(f.model.syncContent(content(firstKind, QStringLiteral("one"))));
-    f.now = 7000;
+    f.clock.advance(2000);
     SignalLog log(&f.model);
     const std::optional<ContentFields> due = nextKind.isEmpty()
             ? std::nullopt

@@ -4,6 +4,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 
 #include <QRegularExpression>
@@ -39,8 +40,10 @@ struct ClockedFixture
 {
     ClockedFixture()
     {
-        f->setClock([this] { return now; });
+        f->setClock(clock);
+        test::setWallMs(clock, now);
     }
+    test::FakeClock clock;
     EngineFixture f;
     qint64 now = 1'000'000;
 };
@@ -289,6 +292,7 @@ void TestLowerThirds::showAndHide()
     QVERIFY(!e->lowerThirdAutoHideTimer().isActive());
 
     c.now += 3000;
+    test::setWallMs(c.clock, c.now);
     e->showLowerThird(QStringLiteral("b"));
     QCOMPARE(e->showingLowerThirdId(), QStringLiteral("b"));
     QCOMPARE(e->outgoingLowerThird()->id, QStringLiteral("a"));
@@ -297,11 +301,13 @@ void TestLowerThirds::showAndHide()
 
     log.clear();
     c.now += 1000;
+    test::setWallMs(c.clock, c.now);
     e->showLowerThird(QStringLiteral("b"));
     QVERIFY(log.names().isEmpty());
     QCOMPARE(e->lowerThirdShownAtMs(), c.now - 1000);
 
     c.now += 60'000;
+    test::setWallMs(c.clock, c.now);
     e->hideLowerThird();
     QCOMPARE(log.names(), QStringList{QStringLiteral("lowerThirdStateChanged")});
     QVERIFY(e->showingLowerThirdId().isEmpty());
@@ -333,20 +339,20 @@ void TestLowerThirds::autoHide()
     e->showLowerThird(QStringLiteral("a"));
     QCOMPARE(e->lowerThirdAutoHideTimer().isActive(), armed);
     if (!armed) {
-        c.now += 100'000;
-        QTest::qWait(20);
+        c.clock.advance(100'000);
         QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
         return;
     }
     QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 50);
 
-    // The timer firing before the clock reached the time only arms it again.
-    c.now = shown + 20;
-    QTRY_VERIFY(e->lowerThirdAutoHideTimer().interval() == 30);
+    // The timer firing before the wall clock reached the time only arms it again.
+    test::setWallMs(c.clock, shown - 30);
+    c.clock.advance(50);
+    QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 30);
     QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
 
-    c.now = shown + 70;
-    QTRY_VERIFY(e->showingLowerThirdId().isEmpty());
+    c.clock.advance(30);
+    QVERIFY(e->showingLowerThirdId().isEmpty());
     QCOMPARE(e->outgoingLowerThird()->id, QStringLiteral("a"));
     QCOMPARE(e->lowerThirdHiddenAtMs(), shown + 50);
     QVERIFY(!e->lowerThirdAutoHideTimer().isActive());
@@ -365,6 +371,7 @@ void TestLowerThirds::hideIsCappedAtTheAutoHideTime()
     e->showLowerThird(QStringLiteral("a"));
     QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 8000);
     c.now = shown + 20'000;
+    test::setWallMs(c.clock, c.now);
     e->hideLowerThird();
     QCOMPARE(e->lowerThirdHiddenAtMs(), shown + 8000);
 
@@ -411,6 +418,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 
     // The next lyric slide keeps the lower third up and records a change.
     c.now += 4000;
+    test::setWallMs(c.clock, c.now);
     QSignalSpy state(e, &RevozoruvEngine::lowerThirdStateChanged);
     e->next();
     QCOMPARE(state.count(), 1);
@@ -426,6 +434,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 
     // A scripture cue takes the lyrics out and brings the verse in.
     c.now += 4000;
+    test::setWallMs(c.clock, c.now);
     e->next();
     QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->currentContent()->reference, QStringLiteral("John 3:16"));
@@ -437,12 +446,14 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 
     // Blanking the output takes the content out; clearing the blank brings it back.
     c.now += 4000;
+    test::setWallMs(c.clock, c.now);
     e->setBlank(true);
     QVERIFY(!e->currentContent());
     QCOMPARE(e->contentShownAtMs(), 0);
     QCOMPARE(e->outgoingContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->contentHiddenAtMs(), c.now);
     c.now += 1000;
+    test::setWallMs(c.clock, c.now);
     e->setBlank(false);
     QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->contentShownAtMs(), c.now);

@@ -6,6 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/filetree.h"
 #include "support/signallog.h"
 
@@ -275,13 +276,14 @@ void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
 
 void TestMediaAssets::settersSaveAndSignal()
 {
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
     EngineFixture f;
     MediaAsset asset;
     asset.id = QStringLiteral("a1");
     asset.url = QStringLiteral("/m/a.mov");
     asset.thumbnailPath = QStringLiteral("/t/a.png");
     f->addMediaAssetRecord(asset);
-    f->setClock([] { return qint64(1700000000123); });
+    f->setClock(clock);
     SignalLog log(f.engine());
 
     f->beginMediaBatch(); // the setters do not wait for a batch

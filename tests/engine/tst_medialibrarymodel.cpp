@@ -3,6 +3,7 @@
 // and play-through that stop a run, and the background layer.
 
 #include "engine/medialibrarymodel.h"
+#include "support/fakeclock.h"
 #include "support/filetree.h"
 #include "support/signallog.h"
 #include "support/tempstore.h"
@@ -19,12 +20,14 @@ namespace {
 
 struct Fixture : TempStore
 {
-    MediaLibraryModel model{store, [] { return qint64(1700000000123); }};
+    Fixture() { model.setClock(clock); }
+    test::FakeClock clock{QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC)};
+    MediaLibraryModel model{store};
 
     // A second model over the same file, as the next start reads it.
     MediaLibrary stored()
     {
-        MediaLibraryModel reader(store, [] { return qint64(0); });
+        MediaLibraryModel reader(store);
         reader.load();
         return reader.library();
     }

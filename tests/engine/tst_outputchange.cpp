@@ -4,6 +4,7 @@
 #include "engine/look.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@ namespace {
 
 struct ManualClock
 {
+    test::FakeClock fake;
     qint64 now = 1'000'000;
 };
 
@@ -28,7 +30,8 @@ RevozoruvEngine *openWith(EngineFixture &f, const QList<Cue> &cues, ManualClock 
     f.close();
     f.putRunningOrder(cues);
     RevozoruvEngine *e = f.reopen();
-    e->setClock([&clock] { return clock.now; });
+    e->setClock(clock.fake);
+    test::setWallMs(clock.fake, clock.now);
     return e;
 }
 
@@ -83,8 +86,8 @@ void TestOutputChange::blendPerStepKind()
     QFETCH(std::optional<CueTransition>, transition);
     QFETCH(int, output);
     QFETCH(int, monitor);
-    EngineFixture f;
     ManualClock clock;
+    EngineFixture f;
     Cue cue = textCue("cue", 4, CueKind(kind));
     cue.transition = transition;
     RevozoruvEngine *e = openWith(f, {cue}, clock);
@@ -94,6 +97,7 @@ void TestOutputChange::blendPerStepKind()
     e->setLive(0, 1);
     const int serial = e->outputChange().serial;
     clock.now += 5;
+    test::setWallMs(clock.fake, clock.now);
     e->setLive(0, 2);
     QCOMPARE(e->outputChange().serial, serial + 1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::content);
@@ -112,8 +116,8 @@ void TestOutputChange::blendPerStepKind()
 
 void TestOutputChange::blankTogglesAreBlankChanges()
 {
-    EngineFixture f;
     ManualClock clock;
+    EngineFixture f;
     RevozoruvEngine *e = openWith(f, {textCue("song", 2, CueKind::song)}, clock);
     e->setLive(0, 0);
     const int serial = e->outputChange().serial;
@@ -131,8 +135,8 @@ void TestOutputChange::blankTogglesAreBlankChanges()
 
 void TestOutputChange::leavingACueUsesItsTransition()
 {
-    EngineFixture f;
     ManualClock clock;
+    EngineFixture f;
     Cue cue = textCue("announcement", 2, CueKind::announcement);
     cue.transition = CueTransition{CueTransition::crossfade, 640};
     RevozoruvEngine *e = openWith(f, {cue}, clock);
@@ -148,16 +152,18 @@ void TestOutputChange::leavingACueUsesItsTransition()
 
 void TestOutputChange::backgroundMediaWaitsForARunningBlend()
 {
-    EngineFixture f;
     ManualClock clock;
+    EngineFixture f;
     RevozoruvEngine *e = openWith(f, {textCue("announcement", 3, CueKind::announcement)}, clock);
     e->setLive(0, 0);
     e->setLive(0, 1);
     const int serial = e->outputChange().serial;
     clock.now += 50; // the 180 ms blend is still running
+    test::setWallMs(clock.fake, clock.now);
     Q_EMIT e->backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial);
     clock.now += 150; // 200 ms after the step
+    test::setWallMs(clock.fake, clock.now);
     Q_EMIT e->backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial + 1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::backgroundMedia);
@@ -185,8 +191,8 @@ void TestOutputChange::backgroundMediaBlendFollowsTheLook()
 {
     QFETCH(int, transition);
     QFETCH(int, expected);
-    EngineFixture f;
     ManualClock clock;
+    EngineFixture f;
     RevozoruvEngine *e = openWith(f, {}, clock);
     Look look;
     look.id = QStringLiteral("l");

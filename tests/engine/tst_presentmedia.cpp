@@ -5,6 +5,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 
 #include <QDir>
@@ -230,8 +231,9 @@ void TestPresentMedia::loopingOnTheSlideLayer()
 
 void TestPresentMedia::backgroundLayer()
 {
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(1234, Qt::UTC));
     EngineFixture f;
-    f->setClock([] { return qint64(1234); });
+    f->setClock(clock);
     f->addMediaAssetRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
     f->addMediaAssetRecord(asset("d", MediaAssetKind::slides, "/m/deck.pdf"));
     SignalLog log(f.engine());

@@ -3,6 +3,7 @@
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,10 @@ struct ClockedFixture
 {
     ClockedFixture()
     {
-        f->setClock([this] { return now; });
+        f->setClock(clock);
+        test::setWallMs(clock, now);
     }
+    test::FakeClock clock;
     EngineFixture f;
     qint64 now = 1'000'000;
 };
@@ -270,20 +273,27 @@ void TestScheduler::timingLogAddsUpPerCue()
     const QString b = e->appendCue(textCue(QStringLiteral("b"), 2));
     e->startService();
     c.now += 20'000;
+    test::setWallMs(c.clock, c.now);
     e->next(); // a slide of the same cue: still A
     c.now += 10'000;
+    test::setWallMs(c.clock, c.now);
     e->goLive(1, 0);
     c.now += 10'000;
+    test::setWallMs(c.clock, c.now);
     e->clearSlide(); // nothing live: counts for no cue
     c.now += 60'000;
+    test::setWallMs(c.clock, c.now);
     e->goLive(0, 0);
     c.now += 2'500;
+    test::setWallMs(c.clock, c.now);
     QCOMPARE(e->cueTimingLog().secondsFor(a, c.now), 32.5);
     c.now += 2'500;
+    test::setWallMs(c.clock, c.now);
     e->endService();
     QCOMPARE(e->cueTimingLog().seconds.value(a), 35.0);
     QCOMPARE(e->cueTimingLog().seconds.value(b), 10.0);
     c.now += 10'000;
+    test::setWallMs(c.clock, c.now);
     QCOMPARE(e->cueTimingLog().secondsFor(a, c.now), 35.0); // readable until the next start
 
     e->startService();

@@ -170,7 +170,8 @@ void TestScreenEdits::restoreAsWritten()
     const OutputGroup grouped{OutputGroupKind::grouped, QStringLiteral("audience"), 0};
 
     // Into its screen, at the end.
-    model.restoreOutput(output("new", "New"), QStringLiteral("aud2"), grouped, 0);
+    model.restoreOutput(output("new", "New"), QStringLiteral("aud2"), grouped,
+                        ScreenRole::audience);
     QCOMPARE(assignmentsOf(model, QStringLiteral("aud2")).last(), QStringLiteral("new"));
     QCOMPARE(model.outputs.last().id, QStringLiteral("new"));
     QCOMPARE(model.findScreen(QStringLiteral("aud2"))->outputAssignments.last().mode.kind,
@@ -178,15 +179,18 @@ void TestScreenEdits::restoreAsWritten()
 
     // The id is taken: nothing changes.
     const QStringList before = describe(model);
-    model.restoreOutput(output("new", "Other"), QStringLiteral("aud"), OutputGroup(), 0);
+    model.restoreOutput(output("new", "Other"), QStringLiteral("aud"), OutputGroup(),
+                        ScreenRole::audience);
     QCOMPARE(describe(model), before);
 
     // The screen is gone: the role's first screen.
-    model.restoreOutput(output("n2", "N2"), QStringLiteral("gone"), OutputGroup(), 0);
+    model.restoreOutput(output("n2", "N2"), QStringLiteral("gone"), OutputGroup(),
+                        ScreenRole::audience);
     QCOMPARE(assignmentsOf(model, QStringLiteral("aud")).last(), QStringLiteral("n2"));
 
     // The role has no screen at all: a new one with the former id.
-    model.restoreOutput(output("conf", "Conf"), QStringLiteral("conf-main"), OutputGroup(), 3);
+    model.restoreOutput(output("conf", "Conf"), QStringLiteral("conf-main"), OutputGroup(),
+                        ScreenRole::confidence);
     const Screen *created = model.findScreen(QStringLiteral("conf-main"));
     QVERIFY(created);
     QCOMPARE(created->role, ScreenRole::confidence);

@@ -4,6 +4,7 @@
 #include "engine/revozoruvengine.h"
 #include "engine/servicetiming.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/signallog.h"
 
 #include <QTest>
@@ -124,9 +125,11 @@ void TestServiceTiming::rowsOfAPlan()
 
 void TestServiceTiming::engineTimingOnItsClock()
 {
+    test::FakeClock fakeClock;
     EngineFixture f;
     qint64 clock = 1'700'000'000'000;
-    f->setClock([&clock] { return clock; });
+    f->setClock(fakeClock);
+    test::setWallMs(fakeClock, clock);
     Cue a = textCue(QStringLiteral("a"), 2);
     a.plannedSeconds = 300;
     Cue b = textCue(QStringLiteral("b"), 2);
@@ -135,8 +138,10 @@ void TestServiceTiming::engineTimingOnItsClock()
     f->appendCue(b);
     f->startService();
     clock += 360'000;
+    test::setWallMs(fakeClock, clock);
     f->goLive(1, 0);
     clock += 100'000;
+    test::setWallMs(fakeClock, clock);
     const ServiceTiming t = f->serviceTiming(clock);
     QCOMPARE(t.rows.size(), 2);
     QCOMPARE(t.rows.at(0).actualSeconds, 360.0);
@@ -148,15 +153,19 @@ void TestServiceTiming::engineTimingOnItsClock()
 
 void TestServiceTiming::goOnAirDuringTheService()
 {
+    test::FakeClock fakeClock;
     EngineFixture f;
     qint64 clock = 1'700'000'000'000;
-    f->setClock([&clock] { return clock; });
+    f->setClock(fakeClock);
+    test::setWallMs(fakeClock, clock);
     f->appendCue(textCue(QStringLiteral("a"), 2));
     f->appendCue(textCue(QStringLiteral("b"), 2));
     f->startService();
     clock += 60'000;
+    test::setWallMs(fakeClock, clock);
     f->goLive(1, 1);
     clock += 30'000;
+    test::setWallMs(fakeClock, clock);
 
     // On air: a stray press changes nothing.
     SignalLog log(f.engine());
@@ -178,6 +187,7 @@ void TestServiceTiming::goOnAirDuringTheService()
     // From pre-service the log starts afresh.
     f->endService();
     clock += 1'000;
+    test::setWallMs(fakeClock, clock);
     f->startService();
     QVERIFY(f->cueTimingLog().seconds.isEmpty());
     QCOMPARE(f->cueTimingLog().startedAtMs, clock);

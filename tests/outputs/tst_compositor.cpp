@@ -1,6 +1,7 @@
 #include "outputs/overlaycompositor.h"
 #include "outputs/overlaypainters.h"
 #include "resources/builtinfonts.h"
+#include "support/fakeclock.h"
 #include "support/paintregions.h"
 #include "support/temphome.h"
 
@@ -258,9 +259,10 @@ private Q_SLOTS:
 
     void previewLoop()
     {
-        qint64 now = 1'000'000;
+        const qint64 now = 1'000'000;
+        test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
         OverlayCompositor compositor;
-        compositor.setClockForTesting([&now] { return now; });
+        compositor.setClock(clock);
         compositor.previewLowerThird(bandGroup(0, 0), 0);
         QVERIFY(compositor.isAnimationTimerActive());
         // Entrance, hold and exit of 0 s repeat every 600 ms.
@@ -288,9 +290,10 @@ private Q_SLOTS:
 
     void repaintSchedule()
     {
-        qint64 now = 5'000'000;
+        const qint64 now = 5'000'000;
+        test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
         OverlayCompositor compositor;
-        compositor.setClockForTesting([&now] { return now; });
+        compositor.setClock(clock);
         AnimatedObjectState state;
         state.group = bandGroup(0.5, 0.5);
         state.startMs = now - 10'000;

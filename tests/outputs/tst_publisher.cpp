@@ -5,6 +5,7 @@
 #include "platform/keepawake.h"
 #include "recording/framestore.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QtTest>
 
@@ -433,8 +434,11 @@ private Q_SLOTS:
         QFETCH(int, atMs);
         QFETCH(double, weight);
         RevozoruvEngine *engine = m_engine->engine();
+        test::FakeClock clock;
         qint64 now = 1'700'000'000'000;
-        engine->setClock([&now] { return now; });
+        engine->setClock(clock);
+        const auto systemClockAgain = qScopeGuard([engine] { engine->setClock(Clock::system()); });
+        test::setWallMs(clock, now);
         engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
         engine->upsertTheme(solidTheme(QStringLiteral("blue"), QColor(0, 0, 200)));
         setScreens({screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("n1")})},
@@ -455,6 +459,7 @@ private Q_SLOTS:
         QVERIFY(!pub.needsFreshFrame(QStringLiteral("n1"), now));
 
         now += 1000;
+        test::setWallMs(clock, now);
         engine->goLive(1, 0);
         QCOMPARE(engine->transitionDurationMs(QStringLiteral("aud"), false), 300);
         QVERIFY(pub.needsFreshFrame(QStringLiteral("n1"), now));

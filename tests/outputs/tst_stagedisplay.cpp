@@ -7,6 +7,7 @@
 #include "outputs/stagesources.h"
 #include "platform/keepawake.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/offscreenscreens.h"
 #include "support/paintregions.h"
 
@@ -385,7 +386,9 @@ void TestStageDisplay::countdownOnTheStage()
 
 void TestStageDisplay::teleprompterFollowsTheScript()
 {
+    test::FakeClock clock(QDateTime::currentDateTimeUtc());
     test::EngineFixture fixture;
+    fixture->setClock(clock);
     fixture->appendCue(test::textCue(QStringLiteral("Sermon"), 3, CueKind::sermon));
     StageLayout layout;
     layout.id = fixture->activeStageLayoutId();
@@ -409,13 +412,13 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     QCOMPARE(state->position, -1.0);
     QVERIFY(!state->live);
     window.renderOffscreen(QSize(960, 540));
-    QTest::qWait(500);
+    clock.advance(500);
     const QImage first = window.renderOffscreen(QSize(960, 540));
     QVERIFY(!window.isFollowTimerActive());
     fixture->goLive(0, 2);
     const QImage moving = window.renderOffscreen(QSize(960, 540));
     QVERIFY(window.isFollowTimerActive());
-    QTest::qWait(500);
+    clock.advance(500);
     const QImage settled = window.renderOffscreen(QSize(960, 540));
     QVERIFY(!window.isFollowTimerActive());
     QVERIFY(first != settled);

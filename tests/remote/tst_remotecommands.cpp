@@ -17,6 +17,7 @@
 #include "support/biblefolders.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/mediafixtures.h"
 #include "support/phoneclient.h"
 #include "support/sqlitetool.h"
@@ -938,8 +939,11 @@ void TestRemoteCommands::urlFromPhonesConnection()
 
 void TestRemoteCommands::pictureFollowsShowClock()
 {
+    test::FakeClock clock;
     qint64 now = 100000;
-    engine()->setClock([&now] { return now; });
+    engine()->setClock(clock);
+    const auto systemClockAgain = qScopeGuard([this] { engine()->setClock(Clock::system()); });
+    test::setWallMs(clock, now);
     planOfThree();
     engine()->goLive(0, 0);
     LowerThird banner;
@@ -966,15 +970,16 @@ void TestRemoteCommands::pictureFollowsShowClock()
     QCOMPARE(shown, fresh(now));
     const int renders = m_server->renderCount();
     now = *event - 1;
+    test::setWallMs(clock, now);
     QCOMPARE(m_server->currentPicture(), shown);
     QCOMPARE(m_server->renderCount(), renders);
     // Past the banner's exit the picture is made again, as a fresh render would be.
     now = 100000 + 5000 + 60000;
+    test::setWallMs(clock, now);
     const QByteArray later = m_server->currentPicture();
     QCOMPARE(m_server->renderCount(), renders + 1);
     QCOMPARE(later, fresh(now));
     QVERIFY(later != shown);
-    engine()->setClock({});
 }
 
 void TestRemoteCommands::thumbnails()

@@ -8,6 +8,7 @@
 #include "prefs/telemetryconsentdialog.h"
 #include "shell/launchpromptpill.h"
 #include "shell/shellwindow.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 #include "telemetry/telemetry.h"
 #include "ui/toasthost.h"
@@ -145,20 +146,18 @@ private Q_SLOTS:
     // The pill's label, the quiet open, the click and the modal guard, on a test clock.
     void pill()
     {
-        qint64 now = 1'000'000;
+        test::FakeClock clock;
         bool modal = false;
         LaunchLiveness liveness;
         QList<LaunchPrompt> opened;
         LaunchPromptPill pill([&] { return liveness; }, [&] { return modal; },
                               [&](LaunchPrompt kind) { opened << kind; });
-        pill.setClock([&] { return now; });
-        const QTimer *ticker = pill.findChild<QTimer *>();
-        QVERIFY(ticker);
+        pill.setClock(clock);
         // Its clock ticks only while a sheet waits.
         QVERIFY(pill.isHidden());
-        QVERIFY(!ticker->isActive());
+        QCOMPARE(clock.runningTimers(), 0);
         pill.enqueue(LaunchPrompt::PrivacyChoice, 3, 12000);
-        QVERIFY(ticker->isActive());
+        QCOMPARE(clock.runningTimers(), 1);
         pill.enqueue(LaunchPrompt::UsageModePick, 0, 2000);
         pill.enqueue(LaunchPrompt::Tour, 1, 2000);
         QVERIFY(!pill.isHidden());
@@ -177,25 +176,23 @@ private Q_SLOTS:
         QCOMPARE(pill.text(), u"TOUR  +1"_qs);
         liveness.onAir = false;
 
-        for (int s = 0; s <= 10; ++s, now += 1000)
-            pill.tick();
+        clock.advance(11'000);
         QCOMPARE(opened, (Kinds{LaunchPrompt::UsageModePick, LaunchPrompt::Tour}));
         QCOMPARE(pill.text(), u"PRIVACY CHOICE"_qs);
         // Its 12 s delay has not passed yet.
-        pill.tick();
+        clock.advance(999);
         QCOMPARE(opened.size(), 2);
-        now = 1'012'000;
-        pill.tick();
+        clock.advance(1);
         QCOMPARE(opened.size(), 3);
         QVERIFY(pill.isHidden());
-        QVERIFY(!ticker->isActive());
+        QCOMPARE(clock.runningTimers(), 0);
     }
 
     // Keys and clicks anywhere keep the sheet back, and it never opens by itself while the
     // focus is in a field typed in and nothing was clicked since.
     void typingKeepsTheSheetBack()
     {
-        qint64 now = 1'000'000;
+        test::FakeClock clock;
         QList<LaunchPrompt> opened;
         QWidget window;
         auto *search = new QLineEdit(&window);
@@ -206,17 +203,14 @@ private Q_SLOTS:
         LaunchPromptPill pill([] { return LaunchLiveness(); }, [] { return false; },
                               [&](LaunchPrompt kind) { opened << kind; }, &window);
         pill.move(0, 80);
-        pill.setClock([&] { return now; });
+        pill.setClock(clock);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         search->setFocus();
         QCOMPARE(QApplication::focusWidget(), search);
         pill.enqueue(LaunchPrompt::UsageModePick, 0, 2000);
-        const auto secondsOf = [&](int seconds) {
-            for (int s = 0; s < seconds; ++s, now += 1000)
-                pill.tick();
-        };
+        const auto secondsOf = [&](int seconds) { clock.advance(seconds * 1000); };
 
         secondsOf(9);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -231,7 +225,7 @@ private Q_SLOTS:
         // A click elsewhere ends the typing, though the focus stays in the field.
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), search);
-        secondsOf(10);
+        secondsOf(9);
         QVERIFY(opened.isEmpty());
         secondsOf(2);
         QCOMPARE(opened, (Kinds{LaunchPrompt::UsageModePick}));

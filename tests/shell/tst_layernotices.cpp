@@ -7,6 +7,7 @@
 #include "engine/screenmodel.h"
 #include "shell/layernoticewatch.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "ui/toasthost.h"
 
 #include <QFile>
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<QWidget> m_window;
     ToastHost *m_toasts = nullptr;
+    test::FakeClock m_clock;
     qint64 m_now = 5000;
 };
 
@@ -95,7 +97,9 @@ void TestLayerNotices::init()
     m_fixture = std::make_unique<test::EngineFixture>();
     QSettings().setValue(QStringLiteral("detection/diagnostics"), true);
     m_now = 5000;
-    m_fixture->engine()->setClock([this] { return m_now; });
+    test::setWallMs(m_clock, m_now);
+    m_fixture->engine()->setClock(m_clock);
+    test::setWallMs(m_clock, m_now);
     m_window = std::make_unique<QWidget>();
     m_window->resize(800, 600);
     m_toasts = new ToastHost(m_window.get());
@@ -131,10 +135,12 @@ void TestLayerNotices::lowerThirdUnderAHidingLook()
     engine->showLowerThird(pastor.id);
     QCOMPARE(m_toasts->messages(), QStringList{"The “Sermon” look hides lower thirds."});
     m_now += 1000;
+    test::setWallMs(m_clock, m_now);
     engine->hideLowerThird();
     QCOMPARE(m_toasts->messages().size(), 1);
     // Up again: announced and logged again, but the same toast is not stacked twice.
     m_now += 1000;
+    test::setWallMs(m_clock, m_now);
     engine->showLowerThird(pastor.id);
     QCOMPARE(m_toasts->messages().size(), 1);
 

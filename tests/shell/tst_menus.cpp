@@ -12,9 +12,10 @@
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
-#include "stream/panel/streampaneldialog.h"
 #include "speech/transcriber.h"
+#include "stream/panel/streampaneldialog.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
 #include "ui/usagemode.h"
@@ -892,10 +893,12 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
     const Cue hymn = test::textCue(QStringLiteral("Hymn"), 3);
     putRunningOrder({opening, hymn});
+    test::FakeClock clock;
     ShellWindow window;
     RevozoruvEngine *engine = window.engine();
     qint64 now = 1000000;
-    engine->setClock([&now] { return now; });
+    engine->setClock(clock);
+    test::setWallMs(clock, now);
     QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
     QAction *onAir = action(window, "workspaceGoOnAirAction");
     QAction *hold = action(window, "workspaceHoldServiceAction");
@@ -914,6 +917,7 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
 
     // On air: the entry changes nothing; the run view keeps HOLD and the log its start.
     now += 30000;
+    test::setWallMs(clock, now);
     engine->goLive(0, 1);
     onAir->trigger();
     QCOMPARE(changed.size(), 1);
@@ -943,6 +947,7 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
 
     // Ending closes the live cue's timing and clears the output.
     now += 90500;
+    test::setWallMs(clock, now);
     end->trigger();
     QCOMPARE(engine->serviceState(), ServiceState::idle);
     QCOMPARE(changed.size(), 6);

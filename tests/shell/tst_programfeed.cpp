@@ -5,6 +5,7 @@
 #include "shell/programpicture.h"
 #include "shell/shellwindow.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/fakendiruntime.h"
 #include "support/temphome.h"
 
@@ -42,6 +43,7 @@ class TestProgramFeed : public QObject
 
     test::FakeNdiRuntime m_fake;
     std::unique_ptr<test::TempHome> m_home;
+    test::FakeClock m_clock;
     qint64 m_now = 0;
 
 private Q_SLOTS:
@@ -61,6 +63,7 @@ private Q_SLOTS:
         m_home->keepServicesLocal();
         QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
         m_now = 0;
+        test::setWallMs(m_clock, m_now);
     }
 
     void cleanup() { m_home.reset(); }
@@ -174,7 +177,8 @@ private Q_SLOTS:
         QFETCH(bool, clamped);
         ShellWindow window;
         RevozoruvEngine *engine = window.engine();
-        engine->setClock([this] { return m_now; });
+        engine->setClock(m_clock);
+        test::setWallMs(m_clock, m_now);
         QVERIFY(window.programSender()->start(QStringLiteral("Program")));
         LowerThird banner;
         banner.id = QStringLiteral("lt");
@@ -182,6 +186,7 @@ private Q_SLOTS:
         banner.autoHideSeconds = autoHideSeconds;
         engine->saveLowerThird(banner);
         m_now = 1000;
+        test::setWallMs(m_clock, m_now);
         engine->showLowerThird(banner.id);
         const AnimatedObjects objects
                 = screenObjectsById(engine, audienceScreenId(engine), true, true);
@@ -192,6 +197,7 @@ private Q_SLOTS:
         QVERIFY(!window.programFeedWake()->isActive());
 
         m_now = 1000 + 20000; // entrance over
+        test::setWallMs(m_clock, m_now);
         QVERIFY(!objects.isAnimatingAt(m_now));
         window.sendNdiProgramFrame();
         QVERIFY(!window.programFeedTimer()->isActive());
@@ -201,6 +207,7 @@ private Q_SLOTS:
                  clamped ? int(ShellWindow::programFeedMaxWaitMs) : int(wait));
 
         m_now = 1000 + qint64(autoHideSeconds * 1000) + 3600000; // long gone
+        test::setWallMs(m_clock, m_now);
         window.sendNdiProgramFrame();
         QVERIFY(!window.programFeedTimer()->isActive());
         QVERIFY(!window.programFeedWake()->isActive());

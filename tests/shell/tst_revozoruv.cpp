@@ -2,6 +2,7 @@
 
 #include "shell/revozoruvwindow.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "ui/usagemode.h"
 
 #include <QLabel>
@@ -47,6 +48,7 @@ private slots:
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
+    test::FakeClock m_clock;
     qint64 m_now = 1'000'000;
 };
 
@@ -54,7 +56,9 @@ void TestRevozoruv::init()
 {
     m_fixture = std::make_unique<EngineFixture>();
     m_now = 1'000'000;
-    m_fixture->engine()->setClock([this] { return m_now; });
+    test::setWallMs(m_clock, m_now);
+    m_fixture->engine()->setClock(m_clock);
+    test::setWallMs(m_clock, m_now);
 }
 
 void TestRevozoruv::cleanup()
@@ -218,10 +222,12 @@ void TestRevozoruv::timingLine()
     engine->startService();
     engine->goLive(0, 0);
     m_now += 20'000;
+    test::setWallMs(m_clock, m_now);
     window.tick();
     QVERIFY(label(window, "RevozoruvTiming")->isVisibleTo(&window));
     QCOMPARE(label(window, "RevozoruvTiming")->text(), QStringLiteral("NEXT IN 0:40"));
     m_now += 70'000;
+    test::setWallMs(m_clock, m_now);
     window.tick();
     QCOMPARE(label(window, "RevozoruvTiming")->text(), QStringLiteral("OVER BY 0:30"));
     QVERIFY(label(window, "RevozoruvTiming")->styleSheet().contains(QStringLiteral("#c8102e")));

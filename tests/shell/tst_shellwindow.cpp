@@ -11,6 +11,7 @@
 #include "store/store.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
+#include "support/fakeclock.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
 #include "workspaces/bibleworkspace.h"
@@ -750,12 +751,12 @@ void TestShellWindow::inspectorPagesMadeLateShowTheShow_data()
 void TestShellWindow::inspectorPagesMadeLateShowTheShow()
 {
     QFETCH(int, page);
+    test::FakeClock clock(QDateTime::currentDateTimeUtc());
     ShellWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    engine->setClock([now] { return now; });
+    engine->setClock(clock);
     engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
     engine->goLive(0, 0);
     engine->startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));

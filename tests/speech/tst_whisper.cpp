@@ -95,7 +95,7 @@ class TestWhisper : public QObject
         WhisperCppTranscriber::Backend backend;
         backend.loader = test::scriptedDecoderLoader(m_log);
         if (scriptedClock)
-            backend.decodeClock = [log = m_log] { return log->scriptedSeconds(); };
+            backend.decodeClock = &m_log->clock;
         backend.captureAudio = false;
         auto t = std::make_unique<WhisperCppTranscriber>(options, backend, nullptr);
         if (!model.isEmpty() && !t->isModelLoaded(model))

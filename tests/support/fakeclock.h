@@ -56,3 +56,13 @@ private:
 };
 
 } // namespace qiv::test
+
+namespace qiv::test {
+
+// Sets the fake clock's wall alone to ms since the epoch (UTC).
+inline void setWallMs(FakeClock &clock, qint64 ms)
+{
+    clock.setWallNow(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+}
+
+} // namespace qiv::test

@@ -43,7 +43,7 @@ public:
     {
         if (m_delayMs > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
-            m_log->scriptedMs += m_delayMs;
+            m_log->clock.advance(m_delayMs);
         }
         // Read the script only after the delay, so a decoder freed meanwhile is noticed.
         m_log->addDecode(ScriptedDecode{m_path, request.language, request.prompt, request.threads,

@@ -5,6 +5,7 @@
 // Without "segments" the text is one segment over the whole window. "fail": true makes every
 // decode fail. An empty, missing or unreadable file does not load. Every decode is recorded.
 #include "speech/speechdecoder.h"
+#include "support/fakeclock.h"
 
 #include <QList>
 #include <QString>
@@ -36,8 +37,7 @@ public:
     std::atomic<int> live{0}; // decoders in memory
     // A clock that moves only by the scripted delays: decodes timed by it take exactly their
     // script's delay however loaded the machine is.
-    std::atomic<qint64> scriptedMs{0};
-    double scriptedSeconds() const { return double(scriptedMs.load()) / 1000.0; }
+    FakeClock clock;
 
 private:
     mutable std::mutex m_mutex;

@@ -6,6 +6,7 @@
 #include "render/timeroverlaystyle.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
+#include "support/fakeclock.h"
 #include "workspaces/outputpanel.h"
 
 #include <QApplication>
@@ -167,6 +168,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<EngineFixture> m_fixture;
     std::unique_ptr<OutputPanel> m_panel;
+    test::FakeClock m_clock;
     qint64 m_now = 0;
 
     RevozoruvEngine *engine() { return m_fixture->engine(); }
@@ -192,7 +194,9 @@ void TestOutputPanelPages::init()
 {
     m_fixture = std::make_unique<EngineFixture>();
     m_now = QDateTime::currentMSecsSinceEpoch();
-    engine()->setClock([this] { return m_now; });
+    test::setWallMs(m_clock, m_now);
+    engine()->setClock(m_clock);
+    test::setWallMs(m_clock, m_now);
     AudioEngine::instance()->setRoomModel(std::nullopt);
 }
 
@@ -209,6 +213,7 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     QVERIFY(timers);
     panel()->openInspector(0, -1);
     m_now = QDateTime::currentMSecsSinceEpoch();
+    test::setWallMs(m_clock, m_now);
     engine()->startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
     auto *figure = named<QLabel>(timers, QStringLiteral("CountdownFigure"));
     QCOMPARE(figure->text(), QStringLiteral("0:12"));
@@ -218,11 +223,13 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
 
     // 2.5 s later it still reads whole seconds; below ten it turns amber.
     m_now += 2500;
+    test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(figure->text(), QStringLiteral("0:09"));
     QVERIFY(figure->styleSheet().contains(amberArgb));
     // Past the deadline it holds 0:00 in amber until stopped.
     m_now += 60000;
+    test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(figure->text(), QStringLiteral("0:00"));
     QVERIFY(figure->styleSheet().contains(amberArgb));
@@ -241,6 +248,7 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
 
     // An hour and a quarter reads in minutes; an empty label hides the label line.
     m_now = QDateTime::currentMSecsSinceEpoch();
+    test::setWallMs(m_clock, m_now);
     engine()->startCountdown(75 * 60, MessageRoute::all, QString());
     QCOMPARE(figure->text(), QStringLiteral("75:00"));
     QVERIFY(!showsText(timers, QStringLiteral("Sermon")));
@@ -360,11 +368,13 @@ void TestOutputPanelPages::autoAdvanceHeadingAndList()
     engine()->goLive(1, 0);
     QVERIFY(engine()->autoAdvanceDeadline().isValid());
     m_now = QDateTime::currentMSecsSinceEpoch();
+    test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(heading->text(), QStringLiteral("CURRENT CUE — AUTO-ADVANCING IN"));
     QVERIFY(!figure->isHidden());
     QVERIFY(!figure->styleSheet().contains(amberArgb));
     m_now = engine()->autoAdvanceDeadline().toMSecsSinceEpoch() - 4000;
+    test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(figure->text(), QStringLiteral("0:04"));
     QVERIFY(figure->styleSheet().contains(amberArgb));

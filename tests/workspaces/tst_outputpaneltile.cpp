@@ -11,6 +11,7 @@
 #include "render/slidepictures.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/mediafixtures.h"
 #include "workspaces/outputpanel.h"
 
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<EngineFixture> m_fixture;
     std::unique_ptr<OutputPanel> m_panel;
     QTemporaryDir m_media;
+    test::FakeClock m_clock;
     qint64 m_now = 0;
 
     RevozoruvEngine *engine() { return m_fixture->engine(); }
@@ -175,7 +177,9 @@ void TestOutputPanelTile::init()
 {
     m_fixture = std::make_unique<EngineFixture>();
     m_now = QDateTime::currentMSecsSinceEpoch();
-    engine()->setClock([this] { return m_now; });
+    test::setWallMs(m_clock, m_now);
+    engine()->setClock(m_clock);
+    test::setWallMs(m_clock, m_now);
     RevozoruvEngine::clearedLayersByScreen().clear();
 }
 
@@ -349,6 +353,7 @@ void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
     engine()->goLive(0, 0);
     QCOMPARE(canvas()->fadeOpacity(), 1.0);
     m_now += 200;
+    test::setWallMs(m_clock, m_now);
     QCOMPARE(canvas()->fadeOpacity(), 0.0);
 
     // Refreshes that change nothing live start no fade.
@@ -385,6 +390,7 @@ void TestOutputPanelTile::everyViewTakesOnePicture()
     QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
     // Past the cross-fades.
     m_now += 5000;
+    test::setWallMs(m_clock, m_now);
     window.canvas()->repaint();
     canvas()->repaint();
     const QImage frame = feed.renderOutput(QStringLiteral("o2"), engine()->clock());
@@ -447,9 +453,11 @@ void TestOutputPanelTile::contentLowerThirdFollowsTheStep()
     QVERIFY(!shown.isEmpty());
     QCOMPARE(content().second, qint64(0));
     m_now += 1000;
+    test::setWallMs(m_clock, m_now);
     engine()->next();
     QCOMPARE(content(), qMakePair(shown, m_now));
     m_now += 1000;
+    test::setWallMs(m_clock, m_now);
     engine()->next();
     QCOMPARE(content(), qMakePair(shown, m_now));
     engine()->clearSlide();

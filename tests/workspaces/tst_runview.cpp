@@ -6,6 +6,7 @@
 #include "render/widgets/slidecanvaswidget.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
+#include "support/fakeclock.h"
 #include "ui/columncountpill.h"
 #include "ui/gridcolumns.h"
 #include "workspaces/cueplanworkspace.h"
@@ -119,12 +120,14 @@ private Q_SLOTS:
     void armedStartAcrossRestartAndFire();
 
 private:
+    test::FakeClock m_fakeClock;
     qint64 m_clock = t0;
 };
 
 void TestRunView::init()
 {
     m_clock = t0;
+    test::setWallMs(m_fakeClock, m_clock);
 }
 
 void TestRunView::emptyOrder()
@@ -143,7 +146,8 @@ void TestRunView::emptyOrder()
 void TestRunView::runBarThroughTheStates()
 {
     EngineFixture f;
-    f->setClock([this] { return m_clock; });
+    f->setClock(m_fakeClock);
+    test::setWallMs(m_fakeClock, m_clock);
     Cue timed = textCue(QStringLiteral("Welcome"), 3);
     timed.autoAdvanceSeconds = 8;
     f->appendCue(timed);
@@ -188,7 +192,8 @@ void TestRunView::runBarThroughTheStates()
 void TestRunView::goOnAirFromTheMenuMidService()
 {
     EngineFixture f;
-    f->setClock([this] { return m_clock; });
+    f->setClock(m_fakeClock);
+    test::setWallMs(m_fakeClock, m_clock);
     Cue a = textCue(QStringLiteral("a"), 2);
     a.plannedSeconds = 300;
     f->appendCue(a);
@@ -197,8 +202,10 @@ void TestRunView::goOnAirFromTheMenuMidService()
     view.show();
     view.goOnAirButton()->click();
     m_clock += 120'000;
+    test::setWallMs(m_fakeClock, m_clock);
     f->goLive(1, 1);
     m_clock += 5'000;
+    test::setWallMs(m_fakeClock, m_clock);
     // The Workspace menu's GO ON AIR (and its shortcut) calls the same engine operation.
     f->startService();
     QCOMPARE(f->liveCueIndex(), 1);
@@ -446,7 +453,8 @@ void TestRunView::playlistMenu()
 void TestRunView::timingBlockOnTheShowClock()
 {
     EngineFixture f;
-    f->setClock([this] { return m_clock; });
+    f->setClock(m_fakeClock);
+    test::setWallMs(m_fakeClock, m_clock);
     QList<int> plans{300, 300, 600};
     for (int i = 0; i < 3; ++i) {
         Cue cue = textCue(QStringLiteral("c%1").arg(i), 2);
@@ -457,8 +465,10 @@ void TestRunView::timingBlockOnTheShowClock()
     view.show();
     view.goOnAirButton()->click();
     m_clock += 360'000;
+    test::setWallMs(m_fakeClock, m_clock);
     f->goLive(1, 0);
     m_clock += 100'000;
+    test::setWallMs(m_fakeClock, m_clock);
     view.refreshTimingStrip();
     QCOMPARE(view.itemTimeLabel()->text(), QStringLiteral("1:40 / 5:00"));
     QVERIFY(view.itemTimeLabel()->styleSheet().contains(QStringLiteral("rgba(255,255,255,0.85)")));
@@ -470,6 +480,7 @@ void TestRunView::timingBlockOnTheShowClock()
              QStringLiteral("NEXT IN 3:20 · ENDS %1 · ELAPSED 7:40").arg(ends));
 
     m_clock += 210'000; // 5:10 of 5:00
+    test::setWallMs(m_fakeClock, m_clock);
     view.refreshTimingStrip();
     QVERIFY(view.itemTimeLabel()->styleSheet().contains(QStringLiteral("#c8102e")));
     QVERIFY(view.outlookLabel()->text().startsWith(QStringLiteral("OVER BY 0:10")));
@@ -485,6 +496,7 @@ void TestRunView::timingBlockOnTheShowClock()
     const QString before = view.outlookLabel()->text();
     view.hide();
     m_clock += 60'000;
+    test::setWallMs(m_fakeClock, m_clock);
     view.refreshTimingStrip();
     QCOMPARE(view.outlookLabel()->text(), before);
 }
@@ -513,7 +525,8 @@ void TestRunView::scheduleButton()
     QFETCH(QString, text);
     QFETCH(bool, armed);
     EngineFixture f;
-    f->setClock([this] { return m_clock; });
+    f->setClock(m_fakeClock);
+    test::setWallMs(m_fakeClock, m_clock);
     QString planId;
     if (!plan.isEmpty()) {
         ServiceTemplate stored;
@@ -539,7 +552,8 @@ void TestRunView::scheduleButton()
 void TestRunView::scheduleDialog()
 {
     EngineFixture f;
-    f->setClock([this] { return m_clock; });
+    f->setClock(m_fakeClock);
+    test::setWallMs(m_fakeClock, m_clock);
     CuePlanWorkspace view(f.engine());
 
     // Without plans: no Plan row, stored with an empty plan id.
@@ -593,6 +607,7 @@ void TestRunView::scheduleDialog()
     // The chosen time passed while the dialog was open: nothing is stored.
     onDialog([&](QDialog *dialog) {
         m_clock += 2 * 3'600'000;
+        test::setWallMs(m_fakeClock, m_clock);
         dialog->accept();
     });
     view.scheduleButton()->click();

@@ -3,6 +3,7 @@
 #include "render/slidepictures.h"
 
 #include "engine/revozoruvengine.h"
+#include "support/fakeclock.h"
 #include "support/paintregions.h"
 
 #include <QEvent>
@@ -82,11 +83,11 @@ QImage halves()
 
 // A shown canvas of the program tile's size with deferred pictures, on a held clock, showing
 // its first picture.
-void showHeldTile(SlideCanvasWidget &canvas, qint64 &now)
+void showHeldTile(SlideCanvasWidget &canvas, test::FakeClock &clock)
 {
     canvas.setDeferredPictures(true);
     canvas.resize(456, 256);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
     canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
     canvas.show();
@@ -204,7 +205,7 @@ void TestSlideCanvas::frameModes()
     target.fill(Qt::black);
     {
         QPainter painter(&target);
-        drawMediaFrame(painter, target.rect(), halves(), mode);
+        drawMediaFrame(painter, target.rect(), halves(), ScalingMode(mode));
     }
     QCOMPARE(target.pixelColor(10, 50), left);
     QCOMPARE(target.pixelColor(90, 50), right);
@@ -224,9 +225,9 @@ void TestSlideCanvas::mediaFrameHidesBackground()
     QImage cyan(64, 36, QImage::Format_ARGB32_Premultiplied);
     cyan.fill(Qt::cyan);
 
-    canvas.setBackgroundFrame(yellow, 0);
+    canvas.setBackgroundFrame(yellow, ScalingMode::fill);
     QVERIFY(near(pixel(canvas, {160, 90}), Qt::yellow));
-    canvas.setMediaFrame(cyan, 1);
+    canvas.setMediaFrame(cyan, ScalingMode::fit);
     QVERIFY(near(pixel(canvas, {160, 90}), Qt::cyan));
     canvas.clearMediaFrame();
     QVERIFY(near(pixel(canvas, {160, 90}), Qt::yellow));
@@ -311,9 +312,10 @@ void TestSlideCanvas::changedThemeReachesThePicture()
 void TestSlideCanvas::crossFadeCurve()
 {
     qint64 now = 10'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
     canvas.resize(320, 180);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     canvas.setSlide(blank());
     canvas.setTheme(solidTheme(QColor(255, 0, 0)));
 
@@ -323,15 +325,19 @@ void TestSlideCanvas::crossFadeCurve()
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(255, 0, 0)));
 
     now += 100; // t = 0.25: 1 - 4 t^3
+    test::setWallMs(clock, now);
     QCOMPARE(canvas.fadeOpacity(), 1 - 4 * 0.25 * 0.25 * 0.25);
     now += 100; // half way
+    test::setWallMs(clock, now);
     QCOMPARE(canvas.fadeOpacity(), 0.5);
     const QColor half = pixel(canvas, {160, 90});
     QVERIFY2(near(half, QColor(128, 0, 128), 10), qPrintable(half.name()));
     now += 100; // t = 0.75: (2 - 1.5)^3 / 2
+    test::setWallMs(clock, now);
     QCOMPARE(canvas.fadeOpacity(), 0.0625);
 
     now += 100;
+    test::setWallMs(clock, now);
     QCOMPARE(canvas.fadeOpacity(), 0.0);
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 0, 255)));
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
@@ -342,9 +348,10 @@ void TestSlideCanvas::crossFadeCurve()
 void TestSlideCanvas::crossFadeThatIsOverDoesNothing()
 {
     qint64 now = 5'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
     canvas.resize(320, 180);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     canvas.setTheme(solidTheme(QColor(255, 0, 0)));
 
     canvas.startCrossFade(now, 0);
@@ -362,15 +369,17 @@ void TestSlideCanvas::crossFadeThatIsOverDoesNothing()
 void TestSlideCanvas::interruptedFadeHasNoJump()
 {
     qint64 now = 0;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
     canvas.resize(320, 180);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     canvas.setSlide(blank());
     canvas.setTheme(solidTheme(QColor(255, 0, 0)));
     canvas.startCrossFade(now, 1000);
     canvas.setTheme(solidTheme(QColor(0, 0, 255)));
 
     now = 500;
+    test::setWallMs(clock, now);
     const QColor before = pixel(canvas, {160, 90});
     canvas.startCrossFade(now, 1000);
     canvas.setTheme(solidTheme(QColor(0, 255, 0)));
@@ -378,6 +387,7 @@ void TestSlideCanvas::interruptedFadeHasNoJump()
     QVERIFY2(near(before, after, 4), qPrintable(before.name() + u' ' + after.name()));
 
     now = 1500;
+    test::setWallMs(clock, now);
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 255, 0)));
 }
 
@@ -400,9 +410,10 @@ void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
     QFETCH(QSize, size);
     QFETCH(int, atMs);
     qint64 now = 20'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
     canvas.resize(size);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     const QList<Theme> themes = RevozoruvEngine::builtinThemes();
     QVERIFY(themes.size() >= 2);
     canvas.setTheme(themes.at(0));
@@ -419,11 +430,13 @@ void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
                                       QStringLiteral("Was blind, but now I see")},
                                      QStringLiteral("Verse 2")));
     now = start + atMs;
+    test::setWallMs(clock, now);
     const qreal opacity = canvas.fadeOpacity();
     QVERIFY(opacity > 0 && opacity < 1);
     const QImage frame = canvas.grab().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
     now = start + 400;
+    test::setWallMs(clock, now);
     QImage expected = canvas.grab().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
     {
@@ -451,11 +464,12 @@ void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
 void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
 {
     qint64 now = 30'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
     canvas.setDeferredPictures(true);
     canvas.setOutlined(true);
     canvas.resize(456, 256);
-    canvas.setClock([&now] { return now; });
+    canvas.setClock(clock);
     const QList<Theme> themes = RevozoruvEngine::builtinThemes();
     QVERIFY(themes.size() >= 2);
     canvas.setTheme(themes.at(0));
@@ -475,6 +489,7 @@ void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
     QTRY_VERIFY(!canvas.isWaitingForPicture());
     // Held half way while the fade's timer runs and the worker's frames reach the window.
     now = start + 200;
+    test::setWallMs(clock, now);
     const qreal opacity = canvas.fadeOpacity();
     QVERIFY(opacity > 0 && opacity < 1);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
@@ -484,6 +499,7 @@ void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
     QTRY_VERIFY(ticks >= 4);
 
     now = start + 400;
+    test::setWallMs(clock, now);
     QImage expected = canvas.grab().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
     {
@@ -493,6 +509,7 @@ void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
         painter.drawImage(content, before, content);
     }
     now = start + 200;
+    test::setWallMs(clock, now);
     QCoreApplication::processEvents();
     const QImage shown = canvas.screen()
                                  ->grabWindow(canvas.winId())
@@ -615,8 +632,9 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     // Two slides of one theme: the rows above and below their lines are alike, and a worker's
     // frame repaints neither; what the window shows at the end is the new picture, whole.
     qint64 now = 30'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
-    showHeldTile(canvas, now);
+    showHeldTile(canvas, clock);
     if (QTest::currentTestFailed())
         return;
 
@@ -628,6 +646,7 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     QCoreApplication::processEvents();
     canvas.installEventFilter(&paints);
     now = start + 200;
+    test::setWallMs(clock, now);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
@@ -645,6 +664,7 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     }
 
     now = start + 400;
+    test::setWallMs(clock, now);
     QTRY_VERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QVERIFY(showsWholePicture(canvas));
@@ -668,8 +688,9 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     QFETCH(int, heldAtMs);
     QFETCH(bool, endRepaints);
     qint64 now = 30'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
-    showHeldTile(canvas, now);
+    showHeldTile(canvas, clock);
     if (QTest::currentTestFailed())
         return;
 
@@ -681,6 +702,7 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     test::PaintRegions paints;
     canvas.installEventFilter(&paints);
     now = start + heldAtMs;
+    test::setWallMs(clock, now);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
@@ -695,6 +717,7 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
 
     paints.regions.clear();
     now = start + 400;
+    test::setWallMs(clock, now);
     QTRY_VERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(!paints.regions.isEmpty(), endRepaints);
@@ -710,8 +733,9 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
 void TestSlideCanvas::fadeStartRepaintsNothing()
 {
     qint64 now = 30'000;
+    test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     SlideCanvasWidget canvas;
-    showHeldTile(canvas, now);
+    showHeldTile(canvas, clock);
     if (QTest::currentTestFailed())
         return;
 
@@ -735,8 +759,10 @@ void TestSlideCanvas::fadeStartRepaintsNothing()
     QVERIFY(paints.regions.isEmpty());
 
     now = start + 200;
+    test::setWallMs(clock, now);
     QTRY_VERIFY(!paints.regions.isEmpty());
     now = start + 400;
+    test::setWallMs(clock, now);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer);
     QTRY_VERIFY(!timer->isActive());

@@ -165,6 +165,7 @@ void DetectionController::setClock(Clock &clock)
 {
     m_clock = &clock;
     m_autoMoveUndo->setClock(clock);
+    m_lessonRecorder->setClock(clock);
     if (m_songRecognizer)
         m_songRecognizer->setClock(clock);
     for (ClockTimer *timer : {&m_idleModelTimer, &m_songEarWakeTimer, &m_powerTimer,

@@ -42,7 +42,7 @@ void DetectionController::wireLessons()
                                                             : Qt::QueuedConnection);
     };
 
-    m_lessonRecorder->clock = [this] { return now(); };
+    m_lessonRecorder->setClock(*m_clock);
     m_lessonRecorder->log = [](const QString &line) { writeLessonLog(line); };
 
     m_autoMoveUndo->setOnRefused([this](const AutoMoveUndo::Move &move, bool byUndo) {

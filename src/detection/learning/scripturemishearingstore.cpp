@@ -58,9 +58,9 @@ LearnedMishearing summary(const MishearingEntry &entry)
 } // namespace
 
 ScriptureMishearingStore::ScriptureMishearingStore(const QString &dataFolder, const QTimeZone &zone,
-                                                   Clock clock)
+                                                   const Clock &clock)
     : m_zone(zone)
-    , m_clock(std::move(clock))
+    , m_clock(&clock)
 {
     if (dataFolder.isEmpty())
         return;
@@ -116,7 +116,7 @@ void ScriptureMishearingStore::load()
 
 bool ScriptureMishearingStore::setDamagedFileAside()
 {
-    const QDateTime stamp = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+    const QDateTime stamp = m_clock->wallNow();
     if (qiv::setDamagedFileAside(m_path, stamp, "scripture lessons")) {
         m_damaged = false;
         return true;

@@ -3,6 +3,7 @@
 // Book names the recogniser mishears, learned from the operator's scripture
 // takes and kept in "ScriptureMishearings.json" in the detection data folder.
 
+#include "model/clock.h"
 #include "scripture/biblereference.h"
 
 #include <QDateTime>
@@ -47,14 +48,12 @@ public:
         QDateTime at;
     };
 
-    using Clock = std::function<QDateTime()>;
-
     // An empty folder keeps the store in memory. `zone` decides where a day
-    // starts for the daily activation quota; `clock` stamps the name of a
-    // damaged file that is moved aside.
+    // starts for the daily activation quota; `clock` (which outlives the
+    // store) stamps the name of a damaged file that is moved aside.
     explicit ScriptureMishearingStore(const QString &dataFolder,
                                       const QTimeZone &zone = QTimeZone::systemTimeZone(),
-                                      Clock clock = {});
+                                      const Clock &clock = Clock::system());
 
     void noteHeard(const QString &line, bool gaveReference, const QDateTime &now);
     std::optional<LearnedMishearing> learn(const BibleReference &reference, const QDateTime &now);
@@ -75,7 +74,7 @@ private:
 
     QString m_path;
     QTimeZone m_zone;
-    Clock m_clock;
+    const Clock *m_clock;
     int m_version = 0;
     QList<MishearingEntry> m_entries;
     QList<HeardLine> m_recent;

@@ -17,8 +17,7 @@ double secondsBetween(const QDateTime &from, const QDateTime &to)
 } // namespace
 
 SongLessonRecorder::SongLessonRecorder(SongLessonStore *lessons, DetectionReplayStore *replays)
-    : clock([] { return QDateTime::currentDateTimeUtc(); })
-    , songWords([](const QString &) { return QSet<QString>(); })
+    : songWords([](const QString &) { return QSet<QString>(); })
     , m_lessons(lessons)
     , m_replays(replays)
 {
@@ -27,7 +26,7 @@ SongLessonRecorder::SongLessonRecorder(SongLessonStore *lessons, DetectionReplay
 
 QDateTime SongLessonRecorder::now() const
 {
-    return clock ? clock() : QDateTime::currentDateTimeUtc();
+    return m_clock->wallNow();
 }
 
 void SongLessonRecorder::noteHeard(const QString &text, const QDateTime &at)

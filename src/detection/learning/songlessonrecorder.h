@@ -8,6 +8,7 @@
 #include "detection/learning/lessonreplaycheck.h"
 #include "detection/learning/songlessonstore.h"
 #include "detection/lyrics/lyricscorer.h"
+#include "model/clock.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
 
@@ -56,9 +57,11 @@ public:
     // `lessons` is required; without `replays` service records are not saved.
     SongLessonRecorder(SongLessonStore *lessons, DetectionReplayStore *replays);
 
-    // Hooks, replaced by the owner: the clock, the lyric words (4 or more characters) of a song
-    // by key, and the lesson log (empty: no message is composed).
-    std::function<QDateTime()> clock;
+    // The clock of the record's times (its wall); the system clock until set.
+    void setClock(const Clock &clock) { m_clock = &clock; }
+
+    // Hooks, replaced by the owner: the lyric words (4 or more characters) of a song by key,
+    // and the lesson log (empty: no message is composed).
     std::function<QSet<QString>(const QString &songKey)> songWords;
     std::function<void(const QString &line)> log;
 
@@ -91,6 +94,7 @@ private:
     void startService();
     QDateTime now() const;
 
+    const Clock *m_clock = &Clock::system();
     SongLessonStore *m_lessons;
     DetectionReplayStore *m_replays;
     std::optional<AutoTake> m_autoTake;

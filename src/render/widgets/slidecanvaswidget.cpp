@@ -97,13 +97,14 @@ QRect slideContentRect(const QSize &widgetSize)
             size.width(), size.height()};
 }
 
-void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image, int scalingMode)
+void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image,
+                    ScalingMode scalingMode)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0 || target.isEmpty())
         return;
     switch (scalingMode) {
-    case 0: // fill
-    case 3: { // tile is drawn as fill
+    case ScalingMode::fill:
+    case ScalingMode::tile: { // drawn as fill
         const QSize s = image.size().scaled(target.size(), Qt::KeepAspectRatioByExpanding);
         if (s.width() <= 0 || s.height() <= 0)
             return;
@@ -116,10 +117,12 @@ void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image,
         painter.drawImage(target, image, source);
         return;
     }
-    case 2: // stretch
+    case ScalingMode::stretch:
         painter.drawImage(target, image);
         return;
-    default: { // fit, and blurred fill drawn as fit
+    case ScalingMode::fit:
+    case ScalingMode::blurFill: // drawn as fit
+    default: {
         const QSize s = image.size().scaled(target.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRect(target.x() + (target.width() - s.width()) / 2,
                                 target.y() + (target.height() - s.height()) / 2, s.width(),
@@ -190,7 +193,7 @@ void SlideCanvasWidget::updateChangedPicture()
 
 qint64 SlideCanvasWidget::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+    return m_clock->wallNow().toMSecsSinceEpoch();
 }
 
 bool SlideCanvasWidget::animating() const
@@ -405,7 +408,7 @@ void SlideCanvasWidget::pictureChanged()
         updateChangedPicture();
 }
 
-void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
+void SlideCanvasWidget::setMediaFrame(const QImage &frame, ScalingMode scalingMode)
 {
     m_mediaFrame = frame;
     m_mediaMode = scalingMode;
@@ -420,7 +423,7 @@ void SlideCanvasWidget::clearMediaFrame()
     updatePicture();
 }
 
-void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
+void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, ScalingMode scalingMode)
 {
     m_backgroundFrame = frame;
     m_backgroundMode = scalingMode;
@@ -456,11 +459,6 @@ void SlideCanvasWidget::setFillColor(const QColor &colour)
     m_shownComposedKey.clear();
     m_composedCache = QImage();
     update();
-}
-
-void SlideCanvasWidget::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
 }
 
 qreal SlideCanvasWidget::fadeOpacity() const
@@ -831,7 +829,7 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
 {
     const bool running = animating();
     const QImage &frame = !m_mediaFrame.isNull() ? m_mediaFrame : m_backgroundFrame;
-    const int mode = !m_mediaFrame.isNull() ? m_mediaMode : m_backgroundMode;
+    const ScalingMode mode = !m_mediaFrame.isNull() ? m_mediaMode : m_backgroundMode;
     const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
 
     if (frame.isNull()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "render/slidepictures.h"
@@ -37,8 +38,6 @@ class SlideCanvasWidget : public QWidget
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
-
     explicit SlideCanvasWidget(QWidget *parent = nullptr);
     ~SlideCanvasWidget() override;
 
@@ -47,10 +46,10 @@ public:
     const Slide &slide() const { return m_slide; }
     const Theme &theme() const { return m_theme; }
 
-    // Frames of the video layer and of the background layer, with their MediaFit number.
-    void setMediaFrame(const QImage &frame, int scalingMode);
+    // Frames of the video layer and of the background layer, with their scaling.
+    void setMediaFrame(const QImage &frame, ScalingMode scalingMode);
     void clearMediaFrame();
-    void setBackgroundFrame(const QImage &frame, int scalingMode);
+    void setBackgroundFrame(const QImage &frame, ScalingMode scalingMode);
     void clearBackgroundFrame();
     const QImage &mediaFrame() const { return m_mediaFrame; }
     const QImage &backgroundFrame() const { return m_backgroundFrame; }
@@ -79,8 +78,8 @@ public:
     void setFillColor(const QColor &colour);
     QColor fillColor() const { return m_fillColor; }
 
-    // The time source of cross-fades, in ms; empty means the wall clock.
-    void setClock(Clock clock);
+    // The clock of cross-fades (milliseconds on its wall); the system clock until set.
+    void setClock(Clock &clock) { m_clock = &clock; }
     // Fades the current picture out over `durationMs` from `startedAtMs` (on the installed
     // clock). Call it before handing over the new slide, theme and frames.
     void startCrossFade(qint64 startedAtMs, int durationMs);
@@ -156,9 +155,9 @@ private:
     bool m_outlined = false;
     QColor m_fillColor = Qt::black;
     QImage m_mediaFrame;
-    int m_mediaMode = 1;
+    ScalingMode m_mediaMode = ScalingMode::fit;
     QImage m_backgroundFrame;
-    int m_backgroundMode = 0;
+    ScalingMode m_backgroundMode = ScalingMode::fill;
     QByteArray m_themeBytes;
     std::unique_ptr<SlidePictureClient> m_pictures;
     std::vector<std::unique_ptr<SlidePictureClient>> m_ahead;
@@ -240,11 +239,12 @@ private:
         QImage previousFrame;
     };
     std::shared_ptr<FadeChannel> m_fadeChannel;
-    Clock m_clock;
+    Clock *m_clock = &Clock::system();
 };
 
-// Draws `image` into `target` by a MediaFit number: fill and tile crop to cover, stretch
-// fills exactly, fit and blurred fill keep the whole image centred.
-void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image, int scalingMode);
+// Draws `image` into `target` by its scaling: fill and tile crop to cover, stretch fills
+// exactly, fit and blurred fill keep the whole image centred.
+void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image,
+                    ScalingMode scalingMode);
 
 } // namespace qiv

@@ -17,6 +17,23 @@ void dropOld(QList<Sample> &samples, double now)
 
 } // namespace
 
+QString destinationStateWord(StreamDestinationState state)
+{
+    switch (state) {
+    case StreamDestinationState::live:
+        return QStringLiteral("live");
+    case StreamDestinationState::congested:
+        return QStringLiteral("behind");
+    case StreamDestinationState::reconnecting:
+        return QStringLiteral("reconnecting");
+    case StreamDestinationState::failed:
+        return QStringLiteral("failed");
+    case StreamDestinationState::connecting:
+        break;
+    }
+    return QStringLiteral("connecting");
+}
+
 void DestinationHealth::reset(double now)
 {
     ++reconnects;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -14,6 +15,9 @@ enum class StreamDestinationState : int {
     reconnecting = 3,
     failed = 4,
 };
+
+// The phone's word for it: "live", "behind", "reconnecting", "failed", or "connecting".
+QString destinationStateWord(StreamDestinationState state);
 
 // Why a destination is not fine, from the most pressing to the least.
 enum class StreamIssue : int {

@@ -3,6 +3,7 @@
 #include "model/clock.h"
 #include "model/cue.h"
 #include "model/streamcontrolsource.h"
+#include "stream/core/destinationhealth.h"
 #include "stream/core/streamschedule.h"
 
 #include <QDateTime>
@@ -39,7 +40,7 @@ public:
     struct DestinationState
     {
         QString name;
-        QString state; // "connecting", "live", "behind", "reconnecting", "failed"
+        StreamDestinationState state = StreamDestinationState::connecting;
         bool onBackup = false;
 
         friend bool operator==(const DestinationState &, const DestinationState &) = default;

@@ -37,9 +37,10 @@ QJsonObject streamStateJson(const StreamControlCenter &center,
     const StreamControlCenter::Status status = center.status();
     QJsonArray destinations;
     for (const StreamControlCenter::DestinationState &destination : status.destinations) {
-        destinations.append(QJsonObject{{QStringLiteral("name"), destination.name},
-                                        {QStringLiteral("state"), destination.state},
-                                        {QStringLiteral("onBackup"), destination.onBackup}});
+        destinations.append(
+                QJsonObject{{QStringLiteral("name"), destination.name},
+                            {QStringLiteral("state"), destinationStateWord(destination.state)},
+                            {QStringLiteral("onBackup"), destination.onBackup}});
     }
     QJsonValue holdingValue(QJsonValue::Null);
     if (holding) {

@@ -21,23 +21,6 @@ StreamControlHost *g_installed = nullptr;
 
 } // namespace
 
-QString destinationStateWord(StreamDestinationState state)
-{
-    switch (state) {
-    case StreamDestinationState::live:
-        return QStringLiteral("live");
-    case StreamDestinationState::congested:
-        return QStringLiteral("behind");
-    case StreamDestinationState::reconnecting:
-        return QStringLiteral("reconnecting");
-    case StreamDestinationState::failed:
-        return QStringLiteral("failed");
-    case StreamDestinationState::connecting:
-        break;
-    }
-    return QStringLiteral("connecting");
-}
-
 bool streamIsActive(const StreamController *controller)
 {
     using Status = StreamController::Status;
@@ -143,7 +126,7 @@ StreamControlCenter::Status StreamControlHost::snapshot() const
     status.delaySec = m_controller->delaySeconds();
     status.endingInSec = m_controller->endingInSeconds();
     for (const StreamDestinationHealth &row : m_controller->destinationHealth())
-        status.destinations.append({row.name, destinationStateWord(row.state), row.onBackup});
+        status.destinations.append({row.name, row.state, row.onBackup});
     return status;
 }
 
@@ -227,7 +210,7 @@ void StreamControlHost::refreshStatusKey()
     const StreamControlCenter::Status status = snapshot();
     QStringList destinations;
     for (const StreamControlCenter::DestinationState &d : status.destinations)
-        destinations.append(d.name + QLatin1Char('=') + d.state
+        destinations.append(d.name + QLatin1Char('=') + destinationStateWord(d.state)
                             + (d.onBackup ? QStringLiteral("+b") : QString()));
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                 .arg(int(status.onAir))

@@ -15,8 +15,6 @@ class RevozoruvEngine;
 class SceneGoLiveQuestion;
 class StreamController;
 
-// "live", "behind", "reconnecting", "failed", or "connecting" for every other state.
-QString destinationStateWord(StreamDestinationState state);
 // True only when "qiv.stream.delayStop" reads exactly "drop".
 bool stopModeIsDrop();
 // Starting, live, reconnecting or stopping; false for a null controller.

@@ -77,7 +77,7 @@ QStringList pageSignTexts(const PageSignInput &input)
     if (input.recording)
         signs[3] = coloured(kRed, QStringLiteral("● ") + tr("REC"));
 
-    const auto target = CaptionTarget(input.captionTarget);
+    const CaptionTarget target = input.captionTarget;
     if (target == CaptionTarget::stream || target == CaptionTarget::both) {
         if (input.captionStyle == 1)
             signs[4] = coloured(kGrey, tr("CC"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speech/streamcaptionstyle.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/engine/streamstatus.h"
 
@@ -23,7 +24,7 @@ struct PageSignInput
     int height = 720;
     int fps = 30;
     bool recording = false;
-    int captionTarget = 0; // CaptionTarget
+    CaptionTarget captionTarget = CaptionTarget::off;
     int captionStyle = 0; // streamCaptionStyle(): 0 burned in, 1 closed, 2 off
     bool verticalOnAir = false;
     bool testMode = false;

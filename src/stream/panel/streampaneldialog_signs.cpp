@@ -70,7 +70,7 @@ void StreamPanelDialog::refreshPageSigns()
     const StreamSettings settings = loadStreamSettings();
     input.height = settings.height;
     input.fps = settings.fps;
-    input.captionTarget = int(LiveCaptions::instance()->target());
+    input.captionTarget = LiveCaptions::instance()->target();
     input.captionStyle = streamCaptionStyle();
     const QSettings stored;
     input.testMode = stored.value(QStringLiteral("qiv.stream.testMode")).toBool();

@@ -3,6 +3,7 @@
 // the record of the service.
 
 #include "detection/learning/songlessonrecorder.h"
+#include "support/fakeclock.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,13 +20,18 @@ class TestLessonRecorder : public QObject
 {
     Q_OBJECT
 
+    test::FakeClock m_clock{kStart};
     QDateTime m_now;
     QStringList m_log;
     std::unique_ptr<SongLessonStore> m_lessons;
     std::unique_ptr<DetectionReplayStore> m_replays;
     std::unique_ptr<SongLessonRecorder> m_recorder;
 
-    void at(double seconds) { m_now = kStart.addMSecs(qint64(seconds * 1000)); }
+    void at(double seconds)
+    {
+        m_now = kStart.addMSecs(qint64(seconds * 1000));
+        m_clock.setWallNow(m_now);
+    }
     void hear(double seconds, const QString &text)
     {
         at(seconds);
@@ -36,12 +42,12 @@ class TestLessonRecorder : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_now = kStart;
+        at(0);
         m_log.clear();
         m_lessons = std::make_unique<SongLessonStore>(QString());
         m_replays = std::make_unique<DetectionReplayStore>(QString());
         m_recorder = std::make_unique<SongLessonRecorder>(m_lessons.get(), m_replays.get());
-        m_recorder->clock = [this] { return m_now; };
+        m_recorder->setClock(m_clock);
         m_recorder->log = [this](const QString &line) { m_log.append(line); };
         m_recorder->songWords = [](const QString &key) {
             if (key == QLatin1String("grace"))
@@ -278,7 +284,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DetectionReplayStore files(dir.path());
         SongLessonRecorder recorder(m_lessons.get(), &files);
-        recorder.clock = [this] { return m_now; };
+        recorder.setClock(m_clock);
         recorder.reset(); // the record begun at construction had the default clock
         recorder.noteOperatorMove(QStringLiteral("grace"), 0, QString());
         at(2);

@@ -1,5 +1,6 @@
 #include "detection/learning/misheardbooks.h"
 #include "detection/learning/scripturemishearingstore.h"
+#include "support/fakeclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +89,9 @@ private:
     QString filePath() const { return folder() + QStringLiteral("/ScriptureMishearings.json"); }
     ScriptureMishearingStore makeStore() const
     {
-        return ScriptureMishearingStore(folder(), serviceZone, [] { return sunday; });
+        return ScriptureMishearingStore(folder(), serviceZone, m_clock);
     }
+    const test::FakeClock m_clock{sunday};
 };
 
 void TestMishearingStore::init()

@@ -3,6 +3,7 @@
 // back to the GUI thread, and a continuation whose owner is gone.
 
 #include "detection/learning/songlessonrecorder.h"
+#include "support/fakeclock.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -61,7 +62,8 @@ class TestReplayJob : public QObject
         job->replays = std::make_shared<DetectionReplayStore>(folder + QStringLiteral("/DetectionReplay"));
         SongLessonRecorder recorder(job->lessons.get(), job->replays.get());
         QDateTime now = kStart;
-        recorder.clock = [&] { return now; };
+        test::FakeClock clock(kStart);
+        recorder.setClock(clock);
         recorder.songWords = [](const QString &) {
             return QSet<QString>{"zebra", "marmalade", "telescope", "volcano", "harmonica"};
         };
@@ -69,6 +71,7 @@ class TestReplayJob : public QObject
         recorder.noteOperatorMove(QStringLiteral("alpha"), 0, QString());
         for (int i = 0; i < 40; ++i) {
             now = kStart.addSecs(i * 3);
+            clock.setWallNow(now);
             recorder.noteHeard(kAlpha.at(i % 2), now);
         }
         // The watch after the put-up is judged at the stop: one pending lesson.

@@ -155,8 +155,9 @@ private Q_SLOTS:
         status.testMode = true;
         status.delaySec = 30;
         status.endingInSec = 12;
-        status.destinations = {{QStringLiteral("YouTube"), QStringLiteral("live"), false},
-                               {QStringLiteral("Church site"), QStringLiteral("reconnecting"), true}};
+        status.destinations
+                = {{QStringLiteral("YouTube"), StreamDestinationState::live, false},
+                   {QStringLiteral("Church site"), StreamDestinationState::reconnecting, true}};
         center.statusProvider = [&] { return status; };
         center.request({StreamAction::startRecording, StreamAction::goLive},
                        {StreamControlSource::Kind::phoneRemote, QStringLiteral("Anna")}, false,

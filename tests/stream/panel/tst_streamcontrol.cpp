@@ -316,7 +316,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QVERIFY(!m_stream->isTestMode());
         QTRY_VERIFY_WITH_TIMEOUT(m_stream->framesPushed() >= 60, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_host->snapshot().destinations.value(0).state == "live", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->snapshot().destinations.value(0).state
+                                         == StreamDestinationState::live,
+                                 10000);
         QCOMPARE(m_host->snapshot().destinations.value(0).name, QString("Main"));
         engine->goLive(1, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 10000);

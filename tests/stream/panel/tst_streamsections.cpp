@@ -318,14 +318,14 @@ private Q_SLOTS:
         QTest::newRow("video") << input << 2 << span(grey, QStringLiteral("1080p60"));
         input.recording = true;
         QTest::newRow("recording") << input << 3 << span(red, QStringLiteral("● REC"));
-        input.captionTarget = 3;
+        input.captionTarget = CaptionTarget::both;
         QTest::newRow("captions burned in") << input << 4 << span(grey, QStringLiteral("ON"));
         input.captionStyle = 1;
         QTest::newRow("closed captions") << input << 4 << span(grey, QStringLiteral("CC"));
         input.captionStyle = 2;
         QTest::newRow("caption style off") << input << 4 << QString();
         input.captionStyle = 0;
-        input.captionTarget = 1;
+        input.captionTarget = CaptionTarget::screens;
         QTest::newRow("captions on screens only") << input << 4 << QString();
         input.verticalOnAir = true;
         QTest::newRow("vertical") << input << 5 << span(green, QStringLiteral("● 9:16"));
