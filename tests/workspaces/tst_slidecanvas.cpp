@@ -324,25 +324,22 @@ void TestSlideCanvas::crossFadeCurve()
     QCOMPARE(canvas.fadeOpacity(), 1.0);
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(255, 0, 0)));
 
-    now += 100; // t = 0.25: 1 - 4 t^3
-    test::setWallMs(clock, now);
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer);
+    clock.advance(100); // t = 0.25: 1 - 4 t^3
     QCOMPARE(canvas.fadeOpacity(), 1 - 4 * 0.25 * 0.25 * 0.25);
-    now += 100; // half way
-    test::setWallMs(clock, now);
+    clock.advance(100); // half way
     QCOMPARE(canvas.fadeOpacity(), 0.5);
     const QColor half = pixel(canvas, {160, 90});
     QVERIFY2(near(half, QColor(128, 0, 128), 10), qPrintable(half.name()));
-    now += 100; // t = 0.75: (2 - 1.5)^3 / 2
-    test::setWallMs(clock, now);
+    clock.advance(100); // t = 0.75: (2 - 1.5)^3 / 2
     QCOMPARE(canvas.fadeOpacity(), 0.0625);
+    QVERIFY(timer->isActive());
 
-    now += 100;
-    test::setWallMs(clock, now);
+    clock.advance(100);
     QCOMPARE(canvas.fadeOpacity(), 0.0);
+    QVERIFY(!timer->isActive());
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 0, 255)));
-    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
-    QVERIFY(timer);
-    QTRY_VERIFY(!timer->isActive());
 }
 
 void TestSlideCanvas::crossFadeThatIsOverDoesNothing()
@@ -645,8 +642,7 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     QTRY_VERIFY(!canvas.isWaitingForPicture());
     QCoreApplication::processEvents();
     canvas.installEventFilter(&paints);
-    now = start + 200;
-    test::setWallMs(clock, now);
+    clock.advance(200);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
@@ -663,9 +659,8 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
                  qPrintable(QStringLiteral("painted %1 rows").arg(region.boundingRect().height())));
     }
 
-    now = start + 400;
-    test::setWallMs(clock, now);
-    QTRY_VERIFY(!timer->isActive());
+    clock.advance(200);
+    QVERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QVERIFY(showsWholePicture(canvas));
 }
@@ -701,8 +696,7 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     QCoreApplication::processEvents();
     test::PaintRegions paints;
     canvas.installEventFilter(&paints);
-    now = start + heldAtMs;
-    test::setWallMs(clock, now);
+    clock.advance(heldAtMs);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
@@ -716,9 +710,8 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     QCOMPARE(paints.regions.size(), 1);
 
     paints.regions.clear();
-    now = start + 400;
-    test::setWallMs(clock, now);
-    QTRY_VERIFY(!timer->isActive());
+    clock.advance(400 - heldAtMs);
+    QVERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(!paints.regions.isEmpty(), endRepaints);
     const QRect content = slideContentRect(canvas.size());
@@ -758,14 +751,12 @@ void TestSlideCanvas::fadeStartRepaintsNothing()
     QCoreApplication::processEvents();
     QVERIFY(paints.regions.isEmpty());
 
-    now = start + 200;
-    test::setWallMs(clock, now);
+    clock.advance(200);
     QTRY_VERIFY(!paints.regions.isEmpty());
-    now = start + 400;
-    test::setWallMs(clock, now);
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
-    QVERIFY(timer);
-    QTRY_VERIFY(!timer->isActive());
+    QVERIFY(timer && timer->isActive());
+    clock.advance(200);
+    QVERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     for (const QRegion &region : paints.regions)
         QVERIFY2(region.boundingRect().height() < content.height() / 2,
@@ -782,17 +773,33 @@ void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()
     text.buildDurationMs = 500;
     theme.objects = {text};
 
+    test::FakeClock clock;
     SlideCanvasWidget canvas;
     canvas.resize(320, 180);
+    canvas.setClock(clock);
     canvas.setTheme(theme);
     canvas.setAnimated(true);
     canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("animationTimer"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
-    QTest::qWait(600);
+    clock.advance(600);
     QVERIFY(timer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+    // Until the end of the last build, 700 + 500 ms in.
+    clock.advance(600);
+    QVERIFY(timer->isActive());
+    clock.advance(1);
+    QVERIFY(!timer->isActive());
+
+    // A theme handed over while it builds ends it by its own builds.
+    canvas.setSlide(Slide::fromLines({QStringLiteral("How sweet")}, QString()));
+    clock.advance(100);
+    theme.objects.first().buildDelayMs = 2000;
+    canvas.setTheme(theme);
+    clock.advance(2399);
+    QVERIFY(timer->isActive());
+    clock.advance(2);
+    QVERIFY(!timer->isActive());
 
     // A slide whose objects are not built stops it at once.
     theme.objects.first().buildStyle = BuildStyle::none;

@@ -198,7 +198,21 @@ qint64 SlideCanvasWidget::now() const
 
 bool SlideCanvasWidget::animating() const
 {
-    return m_animated && m_animationTimer && m_animationTimer->isActive();
+    return m_animated && m_animationEnd.isActive();
+}
+
+void SlideCanvasWidget::setClock(Clock &clock)
+{
+    if (&clock == m_clock)
+        return;
+    const bool building = m_animationEnd.isActive();
+    m_clock = &clock;
+    m_animationEnd.setClock(clock);
+    m_fadeEnd.setClock(clock);
+    if (building)
+        endAnimation();
+    if (!m_fadeSnapshot.isNull())
+        armFadeEnd();
 }
 
 void SlideCanvasWidget::dropCaches()
@@ -348,17 +362,22 @@ void SlideCanvasWidget::setSlide(const Slide &slide)
     m_slide = slide;
     dropCaches();
     if (m_animated) {
-        m_animationClock.restart();
+        m_animationClock.start(*m_clock);
         if (!m_animationTimer) {
             m_animationTimer = new QTimer(this);
             m_animationTimer->setObjectName(QStringLiteral("animationTimer"));
             m_animationTimer->setInterval(tickMs);
             connect(m_animationTimer, &QTimer::timeout, this, &SlideCanvasWidget::animationTick);
+            m_animationEnd.setSingleShot(true);
+            m_animationEnd.callOnTimeout([this] { endAnimation(); });
         }
-        if (lastBuildEndMs() >= 0)
+        if (lastBuildEndMs() >= 0) {
+            armAnimationEnd();
             m_animationTimer->start();
-        else
+        } else {
+            m_animationEnd.stop();
             m_animationTimer->stop();
+        }
     }
     pictureChanged();
 }
@@ -371,6 +390,9 @@ void SlideCanvasWidget::setTheme(const Theme &theme)
         return;
     QByteArray bytes = themePictureBytes(theme);
     m_theme = theme;
+    // A running build ends by the builds of the new theme.
+    if (m_animationEnd.isActive())
+        armAnimationEnd();
     if (bytes == m_themeBytes)
         return;
     m_themeBytes = std::move(bytes);
@@ -484,6 +506,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         m_fadeFromScreen = false;
         if (m_fadeTimer)
             m_fadeTimer->stop();
+        m_fadeEnd.stop();
         if (wasFading) {
             // The half-blended picture must not stay on screen.
             m_composedCache = QImage();
@@ -542,8 +565,17 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         m_fadeTimer->setObjectName(QStringLiteral("fadeTimer"));
         m_fadeTimer->setInterval(tickMs);
         connect(m_fadeTimer, &QTimer::timeout, this, &SlideCanvasWidget::fadeTick);
+        m_fadeEnd.setSingleShot(true);
+        // The fade is timed by its start on the wall: one moved back since waits for it.
+        m_fadeEnd.callOnTimeout([this] {
+            if (fadeOpacity() <= 0)
+                endFade();
+            else
+                armFadeEnd();
+        });
     }
     m_fadeTimer->start();
+    armFadeEnd();
     // Its first paint would show that picture again: the new picture is taken without one.
     m_fadeFromScreen = fromScreen;
     if (!fromScreen)
@@ -561,26 +593,7 @@ void SlideCanvasWidget::fadeTick()
                         : 0;
     m_lastFadeTickMs = at;
     if (fadeOpacityAt(at) <= 0) {
-        m_fadeTimer->stop();
-        m_fadeFromScreen = false;
-        const QRegion settle = fadeSettleRegion();
-        m_fadeSnapshot = QImage();
-        m_fadeFrame = QImage();
-        // With nothing left to repaint the screen shows the composed picture as it stands.
-        if (settle.isEmpty() && !m_composedCache.isNull() && !m_cachedPictureKey.isEmpty())
-            m_screenKey = m_cachedPictureKey;
-        else
-            m_composedCache = QImage();
-        {
-            const QMutexLocker lock(&m_fadeChannel->mutex);
-            m_fadeChannel->frames.clear();
-            m_fadeChannel->previousFrame = QImage();
-        }
-        // Only what does not show the new picture yet: where the two pictures are alike every
-        // frame showed it already, and where they differ the last frame may have.
-        m_changeRegion = settle;
-        if (!settle.isEmpty())
-            update(settle);
+        endFade();
         return;
     }
     if (!blendsFadeFramesAhead()) {
@@ -591,6 +604,37 @@ void SlideCanvasWidget::fadeTick()
     // (a held clock gives the frame of this moment once).
     if (showBlendedFadeFrame(at, step) && fadeOpacityAt(at + step) > 0)
         requestFadeFrames(at, step);
+}
+
+void SlideCanvasWidget::armFadeEnd()
+{
+    const qint64 left = m_fadeStartMs + m_fadeDurationMs - now();
+    m_fadeEnd.start(int(std::clamp<qint64>(left, 0, std::numeric_limits<int>::max())));
+}
+
+void SlideCanvasWidget::endFade()
+{
+    m_fadeTimer->stop();
+    m_fadeEnd.stop();
+    m_fadeFromScreen = false;
+    const QRegion settle = fadeSettleRegion();
+    m_fadeSnapshot = QImage();
+    m_fadeFrame = QImage();
+    // With nothing left to repaint the screen shows the composed picture as it stands.
+    if (settle.isEmpty() && !m_composedCache.isNull() && !m_cachedPictureKey.isEmpty())
+        m_screenKey = m_cachedPictureKey;
+    else
+        m_composedCache = QImage();
+    {
+        const QMutexLocker lock(&m_fadeChannel->mutex);
+        m_fadeChannel->frames.clear();
+        m_fadeChannel->previousFrame = QImage();
+    }
+    // Only what does not show the new picture yet: where the two pictures are alike every
+    // frame showed it already, and where they differ the last frame may have.
+    m_changeRegion = settle;
+    if (!settle.isEmpty())
+        update(settle);
 }
 
 bool SlideCanvasWidget::blendsFadeFramesAhead() const
@@ -818,11 +862,26 @@ void SlideCanvasWidget::animationTick()
 {
     if (!m_animated) {
         m_animationTimer->stop();
+        m_animationEnd.stop();
         return;
     }
-    if (std::max<qint64>(lastBuildEndMs(), 0) < m_animationClock.elapsed())
-        m_animationTimer->stop();
     updatePicture();
+}
+
+void SlideCanvasWidget::armAnimationEnd()
+{
+    // The frame after the last build's end is the still picture.
+    const qint64 left
+            = std::max<qint64>(lastBuildEndMs(), 0) + 1 - m_animationClock.elapsed();
+    m_animationEnd.start(int(std::clamp<qint64>(left, 0, std::numeric_limits<int>::max())));
+}
+
+void SlideCanvasWidget::endAnimation()
+{
+    m_animationEnd.stop();
+    m_animationTimer->stop();
+    if (m_animated)
+        updatePicture();
 }
 
 void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio)

@@ -6,7 +6,6 @@
 #include "render/slidepictures.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QRegion>
@@ -78,8 +77,10 @@ public:
     void setFillColor(const QColor &colour);
     QColor fillColor() const { return m_fillColor; }
 
-    // The clock of cross-fades (milliseconds on its wall); the system clock until set.
-    void setClock(Clock &clock) { m_clock = &clock; }
+    // The clock of cross-fades (milliseconds on its wall) and of build animations; the system
+    // clock until set. Their progress and their ends are timed on it, while a frame tick of
+    // real time paints them; a build running when the clock changes ends there.
+    void setClock(Clock &clock);
     // Fades the current picture out over `durationMs` from `startedAtMs` (on the installed
     // clock). Call it before handing over the new slide, theme and frames.
     void startCrossFade(qint64 startedAtMs, int durationMs);
@@ -124,7 +125,14 @@ private:
     void updateChangedPicture();
     void animationTick();
     qreal fadeOpacityAt(qint64 ms) const;
+    // A frame tick of the fade: ends it once over, or paints its frame.
     void fadeTick();
+    // Times the fade's end on the clock.
+    void armFadeEnd();
+    void endFade();
+    // Times the build animation's end on the clock, by the builds of the slide and theme.
+    void armAnimationEnd();
+    void endAnimation();
     // With deferred pictures, the fade frames over a still slide are blended by a worker, each
     // ahead of the tick that shows it; false when the paint must blend them.
     bool blendsFadeFramesAhead() const;
@@ -150,7 +158,9 @@ private:
     Slide m_slide;
     Theme m_theme;
     bool m_animated = false;
-    QElapsedTimer m_animationClock;
+    // The build animation's time, and its end, on the clock; the frame tick only repaints.
+    ClockElapsedTimer m_animationClock;
+    ClockTimer m_animationEnd{Clock::system()};
     QTimer *m_animationTimer = nullptr;
     bool m_outlined = false;
     QColor m_fillColor = Qt::black;
@@ -183,6 +193,8 @@ private:
     QRect m_outlineRect;
     qint64 m_fadeStartMs = 0;
     int m_fadeDurationMs = 0;
+    // The fade's end on the clock, and its frame tick.
+    ClockTimer m_fadeEnd{Clock::system()};
     QTimer *m_fadeTimer = nullptr;
     // A worker's fade frame, until a paint blits it, with the cache keys of the composed
     // picture and the snapshot it was blended from: a change of either makes it stale.
