@@ -9,9 +9,10 @@ namespace qiv {
 MediaPlayout::MediaPlayout(RevozoruvEngine *engine)
     : QObject(engine)
     , m_engine(engine)
+    , m_stillTimer(engine->timeSource())
 {
     m_stillTimer.setSingleShot(true);
-    connect(&m_stillTimer, &QTimer::timeout, this, &MediaPlayout::onStillTimeout);
+    m_stillTimer.callOnTimeout([this] { onStillTimeout(); });
     connect(engine, &RevozoruvEngine::videoEnded, this, &MediaPlayout::onVideoEnded);
     connect(engine, &RevozoruvEngine::liveChanged, this, &MediaPlayout::onLiveChanged);
 }

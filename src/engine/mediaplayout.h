@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/clock.h"
 #include "model/media.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
@@ -32,7 +32,10 @@ public:
     int index() const { return m_index; }
     QString currentAssetId() const { return m_currentAssetId; }
     QString pendingStillAssetId() const { return m_pendingStillAssetId; }
-    const QTimer &stillTimer() const { return m_stillTimer; }
+    const ClockTimer &stillTimer() const { return m_stillTimer; }
+    // The clock of the still time: the engine's, which hands it on when it changes; moving
+    // it stops a running still time.
+    void setClock(Clock &clock) { m_stillTimer.setClock(clock); }
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
 
     // Plays item index of the node; nothing for an unknown node or an index outside it.
@@ -70,7 +73,7 @@ private:
     QString m_playlistId;
     int m_index = 0;
     QString m_currentAssetId;
-    QTimer m_stillTimer;
+    ClockTimer m_stillTimer;
     QString m_pendingStillAssetId;
     QString m_lastLiveSlideKey;
     RandomSource m_random = &MediaPlayout::uniformIndex;

@@ -4,6 +4,7 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -138,8 +139,10 @@ void TestMediaPlayout::photosPlayThrough_data()
 void TestMediaPlayout::photosPlayThrough()
 {
     QFETCH(bool, loops);
+    test::FakeClock clock;
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
+    e->setClock(clock);
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("c.jpg"))};
@@ -155,16 +158,21 @@ void TestMediaPlayout::photosPlayThrough()
     QVERIFY(playout->stillTimer().isActive());
     QVERIFY(e->findMediaAsset(photos.at(0))->lastUsedAt > 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(playout->index(), 1, 3000);
+    clock.advance(999);
+    QCOMPARE(playout->index(), 0);
+    clock.advance(1);
+    QCOMPARE(playout->index(), 1);
     QCOMPARE(shownSource(e), QStringLiteral("/media/b.jpg"));
-    QTRY_COMPARE_WITH_TIMEOUT(playout->index(), 2, 3000);
+    clock.advance(1000);
+    QCOMPARE(playout->index(), 2);
     QCOMPARE(shownSource(e), QStringLiteral("/media/c.jpg"));
+    clock.advance(1000);
     if (loops) {
-        QTRY_COMPARE_WITH_TIMEOUT(playout->currentAssetId(), photos.at(0), 3000);
+        QCOMPARE(playout->currentAssetId(), photos.at(0));
         QCOMPARE(playout->index(), 0);
         QCOMPARE(shownSource(e), QStringLiteral("/media/a.jpg"));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(playout->playlistId().isEmpty(), 3000);
+        QVERIFY(playout->playlistId().isEmpty());
         QCOMPARE(playout->index(), 0);
         QVERIFY(!playout->stillTimer().isActive());
         QCOMPARE(shownSource(e), QStringLiteral("/media/c.jpg")); // the last stays up
@@ -192,8 +200,10 @@ void TestMediaPlayout::stillTimeIsTruncatedToMs()
 
 void TestMediaPlayout::itemsOnTheBackgroundLayer()
 {
+    test::FakeClock clock;
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
+    e->setClock(clock);
     e->appendCue(textCue(QStringLiteral("words"), 1));
     e->goLive(0, 0);
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
@@ -202,21 +212,25 @@ void TestMediaPlayout::itemsOnTheBackgroundLayer()
     e->mediaPlayout()->play(node, 0);
     QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/a.jpg"));
     QCOMPARE(e->liveCueIndex(), 0); // the words stay live over it
-    QTRY_COMPARE_WITH_TIMEOUT(e->backgroundMedia().source, QStringLiteral("/media/b.jpg"), 3000);
+    clock.advance(1000);
+    QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/b.jpg"));
     e->mediaPlayout()->stop();
 }
 
 void TestMediaPlayout::replacedItemStopsTheRun()
 {
+    test::FakeClock clock;
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
+    e->setClock(clock);
     e->appendCue(textCue(QStringLiteral("words"), 1));
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, true), true);
     e->mediaPlayout()->play(node, 0);
     e->goLive(0, 0); // the operator takes something else live
-    QTRY_VERIFY_WITH_TIMEOUT(e->mediaPlayout()->playlistId().isEmpty(), 3000);
+    clock.advance(1000);
+    QVERIFY(e->mediaPlayout()->playlistId().isEmpty());
     QCOMPARE(e->liveCue()->title, QStringLiteral("words"));
 }
 
@@ -353,14 +367,14 @@ void TestMediaPlayout::playlistTrigger()
     e->setLive(0, 0); // the same slide again
     e->setBlank(true);
     e->setBlank(false);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
 
     e->next();
     e->setBlank(true);
     e->next(); // a trigger slide behind the blank
     QVERIFY(e->blank());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
     QCOMPARE(e->mediaPlayout()->playlistId(), node); // the first start still waits
 }
