@@ -17,10 +17,11 @@ const QString templateKey = QStringLiteral("service/scheduledTemplate");
 ServiceScheduler::ServiceScheduler(RevozoruvEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_timer(engine ? engine->timeSource() : Clock::system())
 {
     m_timer.setInterval(1000);
-    // The instant is what counts: UTC spares a time zone lookup every second.
-    connect(&m_timer, &QTimer::timeout, this, [this] { checkDue(QDateTime::currentDateTimeUtc()); });
+    // The instant is what counts: the clock's UTC spares a time zone lookup every second.
+    m_timer.callOnTimeout([this] { checkDue(m_timer.clock().wallNow()); });
     if (engine)
         m_timer.start();
 }

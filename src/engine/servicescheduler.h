@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <optional>
 
@@ -14,8 +15,9 @@ class RevozoruvEngine;
 
 // Starts the service by itself at the armed time ("service/scheduledStart", milliseconds
 // since the epoch), applying the armed plan ("service/scheduledTemplate") first. Checks
-// once a second; an armed start fires at most once, and one more than 30 minutes late is
-// only disarmed. GUI thread only.
+// once a second on the engine's clock (the one it has when the scheduler is made); an armed
+// start fires at most once, and one more than 30 minutes late is only disarmed. GUI thread
+// only.
 class ServiceScheduler : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,7 @@ Q_SIGNALS:
 
 private:
     QPointer<RevozoruvEngine> m_engine;
-    QTimer m_timer;
+    ClockTimer m_timer;
 };
 
 } // namespace qiv

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void checkDueAtBoundaries();
     void appliesThePlanFirst();
     void alreadyStartedOnlyDisarms();
+    void checksEverySecondOnTheEngineClock();
     void unreadableStartIsNotArmed_data();
     void unreadableStartIsNotArmed();
     void scheduleChangesAreAnnounced();
@@ -133,6 +134,24 @@ void TestScheduler::alreadyStartedOnlyDisarms()
     QCOMPARE(fired.size(), 0);
     QCOMPARE(f->liveSlideIndex(), 1);
     QCOMPARE(f->serviceState(), ServiceState::running);
+}
+
+void TestScheduler::checksEverySecondOnTheEngineClock()
+{
+    ClockedFixture c;
+    c.f->appendCue(textCue(QStringLiteral("welcome"), 1));
+    const QDateTime start = c.clock.wallNow().addMSecs(1500);
+    ServiceScheduler::setSchedule(start, QString());
+    ServiceScheduler scheduler(c.f.engine(), nullptr);
+    QSignalSpy fired(&scheduler, &ServiceScheduler::fired);
+
+    c.clock.advance(1000);
+    QCOMPARE(fired.size(), 0);
+    QCOMPARE(c.f->serviceState(), ServiceState::idle);
+    c.clock.advance(1000);
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(c.f->serviceState(), ServiceState::running);
+    QVERIFY(!ServiceScheduler::scheduledStart());
 }
 
 void TestScheduler::unreadableStartIsNotArmed_data()
