@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -103,14 +103,18 @@ protected:
 
 } // namespace
 
-void showBriefly(QWidget *card)
+void showBriefly(QWidget *card, Clock &clock)
 {
     card->show();
     card->raise();
-    QTimer::singleShot(3000, card, [card] { card->close(); });
+    const QPointer<QWidget> shown(card);
+    clock.startTimer(3000, false, [shown] {
+        if (shown)
+            shown->close();
+    });
 }
 
-void identifyOutputs()
+void identifyOutputs(Clock &clock)
 {
     const struct
     {
@@ -137,14 +141,15 @@ void identifyOutputs()
                                        : found->name();
         showBriefly(new IdentifyCard(found, trId(role.word),
                                      trId(QT_TRANSLATE_NOOP("qiv::IdentifyOverlay", "OUTPUT")),
-                                     footer, accent));
+                                     footer, accent),
+                    clock);
         shown = true;
     }
     if (!shown)
-        identifyAllScreens();
+        identifyAllScreens(clock);
 }
 
-void identifyAllScreens()
+void identifyAllScreens(Clock &clock)
 {
     QScreen *primary = QGuiApplication::primaryScreen();
     int number = 0;
@@ -162,18 +167,19 @@ void identifyAllScreens()
                                       .arg(size)
                             : size;
         showBriefly(new IdentifyCard(screen, QString::number(number), subtitle, footer,
-                                     isPrimary ? accent : QColor(Qt::white)));
+                                     isPrimary ? accent : QColor(Qt::white)),
+                    clock);
     }
 }
 
-void showTestPattern(QScreen *screen)
+void showTestPattern(QScreen *screen, Clock &clock)
 {
     if (screen) {
-        showBriefly(new TestPatternCard(screen));
+        showBriefly(new TestPatternCard(screen), clock);
         return;
     }
     for (QScreen *each : QGuiApplication::screens())
-        showBriefly(new TestPatternCard(each));
+        showBriefly(new TestPatternCard(each), clock);
 }
 
 } // namespace qiv

@@ -3,6 +3,7 @@
 
 #include "outputs/cornerpineditor.h"
 #include "outputs/identifycards.h"
+#include "support/fakeclock.h"
 #include "support/offscreenscreens.h"
 #include "support/temphome.h"
 
@@ -94,7 +95,8 @@ private Q_SLOTS:
 
     void numberedCards()
     {
-        identifyAllScreens();
+        test::FakeClock clock;
+        identifyAllScreens(clock);
         const QList<QWidget *> shown = cards("IdentifyCard");
         QCOMPARE(shown.size(), 2);
         // DISPLAY1 is primary: its footer names the size and "primary", under an accent number.
@@ -110,7 +112,10 @@ private Q_SLOTS:
             QVERIFY(card->testAttribute(Qt::WA_ShowWithoutActivating));
             QVERIFY(card->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(cards("IdentifyCard").isEmpty(), 5000);
+        clock.advance(2999);
+        QCOMPARE(cards("IdentifyCard").size(), 2);
+        clock.advance(1);
+        QVERIFY(cards("IdentifyCard").isEmpty());
     }
 
     void testPattern()
