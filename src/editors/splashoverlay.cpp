@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWindow>
@@ -217,14 +217,18 @@ void SplashOverlay::dismiss()
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void finishSplash(QWidget *splash)
+void finishSplash(QWidget *splash, Clock &clock)
 {
     auto *overlay = qobject_cast<SplashOverlay *>(splash);
     if (!overlay)
         return;
     overlay->setWindowOpacity(0.0);
     fadeIn(overlay);
-    QTimer::singleShot(4500, overlay, [overlay] { overlay->dismiss(); });
+    const QPointer<SplashOverlay> held(overlay);
+    clock.startTimer(4500, false, [held] {
+        if (held)
+            held->dismiss();
+    });
 }
 
 } // namespace qiv

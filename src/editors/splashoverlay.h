@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -41,13 +43,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    friend void finishSplash(QWidget *splash);
+    friend void finishSplash(QWidget *splash, Clock &clock);
     void dismiss();
 
     bool m_dismissing = false;
 };
 
-// Fades the splash in again over the main window and dismisses it 4500 ms later.
-void finishSplash(QWidget *splash);
+// Fades the splash in again over the main window and dismisses it 4500 ms later on the clock.
+void finishSplash(QWidget *splash, Clock &clock = Clock::system());
 
 } // namespace qiv

@@ -1,4 +1,5 @@
 #include "editors/splashoverlay.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
 
@@ -59,12 +60,16 @@ private Q_SLOTS:
 
     void holdThenFade()
     {
+        test::FakeClock clock;
         QPointer<SplashOverlay> splash = new SplashOverlay;
         splash->show();
-        finishSplash(splash);
-        QTest::qWait(200);
+        finishSplash(splash, clock);
+        clock.advance(4499);
         QVERIFY(!splash->isDismissing());
-        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
+        clock.advance(1);
+        QVERIFY(splash->isDismissing());
+        // The fade is Qt's animation, on real time.
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 2000);
     }
 
     void showsVersionAndVerse()
