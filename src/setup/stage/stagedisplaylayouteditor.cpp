@@ -169,8 +169,9 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(RevozoruvEngine *engine, QWid
     rightLayout->addStretch();
     body->addWidget(right);
 
-    m_autosaveTimer = new QTimer(this);
-    m_autosaveTimer->setInterval(400);
+    if (m_engine)
+        m_autosaveTimer.setClock(m_engine->timeSource());
+    m_autosaveTimer.setInterval(400);
 
     connect(addText, &QPushButton::clicked, this, &StageDisplayLayoutEditor::addTextObject);
     connect(addLive, &QPushButton::clicked, this, &StageDisplayLayoutEditor::addLiveObject);
@@ -194,7 +195,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(RevozoruvEngine *engine, QWid
         rebuildInspector();
         saveCurrentLayout();
     });
-    connect(m_autosaveTimer, &QTimer::timeout, this, &StageDisplayLayoutEditor::saveCurrentLayout);
+    m_autosaveTimer.callOnTimeout([this] { saveCurrentLayout(); });
     connect(this, &QDialog::finished, this, &StageDisplayLayoutEditor::saveCurrentLayout);
     if (m_engine) {
         connect(m_engine, &RevozoruvEngine::stageLayoutsChanged, this, [this] {
@@ -203,7 +204,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(RevozoruvEngine *engine, QWid
         });
     }
 
-    m_autosaveTimer->start();
+    m_autosaveTimer.start();
     loadLayout(m_engine ? m_engine->activeStageLayoutId() : QString());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/stagelayout.h"
+#include "model/clock.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -12,7 +13,6 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QShortcut;
-class QTimer;
 class QVBoxLayout;
 
 namespace qiv {
@@ -64,7 +64,8 @@ private:
     QVBoxLayout *m_inspectorLayout = nullptr;
     QListWidget *m_layoutList = nullptr;
     QPushButton *m_makeLiveButton = nullptr;
-    QTimer *m_autosaveTimer = nullptr;
+    // Saves live edits every 400 ms, on the engine's clock.
+    ClockTimer m_autosaveTimer{Clock::system()};
     QString m_currentLayoutId;
     QByteArray m_lastSavedJson;
     QPointer<QShortcut> m_deleteShortcut;

@@ -6,6 +6,7 @@
 #include "setup/stage/stagelayoutcanvas.h"
 #include "setup/stage/stagelayoutpresets.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -415,25 +416,34 @@ void TestStageLayoutEditor::rename()
 
 void TestStageLayoutEditor::autosave()
 {
+    test::FakeClock clock;
     test::EngineFixture fixture;
+    fixture->setClock(clock);
     auto *editor = new StageDisplayLayoutEditor(fixture.engine());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
     QSignalSpy writes(fixture.engine(), &RevozoruvEngine::stageLayoutsChanged);
     const QString id = editor->currentLayoutId();
     // An unchanged layout is never written.
-    QTest::qWait(500);
+    clock.advance(1200);
     QCOMPARE(writes.count(), 0);
     // A live edit (no changed signal) reaches the engine through the timer.
     editor->canvas()->setSelectedIndex(0);
     editor->canvas()->selectedObject()->frame.moveLeft(333);
-    QTRY_COMPARE(writes.count(), 1);
+    clock.advance(399);
+    QCOMPARE(writes.count(), 0);
+    clock.advance(1);
+    QCOMPARE(writes.count(), 1);
     QCOMPARE(layoutById(fixture.engine(), id)->objects.at(0).frame.left(), 333.0);
     // The window's close button keeps an edit made just before it.
     editor->canvas()->selectedObject()->frame.moveLeft(444);
+    const QPointer<StageDisplayLayoutEditor> closed(editor);
     QVERIFY(editor->close());
     QCOMPARE(layoutById(fixture.engine(), id)->objects.at(0).frame.left(), 444.0);
     QVERIFY(fixture.storedJson(u"stageLayouts"_qs).contains(u"444"_qs));
+    // Gone before its clock.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
 }
 
 void TestStageLayoutEditor::inspectorBounds_data()
