@@ -10,10 +10,8 @@
 #include "outputs/translationoverlaysettings.h"
 #include "platform/keepawake.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QSettings>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -46,12 +44,22 @@ QString OverlayNdiOutput::overlaySourceName()
 
 bool OverlayNdiOutput::isAnimationTimerActive() const
 {
-    return m_animationTimer && m_animationTimer->isActive();
+    return m_animationTimer.isActive();
 }
 
 bool OverlayNdiOutput::isEventTimerActive() const
 {
-    return m_eventTimer && m_eventTimer->isActive();
+    return m_eventTimer.isActive();
+}
+
+void OverlayNdiOutput::followEngineClock()
+{
+    Clock &clock = m_engine->timeSource();
+    if (&m_animationTimer.clock() == &clock)
+        return;
+    m_animationTimer.setClock(clock);
+    m_eventTimer.setClock(clock);
+    m_compositor->setClock(clock);
 }
 
 void OverlayNdiOutput::bind(RevozoruvEngine *engine)
@@ -63,16 +71,15 @@ void OverlayNdiOutput::bind(RevozoruvEngine *engine)
     m_compositor = new OverlayCompositor;
     m_compositor->setAttribute(Qt::WA_DontShowOnScreen);
     m_compositor->resize(1920, 1080);
-    m_animationTimer = new QTimer(this);
-    m_animationTimer->setInterval(33);
-    m_eventTimer = new QTimer(this);
-    m_eventTimer->setSingleShot(true);
+    m_animationTimer.setInterval(33);
+    m_eventTimer.setSingleShot(true);
+    followEngineClock();
 
     connect(m_sender, &NdiSender::statusChanged, this, [](NdiSender::Status status) {
         KeepAwake::shared().setReason(QStringLiteral("overlayFeed"), status == NdiSender::Live);
     });
-    connect(m_animationTimer, &QTimer::timeout, this, &OverlayNdiOutput::renderAndSend);
-    connect(m_eventTimer, &QTimer::timeout, this, &OverlayNdiOutput::renderAndSend);
+    m_animationTimer.callOnTimeout([this] { renderAndSend(); });
+    m_eventTimer.callOnTimeout([this] { renderAndSend(); });
     connect(engine, &RevozoruvEngine::lowerThirdStateChanged, this,
             &OverlayNdiOutput::renderAndSend);
     connect(engine, &RevozoruvEngine::lowerThirdsChanged, this, &OverlayNdiOutput::renderAndSend);
@@ -97,8 +104,8 @@ void OverlayNdiOutput::setEnabled(bool on)
         if (m_sender->start(overlaySourceName()))
             renderAndSend();
     } else {
-        m_animationTimer->stop();
-        m_eventTimer->stop();
+        m_animationTimer.stop();
+        m_eventTimer.stop();
         m_sender->stop();
     }
     KeepAwake::shared().setReason(QStringLiteral("overlayFeed"),
@@ -112,6 +119,7 @@ QImage OverlayNdiOutput::renderFrame()
     image.fill(Qt::transparent);
     if (!engine || !m_compositor)
         return image;
+    followEngineClock();
     m_compositor->setLogo(LogoOverlaySettings::load());
     m_compositor->setTranslation(TranslationOverlaySettings::load());
     const bool slideHidden
@@ -128,16 +136,17 @@ void OverlayNdiOutput::renderAndSend()
 {
     if (!m_sender || !m_engine || m_sender->status() != NdiSender::Live)
         return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    followEngineClock();
+    const qint64 now = m_engine->clock();
     m_sender->sendVideo(renderFrame());
     if (m_objects.isAnimatingAt(now)) {
-        if (!m_animationTimer->isActive())
-            m_animationTimer->start();
+        if (!m_animationTimer.isActive())
+            m_animationTimer.start();
         return;
     }
-    m_animationTimer->stop();
+    m_animationTimer.stop();
     if (const auto change = m_objects.nextEventAfter(now))
-        m_eventTimer->start(int(std::clamp<qint64>(*change - now, 0, 86'400'000)));
+        m_eventTimer.start(int(std::clamp<qint64>(*change - now, 0, 86'400'000)));
 }
 
 } // namespace qiv

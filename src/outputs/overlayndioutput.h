@@ -1,13 +1,12 @@
 #pragma once
 
+#include "model/clock.h"
 #include "render/animatedobjects.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class QTimer;
 
 namespace qiv {
 
@@ -17,7 +16,7 @@ class RevozoruvEngine;
 
 // The overlay-only NDI source: the audience picture's lower thirds, theme objects, logo bug and
 // translation band on a transparent 1920 x 1080 frame, without audio, for a vision mixer to key.
-// One per process; GUI thread.
+// Timed on the bound engine's clock. One per process; GUI thread.
 class OverlayNdiOutput : public QObject
 {
     Q_OBJECT
@@ -42,12 +41,14 @@ public:
 
 private:
     OverlayNdiOutput() = default;
+    // The compositor and the timers follow the engine's clock, which may have been set since.
+    void followEngineClock();
 
     QPointer<RevozoruvEngine> m_engine;
     NdiSender *m_sender = nullptr;
     OverlayCompositor *m_compositor = nullptr;
-    QTimer *m_animationTimer = nullptr;
-    QTimer *m_eventTimer = nullptr;
+    ClockTimer m_animationTimer{Clock::system()};
+    ClockTimer m_eventTimer{Clock::system()};
     AnimatedObjects m_objects;
 };
 

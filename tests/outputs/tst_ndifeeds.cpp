@@ -6,6 +6,7 @@
 #include "outputs/screenoutputsettings.h"
 #include "platform/keepawake.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include "support/fakendiruntime.h"
 
@@ -35,6 +36,7 @@ class TestNdiFeeds : public QObject
     Q_OBJECT
 
     test::FakeNdiRuntime m_fake;
+    test::FakeClock m_clock;
     std::unique_ptr<test::EngineFixture> m_engine;
 
 private Q_SLOTS:
@@ -43,6 +45,7 @@ private Q_SLOTS:
         QVERIFY2(m_fake.load(fakePath), qPrintable(m_fake.errorString()));
         qputenv("QIV_NDI_DLL", fakePath.toUtf8());
         m_engine = std::make_unique<test::EngineFixture>();
+        m_engine->engine()->setClock(m_clock);
     }
 
     void init() { m_fake.reset(); }
@@ -205,7 +208,7 @@ private Q_SLOTS:
         banner.subtitle = QStringLiteral("Welcome");
         engine->saveLowerThird(banner);
         engine->showLowerThird(QStringLiteral("lt"));
-        QTest::qWait(1500); // past the entrance
+        m_clock.advance(1500); // past the entrance
         const auto drawn = [](const QImage &frame) {
             int n = 0;
             for (int y = 0; y < frame.height(); y += 4) {
