@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
