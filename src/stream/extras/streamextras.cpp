@@ -317,7 +317,7 @@ void StreamExtras::updateVerticalState()
         paintLogoBug(painter, overlay.rect());
         const CaptionTarget target = LiveCaptions::instance()->target();
         if ((target == CaptionTarget::stream || target == CaptionTarget::both)
-            && streamCaptionStyle() == 0)
+            && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
             paintOverlayMessage(painter, overlay.rect(),
                                 LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc()));
     }
