@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -116,9 +115,8 @@ RecordingExtrasSection::RecordingExtrasSection(StreamController *controller, QWi
     }
     if (controller && controller->recorder())
         connect(controller->recorder(), &ProgramRecorder::stateChanged, this, [this] { refresh(); });
-    m_timer = new QTimer(this);
-    m_timer->setInterval(10000);
-    connect(m_timer, &QTimer::timeout, this, [this] { refresh(); });
+    m_timer = std::make_unique<ClockTimer>(StreamController::clockOf(controller), 10000, false,
+                                           [this] { refresh(); });
     m_timer->start();
 
     buildIsoList();

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace qiv {
+
+class ClockTimer;
 
 class StreamControlCenter;
 
@@ -39,7 +42,7 @@ private:
     QLabel *m_detail = nullptr;
     QPushButton *m_no = nullptr;
     QPushButton *m_yes = nullptr;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<ClockTimer> m_timer; // on the centre's clock
 };
 
 } // namespace qiv

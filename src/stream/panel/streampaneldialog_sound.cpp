@@ -25,7 +25,7 @@ void StreamPanelDialog::buildSoundPage(QVBoxLayout *column)
     row->addWidget(mixCard, 1, Qt::AlignTop);
 
     QFrame *loudnessCard = makePanelCard(false, border);
-    loudnessCard->layout()->addWidget(new StreamLoudnessSection);
+    loudnessCard->layout()->addWidget(new StreamLoudnessSection(StreamController::clockOf(m_controller)));
     auto *rule = new QFrame;
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(QStringLiteral("#2a2a2c")));
@@ -35,7 +35,7 @@ void StreamPanelDialog::buildSoundPage(QVBoxLayout *column)
     column->addLayout(row);
 
     QFrame *micCard = makePanelCard(false, border);
-    micCard->layout()->addWidget(new MicProcessingSection);
+    micCard->layout()->addWidget(new MicProcessingSection(StreamController::clockOf(m_controller)));
     column->addWidget(micCard);
 }
 
