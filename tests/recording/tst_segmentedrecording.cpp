@@ -245,7 +245,8 @@ void TestSegmentedRecording::splitsByTime()
 {
     const QString base = m_dir.filePath(QStringLiteral("by time.mp4"));
     ClosedLog log;
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1), makeFileRecordingOutput, {}, log.callback());
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput, {}, log.callback());
     const RecordingEncoderConfig config = tinyConfig(1);
     QVERIFY(output.start(config, base, nullptr));
     output.addChapter(QStringLiteral("Welcome"), 0);
@@ -301,7 +302,8 @@ void TestSegmentedRecording::splitsBySize()
         return (nowMs - since) * 10'000'000 / 1000;
     };
     const QString base = m_dir.filePath(QStringLiteral("by size.mp4"));
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::size, 1), makeFileRecordingOutput, fileSize);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::size, 1), makeFileRecordingOutput,
+                                    fileSize);
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     QList<qint64> sizesAtSwitch;
     for (qint64 ms = 0; ms <= 120000; ms += 500) {
@@ -327,7 +329,8 @@ void TestSegmentedRecording::nextPartThatWillNotOpen()
     const QString base = m_dir.filePath(QStringLiteral("blocked.mp4"));
     const QString part2 = SegmentedRecordingOutput::partPath(base, 2);
     QVERIFY(QDir().mkpath(part2)); // a folder where part 2 would go
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1), makeFileRecordingOutput);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput);
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     const QRegularExpression warning(
         QStringLiteral("^recording: next part would not open — couldn't write to .*part 2\\.mp4$"));
@@ -379,11 +382,12 @@ void TestSegmentedRecording::joinsPartsWhereTheirFilesStart()
     QFETCH(qint64, leadMs);
     const QString base = m_dir.filePath(QStringLiteral("joined %1.mp4").arg(leadMs));
     bool first = true;
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off), [&first, leadMs]() -> std::unique_ptr<RecordingOutput> {
-        if (!std::exchange(first, false))
-            return makeFileRecordingOutput();
-        return std::make_unique<LeadingOutput>(leadMs);
-    });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [&first, leadMs]() -> std::unique_ptr<RecordingOutput> {
+                                        if (!std::exchange(first, false))
+                                            return makeFileRecordingOutput();
+                                        return std::make_unique<LeadingOutput>(leadMs);
+                                    });
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     const auto frameMs = [](int k) { return qint64(std::llround(k * 1000.0 / 30)); };
     output.addChapter(QStringLiteral("First"), 0);
@@ -421,11 +425,12 @@ void TestSegmentedRecording::streamEncodeEndingBeforeItsFirstPicture()
 {
     const QString base = m_dir.filePath(QStringLiteral("no key frame.mp4"));
     bool first = true;
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off), [&first]() -> std::unique_ptr<RecordingOutput> {
-        if (!std::exchange(first, false))
-            return makeFileRecordingOutput();
-        return std::make_unique<LeadingOutput>(5000);
-    });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [&first]() -> std::unique_ptr<RecordingOutput> {
+                                        if (!std::exchange(first, false))
+                                            return makeFileRecordingOutput();
+                                        return std::make_unique<LeadingOutput>(5000);
+                                    });
     QVERIFY(output.start(tinyConfig(2), base, nullptr));
     output.addChapter(QStringLiteral("Welcome"), 0);
     for (int k = 0; k < 30; ++k)
@@ -452,7 +457,8 @@ void TestSegmentedRecording::noPictureIsReportedNotOk()
 {
     const QString base = m_dir.filePath(QStringLiteral("empty.mp4"));
     ClosedLog log;
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1), makeFileRecordingOutput, {}, log.callback());
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput, {}, log.callback());
     QVERIFY(output.start(tinyConfig(2), base, nullptr));
     const std::vector<qint16> audio = sineFrames(4800, 2);
     output.pushAudio(audio.data(), 4800);
@@ -464,7 +470,8 @@ void TestSegmentedRecording::noPictureIsReportedNotOk()
     QCOMPARE(output.closedParts().size(), 1);
 
     // A factory that makes nothing fails the start without a text.
-    SegmentedRecordingOutput none(bySplit(RecordingSplitMode::off), [] { return std::unique_ptr<RecordingOutput>(); });
+    SegmentedRecordingOutput none(bySplit(RecordingSplitMode::off),
+                                  [] { return std::unique_ptr<RecordingOutput>(); });
     error.clear();
     QVERIFY(!none.start(tinyConfig(2), m_dir.filePath(QStringLiteral("none.mp4")), &error));
     QVERIFY(error.isEmpty());
@@ -475,7 +482,8 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
     // Pictures from a pump, sound from a mixer and chapters from this thread, all at once,
     // while the recording switches parts twice.
     const QString base = m_dir.filePath(QStringLiteral("threads.mp4"));
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1), makeFileRecordingOutput);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput);
     output.setSeparateTracks(true);
     QVERIFY(output.start(tinyConfig(1), base, nullptr));
     std::atomic<bool> picturesDone = false;
@@ -530,7 +538,8 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
 void TestSegmentedRecording::audioNeverWaitsForAPicture()
 {
     auto gate = std::make_shared<Gate>();
-    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off), [gate] { return std::make_unique<GatedOutput>(gate); });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [gate] { return std::make_unique<GatedOutput>(gate); });
     QVERIFY(output.start(tinyConfig(2), m_dir.filePath(QStringLiteral("gated.mp4")), nullptr));
     std::thread pump([&] { output.pushVideo(testPicture(64, 36, 0), 0); });
     {

@@ -4,7 +4,6 @@
 // details of the input's clean-up chain, edited through the program audio mix.
 
 #include "audio/programaudiosettings.h"
-
 #include "model/clock.h"
 
 #include <QList>

@@ -16,7 +16,6 @@ class QVBoxLayout;
 namespace qiv {
 
 class ClockTimer;
-
 class StreamController;
 class StreamExtras;
 

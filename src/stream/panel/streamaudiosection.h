@@ -19,7 +19,6 @@ class QSpinBox;
 namespace qiv {
 
 class ClockTimer;
-
 class QivSwitch;
 class StreamController;
 

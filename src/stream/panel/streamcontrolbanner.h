@@ -12,7 +12,6 @@ class QPushButton;
 namespace qiv {
 
 class ClockTimer;
-
 class StreamControlCenter;
 
 // The floating banner at the top of the main window that shows the oldest pending stream

@@ -29,7 +29,6 @@ class QVBoxLayout;
 namespace qiv {
 
 class ClockTimer;
-
 class ElidedLabel;
 class StreamController;
 class StreamHoldingSection;
