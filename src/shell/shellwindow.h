@@ -81,7 +81,8 @@ class ShellWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit ShellWindow(QWidget *parent = nullptr);
-    // A window whose start-up delays (the listening's auto-start, the update check) run on clock.
+    // A window whose start-up delays (auto-start, the after-paint fallback, the update check)
+    // run on clock.
     explicit ShellWindow(Clock &clock, QWidget *parent = nullptr);
     ~ShellWindow() override;
 
