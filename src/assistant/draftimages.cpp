@@ -11,7 +11,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QPointer>
 #include <QUrl>
 
 #include <memory>
@@ -277,19 +277,22 @@ void StockImageFetcher::save(const ImageCandidate &candidate, const QString &fol
 
     auto *client = new StockMediaClient(this);
     auto settled = std::make_shared<bool>(false);
-    auto *timer = new QTimer(client);
-    timer->setSingleShot(true);
-    const auto settle = [client, settled, done](const QString &result) {
+    auto timeout = std::make_shared<Clock::TimerId>(0);
+    const auto settle = [clock = clock, client, settled, timeout, done](const QString &result) {
         if (*settled)
             return;
         *settled = true;
+        clock->cancelTimer(*timeout);
         client->deleteLater();
         done(result);
     };
     connect(client, &StockMediaClient::downloaded, this, settle);
     connect(client, &StockMediaClient::failed, this, [settle](const QString &) { settle({}); });
-    connect(timer, &QTimer::timeout, this, [settle] { settle({}); });
-    timer->start(saveTimeoutMs);
+    *timeout = clock->startTimer(saveTimeoutMs, false,
+                                 [fetcher = QPointer<StockImageFetcher>(this), settle] {
+                                     if (fetcher)
+                                         settle({});
+                                 });
     client->download(candidate.fullUrl, path);
 }
 

@@ -5,6 +5,7 @@
 // full-size pictures saved when a draft is inserted.
 
 #include "assistant/draft.h"
+#include "model/clock.h"
 
 #include <QHash>
 #include <QList>
@@ -110,8 +111,9 @@ public:
     QNetworkAccessManager *network;
     // A preview transfer that stalls this long fails; tests shorten it.
     int previewTimeoutMs = 30000;
-    // A save without an outcome after this long fails; tests shorten it.
+    // A save without an outcome after this long on clock fails.
     int saveTimeoutMs = 120000;
+    Clock *clock = &Clock::system();
 };
 
 // Where inserted pictures are saved: the application data folder + "/QIV/stock".

@@ -61,10 +61,9 @@ LateSoundServer *LateSoundServer::instance()
 }
 
 LateSoundServer::LateSoundServer()
-    : m_timer(new QTimer(this))
 {
-    m_timer->setInterval(kProbeIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, &LateSoundServer::probe);
+    m_timer.setInterval(kProbeIntervalMs);
+    m_timer.callOnTimeout([this] { probe(); });
     // Whether Qt Multimedia found a server is what a server answering now says: only when
     // none answers is a later one watched for.
     QThread *check = QThread::create([this] {
@@ -72,7 +71,7 @@ LateSoundServer::LateSoundServer()
         QMetaObject::invokeMethod(this, [this, answered] {
             m_watching = !answered;
             if (m_watching)
-                m_timer->start();
+                m_timer.start();
         });
     });
     check->setObjectName(QStringLiteral("qiv-late-sound-probe"));
@@ -81,6 +80,14 @@ LateSoundServer::LateSoundServer()
 }
 
 LateSoundServer::~LateSoundServer() = default;
+
+void LateSoundServer::setClock(Clock &clock)
+{
+    const bool running = m_timer.isActive();
+    m_timer.setClock(clock);
+    if (running)
+        m_timer.start();
+}
 
 bool LateSoundServer::serverAnswers()
 {

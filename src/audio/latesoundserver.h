@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
-class QTimer;
 
 namespace qiv {
 
@@ -35,6 +35,8 @@ public:
 
     // A stream could not be written any more (the server went away): ask again at once.
     void noteStreamFailed();
+    // The clock of the asking every two seconds; the system clock unless set.
+    void setClock(Clock &clock);
 
 Q_SIGNALS:
     void availableChanged(bool available);
@@ -47,7 +49,7 @@ private:
     bool m_watching = false; // no server answered at start
     bool m_probing = false;
     bool m_available = false;
-    QTimer *m_timer = nullptr;
+    ClockTimer m_timer{Clock::system()};
 };
 
 // One player's sound on the late server: 48 kHz stereo float blocks, written on a thread of

@@ -2,6 +2,7 @@
 
 #include "cloud/gatewayclient.h"
 #include "cloud/serviceorigins.h"
+#include "model/clock.h"
 #include "model/jsonvalue.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <atomic>
@@ -197,6 +197,7 @@ QList<ExtrasPackage> builtInModelPackages()
 ExtrasManager::ExtrasManager(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
+    , m_clock(&Clock::system())
 {
     m_packages = builtInModelPackages();
     m_packages += QList<ExtrasPackage>{
@@ -534,8 +535,11 @@ void ExtrasManager::fileFinished(const std::shared_ptr<Installation> &installati
         download.failedTries = download.written > 0 ? 1 : download.failedTries + 1;
         if ((isPassing(reply->error()) || status == 416 || cutShort)
             && download.failedTries < kFailedTries && download.tries < kTries) {
-            const int delay = m_retryDelayMs << (download.failedTries - 1);
-            QTimer::singleShot(delay, this, [this, installation, index] {
+            const int delay = kRetryDelayMs << (download.failedTries - 1);
+            m_clock->startTimer(delay, false, [this, guard = QPointer<ExtrasManager>(this),
+                                               installation, index] {
+                if (!guard)
+                    return;
                 Download &d = installation->files.at(index);
                 if (installation->cancelled) {
                     QFile::remove(d.partPath());

@@ -12,6 +12,8 @@ class QNetworkAccessManager;
 
 namespace qiv {
 
+class Clock;
+
 // One file of an extras package.
 struct ExtrasFile
 {
@@ -84,8 +86,9 @@ public:
 
     int manifestTimeoutMs() const { return m_manifestTimeoutMs; }
     void setManifestTimeoutMs(int ms) { m_manifestTimeoutMs = ms; }
-    // Pause before a resumable file asks again after a dropped connection (doubled each time).
-    void setRetryDelayMs(int ms) { m_retryDelayMs = ms; }
+    // The clock of the pause before a resumable file asks again after a dropped connection;
+    // the system clock unless set.
+    void setClock(Clock &clock) { m_clock = &clock; }
 
 Q_SIGNALS:
     void progress(const QString &packageId, double fraction);
@@ -111,7 +114,9 @@ private:
     QList<ExtrasPackage> m_packages;
     QHash<QString, std::shared_ptr<Installation>> m_downloads;
     int m_manifestTimeoutMs = 8000;
-    int m_retryDelayMs = 2000;
+    // Pause before a resumable file asks again after a dropped connection (doubled each time).
+    static constexpr int kRetryDelayMs = 2000;
+    Clock *m_clock;
 };
 
 } // namespace qiv

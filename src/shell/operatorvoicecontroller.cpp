@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTimer>
 
 #include <cmath>
 
@@ -332,13 +331,13 @@ void OperatorVoiceController::clearBlankOn(int side)
 
 void OperatorVoiceController::showToast(const VoiceCommand &command)
 {
-    if (!m_hideTimer) {
-        m_hideTimer = new QTimer(this);
-        m_hideTimer->setSingleShot(true);
-        m_hideTimer->setInterval(2500);
-    }
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.callOnTimeout([this] {
+        if (m_toast)
+            m_toast->hide();
+    });
     m_lastDescription = describeVoiceCommand(command);
-    m_hideTimer->start();
+    m_hideTimer.start(2500);
     if (!m_window)
         return;
     if (!m_toast) {
@@ -376,7 +375,6 @@ void OperatorVoiceController::showToast(const VoiceCommand &command)
         // The heard words come from outside: never read as rich text.
         for (QLabel *label : {icon, heard, m_commandLabel, m_confidenceLabel})
             label->setTextFormat(Qt::PlainText);
-        connect(m_hideTimer, &QTimer::timeout, m_toast, &QWidget::hide);
         m_window->installEventFilter(new ToastFollower(m_toast));
     }
     m_commandLabel->setText(m_lastDescription);

@@ -3,6 +3,7 @@
 // Carries the operator's spoken commands out on the show and flashes each in a small toast at
 // the bottom of the window.
 
+#include "model/clock.h"
 #include "speech/operatormicsession.h"
 #include "speech/voicecommandengine.h"
 
@@ -15,7 +16,6 @@
 #include <utility>
 
 class QLabel;
-class QTimer;
 
 namespace qiv {
 
@@ -45,6 +45,9 @@ public:
     // The Bible library, asked at each command (the Bible workspace is made on first use).
     void setBibleSource(std::function<BibleService *()> source) { m_bibleSource = std::move(source); }
 
+    // The clock that hides the toast; the system clock unless set.
+    void setClock(Clock &clock) { m_hideTimer.setClock(clock); }
+
     // Carries one command out (and shows the toast when the setting asks for it).
     void onCommand(const qiv::VoiceCommand &command);
 
@@ -70,7 +73,7 @@ private:
     QWidget *m_toast = nullptr;
     QLabel *m_commandLabel = nullptr;
     QLabel *m_confidenceLabel = nullptr;
-    QTimer *m_hideTimer = nullptr;
+    ClockTimer m_hideTimer{Clock::system()};
     QString m_lastDescription;
 };
 

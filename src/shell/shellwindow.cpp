@@ -1,5 +1,6 @@
 #include "shell/shellwindow.h"
 
+#include "model/clock.h"
 #include "model/labelcase.h"
 #include "shell/hotplugbanner.h"
 #include "shell/layernoticewatch.h"
@@ -165,7 +166,11 @@ const QString windowGeometryKey = QStringLiteral("mainWindow/geometry");
 } // namespace
 
 ShellWindow::ShellWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : ShellWindow(Clock::system(), parent)
+{ }
+
+ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
+    : QMainWindow(parent), m_clock(&clock)
 {
     setObjectName(QStringLiteral("ShellWindow"));
     setWindowTitle(tr("QIV Vavozarar"));
@@ -277,7 +282,7 @@ ShellWindow::ShellWindow(QWidget *parent)
         if (!isVisible())
             startAfterPaintJobs();
     });
-    QTimer::singleShot(2000, this, &ShellWindow::startAfterPaintJobs);
+    afterDelay(2000, [this] { startAfterPaintJobs(); });
     column->addWidget(makeDivider(root));
     column->addWidget(tabsBar);
     m_scenesStrip = buildScenesStrip(root);
@@ -451,7 +456,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     const QString autoStart
             = QSettings().value(QStringLiteral("prefs/autoStartDetection")).toString().toLower();
     if (autoStart == QLatin1String("true") || autoStart == QLatin1String("1")) {
-        QTimer::singleShot(1500, this, [this] {
+        afterDelay(1500, [this] {
             if (m_detection && !m_detection->isListening() && !m_detection->isStartPending())
                 m_detection->start();
         });
@@ -1346,6 +1351,14 @@ void ShellWindow::afterFirstPaint(std::function<void()> job)
         m_afterPaintScheduled = true;
         QTimer::singleShot(0, this, &ShellWindow::runAfterPaintJob);
     }
+}
+
+void ShellWindow::afterDelay(int ms, std::function<void()> fire)
+{
+    m_clock->startTimer(ms, false, [window = QPointer<ShellWindow>(this), fire = std::move(fire)] {
+        if (window)
+            fire();
+    });
 }
 
 void ShellWindow::startAfterPaintJobs()

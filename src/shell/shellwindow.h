@@ -35,6 +35,7 @@ class QToolButton;
 
 namespace qiv {
 
+class Clock;
 struct AudioTrigger;
 struct ProgramPictureParts;
 class BibleService;
@@ -80,6 +81,9 @@ class ShellWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit ShellWindow(QWidget *parent = nullptr);
+    // A window whose start-up delays (auto-start, the after-paint fallback, the update check)
+    // run on clock.
+    explicit ShellWindow(Clock &clock, QWidget *parent = nullptr);
     ~ShellWindow() override;
 
     // Files from the command line or from another start, in order: the program's own documents
@@ -324,6 +328,10 @@ private:
         QPointer<StageDisplayWindow> stage;
         QString display;
     };
+
+    Clock *m_clock = nullptr;
+    // Calls fire after ms on the window's clock unless the window is gone by then.
+    void afterDelay(int ms, std::function<void()> fire);
 
     QList<std::function<void()>> m_afterPaintJobs;
     QWidget *m_paintProbe = nullptr; // the first widget painted tells the window has painted

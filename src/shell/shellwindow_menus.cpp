@@ -582,7 +582,7 @@ void ShellWindow::buildMenus()
     addMenuEntry(help, tr("Check for Updates…"), {}, [this] { m_updater->check(true); },
                  "helpCheckForUpdatesAction");
     if (QSettings().value(QStringLiteral("update/checkOnLaunch"), true).toBool()) {
-        QTimer::singleShot(8000, this, [this] {
+        afterDelay(8000, [this] {
             if (m_updater)
                 m_updater->check(false);
         });

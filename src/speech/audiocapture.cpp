@@ -25,12 +25,19 @@ AudioCapture::~AudioCapture()
         delete source;
 }
 
+void AudioCapture::setClock(Clock &clock)
+{
+    Q_ASSERT(!m_watch);
+    m_clock = &clock;
+    m_inputs.setClock(clock);
+}
+
 bool AudioCapture::start()
 {
     if (m_running)
         return true;
     if (!m_watch) {
-        m_watch = new CaptureWatch(m_watchSettings, this);
+        m_watch = new CaptureWatch(m_watchSettings, *m_clock, this);
         connect(m_watch, &CaptureWatch::lost, this, &AudioCapture::captureLost);
         connect(m_watch, &CaptureWatch::recovered, this, &AudioCapture::captureRecovered);
         connect(m_watch, &CaptureWatch::rebuild, this, &AudioCapture::reopen);

@@ -48,6 +48,9 @@ public:
     // Raised at every open, so a consumer can tell a new capture from the previous one.
     quint64 captureNumber() const { return m_captureNumber; }
     CaptureWatch *watch() const { return m_watch; }
+    // The clock of the watch and of the look at the device list; the system clock unless set.
+    // Before the first start.
+    void setClock(Clock &clock);
 
     // The back-end's reopen step: close the capture and open it again, while running.
     void reopen(const QString &why);
@@ -69,6 +72,7 @@ private:
     const bool m_followDetectionInput;
     const CaptureWatch::Settings m_watchSettings;
     AudioInputsMonitor m_inputs;
+    Clock *m_clock = &Clock::system();
     CaptureWatch *m_watch = nullptr;
     QAudioSource *m_source = nullptr;
     QIODevice *m_io = nullptr;

@@ -8,7 +8,7 @@ AudioInputsMonitor::AudioInputsMonitor(QObject *parent, int pollMs)
     : QObject(parent)
 {
     m_poll.setInterval(pollMs);
-    connect(&m_poll, &QTimer::timeout, this, &AudioInputsMonitor::check);
+    m_poll.callOnTimeout([this] { check(); });
     connect(&m_devices, &QMediaDevices::audioInputsChanged, this, [this] {
         m_last = snapshot();
         Q_EMIT audioInputsChanged();
@@ -25,6 +25,14 @@ void AudioInputsMonitor::setActive(bool active)
     } else {
         m_poll.stop();
     }
+}
+
+void AudioInputsMonitor::setClock(Clock &clock)
+{
+    const bool running = m_poll.isActive();
+    m_poll.setClock(clock);
+    if (running)
+        m_poll.start();
 }
 
 // The default input first, then every input's id.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMediaDevices>
 #include <QObject>
-#include <QTimer>
 
 namespace qiv {
 
@@ -19,6 +20,8 @@ public:
     explicit AudioInputsMonitor(QObject *parent = nullptr, int pollMs = 500);
 
     void setActive(bool active);
+    // The clock of the comparison every pollMs; the system clock unless set.
+    void setClock(Clock &clock);
 
 Q_SIGNALS:
     void audioInputsChanged();
@@ -28,7 +31,7 @@ private:
     void check();
 
     QMediaDevices m_devices;
-    QTimer m_poll;
+    ClockTimer m_poll{Clock::system()};
     QList<QByteArray> m_last;
 };
 

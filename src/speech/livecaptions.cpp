@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTimer>
 
 namespace qiv {
 
@@ -48,10 +47,9 @@ QString wrapCaptionLines(const QStringList &lines, int width, int maxLines)
 }
 
 LiveCaptions::LiveCaptions()
-    : m_expiryTimer(new QTimer(this))
 {
-    m_expiryTimer->setSingleShot(true);
-    connect(m_expiryTimer, &QTimer::timeout, this, &LiveCaptions::changed);
+    m_expiryTimer.setSingleShot(true);
+    m_expiryTimer.callOnTimeout([this] { Q_EMIT changed(); });
 }
 
 LiveCaptions *LiveCaptions::instance()
@@ -99,7 +97,7 @@ void LiveCaptions::addLine(const QString &text, const QDateTime &time)
         return;
     m_lines.append({time, trimmed});
     m_lines.removeIf([&](const Line &line) { return line.time.msecsTo(time) > keepLinesMs; });
-    m_expiryTimer->start(expiryMs);
+    m_expiryTimer.start(expiryMs);
     {
         QMutexLocker locker(&feed.lock);
         if (feed.enabled) {

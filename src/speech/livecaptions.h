@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "speech/streamcaptionstyle.h"
 
 #include <QDateTime>
@@ -7,8 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QTimer;
 
 namespace qiv {
 
@@ -29,6 +28,8 @@ public:
     void setTarget(CaptionTarget target);
     void addLine(const QString &text, const QDateTime &time);
     QString textAt(const QDateTime &time) const;
+    // The clock of the expiry tick; the system clock unless set.
+    void setClock(Clock &clock) { m_expiryTimer.setClock(clock); }
 
 Q_SIGNALS:
     // Ask for the caption text again.
@@ -44,7 +45,7 @@ private:
     };
 
     QList<Line> m_lines;
-    QTimer *m_expiryTimer = nullptr;
+    ClockTimer m_expiryTimer{Clock::system()};
 };
 
 } // namespace qiv

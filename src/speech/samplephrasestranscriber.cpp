@@ -1,7 +1,5 @@
 #include "speech/samplephrasestranscriber.h"
 
-#include <QTimer>
-
 namespace qiv {
 
 SamplePhrasesTranscriber::SamplePhrasesTranscriber()
@@ -12,7 +10,10 @@ SamplePhrasesTranscriber::SamplePhrasesTranscriber()
                 QStringLiteral("the lantern by the harbour shines"),
                 QStringLiteral("glory to the lantern on the hill"),
                 QStringLiteral("let us read from romans eight twenty eight")}
-{ }
+{
+    m_timer.setInterval(kIntervalMs);
+    m_timer.callOnTimeout([this] { emitNextPhrase(); });
+}
 
 SamplePhrasesTranscriber::~SamplePhrasesTranscriber()
 {
@@ -21,22 +22,15 @@ SamplePhrasesTranscriber::~SamplePhrasesTranscriber()
 
 void SamplePhrasesTranscriber::start()
 {
-    if (m_timer)
+    if (m_timer.isActive())
         return;
     m_nextIndex = 0;
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, &SamplePhrasesTranscriber::emitNextPhrase);
-    m_timer->start();
+    m_timer.start();
 }
 
 void SamplePhrasesTranscriber::stop()
 {
-    if (!m_timer)
-        return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    m_timer.stop();
 }
 
 void SamplePhrasesTranscriber::emitNextPhrase()

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "model/clock.h"
 #include "speech/transcriber.h"
 
 #include <QStringList>
-
-class QTimer;
 
 namespace qiv {
 
@@ -33,7 +32,9 @@ public:
     bool needsModel() override { return false; }
     void start() override;
     void stop() override;
-    bool isRunning() override { return m_timer != nullptr; }
+    bool isRunning() override { return m_timer.isActive(); }
+    // The clock of the four seconds; the system clock unless set. Stops a running cycle.
+    void setClock(Clock &clock) { m_timer.setClock(clock); }
 
     QStringList phrases() const { return m_phrases; }
 
@@ -41,7 +42,7 @@ private:
     void emitNextPhrase();
 
     const QStringList m_phrases;
-    QTimer *m_timer = nullptr;
+    ClockTimer m_timer{Clock::system()};
     int m_nextIndex = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "assistant/draftcolour.h"
 #include "assistant/draftimages.h"
+#include "support/fakeclock.h"
 #include "support/fakepixabay.h"
 #include "support/fakeservices.h"
 
@@ -362,14 +363,21 @@ void TstDraftImages::stalledSaveFails()
     FakeResponse silent;
     silent.silent = true;
     m_pixabay->setPictureResponse(silent);
+    qiv::test::FakeClock clock; // outlives the fetcher
     StockImageFetcher fetcher;
-    fetcher.saveTimeoutMs = 300;
+    fetcher.clock = &clock;
     const QString folder = m_services->home().path() + QStringLiteral("/stock");
     PathWait wait;
+    m_services->fake().clearRequests();
     fetcher.save({QStringLiteral("pixabay-5"), QString(), m_services->fake().origin() + QStringLiteral("/img/5.png")},
                  folder, wait.callback());
-    QVERIFY(wait.wait());
-    QTest::qWait(50);
+    QVERIFY(m_services->fake().waitForRequests(1));
+    clock.advance(fetcher.saveTimeoutMs - 1);
+    QVERIFY(wait.got->isEmpty());
+    clock.advance(1);
+    QCOMPARE(*wait.got, QStringList{QString()});
+    // Settled once.
+    clock.advance(fetcher.saveTimeoutMs);
     QCOMPARE(*wait.got, QStringList{QString()});
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
 }

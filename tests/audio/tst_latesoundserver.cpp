@@ -5,6 +5,7 @@
 #include "audio/mediadecoder.h"
 #include "audio/playeraudioroute.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 
@@ -82,6 +83,7 @@ class TestLateSoundServer : public QObject
 
     QTemporaryDir m_media;
     QString m_clip;
+    FakeClock m_clock; // the server is asked every two seconds of it
 
 private Q_SLOTS:
     void initTestCase()
@@ -91,6 +93,7 @@ private Q_SLOTS:
         m_clip = m_media.filePath(QStringLiteral("clip.mp4"));
         QVERIFY(media::makeClip(m_clip, 20));
         QVERIFY(QMediaDevices::audioOutputs().isEmpty());
+        LateSoundServer::instance()->setClock(m_clock);
     }
 
     void cleanupTestCase() { std::system("pactl exit >/dev/null 2>&1"); }
@@ -117,7 +120,8 @@ private Q_SLOTS:
         QVERIFY(!LateSoundServer::instance()->isAvailable());
 
         QVERIFY(startServer());
-        QTRY_VERIFY_WITH_TIMEOUT(LateSoundServer::instance()->isAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock.advance(2000), LateSoundServer::instance()->isAvailable()),
+                                 10000);
         // Qt still knows of no output; the sound goes to the server all the same, and the
         // picture plays on.
         QVERIFY(QMediaDevices::audioOutputs().isEmpty());
@@ -137,7 +141,8 @@ private Q_SLOTS:
 
         // The server goes away: the players are back to silence, and nothing blocks.
         QVERIFY(std::system("pactl exit >/dev/null 2>&1") == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!LateSoundServer::instance()->isAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock.advance(2000), !LateSoundServer::instance()->isAvailable()),
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!video.audioTap(), 5000);
         const qint64 before = video.player()->position();
         QTRY_VERIFY_WITH_TIMEOUT(video.player()->position() > before + 300, 5000);

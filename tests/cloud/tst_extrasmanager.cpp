@@ -1,6 +1,7 @@
 #include "cloud/accountsignin.h"
 #include "cloud/extrasmanager.h"
 #include "support/accounttoken.h"
+#include "support/fakeclock.h"
 #include "support/fakeservices.h"
 #include "support/signallog.h"
 #include "support/smalltmpfs.h"
@@ -483,12 +484,14 @@ private Q_SLOTS:
                               answer.closeMidBody = true;
                           return answer;
                       });
+        test::FakeClock clock; // outlives the manager
         ExtrasManager manager(nullptr);
-        manager.setRetryDelayMs(10);
+        manager.setClock(clock);
         QSignalSpy finished(&manager, &ExtrasManager::finished);
         QSignalSpy installed(&manager, &ExtrasManager::detectionModelInstalled);
         manager.install(QStringLiteral("whisper-test"));
-        QVERIFY(finished.wait(15000));
+        // The pauses before asking again pass on the clock.
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(2000), !finished.isEmpty()), 15000);
         QCOMPARE(finished.first().at(1).toBool(), ok);
         QCOMPARE(m_fake->requestCount(), requests);
         bool askedForRest = false;
@@ -519,11 +522,12 @@ private Q_SLOTS:
             answer.closeMidBody = true;
             return answer;
         });
+        test::FakeClock clock; // outlives the manager
         ExtrasManager manager(nullptr);
-        manager.setRetryDelayMs(10);
+        manager.setClock(clock);
         QSignalSpy finished(&manager, &ExtrasManager::finished);
         manager.install(QStringLiteral("whisper-test"));
-        QVERIFY(finished.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(2000), !finished.isEmpty()), 15000);
         QCOMPARE(finished.first().at(1).toBool(), false);
         QVERIFY(!finished.first().at(2).toString().isEmpty());
         QVERIFY(QFileInfo(modelFile() + ".part").size() > 0);

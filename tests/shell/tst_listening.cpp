@@ -115,14 +115,16 @@ private Q_SLOTS:
     {
         QSettings().remove(QStringLiteral("detection/cloudSpeechDefault30"));
         QSettings().remove(QStringLiteral("detection/backend"));
-        ShellWindow window;
+        test::FakeClock clock; // outlives the window
+        ShellWindow window(clock);
         window.show();
         QVERIFY(QSettings().value(QStringLiteral("detection/backend")).toString().isEmpty());
         auto *detection = window.findChild<DetectionController *>();
         QVERIFY(detection->transcriber());
         QVERIFY(QString::fromLatin1(detection->transcriber()->metaObject()->className())
                 != u"qiv::DeepgramTranscriber"_qs);
-        QTest::qWait(2000);
+        // Past the moment auto-start would start it and the jobs that wait for the first paint.
+        clock.advance(2000);
         QVERIFY(!detection->isListening());
         auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
         QVERIFY(start && !start->isChecked());
@@ -141,10 +143,14 @@ private Q_SLOTS:
     {
         QSettings().setValue(QStringLiteral("prefs/autoStartDetection"), true);
         QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("stub"));
-        ShellWindow window;
+        test::FakeClock clock; // outlives the window
+        ShellWindow window(clock);
         window.show();
         auto *detection = window.findChild<DetectionController *>();
         QVERIFY(!detection->isListening());
+        clock.advance(1499);
+        QVERIFY(!detection->isListening() && !detection->isStartPending());
+        clock.advance(1);
         QTRY_VERIFY_WITH_TIMEOUT(detection->isListening(), 5000);
         auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
         QTRY_COMPARE(start->text(), u"STOP"_qs);

@@ -4,6 +4,7 @@
 #include "bible/bibleservice.h"
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/smallbible.h"
 
 #include <QLabel>
@@ -195,8 +196,10 @@ void TestVoiceController::toastWithoutEngine()
     QWidget window;
     window.resize(800, 500);
     window.show();
+    test::FakeClock clock; // outlives the controller
     OperatorVoiceController controller(nullptr, nullptr, nullptr, &window,
                                        [] { return std::unique_ptr<Transcriber>(); });
+    controller.setClock(clock);
     VoiceCommand command = heard(QStringLiteral("next slide"));
     controller.onCommand(command);
     auto *toast = window.findChild<QWidget *>(QStringLiteral("VoiceCommandToast"));
@@ -214,7 +217,11 @@ void TestVoiceController::toastWithoutEngine()
     controller.onCommand(command);
     for (const QLabel *label : toast->findChildren<QLabel *>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
-    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 5000);
+    // Each command shows the toast for 2.5 s again.
+    clock.advance(2499);
+    QVERIFY(toast->isVisible());
+    clock.advance(1);
+    QVERIFY(!toast->isVisible());
 }
 
 void TestVoiceController::toastFollowsResize()

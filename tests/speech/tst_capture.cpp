@@ -2,6 +2,7 @@
 #include "speech/deepgramtranscriber.h"
 #include "speech/detectioninput.h"
 #include "speech/transcriberfactory.h"
+#include "support/fakeclock.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 
@@ -214,7 +215,11 @@ private Q_SLOTS:
         PipeFeeder feeder(fifo);
         feeder.setOn(true);
 
+        // The watch and the look at the inputs run on a clock that moves on while the test waits
+        // for them, half a second at a time.
+        test::FakeClock clock; // outlives the capture
         AudioCapture capture(true);
+        capture.setClock(clock);
         QSignalSpy audio(&capture, &AudioCapture::audioReady);
         QSignalSpy lost(&capture, &AudioCapture::captureLost);
         QSignalSpy recovered(&capture, &AudioCapture::captureRecovered);
@@ -229,13 +234,14 @@ private Q_SLOTS:
         // Audio stops: lost after eight seconds of silence, then rebuilt and retried.
         feeder.setOn(false);
         const quint64 opened = capture.captureNumber();
-        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT((clock.advance(500), lost.count()), 1, 15000);
         const QString why = lost.first().first().toString();
         QVERIFY2(QRegularExpression(QStringLiteral("^no audio from the input for (8|9|10)s$"))
                          .match(why)
                          .hasMatch(),
                  qPrintable(why));
-        QTRY_VERIFY_WITH_TIMEOUT(capture.captureNumber() >= opened + 2, 20000); // rebuild, retry
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(500), capture.captureNumber() >= opened + 2),
+                                 20000); // rebuild, retry
         QCOMPARE(lost.count(), 1);
         QCOMPARE(recovered.count(), 0);
         feeder.setOn(true);
@@ -248,7 +254,7 @@ private Q_SLOTS:
         // fallback's audio recovers it.
         feeder.setOn(false);
         unplug(module);
-        QTRY_VERIFY_WITH_TIMEOUT(capture.isOnFallbackInput(), 30000); // slow on a loaded machine
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(500), capture.isOnFallbackInput()), 30000);
         QCOMPARE(capture.deviceId(), defaultId);
         const int audioOnFallback = audio.count();
         QTRY_VERIFY_WITH_TIMEOUT(audio.count() > audioOnFallback + 3, 5000);
@@ -260,7 +266,7 @@ private Q_SLOTS:
         // announcing the recovery with its first audio.
         QVERIFY(plug(QStringLiteral("qiv_t_mic"), fifo) >= 0);
         feeder.setOn(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.isOnFallbackInput(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(500), !capture.isOnFallbackInput()), 30000);
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
         QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), lostBeforeReplug + 1, 5000);
         QCOMPARE(lost.count(), lostBeforeReplug);
@@ -273,7 +279,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(capture.captureNumber(), beforeChoice + 1, 5000);
         QCOMPARE(capture.format().channelCount, 2);
         QCOMPARE(capture.format().channels, QList<int>({1}));
-        QTest::qWait(300);
+        // Nothing reopens it again, on the clock or with the deliveries that follow.
+        clock.advance(2000);
+        const int afterChoice = audio.count();
+        QTRY_VERIFY(audio.count() > afterChoice + 3);
         QCOMPARE(capture.captureNumber(), beforeChoice + 1);
 
         capture.stop();

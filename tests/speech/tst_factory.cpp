@@ -4,6 +4,7 @@
 #include "speech/samplephrasestranscriber.h"
 #include "speech/transcriberfactory.h"
 #include "speech/whispercpptranscriber.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 #include "support/weightlesswhisper.h"
 
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace qiv;
 
@@ -92,13 +92,17 @@ private Q_SLOTS:
     void stubDrivesDetectionWithoutAMicrophone()
     {
         QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("stub"));
+        test::FakeClock clock; // outlives the transcriber
         std::unique_ptr<Transcriber> t = makeTranscriberForBackend();
         QVERIFY(!t->needsModel());
+        auto *demo = qobject_cast<SamplePhrasesTranscriber *>(t.get());
+        QVERIFY(demo);
+        demo->setClock(clock);
         QSignalSpy finals(t.get(), &Transcriber::finalText);
         t->start();
         QVERIFY(t->isRunning());
-        t->findChild<QTimer *>()->setInterval(5);
-        QTRY_VERIFY(finals.count() >= 1);
+        clock.advance(SamplePhrasesTranscriber::kIntervalMs);
+        QCOMPARE(finals.count(), 1);
         QCOMPARE(finals.first().first().toString(),
                  QStringLiteral("gentle river how bright the morning"));
         t->stop();

@@ -2,6 +2,7 @@
 
 #include "speech/livecaptions.h"
 #include "speech/streamcaptionfeed.h"
+#include "support/fakeclock.h"
 #include "support/temphome.h"
 
 #include <QSettings>
@@ -30,6 +31,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<test::TempHome> m_home;
+    test::FakeClock m_clock;
 };
 
 namespace {
@@ -56,6 +58,7 @@ QDateTime at(qint64 ms)
 void TestLiveCaptions::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    LiveCaptions::instance()->setClock(m_clock);
     LiveCaptions::instance()->setTarget(CaptionTarget::off);
     LiveCaptions::instance()->addLine(QStringLiteral("reset"), at(0));
 }
@@ -95,7 +98,10 @@ void TestLiveCaptions::showsForFourSeconds()
     QCOMPARE(captions->textAt(at(14000)), QStringLiteral("grace and peace to you"));
     QVERIFY(captions->textAt(at(14001)).isEmpty());
     // The expiry tick asks consumers again after the text is gone.
-    QVERIFY(changed.wait(5000));
+    m_clock.advance(4000);
+    QCOMPARE(changed.size(), 2);
+    m_clock.advance(100);
+    QCOMPARE(changed.size(), 3);
 }
 
 void TestLiveCaptions::dropsOldLines()

@@ -1,10 +1,10 @@
 #include "speech/nulltranscriber.h"
 #include "speech/samplephrasestranscriber.h"
+#include "support/fakeclock.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 using namespace qiv;
 
@@ -12,20 +12,12 @@ class TestTranscribers : public QObject
 {
     Q_OBJECT
 
-private:
-    // The running phrase timer, sped up so that a test need not wait four seconds a tick.
-    static QTimer *fastTimer(SamplePhrasesTranscriber &t)
-    {
-        QTimer *timer = t.findChild<QTimer *>();
-        if (timer)
-            timer->setInterval(5);
-        return timer;
-    }
-
 private Q_SLOTS:
     void samplePhrasesCycle()
     {
+        test::FakeClock clock; // outlives the transcriber
         SamplePhrasesTranscriber t;
+        t.setClock(clock);
         QVERIFY(t.parent() == nullptr);
         QVERIFY(!t.isRunning());
         QStringList events;
@@ -36,15 +28,13 @@ private Q_SLOTS:
 
         t.start();
         QVERIFY(t.isRunning());
-        QTimer *timer = t.findChild<QTimer *>();
-        QVERIFY(timer);
-        QCOMPARE(timer->interval(), 4000);
-        QVERIFY(timer->isActive());
-        QVERIFY(!timer->isSingleShot());
+        clock.advance(3999);
         QVERIFY(events.isEmpty()); // nothing before the first tick
-
-        fastTimer(t);
-        QTRY_VERIFY(events.size() >= 16);
+        clock.advance(1);
+        QCOMPARE(events.size(), 2);
+        // One phrase every four seconds, round the cycle.
+        clock.advance(7 * 4000);
+        QCOMPARE(events.size(), 16);
         const QStringList phrases = t.phrases();
         QCOMPARE(phrases.size(), 7);
         QCOMPARE(phrases.first(), QStringLiteral("gentle river how bright the morning"));
@@ -57,32 +47,33 @@ private Q_SLOTS:
         QCOMPARE(audio.count(), 0);
         t.stop();
         QVERIFY(!t.isRunning());
+        clock.advance(8000);
+        QCOMPARE(events.size(), 16);
     }
 
     void samplePhrasesStartTwiceKeepsCycleStopRestarts()
     {
+        test::FakeClock clock; // outlives the transcriber
         SamplePhrasesTranscriber t;
+        t.setClock(clock);
         QStringList finals;
         connect(&t, &Transcriber::finalText, this, [&](const QString &s) { finals << s; });
         t.start();
-        QTimer *timer = fastTimer(t);
-        QTRY_VERIFY(finals.size() >= 2);
-        timer->stop();
+        clock.advance(2 * 4000);
+        QCOMPARE(finals.size(), 2);
+        clock.advance(2000);
         t.start(); // running: keeps the timer and the position
-        QCOMPARE(t.findChild<QTimer *>(), timer);
         finals.clear();
-        timer->start();
-        QTRY_VERIFY(!finals.isEmpty());
-        QVERIFY(finals.first() != t.phrases().first());
+        clock.advance(2000);
+        QCOMPARE(finals, QStringList{t.phrases().at(2)});
 
         t.stop();
         QVERIFY(!t.isRunning());
-        QTRY_COMPARE(t.findChildren<QTimer *>().size(), 0); // released
+        QCOMPARE(clock.runningTimers(), 0); // released
         finals.clear();
         t.start();
-        QVERIFY(fastTimer(t));
-        QTRY_VERIFY(!finals.isEmpty());
-        QCOMPARE(finals.first(), QStringLiteral("gentle river how bright the morning"));
+        clock.advance(4000);
+        QCOMPARE(finals, QStringList{QStringLiteral("gentle river how bright the morning")});
     }
 
     void simpleBackEndsQueries()

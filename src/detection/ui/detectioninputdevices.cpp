@@ -5,7 +5,6 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSettings>
-#include <QTimer>
 
 namespace qiv {
 
@@ -51,10 +50,16 @@ void DetectionInputDevices::watchSystemChanges()
         return;
     m_watcher = new QMediaDevices(this);
     connect(m_watcher, &QMediaDevices::audioInputsChanged, this, &DetectionInputDevices::refresh);
-    m_poll = new QTimer(this);
-    m_poll->setInterval(1000);
-    connect(m_poll, &QTimer::timeout, this, &DetectionInputDevices::refresh);
-    m_poll->start();
+    m_poll.setInterval(1000);
+    m_poll.callOnTimeout([this] { refresh(); });
+    m_poll.start();
+}
+
+void DetectionInputDevices::setClock(Clock &clock)
+{
+    m_poll.setClock(clock);
+    if (m_watcher)
+        m_poll.start();
 }
 
 QString DetectionInputDevices::rememberedInputName()

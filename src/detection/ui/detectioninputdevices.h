@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,6 @@
 #include <optional>
 
 class QMediaDevices;
-class QTimer;
 
 namespace qiv {
 
@@ -42,6 +43,8 @@ public:
     // Follows the system's input changes. Qt's PulseAudio back-end never reports them, so the
     // list is also asked again once a second.
     void watchSystemChanges();
+    // The clock of that once a second; the system clock unless set.
+    void setClock(Clock &clock);
     int refreshCount() const { return m_refreshes; }
 
     static QString rememberedInputName();
@@ -60,7 +63,7 @@ private:
     QList<DetectionInputDevice> m_inputs;
     int m_refreshes = 0;
     QMediaDevices *m_watcher = nullptr;
-    QTimer *m_poll = nullptr;
+    ClockTimer m_poll{Clock::system()};
 };
 
 } // namespace qiv

@@ -1,6 +1,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
+#include "speech/samplephrasestranscriber.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "support/signallog.h"
@@ -314,9 +315,15 @@ private Q_SLOTS:
         m_controller.reset();
         m_controller = std::make_unique<DetectionController>(m_fixture->engine());
         m_controller->setBackend(QStringLiteral("stub"));
+        auto *demo = qobject_cast<SamplePhrasesTranscriber *>(m_controller->transcriber());
+        QVERIFY(demo);
+        demo->setClock(m_clock);
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
         m_controller->start();
-        QVERIFY(finals.wait(6000));
+        m_clock.advance(SamplePhrasesTranscriber::kIntervalMs - 1);
+        QVERIFY(finals.isEmpty());
+        m_clock.advance(1);
+        QTRY_VERIFY(!finals.isEmpty());
         QVERIFY(!finals.at(0).at(0).toString().isEmpty());
         QCOMPARE(m_controller->statusSnapshot().state(), ListenState::demo);
         m_controller->stop();

@@ -11,6 +11,7 @@
 #include "speech/detectioninput.h"
 #include "speech/whispercpptranscriber.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/pulseaudioserver.h"
 #include "support/scripteddecoder.h"
 #include "support/temphome.h"
@@ -334,13 +335,16 @@ private Q_SLOTS:
 
     void listFollowsInputsComingAndGoing()
     {
+        test::FakeClock clock; // outlives the dialog
         DetectionSettingsDialog dialog(nullptr, nullptr);
+        dialog.inputDevices()->setClock(clock);
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("inputCombo"));
         QCOMPARE(combo->itemText(0), QStringLiteral("System default"));
         const QString id = QStringLiteral("qiv_ai_desk");
         const int module = plug(id, 2);
         QVERIFY(module >= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(combo->findData(id) >= 0, 5000);
+        // The list is asked again once a second.
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1000), combo->findData(id) >= 0), 5000);
         const QString name = dialog.inputDevices()->find(id)->name;
 
         // Chosen while not listening: no question, stored with its name.
@@ -353,8 +357,8 @@ private Q_SLOTS:
 
         PulseAudioServer::unloadModule(module);
         m_modules.removeAll(module);
-        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), name + QStringLiteral(" (not connected)"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT((clock.advance(1000), combo->currentText()),
+                                  name + QStringLiteral(" (not connected)"), 5000);
         QVERIFY(!note->isHidden());
         QCOMPARE(combo->currentData().toString(), id);
 
@@ -371,9 +375,11 @@ private Q_SLOTS:
         const QString id = QStringLiteral("qiv_ai_other");
         QVERIFY(plug(id, 1) >= 0);
         listening.controller.start();
+        test::FakeClock clock; // outlives the dialog
         DetectionSettingsDialog dialog(&listening.controller, nullptr);
+        dialog.inputDevices()->setClock(clock);
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("inputCombo"));
-        QTRY_VERIFY_WITH_TIMEOUT(combo->findData(id) >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1000), combo->findData(id) >= 0), 5000);
         const int made = listening.made;
         {
             test::NextQuestion cancel(QStringLiteral("Cancel"));
