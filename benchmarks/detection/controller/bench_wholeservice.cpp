@@ -843,6 +843,7 @@ struct Figures
     int slidesNeverUp = 0;
     QStringList notes;
     QStringList lines; // the sung lines not wholly right, printed when tracing
+    QStringList wrongRuns; // each run of wrong content: when, and what was live
 };
 
 Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sample> &samples,
@@ -880,6 +881,15 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
         return false;
     };
     int previousCue = samples.isEmpty() ? -1 : samples.first().cue;
+    // A run of wrong content: from when, and what was live (one cue and slide).
+    double wrongFrom = -1;
+    QString wrongShown;
+    const auto endWrongRun = [&](double t) {
+        if (wrongFrom >= 0)
+            f.wrongRuns << QStringLiteral("%1-%2 %3").arg(wrongFrom, 0, 'f', 2).arg(t, 0, 'f', 2)
+                                   .arg(wrongShown);
+        wrongFrom = -1;
+    };
     for (const Sample &s : samples) {
         f.serviceSeconds += step;
         const Event *now = nullptr;
@@ -913,6 +923,15 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
         }
         if (wrong)
             f.wrongSeconds += step;
+        const QString shown = s.cue >= 0 && s.cue < cues.size()
+                                      ? QStringLiteral("%1/%2").arg(cues.at(s.cue).title).arg(s.slide)
+                                      : QStringLiteral("-");
+        if (!wrong || shown != wrongShown)
+            endWrongRun(s.t);
+        if (wrong && wrongFrom < 0) {
+            wrongFrom = s.t;
+            wrongShown = shown;
+        }
         if (wrong && isSong(s.cue) && s.cue != previousCue)
             ++f.wrongSongMoves;
         previousCue = s.cue;
@@ -933,6 +952,7 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
             }
         }
     }
+    endWrongRun(samples.isEmpty() ? 0 : samples.constLast().t + step);
     // Each sung line: how much of it had its slide live, and what was live the rest of it.
     for (const Event &e : events) {
         if (e.kind != QLatin1String("sung"))
@@ -1255,8 +1275,26 @@ void playService(benchmark::State &state, const Plan &plan)
             double nextSample = 0, nextMinute = 0;
             int servicesBegun = 1;
             std::optional<AudioScene> scene;
+            qsizetype nextEvent = 0; // traced: the next of the service's events
             QObject::connect(&pump, &QTimer::timeout, [&] {
                 const bool more = player.pump();
+                // What the room does, as it reaches the room: the service's lines in order.
+                const qsizetype count = service.events.size();
+                while (trace && nextEvent < count * repeat) {
+                    const Event &e = service.events.at(nextEvent % count);
+                    const double offset = double(nextEvent / count) * service.seconds();
+                    if (player.position() < e.start + offset)
+                        break;
+                    ++nextEvent;
+                    const double end = e.end + offset;
+                    if (e.kind == QLatin1String("sung"))
+                        std::fprintf(stderr, "%7.1f SUNG %s / %d to %.1f: %s\n", player.position(),
+                                     qPrintable(plan.hymns.at(e.hymn).title), e.slide, end,
+                                     qPrintable(e.text));
+                    else
+                        std::fprintf(stderr, "%7.1f %s to %.1f: %s\n", player.position(),
+                                     qPrintable(e.kind.toUpper()), end, qPrintable(e.text));
+                }
                 if (trace && controller.heardScene() != scene) {
                     scene = controller.heardScene();
                     std::fprintf(stderr, "%7.1f scene %s\n", player.position(),
@@ -1319,9 +1357,12 @@ void playService(benchmark::State &state, const Plan &plan)
                              k + 1, one.sungSeconds > 0 ? 100 * one.sungRight / one.sungSeconds : 0,
                              one.serviceSeconds > 0 ? 100 * one.wrongSeconds / one.serviceSeconds : 0,
                              one.songsFromSpeech, one.nextSongDelayMax);
-            if (trace)
+            if (trace) {
                 for (const QString &line : std::as_const(one.lines))
                     std::fprintf(stderr, "  sung %s\n", qPrintable(line));
+                for (const QString &run : std::as_const(one.wrongRuns))
+                    std::fprintf(stderr, "  wrong %s\n", qPrintable(run));
+            }
             for (const QString &note : std::as_const(one.notes))
                 std::fprintf(stderr, "  %s\n", qPrintable(note));
             f.sungSeconds += one.sungSeconds;
