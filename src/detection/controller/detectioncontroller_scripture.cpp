@@ -62,9 +62,22 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
            && a.endVerse == b.endVerse;
 }
 
+// Two words the same but for a plural or possessive "s" the recogniser drops or adds ("name"
+// heard for "name's").
+bool sameBarS(const QString &heard, const QString &word)
+{
+    if (heard.size() == word.size())
+        return heard == word;
+    const QString &longer = heard.size() > word.size() ? heard : word;
+    const QString &shorter = heard.size() > word.size() ? word : heard;
+    return longer.size() == shorter.size() + 1 && longer.endsWith(QLatin1Char('s'))
+           && longer.startsWith(shorter);
+}
+
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
 // allowed, or with the two words before its last, that last word misheard as one or two others
-// ("beside the still my tears" for "beside the still waters").
+// ("beside the still my tears" for "beside the still waters"; "his name say" for "his name's
+// sake").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -75,17 +88,35 @@ bool endsVerse(const QString &line, const QString &verseText)
     if (heard.size() < 2 || verse.size() < 2)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
-        if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+        if (sameBarS(heard.at(i), verse.at(verse.size() - 2))
+            && sameBarS(heard.at(i + 1), verse.last()))
             return true;
     }
     if (verse.size() < 3)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
-        if (heard.at(i) == verse.at(verse.size() - 3)
-            && heard.at(i + 1) == verse.at(verse.size() - 2))
+        if (sameBarS(heard.at(i), verse.at(verse.size() - 3))
+            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2)))
             return true;
     }
     return false;
+}
+
+// Whether the running line opens with the first three words of `next`, a run that `shown`
+// (the verse before it) does not hold: the reader has begun the next verse.
+bool opensNextVerse(const QString &running, const QString &next, const QString &shown)
+{
+    constexpr int opening = 3;
+    const QStringList heard = VerbatimVerseIndex::words(running);
+    const QStringList verse = VerbatimVerseIndex::words(next);
+    if (heard.size() < opening || verse.size() < opening)
+        return false;
+    for (int i = 0; i < opening; ++i) {
+        if (heard.at(i) != verse.at(i))
+            return false;
+    }
+    const QList<quint64> run = VerbatimVerseIndex::runIds(verse.mid(0, opening));
+    return !run.isEmpty() && !VerbatimVerseIndex::runSet(shown).contains(run.first());
 }
 
 // "verses" said before one number and no second: a range whose end was lost, so its first
@@ -100,6 +131,26 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
             return true;
     }
     return false;
+}
+
+// The first verse of a range of verses the line names ("verses one to four"), with or
+// without its chapter.
+std::optional<int> rangeBegins(const QString &line)
+{
+    const QStringList words = spokenWords(line.toLower());
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i) != QLatin1String("verses"))
+            continue;
+        const std::optional<NumberAt> first = readSpokenNumberAt(words, i + 1);
+        if (!first || first->next + 1 >= words.size()
+            || (words.at(first->next) != QLatin1String("to")
+                && words.at(first->next) != QLatin1String("through")))
+            continue;
+        const std::optional<NumberAt> last = readSpokenNumberAt(words, first->next + 1);
+        if (last && last->value > first->value)
+            return first->value;
+    }
+    return std::nullopt;
 }
 
 // A reading mostly begins at the chapter's first verse: its first four words opening the
@@ -153,6 +204,8 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
+    if (const std::optional<int> first = rangeBegins(line))
+        m_rangeVerseHeard = {*first, t};
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
             = m_referenceTracker.feed(rewrite.text, t);
@@ -318,6 +371,15 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
 {
     return !book.isEmpty() && book == m_scriptureContext.book && m_scriptureBookHeardAt.isValid()
            && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
+}
+
+bool DetectionController::rangeBeginsAt(int verse) const
+{
+    constexpr qint64 withinMs = 20000;
+    if (!m_rangeVerseHeard || m_rangeVerseHeard->second.msecsTo(now()) > withinMs)
+        return false;
+    const int first = m_rangeVerseHeard->first;
+    return verse == first || teenTyTwin(first) == verse;
 }
 
 int DetectionController::livePassageSlide(const BibleReference &reference) const
@@ -497,6 +559,20 @@ bool DetectionController::followReadingAhead(const QString &running)
     // screen does not hold: the reader has begun it.
     if (runsOnlyIn(running, shown.book, shown.chapter, shown.verse + 1, shown.verse) >= 2) {
         stepReading(running, *step, QStringLiteral("begun in the running line"));
+        return true;
+    }
+    // A running line that opens with the next verse's first three words, after words of the
+    // verse on screen: the reader has gone on to it (the recogniser begins a line at a pause).
+    const QString id = bible().currentTranslation;
+    const QString shownText = bible().verseTextIn(id, shown.book, shown.chapter, shown.verse);
+    if (opensNextVerse(running,
+                       bible().verseTextIn(id, shown.book, shown.chapter, shown.verse + 1),
+                       shownText)
+        && runsOnlyIn(linesJustHeard(), shown.book, shown.chapter, shown.verse, shown.verse + 1)
+                   >= 2) {
+        m_verseEndedAhead
+                = VerseEndedAhead{m_engine->cues().at(live).id, step->next, shown.verse};
+        stepReading(running, *step, QStringLiteral("its first words open the running line"));
         return true;
     }
     // The end of the verse on screen, with more of it heard in this line or the ones just
