@@ -62,6 +62,17 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
            && a.endVerse == b.endVerse;
 }
 
+// The first `count` words of the verse when the running line opens with them; empty otherwise.
+QStringList openingHeard(const QString &running, const QString &verseText, int count)
+{
+    const QStringList heard = VerbatimVerseIndex::words(running);
+    const QStringList verse = VerbatimVerseIndex::words(verseText);
+    if (heard.size() < count || verse.size() < count
+        || !std::equal(verse.begin(), verse.begin() + count, heard.begin()))
+        return {};
+    return verse.mid(0, count);
+}
+
 // Two words the same but for a plural or possessive "s" the recogniser drops or adds ("name"
 // heard for "name's").
 bool sameBarS(const QString &heard, const QString &word)
@@ -106,16 +117,7 @@ bool endsVerse(const QString &line, const QString &verseText)
 // (the verse before it) does not hold: the reader has begun the next verse.
 bool opensNextVerse(const QString &running, const QString &next, const QString &shown)
 {
-    constexpr int opening = 3;
-    const QStringList heard = VerbatimVerseIndex::words(running);
-    const QStringList verse = VerbatimVerseIndex::words(next);
-    if (heard.size() < opening || verse.size() < opening)
-        return false;
-    for (int i = 0; i < opening; ++i) {
-        if (heard.at(i) != verse.at(i))
-            return false;
-    }
-    const QList<quint64> run = VerbatimVerseIndex::runIds(verse.mid(0, opening));
+    const QList<quint64> run = VerbatimVerseIndex::runIds(openingHeard(running, next, 3));
     return !run.isEmpty() && !VerbatimVerseIndex::runSet(shown).contains(run.first());
 }
 
@@ -158,16 +160,8 @@ std::optional<int> rangeBegins(const QString &line)
 bool beginsFirstVerse(const QString &running, const QString &firstVerse,
                       const VerbatimVerseIndex &index)
 {
-    constexpr int opening = 4;
-    const QStringList heard = VerbatimVerseIndex::words(running);
-    const QStringList verse = VerbatimVerseIndex::words(firstVerse);
-    if (heard.size() < opening || verse.size() < opening)
-        return false;
-    for (int i = 0; i < opening; ++i) {
-        if (heard.at(i) != verse.at(i))
-            return false;
-    }
-    return index.commonRunShare(verse.mid(0, opening).join(QLatin1Char(' '))) < 1.0;
+    const QStringList opening = openingHeard(running, firstVerse, 4);
+    return !opening.isEmpty() && index.commonRunShare(opening.join(QLatin1Char(' '))) < 1.0;
 }
 
 PendingSuggestion scriptureSuggestion(const QString &ref)
