@@ -15,6 +15,7 @@
 #include "scripture/readingintent.h"
 #include "scripture/referencescan.h"
 #include "scripture/spokennumbers.h"
+#include "scripture/spokentext.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -135,11 +136,11 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
     return false;
 }
 
-// The first verse of a range of verses the line names ("verses one to four"), with or
-// without its chapter.
-std::optional<int> rangeBegins(const QString &line)
+// The first and last verse of a range of verses the line names ("verses one to four",
+// "versus sixteen to eighteen"), with or without its chapter.
+std::optional<std::pair<int, int>> rangeNamed(const QString &line)
 {
-    const QStringList words = spokenWords(line.toLower());
+    const QStringList words = spokenWords(normalizeSpokenReference(line));
     for (int i = 0; i + 1 < words.size(); ++i) {
         if (words.at(i) != QLatin1String("verses"))
             continue;
@@ -150,7 +151,7 @@ std::optional<int> rangeBegins(const QString &line)
             continue;
         const std::optional<NumberAt> last = readSpokenNumberAt(words, first->next + 1);
         if (last && last->value > first->value)
-            return first->value;
+            return std::pair(first->value, last->value);
     }
     return std::nullopt;
 }
@@ -198,8 +199,8 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
-    if (const std::optional<int> first = rangeBegins(line))
-        m_rangeVerseHeard = {*first, t};
+    if (const std::optional<std::pair<int, int>> range = rangeNamed(line))
+        m_rangeHeard = RangeHeard{range->first, range->second, t};
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
             = m_referenceTracker.feed(rewrite.text, t);
@@ -367,13 +368,19 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
            && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
 }
 
-bool DetectionController::rangeBeginsAt(int verse) const
+bool DetectionController::rangeHolds(int verse) const
 {
     constexpr qint64 withinMs = 20000;
-    if (!m_rangeVerseHeard || m_rangeVerseHeard->second.msecsTo(now()) > withinMs)
+    if (!m_rangeHeard || m_rangeHeard->at.msecsTo(now()) > withinMs)
         return false;
-    const int first = m_rangeVerseHeard->first;
-    return verse == first || teenTyTwin(first) == verse;
+    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen).
+    for (const int first : {m_rangeHeard->first, teenTyTwin(m_rangeHeard->first).value_or(0)}) {
+        for (const int last : {m_rangeHeard->last, teenTyTwin(m_rangeHeard->last).value_or(0)}) {
+            if (first > 0 && first <= verse && verse <= last)
+                return true;
+        }
+    }
+    return false;
 }
 
 int DetectionController::livePassageSlide(const BibleReference &reference) const

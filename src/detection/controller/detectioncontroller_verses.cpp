@@ -313,8 +313,8 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         }
         if (!earlier)
             earlier = readBefore(chain, running);
-        // The first verse of a range just announced, its chapter lost: no verse before it.
-        if (!earlier && rangeBeginsAt(chain.verse))
+        // A verse of a range just announced, its chapter lost: the reading, read from there.
+        if (!earlier && rangeHolds(chain.verse))
             earlier = 0;
         kept.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};

@@ -431,12 +431,17 @@ private Q_SLOTS:
                                "i shall not lie"}
                 << "Psalms 23:1-6" << 1;
         QTest::newRow("verses announced as their ty twins")
-                << QStringList{"0|our enemies round in the gospel verses sixty to eighty"}
+                << QStringList{"0|our enemies round in the gospel versus sixty to eighty"}
                 << QStringList{"for god so loved", "for god so loved the world"}
                 << "John 3:16-36" << 0;
-        QTest::newRow("another verse than the first announced")
-                << rangeOnly << QStringList{"he maketh me to lie down in green pastures"}
-                << "Welcome" << 0;
+        QTest::newRow("a later verse of the range")
+                << QStringList{"0|when john john green", "1|versus sixteen to eighteen",
+                               "8|has however believe that in hand should not perish"}
+                << QStringList{"for god sent not his", "for god sent not his son into the world"}
+                << "John 3:17-36" << 0;
+        QTest::newRow("a verse outside the range")
+                << QStringList{"0|verses three to four"}
+                << QStringList{"he maketh me to lie down in green pastures"} << "Welcome" << 0;
         QTest::newRow("no verses announced")
                 << QStringList{"0|that is why it's themselves with thee"}
                 << QStringList{"the lord is", "the lord is my shepherd"} << "Welcome" << 0;
