@@ -854,8 +854,9 @@ private:
     // Stretches of heard words found in one verse only (`readingByWords`).
     QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
     int m_readingChainBefore = 0; // the verse of the earlier words
-    // A range of verses heard as "verses nine to eleven", and when: its chapter may have been
-    // lost, and the words of a verse of it read next name it (`readingByWords`).
+    // A range of verses heard as "verses nine to eleven" in a line that named no reference,
+    // and when: its chapter was lost, and the words of a verse of it read next name it
+    // (`readingByWords`). A reference named with its book clears it.
     struct RangeHeard
     {
         int first = 0;

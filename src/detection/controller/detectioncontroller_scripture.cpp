@@ -199,11 +199,16 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
-    if (const std::optional<std::pair<int, int>> range = rangeNamed(line))
-        m_rangeHeard = RangeHeard{range->first, range->second, t};
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
             = m_referenceTracker.feed(rewrite.text, t);
+    const bool named = found && (found->bookHeard || scriptureContextFresh(found->reference.book));
+    // A range of verses whose chapter was lost: the words read next may name it. A reference
+    // named with its book is another announcement.
+    if (named)
+        m_rangeHeard.reset();
+    else if (const std::optional<std::pair<int, int>> range = rangeNamed(line))
+        m_rangeHeard = RangeHeard{range->first, range->second, t};
     if (m_mishearings) {
         m_mishearings->noteHeard(line, found.has_value(), t);
         if (found) {
@@ -211,7 +216,7 @@ bool DetectionController::hearScripture(const QString &line)
                 m_mishearings->markUsed(word, t);
         }
     }
-    if (found && (found->bookHeard || scriptureContextFresh(found->reference.book))) {
+    if (named) {
         BibleReference reference = found->reference;
         std::optional<BibleReference> completes = found->completes;
         if (rangeEndLost(line, reference)) {
