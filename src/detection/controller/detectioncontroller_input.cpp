@@ -33,6 +33,9 @@ void raiseTo(std::atomic<float> &slot, float peak)
     }
 }
 
+// Seconds of speech with no music between that make a stretch of speech.
+constexpr int kSpeechRunSeconds = 3;
+
 } // namespace
 
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
@@ -55,9 +58,14 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
             m_sceneSecondsHeard.fetch_add(1, std::memory_order_relaxed);
         if (second.scene == AudioScene::churchSpeech) {
             m_secondsSinceSpeech.store(0, std::memory_order_relaxed);
-            m_speechSecondsHeard.fetch_add(1, std::memory_order_relaxed);
-        } else
+            // Quiet seconds (a breath between sentences) go on with the stretch; music ends it.
+            if (m_speechRunSeconds.fetch_add(1, std::memory_order_relaxed) + 1 == kSpeechRunSeconds)
+                m_speechRunsHeard.fetch_add(1, std::memory_order_relaxed);
+        } else {
             m_secondsSinceSpeech.fetch_add(1, std::memory_order_relaxed);
+            if (second.scene == AudioScene::worshipMusic)
+                m_speechRunSeconds.store(0, std::memory_order_relaxed);
+        }
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(
