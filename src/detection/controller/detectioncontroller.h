@@ -742,10 +742,10 @@ private:
     AudioScene m_heardScene = AudioScene::idle; // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
-    // Stretches of speech since start: seconds classified as speech, three with no music
-    // between (a sung verse has single seconds that sound like speech between its lines).
+    // Stretches of speech since start: three of five seconds in a row classified as speech (a
+    // verse sung by voices alone has one or two that sound like speech between its lines).
     std::atomic<int> m_speechRunsHeard{0};
-    std::atomic<int> m_speechRunSeconds{0}; // of the stretch being heard (capture thread)
+    std::atomic<unsigned> m_lastSecondsSpeech{0}; // one bit a second, the newest lowest
     float m_lastSecondPeak = 0;
     ClockElapsedTimer m_peakTimer;
 
