@@ -259,7 +259,8 @@ void DetectionController::start()
     m_heardScene = AudioScene::idle;
     m_sceneSecondsHeard.store(0);
     m_secondsSinceSpeech.store(0);
-    m_speechSecondsHeard.store(0);
+    m_speechRunsHeard.store(0);
+    m_lastSecondsSpeech.store(0);
     if (const Cue *live = m_engine ? m_engine->liveCue() : nullptr; live && live->kind == CueKind::song)
         noteLiveSongHeard(live->id, -1);
     updateSpeechBias();

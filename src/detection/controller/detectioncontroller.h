@@ -406,8 +406,8 @@ public:
     bool heardFreely(const QStringList &heard, const QStringList &lines,
                      const QStringList &liveLines, QString &why) const;
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
-    // another cue came since the last line that fit it.
-    bool liveSongEnded() const;
+    // another cue came since the last line that fit it; `why`, where given, says which.
+    bool liveSongEnded(QString *why = nullptr) const;
     void noteLiveSongHeard(const QString &cueId, double lineEnd);
     void retryUnbackedChange(const LineTiming &freeTiming);
     void noteFreeLine(const QString &text, const LineTiming &timing);
@@ -685,7 +685,7 @@ private:
         QDateTime at;
     };
     QList<SungLine> m_sungLines;
-    int m_liveFitSpeechSeconds = 0;
+    int m_liveFitSpeechRuns = 0;
     QString m_liveFitCueId;
     bool m_lineIsSpeech = false; // the line being decided came from the speech channel
     bool m_onlineIdAttempted = false;
@@ -742,7 +742,10 @@ private:
     AudioScene m_heardScene = AudioScene::idle; // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
-    std::atomic<int> m_speechSecondsHeard{0}; // seconds classified as speech since start
+    // Stretches of speech since start: three of five seconds in a row classified as speech (a
+    // verse sung by voices alone has one or two that sound like speech between its lines).
+    std::atomic<int> m_speechRunsHeard{0};
+    std::atomic<unsigned> m_lastSecondsSpeech{0}; // one bit a second, the newest lowest
     float m_lastSecondPeak = 0;
     ClockElapsedTimer m_peakTimer;
 

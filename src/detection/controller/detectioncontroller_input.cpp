@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <bit>
 #include <cmath>
 
 namespace qiv {
@@ -33,6 +34,10 @@ void raiseTo(std::atomic<float> &slot, float peak)
     }
 }
 
+// A stretch of speech: this many of the last five seconds heard as speech.
+constexpr int kSpeechStretchSeconds = 3;
+constexpr unsigned kSpeechStretchWindow = 0x1f;
+
 } // namespace
 
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
@@ -53,11 +58,16 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     for (const AudioSceneFrame &second : m_levelWindow.add(block)) {
         if (second.scene != AudioScene::idle)
             m_sceneSecondsHeard.fetch_add(1, std::memory_order_relaxed);
-        if (second.scene == AudioScene::churchSpeech) {
+        const bool speech = second.scene == AudioScene::churchSpeech;
+        if (speech)
             m_secondsSinceSpeech.store(0, std::memory_order_relaxed);
-            m_speechSecondsHeard.fetch_add(1, std::memory_order_relaxed);
-        } else
+        else
             m_secondsSinceSpeech.fetch_add(1, std::memory_order_relaxed);
+        const unsigned before = m_lastSecondsSpeech.load(std::memory_order_relaxed);
+        const unsigned last = ((before << 1) | (speech ? 1u : 0u)) & kSpeechStretchWindow;
+        m_lastSecondsSpeech.store(last, std::memory_order_relaxed);
+        if (std::popcount(last) >= kSpeechStretchSeconds && std::popcount(before) < kSpeechStretchSeconds)
+            m_speechRunsHeard.fetch_add(1, std::memory_order_relaxed);
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(

@@ -218,7 +218,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard");
         return false;
     }
-    if (evidence.lines < 2 && !liveSongEnded()) {
+    QString ended;
+    if (evidence.lines < 2 && !liveSongEnded(&ended)) {
         why = QStringLiteral("one line of it heard while the live song may still be sung");
         return false;
     }
@@ -231,6 +232,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
         return false;
     }
+    if (!ended.isEmpty())
+        why += QStringLiteral("; the live song ended: ") + ended;
     return true;
 }
 
@@ -295,22 +298,28 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
     return false;
 }
 
-bool DetectionController::liveSongEnded() const
+bool DetectionController::liveSongEnded(QString *why) const
 {
+    const auto ended = [why](const QString &how) {
+        if (why)
+            *why = how;
+        return true;
+    };
     const QList<Cue> &cues = m_engine->cues();
     const int live = m_engine->liveCueIndex();
     if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song)
-        return true;
+        return ended(QStringLiteral("no song live"));
     const Cue &cue = cues.at(live);
     // Its last slide up, or reached before (a refrain sung after the last verse).
     const qsizetype last = m_engine->slidesForCue(cue).size() - 1;
     if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
-        return true;
+        return ended(QStringLiteral("its last slide reached"));
     if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
         return false;
-    if (m_speechSecondsHeard.load(std::memory_order_relaxed) - m_liveFitSpeechSeconds >= 2
-        || (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt))
-        return true;
+    if (m_speechRunsHeard.load(std::memory_order_relaxed) > m_liveFitSpeechRuns)
+        return ended(QStringLiteral("speech since its last line"));
+    if (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt)
+        return ended(QStringLiteral("a line spoken since its last line"));
     // A pause: nothing sung since the last line that fit it (a line that fit nothing is still
     // singing). On the audio clock where the lines have their times, else on the clock (a
     // line's own length in between).
@@ -324,8 +333,10 @@ bool DetectionController::liveSongEnded() const
         quietAt = std::max(quietAt, sung.at);
     }
     if (start >= 0 && quietFrom >= 0)
-        return start - quietFrom >= kSongPauseSeconds;
-    return quietAt.msecsTo(now()) >= qint64((kSongPauseSeconds + 4) * 1000);
+        return start - quietFrom >= kSongPauseSeconds
+               && ended(QStringLiteral("quiet from %1 s to %2 s").arg(quietFrom, 0, 'f', 1).arg(start, 0, 'f', 1));
+    return quietAt.msecsTo(now()) >= qint64((kSongPauseSeconds + 4) * 1000)
+           && ended(QStringLiteral("nothing sung for %1 s").arg(quietAt.msecsTo(now()) / 1000));
 }
 
 void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd)
@@ -333,7 +344,7 @@ void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd
     m_liveFitCueId = cueId;
     m_liveFitAt = now();
     m_liveFitEnd = lineEnd;
-    m_liveFitSpeechSeconds = m_speechSecondsHeard.load(std::memory_order_relaxed);
+    m_liveFitSpeechRuns = m_speechRunsHeard.load(std::memory_order_relaxed);
     // A song just put up, or listening begun: what was sung before is not its.
     if (lineEnd < 0)
         m_sungLines.clear();

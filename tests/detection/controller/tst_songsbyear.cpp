@@ -376,6 +376,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("lastSlide"); // the live song's last verse up and sung
         QTest::addColumn<double>("pause");   // seconds of quiet before the lines
+        QTest::addColumn<int>("speech");     // seconds heard as speech before them, in a row
         QTest::addColumn<QStringList>("grammar");
         QTest::addColumn<QStringList>("free");
         QTest::addColumn<double>("acousticGain");
@@ -384,59 +385,67 @@ private Q_SLOTS:
         const QString next1 = QStringLiteral("when peace like a river attendeth my way");
         const QString next2 = QStringLiteral("when sorrows like sea billows roll");
         QTest::newRow("the next song's words, the free model the live song's")
-                << false << 0.0 << QStringList{next1} << QStringList{"twas grace that taught my heart to fear"}
+                << false << 0.0 << 0 << QStringList{next1} << QStringList{"twas grace that taught my heart to fear"}
                 << 0.0 << false << 0;
         QTest::newRow("the next song's words, the free model unrelated words")
-                << false << 0.0 << QStringList{next1, next2}
+                << false << 0.0 << 0 << QStringList{next1, next2}
                 << QStringList{"the organ plays a little while longer", "and so on in the morning"} << 0.0
                 << false << 0;
         QTest::newRow("the next song's refrain in the live song's line")
-                << false << 0.0 << QStringList{"thou taught to it is well it is well with my soul"}
+                << false << 0.0 << 0 << QStringList{"thou taught to it is well it is well with my soul"}
                 << QStringList{"grace that taught my heart to fear"} << 0.0 << false << 0;
         QTest::newRow("both agree on one line while the live song is sung")
-                << false << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 0;
+                << false << 0.0 << 0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 0;
         QTest::newRow("both agree on two lines while the live song is sung")
-                << false << 0.0 << QStringList{next1, next2} << QStringList{next1, next2} << 0.0 << false << 1;
+                << false << 0.0 << 0 << QStringList{next1, next2} << QStringList{next1, next2} << 0.0 << false << 1;
         QTest::newRow("both agree after the live song's last slide")
-                << true << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 1;
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{next1} << 0.0 << false << 1;
         QTest::newRow("both agree after its last slide, the free line first")
-                << true << 0.0 << QStringList{next1} << QStringList{next1} << 0.0 << true << 1;
-        QTest::newRow("both agree after a pause") << false << 8.0 << QStringList{next1}
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{next1} << 0.0 << true << 1;
+        QTest::newRow("both agree after a pause") << false << 8.0 << 0 << QStringList{next1}
                                                   << QStringList{next1} << 0.0 << false << 1;
         QTest::newRow("after its last slide, the grammar alone")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 0.0
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 0.0
                 << false << 0;
         QTest::newRow("after its last slide, the grammar's path clearly the better fit")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 6000.0
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 6000.0
                 << false << 1;
         QTest::newRow("after its last slide, the grammar's path a little better")
-                << true << 0.0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 2000.0
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{"we even peace in the liver"} << 2000.0
                 << false << 0;
         QTest::newRow("after its last slide, the free model another line of it than the grammar")
-                << true << 2.0 << QStringList{"when like a river my way sorrows sea billows"}
+                << true << 2.0 << 0 << QStringList{"when like a river my way sorrows sea billows"}
                 << QStringList{"when like sea billows"} << 0.0 << false << 0;
         // The free line just before it scored other audio.
         QTest::newRow("after its last slide, the grammar's path clearly better, no free line of its audio")
-                << true << 0.0 << QStringList{next1} << QStringList{QString()} << 6000.0 << false << 0;
+                << true << 0.0 << 0 << QStringList{next1} << QStringList{QString()} << 6000.0 << false << 0;
         // Sung lines that fit no song are no pause.
         QTest::newRow("the grammar's path clearly better after lines that fit nothing")
-                << false << 0.0
+                << false << 0.0 << 0
                 << QStringList{"the organ plays a little while longer today",
                                "and so on in the morning light again", next1}
                 << QStringList{"the organ plays a little while longer today",
                                "and so on in the morning light again", "we even peace in the liver"}
                 << 6000.0 << false << 0;
         QTest::newRow("a later song's two lines, the free model the live song's")
-                << false << 0.0
+                << false << 0.0 << 0
                 << QStringList{"be thou my vision o lord of my heart", "naught be all else to me save that thou art"}
                 << QStringList{"amazing grace how sweet the sound", "that saved a wretch like me"} << 0.0
                 << false << 0;
+        // A verse sung by voices alone has seconds that sound like speech between its lines.
+        QTest::newRow("two seconds heard as speech, the grammar's path clearly better")
+                << false << 0.0 << 2 << QStringList{next1} << QStringList{"we even peace in the liver"}
+                << 6000.0 << false << 0;
+        QTest::newRow("speech between, the grammar's path clearly better")
+                << false << 0.0 << 3 << QStringList{next1} << QStringList{"we even peace in the liver"}
+                << 6000.0 << false << 1;
     }
 
     void grammarWordsAlone()
     {
         QFETCH(bool, lastSlide);
         QFETCH(double, pause);
+        QFETCH(int, speech);
         QFETCH(QStringList, grammar);
         QFETCH(QStringList, free);
         QFETCH(double, acousticGain);
@@ -453,6 +462,12 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), verse);
         m_audioAt += pause;
         m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(pause * 1000)));
+        if (speech > 0) {
+            transcriber()->queueRoom(true, speech);
+            transcriber()->queueRoom(false, 1);
+            QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 1);
+            QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+        }
         for (qsizetype i = 0; i < grammar.size(); ++i)
             hearThroughGrammar(grammar.at(i), free.value(i), acousticGain, freeFirst);
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
