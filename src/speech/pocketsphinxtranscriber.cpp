@@ -837,7 +837,6 @@ void PocketSphinxTranscriber::processLoop()
         }
     }
     m_converter.reset();
-    m_lateReverb.reset();
     m_carry.clear();
     m_inUtterance = false;
     startShadow();
@@ -1214,12 +1213,7 @@ bool PocketSphinxTranscriber::heardGoesOn()
 void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
 {
     double decode = 0;
-    // Every search hears the room with its late sound lessened, on the capture's clock.
-    const auto lessening = std::chrono::steady_clock::now();
-    m_lessened.clear();
-    m_lateReverb.process(samples, m_lessened);
-    decode += secondsSince(lessening);
-    for (const float sample : m_lessened)
+    for (const float sample : samples)
         m_carry.push_back(short(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
     size_t at = 0;
     while (m_carry.size() - at >= kStep) {

@@ -2,7 +2,6 @@
 
 #include "speech/capturequeue.h"
 #include "speech/channellist.h"
-#include "speech/latereverb.h"
 #include "speech/monoconverter.h"
 #include "speech/transcriber.h"
 
@@ -150,9 +149,6 @@ private:
     std::unique_ptr<Decoders> m_decoders;
     MonoConverter m_converter;
     std::vector<short> m_carry;
-    // What the searches hear of the input: its late sound lessened, `latency` samples behind.
-    LateReverbSuppressor m_lateReverb;
-    std::vector<float> m_lessened;
     std::vector<short> m_uttAudio; // the running utterance's samples
     qint64 m_speechFromSample = 0;  // where its speech detection first rose
     struct HeardUtterance

@@ -167,42 +167,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voice");
         // The domain model also holds the King James Version's verses, as it does in use.
         QTest::addColumn<bool>("verses");
-        // sox's reverb settings for the room it is said in (none: as festival made it).
-        QTest::addColumn<QStringList>("room");
         const QString diphone = QStringLiteral("voice_kal_diphone");
         const QString hts = QStringLiteral("voice_cmu_us_slt_arctic_hts");
         QTest::newRow("John") << "Please turn with me to John chapter three verse sixteen."
-                              << "John 3:16" << hts << false << QStringList{};
+                              << "John 3:16" << hts << false;
         QTest::newRow("Romans") << "Our reading this morning is from Romans chapter eight verse "
                                    "twenty eight."
-                                << "Romans 8:28" << diphone << false << QStringList{};
+                                << "Romans 8:28" << diphone << false;
         QTest::newRow("Psalm") << "Let us read together Psalm twenty three verse four."
-                               << "Psalms 23:4" << diphone << false << QStringList{};
+                               << "Psalms 23:4" << diphone << false;
         // Said /s aa l m/, which the model alone hears as "some" or "themselves".
         QTest::newRow("Psalm, its l said")
                 << "Our reading this morning is from Psalm twenty three, verses one to four."
-                << "Psalms 23:1-4" << hts << true << QStringList{};
+                << "Psalms 23:1-4" << hts << true;
         // Said /hh eh b r uw z/, which the model alone hears as "had friends" ("and ruth" in a
         // service).
         QTest::newRow("Hebrews, its e short")
                 << "Hebrews chapter eleven and verse one speaks of faith." << "Hebrews 11:1"
-                << hts << true << QStringList{};
+                << hts << true;
         // A verse named by two numbers after its book: "four thirteen", not "four thirty".
         QTest::newRow("book, chapter and verse as numbers")
                 << "In Philippians four thirteen Paul says he can do all things through Christ."
-                << "Philippians 4:13" << hts << false << QStringList{};
+                << "Philippians 4:13" << hts << false;
         // Not in the model's dictionary: heard through the spelled pronunciation.
         QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
-                                   << "Ephesians 2:8" << hts << false << QStringList{};
-        // Said in a reverberant church with a little hiss: with its late sound left in, "eight
-        // verse" runs together into "a verse".
-        const QStringList church = {"reverb", "50", "50", "70"};
-        QTest::newRow("John, in a church")
-                << "Please turn with me to John chapter three verse sixteen." << "John 3:16"
-                << hts << false << church;
-        QTest::newRow("Romans, in a church")
-                << "Our reading this morning is from Romans chapter eight verse twenty eight."
-                << "Romans 8:28" << hts << false << church;
+                                   << "Ephesians 2:8" << hts << false;
     }
 
     void hearsTheNamedReference()
@@ -211,11 +200,6 @@ private Q_SLOTS:
         QFETCH(QString, reference);
         QFETCH(QString, voice);
         QFETCH(bool, verses);
-        QFETCH(QStringList, room);
-        QByteArray said = test::festivalSpeech(sentence, 16000, voice);
-        if (!room.isEmpty())
-            said = test::inRoom(said, 16000, room, {"pinknoise", "vol", "0.02"});
-        QVERIFY(!said.isEmpty());
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
@@ -239,7 +223,7 @@ private Q_SLOTS:
         transcriber.start();
         QVERIFY(transcriber.isRunning());
         QVERIFY(transcriber.waitIdle(300000));
-        const QStringList finals = hear(transcriber, said);
+        const QStringList finals = hear(transcriber, test::festivalSpeech(sentence, 16000, voice));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
         // The detection reads a reference across consecutive lines, as here.
         QStringList found;
