@@ -7,13 +7,17 @@
 // Run:
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_service
 // QIV_BENCH_FROM / QIV_BENCH_TO (seconds) limit the part played; QIV_BENCH_SHOW=1 prints the
-// lines heard.
+// lines heard; QIV_BENCH_SERVICE=hallservice or choirservice plays that service instead. For
+// each hymn, how many of its sung words the lines heard over it hold in order (the grammar holds
+// the hymn being sung: a path through its words scores there whatever was heard), and the same
+// for the spoken words.
 #include "detection/lyrics/hymnpack.h"
 #include "scripture/referencescan.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/audioscenestatemachine.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/convertedbible.h"
+#include "support/heardwords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,16 +54,32 @@ struct Heard
     QString text;
 };
 
-const QStringList kHymnTitles = {QStringLiteral("Amazing Grace"),
-                                 QStringLiteral("It Is Well with My Soul"),
-                                 QStringLiteral("Be Thou My Vision")};
+// The hymns of each service, in the order sung (bench_wholeservice.cpp's plans).
+QStringList hymnTitles(const QString &service)
+{
+    if (service == QLatin1String("hallservice"))
+        return {QStringLiteral("O Worship the King"), QStringLiteral("To God Be the Glory"),
+                QStringLiteral("Jesus Shall Reign")};
+    if (service == QLatin1String("choirservice"))
+        return {QStringLiteral("Holy, Holy, Holy"), QStringLiteral("Blessed Assurance"),
+                QStringLiteral("Abide with Me")};
+    return {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well with My Soul"),
+            QStringLiteral("Be Thou My Vision")};
+}
+
+QString serviceName()
+{
+    return qEnvironmentVariableIsSet("QIV_BENCH_SERVICE")
+                   ? qEnvironmentVariable("QIV_BENCH_SERVICE")
+                   : QStringLiteral("wholeservice");
+}
 
 QString cacheBase()
 {
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
             ? qEnvironmentVariable("QIV_BENCH_CACHE")
             : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    const QStringList found = QDir(folder).entryList({QStringLiteral("wholeservice-*.json")},
+    const QStringList found = QDir(folder).entryList({serviceName() + QStringLiteral("-*.json")},
                                                      QDir::Files, QDir::Time);
     if (found.isEmpty())
         return {};
@@ -97,6 +117,7 @@ void BM_SphinxService(benchmark::State &state)
                        o.value("reference").toString(), o.value("text").toString()});
     }
     // The domain as the controller gives it: the library's songs, the plan's, the verses.
+    const QStringList kHymnTitles = hymnTitles(serviceName());
     QList<QStringList> hymnLines(kHymnTitles.size());
     QStringList domain;
     for (const LibraryEntry &song :
@@ -262,6 +283,42 @@ void BM_SphinxService(benchmark::State &state)
                                              : qPrintable(QStringLiteral(" → ")
                                                           + found.join(QLatin1String(", "))));
         }
+        // The song's words heard: what was sung against what came within a second of it.
+        for (int hymn = 0; hymn < kHymnTitles.size(); ++hymn) {
+            QStringList sung, said;
+            double first = -1, last = -1;
+            for (const Event &e : std::as_const(events)) {
+                if (e.kind != QLatin1String("sung") || e.hymn != hymn || e.start < from
+                    || e.end > to)
+                    continue;
+                sung += test::heardWordsOf(e.text);
+                first = first < 0 ? e.start : first;
+                last = e.end;
+            }
+            for (const Heard &h : std::as_const(heard))
+                if (first >= 0 && h.end > first && h.end <= last + 1.0)
+                    said += test::heardWordsOf(h.text);
+            if (!sung.isEmpty())
+                state.counters[QStringLiteral("Hymn%1WordsHeardPct").arg(hymn).toStdString()]
+                        = 100.0 * test::wordsInOrder(sung, said) / double(sung.size());
+        }
+        // The spoken words heard: each sentence said against the lines that came over it.
+        int said = 0, saidHeard = 0;
+        for (const Event &e : std::as_const(events)) {
+            if (e.kind == QLatin1String("sung") || e.kind == QLatin1String("organ")
+                || e.start < from || e.end > to)
+                continue;
+            QStringList lines;
+            for (const Heard &h : std::as_const(heard))
+                if (h.end > e.start + 0.5 && h.end <= e.end + 3.0)
+                    lines << h.text;
+            const QStringList words = test::heardWordsOf(e.text);
+            said += int(words.size());
+            saidHeard
+                    += test::wordsInOrder(words, test::heardWordsOf(lines.join(QLatin1Char(' '))));
+        }
+        if (said > 0)
+            state.counters["SpokenWordsHeardPct"] = 100.0 * saidHeard / said;
         state.counters["Named"] = named;
         state.counters["NamedHeard"] = right;
         state.counters["PlainNamingSome"] = falseRefs;

@@ -6,9 +6,7 @@
 
 #include "support/synthspeech.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -19,41 +17,9 @@ namespace {
 
 constexpr int kRate = 16000;
 
-QStringList rawMono()
-{
-    return {"-t", "raw", "-r", QString::number(kRate), "-e", "signed", "-b", "16", "-c", "1"};
-}
-
-// `mono` (s16le at 16 kHz) through sox's reverb with `reverb`'s settings, with noise made by
-// `noise` mixed in; empty when sox fails.
 QByteArray inRoom(const QByteArray &mono, const QStringList &reverb, const QStringList &noise)
 {
-    QTemporaryDir dir;
-    const QString dry = dir.filePath(QStringLiteral("dry.raw"));
-    const QString wet = dir.filePath(QStringLiteral("wet.raw"));
-    const QString hiss = dir.filePath(QStringLiteral("noise.raw"));
-    const QString room = dir.filePath(QStringLiteral("room.raw"));
-    {
-        QFile file(dry);
-        if (!file.open(QIODevice::WriteOnly) || file.write(mono) != mono.size())
-            return {};
-    }
-    const QString length = QString::number(double(mono.size()) / (2 * kRate), 'f', 3);
-    const auto sox = [](const QStringList &arguments) {
-        QProcess process;
-        // Repeatable noise.
-        process.start(QStringLiteral("sox"), QStringList{"-R"} + arguments);
-        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-               && process.exitCode() == 0;
-    };
-    if (!sox(rawMono() + QStringList{dry} + rawMono() + QStringList{wet} + reverb
-             + QStringList{"trim", "0", length})
-        || !sox(QStringList{"-n"} + rawMono() + QStringList{hiss, "synth", length} + noise)
-        || !sox(QStringList{"-m"} + rawMono() + QStringList{wet} + rawMono() + QStringList{hiss}
-                + rawMono() + QStringList{room}))
-        return {};
-    QFile file(room);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return test::inRoom(mono, kRate, reverb, noise);
 }
 
 std::vector<float> floats(const QByteArray &pcm)

@@ -190,4 +190,37 @@ QByteArray festivalChoir(const QString &line, int rate, const QList<ChoirSinger>
     return out;
 }
 
+QByteArray inRoom(const QByteArray &mono, int rate, const QStringList &reverb,
+                  const QStringList &noise)
+{
+    QTemporaryDir dir;
+    const QString dry = dir.filePath(QStringLiteral("dry.raw"));
+    const QString wet = dir.filePath(QStringLiteral("wet.raw"));
+    const QString hiss = dir.filePath(QStringLiteral("noise.raw"));
+    const QString room = dir.filePath(QStringLiteral("room.raw"));
+    {
+        QFile file(dry);
+        if (!file.open(QIODevice::WriteOnly) || file.write(mono) != mono.size())
+            return {};
+    }
+    const QStringList raw = {"-t", "raw", "-r", QString::number(rate), "-e", "signed",
+                             "-b", "16", "-c", "1"};
+    const QString length = QString::number(double(mono.size()) / (2 * rate), 'f', 3);
+    const auto sox = [](const QStringList &arguments) {
+        QProcess process;
+        // Repeatable noise.
+        process.start(QStringLiteral("sox"), QStringList{"-R"} + arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    };
+    if (!sox(raw + QStringList{dry} + raw + QStringList{wet} + reverb
+             + QStringList{"trim", "0", length})
+        || !sox(QStringList{"-n"} + raw + QStringList{hiss, "synth", length} + noise)
+        || !sox(QStringList{"-m"} + raw + QStringList{wet} + raw + QStringList{hiss} + raw
+                + QStringList{room}))
+        return {};
+    QFile file(room);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace qiv::test

@@ -36,4 +36,10 @@ struct ChoirSinger
 // The same room with other singers.
 QByteArray festivalChoir(const QString &line, int rate, const QList<ChoirSinger> &singers);
 
+// `mono` (s16le at `rate`) through sox's reverb with `reverb`'s settings ("reverb", "85", …),
+// with noise made by `noise` ("pinknoise", "vol", "0.06") mixed in, the same noise every time;
+// empty when sox fails.
+QByteArray inRoom(const QByteArray &mono, int rate, const QStringList &reverb,
+                  const QStringList &noise);
+
 } // namespace qiv::test

@@ -19,8 +19,10 @@
 // plays the first alone):
 //   cd build && source ../tests/support/start-services.sh &&
 //   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
-// QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens and keeps the
-// detection logs in /tmp/qiv-bench-service-logs.
+// QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens, keeps the
+// detection logs in /tmp/qiv-bench-service-logs and, at the end, prints for each stretch of the
+// service what was said or sung against what the song's grammar, the free model beside it and
+// the speech search heard over it, with the share of its words each heard in order.
 // QIV_BENCH_SERVICE_REPEAT=N plays the service N times back to back into one listening
 // controller (ten make an hour), the operator putting the first hymn up again as each begins;
 // resident memory is printed every minute and the figures of each service apart.
@@ -33,6 +35,7 @@
 #include "speech/audiosceneclassifier.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
+#include "support/heardwords.h"
 #include "support/pulseaudioserver.h"
 #include "support/residentmemory.h"
 #include "support/synthspeech.h"
@@ -798,6 +801,60 @@ struct Offer
     QString reference; // "Book c:v"
 };
 
+// A line the recogniser gave, on the audio's clock (the service's, give or take the capture's
+// start): "grammar" (the song's), "free" (the language model beside the grammar) or "speech".
+struct HeardLine
+{
+    QString search;
+    double start = 0;
+    double end = 0;
+    QString text;
+};
+
+// What each search heard over each stretch of the service (a line counts where its middle
+// falls), and for each kind of stretch the share of its words each search heard in order. A
+// grammar's words are the song's whatever was sung: words of the right line there are not yet
+// hearing, the free model's are.
+void printHeardAgainstSaid(const QList<Event> &events, const QList<HeardLine> &heard)
+{
+    QMap<QString, QMap<QString, std::pair<int, int>>> shares; // kind → search → (heard, said)
+    for (const Event &e : events) {
+        if (e.kind == QLatin1String("organ"))
+            continue;
+        std::fprintf(stderr, "  %6.1f-%6.1f %-6s \"%s\"\n", e.start, e.end, qPrintable(e.kind),
+                     qPrintable(e.text));
+        QMap<QString, QStringList> bySearch;
+        for (const HeardLine &h : heard) {
+            const double middle = (h.start + h.end) / 2;
+            if (middle >= e.start - 0.5 && middle < e.end + 0.5)
+                bySearch[h.search] << h.text;
+        }
+        const QStringList said = test::heardWordsOf(e.text);
+        for (const QString &search :
+             {QStringLiteral("grammar"), QStringLiteral("free"), QStringLiteral("speech")}) {
+            const QStringList lines = bySearch.value(search);
+            const int right
+                    = test::wordsInOrder(said, test::heardWordsOf(lines.join(QLatin1Char(' '))));
+            auto &share = shares[e.kind][search];
+            share.first += right;
+            share.second += int(said.size());
+            if (!lines.isEmpty())
+                std::fprintf(stderr, "      %-7s %2d/%2d %s\n", qPrintable(search), right,
+                             int(said.size()), qPrintable(lines.join(QStringLiteral(" | "))));
+        }
+    }
+    for (auto kind = shares.cbegin(); kind != shares.cend(); ++kind) {
+        QStringList parts;
+        for (auto search = kind->cbegin(); search != kind->cend(); ++search)
+            parts << QStringLiteral("%1 %2 %")
+                             .arg(search.key())
+                             .arg(search->second > 0 ? 100.0 * search->first / search->second : 0.0,
+                                  0, 'f', 1);
+        std::fprintf(stderr, "  words heard in order over %s: %s\n", qPrintable(kind.key()),
+                     qPrintable(parts.join(QStringLiteral(", "))));
+    }
+}
+
 double cpuSeconds()
 {
     rusage usage{};
@@ -1268,6 +1325,24 @@ void playService(benchmark::State &state, const Plan &plan)
                 });
             }
             controller.start();
+            QList<HeardLine> heardLines;
+            if (trace && controller.transcriber()) {
+                Transcriber *ear = controller.transcriber();
+                QObject::connect(ear, &Transcriber::finalTiming, [&](const LineTiming &timing) {
+                    const QString text
+                            = timing.segments.isEmpty() ? QString() : timing.segments.first().text;
+                    if (!text.trimmed().isEmpty())
+                        heardLines.append({timing.constrained ? QStringLiteral("grammar")
+                                                              : QStringLiteral("speech"),
+                                           timing.start, timing.end, text});
+                });
+                QObject::connect(ear, &Transcriber::freeHeard,
+                                 [&](const QString &text, const LineTiming &timing, bool ended) {
+                                     if (ended && !text.trimmed().isEmpty())
+                                         heardLines.append({QStringLiteral("free"), timing.start,
+                                                            timing.end, text});
+                                 });
+            }
             const double cpuStart = cpuSeconds();
             QList<Sample> samples;
             QTimer pump;
@@ -1344,6 +1419,8 @@ void playService(benchmark::State &state, const Plan &plan)
                     QFile::copy(data + QLatin1Char('/') + log, logs + QLatin1Char('/') + log);
                 }
                 std::fprintf(stderr, "detection logs in %s\n", qPrintable(logs));
+                if (repeat == 1)
+                    printHeardAgainstSaid(service.events, heardLines);
             }
         }
         PulseAudioServer::unloadModule(module);

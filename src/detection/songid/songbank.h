@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fft.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -64,8 +66,6 @@ std::vector<Landmark> fingerprintSpectrogram(const std::vector<float> &samples8k
 std::vector<Landmark> fingerprintAudio(const std::vector<float> &samples, int rate);
 // The peaks of every loud frame of 8 kHz audio, in frame order.
 std::vector<SpectralPeak> spectralPeaks(const std::vector<float> &samples8k);
-// In-place forward FFT; the size must be a power of two.
-void fftRadix2(std::vector<std::complex<float>> &buffer);
 
 // Landmark fingerprints of enrolled recordings and the offset vote that finds
 // which of them a live window comes from. A plain value without locks: an
