@@ -63,6 +63,11 @@ constexpr size_t kShadowJobSamples = kRate / 4;
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
 
+// The audio waiting to be decoded past which the listener is behind the room, and up to which it
+// has caught up again: ordinary delivery leaves a chunk or two (50 ms each) waiting.
+constexpr double kBehindSeconds = 2.0;
+constexpr double kCaughtUpSeconds = 0.5;
+
 // The niceness of the threads that decode the room: ahead of ordinary work.
 constexpr int kListeningNice = -5;
 
@@ -105,11 +110,16 @@ void silenceSphinxLog()
 // what could have come out otherwise, which a model leaning towards the songs' words is not.
 constexpr const char *kSpeechSearch = "speech";
 constexpr const char *kFreeSearch = "free";
+// The speech search narrowed, for a listener catching up with the room.
+constexpr const char *kCatchUpSearch = "catch-up";
 constexpr int kFreeMostHmms = 3000;
 constexpr int kFreeMostWordsPerFrame = 10;
+constexpr int kCatchUpMostHmms = 8000;
+constexpr int kCatchUpMostWordsPerFrame = 20;
 
-// Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
-// (which may be the same; ours are let go), the speech search current.
+// Gives the decoder its speech search over `speechModel`, that search narrowed for catching up,
+// and its free search over `freeModel` (which may be the same; ours are let go), the speech
+// search current.
 bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_model_t *freeModel)
 {
     cmd_ln_t *config = ps_get_config(decoder);
@@ -117,7 +127,10 @@ bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_m
     const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
     cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kCatchUpMostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", kCatchUpMostWordsPerFrame);
+    cheap = cheap && ps_set_lm(decoder, kCatchUpSearch, speechModel) == 0;
     cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
     const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
@@ -839,6 +852,7 @@ void PocketSphinxTranscriber::processLoop()
     m_converter.reset();
     m_carry.clear();
     m_inUtterance = false;
+    m_catchingUp = false;
     startShadow();
     for (;;) {
         std::deque<CapturedChunk> chunks;
@@ -853,7 +867,13 @@ void PocketSphinxTranscriber::processLoop()
         }
         if (m_builtWaiting.load())
             takeBuiltSearch();
+        double taken = 0;
+        for (const CapturedChunk &chunk : chunks)
+            taken += chunkSeconds(chunk);
         for (const CapturedChunk &chunk : chunks) {
+            noteBacklog(taken + m_audio.waitingSeconds(),
+                        chunk.captureNumber != 0 || m_options.fedAudioIsLive);
+            taken -= chunkSeconds(chunk);
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
                                                              chunk.channelCount,
                                                              chunk.sampleFormat, chunk.channels);
@@ -864,6 +884,30 @@ void PocketSphinxTranscriber::processLoop()
         }
         m_audio.done();
     }
+}
+
+// Whether the listener has fallen behind the room (the audio waiting to be decoded, on the audio's
+// own time): past kBehindSeconds the utterances begun hear speech with the cheaper search, until
+// no more than kCaughtUpSeconds wait. Fed audio is decoded at its own pace unless it stands for
+// a live room.
+void PocketSphinxTranscriber::noteBacklog(double seconds, bool live)
+{
+    const bool was = m_catchingUp;
+    if (!live || seconds <= kCaughtUpSeconds)
+        m_catchingUp = false;
+    else if (seconds > kBehindSeconds)
+        m_catchingUp = true;
+    if (m_catchingUp != was)
+        qCDebug(lcSphinx) << "speech:" << seconds
+                          << (m_catchingUp ? "s behind the room, speech is heard with the cheaper "
+                                             "search until caught up"
+                                           : "s behind the room, caught up");
+}
+
+// The language model's search for speech: narrowed while catching up.
+const char *PocketSphinxTranscriber::speechSearch() const
+{
+    return m_catchingUp ? kCatchUpSearch : kSpeechSearch;
 }
 
 // An utterance that has heard no speech yet holds only quiet: it ends unheard so that a newer
@@ -928,7 +972,7 @@ void PocketSphinxTranscriber::takeBuiltSearch()
                 ps_end_utt(d.general);
                 m_shadowUtterance = -1;
             }
-            ps_set_search(d.general, kSpeechSearch);
+            ps_set_search(d.general, speechSearch());
         }
         ps_start_utt(d.current);
         for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
@@ -1221,8 +1265,11 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             takeBuiltSearch();
         ps_decoder_t *decoder = m_decoders->current;
         if (!m_inUtterance) {
-            if (decoder == m_decoders->general)
-                ps_set_search(decoder, kSpeechSearch);
+            if (decoder == m_decoders->general) {
+                ps_set_search(decoder, speechSearch());
+                if (m_catchingUp)
+                    m_caughtUpUtterances.fetch_add(1);
+            }
             ps_start_utt(decoder);
             m_inUtterance = true;
             m_heardSpeech = false;
