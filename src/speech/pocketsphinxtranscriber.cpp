@@ -66,6 +66,7 @@ constexpr int kSenoneScoreShift = 10;
 // The audio waiting to be decoded past which the listener is behind the room, and up to which it
 // has caught up again: ordinary delivery leaves a chunk or two (50 ms each) waiting.
 constexpr double kBehindSeconds = 2.0;
+constexpr double kFarBehindSeconds = 6.0;
 constexpr double kCaughtUpSeconds = 0.5;
 
 // The niceness of the threads that decode the room: ahead of ordinary work.
@@ -485,6 +486,9 @@ PocketSphinxTranscriber::PocketSphinxTranscriber(const Options &options, QObject
 {
     m_buildThread = std::thread([this] {
         pthread_setname_np(pthread_self(), "qiv-sphinx-bias");
+        // The song's grammar is wanted as the room begins to sing: on a busy machine it came
+        // up to 17 s late from ordinary priority.
+        raiseToListeningPriority("qiv-sphinx-bias");
         buildLoop();
     });
 }
@@ -852,7 +856,7 @@ void PocketSphinxTranscriber::processLoop()
     m_converter.reset();
     m_carry.clear();
     m_inUtterance = false;
-    m_catchingUp = false;
+    m_catchUp = 0;
     startShadow();
     for (;;) {
         std::deque<CapturedChunk> chunks;
@@ -886,28 +890,34 @@ void PocketSphinxTranscriber::processLoop()
     }
 }
 
-// Whether the listener has fallen behind the room (the audio waiting to be decoded, on the audio's
-// own time): past kBehindSeconds the utterances begun hear speech with the cheaper search, until
-// no more than kCaughtUpSeconds wait. Fed audio is decoded at its own pace unless it stands for
-// a live room.
+// How far the listener has fallen behind the room (the audio waiting to be decoded, on the audio's
+// own time): past kBehindSeconds the utterances it begins hear speech with the speech search
+// narrowed, past kFarBehindSeconds with the cheapest search (a reference heard that late is of
+// little use, and the listener is soonest back in time), each until no more than the level below
+// starts at waits, and all of them until kCaughtUpSeconds. Fed audio is decoded at its own pace
+// unless it stands for a live room.
 void PocketSphinxTranscriber::noteBacklog(double seconds, bool live)
 {
-    const bool was = m_catchingUp;
+    const int was = m_catchUp;
     if (!live || seconds <= kCaughtUpSeconds)
-        m_catchingUp = false;
+        m_catchUp = 0;
+    else if (seconds > kFarBehindSeconds)
+        m_catchUp = 2;
     else if (seconds > kBehindSeconds)
-        m_catchingUp = true;
-    if (m_catchingUp != was)
-        qCDebug(lcSphinx) << "speech:" << seconds
-                          << (m_catchingUp ? "s behind the room, speech is heard with the cheaper "
-                                             "search until caught up"
-                                           : "s behind the room, caught up");
+        m_catchUp = std::max(m_catchUp, 1);
+    else if (m_catchUp == 2)
+        m_catchUp = 1;
+    if (m_catchUp != was)
+        qCDebug(lcSphinx) << "speech:" << seconds << "s behind the room,"
+                          << (m_catchUp == 0   ? "caught up"
+                              : m_catchUp == 1 ? "speech is heard with the narrowed search"
+                                               : "speech is heard with the cheapest search");
 }
 
 // The language model's search for speech: narrowed while catching up.
 const char *PocketSphinxTranscriber::speechSearch() const
 {
-    return m_catchingUp ? kCatchUpSearch : kSpeechSearch;
+    return m_catchUp == 0 ? kSpeechSearch : m_catchUp == 1 ? kCatchUpSearch : kFreeSearch;
 }
 
 // An utterance that has heard no speech yet holds only quiet: it ends unheard so that a newer
@@ -1267,7 +1277,7 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         if (!m_inUtterance) {
             if (decoder == m_decoders->general) {
                 ps_set_search(decoder, speechSearch());
-                if (m_catchingUp)
+                if (m_catchUp > 0)
                     m_caughtUpUtterances.fetch_add(1);
             }
             ps_start_utt(decoder);

@@ -169,7 +169,7 @@ private:
         std::vector<short> audio;
     };
     std::deque<HeardUtterance> m_recentUtterances; // ended ones with speech in them
-    bool m_catchingUp = false; // behind the room: speech is heard with the cheaper search
+    int m_catchUp = 0; // 0: in time; 1: behind, the speech search narrowed; 2: far behind
     std::atomic<int> m_caughtUpUtterances{0};
     qint64 m_samples = 0;
     qint64 m_uttStartSample = 0;

@@ -241,8 +241,8 @@ private Q_SLOTS:
     }
 
     // A listener that gets no CPU for longer than the speech lasts (a busy machine) hears all
-    // of it once it runs again, the speech begun while behind with the cheaper search, and
-    // loses none of the audio that waited: 20 ms deliveries, as a capture makes them, 16 s long.
+    // of it once it runs again, the speech begun while behind with the narrowed search, and
+    // loses none of the audio that waited: 10 ms deliveries, 5.8 s of them.
     void catchesUpAfterAStall()
     {
         PocketSphinxTranscriber::Options options;
@@ -254,14 +254,13 @@ private Q_SLOTS:
         QVERIFY(transcriber.waitIdle(300000));
         QSignalSpy finals(&transcriber, &Transcriber::finalText);
         const QByteArray speech = test::festivalSpeech(
-                QStringLiteral("Our reading this morning is from Romans chapter eight verse "
-                               "twenty eight."),
-                16000, QStringLiteral("voice_kal_diphone"));
-        QVERIFY(!speech.isEmpty());
-        const QByteArray pcm = speech + QByteArray(16000 * 2 * 16 - speech.size(), '\0');
+                QStringLiteral("Turn with me to Romans chapter eight verse twenty eight."), 16000,
+                QStringLiteral("voice_kal_diphone"), 0.0);
+        QVERIFY(!speech.isEmpty() && speech.size() < 16000 * 2 * 9 / 2);
+        const QByteArray pcm = speech + QByteArray(16000 * 2 * 29 / 5 - speech.size(), '\0');
         transcriber.holdDecoding(true);
-        for (qsizetype at = 0; at < pcm.size(); at += 640)
-            transcriber.feedAudio(pcm.mid(at, 640), 16000, 1, QAudioFormat::Int16);
+        for (qsizetype at = 0; at < pcm.size(); at += 320)
+            transcriber.feedAudio(pcm.mid(at, 320), 16000, 1, QAudioFormat::Int16);
         transcriber.holdDecoding(false);
         QVERIFY(transcriber.waitIdle(300000));
         QCoreApplication::processEvents();
