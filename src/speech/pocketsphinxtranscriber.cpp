@@ -63,10 +63,12 @@ constexpr size_t kShadowJobSamples = kRate / 4;
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
 
-// The audio waiting to be decoded past which the listener is behind the room, and up to which it
-// has caught up again: ordinary delivery leaves a chunk or two (50 ms each) waiting.
-constexpr double kBehindSeconds = 2.0;
-constexpr double kFarBehindSeconds = 6.0;
+// The audio waiting to be decoded past which the listener is behind the room, far behind, and up
+// to which it has caught up again: ordinary delivery leaves a chunk or two (50 ms each) waiting,
+// and a turn between the grammar and the language model, which decodes the running utterance
+// again, up to some 4 s, which the listener decodes through at full width.
+constexpr double kBehindSeconds = 5.0;
+constexpr double kFarBehindSeconds = 8.0;
 constexpr double kCaughtUpSeconds = 0.5;
 
 // The niceness of the threads that decode the room: ahead of ordinary work.
