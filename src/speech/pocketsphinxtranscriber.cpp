@@ -120,9 +120,8 @@ constexpr int kFreeMostWordsPerFrame = 10;
 constexpr int kCatchUpMostHmms = 8000;
 constexpr int kCatchUpMostWordsPerFrame = 20;
 
-// Gives the decoder its speech search over `speechModel`, that search narrowed for catching up,
-// and its free search over `freeModel` (which may be the same; ours are let go), the speech
-// search current.
+// Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
+// (which may be the same; ours are let go), the speech search current.
 bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_model_t *freeModel)
 {
     cmd_ln_t *config = ps_get_config(decoder);
@@ -130,10 +129,7 @@ bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_m
     const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
     cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
-    cmd_ln_set_int32_r(config, "-maxhmmpf", kCatchUpMostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", kCatchUpMostWordsPerFrame);
-    cheap = cheap && ps_set_lm(decoder, kCatchUpSearch, speechModel) == 0;
+    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
     cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
     const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
@@ -141,6 +137,26 @@ bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_m
         ngram_model_free(freeModel);
     ngram_model_free(speechModel);
     return speech && ps_set_search(decoder, kSpeechSearch) == 0;
+}
+
+// Gives the decoder the speech search narrowed, for catching up, over the speech search's own
+// model, once it is first wanted: some 40 MB that only a listener which falls behind spends.
+bool addCatchUpSearch(ps_decoder_t *decoder)
+{
+    if (ps_get_lm(decoder, kCatchUpSearch))
+        return true;
+    ngram_model_t *model = ps_get_lm(decoder, kSpeechSearch);
+    if (!model)
+        return false;
+    cmd_ln_t *config = ps_get_config(decoder);
+    const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
+    const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kCatchUpMostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", kCatchUpMostWordsPerFrame);
+    const bool added = ps_set_lm(decoder, kCatchUpSearch, model) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
+    return added;
 }
 
 enum class DecoderKind { general, bare, grammar };
@@ -916,9 +932,12 @@ void PocketSphinxTranscriber::noteBacklog(double seconds, bool live)
                                                : "speech is heard with the cheapest search");
 }
 
-// The language model's search for speech: narrowed while catching up.
-const char *PocketSphinxTranscriber::speechSearch() const
+// The general decoder's search for speech: narrowed while catching up (the general decoder is the
+// processing thread's: the grammar is not the search).
+const char *PocketSphinxTranscriber::speechSearch()
 {
+    if (m_catchUp == 1 && !addCatchUpSearch(m_decoders->general))
+        return kFreeSearch;
     return m_catchUp == 0 ? kSpeechSearch : m_catchUp == 1 ? kCatchUpSearch : kFreeSearch;
 }
 

@@ -106,7 +106,7 @@ private:
     void endUtterance();
     void countDecoded(double audio, double decode);
     void noteBacklog(double seconds, bool live);
-    const char *speechSearch() const;
+    const char *speechSearch();
     void abandonQuietUtterance();
     void takeBuiltSearch();
     bool builtTurnsSearch() const;
