@@ -95,7 +95,7 @@ public:
     QString activeSearch();
     // While held, nothing is decoded and the audio waits (a stalled listener, for tests).
     void holdDecoding(bool held) { m_audio.hold(held); }
-    // The utterances begun with the cheaper search because the listener was behind.
+    // The utterances begun with a narrower search because the listener was behind.
     int caughtUpUtterances() const { return m_caughtUpUtterances.load(); }
 
     struct Decoders;
