@@ -120,18 +120,28 @@ constexpr int kFreeMostWordsPerFrame = 10;
 constexpr int kCatchUpMostHmms = 8000;
 constexpr int kCatchUpMostWordsPerFrame = 20;
 
+// Gives the decoder a search `name` over `model` that keeps at most `mostHmms` HMMs and
+// `mostWords` words a frame; its other searches keep the decoder's own limits.
+bool setBoundedLanguageModel(ps_decoder_t *decoder, const char *name, ngram_model_t *model,
+                             int mostHmms, int mostWords)
+{
+    cmd_ln_t *config = ps_get_config(decoder);
+    const long ownHmms = cmd_ln_int32_r(config, "-maxhmmpf");
+    const long ownWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
+    const bool set = ps_set_lm(decoder, name, model) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", ownHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", ownWords);
+    return set;
+}
+
 // Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
 // (which may be the same; ours are let go), the speech search current.
 bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_model_t *freeModel)
 {
-    cmd_ln_t *config = ps_get_config(decoder);
-    const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
-    const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
-    cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
-    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
+    const bool cheap = setBoundedLanguageModel(decoder, kFreeSearch, freeModel, kFreeMostHmms,
+                                               kFreeMostWordsPerFrame);
     const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     if (freeModel != speechModel)
         ngram_model_free(freeModel);
@@ -146,17 +156,9 @@ bool addCatchUpSearch(ps_decoder_t *decoder)
     if (ps_get_lm(decoder, kCatchUpSearch))
         return true;
     ngram_model_t *model = ps_get_lm(decoder, kSpeechSearch);
-    if (!model)
-        return false;
-    cmd_ln_t *config = ps_get_config(decoder);
-    const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
-    const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
-    cmd_ln_set_int32_r(config, "-maxhmmpf", kCatchUpMostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", kCatchUpMostWordsPerFrame);
-    const bool added = ps_set_lm(decoder, kCatchUpSearch, model) == 0;
-    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
-    return added;
+    return model
+           && setBoundedLanguageModel(decoder, kCatchUpSearch, model, kCatchUpMostHmms,
+                                      kCatchUpMostWordsPerFrame);
 }
 
 enum class DecoderKind { general, bare, grammar };
