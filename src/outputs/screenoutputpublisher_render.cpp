@@ -347,7 +347,7 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     QString caption;
     const CaptionTarget target = LiveCaptions::instance()->target();
     if ((target == CaptionTarget::stream || target == CaptionTarget::both)
-        && streamCaptionStyle() == 0)
+        && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
         caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
     bool countdown = false;
     if (engine->countdownActive()) {

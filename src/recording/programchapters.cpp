@@ -63,7 +63,7 @@ void ProgramChapters::watchEngine(RevozoruvEngine *engine)
 
 void ProgramChapters::beginStream(RevozoruvEngine *engine)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_clock->wallNow();
     m_stream = Timeline{now, std::nullopt, {}};
     Q_EMIT changed();
     watchEngine(engine);
@@ -80,7 +80,7 @@ void ProgramChapters::endStream(const QDateTime &atUtc)
 
 void ProgramChapters::beginRecording(RevozoruvEngine *engine, ProgramRecorder *recorder)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_clock->wallNow();
     m_recording = Timeline{now, std::nullopt, {}};
     m_recorder = recorder;
     watchEngine(engine);
@@ -106,7 +106,7 @@ void ProgramChapters::onLiveChanged()
         return;
     m_lastLiveCueId = cue->id;
     const QString title = cue->title;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_clock->wallNow();
     if (m_stream && m_stream->isOpen())
         addChapter(m_stream, title, now);
     if (m_recording && m_recording->isOpen()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaObject>
@@ -37,6 +39,8 @@ public:
     };
 
     static ProgramChapters &instance();
+    // The clock of the chapters' times; the system's unless set (tests).
+    void setClock(Clock &clock) { m_clock = &clock; }
 
     void beginStream(RevozoruvEngine *engine);
     void endStream(const QDateTime &atUtc);
@@ -68,6 +72,7 @@ private:
     QMetaObject::Connection m_liveConnection;
     QPointer<ProgramRecorder> m_recorder;
     QString m_lastLiveCueId;
+    Clock *m_clock = &Clock::system();
 };
 
 } // namespace qiv

@@ -17,9 +17,9 @@ RecordingSplit readRecordingSplit(QSettings &settings)
     RecordingSplit split;
     const QString mode = settings.value(QStringLiteral("recording/split/mode")).toString();
     if (mode == QLatin1String("size"))
-        split.mode = 1;
+        split.mode = RecordingSplitMode::size;
     else if (mode == QLatin1String("time"))
-        split.mode = 2;
+        split.mode = RecordingSplitMode::time;
     bool ok = false;
     const int size = settings.value(QStringLiteral("recording/split/sizeGB"), 4).toString().toInt(&ok);
     split.sizeGB = std::max(ok ? size : 4, 1);
@@ -29,10 +29,11 @@ RecordingSplit readRecordingSplit(QSettings &settings)
     return split;
 }
 
-QString recordingSplitModeName(int mode)
+QString recordingSplitModeName(RecordingSplitMode mode)
 {
-    return mode == 1 ? QStringLiteral("size") : mode == 2 ? QStringLiteral("time")
-                                                          : QStringLiteral("off");
+    return mode == RecordingSplitMode::size   ? QStringLiteral("size")
+           : mode == RecordingSplitMode::time ? QStringLiteral("time")
+                                              : QStringLiteral("off");
 }
 
 void writeRecordingSplit(QSettings &settings, const RecordingSplit &split)
@@ -167,7 +168,7 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
                 qWarning("recording: next part would not open — %s", qUtf8Printable(error));
                 m_lastSizeCheckMs = -1;
                 // The part keeps its start: its pictures' times and its record stay true.
-                if (m_split.mode == 2)
+                if (m_split.mode == RecordingSplitMode::time)
                     m_retryDelayMs += 1000;
             }
         }
@@ -227,10 +228,10 @@ void SegmentedRecordingOutput::endEncodedVideo()
 
 bool SegmentedRecordingOutput::shouldSplit(qint64 ms)
 {
-    if (m_split.mode == 0 || m_partStartMs < 0)
+    if (m_split.mode == RecordingSplitMode::off || m_partStartMs < 0)
         return false;
     const qint64 t = ms - m_partStartMs;
-    if (m_split.mode == 1) {
+    if (m_split.mode == RecordingSplitMode::size) {
         if (m_lastSizeCheckMs < 0 || t - m_lastSizeCheckMs >= 1000) {
             const qint64 size = m_fileSize(m_partPath);
             if (m_lastSizeCheckMs >= 0 && t > m_lastSizeCheckMs) {
@@ -245,7 +246,7 @@ bool SegmentedRecordingOutput::shouldSplit(qint64 ms)
         return double(m_lastSize) + std::max(m_bytesPerSecond, 0.0) * 12
                >= double(m_split.sizeGB) * 1e9;
     }
-    if (m_split.mode == 2)
+    if (m_split.mode == RecordingSplitMode::time)
         return (t - m_retryDelayMs) / 1000 >= qint64(m_split.minutes) * 60;
     return false;
 }
@@ -374,7 +375,7 @@ bool SegmentedRecordingOutput::finish(QString *error)
     }
     last.reset();
     locker.unlock();
-    if (ok && m_split.mode == 0)
+    if (ok && m_split.mode == RecordingSplitMode::off)
         joinContinuations();
     return ok;
 }

@@ -16,10 +16,13 @@ class QSettings;
 
 namespace qiv {
 
+// Whether a recording goes on in a new part file, by the part's size or by its length.
+enum class RecordingSplitMode : int { off = 0, size = 1, time = 2 };
+
 // When a recording continues in a new part file, from "recording/split/".
 struct RecordingSplit
 {
-    int mode = 0;    // 0 off, 1 by size, 2 by time
+    RecordingSplitMode mode = RecordingSplitMode::off;
     int sizeGB = 4;  // units of 10^9 bytes, at least 1
     int minutes = 60; // at least 1
 };
@@ -27,7 +30,7 @@ struct RecordingSplit
 RecordingSplit readRecordingSplit(QSettings &settings);
 // Writes all three keys; the mode as "size", "time" or "off".
 void writeRecordingSplit(QSettings &settings, const RecordingSplit &split);
-QString recordingSplitModeName(int mode);
+QString recordingSplitModeName(RecordingSplitMode mode);
 
 // One recording written as a series of part files, one inner output per part. A new part is
 // opened before the switch, which happens between two pictures; the old part finishes on a

@@ -143,7 +143,7 @@ ProgramPictureParts ShellWindow::programPictureParts() const
     }
     const CaptionTarget target = LiveCaptions::instance()->target();
     if ((target == CaptionTarget::stream || target == CaptionTarget::both)
-        && streamCaptionStyle() == 0)
+        && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
         parts.caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
     return parts;
 }

@@ -52,7 +52,7 @@ void StreamCaptionFeed::updateEnabled()
     const CaptionTarget target
             = parseCaptionTarget(QSettings().value(captionSettingKey()).toString());
     const bool wanted = (target == CaptionTarget::stream || target == CaptionTarget::both)
-                        && streamCaptionStyle() == 1;
+                        && streamCaptionStyle() == StreamCaptionStyle::closed;
     QMutexLocker locker(&lock);
     setEnabledLocked(wanted);
 }

@@ -22,22 +22,22 @@ QString captionSettingKey()
     return QStringLiteral("v3/captions");
 }
 
-int streamCaptionStyle()
+StreamCaptionStyle streamCaptionStyle()
 {
     const QString style
             = keptSettings().value(QStringLiteral("v3/captions/streamStyle")).toString();
     if (style == QLatin1String("closed"))
-        return 1;
+        return StreamCaptionStyle::closed;
     if (style == QLatin1String("off"))
-        return 2;
-    return 0;
+        return StreamCaptionStyle::off;
+    return StreamCaptionStyle::burnedIn;
 }
 
-void saveStreamCaptionStyle(int style)
+void saveStreamCaptionStyle(StreamCaptionStyle style)
 {
-    const QString text = style == 1   ? QStringLiteral("closed")
-                         : style == 2 ? QStringLiteral("off")
-                                      : QStringLiteral("burnedIn");
+    const QString text = style == StreamCaptionStyle::closed ? QStringLiteral("closed")
+                         : style == StreamCaptionStyle::off  ? QStringLiteral("off")
+                                                             : QStringLiteral("burnedIn");
     QSettings().setValue(QStringLiteral("v3/captions/streamStyle"), text);
 }
 

@@ -11,10 +11,14 @@ enum class CaptionTarget : int { off = 0, screens = 1, stream = 2, both = 3 };
 CaptionTarget parseCaptionTarget(const QString &text);
 QString captionSettingKey();
 
-// How captions reach the stream, from "v3/captions/streamStyle": 1 "closed", 2 "off", anything
-// else (also "burnedIn" and no value) 0, burned into the picture.
-int streamCaptionStyle();
-// Writes the style read back by streamCaptionStyle: 1 "closed", 2 "off", else "burnedIn".
-void saveStreamCaptionStyle(int style);
+// How captions reach the stream: painted into the picture, as CEA-608 closed captions inside
+// the video, or not at all.
+enum class StreamCaptionStyle : int { burnedIn = 0, closed = 1, off = 2 };
+
+// From "v3/captions/streamStyle": "closed", "off", anything else (also "burnedIn" and no
+// value) burned in.
+StreamCaptionStyle streamCaptionStyle();
+// Writes the style's word ("burnedIn", "closed" or "off").
+void saveStreamCaptionStyle(StreamCaptionStyle style);
 
 } // namespace qiv

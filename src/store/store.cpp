@@ -370,8 +370,9 @@ QString titlesIn(const QByteArray &bytes)
 class Store::Checkpointer
 {
 public:
-    explicit Checkpointer(const QString &databasePath)
+    Checkpointer(const QString &databasePath, const Clock &clock)
         : m_databasePath(databasePath)
+        , m_clock(clock)
     {
         m_thread.reset(QThread::create([this] { run(); }));
         m_thread->setObjectName(QStringLiteral("qiv-store-checkpoint"));
@@ -416,7 +417,7 @@ private:
                     m_wake.wait(&m_mutex);
                 if (m_stopping)
                     break;
-                m_wake.wait(&m_mutex, QDeadlineTimer(checkpointDelayMs));
+                pause(checkpointDelayMs);
                 if (m_stopping)
                     break; // closing the last connection checkpoints
                 m_due = false;
@@ -436,7 +437,7 @@ private:
                     idle = now.frames == last.frames && now.copied == last.copied ? idle + 1 : 0;
                     last = now;
                     if (!done)
-                        m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
+                        pause(passDelayMs);
                 }
                 // The saving connection never cuts the journal back (that truncation, on the
                 // caller's thread, took 100 ms on a busy disk); it is cut here once a burst of
@@ -448,7 +449,7 @@ private:
                     return QFileInfo(m_databasePath + QLatin1String("-wal")).size() > journalLimit;
                 };
                 if (done && !m_due && !m_stopping && db.isOpen() && grown())
-                    m_wake.wait(&m_mutex, QDeadlineTimer(checkpointDelayMs));
+                    pause(checkpointDelayMs);
                 if (done && !m_due && !m_stopping && db.isOpen() && grown()) {
                     locker.unlock();
                     QSqlQuery query(db);
@@ -463,6 +464,17 @@ private:
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+    }
+
+    // Waits ms on the store's clock or until woken (a write, the stop), with m_mutex held; looks
+    // at the clock at least every 50 ms, so that a clock moved by hand is followed.
+    void pause(int ms)
+    {
+        const qint64 until = m_clock.monotonicMs() + ms;
+        for (qint64 left = ms; left > 0; left = until - m_clock.monotonicMs()) {
+            if (m_wake.wait(&m_mutex, QDeadlineTimer(std::min<qint64>(left, 50))))
+                return;
+        }
     }
 
     struct Progress
@@ -490,6 +502,7 @@ private:
     static constexpr int maxPasses = 50;
     static constexpr int passDelayMs = 20;
     const QString m_databasePath;
+    const Clock &m_clock;
     std::unique_ptr<QThread> m_thread;
     QMutex m_mutex;
     QWaitCondition m_wake;
@@ -1091,7 +1104,7 @@ void Store::wroteToFile()
     if (m_exclusive)
         return;
     if (!m_checkpointer)
-        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath);
+        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath, *m_clock);
     m_checkpointer->wrote();
 }
 

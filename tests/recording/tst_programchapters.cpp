@@ -6,7 +6,9 @@
 
 #include "recordingprobe.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -116,13 +118,16 @@ void TestProgramChapters::streamTimelineFollowsCues()
 void TestProgramChapters::streamAndRecordingTimedApart()
 {
     ProgramChapters &chapters = ProgramChapters::instance();
+    FakeClock clock;
+    chapters.setClock(clock);
+    const auto systemClock = qScopeGuard([&chapters] { chapters.setClock(Clock::system()); });
     RevozoruvEngine *engine = m_fixture->engine();
     engine->goLive(0);
     chapters.beginStream(engine);
-    QTest::qWait(300);
+    clock.advance(300);
     chapters.beginRecording(engine, nullptr);
     QCOMPARE(titles(chapters.recordingTimeline()), QStringList{"Welcome"});
-    QTest::qWait(200);
+    clock.advance(200);
     engine->goLive(1);
     const ProgramChapters::Chapter inStream = chapters.streamTimeline()->chapters.last();
     const ProgramChapters::Chapter inRecording = chapters.recordingTimeline()->chapters.last();
@@ -132,11 +137,11 @@ void TestProgramChapters::streamAndRecordingTimedApart()
     const double apart = chapters.recordingTimeline()->startedAt.msecsTo(chapters.streamTimeline()->startedAt) / -1000.0;
     QCOMPARE(inStream.seconds - inRecording.seconds, apart);
     QVERIFY(apart >= 0.3 && inRecording.seconds >= 0.2);
-    chapters.endRecording(QDateTime::currentDateTimeUtc());
+    chapters.endRecording(clock.wallNow());
     engine->goLive(3);
     QCOMPARE(chapters.recordingTimeline()->chapters.size(), 2);
     QCOMPARE(chapters.streamTimeline()->chapters.size(), 3);
-    chapters.endStream(QDateTime::currentDateTimeUtc());
+    chapters.endStream(clock.wallNow());
 }
 
 void TestProgramChapters::recordingChaptersReachTheFile()

@@ -37,7 +37,7 @@ RecordingEncoderConfig tinyConfig(int channels)
     return config;
 }
 
-RecordingSplit bySplit(int mode, int sizeGB = 4, int minutes = 60)
+RecordingSplit bySplit(RecordingSplitMode mode, int sizeGB = 4, int minutes = 60)
 {
     RecordingSplit split;
     split.mode = mode;
@@ -187,15 +187,19 @@ void TestSegmentedRecording::readsSplit_data()
     QTest::addColumn<QVariant>("mode");
     QTest::addColumn<QVariant>("sizeGB");
     QTest::addColumn<QVariant>("minutes");
-    QTest::addColumn<int>("wantMode");
+    QTest::addColumn<RecordingSplitMode>("wantMode");
     QTest::addColumn<int>("wantSize");
     QTest::addColumn<int>("wantMinutes");
-    QTest::newRow("missing") << QVariant() << QVariant() << QVariant() << 0 << 4 << 60;
-    QTest::newRow("size") << QVariant("size") << QVariant("2") << QVariant(30) << 1 << 2 << 30;
-    QTest::newRow("time") << QVariant("time") << QVariant(8) << QVariant("15") << 2 << 8 << 15;
+    QTest::newRow("missing") << QVariant() << QVariant() << QVariant() << RecordingSplitMode::off
+                             << 4 << 60;
+    QTest::newRow("size") << QVariant("size") << QVariant("2") << QVariant(30)
+                          << RecordingSplitMode::size << 2 << 30;
+    QTest::newRow("time") << QVariant("time") << QVariant(8) << QVariant("15")
+                          << RecordingSplitMode::time << 8 << 15;
     QTest::newRow("zero and negative become 1") << QVariant("size") << QVariant(0) << QVariant("-5")
-                                                << 1 << 1 << 1;
-    QTest::newRow("case matters") << QVariant("Time") << QVariant() << QVariant() << 0 << 4 << 60;
+                                                << RecordingSplitMode::size << 1 << 1;
+    QTest::newRow("case matters") << QVariant("Time") << QVariant() << QVariant()
+                                  << RecordingSplitMode::off << 4 << 60;
 }
 
 void TestSegmentedRecording::readsSplit()
@@ -241,7 +245,8 @@ void TestSegmentedRecording::splitsByTime()
 {
     const QString base = m_dir.filePath(QStringLiteral("by time.mp4"));
     ClosedLog log;
-    SegmentedRecordingOutput output(bySplit(2, 4, 1), makeFileRecordingOutput, {}, log.callback());
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput, {}, log.callback());
     const RecordingEncoderConfig config = tinyConfig(1);
     QVERIFY(output.start(config, base, nullptr));
     output.addChapter(QStringLiteral("Welcome"), 0);
@@ -297,7 +302,8 @@ void TestSegmentedRecording::splitsBySize()
         return (nowMs - since) * 10'000'000 / 1000;
     };
     const QString base = m_dir.filePath(QStringLiteral("by size.mp4"));
-    SegmentedRecordingOutput output(bySplit(1, 1), makeFileRecordingOutput, fileSize);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::size, 1), makeFileRecordingOutput,
+                                    fileSize);
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     QList<qint64> sizesAtSwitch;
     for (qint64 ms = 0; ms <= 120000; ms += 500) {
@@ -323,7 +329,8 @@ void TestSegmentedRecording::nextPartThatWillNotOpen()
     const QString base = m_dir.filePath(QStringLiteral("blocked.mp4"));
     const QString part2 = SegmentedRecordingOutput::partPath(base, 2);
     QVERIFY(QDir().mkpath(part2)); // a folder where part 2 would go
-    SegmentedRecordingOutput output(bySplit(2, 4, 1), makeFileRecordingOutput);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput);
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     const QRegularExpression warning(
         QStringLiteral("^recording: next part would not open — couldn't write to .*part 2\\.mp4$"));
@@ -348,7 +355,7 @@ void TestSegmentedRecording::nextPartThatWillNotOpen()
 void TestSegmentedRecording::withoutSplittingOnePart()
 {
     const QString base = m_dir.filePath(QStringLiteral("one part.mp4"));
-    SegmentedRecordingOutput output(bySplit(0), makeFileRecordingOutput);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off), makeFileRecordingOutput);
     QVERIFY(output.start(tinyConfig(2), base, nullptr));
     for (qint64 ms = 0; ms <= 200000; ms += 4000)
         output.pushVideo(testPicture(64, 36, 0), ms);
@@ -375,11 +382,12 @@ void TestSegmentedRecording::joinsPartsWhereTheirFilesStart()
     QFETCH(qint64, leadMs);
     const QString base = m_dir.filePath(QStringLiteral("joined %1.mp4").arg(leadMs));
     bool first = true;
-    SegmentedRecordingOutput output(bySplit(0), [&first, leadMs]() -> std::unique_ptr<RecordingOutput> {
-        if (!std::exchange(first, false))
-            return makeFileRecordingOutput();
-        return std::make_unique<LeadingOutput>(leadMs);
-    });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [&first, leadMs]() -> std::unique_ptr<RecordingOutput> {
+                                        if (!std::exchange(first, false))
+                                            return makeFileRecordingOutput();
+                                        return std::make_unique<LeadingOutput>(leadMs);
+                                    });
     QVERIFY(output.start(tinyConfig(0), base, nullptr));
     const auto frameMs = [](int k) { return qint64(std::llround(k * 1000.0 / 30)); };
     output.addChapter(QStringLiteral("First"), 0);
@@ -417,11 +425,12 @@ void TestSegmentedRecording::streamEncodeEndingBeforeItsFirstPicture()
 {
     const QString base = m_dir.filePath(QStringLiteral("no key frame.mp4"));
     bool first = true;
-    SegmentedRecordingOutput output(bySplit(0), [&first]() -> std::unique_ptr<RecordingOutput> {
-        if (!std::exchange(first, false))
-            return makeFileRecordingOutput();
-        return std::make_unique<LeadingOutput>(5000);
-    });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [&first]() -> std::unique_ptr<RecordingOutput> {
+                                        if (!std::exchange(first, false))
+                                            return makeFileRecordingOutput();
+                                        return std::make_unique<LeadingOutput>(5000);
+                                    });
     QVERIFY(output.start(tinyConfig(2), base, nullptr));
     output.addChapter(QStringLiteral("Welcome"), 0);
     for (int k = 0; k < 30; ++k)
@@ -448,7 +457,8 @@ void TestSegmentedRecording::noPictureIsReportedNotOk()
 {
     const QString base = m_dir.filePath(QStringLiteral("empty.mp4"));
     ClosedLog log;
-    SegmentedRecordingOutput output(bySplit(2, 4, 1), makeFileRecordingOutput, {}, log.callback());
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput, {}, log.callback());
     QVERIFY(output.start(tinyConfig(2), base, nullptr));
     const std::vector<qint16> audio = sineFrames(4800, 2);
     output.pushAudio(audio.data(), 4800);
@@ -460,7 +470,8 @@ void TestSegmentedRecording::noPictureIsReportedNotOk()
     QCOMPARE(output.closedParts().size(), 1);
 
     // A factory that makes nothing fails the start without a text.
-    SegmentedRecordingOutput none(bySplit(0), [] { return std::unique_ptr<RecordingOutput>(); });
+    SegmentedRecordingOutput none(bySplit(RecordingSplitMode::off),
+                                  [] { return std::unique_ptr<RecordingOutput>(); });
     error.clear();
     QVERIFY(!none.start(tinyConfig(2), m_dir.filePath(QStringLiteral("none.mp4")), &error));
     QVERIFY(error.isEmpty());
@@ -471,7 +482,8 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
     // Pictures from a pump, sound from a mixer and chapters from this thread, all at once,
     // while the recording switches parts twice.
     const QString base = m_dir.filePath(QStringLiteral("threads.mp4"));
-    SegmentedRecordingOutput output(bySplit(2, 4, 1), makeFileRecordingOutput);
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::time, 4, 1),
+                                    makeFileRecordingOutput);
     output.setSeparateTracks(true);
     QVERIFY(output.start(tinyConfig(1), base, nullptr));
     std::atomic<bool> picturesDone = false;
@@ -526,7 +538,8 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
 void TestSegmentedRecording::audioNeverWaitsForAPicture()
 {
     auto gate = std::make_shared<Gate>();
-    SegmentedRecordingOutput output(bySplit(0), [gate] { return std::make_unique<GatedOutput>(gate); });
+    SegmentedRecordingOutput output(bySplit(RecordingSplitMode::off),
+                                    [gate] { return std::make_unique<GatedOutput>(gate); });
     QVERIFY(output.start(tinyConfig(2), m_dir.filePath(QStringLiteral("gated.mp4")), nullptr));
     std::thread pump([&] { output.pushVideo(testPicture(64, 36, 0), 0); });
     {

@@ -148,7 +148,9 @@ void TestStreamBar::liveReconnectingAndStopped()
     QTRY_COMPARE(pill->text(), QStringLiteral("● STREAM  FAILED"));
     QVERIFY(pill->styleSheet().contains(QStringLiteral("#c8102e")));
     QVERIFY(pill->toolTip().contains(QStringLiteral("Couldn't start the stream.")));
-    QTest::qWait(7000); // long after the status bar's message
+    // It outlasts the status bar's message.
+    QVERIFY(!window.statusBar()->currentMessage().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(window.statusBar()->currentMessage().isEmpty(), 10000);
     QVERIFY(pill->isVisible());
     // The click leads to the reason: the panel opens on the destinations with the failure;
     // only its Dismiss clears it.

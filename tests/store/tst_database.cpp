@@ -543,7 +543,9 @@ private Q_SLOTS:
         store->putJsonUtf8(QStringLiteral("big"), '"' + big + '"');
         const QString journal = m_path + QLatin1String("-wal");
         QVERIFY(QFileInfo(journal).size() > 8 << 20);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(journal).size() <= 8 << 20, 60000);
+        // The checkpointer's pauses run on the store's clock.
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock.advance(100), QFileInfo(journal).size() <= 8 << 20),
+                                 60000);
         QCOMPARE(sql(QStringLiteral("SELECT length(json) FROM kv WHERE key='big';")),
                  QString::number(big.size() + 2));
         store->putJson(QStringLiteral("after"), QStringLiteral("1"));

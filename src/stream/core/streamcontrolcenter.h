@@ -65,6 +65,7 @@ public:
     // Loads the schedule from the settings; the tick timer waits for its first need. The
     // countdowns, the schedule and the tick run on clock.
     explicit StreamControlCenter(Clock &clock = Clock::system(), QObject *parent = nullptr);
+    Clock &clock() const { return *m_clock; }
     ~StreamControlCenter() override;
 
     // Installed by the host. The executor carries one action out; the status provider is

@@ -137,6 +137,12 @@ public:
     // reports (by default the system's); set while idle (tests). The pump keeps the real time
     // of the pictures; an output takes its own clock (setOutputFactory).
     void setClock(Clock &clock);
+    Clock &clock() const { return *m_clock; }
+    // The controller's clock, or the system's without a controller.
+    static Clock &clockOf(const StreamController *controller)
+    {
+        return controller ? controller->clock() : Clock::system();
+    }
 
     // The program picture now; any thread. Until a stream, a recording or a take from another
     // thread wants them, the program layers are rendered only when taken on this thread.

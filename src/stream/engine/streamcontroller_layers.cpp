@@ -139,7 +139,7 @@ LayerOverlays captureOverlays(bool captions)
     }
     const CaptionTarget target = LiveCaptions::instance()->target();
     if (captions && (target == CaptionTarget::stream || target == CaptionTarget::both)
-        && streamCaptionStyle() == 0)
+        && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
         overlays.caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
     return overlays;
 }

@@ -72,7 +72,7 @@ StreamExtras::StreamExtras(StreamController *controller)
     connect(m_iso, &ISORecorder::stateChanged, this, &StreamExtras::changed);
 
     m_holdingTimer.setInterval(1000);
-    connect(&m_holdingTimer, &QTimer::timeout, this, &StreamExtras::refreshVerticalState);
+    m_holdingTimer.callOnTimeout([this] { refreshVerticalState(); });
     if (m_engine) {
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
                             &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
@@ -90,7 +90,15 @@ StreamExtras::StreamExtras(StreamController *controller)
         onHoldingScreenChanged();
     }
     m_isoTimer.setInterval(33);
-    connect(&m_isoTimer, &QTimer::timeout, this, &StreamExtras::renderISOFrames);
+    m_isoTimer.callOnTimeout([this] { renderISOFrames(); });
+}
+
+void StreamExtras::startOnClock(ClockTimer &timer)
+{
+    Clock &clock = StreamController::clockOf(m_controller.data());
+    if (&timer.clock() != &clock)
+        timer.setClock(clock);
+    timer.start();
 }
 
 StreamExtras::~StreamExtras()
@@ -201,7 +209,7 @@ void StreamExtras::startRecordings(const QString &title)
                                               return FrameStore::instance().frame(id);
                                           });
         if (started) {
-            m_isoTimer.start();
+            startOnClock(m_isoTimer);
             renderISOFrames();
             m_isoAudio = std::make_shared<ISOProgramAudioOutput>(m_iso);
             ProgramAudioMix::instance()->setOutput(kIsoAudioKey, m_isoAudio,
@@ -258,7 +266,7 @@ QSize StreamExtras::verticalSize()
 void StreamExtras::onHoldingScreenChanged()
 {
     if (m_engine && m_engine->holdingScreen() && m_engine->holdingScreen()->endsAt)
-        m_holdingTimer.start();
+        startOnClock(m_holdingTimer);
     else
         m_holdingTimer.stop();
     refreshVerticalState();
@@ -317,7 +325,7 @@ void StreamExtras::updateVerticalState()
         paintLogoBug(painter, overlay.rect());
         const CaptionTarget target = LiveCaptions::instance()->target();
         if ((target == CaptionTarget::stream || target == CaptionTarget::both)
-            && streamCaptionStyle() == 0)
+            && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
             paintOverlayMessage(painter, overlay.rect(),
                                 LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/screenmodel.h"
+#include "model/clock.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "recording/isorecorder.h"
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QSize>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -87,6 +87,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Starts the timer on the controller's clock, which may be set after the extras are made.
+    void startOnClock(ClockTimer &timer);
     bool verticalRunning() const;
     void updateVerticalState();
 
@@ -97,8 +99,8 @@ private:
     StreamController *m_verticalController = nullptr;
     ScreenOutputPublisher *m_isoRenderer = nullptr;
     QHash<QString, qint64> m_isoStamps; // the store stamps the ISO renders made
-    QTimer m_isoTimer;
-    QTimer m_holdingTimer;
+    ClockTimer m_isoTimer{Clock::system()};
+    ClockTimer m_holdingTimer{Clock::system()}; // while the holding screen counts down
     std::shared_ptr<ISOProgramAudioOutput> m_isoAudio;
 
     // The vertical state, copied by the GUI thread for the pump threads.

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -118,9 +117,8 @@ VerticalCropPicker::VerticalCropPicker(StreamExtras *extras, StreamController *c
     setCursor(Qt::OpenHandCursor);
     setToolTip(tr("Drag to choose which part of the camera the vertical picture shows."));
     setAccessibleName(tr("Vertical crop position"));
-    m_repaint = new QTimer(this);
-    m_repaint->setInterval(250);
-    connect(m_repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_repaint = std::make_unique<ClockTimer>(StreamController::clockOf(controller), 250, false,
+                                             [this] { update(); });
     m_repaint->start();
 }
 

@@ -6,15 +6,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QVBoxLayout;
 
 namespace qiv {
 
+class ClockTimer;
 class QivSwitch;
 class StreamController;
 class StreamExtras;
@@ -60,7 +61,7 @@ private:
 
     QPointer<StreamExtras> m_extras;
     QPointer<StreamController> m_controller;
-    QTimer *m_repaint = nullptr;
+    std::unique_ptr<ClockTimer> m_repaint; // on the controller's clock
 };
 
 // The portrait stream: its destinations, crop, bitrate and recording, and while it runs how

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,7 +27,7 @@ QLabel *makeValueLabel()
     return label;
 }
 
-MicProcessingSection::MicProcessingSection(QWidget *parent)
+MicProcessingSection::MicProcessingSection(Clock &clock, QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -196,9 +195,8 @@ MicProcessingSection::MicProcessingSection(QWidget *parent)
     for (QComboBox *c : {m_noiseCombo, m_compressorCombo})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { applyControls(); });
 
-    m_gateTimer = new QTimer(this);
-    m_gateTimer->setInterval(100);
-    connect(m_gateTimer, &QTimer::timeout, this, [this] { refreshGateIndicator(); });
+    m_gateTimer = std::make_unique<ClockTimer>(clock, 100, false,
+                                               [this] { refreshGateIndicator(); });
     m_gateTimer->start();
     refresh();
 }

@@ -4,15 +4,17 @@
 // details of the input's clean-up chain, edited through the program audio mix.
 
 #include "audio/programaudiosettings.h"
+#include "model/clock.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTimer;
 
 namespace qiv {
 
@@ -22,7 +24,8 @@ class MicProcessingSection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MicProcessingSection(QWidget *parent = nullptr);
+    // The gate indicator refreshes on the clock.
+    explicit MicProcessingSection(Clock &clock = Clock::system(), QWidget *parent = nullptr);
     ~MicProcessingSection() override;
 
     void refreshGateIndicator();
@@ -52,7 +55,7 @@ private:
     QSlider *m_eqSliders[3] = {};
     QLabel *m_eqValues[3] = {};
     QComboBox *m_compressorCombo = nullptr;
-    QTimer *m_gateTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_gateTimer;
 };
 
 QLabel *makeValueLabel();

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -75,9 +74,9 @@ RecordingExtrasSection::RecordingExtrasSection(StreamController *controller, QWi
     splitRow->setSpacing(12);
     m_splitMode = new QComboBox;
     m_splitMode->setObjectName(QStringLiteral("RecordingSplitMode"));
-    m_splitMode->addItem(tr("Never"), 0);
-    m_splitMode->addItem(tr("By size"), 1);
-    m_splitMode->addItem(tr("By length"), 2);
+    m_splitMode->addItem(tr("Never"), int(RecordingSplitMode::off));
+    m_splitMode->addItem(tr("By size"), int(RecordingSplitMode::size));
+    m_splitMode->addItem(tr("By length"), int(RecordingSplitMode::time));
     m_splitMode->setToolTip(tr("A long recording is saved as several files, one after another, "
                                "with nothing lost between them."));
     stylePanelCombo(m_splitMode);
@@ -116,9 +115,8 @@ RecordingExtrasSection::RecordingExtrasSection(StreamController *controller, QWi
     }
     if (controller && controller->recorder())
         connect(controller->recorder(), &ProgramRecorder::stateChanged, this, [this] { refresh(); });
-    m_timer = new QTimer(this);
-    m_timer->setInterval(10000);
-    connect(m_timer, &QTimer::timeout, this, [this] { refresh(); });
+    m_timer = std::make_unique<ClockTimer>(StreamController::clockOf(controller), 10000, false,
+                                           [this] { refresh(); });
     m_timer->start();
 
     buildIsoList();
@@ -142,7 +140,7 @@ void RecordingExtrasSection::onSplitModeActivated()
 {
     QSettings settings;
     RecordingSplit split = readRecordingSplit(settings);
-    split.mode = m_splitMode->currentData().toInt();
+    split.mode = RecordingSplitMode(m_splitMode->currentData().toInt());
     writeRecordingSplit(settings, split);
     refresh();
 }
@@ -151,11 +149,11 @@ void RecordingExtrasSection::onSplitValueActivated()
 {
     QSettings settings;
     RecordingSplit split = readRecordingSplit(settings);
-    split.mode = m_splitMode->currentData().toInt();
+    split.mode = RecordingSplitMode(m_splitMode->currentData().toInt());
     if (m_splitValue->currentIndex() >= 0) {
-        if (split.mode == 1)
+        if (split.mode == RecordingSplitMode::size)
             split.sizeGB = m_splitValue->currentData().toInt();
-        else if (split.mode == 2)
+        else if (split.mode == RecordingSplitMode::time)
             split.minutes = m_splitValue->currentData().toInt();
     }
     writeRecordingSplit(settings, split);
@@ -220,14 +218,14 @@ void RecordingExtrasSection::refresh()
     const RecordingSplit split = readRecordingSplit(settings);
     m_splitMode->setEnabled(!busy);
     m_splitValue->setEnabled(!busy);
-    m_splitMode->setCurrentIndex(m_splitMode->findData(split.mode));
+    m_splitMode->setCurrentIndex(m_splitMode->findData(int(split.mode)));
     m_splitValue->clear();
-    m_splitValue->setVisible(split.mode != 0);
-    if (split.mode == 1) {
+    m_splitValue->setVisible(split.mode != RecordingSplitMode::off);
+    if (split.mode == RecordingSplitMode::size) {
         for (int gb : {2, 4, 8, 16, 32})
             m_splitValue->addItem(tr("%1 GB").arg(gb), gb);
         m_splitValue->setCurrentIndex(m_splitValue->findData(split.sizeGB));
-    } else if (split.mode == 2) {
+    } else if (split.mode == RecordingSplitMode::time) {
         for (int minutes : {15, 30, 60, 90, 120})
             m_splitValue->addItem(tr("%1 min").arg(minutes), minutes);
         m_splitValue->setCurrentIndex(m_splitValue->findData(split.minutes));

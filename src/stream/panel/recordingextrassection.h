@@ -6,14 +6,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QVBoxLayout;
 
 namespace qiv {
 
+class ClockTimer;
 class StreamController;
 class StreamExtras;
 
@@ -44,7 +46,7 @@ private:
     QVBoxLayout *m_isoList = nullptr;
     QLabel *m_isoStatus = nullptr;
     QLabel *m_space = nullptr;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<ClockTimer> m_timer; // on the controller's clock
 };
 
 } // namespace qiv

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -301,9 +300,8 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     connect(mix, &ProgramAudioMix::feedbackChanged, this, [this] { refreshEchoWarning(); });
     connect(mix, &ProgramAudioMix::inputChanged, this, [this] { rebuildChannels(); });
 
-    m_meterTimer = new QTimer(this);
-    m_meterTimer->setInterval(100);
-    connect(m_meterTimer, &QTimer::timeout, this, [this] { refreshMeters(); });
+    m_meterTimer = std::make_unique<ClockTimer>(StreamController::clockOf(controller), 100, false,
+                                                [this] { refreshMeters(); });
     m_meterTimer->start();
 
     rebuildInputs();

@@ -7,16 +7,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class QTimer;
 
 namespace qiv {
 
+class ClockTimer;
 class QivSwitch;
 class StreamController;
 
@@ -75,7 +77,7 @@ private:
     QLabel *m_echoWarning = nullptr;
     QLabel *m_inputDropped = nullptr;
     qint64 m_shownDroppedMs = 0;
-    QTimer *m_meterTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_meterTimer; // on the controller's clock
     bool m_updating = false;
 };
 

@@ -135,16 +135,16 @@ StreamCaptionsSection::StreamCaptionsSection(QWidget *parent)
     m_style = new QComboBox;
     styleAudioCombo(m_style);
     m_style->setAccessibleName(tr("Captions on the stream"));
-    m_style->addItem(tr("Burned in"), 0);
-    m_style->addItem(tr("Closed captions"), 1);
-    m_style->addItem(tr("Off"), 2);
+    m_style->addItem(tr("Burned in"), int(StreamCaptionStyle::burnedIn));
+    m_style->addItem(tr("Closed captions"), int(StreamCaptionStyle::closed));
+    m_style->addItem(tr("Off"), int(StreamCaptionStyle::off));
     row->addWidget(m_style);
     layout->addLayout(row);
     m_hint = explanationLabel(QString());
     m_hint->setObjectName(QStringLiteral("CaptionsHint"));
     layout->addWidget(m_hint);
 
-    m_style->setCurrentIndex(std::max(0, m_style->findData(streamCaptionStyle())));
+    m_style->setCurrentIndex(std::max(0, m_style->findData(int(streamCaptionStyle()))));
     connect(m_style, &QComboBox::currentIndexChanged, this, [this] { onStyleChosen(); });
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this, [this] { refreshHint(); });
     refreshHint();
@@ -154,10 +154,10 @@ StreamCaptionsSection::~StreamCaptionsSection() = default;
 
 void StreamCaptionsSection::onStyleChosen()
 {
-    saveStreamCaptionStyle(m_style->currentData().toInt());
+    saveStreamCaptionStyle(StreamCaptionStyle(m_style->currentData().toInt()));
     const CaptionTarget target = LiveCaptions::instance()->target();
     const bool goesOut = (target == CaptionTarget::stream || target == CaptionTarget::both)
-                         && streamCaptionStyle() == 1;
+                         && streamCaptionStyle() == StreamCaptionStyle::closed;
     {
         StreamCaptionFeed &feed = StreamCaptionFeed::instance();
         QMutexLocker locker(&feed.lock);
@@ -177,16 +177,16 @@ void StreamCaptionsSection::refreshHint()
                   "Live captions (“Stream and recording only” or “Screens and stream”).");
     } else {
         switch (streamCaptionStyle()) {
-        case 1:
+        case StreamCaptionStyle::closed:
             text = tr("Sent as CEA-608 closed captions inside the video: viewers switch them on "
                       "with the CC button. On YouTube, set Closed captions to “Embedded 608/708” "
                       "in Live Control Room. Latin-script languages only.");
             break;
-        case 2:
+        case StreamCaptionStyle::off:
             text = tr("The stream carries no captions; the screens still show them if Settings "
                       "says so.");
             break;
-        default:
+        case StreamCaptionStyle::burnedIn:
             text = tr("Drawn into the picture: every viewer sees them, and so do the recording "
                       "and video feeds.");
             break;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,9 +81,8 @@ StreamControlBanner::StreamControlBanner(StreamControlCenter *centre, QWidget *p
             m_centre->confirm(m_shownId);
     });
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &StreamControlBanner::refresh);
+    m_timer = std::make_unique<ClockTimer>(centre ? centre->clock() : Clock::system(), 1000,
+                                           false, [this] { refresh(); });
     if (centre)
         connect(centre, &StreamControlCenter::stateChanged, this, &StreamControlBanner::refresh);
     if (parent)

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace qiv {
 
+class ClockTimer;
 class StreamControlCenter;
 
 // The floating banner at the top of the main window that shows the oldest pending stream
@@ -39,7 +41,7 @@ private:
     QLabel *m_detail = nullptr;
     QPushButton *m_no = nullptr;
     QPushButton *m_yes = nullptr;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<ClockTimer> m_timer; // on the centre's clock
 };
 
 } // namespace qiv

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,7 +133,7 @@ void LoudnessBar::paintEvent(QPaintEvent *)
 
 // --- the section ---
 
-StreamLoudnessSection::StreamLoudnessSection(QWidget *parent)
+StreamLoudnessSection::StreamLoudnessSection(Clock &clock, QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -234,9 +233,7 @@ StreamLoudnessSection::StreamLoudnessSection(QWidget *parent)
     });
     connect(reset, &QPushButton::clicked, this, [mix] { mix->resetLoudnessMeasurement(); });
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(250);
-    connect(m_timer, &QTimer::timeout, this, [this] { refresh(); });
+    m_timer = std::make_unique<ClockTimer>(clock, 250, false, [this] { refresh(); });
     m_timer->start();
     refresh();
 }

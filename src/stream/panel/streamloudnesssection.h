@@ -3,13 +3,16 @@
 // The Sound page's loudness section: the program sound's loudness against a chosen target, the
 // automatic levelling switch and a reset of the measurement.
 
+#include "model/clock.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
-class QTimer;
 
 namespace qiv {
 
@@ -35,7 +38,8 @@ class StreamLoudnessSection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StreamLoudnessSection(QWidget *parent = nullptr);
+    // Its readings refresh on the clock.
+    explicit StreamLoudnessSection(Clock &clock = Clock::system(), QWidget *parent = nullptr);
     ~StreamLoudnessSection() override;
 
     void refresh();
@@ -51,7 +55,7 @@ private:
     QWidget *m_levellingCell = nullptr;
     QComboBox *m_targetCombo = nullptr;
     QivSwitch *m_levellingSwitch = nullptr;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<ClockTimer> m_timer;
 };
 
 // The combo style of the sound, captions and chapters sections.

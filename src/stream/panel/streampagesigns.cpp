@@ -79,9 +79,9 @@ QStringList pageSignTexts(const PageSignInput &input)
 
     const CaptionTarget target = input.captionTarget;
     if (target == CaptionTarget::stream || target == CaptionTarget::both) {
-        if (input.captionStyle == 1)
+        if (input.captionStyle == StreamCaptionStyle::closed)
             signs[4] = coloured(kGrey, tr("CC"));
-        else if (input.captionStyle != 2)
+        else if (input.captionStyle != StreamCaptionStyle::off)
             signs[4] = coloured(kGrey, tr("ON"));
     }
 

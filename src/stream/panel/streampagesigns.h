@@ -25,7 +25,7 @@ struct PageSignInput
     int fps = 30;
     bool recording = false;
     CaptionTarget captionTarget = CaptionTarget::off;
-    int captionStyle = 0; // streamCaptionStyle(): 0 burned in, 1 closed, 2 off
+    StreamCaptionStyle captionStyle = StreamCaptionStyle::burnedIn;
     bool verticalOnAir = false;
     bool testMode = false;
     int delaySeconds = 0;

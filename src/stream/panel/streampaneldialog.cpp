@@ -24,7 +24,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,9 +144,12 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
         button->setDefault(false);
     }
 
-    m_statusTimer = new QTimer(this);
-    m_statusTimer->setInterval(1000);
-    connect(m_statusTimer, &QTimer::timeout, this, &StreamPanelDialog::refreshPageSigns);
+    // The displays refresh on the controller's clock.
+    m_statusTimer = std::make_unique<ClockTimer>(StreamController::clockOf(m_controller), 1000,
+                                                 false, [this] {
+                                                     refreshPageSigns();
+                                                     refreshGoLive();
+                                                 });
     m_statusTimer->start();
     connectLiveControls();
     connectPageSigns();

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 class QHBoxLayout;
 class QComboBox;
@@ -23,11 +24,11 @@ class QMenu;
 class QToolButton;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class QVBoxLayout;
 
 namespace qiv {
 
+class ClockTimer;
 class ElidedLabel;
 class StreamController;
 class StreamHoldingSection;
@@ -203,7 +204,7 @@ private:
     QLabel *m_recordSaved = nullptr;
     QPushButton *m_showInExplorer = nullptr;
     QLabel *m_recordError = nullptr;
-    QTimer *m_statusTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_statusTimer; // the signs and Go Live, every second
 
     // The Video page.
     QComboBox *m_streamShows = nullptr;
@@ -211,6 +212,7 @@ private:
     QivSwitch *m_cameraSwitch = nullptr;
     LazyCombo *m_cameraList = nullptr;
     QLabel *m_cameraPreview = nullptr;
+    std::unique_ptr<ClockTimer> m_previewTimer;
     bool m_cameraListLoaded = false;
     QComboBox *m_resolutionList = nullptr;
     QComboBox *m_frameRateList = nullptr;

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -101,7 +100,6 @@ void StreamPanelDialog::connectController(StreamController *controller, bool mai
 
 void StreamPanelDialog::connectLiveControls()
 {
-    connect(m_statusTimer, &QTimer::timeout, this, &StreamPanelDialog::refreshGoLive);
     connect(m_goLiveButton, &QPushButton::clicked, this, &StreamPanelDialog::toggleLive);
     connect(m_switchFrameRateButton, &QPushButton::clicked, this,
             &StreamPanelDialog::switchFrameRate);

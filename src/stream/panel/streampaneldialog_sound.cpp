@@ -17,6 +17,7 @@ namespace qiv {
 void StreamPanelDialog::buildSoundPage(QVBoxLayout *column)
 {
     const QColor border(0x2a, 0x2a, 0x2c);
+    Clock &clock = StreamController::clockOf(m_controller);
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
 
@@ -25,7 +26,7 @@ void StreamPanelDialog::buildSoundPage(QVBoxLayout *column)
     row->addWidget(mixCard, 1, Qt::AlignTop);
 
     QFrame *loudnessCard = makePanelCard(false, border);
-    loudnessCard->layout()->addWidget(new StreamLoudnessSection);
+    loudnessCard->layout()->addWidget(new StreamLoudnessSection(clock));
     auto *rule = new QFrame;
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(QStringLiteral("#2a2a2c")));
@@ -35,7 +36,7 @@ void StreamPanelDialog::buildSoundPage(QVBoxLayout *column)
     column->addLayout(row);
 
     QFrame *micCard = makePanelCard(false, border);
-    micCard->layout()->addWidget(new MicProcessingSection);
+    micCard->layout()->addWidget(new MicProcessingSection(clock));
     column->addWidget(micCard);
 }
 

@@ -24,7 +24,6 @@
 #include <QMediaDevices>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -136,10 +135,9 @@ void StreamPanelDialog::buildVideoPage(QVBoxLayout *pageLayout)
         if (m_cameraListLoaded)
             refreshCameraList();
     });
-    auto *previewTimer = new QTimer(m_cameraPreview);
-    previewTimer->setInterval(100);
-    connect(previewTimer, &QTimer::timeout, this, &StreamPanelDialog::refreshCameraPreview);
-    previewTimer->start();
+    m_previewTimer = std::make_unique<ClockTimer>(StreamController::clockOf(m_controller), 100,
+                                                  false, [this] { refreshCameraPreview(); });
+    m_previewTimer->start();
     connect(m_cameraSwitch, &QivSwitch::toggled, this, &StreamPanelDialog::applyCamera);
     connect(m_cameraList, &QComboBox::currentIndexChanged, this, &StreamPanelDialog::applyCamera);
     applyCamera();

@@ -87,18 +87,18 @@ void TestStreamCaptions::parity()
 void TestStreamCaptions::captionStyle_data()
 {
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("missing") << QVariant() << 0;
-    QTest::newRow("burnedIn") << QVariant(QStringLiteral("burnedIn")) << 0;
-    QTest::newRow("closed") << QVariant(QStringLiteral("closed")) << 1;
-    QTest::newRow("off") << QVariant(QStringLiteral("off")) << 2;
-    QTest::newRow("other case") << QVariant(QStringLiteral("Closed")) << 0;
+    QTest::addColumn<StreamCaptionStyle>("expected");
+    QTest::newRow("missing") << QVariant() << StreamCaptionStyle::burnedIn;
+    QTest::newRow("burnedIn") << QVariant(QStringLiteral("burnedIn")) << StreamCaptionStyle::burnedIn;
+    QTest::newRow("closed") << QVariant(QStringLiteral("closed")) << StreamCaptionStyle::closed;
+    QTest::newRow("off") << QVariant(QStringLiteral("off")) << StreamCaptionStyle::off;
+    QTest::newRow("other case") << QVariant(QStringLiteral("Closed")) << StreamCaptionStyle::burnedIn;
 }
 
 void TestStreamCaptions::captionStyle()
 {
     QFETCH(QVariant, value);
-    QFETCH(int, expected);
+    QFETCH(StreamCaptionStyle, expected);
     QSettings settings;
     if (value.isValid())
         settings.setValue(QStringLiteral("v3/captions/streamStyle"), value);

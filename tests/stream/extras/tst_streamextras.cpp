@@ -11,6 +11,7 @@
 
 #include "recording/recordingprobe.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QDir>
 #include <QProcess>
@@ -151,6 +152,41 @@ private Q_SLOTS:
         QVERIFY(QColor(held.pixel(5, 5)) != QColor(Qt::red));
         m_fixture->engine()->clearHoldingScreen();
         QCOMPARE(QColor(extras->renderVertical(size).pixel(5, 5)), QColor(Qt::red));
+    }
+
+    // While the vertical feed records, a holding screen's countdown redraws it every second of
+    // the controller's clock, and stops with the countdown.
+    void holdingCountdownRedrawsVertical()
+    {
+        QTemporaryDir folder;
+        QSettings().setValue("recording/folder", folder.path());
+        test::FakeClock clock;
+        StreamController stream(m_fixture->engine());
+        stream.setClock(clock);
+        StreamExtras *extras = StreamExtras::of(&stream);
+        extras->setRecordVertical(true);
+        HoldingScreen holding;
+        holding.endsAt = QDateTime::currentDateTimeUtc().addSecs(600);
+        m_fixture->engine()->setHoldingScreen(holding);
+        QVERIFY(stream.startRecording());
+        QCOMPARE(extras->verticalRecorder()->state(), RecordingState::Recording);
+
+        const qint64 started = extras->verticalGeneration();
+        clock.advance(999);
+        QCOMPARE(extras->verticalGeneration(), started);
+        clock.advance(1);
+        QCOMPARE(extras->verticalGeneration(), started + 1);
+        clock.advance(2000);
+        QCOMPARE(extras->verticalGeneration(), started + 3);
+
+        m_fixture->engine()->clearHoldingScreen();
+        const qint64 cleared = extras->verticalGeneration();
+        clock.advance(5000);
+        QCOMPARE(extras->verticalGeneration(), cleared);
+        stream.stopRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(extras->verticalRecorder()->state() == RecordingState::Idle
+                                         && stream.recorder()->state() == RecordingState::Idle,
+                                 15000);
     }
 
     // Record Program with one chosen output and the vertical feed: three files.

@@ -298,15 +298,15 @@ private Q_SLOTS:
         QSettings settings;
         settings.clear();
         settings.setValue("recording/split/mode", "Size"); // another case reads as off
-        QCOMPARE(readRecordingSplit(settings).mode, 0);
+        QCOMPARE(readRecordingSplit(settings).mode, RecordingSplitMode::off);
         RecordingSplit split;
-        split.mode = 2;
+        split.mode = RecordingSplitMode::time;
         split.minutes = 90;
         writeRecordingSplit(settings, split);
         QCOMPARE(settings.value("recording/split/mode").toString(), QStringLiteral("time"));
         QCOMPARE(readRecordingSplit(settings).minutes, 90);
         QCOMPARE(readRecordingSplit(settings).sizeGB, 4);
-        split.mode = 7;
+        split.mode = RecordingSplitMode(7);
         writeRecordingSplit(settings, split);
         QCOMPARE(settings.value("recording/split/mode").toString(), QStringLiteral("off"));
     }

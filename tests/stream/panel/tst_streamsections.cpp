@@ -320,11 +320,11 @@ private Q_SLOTS:
         QTest::newRow("recording") << input << 3 << span(red, QStringLiteral("● REC"));
         input.captionTarget = CaptionTarget::both;
         QTest::newRow("captions burned in") << input << 4 << span(grey, QStringLiteral("ON"));
-        input.captionStyle = 1;
+        input.captionStyle = StreamCaptionStyle::closed;
         QTest::newRow("closed captions") << input << 4 << span(grey, QStringLiteral("CC"));
-        input.captionStyle = 2;
+        input.captionStyle = StreamCaptionStyle::off;
         QTest::newRow("caption style off") << input << 4 << QString();
-        input.captionStyle = 0;
+        input.captionStyle = StreamCaptionStyle::burnedIn;
         input.captionTarget = CaptionTarget::screens;
         QTest::newRow("captions on screens only") << input << 4 << QString();
         input.verticalOnAir = true;
