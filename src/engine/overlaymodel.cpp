@@ -61,7 +61,7 @@ void OverlayModel::startCountdown(int seconds, MessageRoute mode, const QString 
     if (seconds <= 0)
         return;
     m_countdown.running = true;
-    m_countdown.deadline = QDateTime::currentDateTime().addSecs(seconds);
+    m_countdown.deadline = m_clock->wallNow().toLocalTime().addSecs(seconds);
     m_countdown.mode = mode;
     m_countdown.label = label;
     Q_EMIT countdownChanged();

@@ -4,6 +4,7 @@
 #include "engine/holdingscreen.h"
 #include "engine/lane.h"
 #include "engine/routes.h"
+#include "model/clock.h"
 #include "model/cue.h"
 
 #include <QHash>
@@ -24,6 +25,9 @@ class OverlayModel : public QObject
 public:
     explicit OverlayModel(QObject *parent = nullptr);
 
+    // The countdown's deadline is set on the system clock until setClock.
+    void setClock(Clock &clock) { m_clock = &clock; }
+
     bool quickScreenActive() const { return m_quickScreenActive; }
     QString quickScreenMessage() const { return m_quickScreenMessage; }
     MessageRoute quickScreenMode() const { return m_quickScreenMode; }
@@ -43,7 +47,7 @@ public:
     void clearHoldingScreen();
 
     const Countdown &countdown() const { return m_countdown; }
-    // Nothing for seconds <= 0; the deadline is on the wall clock.
+    // Nothing for seconds <= 0; the deadline is in local time on the clock's wall.
     void startCountdown(int seconds, MessageRoute mode, const QString &label);
     // Announces also when nothing was running.
     void stopCountdown();
@@ -68,6 +72,7 @@ Q_SIGNALS:
 private:
     void setLaneState(Lane l, const LaneState &state);
 
+    Clock *m_clock = &Clock::system();
     bool m_quickScreenActive = false;
     QString m_quickScreenMessage;
     MessageRoute m_quickScreenMode = MessageRoute::stage;

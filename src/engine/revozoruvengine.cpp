@@ -136,6 +136,7 @@ void RevozoruvEngine::setClock(Clock &clock)
     m_lowerThirdModel.setClock(clock);
     m_mediaModel.setClock(clock);
     m_live.setClock(clock);
+    m_overlays.setClock(clock);
     m_mediaPlayout->setClock(clock);
 }
 

@@ -276,7 +276,7 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
     paintOverlayMessage(painter, frame, m_message);
     if (m_countdown)
         paintCountdownTimer(painter, frame, m_countdown->running, m_countdown->deadline,
-                            m_countdown->label, QDateTime::currentDateTime(),
+                            m_countdown->label, m_clock->wallNow(),
                             TimerOverlayStyle::load());
 }
 

@@ -272,12 +272,12 @@ void ScreenOutputPublisher::tick(bool deferPending)
     QString countdownText;
     if (m_engine->countdownActive())
         countdownText = formatCountdown(
-                countdownSecondsLeft(m_engine->countdownDeadline(), QDateTime::currentDateTime()));
+                countdownSecondsLeft(m_engine->countdownDeadline(), m_engine->timeSource().wallNow()));
     if (countdownText != m_lastCountdownText) {
         m_lastCountdownText = countdownText;
         markAllDirty();
     }
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    const qint64 second = nowMs / 1000;
     const qint64 previousSecond = m_lastSecond;
     m_lastSecond = second;
 

@@ -365,7 +365,7 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
         paintOverlayMessage(painter, fullCanvas, caption);
         if (countdown)
             paintCountdownTimer(painter, full, true, engine->countdownDeadline(),
-                                engine->countdownLabel(), QDateTime::currentDateTime(),
+                                engine->countdownLabel(), engine->timeSource().wallNow(),
                                 TimerOverlayStyle::load());
     }
     // The cache, the returned picture, the frame store and the sink share these pixels.

@@ -651,7 +651,7 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
     if (scene.countdown) {
         scene.countdownDeadline = m_engine->countdownDeadline();
         scene.countdownLabel = m_engine->countdownLabel();
-        scene.now = QDateTime::currentDateTime();
+        scene.now = m_engine->timeSource().wallNow();
         scene.timerStyle = TimerOverlayStyle::load();
     }
     return scene;
@@ -865,7 +865,7 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
         const QDateTime deadline = m_engine->countdownActive() ? m_engine->countdownDeadline()
                                                                : m_engine->autoAdvanceDeadline();
         // The time left is between two instants: now needs no local time.
-        return stageTimerText(deadline, QDateTime::currentDateTimeUtc());
+        return stageTimerText(deadline, m_engine->timeSource().wallNow());
     }
     case StageObjectSource::system_clock:
         return clockText();

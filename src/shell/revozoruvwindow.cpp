@@ -447,7 +447,7 @@ void RevozoruvWindow::tick()
 
     const QDateTime deadline = m_engine->countdownDeadline();
     if (m_engine->countdownActive() && deadline.isValid()) {
-        const double seconds = QDateTime::currentDateTime().msecsTo(deadline) / 1000.0;
+        const double seconds = m_engine->timeSource().wallNow().msecsTo(deadline) / 1000.0;
         m_countdown->setFont(weighted(monoFont(34), 700));
         setStyleSheetWhenChanged(m_countdown, colouredStyle(seconds < 0 ? kAccent.name()
                                                                         : QStringLiteral("white")));

@@ -30,7 +30,7 @@ QString documentsRootPath()
 QString documentsFolder()
 {
     const QString root = documentsRootPath();
-    for (int kind = 0; kind <= 6; ++kind)
+    for (DocumentsSubfolder kind : allDocumentsSubfolders)
         QDir().mkpath(documentsSubfolderPath(kind, root));
     const QString marker = QDir(root).filePath(documentsMarkerName);
     if (!QFileInfo::exists(marker)) {
@@ -41,7 +41,7 @@ QString documentsFolder()
     return root;
 }
 
-QString documentsSubfolderName(int kind)
+QString documentsSubfolderName(DocumentsSubfolder kind)
 {
     switch (kind) {
     case documentsLibraryFolder:
@@ -63,7 +63,7 @@ QString documentsSubfolderName(int kind)
     }
 }
 
-QString documentsSubfolderPath(int kind, const QString &root)
+QString documentsSubfolderPath(DocumentsSubfolder kind, const QString &root)
 {
     return QDir(root).filePath(documentsSubfolderName(kind));
 }

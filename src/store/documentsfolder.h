@@ -16,14 +16,20 @@ enum DocumentsSubfolder : int {
     documentsInboxFolder = 6, // "Inbox"
 };
 
+inline constexpr DocumentsSubfolder allDocumentsSubfolders[]
+        = {documentsLibraryFolder, documentsPlaylistsFolder, documentsThemesFolder,
+           documentsMediaFolder,   documentsStageFolder,     documentsConfigurationFolder,
+           documentsInboxFolder};
+
 inline constexpr QLatin1String documentsMarkerName{".qivvavozarar"};
 
 // "QIV Vavozarar" in the user's documents location; creates nothing.
 QString documentsRootPath();
 // The root, after creating it, its subfolders and the marker where missing.
 QString documentsFolder();
-QString documentsSubfolderName(int kind);
-QString documentsSubfolderPath(int kind, const QString &root);
+// Empty for a value outside the enum.
+QString documentsSubfolderName(DocumentsSubfolder kind);
+QString documentsSubfolderPath(DocumentsSubfolder kind, const QString &root);
 // True for a folder with the marker, or with a song document in "Libraries/Default".
 bool isDocumentsFolder(const QString &path);
 // A fresh, not yet created folder path in the temporary folder.

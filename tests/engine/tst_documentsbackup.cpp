@@ -113,10 +113,10 @@ void TestDocumentsBackup::folderTreeAndMarker()
     QCOMPARE(documentsRootPath(), docs.root());
     QVERIFY(!QFileInfo::exists(docs.root()));
     QCOMPARE(documentsFolder(), docs.root());
-    for (int kind = 0; kind <= 6; ++kind)
+    for (DocumentsSubfolder kind : allDocumentsSubfolders)
         QVERIFY2(QFileInfo(documentsSubfolderPath(kind, docs.root())).isDir(),
                  qPrintable(documentsSubfolderName(kind)));
-    QVERIFY(documentsSubfolderName(7).isEmpty());
+    QVERIFY(documentsSubfolderName(DocumentsSubfolder(7)).isEmpty());
     const QString marker = QDir(docs.root()).filePath(QStringLiteral(".qivvavozarar"));
     QCOMPARE(readAll(marker), QByteArray("QIV Vavozarar documents folder\n"));
     // A marker the user changed stays; a missing one comes back.

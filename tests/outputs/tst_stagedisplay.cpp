@@ -364,12 +364,14 @@ void TestStageDisplay::blankTargets()
 
 void TestStageDisplay::countdownOnTheStage()
 {
+    test::FakeClock clock(QDateTime::currentDateTimeUtc());
     test::EngineFixture fixture;
+    fixture->setClock(clock);
     StageDisplayWindow window(fixture.engine());
     // An audience-only countdown leaves the timer objects to show its time.
     fixture->startCountdown(60, MessageRoute::audience, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(window.sourceText(StageObjectSource::timer), QStringLiteral("0:59"),
-                              2000);
+    clock.advance(500);
+    QCOMPARE(window.sourceText(StageObjectSource::timer), QStringLiteral("0:59"));
     const QImage audienceOnly = window.renderOffscreen(QSize(960, 540));
     fixture->startCountdown(60, MessageRoute::all, QString());
     const QImage everywhere = window.renderOffscreen(QSize(960, 540));

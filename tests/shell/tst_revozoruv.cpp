@@ -205,7 +205,9 @@ void TestRevozoruv::countdownPastItsDeadlineIsNegative()
     RevozoruvWindow window(engine, nullptr);
     QCOMPARE(label(window, "RevozoruvCountdownCaption")->text(), QStringLiteral("DOORS"));
     QVERIFY(label(window, "RevozoruvCountdownCaption")->isVisibleTo(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(label(window, "RevozoruvCountdown")->text().startsWith(u'-'), 4000);
+    m_now += 2000;
+    test::setWallMs(m_clock, m_now);
+    window.tick();
     QCOMPARE(label(window, "RevozoruvCountdown")->text(), QStringLiteral("-0:01"));
     QVERIFY(label(window, "RevozoruvCountdown")->styleSheet().contains(QStringLiteral("#c8102e")));
 }

@@ -135,7 +135,8 @@ public:
     // The clock of the reconnect pauses, the health ticks and their rows' times, the delayed
     // end, the holding screen's refresh, the recording's wait for the stream and the times it
     // reports (by default the system's); set while idle (tests). The pump keeps the real time
-    // of the pictures; an output takes its own clock (setOutputFactory).
+    // of the pictures, the overlay objects animate on the engine's clock; an output takes its
+    // own clock (setOutputFactory).
     void setClock(Clock &clock);
     Clock &clock() const { return *m_clock; }
     // The controller's clock, or the system's without a controller.
@@ -328,6 +329,8 @@ private:
     bool m_holdingMode = false;
     QImage m_cameraPicture;
     AnimatedObjects m_overlayObjects;
+    // The engine's clock, which the overlay objects' entrances and exits are timed on.
+    const Clock *m_overlayClock = &Clock::system();
     int m_overlayGeneration = 0;
     QSize m_canvasSize{1920, 1080};
     ProgramFrameComposer m_composer;

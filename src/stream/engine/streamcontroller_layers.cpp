@@ -98,6 +98,7 @@ void StreamController::renderOverlayObjects()
             = screenObjectsById(m_engine, programScreenId(m_engine), !propsHidden, !slideHidden);
     QMutexLocker locker(&m_frameMutex);
     m_overlayObjects = objects;
+    m_overlayClock = &m_engine->timeSource();
     ++m_overlayGeneration;
 }
 
@@ -266,6 +267,7 @@ QImage StreamController::takeProgramFrame(bool withAlpha)
     waitForProgramLayers();
     ProgramLayers layers;
     QSize size;
+    qint64 nowMs = 0;
     {
         QMutexLocker locker(&m_frameMutex);
         const bool useFull = !withAlpha && !m_holdingMode && !m_fullLayer.isNull()
@@ -277,8 +279,9 @@ QImage StreamController::takeProgramFrame(bool withAlpha)
             layers.overlayGeneration = m_overlayGeneration;
         }
         size = layers.base.isNull() ? m_canvasSize : layers.base.size();
+        nowMs = m_overlayClock->wallNow().toMSecsSinceEpoch();
     }
-    return m_composer.compose(layers, withAlpha, QDateTime::currentMSecsSinceEpoch(), size);
+    return m_composer.compose(layers, withAlpha, nowMs, size);
 }
 
 RevozoruvEngine *StreamController::engine() const

@@ -5,6 +5,7 @@
 #include "stream/engine/programframecomposer.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void overlayObjectsReadWhenTaken();
 
 private:
+    test::FakeClock m_clock;
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<StreamController> m_stream;
 };
@@ -127,6 +129,7 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
 void TestProgramFrame::overlayObjectsReadWhenTaken()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    engine->setClock(m_clock);
     const QImage plain = m_stream->takeProgramFrame(false);
     const int reads = m_stream->overlayObjectReads();
     LowerThird banner;
@@ -139,7 +142,7 @@ void TestProgramFrame::overlayObjectsReadWhenTaken()
     engine->showLowerThird(banner.id);
     QCOMPARE(m_stream->overlayObjectReads(), reads);
 
-    QTest::qWait(1500); // past the entrance
+    m_clock.advance(1500); // past the entrance
     const QImage shown = m_stream->takeProgramFrame(false);
     QCOMPARE(m_stream->overlayObjectReads(), reads + 1);
     int changed = 0;
