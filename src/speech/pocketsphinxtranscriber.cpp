@@ -63,14 +63,6 @@ constexpr size_t kShadowJobSamples = kRate / 4;
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
 
-// The audio waiting to be decoded past which the listener is behind the room, far behind, and up
-// to which it has caught up again: ordinary delivery leaves a chunk or two (50 ms each) waiting,
-// and a turn between the grammar and the language model, which decodes the running utterance
-// again, up to some 4 s, which the listener decodes through at full width.
-constexpr double kBehindSeconds = 5.0;
-constexpr double kFarBehindSeconds = 8.0;
-constexpr double kCaughtUpSeconds = 0.5;
-
 // The niceness of the threads that decode the room: ahead of ordinary work.
 constexpr int kListeningNice = -5;
 
@@ -113,52 +105,26 @@ void silenceSphinxLog()
 // what could have come out otherwise, which a model leaning towards the songs' words is not.
 constexpr const char *kSpeechSearch = "speech";
 constexpr const char *kFreeSearch = "free";
-// The speech search narrowed, for a listener catching up with the room.
-constexpr const char *kCatchUpSearch = "catch-up";
 constexpr int kFreeMostHmms = 3000;
 constexpr int kFreeMostWordsPerFrame = 10;
-constexpr int kCatchUpMostHmms = 8000;
-constexpr int kCatchUpMostWordsPerFrame = 20;
-
-// Gives the decoder a search `name` over `model` that keeps at most `mostHmms` HMMs and
-// `mostWords` words a frame; its other searches keep the decoder's own limits.
-bool setBoundedLanguageModel(ps_decoder_t *decoder, const char *name, ngram_model_t *model,
-                             int mostHmms, int mostWords)
-{
-    cmd_ln_t *config = ps_get_config(decoder);
-    const long ownHmms = cmd_ln_int32_r(config, "-maxhmmpf");
-    const long ownWords = cmd_ln_int32_r(config, "-maxwpf");
-    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
-    const bool set = ps_set_lm(decoder, name, model) == 0;
-    cmd_ln_set_int32_r(config, "-maxhmmpf", ownHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", ownWords);
-    return set;
-}
 
 // Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
 // (which may be the same; ours are let go), the speech search current.
 bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_model_t *freeModel)
 {
-    const bool cheap = setBoundedLanguageModel(decoder, kFreeSearch, freeModel, kFreeMostHmms,
-                                               kFreeMostWordsPerFrame);
+    cmd_ln_t *config = ps_get_config(decoder);
+    const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
+    const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
+    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
+    cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
     const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     if (freeModel != speechModel)
         ngram_model_free(freeModel);
     ngram_model_free(speechModel);
     return speech && ps_set_search(decoder, kSpeechSearch) == 0;
-}
-
-// Gives the decoder the speech search narrowed, for catching up, over the speech search's own
-// model, once it is first wanted: some 40 MB that only a listener which falls behind spends.
-bool addCatchUpSearch(ps_decoder_t *decoder)
-{
-    if (ps_get_lm(decoder, kCatchUpSearch))
-        return true;
-    ngram_model_t *model = ps_get_lm(decoder, kSpeechSearch);
-    return model
-           && setBoundedLanguageModel(decoder, kCatchUpSearch, model, kCatchUpMostHmms,
-                                      kCatchUpMostWordsPerFrame);
 }
 
 enum class DecoderKind { general, bare, grammar };
@@ -506,9 +472,6 @@ PocketSphinxTranscriber::PocketSphinxTranscriber(const Options &options, QObject
 {
     m_buildThread = std::thread([this] {
         pthread_setname_np(pthread_self(), "qiv-sphinx-bias");
-        // The song's grammar is wanted as the room begins to sing: on a busy machine it came
-        // up to 17 s late from ordinary priority.
-        raiseToListeningPriority("qiv-sphinx-bias");
         buildLoop();
     });
 }
@@ -876,7 +839,6 @@ void PocketSphinxTranscriber::processLoop()
     m_converter.reset();
     m_carry.clear();
     m_inUtterance = false;
-    m_catchUp = 0;
     startShadow();
     for (;;) {
         std::deque<CapturedChunk> chunks;
@@ -891,13 +853,7 @@ void PocketSphinxTranscriber::processLoop()
         }
         if (m_builtWaiting.load())
             takeBuiltSearch();
-        double taken = 0;
-        for (const CapturedChunk &chunk : chunks)
-            taken += chunkSeconds(chunk);
         for (const CapturedChunk &chunk : chunks) {
-            noteBacklog(taken + m_audio.waitingSeconds(),
-                        chunk.captureNumber != 0 || m_options.fedAudioIsLive);
-            taken -= chunkSeconds(chunk);
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
                                                              chunk.channelCount,
                                                              chunk.sampleFormat, chunk.channels);
@@ -908,39 +864,6 @@ void PocketSphinxTranscriber::processLoop()
         }
         m_audio.done();
     }
-}
-
-// How far the listener has fallen behind the room (the audio waiting to be decoded, on the audio's
-// own time): past kBehindSeconds the utterances it begins hear speech with the speech search
-// narrowed, past kFarBehindSeconds with the cheapest search (a reference heard that late is of
-// little use, and the listener is soonest back in time), each until no more than the level below
-// starts at waits, and all of them until kCaughtUpSeconds. Fed audio is decoded at its own pace
-// unless it stands for a live room.
-void PocketSphinxTranscriber::noteBacklog(double seconds, bool live)
-{
-    const int was = m_catchUp;
-    if (!live || seconds <= kCaughtUpSeconds)
-        m_catchUp = 0;
-    else if (seconds > kFarBehindSeconds)
-        m_catchUp = 2;
-    else if (seconds > kBehindSeconds)
-        m_catchUp = std::max(m_catchUp, 1);
-    else if (m_catchUp == 2)
-        m_catchUp = 1;
-    if (m_catchUp != was)
-        qCDebug(lcSphinx) << "speech:" << seconds << "s behind the room,"
-                          << (m_catchUp == 0   ? "caught up"
-                              : m_catchUp == 1 ? "speech is heard with the narrowed search"
-                                               : "speech is heard with the cheapest search");
-}
-
-// The general decoder's search for speech: narrowed while catching up (the general decoder is the
-// processing thread's: the grammar is not the search).
-const char *PocketSphinxTranscriber::speechSearch()
-{
-    if (m_catchUp == 1 && !addCatchUpSearch(m_decoders->general))
-        return kFreeSearch;
-    return m_catchUp == 0 ? kSpeechSearch : m_catchUp == 1 ? kCatchUpSearch : kFreeSearch;
 }
 
 // An utterance that has heard no speech yet holds only quiet: it ends unheard so that a newer
@@ -1005,7 +928,7 @@ void PocketSphinxTranscriber::takeBuiltSearch()
                 ps_end_utt(d.general);
                 m_shadowUtterance = -1;
             }
-            ps_set_search(d.general, speechSearch());
+            ps_set_search(d.general, kSpeechSearch);
         }
         ps_start_utt(d.current);
         for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
@@ -1298,11 +1221,8 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             takeBuiltSearch();
         ps_decoder_t *decoder = m_decoders->current;
         if (!m_inUtterance) {
-            if (decoder == m_decoders->general) {
-                ps_set_search(decoder, speechSearch());
-                if (m_catchUp > 0)
-                    m_caughtUpUtterances.fetch_add(1);
-            }
+            if (decoder == m_decoders->general)
+                ps_set_search(decoder, kSpeechSearch);
             ps_start_utt(decoder);
             m_inUtterance = true;
             m_heardSpeech = false;

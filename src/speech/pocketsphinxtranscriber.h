@@ -54,9 +54,6 @@ public:
         int endOfSpeechFrames = 0;
         // Words that plainly go on wait through a longer quiet before the line ends.
         bool waitForOpenEnds = true;
-        // Fed audio is decoded at its own pace; true: it stands for a live room, which a
-        // listener with audio waiting has fallen behind (tests of the catch-up).
-        bool fedAudioIsLive = false;
     };
 
     explicit PocketSphinxTranscriber(QObject *parent = nullptr);
@@ -93,10 +90,6 @@ public:
     bool waitIdle(int ms);
     // The search the next utterance uses: "general", "mixed" or "song".
     QString activeSearch();
-    // While held, nothing is decoded and the audio waits (a stalled listener, for tests).
-    void holdDecoding(bool held) { m_audio.hold(held); }
-    // The utterances begun with a narrower search because the listener was behind.
-    int caughtUpUtterances() const { return m_caughtUpUtterances.load(); }
 
     struct Decoders;
 
@@ -105,8 +98,6 @@ private:
     void decodeSamples(const std::vector<float> &samples);
     void endUtterance();
     void countDecoded(double audio, double decode);
-    void noteBacklog(double seconds, bool live);
-    const char *speechSearch();
     void abandonQuietUtterance();
     void takeBuiltSearch();
     bool builtTurnsSearch() const;
@@ -152,9 +143,7 @@ private:
     AudioCapture *m_capture = nullptr;
     bool m_running = false;
 
-    // A listener that falls behind catches up rather than losing what was said: only past
-    // half a minute of waiting audio does the oldest go.
-    CaptureQueue m_audio{30.0};
+    CaptureQueue m_audio{256};
 
     // Processing thread only.
     std::unique_ptr<Decoders> m_decoders;
@@ -169,8 +158,6 @@ private:
         std::vector<short> audio;
     };
     std::deque<HeardUtterance> m_recentUtterances; // ended ones with speech in them
-    int m_catchUp = 0; // 0: in time; 1: behind, the speech search narrowed; 2: far behind
-    std::atomic<int> m_caughtUpUtterances{0};
     qint64 m_samples = 0;
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;

@@ -133,7 +133,7 @@ private:
     bool m_running = false;
 
     // Queue.
-    CaptureQueue m_audio{30.0}; // at most half a minute of audio waits
+    CaptureQueue m_audio{256};
     std::atomic<quint64> m_captureNumber{0}; // of fed audio, without a capture
 
     // Processing thread only.

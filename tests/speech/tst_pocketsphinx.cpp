@@ -240,41 +240,6 @@ private Q_SLOTS:
         transcriber.stop();
     }
 
-    // A listener that gets no CPU for longer than the speech lasts (a busy machine) hears all
-    // of it once it runs again, the speech begun while behind with the narrowed search, and
-    // loses none of the audio that waited: 10 ms deliveries, 5.8 s of them.
-    void catchesUpAfterAStall()
-    {
-        PocketSphinxTranscriber::Options options;
-        options.captureAudio = false;
-        options.fedAudioIsLive = true;
-        PocketSphinxTranscriber transcriber(options, nullptr);
-        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
-        transcriber.start();
-        QVERIFY(transcriber.waitIdle(300000));
-        QSignalSpy finals(&transcriber, &Transcriber::finalText);
-        const QByteArray speech = test::festivalSpeech(
-                QStringLiteral("Turn with me to Romans chapter eight verse twenty eight."), 16000,
-                QStringLiteral("voice_kal_diphone"), 0.0);
-        QVERIFY(!speech.isEmpty() && speech.size() < 16000 * 2 * 9 / 2);
-        const QByteArray pcm = speech + QByteArray(16000 * 2 * 29 / 5 - speech.size(), '\0');
-        transcriber.holdDecoding(true);
-        for (qsizetype at = 0; at < pcm.size(); at += 320)
-            transcriber.feedAudio(pcm.mid(at, 320), 16000, 1, QAudioFormat::Int16);
-        transcriber.holdDecoding(false);
-        QVERIFY(transcriber.waitIdle(300000));
-        QCoreApplication::processEvents();
-        const QStringList heard = finalsOf(finals);
-        QStringList found;
-        for (const ReferenceHit &hit : scanReferences(heard.join(QLatin1Char(' '))))
-            found << hit.reference.toString();
-        QVERIFY2(found.contains(QStringLiteral("Romans 8:28")),
-                 qPrintable(heard.join(QLatin1String(" | "))));
-        QCOMPARE(transcriber.droppedAudioCount(), 0);
-        QVERIFY(transcriber.caughtUpUtterances() > 0);
-        transcriber.stop();
-    }
-
     // Word times are on the audio's clock: a line after other lines and a pause starts where
     // its words were said (the decoder itself counts frames over its whole stream, without the
     // quiet it leaves out).

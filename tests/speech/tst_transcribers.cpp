@@ -1,4 +1,3 @@
-#include "speech/capturequeue.h"
 #include "speech/nulltranscriber.h"
 #include "speech/samplephrasestranscriber.h"
 #include "support/fakeclock.h"
@@ -14,59 +13,6 @@ class TestTranscribers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // What waits for a late listener is bounded by its audio's length, not by how finely the
-    // capture cut it: half a minute is kept whole, and past it the oldest audio goes first.
-    void captureQueueKeepsHalfAMinute_data()
-    {
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("format");
-        QTest::addColumn<int>("chunkMs");
-        QTest::addColumn<int>("pushedMs");
-        QTest::addColumn<int>("keptMs");
-        const int int16 = int(QAudioFormat::Int16);
-        const int float32 = int(QAudioFormat::Float);
-        QTest::newRow("8 s in 20 ms pieces") << 16000 << 1 << int16 << 20 << 8000 << 8000;
-        QTest::newRow("16 s in 10 ms stereo pieces") << 48000 << 2 << float32 << 10 << 16000
-                                                      << 16000;
-        QTest::newRow("40 s in 50 ms pieces") << 16000 << 1 << int16 << 50 << 40000 << 30000;
-        QTest::newRow("40 s in 20 ms stereo pieces") << 44100 << 2 << float32 << 20 << 40000
-                                                      << 30000;
-    }
-
-    void captureQueueKeepsHalfAMinute()
-    {
-        QFETCH(int, rate);
-        QFETCH(int, channels);
-        QFETCH(int, format);
-        QFETCH(int, chunkMs);
-        QFETCH(int, pushedMs);
-        QFETCH(int, keptMs);
-        const int sampleBytes = format == int(QAudioFormat::Int16) ? 2 : 4;
-        const qsizetype chunkBytes = qsizetype(rate) * channels * sampleBytes * chunkMs / 1000;
-        CaptureQueue queue(30.0);
-        const int pushed = pushedMs / chunkMs;
-        for (int i = 0; i < pushed; ++i) {
-            CapturedChunk chunk;
-            chunk.bytes = QByteArray(chunkBytes, '\0');
-            chunk.sampleRate = rate;
-            chunk.channelCount = channels;
-            chunk.sampleFormat = QAudioFormat::SampleFormat(format);
-            chunk.captureNumber = quint64(i + 1); // which piece it is
-            queue.push(std::move(chunk));
-        }
-        QCOMPARE(qRound(queue.waitingSeconds() * 1000), keptMs);
-        const int kept = keptMs / chunkMs;
-        QCOMPARE(queue.droppedCount(), pushed - kept);
-        std::deque<CapturedChunk> taken;
-        QVERIFY(queue.take(taken));
-        QCOMPARE(int(taken.size()), kept);
-        QCOMPARE(taken.back().captureNumber, quint64(pushed));
-        QCOMPARE(taken.front().captureNumber, quint64(pushed - kept + 1));
-        QCOMPARE(queue.waitingSeconds(), 0.0);
-        queue.done();
-    }
-
     void samplePhrasesCycle()
     {
         test::FakeClock clock; // outlives the transcriber
