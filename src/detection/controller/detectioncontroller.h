@@ -819,7 +819,8 @@ private:
     // A passage read aloud known from its words alone: a stretch of the line's words found in
     // one verse only, after such words of that verse or of one of the two before it in an
     // earlier line of the last 20 s, or after words of them that other verses hold too
-    // (`readBefore`). Its verse, unless a verse of that chapter is on Program. A stretch is
+    // (`readBefore`), or after a range of verses heard that holds it, its chapter lost
+    // (`rangeHolds`). Its verse, unless a verse of that chapter is on Program. A stretch is
     // looked for in the line with the one before it; one going on from a stretch already heard
     // is that one, not a second. A running line gives only a verse after the earlier words'.
     std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
@@ -856,6 +857,19 @@ private:
     // Stretches of heard words found in one verse only (`readingByWords`).
     QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
     int m_readingChainBefore = 0; // the verse of the earlier words
+    // A range of verses heard as "verses nine to eleven" in a line that named no reference,
+    // and when: its chapter was lost, and the words of a verse of it read next name it
+    // (`readingByWords`). A reference named with its book clears it.
+    struct RangeHeard
+    {
+        int first = 0;
+        int last = 0;
+        QDateTime at;
+    };
+    std::optional<RangeHeard> m_rangeHeard;
+    // Whether `verse` lies in the range heard within 20 s, its ends read as heard or as their
+    // teen or ty twins.
+    bool rangeHolds(int verse) const;
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live

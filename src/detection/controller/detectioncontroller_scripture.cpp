@@ -15,6 +15,7 @@
 #include "scripture/readingintent.h"
 #include "scripture/referencescan.h"
 #include "scripture/spokennumbers.h"
+#include "scripture/spokentext.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -62,9 +63,33 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
            && a.endVerse == b.endVerse;
 }
 
+// The first `count` words of the verse when the running line opens with them; empty otherwise.
+QStringList openingHeard(const QString &running, const QString &verseText, int count)
+{
+    const QStringList heard = VerbatimVerseIndex::words(running);
+    const QStringList verse = VerbatimVerseIndex::words(verseText);
+    if (heard.size() < count || verse.size() < count
+        || !std::equal(verse.begin(), verse.begin() + count, heard.begin()))
+        return {};
+    return verse.mid(0, count);
+}
+
+// Two words the same but for a plural or possessive "s" the recogniser drops or adds ("name"
+// heard for "name's").
+bool sameBarS(const QString &heard, const QString &word)
+{
+    if (heard.size() == word.size())
+        return heard == word;
+    const QString &longer = heard.size() > word.size() ? heard : word;
+    const QString &shorter = heard.size() > word.size() ? word : heard;
+    return longer.size() == shorter.size() + 1 && longer.endsWith(QLatin1Char('s'))
+           && longer.startsWith(shorter);
+}
+
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
 // allowed, or with the two words before its last, that last word misheard as one or two others
-// ("beside the still my tears" for "beside the still waters").
+// ("beside the still my tears" for "beside the still waters"; "his name say" for "his name's
+// sake").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -75,17 +100,26 @@ bool endsVerse(const QString &line, const QString &verseText)
     if (heard.size() < 2 || verse.size() < 2)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
-        if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+        if (sameBarS(heard.at(i), verse.at(verse.size() - 2))
+            && sameBarS(heard.at(i + 1), verse.last()))
             return true;
     }
     if (verse.size() < 3)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
-        if (heard.at(i) == verse.at(verse.size() - 3)
-            && heard.at(i + 1) == verse.at(verse.size() - 2))
+        if (sameBarS(heard.at(i), verse.at(verse.size() - 3))
+            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2)))
             return true;
     }
     return false;
+}
+
+// Whether the running line opens with the first three words of `next`, a run that `shown`
+// (the verse before it) does not hold: the reader has begun the next verse.
+bool opensNextVerse(const QString &running, const QString &next, const QString &shown)
+{
+    const QList<quint64> run = VerbatimVerseIndex::runIds(openingHeard(running, next, 3));
+    return !run.isEmpty() && !VerbatimVerseIndex::runSet(shown).contains(run.first());
 }
 
 // "verses" said before one number and no second: a range whose end was lost, so its first
@@ -102,21 +136,33 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
     return false;
 }
 
+// The first and last verse of a range of verses the line names ("verses one to four",
+// "versus sixteen to eighteen"), with or without its chapter.
+std::optional<std::pair<int, int>> rangeNamed(const QString &line)
+{
+    const QStringList words = spokenWords(normalizeSpokenReference(line));
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i) != QLatin1String("verses"))
+            continue;
+        const std::optional<NumberAt> first = readSpokenNumberAt(words, i + 1);
+        if (!first || first->next + 1 >= words.size()
+            || (words.at(first->next) != QLatin1String("to")
+                && words.at(first->next) != QLatin1String("through")))
+            continue;
+        const std::optional<NumberAt> last = readSpokenNumberAt(words, first->next + 1);
+        if (last && last->value > first->value)
+            return std::pair(first->value, last->value);
+    }
+    return std::nullopt;
+}
+
 // A reading mostly begins at the chapter's first verse: its first four words opening the
 // running line are enough, unless all their runs are common wording ("and the lord spake").
 bool beginsFirstVerse(const QString &running, const QString &firstVerse,
                       const VerbatimVerseIndex &index)
 {
-    constexpr int opening = 4;
-    const QStringList heard = VerbatimVerseIndex::words(running);
-    const QStringList verse = VerbatimVerseIndex::words(firstVerse);
-    if (heard.size() < opening || verse.size() < opening)
-        return false;
-    for (int i = 0; i < opening; ++i) {
-        if (heard.at(i) != verse.at(i))
-            return false;
-    }
-    return index.commonRunShare(verse.mid(0, opening).join(QLatin1Char(' '))) < 1.0;
+    const QStringList opening = openingHeard(running, firstVerse, 4);
+    return !opening.isEmpty() && index.commonRunShare(opening.join(QLatin1Char(' '))) < 1.0;
 }
 
 PendingSuggestion scriptureSuggestion(const QString &ref)
@@ -156,6 +202,13 @@ bool DetectionController::hearScripture(const QString &line)
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
             = m_referenceTracker.feed(rewrite.text, t);
+    const bool named = found && (found->bookHeard || scriptureContextFresh(found->reference.book));
+    // A range of verses whose chapter was lost: the words read next may name it. A reference
+    // named with its book is another announcement.
+    if (named)
+        m_rangeHeard.reset();
+    else if (const std::optional<std::pair<int, int>> range = rangeNamed(line))
+        m_rangeHeard = RangeHeard{range->first, range->second, t};
     if (m_mishearings) {
         m_mishearings->noteHeard(line, found.has_value(), t);
         if (found) {
@@ -163,7 +216,7 @@ bool DetectionController::hearScripture(const QString &line)
                 m_mishearings->markUsed(word, t);
         }
     }
-    if (found && (found->bookHeard || scriptureContextFresh(found->reference.book))) {
+    if (named) {
         BibleReference reference = found->reference;
         std::optional<BibleReference> completes = found->completes;
         if (rangeEndLost(line, reference)) {
@@ -318,6 +371,21 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
 {
     return !book.isEmpty() && book == m_scriptureContext.book && m_scriptureBookHeardAt.isValid()
            && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
+}
+
+bool DetectionController::rangeHolds(int verse) const
+{
+    constexpr qint64 withinMs = 20000;
+    if (!m_rangeHeard || m_rangeHeard->at.msecsTo(now()) > withinMs)
+        return false;
+    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen).
+    for (const int first : {m_rangeHeard->first, teenTyTwin(m_rangeHeard->first).value_or(0)}) {
+        for (const int last : {m_rangeHeard->last, teenTyTwin(m_rangeHeard->last).value_or(0)}) {
+            if (first > 0 && first <= verse && verse <= last)
+                return true;
+        }
+    }
+    return false;
 }
 
 int DetectionController::livePassageSlide(const BibleReference &reference) const
@@ -497,6 +565,20 @@ bool DetectionController::followReadingAhead(const QString &running)
     // screen does not hold: the reader has begun it.
     if (runsOnlyIn(running, shown.book, shown.chapter, shown.verse + 1, shown.verse) >= 2) {
         stepReading(running, *step, QStringLiteral("begun in the running line"));
+        return true;
+    }
+    // A running line that opens with the next verse's first three words, after words of the
+    // verse on screen: the reader has gone on to it (the recogniser begins a line at a pause).
+    const QString id = bible().currentTranslation;
+    const QString shownText = bible().verseTextIn(id, shown.book, shown.chapter, shown.verse);
+    if (opensNextVerse(running,
+                       bible().verseTextIn(id, shown.book, shown.chapter, shown.verse + 1),
+                       shownText)
+        && runsOnlyIn(linesJustHeard(), shown.book, shown.chapter, shown.verse, shown.verse + 1)
+                   >= 2) {
+        m_verseEndedAhead
+                = VerseEndedAhead{m_engine->cues().at(live).id, step->next, shown.verse};
+        stepReading(running, *step, QStringLiteral("its first words open the running line"));
         return true;
     }
     // The end of the verse on screen, with more of it heard in this line or the ones just

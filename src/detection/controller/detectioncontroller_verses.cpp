@@ -313,6 +313,9 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         }
         if (!earlier)
             earlier = readBefore(chain, running);
+        // A verse of a range just announced, its chapter lost: the reading, read from there.
+        if (!earlier && rangeHolds(chain.verse))
+            earlier = 0;
         kept.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
         logged.append(QStringLiteral("scripture: %1 words heard that only %2 holds%3")
@@ -399,10 +402,13 @@ bool DetectionController::readingBegunByWords(const QString &running)
 void DetectionController::takeReadingByWords(const QString &line, const BibleReference &reference)
 {
     writeReferenceDiagnostics(line, reference.toString(),
-                              QStringLiteral("read aloud: words of it alone after words of "
-                                             "%1:%2")
-                                      .arg(reference.chapter)
-                                      .arg(m_readingChainBefore));
+                              m_readingChainBefore > 0
+                                      ? QStringLiteral("read aloud: words of it alone after "
+                                                       "words of %1:%2")
+                                                .arg(reference.chapter)
+                                                .arg(m_readingChainBefore)
+                                      : QStringLiteral("read aloud: words of it alone after "
+                                                       "its verses were announced"));
     // The reading goes on through the chapter, as one announced by its chapter alone.
     m_announcedChapter = {reference.book, reference.chapter};
     m_announcedChapterAt = now();

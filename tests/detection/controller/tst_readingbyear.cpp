@@ -370,6 +370,113 @@ private Q_SLOTS:
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
     }
 
+    // A passage on Program followed as the reader goes on: the next verse goes up while its
+    // first words are heard, before the line that holds them ends, or at the end of the verse
+    // on screen. The lines put the passage up; the running lines grow a second apart (one
+    // beginning "|" is the line ended). "slide" is the live slide after them, counted from the
+    // one the lines left on screen.
+    void nextVerseOnItsFirstWords_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<int>("slide");
+        // As heard in the service: Psalm 23:3 read, the reader going on to verse 4.
+        const QStringList verse3{"0|our reading this morning is from psalm twenty three",
+                                 "2|he restoreth my soul he leadeth me in the paths of "
+                                 "righteousness"};
+        QTest::newRow("its first three words, one changed after them")
+                << verse3 << QStringList{"yea", "yea though i", "yea though i live"}
+                << "Psalms 23:3-6" << 1;
+        QTest::newRow("its first two words only")
+                << verse3 << QStringList{"yea", "yea though"} << "Psalms 23:3-6" << 0;
+        QTest::newRow("two runs of it after a misheard opening")
+                << verse3 << QStringList{"for", "through the bow", "through the valley of"}
+                << "Psalms 23:3-6" << 1;
+        // The end of the verse on screen with its possessive lost ("name's sake").
+        QTest::newRow("the verse on screen ends, a word's s lost")
+                << verse3 << QStringList{"or his", "or his name", "or his name say"}
+                << "Psalms 23:3-6" << 1;
+        QTest::newRow("the verse on screen not yet ended")
+                << verse3 << QStringList{"or his", "or his name"} << "Psalms 23:3-6" << 0;
+        // The reader reads from the World English Bible; KJV is the detection translation.
+        QTest::newRow("web wording")
+                << verse3
+                << QStringList{"even", "even though i", "even though i walk through the"}
+                << "Psalms 23:3-6" << 1;
+        // Psalm 136:2 opens with the words of 136:1: they are the verse on screen read on.
+        // Psalm 136:3 opens with the words of 136:2: they are the verse on screen read on.
+        const QStringList psalm136{"0|our reading is from psalm one hundred and thirty six"};
+        const QStringList verse2{"o give thanks unto the god of gods",
+                                 "|o give thanks unto the god of gods"};
+        QTest::newRow("an opening the verse on screen holds too")
+                << psalm136
+                << verse2 + QStringList{"o give", "o give thanks", "o give thanks unto the"}
+                << "Psalms 136:2-26" << 0;
+        QTest::newRow("the verse after it begun")
+                << psalm136
+                << verse2
+                           + QStringList{"o give thanks to the",
+                                         "o give thanks to the lord of lords"}
+                << "Psalms 136:2-26" << 1;
+        // The announcement's chapter lost, its verses heard: the first of them read.
+        const QStringList rangeOnly{"0|that is why it's themselves with thee",
+                                    "1|verses one to four"};
+        QTest::newRow("verses announced, their chapter lost")
+                << rangeOnly << QStringList{"the lord is", "the lord is my shepherd"}
+                << "Psalms 23:1-6" << 0;
+        QTest::newRow("then on at the verse's end")
+                << rangeOnly
+                << QStringList{"the lord is my shepherd", "|the lord is my shepherd", "i shall not",
+                               "i shall not lie"}
+                << "Psalms 23:1-6" << 1;
+        QTest::newRow("verses announced as their ty twins")
+                << QStringList{"0|our enemies round in the gospel versus sixty to eighty"}
+                << QStringList{"for god so loved", "for god so loved the world"}
+                << "John 3:16-36" << 0;
+        QTest::newRow("a later verse of the range")
+                << QStringList{"0|when john john green", "1|versus sixteen to eighteen",
+                               "8|has however believe that in hand should not perish"}
+                << QStringList{"for god sent not his", "for god sent not his son into the world"}
+                << "John 3:17-36" << 0;
+        QTest::newRow("a verse outside the range")
+                << QStringList{"0|verses three to four"}
+                << QStringList{"he maketh me to lie down in green pastures"} << "Welcome" << 0;
+        QTest::newRow("no verses announced")
+                << QStringList{"0|that is why it's themselves with thee"}
+                << QStringList{"the lord is", "the lord is my shepherd"} << "Welcome" << 0;
+        // A sermon sentence quoting a famous verse, long after a range was named.
+        QTest::newRow("a sermon sentence long after a range")
+                << QStringList{"0|verses one to four", "30|and that is why i say to you"}
+                << QStringList{"the lord is my shepherd and he cares"} << "Welcome" << 0;
+    }
+
+    void nextVerseOnItsFirstWords()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, running);
+        QFETCH(QString, live);
+        QFETCH(int, slide);
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lines);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int shownBefore = engine->liveSlideIndex();
+        QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        for (const QString &words : running) {
+            if (words.startsWith(QLatin1Char('|'))) {
+                hearTimed({QStringLiteral("0") + words});
+                continue;
+            }
+            m_clock.setWallNow(m_clock.wallNow().addSecs(1));
+            const qsizetype before = partials.count();
+            transcriber->queuePartial(words);
+            QTRY_COMPARE(partials.count(), before + 1);
+        }
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->liveSlideIndex(), live == QLatin1String("Welcome") ? 0 : shownBefore + slide);
+    }
+
 private:
     void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
 
