@@ -647,7 +647,10 @@ void TestStreamController::reconnectsThroughACut()
     test::NginxRtmp nginx(QStringLiteral("qivcut"));
     QVERIFY(nginx.isRunning());
     test::TcpFaultProxy proxy(nginx.port());
+    // The health ticks and the retries run on this clock; the pump keeps real time.
+    test::FakeClock clock;
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
     stream.setAudioRouting(&m_routing);
     stream.setReconnectPauses({100});
     QSignalSpy reconnecting(&stream, &StreamController::reconnecting);
@@ -657,14 +660,20 @@ void TestStreamController::reconnectsThroughACut()
 
     proxy.setRefusing(true);
     proxy.cut();
-    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
+    // The destination finds the connection gone in its own time; each look ticks the health.
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1000), !stream.destinationHealth().isEmpty())
                                      && stream.destinationHealth().first().state
                                                 == StreamDestinationState::reconnecting,
                              10000);
     // What the pump does once the whole output is dead.
     QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
     QTRY_COMPARE(stream.status(), Status::Reconnecting);
-    QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() >= 2, 10000);
+    // Each pause passes on the clock once the attempt before it has failed.
+    const auto pausing = [&stream] {
+        return stream.status() != Status::Reconnecting || stream.nextRetryInSeconds().has_value();
+    };
+    QVERIFY(test::advanceUntil(clock, [&reconnecting] { return reconnecting.count() >= 2; },
+                               10000, 10, pausing));
     QCOMPARE(reconnecting.first().at(0).toInt(), 1);
     QCOMPARE(reconnecting.first().at(1).toInt(), StreamController::maxReconnectAttempts);
     const qint64 before = stream.framesPushed();
@@ -672,7 +681,8 @@ void TestStreamController::reconnectsThroughACut()
     QCOMPARE(stream.framesPushed(), before); // nothing sent while down
 
     proxy.setRefusing(false);
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QVERIFY(test::advanceUntil(clock, [&stream] { return stream.status() == Status::Live; },
+                               20000, 10, pausing));
     const qint64 back = stream.framesPushed();
     QTest::qWait(500);
     // Sending resumes at the pace, without the slots it was down for.
