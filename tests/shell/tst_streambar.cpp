@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -105,12 +106,21 @@ void TestStreamBar::liveReconnectingAndStopped()
     }));
     QVERIFY(pill->isVisible());
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
-    // Once the server has had some of the stream, the next health tick shows its rate.
-    QTRY_VERIFY_WITH_TIMEOUT(proxy.bytesToServer() >= 64 * 1024, 120000);
-    clock.advance(1000);
-    QVERIFY2(pill->text().endsWith(QStringLiteral(" Mb/s"))
-                     && !pill->text().endsWith(QStringLiteral("  0.0 Mb/s")),
-             qPrintable(pill->text()));
+    // A health tick each time the server has had about a second of the stream (160 KB, above
+    // the slow-upload line), until one shows the rate: a busy machine's dropped frames show
+    // first.
+    const auto showsRate = [pill] {
+        return pill->text().endsWith(QStringLiteral(" Mb/s"))
+               && !pill->text().endsWith(QStringLiteral("  0.0 Mb/s"));
+    };
+    QElapsedTimer ticking;
+    ticking.start();
+    while (!showsRate() && ticking.elapsed() < 120000) {
+        const qint64 had = proxy.bytesToServer();
+        QTRY_VERIFY_WITH_TIMEOUT(proxy.bytesToServer() >= had + 160 * 1024, 30000);
+        clock.advance(1000);
+    }
+    QVERIFY2(showsRate(), qPrintable(pill->text()));
 
     // Record Program shows in the main window while it runs.
     QTemporaryDir recordings;
