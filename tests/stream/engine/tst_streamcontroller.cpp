@@ -608,7 +608,12 @@ void TestStreamController::delayedStopCountsDown()
 {
     test::NginxRtmp nginx(QStringLiteral("qivdelay"));
     QVERIFY(nginx.isRunning());
+    // The controller and its output on one fake clock: the delay holds the pictures until the
+    // clock has passed it; the pump keeps real time.
+    test::FakeClock clock;
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
+    stream.setOutputFactory([&clock] { return std::make_unique<RtmpStreamOutput>(clock); });
     stream.setAudioRouting(&m_routing);
     QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivdelay")))},
                           StreamLiveOptions{2, false}));
@@ -637,7 +642,9 @@ void TestStreamController::delayedStopCountsDown()
     QCOMPARE(stream.status(), Status::Live);
     const std::optional<int> left = stream.endingInSeconds();
     QVERIFY(left && *left >= 1 && *left <= 2);
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Idle, 10000);
+    // Each look moves the clock a quarter of a second, as often as the end is checked; the
+    // pictures it lets go reach the server in real time.
+    QTRY_COMPARE_WITH_TIMEOUT((clock.advance(250), stream.status()), Status::Idle, 10000);
     QVERIFY(!stream.endingInSeconds());
     QVERIFY(!nginx.recording(QStringLiteral("qivdelay"), 10000).isEmpty());
 }
