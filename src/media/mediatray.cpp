@@ -135,9 +135,9 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
 
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_clickTimer = new QTimer(this);
-    m_clickTimer->setSingleShot(true);
-    m_clickTimer->setInterval(QApplication::doubleClickInterval());
+    m_clickTimer.setClock(m_engine->timeSource());
+    m_clickTimer.setSingleShot(true);
+    m_clickTimer.setInterval(QApplication::doubleClickInterval());
     QPointer<MediaTray> guard(this);
     DeleteKeyRouter::shared().setHandler(3, this, [guard] {
         if (guard)
@@ -147,7 +147,7 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
     connect(m_grid, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { onItemClicked(item, QApplication::keyboardModifiers()); });
     connect(m_grid, &QListWidget::itemDoubleClicked, this, &MediaTray::onItemDoubleClicked);
-    connect(m_clickTimer, &QTimer::timeout, this, &MediaTray::onClickTimeout);
+    m_clickTimer.callOnTimeout([this] { onClickTimeout(); });
     for (const QKeySequence &keys : {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)}) {
         auto *shortcut = new QShortcut(keys, m_grid);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);

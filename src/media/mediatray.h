@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/mediatile.h"
+#include "model/clock.h"
 #include "model/media.h"
 
 #include <QHash>
@@ -20,7 +21,6 @@ class QListWidgetItem;
 class QMenu;
 class QMimeData;
 class QSlider;
-class QTimer;
 class QToolButton;
 class QUrl;
 
@@ -145,7 +145,7 @@ public:
     bool smartScanRunning() const { return m_smartScanRunning; }
     QString pendingClickAssetId() const { return m_pendingClickAssetId; }
     QSet<QString> missingAssetIds() const { return m_missingAssetIds; }
-    QTimer *clickTimer() const { return m_clickTimer; }
+    const ClockTimer &clickTimer() const { return m_clickTimer; }
 
     // The platform's choosers; tests answer them instead.
     std::function<QString(QWidget *parent, const QString &title)> chooseDirectory = &chooseDirectoryWithDialog;
@@ -220,7 +220,8 @@ private:
     MediaDropArea *m_dropArea = nullptr;
     VideoThumbnailer *m_thumbnailer = nullptr;
     TilePictures *m_pictures = nullptr;
-    QTimer *m_clickTimer = nullptr;
+    // Holds a single click for the double-click interval, on the engine's clock.
+    ClockTimer m_clickTimer{Clock::system()};
     QList<ClickRow *> m_kindTabs;
     QList<QLabel *> m_kindTabIcons;
     QList<QLabel *> m_kindTabLabels;

@@ -63,7 +63,7 @@ void MediaTray::onItemClicked(QListWidgetItem *item, Qt::KeyboardModifiers modif
     if (id.isEmpty() || !m_engine->findMediaAsset(id))
         return;
     m_pendingClickAssetId = id;
-    m_clickTimer->start();
+    m_clickTimer.start();
 }
 
 void MediaTray::onClickTimeout()
@@ -77,7 +77,7 @@ void MediaTray::onClickTimeout()
 
 void MediaTray::onItemDoubleClicked(QListWidgetItem *item)
 {
-    m_clickTimer->stop();
+    m_clickTimer.stop();
     m_pendingClickAssetId.clear();
     presentAsset(itemAssetId(item));
 }

@@ -36,6 +36,7 @@ class QToolButton;
 namespace qiv {
 
 class Clock;
+class ClockTimer;
 struct AudioTrigger;
 struct ProgramPictureParts;
 class BibleService;
@@ -306,6 +307,8 @@ private:
     void wireScreenStatusStrip(QWidget *strip);
     // The stream controller and its messages in the status bar.
     void buildStreamWiring();
+    // A stream message on the status bar for ms on the stream's clock.
+    void showStreamMessage(const QString &text, int ms);
     // Cue audio, the audio engine's room model and its failures in the status bar.
     void buildAudioWiring();
     // The venue store: the active venue's routing and room model, the pill, save failures.
@@ -406,6 +409,8 @@ private:
     QLabel *m_programRecPill = nullptr;
     QPointer<StreamPanelDialog> m_streamPanel;
     StreamController *m_stream = nullptr;
+    QString m_streamMessage;
+    std::unique_ptr<ClockTimer> m_streamMessageTimer;
     QToolButton *m_lowerThirdsButton = nullptr;
     QToolButton *m_presetPill = nullptr;
     QWidget *m_tabsBar = nullptr;

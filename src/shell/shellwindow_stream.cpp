@@ -3,6 +3,7 @@
 
 #include "shell/shellwindow.h"
 
+#include "model/clock.h"
 #include "model/labelcase.h"
 #include "platform/revealfile.h"
 #include "recording/programrecorder.h"
@@ -36,23 +37,42 @@ void ShellWindow::buildStreamWiring()
     // as the window.
     new StreamControlHost(m_engine, m_stream, this);
     connect(m_stream, &StreamController::failed, this,
-            [this](const QString &text) { statusBar()->showMessage(text, 6000); });
+            [this](const QString &text) { showStreamMessage(text, 6000); });
     connect(m_stream, &StreamController::statusChanged, this,
             [this](StreamController::Status status) {
                 if (status == StreamController::Status::Live)
-                    statusBar()->showMessage(tr("Streaming live"), 4000);
+                    showStreamMessage(tr("Streaming live"), 4000);
                 else if (status == StreamController::Status::Idle)
-                    statusBar()->showMessage(tr("Stream stopped"), 4000);
+                    showStreamMessage(tr("Stream stopped"), 4000);
             });
     connect(m_stream, &StreamController::reconnecting, this,
             [this](int attempt, int attempts, int seconds) {
-                statusBar()->showMessage(tr("Stream reconnecting — attempt %1 of %2, retrying in "
-                                            "%3s")
-                                                 .arg(attempt)
-                                                 .arg(attempts)
-                                                 .arg(seconds),
-                                         6000);
+                showStreamMessage(tr("Stream reconnecting — attempt %1 of %2, retrying in %3s")
+                                          .arg(attempt)
+                                          .arg(attempts)
+                                          .arg(seconds),
+                                  6000);
             });
+}
+
+void ShellWindow::showStreamMessage(const QString &text, int ms)
+{
+    // As the status bar's own timeout would: one timer, started again by each message, and
+    // a message shown since by someone else stays.
+    statusBar()->showMessage(text);
+    m_streamMessage = text;
+    Clock &clock = m_stream->clock();
+    if (!m_streamMessageTimer) {
+        m_streamMessageTimer = std::make_unique<ClockTimer>(clock);
+        m_streamMessageTimer->setSingleShot(true);
+        m_streamMessageTimer->callOnTimeout([this] {
+            if (statusBar()->currentMessage() == m_streamMessage)
+                statusBar()->clearMessage();
+        });
+    } else if (&m_streamMessageTimer->clock() != &clock) {
+        m_streamMessageTimer->setClock(clock);
+    }
+    m_streamMessageTimer->start(ms);
 }
 
 void ShellWindow::openStreamPanel()

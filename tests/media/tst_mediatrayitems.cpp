@@ -8,6 +8,7 @@
 #include "audio/audioplayout.h"
 #include "engine/mediaplayout.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/mediafixtures.h"
 #include "trayhelpers.h"
 #include "ui/deletekeyrouter.h"
@@ -84,6 +85,8 @@ private Q_SLOTS:
 private:
     QString addFile(const QString &name, MediaAssetKind kind, bool create = true);
 
+    // Outlives each test's engine, whose timers it may run.
+    FakeClock m_clock;
     std::unique_ptr<EngineFixture> m_fixture;
     std::unique_ptr<QTemporaryDir> m_files;
 };
@@ -131,6 +134,8 @@ QString TestMediaTrayItems::addFile(const QString &name, MediaAssetKind kind, bo
 void TestMediaTrayItems::singleAndDoubleClicks()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    // The tray holds a single click on the engine's clock.
+    engine->setClock(m_clock);
     const QString photo = addFile("photo.png", MediaAssetKind::photo);
     const QString video = addFile("video.mp4", MediaAssetKind::video);
     MediaTray tray(engine);
@@ -147,7 +152,7 @@ void TestMediaTrayItems::singleAndDoubleClicks()
     QVERIFY(tray.pendingClickAssetId().isEmpty());
     QVERIFY(engine->liveCue());
     QCOMPARE(engine->liveSlide().source, engine->findMediaAsset(video)->url);
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    m_clock.advance(QApplication::doubleClickInterval());
     QVERIFY(engine->backgroundMedia().source.isEmpty());
     QVERIFY(engine->findMediaAsset(video)->lastUsedAt > 0);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 3);
@@ -156,8 +161,10 @@ void TestMediaTrayItems::singleAndDoubleClicks()
     tray.selectKind(0);
     const QPoint photoAt = g->visualItemRect(itemOf(tray, photo)).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, photoAt);
+    m_clock.advance(QApplication::doubleClickInterval() - 1);
     QVERIFY(engine->backgroundMedia().source.isEmpty());
-    QTRY_COMPARE(engine->backgroundMedia().source, engine->findMediaAsset(photo)->url);
+    m_clock.advance(1);
+    QCOMPARE(engine->backgroundMedia().source, engine->findMediaAsset(photo)->url);
     QVERIFY(tray.pendingClickAssetId().isEmpty());
 }
 
@@ -178,7 +185,7 @@ void TestMediaTrayItems::clickWithModifiersOnlySelects()
     tray.onItemClicked(itemOf(tray, photo), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 3);
     QVERIFY(tray.pendingClickAssetId().isEmpty());
-    QVERIFY(!tray.clickTimer()->isActive());
+    QVERIFY(!tray.clickTimer().isActive());
 }
 
 void TestMediaTrayItems::clickLayers()

@@ -12,12 +12,14 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampeers.h"
 #include "stream/panel/streampaneldialog.h"
+#include "support/fakeclock.h"
 #include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
 #include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -73,6 +75,9 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(nginx.isRunning());
     useProgramSettings();
     test::TcpFaultProxy proxy(nginx.port());
+    // The stream's health ticks and its own reconnection run on this clock; the connection,
+    // the pictures and the destination's reconnection stay real.
+    test::FakeClock clock;
 
     applyTheme(*qApp);
     ShellWindow window;
@@ -81,6 +86,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     StreamController *stream = window.streamController();
     QVERIFY(stream);
+    stream->setClock(clock);
     stream->setReconnectPauses({1000});
     auto *button = window.findChild<QToolButton *>(QStringLiteral("StreamBtn"));
     auto *pill = window.findChild<QLabel *>(QStringLiteral("StreamHealthPill"));
@@ -100,9 +106,21 @@ void TestStreamBar::liveReconnectingAndStopped()
     }));
     QVERIFY(pill->isVisible());
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
-    QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" Mb/s"))
-                                     && !pill->text().endsWith(QStringLiteral("  0.0 Mb/s")),
-                             120000);
+    // A health tick each time the server has had about a second of the stream (160 KB, above
+    // the slow-upload line), until one shows the rate: a busy machine's dropped frames show
+    // first.
+    const auto showsRate = [pill] {
+        return pill->text().endsWith(QStringLiteral(" Mb/s"))
+               && !pill->text().endsWith(QStringLiteral("  0.0 Mb/s"));
+    };
+    QElapsedTimer ticking;
+    ticking.start();
+    while (!showsRate() && ticking.elapsed() < 120000) {
+        const qint64 had = proxy.bytesToServer();
+        QTRY_VERIFY_WITH_TIMEOUT(proxy.bytesToServer() >= had + 160 * 1024, 30000);
+        clock.advance(1000);
+    }
+    QVERIFY2(showsRate(), qPrintable(pill->text()));
 
     // Record Program shows in the main window while it runs.
     QTemporaryDir recordings;
@@ -119,7 +137,12 @@ void TestStreamBar::liveReconnectingAndStopped()
 
     proxy.setRefusing(true);
     proxy.cut();
-    QTRY_COMPARE_WITH_TIMEOUT(pill->text(), QStringLiteral("● STREAM  RECONNECTING"), 30000);
+    // The destination finds the connection gone in its own time; each look ticks the health.
+    const auto ticked = [&clock, pill] {
+        clock.advance(1000);
+        return pill->text();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ticked(), QStringLiteral("● STREAM  RECONNECTING"), 30000);
     QVERIFY(pill->styleSheet().contains(QStringLiteral("#c8102e")));
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: Reconnecting")));
     shot(window, QStringLiteral("stream-reconnecting.png"));
@@ -133,6 +156,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
     shot(window, QStringLiteral("stream-retrying.png"));
     proxy.setRefusing(false);
+    clock.advance(1000);
     QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
     QCOMPARE(button->text(), QStringLiteral("LIVE"));
 
@@ -150,7 +174,10 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->toolTip().contains(QStringLiteral("Couldn't start the stream.")));
     // It outlasts the status bar's message.
     QVERIFY(!window.statusBar()->currentMessage().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(window.statusBar()->currentMessage().isEmpty(), 10000);
+    clock.advance(5999);
+    QVERIFY(!window.statusBar()->currentMessage().isEmpty());
+    clock.advance(1);
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
     QVERIFY(pill->isVisible());
     // The click leads to the reason: the panel opens on the destinations with the failure;
     // only its Dismiss clears it.

@@ -167,6 +167,8 @@ void TcpFaultProxy::pump(std::shared_ptr<Link> link, bool upstream)
             }
             offset += sent;
         }
+        if (upstream)
+            m_toServer += got;
         if (rate > 0)
             std::this_thread::sleep_for(std::chrono::microseconds(got * 1000000 / rate));
     }

@@ -33,6 +33,8 @@ public:
     // No byte of the connections open now moves again; they stay open.
     void blackHoleOpen();
     int connectionsAccepted() const { return m_accepted; }
+    // Bytes passed on from the clients to the server so far.
+    qint64 bytesToServer() const { return m_toServer; }
 
 private:
     struct Link;
@@ -47,6 +49,7 @@ private:
     std::atomic<bool> m_refusing{false};
     std::atomic<qint64> m_throttle{0};
     std::atomic<int> m_accepted{0};
+    std::atomic<qint64> m_toServer{0};
     std::thread m_acceptThread;
     std::mutex m_lock;
     std::vector<std::shared_ptr<Link>> m_links;

@@ -608,7 +608,12 @@ void TestStreamController::delayedStopCountsDown()
 {
     test::NginxRtmp nginx(QStringLiteral("qivdelay"));
     QVERIFY(nginx.isRunning());
+    // The controller and its output on one fake clock: the delay holds the pictures until the
+    // clock has passed it; the pump keeps real time.
+    test::FakeClock clock;
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
+    stream.setOutputFactory([&clock] { return std::make_unique<RtmpStreamOutput>(clock); });
     stream.setAudioRouting(&m_routing);
     QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivdelay")))},
                           StreamLiveOptions{2, false}));
@@ -637,7 +642,9 @@ void TestStreamController::delayedStopCountsDown()
     QCOMPARE(stream.status(), Status::Live);
     const std::optional<int> left = stream.endingInSeconds();
     QVERIFY(left && *left >= 1 && *left <= 2);
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Idle, 10000);
+    // Each look moves the clock a quarter of a second, as often as the end is checked; the
+    // pictures it lets go reach the server in real time.
+    QTRY_COMPARE_WITH_TIMEOUT((clock.advance(250), stream.status()), Status::Idle, 10000);
     QVERIFY(!stream.endingInSeconds());
     QVERIFY(!nginx.recording(QStringLiteral("qivdelay"), 10000).isEmpty());
 }
@@ -647,7 +654,10 @@ void TestStreamController::reconnectsThroughACut()
     test::NginxRtmp nginx(QStringLiteral("qivcut"));
     QVERIFY(nginx.isRunning());
     test::TcpFaultProxy proxy(nginx.port());
+    // The health ticks and the retries run on this clock; the pump keeps real time.
+    test::FakeClock clock;
     StreamController stream(m_fixture->engine());
+    stream.setClock(clock);
     stream.setAudioRouting(&m_routing);
     stream.setReconnectPauses({100});
     QSignalSpy reconnecting(&stream, &StreamController::reconnecting);
@@ -657,14 +667,20 @@ void TestStreamController::reconnectsThroughACut()
 
     proxy.setRefusing(true);
     proxy.cut();
-    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
+    // The destination finds the connection gone in its own time; each look ticks the health.
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1000), !stream.destinationHealth().isEmpty())
                                      && stream.destinationHealth().first().state
                                                 == StreamDestinationState::reconnecting,
                              10000);
     // What the pump does once the whole output is dead.
     QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
     QTRY_COMPARE(stream.status(), Status::Reconnecting);
-    QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() >= 2, 10000);
+    // Each pause passes on the clock once the attempt before it has failed.
+    const auto pausing = [&stream] {
+        return stream.status() != Status::Reconnecting || stream.nextRetryInSeconds().has_value();
+    };
+    QVERIFY(test::advanceUntil(clock, [&reconnecting] { return reconnecting.count() >= 2; },
+                               10000, 10, pausing));
     QCOMPARE(reconnecting.first().at(0).toInt(), 1);
     QCOMPARE(reconnecting.first().at(1).toInt(), StreamController::maxReconnectAttempts);
     const qint64 before = stream.framesPushed();
@@ -672,7 +688,8 @@ void TestStreamController::reconnectsThroughACut()
     QCOMPARE(stream.framesPushed(), before); // nothing sent while down
 
     proxy.setRefusing(false);
-    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QVERIFY(test::advanceUntil(clock, [&stream] { return stream.status() == Status::Live; },
+                               20000, 10, pausing));
     const qint64 back = stream.framesPushed();
     QTest::qWait(500);
     // Sending resumes at the pace, without the slots it was down for.

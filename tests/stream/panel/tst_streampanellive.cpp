@@ -12,6 +12,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -183,6 +184,9 @@ private Q_SLOTS:
         localTest(10);
         if (!stopMode.isEmpty())
             QSettings().setValue("qiv.stream.delayStop", stopMode);
+        // The ending's count and the panel's refresh run on the test's clock; the delay itself
+        // holds the pictures in real time.
+        m_stream->setClock(m_clock);
         makePanel();
         goLive()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
@@ -202,9 +206,8 @@ private Q_SLOTS:
         QVERIFY(bannerText()->styleSheet().contains("#fff5a524"));
         QVERIFY(banner()->isVisibleTo(m_panel.get()));
         // The timer counts it down.
-        QTRY_VERIFY_WITH_TIMEOUT(goLive()->text()
-                                         == QString("■ Cut now (%1 s)").arg(first - 1),
-                                 3000);
+        m_clock.advance(1000);
+        QCOMPARE(goLive()->text(), QString("■ Cut now (%1 s)").arg(first - 1));
         goLive()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 5000);
         QVERIFY(!m_stream->endingInSeconds());
@@ -337,6 +340,8 @@ private:
     QLabel *bannerText() { return child<QLabel>(m_panel.get(), "StreamBannerText"); }
     QWidget *banner() { return child(m_panel.get(), "StreamBanner"); }
 
+    // Outlives each test's stream and panel, whose timers it may run.
+    test::FakeClock m_clock;
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<StreamController> m_stream;
     std::unique_ptr<StreamPanelDialog> m_panel;
