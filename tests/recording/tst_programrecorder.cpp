@@ -1,5 +1,6 @@
 // The program recorder: file names, the recordings folder, side files, and recordings that
-// start while the last one finishes or stop before any picture.
+// start while the last one finishes or stop before any picture, and pictures that keep time
+// with the clock and the sound.
 
 #include "recording/programrecorder.h"
 #include "recording/recordingjournal.h"
@@ -399,8 +400,9 @@ void TestProgramRecorder::fullDriveStopsAtOnceAndKeepsTheFile()
 
 void TestProgramRecorder::picturesKeepTimeWithTheClockAndTheSound()
 {
-    // Ten minutes on a clock moved by hand: at 30 fps the pump ticks every 33 ms, a little
-    // faster than the rate; the sound comes in blocks of 10 ms as the mixer gives it.
+    // A minute on a clock moved by hand: at 30 fps the pump ticks every 33 ms, a little faster
+    // than the rate (a timeline that took a slot per tick ran 18 frames long by the end); the
+    // sound comes in blocks of 10 ms as the mixer gives it.
     FakeClock clock;
     const QImage still = testPicture(64, 36, 0);
     ProgramRecorder recorder([&](bool) { return still; });
