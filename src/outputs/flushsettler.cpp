@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,18 +20,54 @@ QList<FlushSettler *> &settlers()
     return all;
 }
 
+Clock *&settleClock()
+{
+    static Clock *clock = &Clock::system();
+    return clock;
+}
+
+// The shared timer, owned by the application so that it goes before Qt does.
+class SettleTimer : public QObject
+{
+public:
+    explicit SettleTimer(QObject *parent)
+        : QObject(parent)
+        , timer(*settleClock())
+    {
+        setObjectName(QStringLiteral("qiv-flush-settle"));
+        timer.setSingleShot(true);
+    }
+    ClockTimer timer;
+};
+
+QPointer<SettleTimer> &sharedTimer()
+{
+    static QPointer<SettleTimer> shared;
+    return shared;
+}
+
 } // namespace
 
-QTimer *FlushSettler::timer()
+ClockTimer &FlushSettler::timer()
 {
-    static QPointer<QTimer> shared;
+    QPointer<SettleTimer> &shared = sharedTimer();
     if (!shared) {
-        shared = new QTimer(QCoreApplication::instance());
-        shared->setObjectName(QStringLiteral("qiv-flush-settle"));
-        shared->setSingleShot(true);
-        connect(shared, &QTimer::timeout, shared, &FlushSettler::onTimeout);
+        shared = new SettleTimer(QCoreApplication::instance());
+        shared->timer.callOnTimeout(&FlushSettler::onTimeout);
     }
-    return shared;
+    return shared->timer;
+}
+
+void FlushSettler::setClock(Clock &clock)
+{
+    settleClock() = &clock;
+    if (SettleTimer *shared = sharedTimer()) {
+        const bool waiting = shared->timer.isActive();
+        const int left = shared->timer.remainingTime();
+        shared->timer.setClock(clock);
+        if (waiting)
+            shared->timer.start(std::max(left, 0));
+    }
 }
 
 FlushSettler::FlushSettler(QWidget *painted)
@@ -58,10 +93,10 @@ bool FlushSettler::eventFilter(QObject *watched, QEvent *event)
     // when it runs out, it waits for what is left since the last paint of a window not yet
     // quiet.
     if (watched == m_painted && event->type() == QEvent::Paint) {
-        m_sincePaint.start();
+        m_sincePaint.start(*settleClock());
         m_pending = true;
-        if (!timer()->isActive())
-            timer()->start(settleDelayMs);
+        if (!timer().isActive())
+            timer().start(settleDelayMs);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -85,7 +120,7 @@ void FlushSettler::onTimeout()
         wait = wait < 0 ? left : std::min(wait, left);
     }
     if (wait > 0)
-        timer()->start(int(wait));
+        timer().start(int(wait));
 }
 
 bool FlushSettler::settle()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "model/clock.h"
+
 #include <QObject>
 
-class QTimer;
 class QWidget;
 
 namespace qiv {
@@ -18,7 +18,8 @@ namespace qiv {
 //
 // All settlers share one timer: when a window's time comes, every other window
 // quiet for at least settleTogetherMs is settled with it, so the windows a step paints are
-// settled on one wake-up. GUI thread only.
+// settled on one wake-up. The timer and the quiet times run on setClock's qiv::Clock (the system
+// clock until set). GUI thread only.
 class FlushSettler : public QObject
 {
     Q_OBJECT
@@ -36,18 +37,21 @@ public:
     // Settles the window now; false when there is nothing here to settle.
     bool settle();
 
+    // The clock of every settler; a waiting timer starts again on it.
+    static void setClock(Clock &clock);
+
 Q_SIGNALS:
     // The window was settled after a paint.
     void settled();
 
 private:
     // The timer the settlers share (the application owns it).
-    static QTimer *timer();
+    static ClockTimer &timer();
     // It ran out: settles the windows quiet long enough, waits for the others.
     static void onTimeout();
 
     QWidget *m_painted = nullptr;
-    QElapsedTimer m_sincePaint;
+    ClockElapsedTimer m_sincePaint;
     bool m_pending = false; // painted since the last settle
     bool m_applies = false;
 };

@@ -9,7 +9,6 @@
 #include <QMutexLocker>
 #include <QSettings>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -120,14 +119,12 @@ bool ISORecorder::start(const QString &title, const QList<ISOSource> &sources,
         m_audioQueue.clear();
     }
     m_sources = startedSources;
+    m_slots = FrameSlots{std::max(settings.fps, 1)};
     m_elapsed.start();
     setState(RecordingState::Recording);
 
-    const PumpThread pump = startPumpThread(QStringLiteral("qiv-iso-pump"),
-                                            1000 / std::max(settings.fps, 1),
-                                            [this] { pumpTick(); });
-    m_pump = pump.thread;
-    m_pumpTimer = pump.timer;
+    m_pump = startPumpThread(QStringLiteral("qiv-iso-pump"), 1000 / std::max(settings.fps, 1),
+                             [this] { pumpTick(); });
     return true;
 }
 
@@ -151,7 +148,12 @@ void ISORecorder::pumpTick()
     if (state() != RecordingState::Recording || m_recordings.isEmpty())
         return;
     writeQueuedAudio();
-    const qint64 ms = m_elapsed.elapsed();
+    // As the program recorder's pump: a tick whose frame slot was taken already is passed over.
+    const qint64 slot = m_slots.slotAt(double(m_elapsed.elapsed()) / 1000.0);
+    if (m_slots.taken(slot))
+        return;
+    m_slots.lastSlot = slot;
+    const qint64 ms = m_slots.msOf(slot);
     for (Recording &recording : m_recordings) {
         QImage picture = m_frameSource ? m_frameSource(recording.sourceId) : QImage();
         if (picture.isNull())
@@ -182,15 +184,7 @@ void ISORecorder::stop()
     if (state() != RecordingState::Recording)
         return;
     setState(RecordingState::Finishing);
-    if (m_pump) {
-        QMetaObject::invokeMethod(m_pumpTimer, &QTimer::stop, Qt::BlockingQueuedConnection);
-        m_pump->quit();
-        m_pump->wait();
-        delete m_pumpTimer;
-        m_pumpTimer = nullptr;
-        delete m_pump;
-        m_pump = nullptr;
-    }
+    stopPumpThread(m_pump);
     QList<Recording> taken;
     {
         QMutexLocker locker(&m_mutex);

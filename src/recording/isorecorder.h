@@ -1,6 +1,8 @@
 #pragma once
 
+#include "recording/frameslots.h"
 #include "recording/programrecorder.h"
+#include "recording/pumpthread.h"
 #include "recording/recordingoutput.h"
 #include "recording/segmentedrecordingoutput.h"
 
@@ -17,9 +19,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QThread;
-class QTimer;
 
 namespace qiv {
 
@@ -111,8 +110,8 @@ private:
     std::vector<qint16> m_audioQueue;
 
     QElapsedTimer m_elapsed;
-    QThread *m_pump = nullptr;
-    QTimer *m_pumpTimer = nullptr;
+    PumpThread m_pump;
+    FrameSlots m_slots; // the pump thread's own
 };
 
 } // namespace qiv

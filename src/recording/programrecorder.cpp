@@ -1,7 +1,6 @@
 #include "recording/programrecorder.h"
 
 #include "recording/drivespace.h"
-#include "recording/pumpthread.h"
 #include "recording/recordingnaming.h"
 #include "recording/segmentedrecordingoutput.h"
 
@@ -21,10 +20,16 @@ ProgramRecorder::ProgramRecorder(FrameSource frameSource, QObject *parent)
     qRegisterMetaType<RecordingState>();
     qRegisterMetaType<RecordingEncoderConfig>();
     m_secondTimer.setInterval(1000);
-    connect(&m_secondTimer, &QTimer::timeout, this, [this] {
+    m_secondTimer.callOnTimeout([this] {
         if (state() == RecordingState::Recording)
             Q_EMIT elapsedChanged(m_elapsed.elapsed() / 1000);
     });
+}
+
+void ProgramRecorder::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    m_secondTimer.setClock(clock);
 }
 
 ProgramRecorder::~ProgramRecorder()
@@ -115,14 +120,12 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
     m_sharing = feed != nullptr;
     if (feed)
         qInfo("recording: %s takes the stream's encode (same picture)", qUtf8Printable(path));
-    m_elapsed.start();
+    m_slots = FrameSlots{config.fps < 1 ? 30 : config.fps};
+    m_elapsed.start(*m_clock);
     setState(RecordingState::Recording);
 
-    const PumpThread pump = startPumpThread(QStringLiteral("qiv-recording-pump"),
-                                            1000 / (config.fps < 1 ? 30 : config.fps),
-                                            [this] { pumpTick(); });
-    m_pump = pump.thread;
-    m_pumpTimer = pump.timer;
+    m_pump = startPumpThread(QStringLiteral("qiv-recording-pump"), 1000 / m_slots.fps,
+                             [this] { pumpTick(); }, *m_clock);
     m_secondTimer.start();
     Q_EMIT elapsedChanged(0);
     return true;
@@ -157,10 +160,15 @@ void ProgramRecorder::pumpTick()
         m_sharing = false;
         output->endEncodedVideo();
     }
+    // The pump ticks a little faster than the rate (every 1000 / fps whole milliseconds).
+    const qint64 slot = m_slots.slotAt(double(ms) / 1000.0);
+    if (m_slots.taken(slot))
+        return;
     const QImage picture = m_frameSource(m_config.codec == RecordingCodec::ProRes4444);
     if (picture.isNull())
         return;
-    output->pushVideo(picture, ms);
+    m_slots.lastSlot = slot;
+    output->pushVideo(picture, m_slots.msOf(slot));
 }
 
 void ProgramRecorder::clearStopReason()
@@ -233,12 +241,7 @@ void ProgramRecorder::stop()
     setState(RecordingState::Finishing);
     m_secondTimer.stop();
 
-    m_pump->quit();
-    m_pump->wait();
-    delete m_pumpTimer;
-    m_pumpTimer = nullptr;
-    delete m_pump;
-    m_pump = nullptr;
+    stopPumpThread(m_pump);
 
     std::shared_ptr<SegmentedRecordingOutput> output;
     {

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "model/clock.h"
+#include "recording/frameslots.h"
+#include "recording/pumpthread.h"
 #include "recording/recordingoutput.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-
-class QThread;
 
 namespace qiv {
 
@@ -26,6 +25,8 @@ enum class RecordingState : int { Idle = 0, Recording = 1, Finishing = 2 };
 // frame source on the pump thread "qiv-recording-pump" at the recording's rate, audio and
 // chapters pushed in, finishing on the thread "qiv-recording-finish" so that neither the
 // caller nor the audio path waits for the trailer, the chapter rewrite or a part's closing.
+// Each picture takes its frame slot of the recording's time; a pump tick whose slot was taken
+// already is passed over, so the pictures keep time with the sound.
 class ProgramRecorder : public QObject
 {
     Q_OBJECT
@@ -50,6 +51,10 @@ public:
     // stopped or is running. Cleared by the next start or clearStopReason().
     QString stopReason() const { return m_stopReason; }
     void clearStopReason();
+
+    // The clock of the recording's time, its pump and its once-a-second tick (the system clock
+    // until set); set before start.
+    void setClock(Clock &clock);
 
     // Written before start from "recording/multitrackAudio".
     void setSeparateTracks(bool on) { m_separateTracks = on; }
@@ -118,12 +123,14 @@ private:
     QString m_lastSaved;
     QString m_stopReason;
     bool m_stopFull = false;
-    QElapsedTimer m_elapsed;
+    Clock *m_clock = &Clock::system();
+    ClockElapsedTimer m_elapsed;
     qint64 m_elapsedAtStop = 0;
 
-    QThread *m_pump = nullptr;
-    QTimer *m_pumpTimer = nullptr;
-    QTimer m_secondTimer;
+    PumpThread m_pump;
+    // The pump thread's own.
+    FrameSlots m_slots;
+    ClockTimer m_secondTimer{Clock::system()};
 };
 
 } // namespace qiv

@@ -1,27 +1,33 @@
 #pragma once
 
+#include "model/clock.h"
 #include "recording/segmentedrecordingoutput.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QThread;
-class QTimer;
+class QObject;
 
 namespace qiv {
 
-// A recording's pump: a thread and a precise timer living in it, started with the thread, its
-// tick run on that thread. The timer stops in its own thread as the thread's loop ends; the
-// owner quits and waits for the thread, then deletes both.
+// A recording's pump: a thread and a repeating timer on a clock, started in that thread (on the
+// system clock the tick runs there; a test's clock runs it where the clock is moved).
+// stopPumpThread cancels the timer in its thread, ends the thread, waits for it and deletes it.
 struct PumpThread
 {
     QThread *thread = nullptr;
-    QTimer *timer = nullptr;
+    QObject *context = nullptr; // lives in the thread
+    Clock *clock = nullptr;
+    std::shared_ptr<Clock::TimerId> timer;
 };
 
-PumpThread startPumpThread(const QString &name, int intervalMs, std::function<void()> tick);
+PumpThread startPumpThread(const QString &name, int intervalMs, std::function<void()> tick,
+                           Clock &clock = Clock::system());
+void stopPumpThread(PumpThread &pump);
 
 // Writes the side file of every part that closed well, timed from the recording's start.
 SegmentedRecordingOutput::OnClosed recordingSideFileWriter(const QDateTime &startedAt);

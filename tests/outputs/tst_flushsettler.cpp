@@ -2,12 +2,12 @@
 // wake-up, each once, after its last paint.
 
 #include "outputs/flushsettler.h"
+#include "support/fakeclock.h"
 #include "support/xvfbdisplay.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -31,18 +31,6 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
-// The timer events QTimers receive: each is a wake-up of the event loop for a timer.
-struct TimerEvents : QObject
-{
-    int count = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Timer && qobject_cast<QTimer *>(watched))
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestFlushSettler : public QObject
@@ -51,13 +39,34 @@ class TestFlushSettler : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
+    void windowsPaintedTogetherSettleOnOneTimer_data();
     void windowsPaintedTogetherSettleOnOneTimer();
+
+private:
+    test::FakeClock m_clock;
 };
 
 void TestFlushSettler::initTestCase()
 {
     QVERIFY(xvfb && xvfb->isRunning());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    FlushSettler::setClock(m_clock);
+}
+
+void TestFlushSettler::cleanupTestCase()
+{
+    FlushSettler::setClock(Clock::system());
+}
+
+void TestFlushSettler::windowsPaintedTogetherSettleOnOneTimer_data()
+{
+    // How long after the audience window the stage window paints: within settleTogetherMs
+    // of the wake-up both are quiet enough to settle on it.
+    QTest::addColumn<int>("stageLaterMs");
+    QTest::newRow("together") << 0;
+    QTest::newRow("30 ms later") << 30;
+    QTest::newRow("50 ms later") << FlushSettler::settleDelayMs - FlushSettler::settleTogetherMs;
 }
 
 void TestFlushSettler::windowsPaintedTogetherSettleOnOneTimer()
@@ -76,23 +85,29 @@ void TestFlushSettler::windowsPaintedTogetherSettleOnOneTimer()
     QVERIFY(QTest::qWaitForWindowExposed(&audience));
     QVERIFY(QTest::qWaitForWindowExposed(&stage));
     // The paints of showing are settled first.
-    QTRY_VERIFY(audienceSettled >= 1 && stageSettled >= 1);
-    QTest::qWait(2 * FlushSettler::settleDelayMs);
+    QTRY_VERIFY((m_clock.advance(FlushSettler::settleDelayMs),
+                 audienceSettled >= 1 && stageSettled >= 1));
+    QCoreApplication::processEvents();
+    m_clock.advance(2 * FlushSettler::settleDelayMs);
+    QCOMPARE(m_clock.runningTimers(), 0);
 
+    QFETCH(int, stageLaterMs);
     for (int round = 0; round < 3; ++round) {
         audienceSettled = 0;
         stageSettled = 0;
-        TimerEvents timers;
-        qApp->installEventFilter(&timers);
         audience.repaint();
+        m_clock.advance(stageLaterMs);
         stage.repaint();
-        QTRY_VERIFY(audienceSettled == 1 && stageSettled == 1);
-        // Nothing more is settled, and one timer settled both.
-        QTest::qWait(2 * FlushSettler::settleDelayMs);
-        qApp->removeEventFilter(&timers);
+        // One timer for both windows.
+        QCOMPARE(m_clock.runningTimers(), 1);
+        QVERIFY(m_clock.advanceToNextTimer());
         QCOMPARE(audienceSettled, 1);
         QCOMPARE(stageSettled, 1);
-        QCOMPARE(timers.count, 1);
+        // Nothing more waits, and nothing more is settled.
+        QCOMPARE(m_clock.runningTimers(), 0);
+        m_clock.advance(2 * FlushSettler::settleDelayMs);
+        QCOMPARE(audienceSettled, 1);
+        QCOMPARE(stageSettled, 1);
     }
 }
 

@@ -1,11 +1,13 @@
 // The program recorder: file names, the recordings folder, side files, and recordings that
-// start while the last one finishes or stop before any picture.
+// start while the last one finishes or stop before any picture, and pictures that keep time
+// with the clock and the sound.
 
 #include "recording/programrecorder.h"
 #include "recording/recordingjournal.h"
 #include "recording/recordingnaming.h"
 
 #include "recordingprobe.h"
+#include "support/fakeclock.h"
 #include "support/smalltmpfs.h"
 #include "support/temphome.h"
 
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void stopBeforeTheFirstPicture();
     void failedStartKeepsTheState();
     void fullDriveStopsAtOnceAndKeepsTheFile();
+    void picturesKeepTimeWithTheClockAndTheSound();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -393,6 +396,44 @@ void TestProgramRecorder::fullDriveStopsAtOnceAndKeepsTheFile()
     }
     for (const QFileInfo &side : QDir(drive).entryInfoList({QStringLiteral("*.json")}, QDir::Files))
         QVERIFY2(side.size() > 0, qPrintable(side.fileName()));
+}
+
+void TestProgramRecorder::picturesKeepTimeWithTheClockAndTheSound()
+{
+    // A minute on a clock moved by hand: at 30 fps the pump ticks every 33 ms, a little faster
+    // than the rate (a timeline that took a slot per tick ran 18 frames long by the end); the
+    // sound comes in blocks of 10 ms as the mixer gives it.
+    FakeClock clock;
+    const QImage still = testPicture(64, 36, 0);
+    ProgramRecorder recorder([&](bool) { return still; });
+    recorder.setClock(clock);
+    QVERIFY(recorder.start(QStringLiteral("Long service"), smallConfig()));
+    // The pump's timer and the once-a-second tick; the pump starts its own on its thread.
+    QTRY_COMPARE(clock.runningTimers(), 2);
+    constexpr int seconds = 60;
+    const std::vector<qint16> block = sineFrames(480, 2);
+    for (int step = 0; step < seconds * 100; ++step) {
+        recorder.pushProgramAudio(block.data(), 480);
+        clock.advance(10);
+    }
+    recorder.stop();
+    QCOMPARE(recorder.elapsedMs(), seconds * 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.state(), RecordingState::Idle, 60000);
+
+    const QList<qint64> stamps = probeVideoFrameStamps(recorder.path(), 30);
+    QVERIFY(!stamps.isEmpty());
+    const double picturesEnd = double(*std::max_element(stamps.begin(), stamps.end()) + 1) / 30.0;
+    const QList<QJsonObject> audio = probeStreams(probeRecording(recorder.path()),
+                                                  QStringLiteral("audio"));
+    QCOMPARE(audio.size(), 1);
+    const double soundEnd = audio[0].value(QStringLiteral("duration")).toString().toDouble();
+    const QString figures = QStringLiteral("pictures %1 s, sound %2 s, clock %3 s")
+                                    .arg(picturesEnd, 0, 'f', 3)
+                                    .arg(soundEnd, 0, 'f', 3)
+                                    .arg(seconds);
+    qInfo().noquote() << figures;
+    QVERIFY2(std::abs(picturesEnd - seconds) <= 1.0 / 30 + 1e-6, qPrintable(figures));
+    QVERIFY2(std::abs(picturesEnd - soundEnd) <= 1.0 / 30 + 1e-6, qPrintable(figures));
 }
 
 QTEST_MAIN(TestProgramRecorder)

@@ -419,14 +419,14 @@ void StreamController::pushFrame()
         m_resync = false;
     }
     const qint64 slot = m_pacing.slotAt(t);
-    if (m_pacing.lastSlot >= slot)
+    if (m_pacing.taken(slot))
         return;
     const QImage picture = m_frameSource ? m_frameSource() : takeProgramFrame(false);
     std::optional<QString> line;
     if (!m_outputLock.tryLockForRead())
         return;
     if (status() == Status::Live && m_output) {
-        m_output->pushVideo(picture, std::llround(double(slot) * 1000.0 / m_pacing.fps));
+        m_output->pushVideo(picture, m_pacing.msOf(slot));
         line = m_pacing.record(slot);
         emit framePushed(++m_framesPushed);
         if (!m_output->isAlive())

@@ -1,14 +1,8 @@
 #include "stream/engine/streamframepacing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qiv {
-
-qint64 StreamFramePacing::slotAt(double seconds) const
-{
-    return qint64(std::floor(double(fps < 1 ? 30 : fps) * seconds + 0.25));
-}
 
 std::optional<QString> StreamFramePacing::record(qint64 slot)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/frameslots.h"
+
 #include <QString>
 
 #include <atomic>
@@ -7,15 +9,13 @@
 
 namespace qiv {
 
-// The pump's frame slots: slot = floor(fps x elapsed + 0.25). Slots passed over are counted
-// as missed, never sent late. fps, lastSlot, count and missedSinceLog belong to the pump
-// thread; pushed and missed are exchanged with 0 by the health tick.
-struct StreamFramePacing
+// The stream pump's frame slots and their counts. Slots passed over are counted as missed,
+// never sent late. fps, lastSlot, count and missedSinceLog belong to the pump thread; pushed
+// and missed are exchanged with 0 by the health tick.
+struct StreamFramePacing : FrameSlots
 {
     static constexpr int logEvery = 1800;
 
-    int fps = 30;
-    qint64 lastSlot = -1;
     qint64 count = 0;
     int missedSinceLog = 0;
     std::atomic<int> pushed{0};
@@ -30,7 +30,6 @@ struct StreamFramePacing
         pushed = 0;
         missed = 0;
     }
-    qint64 slotAt(double seconds) const;
     // Notes a sent slot; the log line every 1800th frame.
     std::optional<QString> record(qint64 slot);
 };
