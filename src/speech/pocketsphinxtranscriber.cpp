@@ -100,13 +100,18 @@ void silenceSphinxLog()
 
 // A language-model decoder has two searches: the one speech is heard with, and a cheaper one for
 // hearing beside the song's grammar, which follows fewer paths at a time (about a third of the
-// first's work on singing, where many paths stay close; on speech the two give the same words).
-// The second one's model holds no lyrics: its words and its path's fit of a sung line are to be
-// what could have come out otherwise, which a model leaning towards the songs' words is not.
+// unbounded search's work on singing, where many paths stay close). The second one's model holds
+// no lyrics: its words and its path's fit of a sung line are to be what could have come out
+// otherwise, which a model leaning towards the songs' words is not. The speech search is bounded
+// too, so the listener keeps up with the room: unbounded, it ran at one to two and a half times
+// real time on speech in a reverberant hall and the words came up to 15 s late. On dry speech the
+// bounded search hears the same words; the free search's bound is too tight for it (a dry
+// "Romans chapter eight verse twenty eight" came out "romans chapter it burst twenty eight").
 constexpr const char *kSpeechSearch = "speech";
 constexpr const char *kFreeSearch = "free";
+constexpr int kSpeechMostHmms = 5000;
 constexpr int kFreeMostHmms = 3000;
-constexpr int kFreeMostWordsPerFrame = 10;
+constexpr int kMostWordsPerFrame = 10;
 
 // Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
 // (which may be the same; ours are let go), the speech search current.
@@ -115,16 +120,17 @@ bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_m
     cmd_ln_t *config = ps_get_config(decoder);
     const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
     const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxwpf", kMostWordsPerFrame);
     cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    bool set = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kSpeechMostHmms);
+    set = set && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
-    const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     if (freeModel != speechModel)
         ngram_model_free(freeModel);
     ngram_model_free(speechModel);
-    return speech && ps_set_search(decoder, kSpeechSearch) == 0;
+    return set && ps_set_search(decoder, kSpeechSearch) == 0;
 }
 
 enum class DecoderKind { general, bare, grammar };
