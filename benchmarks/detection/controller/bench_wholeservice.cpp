@@ -1252,6 +1252,7 @@ void playService(benchmark::State &state, const Plan &plan)
         QList<Figures> figures;
         Growth growth;
         double cpu = 0;
+        int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
         {
             test::EngineFixture fixture;
             QString error;
@@ -1400,6 +1401,8 @@ void playService(benchmark::State &state, const Plan &plan)
                              qPrintable(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)));
             loop.exec();
             cpu = cpuSeconds() - cpuStart;
+            if (controller.transcriber())
+                droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
             growth = rssGrowth(samples);
             const double length = service.seconds();
@@ -1476,6 +1479,7 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
+        state.counters["DroppedDeliveries"] = droppedDeliveries;
         state.counters["NamedRefs"] = f.named;
         state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
         state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;
