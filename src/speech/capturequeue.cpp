@@ -5,19 +5,7 @@
 
 #include <pthread.h>
 
-#include <algorithm>
-
 namespace qiv {
-
-double chunkSeconds(const CapturedChunk &chunk)
-{
-    const int sampleBytes = chunk.sampleFormat == QAudioFormat::UInt8   ? 1
-                            : chunk.sampleFormat == QAudioFormat::Int16 ? 2
-                                                                        : 4;
-    const qint64 perSecond = qint64(std::max(chunk.sampleRate, 1))
-                             * std::max(chunk.channelCount, 1) * sampleBytes;
-    return double(chunk.bytes.size()) / double(perSecond);
-}
 
 AudioCapture *CaptureQueue::makeCapture(Transcriber *owner, bool followDetectionInput)
 {
@@ -46,7 +34,6 @@ void CaptureQueue::start(const char *name, std::function<void()> loop)
         std::lock_guard lock(m_mutex);
         m_stopRequested = false;
         m_chunks.clear();
-        m_waitingSeconds = 0;
     }
     m_thread = std::thread([name, loop = std::move(loop)] {
         pthread_setname_np(pthread_self(), name);
@@ -65,7 +52,6 @@ void CaptureQueue::stop()
         m_thread.join();
     std::lock_guard lock(m_mutex);
     m_chunks.clear();
-    m_waitingSeconds = 0;
     m_busy = false;
 }
 
@@ -73,11 +59,8 @@ void CaptureQueue::push(CapturedChunk chunk)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_waitingSeconds += chunkSeconds(chunk);
         m_chunks.push_back(std::move(chunk));
-        // The sum's rounding never drops a chunk that fits.
-        while (m_chunks.size() > 1 && m_waitingSeconds > m_maxSeconds + 1e-6) {
-            m_waitingSeconds -= chunkSeconds(m_chunks.front());
+        while (m_chunks.size() > m_maxChunks) {
             m_chunks.pop_front();
             m_dropped.fetch_add(1);
         }
@@ -95,7 +78,6 @@ bool CaptureQueue::take(std::deque<CapturedChunk> &chunks, const std::function<b
         return false;
     chunks.swap(m_chunks);
     m_chunks.clear();
-    m_waitingSeconds = 0;
     m_busy = true;
     return true;
 }
@@ -107,12 +89,6 @@ void CaptureQueue::done()
         m_busy = false;
     }
     m_condition.notify_all();
-}
-
-double CaptureQueue::waitingSeconds()
-{
-    std::lock_guard lock(m_mutex);
-    return m_waitingSeconds;
 }
 
 void CaptureQueue::notify()

@@ -29,17 +29,14 @@ struct CapturedChunk
     quint64 captureNumber = 0; // the capture it came from
 };
 
-// Seconds of audio a chunk holds.
-double chunkSeconds(const CapturedChunk &chunk);
-
 // The audio between a transcriber's capture and its processing thread: chunks wait under a lock
-// (the oldest goes once more than `maxSeconds` of audio wait, however finely the capture cuts
-// it) and the processing thread, which this piece starts and joins, takes all that wait at once.
+// (the oldest goes once more than `maxChunks` wait) and the processing thread, which this piece
+// starts and joins, takes all that wait at once.
 class CaptureQueue
 {
 public:
-    explicit CaptureQueue(double maxSeconds)
-        : m_maxSeconds(maxSeconds)
+    explicit CaptureQueue(size_t maxChunks)
+        : m_maxChunks(maxChunks)
     { }
     ~CaptureQueue() { stop(); }
     CaptureQueue(const CaptureQueue &) = delete;
@@ -58,8 +55,6 @@ public:
     void push(CapturedChunk chunk);
     // The chunks dropped to make room since this queue was made.
     int droppedCount() const { return m_dropped.load(); }
-    // Seconds of audio waiting to be taken.
-    double waitingSeconds();
 
     // Processing thread: waits until chunks wait, `stop` is asked or `wake` (called under the
     // lock) holds, and takes the waiting chunks; false once stop is asked. The chunks count as
@@ -74,11 +69,10 @@ public:
                   const std::function<bool()> &idle = {});
 
 private:
-    const double m_maxSeconds;
+    const size_t m_maxChunks;
     std::mutex m_mutex;
     std::condition_variable m_condition;
     std::deque<CapturedChunk> m_chunks;
-    double m_waitingSeconds = 0;
     bool m_stopRequested = false;
     bool m_busy = false;
     std::atomic<int> m_dropped{0};

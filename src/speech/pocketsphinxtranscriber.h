@@ -145,7 +145,7 @@ private:
     AudioCapture *m_capture = nullptr;
     bool m_running = false;
 
-    CaptureQueue m_audio{30.0}; // seconds of audio a late processing thread finds waiting
+    CaptureQueue m_audio{256};
 
     // Processing thread only.
     std::unique_ptr<Decoders> m_decoders;

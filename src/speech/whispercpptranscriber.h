@@ -133,7 +133,7 @@ private:
     bool m_running = false;
 
     // Queue.
-    CaptureQueue m_audio{30.0}; // seconds of audio a late processing thread finds waiting
+    CaptureQueue m_audio{256};
     std::atomic<quint64> m_captureNumber{0}; // of fed audio, without a capture
 
     // Processing thread only.

@@ -1,4 +1,3 @@
-#include "speech/capturequeue.h"
 #include "speech/nulltranscriber.h"
 #include "speech/samplephrasestranscriber.h"
 #include "support/fakeclock.h"
@@ -7,9 +6,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <condition_variable>
-#include <mutex>
-
 using namespace qiv;
 
 class TestTranscribers : public QObject
@@ -17,90 +13,6 @@ class TestTranscribers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A processing thread that stalls (a busy machine) finds the audio that came meanwhile
-    // waiting, bounded by its length and not by how finely the capture cut it: half a minute
-    // is kept whole, and past it the oldest audio goes first.
-    void captureQueueKeepsHalfAMinuteForAStalledListener_data()
-    {
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("format");
-        QTest::addColumn<int>("chunkMs");
-        QTest::addColumn<int>("pushedMs");
-        QTest::addColumn<int>("keptMs");
-        const int int16 = int(QAudioFormat::Int16);
-        const int float32 = int(QAudioFormat::Float);
-        QTest::newRow("8 s in 20 ms pieces") << 16000 << 1 << int16 << 20 << 8000 << 8000;
-        QTest::newRow("16 s in 10 ms stereo pieces")
-                << 48000 << 2 << float32 << 10 << 16000 << 16000;
-        QTest::newRow("40 s in 50 ms pieces") << 16000 << 1 << int16 << 50 << 40000 << 30000;
-        QTest::newRow("40 s in 20 ms stereo pieces")
-                << 44100 << 2 << float32 << 20 << 40000 << 30000;
-        QTest::newRow("40 s in 1 s pieces") << 48000 << 1 << float32 << 1000 << 40000 << 30000;
-    }
-
-    void captureQueueKeepsHalfAMinuteForAStalledListener()
-    {
-        QFETCH(int, rate);
-        QFETCH(int, channels);
-        QFETCH(int, format);
-        QFETCH(int, chunkMs);
-        QFETCH(int, pushedMs);
-        QFETCH(int, keptMs);
-        const int sampleBytes = format == int(QAudioFormat::Int16) ? 2 : 4;
-        const qsizetype chunkBytes = qsizetype(rate) * channels * sampleBytes * chunkMs / 1000;
-
-        std::mutex mutex;
-        std::condition_variable resumed;
-        bool stalled = true;
-        std::vector<quint64> taken; // the pieces' numbers, in the order taken
-        double takenSeconds = 0;
-        CaptureQueue queue(30.0); // joins the listener before what it touches goes
-        queue.start("tst-listener", [&] {
-            {
-                std::unique_lock lock(mutex);
-                resumed.wait(lock, [&] { return !stalled; });
-            }
-            std::deque<CapturedChunk> chunks;
-            while (queue.take(chunks)) {
-                for (const CapturedChunk &chunk : chunks) {
-                    taken.push_back(chunk.captureNumber);
-                    takenSeconds += chunkSeconds(chunk);
-                }
-                chunks.clear();
-                queue.done();
-            }
-        });
-        const int pushed = pushedMs / chunkMs;
-        for (int i = 0; i < pushed; ++i) {
-            CapturedChunk chunk;
-            chunk.bytes = QByteArray(chunkBytes, '\0');
-            chunk.sampleRate = rate;
-            chunk.channelCount = channels;
-            chunk.sampleFormat = QAudioFormat::SampleFormat(format);
-            chunk.captureNumber = quint64(i + 1);
-            queue.push(std::move(chunk));
-        }
-        const double waiting = queue.waitingSeconds();
-        {
-            std::lock_guard lock(mutex);
-            stalled = false;
-        }
-        resumed.notify_all();
-        QVERIFY(queue.waitIdle(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
-        queue.stop();
-
-        QCOMPARE(qRound(waiting * 1000), keptMs);
-        const int kept = keptMs / chunkMs;
-        QCOMPARE(queue.droppedCount(), pushed - kept);
-        QCOMPARE(qRound(takenSeconds * 1000), keptMs);
-        QCOMPARE(int(taken.size()), kept);
-        // The newest audio, in order.
-        for (int i = 0; i < kept; ++i)
-            QCOMPARE(taken[size_t(i)], quint64(pushed - kept + 1 + i));
-        QCOMPARE(queue.waitingSeconds(), 0.0);
-    }
-
     void samplePhrasesCycle()
     {
         test::FakeClock clock; // outlives the transcriber
