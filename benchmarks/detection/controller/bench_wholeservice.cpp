@@ -1253,6 +1253,7 @@ void playService(benchmark::State &state, const Plan &plan)
         Growth growth;
         double cpu = 0;
         double heardLateMedian = 0, heardLateMax = 0;
+        int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
         {
             test::EngineFixture fixture;
             QString error;
@@ -1414,6 +1415,8 @@ void playService(benchmark::State &state, const Plan &plan)
                 heardLateMedian = heardLate.at(heardLate.size() / 2);
                 heardLateMax = heardLate.last();
             }
+            if (controller.transcriber())
+                droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
             growth = rssGrowth(samples);
             const double length = service.seconds();
@@ -1492,6 +1495,7 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
         state.counters["HeardLateMedianS"] = heardLateMedian;
         state.counters["HeardLateMaxS"] = heardLateMax;
+        state.counters["DroppedDeliveries"] = droppedDeliveries;
         state.counters["NamedRefs"] = f.named;
         state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
         state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;
