@@ -177,19 +177,17 @@ private Q_SLOTS:
         QVERIFY(!welcome.isEmpty() && !prayer.isEmpty() && !sung.isEmpty()
                 && !announced.isEmpty() && !read.isEmpty());
 
-        QByteArray speechThenSong = welcome + silence(2.5);
-        const double songStarts = seconds(speechThenSong);
-        speechThenSong += sung;
-        QTest::newRow("the welcome, then the hymn")
-                << inRoom(speechThenSong, kSmallRoom, kSmallRoomNoise) << songStarts
-                << AudioScene::churchSpeech << AudioScene::worshipMusic;
-
-        QByteArray songThenSpeech = sung + silence(1.5);
-        const double prayerStarts = seconds(songThenSpeech);
-        songThenSpeech += prayer;
-        QTest::newRow("the hymn, then the prayer")
-                << inRoom(songThenSpeech, kSmallRoom, kSmallRoomNoise) << prayerStarts
-                << AudioScene::worshipMusic << AudioScene::churchSpeech;
+        // The room turns from one to the other after `gap` seconds of quiet.
+        const auto addTurn = [](const char *name, const QByteArray &from, double gap,
+                                const QByteArray &to, AudioScene before, AudioScene after) {
+            const QByteArray first = from + silence(gap);
+            QTest::newRow(name) << inRoom(first + to, kSmallRoom, kSmallRoomNoise)
+                                << seconds(first) << before << after;
+        };
+        addTurn("the welcome, then the hymn", welcome, 2.5, sung, AudioScene::churchSpeech,
+                AudioScene::worshipMusic);
+        addTurn("the hymn, then the prayer", sung, 1.5, prayer, AudioScene::worshipMusic,
+                AudioScene::churchSpeech);
 
         // The reader announces the reading over a chord held to its first words.
         const QByteArray underTheChord
