@@ -853,20 +853,15 @@ void PocketSphinxTranscriber::processLoop()
         }
         if (m_builtWaiting.load())
             takeBuiltSearch();
-        // The room's sound goes out before the decoder hears it: a decoder behind the room
-        // would hold back its scene (and the turn of the search that follows it) by as much.
-        std::vector<std::vector<float>> heard;
         for (const CapturedChunk &chunk : chunks) {
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
                                                              chunk.channelCount,
                                                              chunk.sampleFormat, chunk.channels);
             if (samples.empty())
                 continue;
-            Q_EMIT audioCaptured(samples);
-            heard.push_back(std::move(samples));
-        }
-        for (const std::vector<float> &samples : heard)
             decodeSamples(samples);
+            Q_EMIT audioCaptured(std::move(samples));
+        }
         m_audio.done();
     }
 }
