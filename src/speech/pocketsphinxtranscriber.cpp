@@ -51,8 +51,8 @@ constexpr int kEndOfSpeechFrames = 20;
 constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // The speech detection rises 0.1 s into speech and keeps the 0.2 s before it.
 constexpr qint64 kSpeechDetectedAfterSamples = kRate * 3 / 10;
-// A change of the room's sound is known once it fills four of six seconds: the lines whose speech
-// began within that time before a change of search are heard again.
+// A change of the room's sound is known at the latest once it fills four of six seconds: the
+// lines whose speech began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
 // How far (Euclidean, over the cepstrum) the speech's mean must be from the running one for the
 // speech after a song to be heard again with its own.
