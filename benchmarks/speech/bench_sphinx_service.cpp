@@ -181,7 +181,7 @@ void BM_SphinxService(benchmark::State &state)
                          [&](const std::vector<float> &block) {
                              std::lock_guard lock(sceneMutex);
                              for (const AudioSceneFrame &second : classifier.feed(block)) {
-                                 const AudioSceneTransition change = tracker.push(second.scene);
+                                 const AudioSceneTransition change = tracker.push(second);
                                  if (change.changed && change.to != AudioScene::idle)
                                      scene = change.to;
                              }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qiv {
 
@@ -61,18 +62,24 @@ float frameEnergyVariation(std::span<const float> samples, int sampleRate)
     const size_t n = sampleRate > 0 ? size_t(sampleRate / 50) : 0;
     if (n == 0 || samples.size() < 4 * n)
         return 0;
-    const size_t frames = samples.size() / n;
+    std::vector<float> levels(samples.size() / n);
+    for (size_t f = 0; f < levels.size(); ++f)
+        levels[f] = rmsLevel(samples.subspan(f * n, n));
+    return levelVariation(levels);
+}
+
+float levelVariation(std::span<const float> levels)
+{
     double sum = 0;
     double sumSquares = 0;
-    for (size_t f = 0; f < frames; ++f) {
-        const double rms = rmsLevel(samples.subspan(f * n, n));
+    for (const float rms : levels) {
         sum += rms;
-        sumSquares += rms * rms;
+        sumSquares += double(rms) * rms;
     }
-    const double mean = sum / double(frames);
+    const double mean = levels.empty() ? 0 : sum / double(levels.size());
     if (mean <= 1e-9)
         return 0;
-    const double variance = std::max(0.0, sumSquares / double(frames) - mean * mean);
+    const double variance = std::max(0.0, sumSquares / double(levels.size()) - mean * mean);
     return float(std::sqrt(variance) / mean);
 }
 

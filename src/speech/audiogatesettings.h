@@ -26,6 +26,8 @@ std::pair<float, float> readAudioGateLevels(QSettings &settings);
 float rmsLevel(std::span<const float> samples);
 // Coefficient of variation of the RMS of 20 ms frames; 0 with fewer than four frames.
 float frameEnergyVariation(std::span<const float> samples, int sampleRate);
+// Coefficient of variation of frame levels (their RMS); 0 when they are silent.
+float levelVariation(std::span<const float> levels);
 bool passesAudioGate(const AudioGateSettings &settings, std::span<const float> samples, float level,
                      int sampleRate);
 

@@ -20,6 +20,7 @@ struct AudioSceneFrame
     float variation = 0;
     int rises = 0; // syllable onsets: see AudioSceneClassifier::feed
     AudioScene scene = AudioScene::idle;
+    bool held = false; // music whose energy holds still: a sustained chord or tone
 };
 
 // Labels each whole second of 16 kHz audio as idle, church speech or worship music.

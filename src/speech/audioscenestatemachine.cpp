@@ -24,7 +24,18 @@ AudioSceneTransition AudioSceneStateMachine::push(AudioScene scene)
         int count = 0;
         for (const int s : m_history)
             count += s == int(candidate) ? 1 : 0;
-        if (count < 4)
+        // The newest first.
+        const auto back = [this](int age) {
+            return m_history[size_t((m_position + ringSize - 1 - age) % ringSize)];
+        };
+        const bool lastThree = back(0) == int(candidate) && back(1) == int(candidate)
+                && back(2) == int(candidate);
+        // Speech after a pause: a reverberant hall holds a spoken second as steady as a sung
+        // one now and then, so music waits for three.
+        const bool afterQuiet = candidate == AudioScene::churchSpeech && back(0) == int(candidate)
+                && back(1) == int(candidate) && back(2) == int(AudioScene::idle)
+                && back(3) == int(AudioScene::idle);
+        if (count < 4 && !lastThree && !afterQuiet)
             continue;
         AudioSceneTransition change;
         change.changed = true;
@@ -40,6 +51,11 @@ AudioSceneTransition AudioSceneStateMachine::push(AudioScene scene)
         return change;
     }
     return {};
+}
+
+AudioSceneTransition AudioSceneStateMachine::push(const AudioSceneFrame &second)
+{
+    return push(second.held ? AudioScene::idle : second.scene);
 }
 
 void AudioSceneStateMachine::reset()

@@ -20,13 +20,17 @@ struct AudioSceneTransition
 };
 
 // Turns the scene of each second into scene changes: a scene takes over once it fills four of
-// the last six seconds. Safe to reset from one thread while another pushes.
+// the last six seconds or the last three, and speech also once it fills the last two after two
+// idle ones (the room fell quiet before it). Safe to reset from one thread while another pushes.
 class AudioSceneStateMachine
 {
 public:
     AudioSceneStateMachine();
 
     AudioSceneTransition push(AudioScene scene);
+    // A held second counts as idle: a chord sustained under a reader says nothing of whether the
+    // room speaks or sings.
+    AudioSceneTransition push(const AudioSceneFrame &second);
     void reset();
 
 private:

@@ -51,8 +51,8 @@ constexpr int kEndOfSpeechFrames = 20;
 constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // The speech detection rises 0.1 s into speech and keeps the 0.2 s before it.
 constexpr qint64 kSpeechDetectedAfterSamples = kRate * 3 / 10;
-// A change of the room's sound is known once it fills four of six seconds: the lines whose speech
-// began within that time before a change of search are heard again.
+// A change of the room's sound is known at the latest once it fills four of six seconds: the
+// lines whose speech began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
 // How far (Euclidean, over the cepstrum) the speech's mean must be from the running one for the
 // speech after a song to be heard again with its own.
@@ -85,6 +85,11 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double samplesSeconds(qint64 samples)
+{
+    return double(samples) / kRate;
+}
+
 // sphinxbase logs through one FILE for the whole process, and a decoder made with a log file of
 // its own opens that file, makes it the process's log and closes the one before it, which other
 // threads' decoders may be writing to that moment: the heap is damaged. Its log is switched off
@@ -100,13 +105,18 @@ void silenceSphinxLog()
 
 // A language-model decoder has two searches: the one speech is heard with, and a cheaper one for
 // hearing beside the song's grammar, which follows fewer paths at a time (about a third of the
-// first's work on singing, where many paths stay close; on speech the two give the same words).
-// The second one's model holds no lyrics: its words and its path's fit of a sung line are to be
-// what could have come out otherwise, which a model leaning towards the songs' words is not.
+// unbounded search's work on singing, where many paths stay close). The second one's model holds
+// no lyrics: its words and its path's fit of a sung line are to be what could have come out
+// otherwise, which a model leaning towards the songs' words is not. The speech search is bounded
+// too, so the listener keeps up with the room: unbounded, it ran at one to two and a half times
+// real time on speech in a reverberant hall and the words came up to 15 s late. On dry speech the
+// bounded search hears the same words; the free search's bound is too tight for it (a dry
+// "Romans chapter eight verse twenty eight" came out "romans chapter it burst twenty eight").
 constexpr const char *kSpeechSearch = "speech";
 constexpr const char *kFreeSearch = "free";
+constexpr int kSpeechMostHmms = 5000;
 constexpr int kFreeMostHmms = 3000;
-constexpr int kFreeMostWordsPerFrame = 10;
+constexpr int kMostWordsPerFrame = 10;
 
 // Gives the decoder its speech search over `speechModel` and its free search over `freeModel`
 // (which may be the same; ours are let go), the speech search current.
@@ -115,16 +125,17 @@ bool setLanguageModel(ps_decoder_t *decoder, ngram_model_t *speechModel, ngram_m
     cmd_ln_t *config = ps_get_config(decoder);
     const long mostHmms = cmd_ln_int32_r(config, "-maxhmmpf");
     const long mostWords = cmd_ln_int32_r(config, "-maxwpf");
+    cmd_ln_set_int32_r(config, "-maxwpf", kMostWordsPerFrame);
     cmd_ln_set_int32_r(config, "-maxhmmpf", kFreeMostHmms);
-    cmd_ln_set_int32_r(config, "-maxwpf", kFreeMostWordsPerFrame);
-    const bool cheap = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    bool set = ps_set_lm(decoder, kFreeSearch, freeModel) == 0;
+    cmd_ln_set_int32_r(config, "-maxhmmpf", kSpeechMostHmms);
+    set = set && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     cmd_ln_set_int32_r(config, "-maxhmmpf", mostHmms);
     cmd_ln_set_int32_r(config, "-maxwpf", mostWords);
-    const bool speech = cheap && ps_set_lm(decoder, kSpeechSearch, speechModel) == 0;
     if (freeModel != speechModel)
         ngram_model_free(freeModel);
     ngram_model_free(speechModel);
-    return speech && ps_set_search(decoder, kSpeechSearch) == 0;
+    return set && ps_set_search(decoder, kSpeechSearch) == 0;
 }
 
 enum class DecoderKind { general, bare, grammar };
@@ -657,8 +668,10 @@ void PocketSphinxTranscriber::spellMissingWords(const QStringList &words, QSet<Q
     }
 }
 
-// Between utterances: takes the newest built bias into the decoders.
-void PocketSphinxTranscriber::applyPendingSearches()
+// Between utterances: takes the newest built bias into the decoders. At a turn, `runningStart`
+// is the running utterance's first sample: what the language model beside the grammar has not
+// yet decoded of it is decoded only where it goes on in that decoder.
+void PocketSphinxTranscriber::applyPendingSearches(qint64 runningStart)
 {
     std::shared_ptr<Built> built;
     {
@@ -691,8 +704,17 @@ void PocketSphinxTranscriber::applyPendingSearches()
     }
     const bool shadowed = previous == d.song;
     const bool swapGeneral = built->domainChanged && built->mixed;
-    if (shadowed && (swapGeneral || !song))
-        drainShadow();
+    noteTurn(QStringLiteral("grammar"));
+    // What the shadow has not begun of the running utterance.
+    std::deque<ShadowJob> running;
+    if (shadowed && (swapGeneral || !song)) {
+        running = drainShadow(runningStart);
+        qint64 left = 0;
+        for (const ShadowJob &job : running)
+            left += qint64(job.audio.size());
+        noteTurn(QStringLiteral("shadow drained (%1 s of the running utterance waiting)")
+                         .arg(samplesSeconds(left), 0, 'f', 2));
+    }
     if (swapGeneral) {
         ps_decoder_t *old = std::exchange(d.general, std::exchange(built->mixed, nullptr));
         carryCepstralMean(old, d.general);
@@ -718,6 +740,15 @@ void PocketSphinxTranscriber::applyPendingSearches()
     }
     if (shadowed && !song) {
         const std::vector<mfcc_t> room = speechRoomMean();
+        noteTurn(QStringLiteral("room"));
+        // The running utterance goes on in the language model as it heard it beside the grammar:
+        // the rest of it is decoded first. Otherwise it is heard again from its start, and what
+        // the shadow had not begun of it is passed over.
+        if (room.empty() && !swapGeneral) {
+            for (ShadowJob &job : running)
+                runShadowJob(job);
+            noteTurn(QStringLiteral("the rest beside"));
+        }
         if (!room.empty()) {
             // The speech goes on with its own picture of the room rather than the one the
             // singing and the organ left: the running utterance is heard again with it. The
@@ -727,6 +758,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
                 ps_end_utt(d.general);
                 m_shadowUtterance = -1;
             }
+            noteTurn(QStringLiteral("the shadow's line ended"));
             cmn_live_set(ps_get_feat(d.general)->cmn_struct, room.data());
             // Those lines' speech goes into the new mean as decoding them again would take it.
             std::vector<std::span<const short>> ended;
@@ -737,6 +769,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
         giveShadowedLines();
     } else if (!shadowed && song) {
         hearRecentAgain();
+        noteTurn(QStringLiteral("recent lines again"));
     }
 }
 
@@ -905,6 +938,9 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     }
     Decoders &d = *m_decoders;
     const auto turned = std::chrono::steady_clock::now();
+    m_turnCost.clear();
+    m_turnNoted = turned;
+    m_turning = true;
     ps_end_utt(d.current);
     if (d.current == d.general) {
         // What the language model heard of the utterance so far: the grammar decodes it again
@@ -914,8 +950,9 @@ void PocketSphinxTranscriber::takeBuiltSearch()
         if (!free.text.isEmpty())
             Q_EMIT freeHeard(free.text, free.timing, true);
     }
+    noteTurn(QStringLiteral("ended"));
     m_inUtterance = false;
-    applyPendingSearches();
+    applyPendingSearches(m_uttStartSample);
     m_inUtterance = true;
     m_lastPartial.clear();
     if (d.current == d.general && m_shadowUtterance == m_uttStartSample) {
@@ -934,6 +971,7 @@ void PocketSphinxTranscriber::takeBuiltSearch()
         for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
             ps_process_raw(d.current, m_uttAudio.data() + at, kStep, FALSE, FALSE);
         countDecoded(0, secondsSince(started));
+        noteTurn(QStringLiteral("running utterance again"));
         if (shadowing()) {
             // The language model hears the running utterance from its start beside the grammar.
             pushShadow({ShadowJob::Kind::start, m_uttStartSample, 0, 0, {}});
@@ -942,11 +980,25 @@ void PocketSphinxTranscriber::takeBuiltSearch()
                                 std::min(kShadowJobSamples, m_uttAudio.size() - at));
         }
     }
-    qCDebug(lcSphinx) << "speech: the turn to" << (shadowing() ? "the song" : "speech") << "took"
-                      << secondsSince(turned) << "s, its running utterance"
-                      << double(m_uttAudio.size()) / kRate << "s";
+    m_turning = false;
+    qCDebug(lcSphinx).noquote() << "speech: the turn to" << (shadowing() ? "the song" : "speech")
+                                << "took" << secondsSince(turned) << "s, its running utterance"
+                                << samplesSeconds(qint64(m_uttAudio.size())) << "s ("
+                                << m_turnCost.join(QLatin1String(", ")) << ")";
     if (m_quietFrom >= 0)
         m_endsOpen = heardGoesOn();
+}
+
+// At a turn: the time since the last note, under `part`, for the turn's log line.
+void PocketSphinxTranscriber::noteTurn(const QString &part)
+{
+    if (!m_turning)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    m_turnCost << QStringLiteral("%1 %2 s")
+                          .arg(part)
+                          .arg(std::chrono::duration<double>(now - m_turnNoted).count(), 0, 'f', 2);
+    m_turnNoted = now;
 }
 
 // The search turned to the song's grammar: the lines whose speech began in the time that change
@@ -1036,20 +1088,30 @@ void PocketSphinxTranscriber::pushShadowAudio(const short *samples, size_t count
 }
 
 // Until the shadow thread has ended the job it is on; what it has not begun is decoded here,
-// at the processing thread's priority. Then the general decoder and the shadow's lines are the
-// processing thread's.
-void PocketSphinxTranscriber::drainShadow()
+// at the processing thread's priority, but for the jobs of the running utterance begun at
+// `runningStart` (-1: none), which are handed back undecoded. Then the general decoder and the
+// shadow's lines are the processing thread's.
+std::deque<PocketSphinxTranscriber::ShadowJob>
+PocketSphinxTranscriber::drainShadow(qint64 runningStart)
 {
     std::unique_lock lock(m_shadowMutex);
     m_shadowCondition.wait(lock, [this] { return !m_shadowBusy; });
+    const auto atRunning = [this, runningStart] {
+        return runningStart >= 0
+                && (m_shadowUtterance == runningStart
+                    || (!m_shadowJobs.empty()
+                        && m_shadowJobs.front().kind == ShadowJob::Kind::start
+                        && m_shadowJobs.front().start == runningStart));
+    };
     ShadowJob job;
-    while (takeShadowJob(job)) {
+    while (!atRunning() && takeShadowJob(job)) {
         m_shadowBusy = true;
         lock.unlock();
         runShadowJob(job);
         lock.lock();
         m_shadowBusy = false;
     }
+    return std::exchange(m_shadowJobs, {});
 }
 
 // The lines the language model heard beside the grammar whose speech began within the time a

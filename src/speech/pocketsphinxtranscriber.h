@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -100,6 +101,7 @@ private:
     void countDecoded(double audio, double decode);
     void abandonQuietUtterance();
     void takeBuiltSearch();
+    void noteTurn(const QString &part);
     bool builtTurnsSearch() const;
     void hearRecentAgain();
     void forgetOldUtterances();
@@ -131,10 +133,10 @@ private:
     void pushShadowAudio(const short *samples, size_t count);
     bool takeShadowJob(ShadowJob &job);
     void runShadowJob(ShadowJob &job);
-    void drainShadow();
+    std::deque<ShadowJob> drainShadow(qint64 runningStart = -1);
     void giveShadowedLines();
     std::vector<float> speechRoomMean();
-    void applyPendingSearches();
+    void applyPendingSearches(qint64 runningStart = -1);
     void spellMissingWords(const QStringList &words, QSet<QString> &seen,
                            QList<std::pair<QByteArray, QByteArray>> &out);
     void buildLoop();
@@ -166,6 +168,10 @@ private:
     bool m_endsOpen = false;
     qint64 m_lastPartialSample = 0;
     QString m_lastPartial;
+    // Where a turn's time goes, for its log line.
+    bool m_turning = false;
+    QStringList m_turnCost;
+    std::chrono::steady_clock::time_point m_turnNoted;
 
     // The language model beside the song's grammar: the processing thread hands it the audio
     // the grammar decodes, with the grammar's utterances, and touches the general decoder only

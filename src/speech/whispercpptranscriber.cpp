@@ -298,7 +298,7 @@ void WhisperCppTranscriber::processChunk(const CapturedChunk &chunk)
 
     if (m_sceneDiagnostics.load()) {
         for (const AudioSceneFrame &frame : m_sceneClassifier.feed(samples)) {
-            const AudioSceneTransition change = m_sceneTracker.push(frame.scene);
+            const AudioSceneTransition change = m_sceneTracker.push(frame);
             if (change.changed)
                 Q_EMIT audioStateChanged(describeSceneTransition(change));
         }

@@ -213,34 +213,54 @@ private Q_SLOTS:
         QVERIFY(classifier.lastLevels.empty());
     }
 
+    void sceneChanges_data()
+    {
+        // A letter a second: S speech, M music, H held music, . idle. The changes: frame and
+        // letter.
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("changes");
+        QTest::newRow("three seconds of speech") << "SSSS" << "3S";
+        QTest::newRow("four of the last six") << "SSSMMSMM" << "3S 8M";
+        QTest::newRow("music waits for three after a pause") << "SSS..MMM" << "3S 8M";
+        QTest::newRow("speech after a pause takes two") << "MMM..SS" << "3M 7S";
+        QTest::newRow("two music seconds at a time") << "SSSMMSSSMMSS" << "3S";
+        QTest::newRow("a chord held over speech") << "SSSHHHHS" << "3S 6.";
+        QTest::newRow("the same chord moving") << "SSSMMMMS" << "3S 6M";
+    }
+
     void sceneChanges()
     {
+        QFETCH(QString, seconds);
+        QFETCH(QString, changes);
         AudioSceneStateMachine machine;
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
-        AudioSceneTransition change = machine.push(AudioScene::churchSpeech);
-        QVERIFY(change.changed);
-        QCOMPARE(change.frame, 4);
-        QCOMPARE(describeSceneTransition(change),
-                 QStringLiteral("idle → churchSpeech at frame 4 "
-                                "history=[churchSpeech,churchSpeech,churchSpeech,churchSpeech]"));
-        QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
+        QStringList heard;
+        for (const QChar c : seconds) {
+            AudioSceneFrame second;
+            second.scene = c == u'S' ? AudioScene::churchSpeech
+                           : c == u'.' ? AudioScene::idle
+                                       : AudioScene::worshipMusic;
+            second.held = c == u'H';
+            const AudioSceneTransition change = machine.push(second);
+            if (change.changed)
+                heard << QString::number(change.frame)
+                                + (change.to == AudioScene::churchSpeech   ? u'S'
+                                   : change.to == AudioScene::worshipMusic ? u'M'
+                                                                           : u'.');
+        }
+        QCOMPARE(heard.join(u' '), changes);
+    }
 
-        // Four music seconds of six are needed to change.
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!machine.push(AudioScene::worshipMusic).changed);
-        change = machine.push(AudioScene::worshipMusic);
-        QVERIFY(change.changed);
-        QCOMPARE(change.from, AudioScene::churchSpeech);
-        QCOMPARE(change.to, AudioScene::worshipMusic);
-        QCOMPARE(change.frame, 9);
-        QCOMPARE(describeSceneTransition(change),
-                 QStringLiteral(
-                         "churchSpeech → worshipMusic at frame 9 history=[churchSpeech,"
-                         "churchSpeech,worshipMusic,worshipMusic,worshipMusic,worshipMusic]"));
-        // Three and three after the change to music: nothing changes.
-        for (int i = 0; i < 3; ++i)
+    void sceneTransitionText()
+    {
+        AudioSceneStateMachine machine;
+        for (int i = 0; i < 2; ++i)
             QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
+        const AudioSceneTransition change = machine.push(AudioScene::churchSpeech);
+        QVERIFY(change.changed);
+        QCOMPARE(change.from, AudioScene::idle);
+        QCOMPARE(describeSceneTransition(change),
+                 QStringLiteral("idle → churchSpeech at frame 3 "
+                                "history=[churchSpeech,churchSpeech,churchSpeech]"));
 
         machine.reset();
         for (int i = 0; i < 3; ++i)

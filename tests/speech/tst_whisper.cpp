@@ -560,8 +560,8 @@ private Q_SLOTS:
         feed(t.get(), bursts(5.0, 0.1f));
         QTRY_COMPARE(lines.states.size(), 1);
         QCOMPARE(lines.states.at(0),
-                 QStringLiteral("idle → churchSpeech at frame 4 "
-                                "history=[churchSpeech,churchSpeech,churchSpeech,churchSpeech]"));
+                 QStringLiteral("idle → churchSpeech at frame 3 "
+                                "history=[churchSpeech,churchSpeech,churchSpeech]"));
 
         QSettings().setValue(QStringLiteral("detection/diagnostics"), false);
         t->stop();

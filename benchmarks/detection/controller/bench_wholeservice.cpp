@@ -1252,6 +1252,8 @@ void playService(benchmark::State &state, const Plan &plan)
         QList<Figures> figures;
         Growth growth;
         double cpu = 0;
+        double heardLateMedian = 0, heardLateMax = 0;
+        int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
         {
             test::EngineFixture fixture;
             QString error;
@@ -1325,6 +1327,14 @@ void playService(benchmark::State &state, const Plan &plan)
                 });
             }
             controller.start();
+            // How late the room's words reach detection: a final line's arrival after its end.
+            QList<double> heardLate;
+            if (Transcriber *ear = controller.transcriber())
+                QObject::connect(ear, &Transcriber::finalTiming, &controller,
+                                 [&](const LineTiming &timing) {
+                    if (!timing.segments.isEmpty() && timing.end > 0)
+                        heardLate.append(player.position() - timing.end);
+                });
             QList<HeardLine> heardLines;
             if (trace && controller.transcriber()) {
                 Transcriber *ear = controller.transcriber();
@@ -1400,6 +1410,13 @@ void playService(benchmark::State &state, const Plan &plan)
                              qPrintable(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)));
             loop.exec();
             cpu = cpuSeconds() - cpuStart;
+            if (!heardLate.isEmpty()) {
+                std::sort(heardLate.begin(), heardLate.end());
+                heardLateMedian = heardLate.at(heardLate.size() / 2);
+                heardLateMax = heardLate.last();
+            }
+            if (controller.transcriber())
+                droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
             growth = rssGrowth(samples);
             const double length = service.seconds();
@@ -1476,6 +1493,9 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
+        state.counters["HeardLateMedianS"] = heardLateMedian;
+        state.counters["HeardLateMaxS"] = heardLateMax;
+        state.counters["DroppedDeliveries"] = droppedDeliveries;
         state.counters["NamedRefs"] = f.named;
         state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
         state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;

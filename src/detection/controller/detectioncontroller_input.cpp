@@ -68,7 +68,7 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
         m_lastSecondsSpeech.store(last, std::memory_order_relaxed);
         if (std::popcount(last) >= kSpeechStretchSeconds && std::popcount(before) < kSpeechStretchSeconds)
             m_speechRunsHeard.fetch_add(1, std::memory_order_relaxed);
-        const AudioSceneTransition change = m_sceneTracker.push(second.scene);
+        const AudioSceneTransition change = m_sceneTracker.push(second);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(
                     this, [this, to = change.to] { onHeardSceneChanged(to); },

@@ -57,7 +57,10 @@ void TestTranscriber::queueRoom(bool speech, int seconds)
             const double t = double(n) / 16000.0;
             const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
             const bool loud = n / 320 % 3 == 0;
-            samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
+            // Singing swells and fades a little with its notes; speech falls away between its
+            // syllables.
+            const double level = speech ? (loud ? 1.0 : 0.05) : 1.0 + 0.3 * std::sin(2 * M_PI * 1.5 * t);
+            samples[i] = float(0.1 * tone * level);
         }
         queueAudio(std::move(samples));
     }

@@ -33,8 +33,8 @@ public:
     // search heard of the same audio (running or ended).
     void queuePartial(const QString &text, const LineTiming &timing = LineTiming());
     void queueFree(const QString &text, const LineTiming &timing, bool ended);
-    // Seconds of the room (six unless told): a voice of uneven loudness, or a steady chord
-    // sung over.
+    // Seconds of the room (six unless told): a voice of uneven loudness, or a chord sung over
+    // that swells and fades with the notes.
     void queueRoom(bool speech, int seconds = 6);
     // While running, the worker emits a block of this peak every few milliseconds.
     void setContinuousAudio(float peak) { m_continuousPeak.store(peak); }

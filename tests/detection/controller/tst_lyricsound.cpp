@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace qiv;
 using qiv::test::amazingGrace;
 using qiv::test::logTexts;
@@ -62,10 +64,14 @@ class TestLyricSound : public QObject
         std::lock_guard lock(m_singingMutex);
         m_singing = text;
     }
-    // One more chunk's worth of audio through the capture path.
+    // One more chunk's worth of audio through the capture path, swelling and fading as a sung
+    // line does.
     void pushChunk(bool first)
     {
-        m_transcriber->queueAudio(std::vector<float>(first ? 80000 : 56000, 0.2f));
+        std::vector<float> audio(first ? 80000 : 56000);
+        for (size_t i = 0; i < audio.size(); ++i)
+            audio[i] = float(0.2 * (1.0 + 0.3 * std::sin(2 * M_PI * 1.5 * double(i) / 16000)));
+        m_transcriber->queueAudio(std::move(audio));
     }
     QString libraryId() const { return m_fixture->engine()->songs().first().id; }
 

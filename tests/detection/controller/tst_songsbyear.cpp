@@ -40,7 +40,7 @@ class TestSongsByEar : public QObject
         return static_cast<test::TestTranscriber *>(m_controller->transcriber());
     }
 
-    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over; or
+    // Six seconds of the room: a voice of uneven loudness, or a chord sung over; or
     // (speechSecond) the chord with one more second heard as speech, the scene still music.
     static constexpr int speechSecond = -1;
     void room(AudioScene scene) { room(int(scene)); }
@@ -463,9 +463,10 @@ private Q_SLOTS:
         m_audioAt += pause;
         m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(pause * 1000)));
         if (speech > 0) {
+            // The singing again: three seconds of it bring the scene back after a speech run.
             transcriber()->queueRoom(true, speech);
-            transcriber()->queueRoom(false, 1);
-            QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 1);
+            transcriber()->queueRoom(false, 3);
+            QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 3);
             QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
         }
         for (qsizetype i = 0; i < grammar.size(); ++i)

@@ -624,7 +624,8 @@ private Q_SLOTS:
                  QStringLiteral("Raise the input gain on the interface, or the send level on "
                                 "the desk."));
         QVERIFY(!advice->isHidden() && !readout->isHidden());
-        QCOMPARE(readout->text(), QStringLiteral("peak -40 dBFS · voice band 100% · music 100%"));
+        // A tone this quiet and steady is the room between sounds: no scene, so no music share.
+        QCOMPARE(readout->text(), QStringLiteral("peak -40 dBFS · voice band 100%"));
         QCOMPARE(voices->text(), QStringLiteral("● Voices clear"));
         QVERIFY(voices->styleSheet().contains(QStringLiteral("#22c55e")));
         listening.controller.stop();
