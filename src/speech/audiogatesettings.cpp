@@ -57,15 +57,19 @@ float rmsLevel(std::span<const float> samples)
     return float(std::sqrt(sum / double(samples.size())));
 }
 
-float frameEnergyVariation(std::span<const float> samples, int sampleRate)
+std::vector<float> frameLevels(std::span<const float> samples, int sampleRate)
 {
     const size_t n = sampleRate > 0 ? size_t(sampleRate / 50) : 0;
-    if (n == 0 || samples.size() < 4 * n)
-        return 0;
-    std::vector<float> levels(samples.size() / n);
+    std::vector<float> levels(n > 0 ? samples.size() / n : 0);
     for (size_t f = 0; f < levels.size(); ++f)
         levels[f] = rmsLevel(samples.subspan(f * n, n));
-    return levelVariation(levels);
+    return levels;
+}
+
+float frameEnergyVariation(std::span<const float> samples, int sampleRate)
+{
+    const std::vector<float> levels = frameLevels(samples, sampleRate);
+    return levels.size() < 4 ? 0 : levelVariation(levels);
 }
 
 float levelVariation(std::span<const float> levels)

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <utility>
+#include <vector>
 
 class QSettings;
 
@@ -24,6 +25,8 @@ AudioGateSettings readAudioGateSettings();
 std::pair<float, float> readAudioGateLevels(QSettings &settings);
 
 float rmsLevel(std::span<const float> samples);
+// The RMS of each whole 20 ms frame.
+std::vector<float> frameLevels(std::span<const float> samples, int sampleRate);
 // Coefficient of variation of the RMS of 20 ms frames; 0 with fewer than four frames.
 float frameEnergyVariation(std::span<const float> samples, int sampleRate);
 // Coefficient of variation of frame levels (their RMS); 0 when they are silent.

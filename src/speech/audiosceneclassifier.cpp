@@ -21,18 +21,7 @@ QString audioSceneWord(AudioScene scene)
 
 namespace {
 
-constexpr size_t kFrame = 320; // 20 ms at 16 kHz
 constexpr size_t kLookBack = 4;
-
-// The 20 ms frames' RMS levels of `block`.
-std::vector<float> frameLevels(std::span<const float> block)
-{
-    std::vector<float> levels;
-    levels.reserve(block.size() / kFrame);
-    for (size_t f = 0; f + kFrame <= block.size(); f += kFrame)
-        levels.push_back(rmsLevel(block.subspan(f, kFrame)));
-    return levels;
-}
 
 // The frames that rise at least 6 dB above the quietest of the four frames before them (the
 // last of the previous second's among them), each run of rising frames counted once: the
@@ -90,7 +79,7 @@ QList<AudioSceneFrame> AudioSceneClassifier::feed(std::span<const float> samples
     size_t offset = 0;
     while (pending.size() - offset >= second) {
         const std::span<const float> block(pending.data() + offset, second);
-        const std::vector<float> levels = frameLevels(block);
+        const std::vector<float> levels = frameLevels(block, 16000);
         AudioSceneFrame frame;
         frame.rms = rmsLevel(block);
         frame.rises = energyRises(levels, lastLevels);
