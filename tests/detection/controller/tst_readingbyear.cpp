@@ -316,7 +316,7 @@ private Q_SLOTS:
         // Its end said again with the first stretch: the same saying going on.
         QTest::newRow("the stretch said again with the end")
                 << followMode
-                << QStringList{"0|he gave his only begotten son", "20|he gave his only begotten son"
+                << QStringList{"0|he gave his only begotten son", "3|he gave his only begotten son"
                                " and have everlasting life"}
                 << "Welcome" << 0;
         QTest::newRow("the end too long after")
