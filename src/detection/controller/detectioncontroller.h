@@ -829,8 +829,9 @@ private:
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
     // A verse whose words an ended line reads to its end, after a stretch of them found in
-    // that verse alone in an earlier line of the last 20 s that this line does not go on from:
-    // a reading heard in pieces through the recogniser's slips, its first verse included.
+    // that verse alone in an earlier line of the last 20 s that this line does not go on from,
+    // every line between holding two words in a row of it: a reading heard in pieces through
+    // the recogniser's slips, its first verse included.
     std::optional<BibleReference> readInStretches(const QString &heard, int lineRunsFrom);
     // Whether the heard line ends with the verse's last words (one slip allowed).
     static bool lineEndsVerse(const QString &line, const QString &verseText);
