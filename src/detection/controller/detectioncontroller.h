@@ -823,10 +823,18 @@ private:
     // (`rangeHolds`). Its verse, unless a verse of that chapter is on Program. A stretch is
     // looked for in the line with the one before it; one going on from a stretch already heard
     // is that one, not a second. A running line gives only a verse after the earlier words'.
+    // With none of these, an ended line may give a verse read in stretches (`readInStretches`).
     std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // A verse whose words an ended line reads to its end, after a stretch of them found in
+    // that verse alone in an earlier line of the last 20 s that this line does not go on from,
+    // every line between holding two words in a row of it: a reading heard in pieces through
+    // the recogniser's slips, its first verse included.
+    std::optional<BibleReference> readInStretches(const QString &heard, int lineRunsFrom);
+    // Whether the heard line ends with the verse's last words (one slip allowed).
+    static bool lineEndsVerse(const QString &line, const QString &verseText);
     // The running line with nothing read on Program: a reading known from its words goes up
     // as its next verse begins, before the line that holds it is ended.
     bool readingBegunByWords(const QString &running);
@@ -856,7 +864,16 @@ private:
     QDateTime m_numberlessAt;
     // Stretches of heard words found in one verse only (`readingByWords`).
     QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
-    int m_readingChainBefore = 0; // the verse of the earlier words
+    int m_readingChainBefore = 0; // the verse of the earlier words; -1: read in stretches
+    // Shorter stretches (two runs) found in one verse only, with the heard text's runs that
+    // make them (`readInStretches`).
+    struct ReadingPiece
+    {
+        VerbatimChain chain;
+        QSet<quint64> runs;
+        QDateTime at;
+    };
+    QList<ReadingPiece> m_readingPieces;
     // A range of verses heard as "verses nine to eleven" in a line that named no reference,
     // and when: its chapter was lost, and the words of a verse of it read next name it
     // (`readingByWords`). A reference named with its book clears it.

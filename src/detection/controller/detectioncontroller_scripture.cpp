@@ -642,6 +642,11 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     return true;
 }
 
+bool DetectionController::lineEndsVerse(const QString &line, const QString &verseText)
+{
+    return endsVerse(line, verseText);
+}
+
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
 {
     if (offerOnly && m_followMode == follow::follow) {

@@ -40,6 +40,8 @@ constexpr int kChainRuns = 3;
 constexpr int kChainUncommonRuns = 2;
 // How long such words wait for more of the same reading.
 constexpr qint64 kReadingChainMs = 20000;
+// A run held by more verses than this is common wording.
+constexpr quint32 kUncommonVerses = 64;
 // The line before that is heard with a line when it ended within this.
 constexpr qint64 kJoinedLinesMs = 5000;
 
@@ -329,6 +331,12 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
             foundBefore = *earlier;
         }
     }
+    // A first verse, its announcement lost, read in pieces: nothing before it to carry it on.
+    if (!found && !running) {
+        found = readInStretches(heard, lineRunsFrom);
+        if (found)
+            foundBefore = -1;
+    }
     if (found && livePassageSlide(*found) >= 0)
         found.reset();
     // A verse of that chapter already on Program: the reading is being followed.
@@ -379,6 +387,99 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     return std::nullopt;
 }
 
+std::optional<BibleReference> DetectionController::readInStretches(const QString &heard,
+                                                                   int lineRunsFrom)
+{
+    const QDateTime t = now();
+    m_readingPieces.removeIf([&t](const ReadingPiece &piece) {
+        return piece.at.msecsTo(t) > kReadingChainMs;
+    });
+    const QList<quint64> heardRuns = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(heard));
+    const QSet<quint64> heardSet(heardRuns.cbegin(), heardRuns.cend());
+    std::optional<BibleReference> found;
+    for (const ReadingPiece &piece : std::as_const(m_readingPieces)) {
+        const VerbatimChain &chain = piece.chain;
+        // The same stretch going on into this text, or heard again: one saying, not two.
+        if (piece.runs.intersects(heardSet))
+            continue;
+        const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
+        const QString text = bible().verseTextIn(source, chain.book, chain.chapter, chain.verse);
+        if (!lineEndsVerse(heard, text))
+            continue;
+        const QList<quint64> verseRuns = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
+        qsizetype pieceEnd = -1;
+        for (qsizetype i = 0; i < verseRuns.size(); ++i) {
+            if (piece.runs.contains(verseRuns.at(i)))
+                pieceEnd = i;
+        }
+        if (pieceEnd < 0)
+            continue;
+        // Every line heard between holds two words in a row of the verse: no sentence of a
+        // sermon came between the stretches.
+        const QStringList verseWords = VerbatimVerseIndex::words(text);
+        QSet<QString> pairs;
+        for (qsizetype i = 0; i + 1 < verseWords.size(); ++i)
+            pairs.insert(verseWords.at(i) + QLatin1Char(' ') + verseWords.at(i + 1));
+        bool between = true;
+        for (qsizetype i = 0; between && i + 1 < m_recentLines.size(); ++i) {
+            if (m_recentLines.at(i).second <= piece.at)
+                continue;
+            const QStringList lineWords = VerbatimVerseIndex::words(m_recentLines.at(i).first);
+            bool holds = false;
+            for (qsizetype w = 0; !holds && w + 1 < lineWords.size(); ++w)
+                holds = pairs.contains(lineWords.at(w) + QLatin1Char(' ') + lineWords.at(w + 1));
+            between = holds;
+        }
+        if (!between)
+            continue;
+        // A run of the line's own words that the verse holds after the earlier stretch and
+        // few other verses of the index hold.
+        const VerbatimVerseIndex &index
+                = chain.source.isEmpty() ? m_verseWordIndex : m_otherVersionsIndex;
+        bool later = false;
+        for (qsizetype i = std::max(0, lineRunsFrom); i < heardRuns.size() && !later; ++i) {
+            if (verseRuns.indexOf(heardRuns.at(i), pieceEnd + 1) < 0)
+                continue;
+            const auto [first, last] = index.runRange(heardRuns.at(i));
+            later = last > first && last - first <= kUncommonVerses;
+        }
+        if (later) {
+            writeDetectionLog(QStringLiteral("scripture: %1 read to its end after %2 words that "
+                                             "only it holds")
+                                      .arg(BibleReference{chain.book, chain.chapter, chain.verse,
+                                                          std::nullopt}
+                                                   .toString())
+                                      .arg(chain.runs + 2));
+            found = BibleReference{chain.book, chain.chapter, chain.verse, std::nullopt};
+            break;
+        }
+    }
+    // The line's stretches of two runs that one verse alone holds, for the lines after it.
+    QList<VerbatimChain> pieces = m_verseWordIndex.uniqueChains(heard, 2, 2);
+    if (pieces.isEmpty())
+        pieces = m_otherVersionsIndex.uniqueChains(heard, 2, 2);
+    for (const VerbatimChain &chain : std::as_const(pieces)) {
+        if (chain.firstRun + chain.runs <= lineRunsFrom
+            || chain.firstRun + chain.runs > heardRuns.size())
+            continue;
+        const QSet<quint64> runs(heardRuns.cbegin() + chain.firstRun,
+                                 heardRuns.cbegin() + chain.firstRun + chain.runs);
+        bool merged = false;
+        for (ReadingPiece &kept : m_readingPieces) {
+            const VerbatimChain &old = kept.chain;
+            if (old.book == chain.book && old.chapter == chain.chapter && old.verse == chain.verse
+                && old.source == chain.source && kept.runs.intersects(runs)) {
+                kept.runs.unite(runs);
+                kept.at = t;
+                merged = true;
+            }
+        }
+        if (!merged)
+            m_readingPieces.append({chain, runs, t});
+    }
+    return found;
+}
+
 bool DetectionController::wordsMayBeRead() const
 {
     // Where an ended line would try the words read (`offerVerseSuggestions`).
@@ -407,6 +508,9 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
                                                        "words of %1:%2")
                                                 .arg(reference.chapter)
                                                 .arg(m_readingChainBefore)
+                              : m_readingChainBefore < 0
+                                      ? QStringLiteral("read aloud: to its end, after words "
+                                                       "of it alone in a line before")
                                       : QStringLiteral("read aloud: words of it alone after "
                                                        "its verses were announced"));
     // The reading goes on through the chapter, as one announced by its chapter alone.

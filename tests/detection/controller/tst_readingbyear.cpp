@@ -286,6 +286,45 @@ private Q_SLOTS:
                                "1|perish that hath", "1|everlasting life", "1|for god sent",
                                "1|not his son into", "1|the world to condemn"}
                 << "John 3:17-36" << 0;
+        // The first verse heard in pieces, its announcement lost: a stretch only it holds,
+        // then its end with more of its words. Read to its end, the next verse is up.
+        QTest::newRow("a first verse in pieces, to its end")
+                << followMode
+                << QStringList{"0|i've got selah her whelps that he gave his family that action "
+                               "son",
+                               "1|and whosoever believeth",
+                               "3|and then should not perish that hath everlasting life"}
+                << "John 3:16-36" << 1;
+        // Not to its end: a sermon's sentence may hold the same pieces.
+        QTest::newRow("in pieces, not to its end")
+                << followMode
+                << QStringList{"0|i've got selah her whelps that he gave his family that action "
+                               "son",
+                               "1|and whosoever believeth", "3|and then should not perish that"}
+                << "Welcome" << 0;
+        QTest::newRow("in pieces, a sermon's sentence between")
+                << followMode
+                << QStringList{"0|i've got selah her whelps that he gave his family that action "
+                               "son",
+                               "1|and that is the heart of it",
+                               "3|and then should not perish that hath everlasting life"}
+                << "Welcome" << 0;
+        QTest::newRow("a sermon's sentence in pieces")
+                << followMode
+                << QStringList{"0|and that he gave his life for us", "2|so that we should not perish"}
+                << "Welcome" << 0;
+        // Its end said again with the first stretch: the same saying going on.
+        QTest::newRow("the stretch said again with the end")
+                << followMode
+                << QStringList{"0|he gave his only begotten son", "3|he gave his only begotten son"
+                               " and have everlasting life"}
+                << "Welcome" << 0;
+        QTest::newRow("the end too long after")
+                << followMode
+                << QStringList{"0|i've got selah her whelps that he gave his family that action "
+                               "son",
+                               "25|and then should not perish that hath everlasting life"}
+                << "Welcome" << 0;
         // The same words heard twice are one stretch.
         QTest::newRow("the phrase said again")
                 << followMode
@@ -321,6 +360,74 @@ private Q_SLOTS:
         }
     }
 
+    // The reading under the chord as the built-in recogniser heard it in every run, running
+    // lines ("~") and ended lines at their times: its announcement lost, verse 16 garbled but
+    // for a few words, read to its end. "on screen" holds the live cue and slide at given times.
+    void readingUnderTheChordAsHeard_data()
+    {
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QStringList>("onScreen");
+        const QStringList heard = readingUnderTheChord();
+        QTest::newRow("as heard") << heard
+                                  << QStringList{"218.5|Welcome/0", "219.1|John 3:16-36/1",
+                                                 "225.3|John 3:16-36/1", "226.4|John 3:16-36/2",
+                                                 "235.6|John 3:16-36/2"};
+        // Verse 16's end lost: the reading goes up with verse 17, as its words are heard.
+        QStringList endLost = heard;
+        endLost.replace(endLost.indexOf("218.6|and then should not perish that hath everlasting "
+                                        "life"),
+                        "218.6|and then should not perish that hath ever");
+        QTest::newRow("its first verse's end lost")
+                << endLost
+                << QStringList{"221.0|Welcome/0", "221.3|John 3:17-36/0", "226.4|John 3:17-36/1",
+                               "235.6|John 3:17-36/1"};
+    }
+
+    void readingUnderTheChordAsHeard()
+    {
+        QFETCH(QStringList, heard);
+        QFETCH(QStringList, onScreen);
+        m_controller->setFollowMode(follow::follow);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        const QDateTime start = m_clock.wallNow();
+        RevozoruvEngine *engine = m_fixture->engine();
+        const auto shown = [engine] {
+            return QStringLiteral("%1/%2")
+                    .arg(engine->cues().at(engine->liveCueIndex()).title)
+                    .arg(engine->liveSlideIndex());
+        };
+        const auto at = [](const QString &entry) {
+            return qint64(entry.section(QLatin1Char('|'), 0, 0).toDouble() * 1000);
+        };
+        qsizetype check = 0;
+        for (const QString &entry : heard) {
+            // What is on screen just before this line is heard.
+            for (; check < onScreen.size() && at(onScreen.at(check)) < at(entry); ++check) {
+                const QString want = onScreen.at(check).section(QLatin1Char('|'), 1);
+                QVERIFY2(shown() == want,
+                         qPrintable(QStringLiteral("%1 on screen at %2, not %3")
+                                            .arg(shown(), onScreen.at(check).section('|', 0, 0),
+                                                 want)));
+            }
+            m_clock.setWallNow(start.addMSecs(at(entry)));
+            const QString text = entry.section(QLatin1Char('|'), 1);
+            if (text.startsWith(QLatin1Char('~'))) {
+                const qsizetype before = partials.count();
+                transcriber->queuePartial(text.mid(1));
+                QTRY_COMPARE(partials.count(), before + 1);
+            } else {
+                const qsizetype before = finals.count();
+                transcriber->queueLine(text);
+                QTRY_COMPARE(finals.count(), before + 1);
+            }
+        }
+        for (; check < onScreen.size(); ++check)
+            QCOMPARE(shown(), onScreen.at(check).section('|', 1));
+    }
+
     // A recogniser whose lines come seconds late: the running line of the next verse puts the
     // reading up before its line is ended, in follow mode. "live" is the live cue's title after
     // the running line.
@@ -329,11 +436,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("live");
-        // As heard under the chord: verse 16 garbled, its clear half shared with 3:15.
+        // As heard under the chord: verse 16 garbled, its clear half shared with 3:15, its end
+        // lost.
         const QStringList underChord{
                 "0|and my god selah a while that he gave his family that action son",
-                "2|and whosoever believeth",
-                "2|in him should not perish that hath everlasting life"};
+                "2|and whosoever believeth", "2|in him should not perish that hath"};
         QTest::newRow("under the chord, as heard")
                 << underChord << "five that sent not his son into the" << "John 3:17-36";
         QTest::newRow("too few words of the next verse")
@@ -478,6 +585,96 @@ private Q_SLOTS:
     }
 
 private:
+    // John 3:16-18 read after an announcement a chord drowned, as the recogniser heard it.
+    static QStringList readingUnderTheChord()
+    {
+        return {"204.0|for instance it said",
+                "205.0|~and",
+                "205.7|and",
+                "206.2|~whom ye",
+                "206.5|~i'm me and",
+                "206.8|i'm them",
+                "207.3|~you",
+                "210.4|~hark how",
+                "210.7|~five that sow",
+                "211.0|~five got selah",
+                "211.3|~five that selleth a lie",
+                "211.6|~five that selleth a while",
+                "211.9|~five got selah her whelps",
+                "212.2|~five got selah her whelps that hate gay",
+                "212.5|~five got selah her whelps that hate a his",
+                "212.8|~five got selah her whelps that hate a his family",
+                "213.1|~five got selah her whelps that hate a his family that i",
+                "213.4|~five got selah her whelps that hate a his family that action",
+                "213.7|~five got selah her whelps that hate a his family that i can sign",
+                "215.1|i've got selah her whelps that he gave his family that action son",
+                "215.3|~i have",
+                "215.4|~i have set",
+                "215.6|~whosoever",
+                "215.7|~whosoever believe",
+                "215.9|and whosoever believeth",
+                "216.1|~and hand",
+                "216.1|~and and shit",
+                "216.4|~and hand should not",
+                "216.7|~and hand should not perish",
+                "217.3|~and hand should not perish that hath an",
+                "217.6|~and hand should not perish that have ever my",
+                "217.9|~and hand should not perish that hath everlasting",
+                "218.2|~and hand should not perish that hath everlasting my",
+                "218.6|and then should not perish that hath everlasting life",
+                "219.8|~five",
+                "220.1|~forgot said",
+                "220.4|~five cats and nine",
+                "220.7|~five that sent not this",
+                "221.0|~five that sent not his son in",
+                "221.3|~five that sent not his son into the",
+                "221.6|~five that sent not his son into the morale",
+                "221.9|~five that sent not his son into the wild to",
+                "222.2|~five that sent not his son into the wild to kinda",
+                "222.5|~five that sent not his son into the wild to condemn",
+                "222.8|~five that sent not his son into the wild to condemn well",
+                "224.0|for that sent not descend into the world to condemn the world",
+                "224.1|~but that",
+                "224.2|~but that the my",
+                "224.3|~but that the mild",
+                "224.5|but that the wild",
+                "224.8|~and my",
+                "225.1|~and hand might be",
+                "225.4|~and hand might be saved",
+                "225.8|one might be saved",
+                "227.1|~he that",
+                "227.4|~he that believe",
+                "227.7|~he that believeth on",
+                "228.0|~he that believeth on him his",
+                "228.3|~he that believeth on him is not",
+                "228.6|~he that believeth on him is not come to",
+                "228.9|~he that believeth on him is not contend",
+                "229.2|he that believeth on him is not content",
+                "229.5|~but he",
+                "229.8|~but he that the",
+                "230.1|~but he that believe in",
+                "230.4|~but he that believe it not",
+                "230.7|~but he that believe it not this",
+                "231.0|~but he that believe it not this condemned",
+                "231.3|~but he that believe it not this condemned are a",
+                "232.2|but he that believeth not this condemned already",
+                "232.3|~because he",
+                "232.5|~because he hath",
+                "232.8|~because he hath not",
+                "233.1|~because he hath not believe",
+                "233.7|~because he hath not believe him and",
+                "234.0|~because he hath not believe in the name of",
+                "234.3|~because he hath not believe in the name of the",
+                "234.6|~because he hath not believe in the name of the only that",
+                "234.9|~because he hath not believe in the name of the only that i",
+                "235.2|~because he hath not believe in the name of the only that i tents i",
+                "235.5|~because he hath not believe in the name of the only that got him simon",
+                "235.8|~because he hath not believe in the name of the only that got him son of "
+                "god",
+                "236.4|because he hath not believe in the name of the only that i can't son of "
+                "god"};
+    }
+
     void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
