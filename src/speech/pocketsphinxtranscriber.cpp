@@ -267,6 +267,14 @@ double acousticPerFrame(ps_decoder_t *decoder)
     return frames > 0 ? sum / frames : 0.0;
 }
 
+// The same of the running path: both searches give its segments without the senone score
+// shift that the language model's final segments carry. Scaled, it compares with the final
+// lines'.
+double runningAcousticPerFrame(ps_decoder_t *decoder)
+{
+    return acousticPerFrame(decoder) * double(1 << kSenoneScoreShift);
+}
+
 // The running cepstral mean is the decoder's picture of the room and the microphone: a decoder
 // taking over starts from it rather than from the model's defaults.
 void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
@@ -1195,6 +1203,7 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
                     m_shadowLastPartial = text;
                     LineTiming timing;
                     timing.start = double(m_shadowUtterance) / kRate;
+                    timing.acousticPerFrame = runningAcousticPerFrame(decoder);
                     Q_EMIT freeHeard(text, timing, false);
                 }
             }
@@ -1345,6 +1354,9 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
                 LineTiming timing;
                 timing.start = double(m_uttStartSample) / kRate;
                 timing.constrained = decoder == m_decoders->song;
+                // How well the path so far fits, as the final line's does: weighed against the
+                // language model's running words of the same utterance.
+                timing.acousticPerFrame = runningAcousticPerFrame(decoder);
                 Q_EMIT partialTiming(timing);
                 Q_EMIT partial(text);
             }

@@ -63,7 +63,8 @@ Q_SIGNALS:
     // Mono float samples at 16 kHz in -1..1; consecutive deliveries form one stream.
     void audioCaptured(std::vector<float> mono16k);
     void partial(QString text);
-    // Emitted just before the partial it belongs to (its words not set).
+    // Emitted just before the partial it belongs to (its words not set; its acoustic score that
+    // of the path so far, where the back-end gives one).
     void partialTiming(qiv::LineTiming timing);
     void finalText(QString text);
     // Emitted just before the finalText it belongs to.

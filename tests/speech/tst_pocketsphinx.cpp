@@ -494,6 +494,49 @@ private Q_SLOTS:
         QVERIFY2(!free.join(QLatin1Char(' ')).contains(QLatin1String("attendeth")), qPrintable(all));
     }
 
+    // The running words say how well their path fits the audio so far, the grammar's and the
+    // language model's beside it on one scale, as the final lines do: a line of the live song
+    // spoken under the grammar, its running fit near its final line's.
+    void runningWordsSayTheirFit()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.setBias({kHymn, kHymn, kNextHymn});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        QObject receiver;
+        QList<LineTiming> running;
+        QList<LineTiming> finals;
+        QList<double> freeRunning;
+        connect(&transcriber, &Transcriber::partialTiming, &receiver,
+                [&running](const LineTiming &timing) { running << timing; }, Qt::QueuedConnection);
+        connect(&transcriber, &Transcriber::finalTiming, &receiver,
+                [&finals](const LineTiming &timing) { finals << timing; }, Qt::QueuedConnection);
+        connect(
+                &transcriber, &Transcriber::freeHeard, &receiver,
+                [&freeRunning](const QString &, const LineTiming &timing, bool ended) {
+                    if (!ended)
+                        freeRunning << timing.acousticPerFrame;
+                },
+                Qt::QueuedConnection);
+        const QByteArray pcm = test::festivalSpeech(kHymn.at(2) + QLatin1Char('.'), 16000,
+                                                    QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        hear(transcriber, pcm + QByteArray(16000 * 2, '\0'));
+        QTRY_VERIFY_WITH_TIMEOUT(!finals.isEmpty() && !freeRunning.isEmpty(), 60000);
+        QVERIFY(!running.isEmpty());
+        const double last = running.constLast().acousticPerFrame;
+        const double final = finals.constLast().acousticPerFrame;
+        QVERIFY2(running.constLast().constrained, "the grammar's running words");
+        QVERIFY2(last < 0 && final < 0 && last > 2 * final && last < 0.5 * final,
+                 qPrintable(QStringLiteral("running %1, final %2").arg(last).arg(final)));
+        QVERIFY2(std::all_of(freeRunning.cbegin(), freeRunning.cend(), [&](double fit) {
+                     return fit < 0 && fit > 4 * final && fit < 0.25 * final;
+                 }),
+                 qPrintable(QStringLiteral("free %1, final %2").arg(freeRunning.constLast()).arg(final)));
+    }
+
     // sphinxbase has one log for the whole process: recognisers that make their decoders and
     // their domain model on their own threads while another decodes leave the log that one
     // writes to open, and it hears right.

@@ -646,6 +646,7 @@ private:
         int line = -1;
         int lines = 0;
         QDateTime at;
+        double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
     // The timing of the line or running line the song decision weighs.

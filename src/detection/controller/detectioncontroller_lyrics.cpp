@@ -657,7 +657,8 @@ bool DetectionController::takeNextSongHeardEarly(const QString &heard)
     QString why;
     if (next < 0 || next == live || !songChangeHeard(next, next, heard, now(), hint, why))
         return false;
-    writeDetectionLog(QStringLiteral("song-id: the next song heard in the running line (%1)").arg(heard));
+    writeDetectionLog(QStringLiteral("song-id: the next song heard in the running line — %1 (heard: %2)")
+                              .arg(why, heard));
     m_onlineNoMatchCount = 0;
     takeSong(next, 1.0, hint, heard, true);
     if (m_engine->liveCueIndex() != next)

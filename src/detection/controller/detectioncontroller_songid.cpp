@@ -42,6 +42,8 @@ constexpr double kSongPauseSeconds = 5.0;
 // as the grammar has it fits some 12-30 % better; the next song's words forced onto the live
 // song's line, 6-11 %).
 constexpr double kGrammarClearlyBetter = 0.12;
+// A line's first word heard within this of its utterance's start (a running line's start).
+constexpr double kOneUtteranceSeconds = 2.0;
 
 // The lyric lines of a cue's text slides, with the slide each is on.
 QStringList cueLines(const Cue &cue, QList<int> *slides)
@@ -206,12 +208,19 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         return false;
     }
     ChangeEvidence &evidence = m_changeEvidence[key];
-    if (evidence.lines > 0 && evidence.line != run.line)
+    // The running words of one utterance, and its line at the end, are one line of it, though
+    // the words so far may name another of its lines than all of them do.
+    const LineTiming &timing = m_songLineTiming;
+    const bool running = timing.start >= 0 && timing.end < 0;
+    const bool sameUtterance = evidence.runningFrom >= 0 && timing.start >= 0
+                               && timing.start - evidence.runningFrom < kOneUtteranceSeconds;
+    if (evidence.lines > 0 && evidence.line != run.line && !sameUtterance)
         ++evidence.lines;
     else if (evidence.lines == 0)
         evidence.lines = 1;
     evidence.line = run.line;
     evidence.at = now;
+    evidence.runningFrom = running ? timing.start : -1;
     if (run.line < slideOfLine.size())
         hint = SlideHint{slideOfLine.at(run.line), true};
     if (evidence.lines < 2 && cueIndex != next) {
@@ -246,27 +255,35 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
     // The free model's words of the same audio: its lines that overlap this one, and its
     // running words of the utterance this one is in (a running line's start is its utterance's).
     constexpr double slack = 0.5;
-    const double end = t.end >= 0 ? t.end : std::numeric_limits<double>::infinity();
+    const bool running = t.end < 0;
+    const double end = running ? std::numeric_limits<double>::infinity() : t.end;
     QStringList words;
     double freeAcoustic = 0;
+    const auto fitOf = [&freeAcoustic](double acoustic) {
+        if (acoustic < 0)
+            freeAcoustic = freeAcoustic < 0 ? std::max(freeAcoustic, acoustic) : acoustic;
+    };
     for (const FreeLine &free : m_freeLines) {
         if (free.timing.start > end + slack || free.timing.end < t.start - slack)
             continue;
         words += matchTokens(free.text);
-        // The best fit of the free model's lines of that audio, at least half of this line's
-        // time: a neighbour within the slack scored other audio.
+        // The best fit of the free model's lines of that audio: at least half of this line's
+        // time, or, for a running line (its start its utterance's), begun in its utterance. A
+        // neighbour within the slack scored other audio.
         const double shared = std::min(end, free.timing.end) - std::max(t.start, free.timing.start);
-        const bool sameAudio = t.end < 0 || shared >= 0.5 * (t.end - t.start);
-        if (sameAudio && free.timing.acousticPerFrame < 0)
-            freeAcoustic = freeAcoustic < 0 ? std::max(freeAcoustic, free.timing.acousticPerFrame)
-                                            : free.timing.acousticPerFrame;
+        if (running ? free.timing.start >= t.start - slack : shared >= 0.5 * (t.end - t.start))
+            fitOf(free.timing.acousticPerFrame);
     }
     // Running words come every few hundred milliseconds while their utterance lasts: older
     // ones are of an utterance given up.
     const double runningStart = m_freeRunning.timing.start;
     if (m_freeRunning.at.isValid() && m_freeRunning.at.msecsTo(now()) <= 2500
-        && runningStart <= end + slack && runningStart >= t.start - (t.end >= 0 ? 1.0 : slack))
+        && runningStart <= end + slack && runningStart >= t.start - (running ? slack : 1.0)) {
         words += matchTokens(m_freeRunning.text);
+        // The free model's running words of the same utterance, for a running line.
+        if (running && std::abs(runningStart - t.start) <= slack)
+            fitOf(m_freeRunning.timing.acousticPerFrame);
+    }
     // The two agree on a line: one that both name (a free line naming another line of the
     // song holds words the grammar did not hear there).
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
@@ -280,21 +297,21 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
         return true;
     }
     // The grammar's path fits the audio clearly better than the free model's own.
+    const QString audio = running ? QStringLiteral("%1 s on").arg(t.start, 0, 'f', 1)
+                                  : QStringLiteral("%1–%2 s").arg(t.start, 0, 'f', 1).arg(t.end, 0, 'f', 1);
     if (t.acousticPerFrame < 0 && freeAcoustic < 0
         && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter) {
-        why = QStringLiteral("the grammar's path fits clearly better (acoustic %1 against %2, %3–%4 s)")
+        why = QStringLiteral("the grammar's path fits clearly better (acoustic %1 against %2, %3)")
                       .arg(t.acousticPerFrame, 0, 'f', 1)
                       .arg(freeAcoustic, 0, 'f', 1)
-                      .arg(t.start, 0, 'f', 1)
-                      .arg(t.end, 0, 'f', 1);
+                      .arg(audio);
         return true;
     }
-    why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4–%5 s)")
+    why = QStringLiteral("only the song's grammar heard it (free: \"%1\", acoustic %2 against %3, %4)")
                   .arg(words.join(QLatin1Char(' ')))
                   .arg(t.acousticPerFrame, 0, 'f', 1)
                   .arg(freeAcoustic, 0, 'f', 1)
-                  .arg(t.start, 0, 'f', 1)
-                  .arg(t.end, 0, 'f', 1);
+                  .arg(audio);
     return false;
 }
 

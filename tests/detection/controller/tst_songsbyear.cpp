@@ -476,6 +476,73 @@ private Q_SLOTS:
             QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
+    // The running line through the grammar while the room sings again after the prayer: the
+    // next song goes up on it where the grammar's path so far fits clearly better than the free
+    // model's running words of the same utterance (both say how well their path fits), not on
+    // other audio's fit, and while the live song may still be sung its growing words are one
+    // line of the next song, not two. Amazing Grace live, It Is Well next.
+    void nextSongInTheRunningLineByItsFit_data()
+    {
+        QTest::addColumn<bool>("prayer");
+        QTest::addColumn<QStringList>("running"); // the grammar's running words, as they grow
+        QTest::addColumn<double>("acousticGain");
+        QTest::addColumn<double>("freeFrom"); // the free running words' utterance, from the grammar's
+        QTest::addColumn<int>("song");        // of the plan, live after the running words
+        const QStringList first{"when peace like a river", "when peace like a river attendeth my way"};
+        const QStringList two{"when sorrows like sea billows roll",
+                              "when sorrows like sea billows roll whatever my lot thou hast taught me to say"};
+        QTest::newRow("clearly the better fit") << true << first << 6000.0 << 0.0 << 1;
+        QTest::newRow("a little the better fit") << true << first << 2000.0 << 0.0 << 0;
+        QTest::newRow("no fit given") << true << first << 30000.0 << 0.0 << 0;
+        QTest::newRow("the free words of the utterance before") << true << first << 6000.0 << -4.0 << 0;
+        QTest::newRow("the live song may still be sung") << false << first << 6000.0 << 0.0 << 0;
+        QTest::newRow("one utterance's words through two lines, the live song may still be sung")
+                << false << two << 6000.0 << 0.0 << 0;
+    }
+
+    void nextSongInTheRunningLineByItsFit()
+    {
+        QFETCH(bool, prayer);
+        QFETCH(QStringList, running);
+        QFETCH(double, acousticGain);
+        QFETCH(double, freeFrom);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int live = cueOf(planTitles.at(0));
+        room(AudioScene::worshipMusic);
+        const QStringList verse = planned(0).sections.at(0).lines;
+        for (const QString &line : verse)
+            hearThroughGrammar(line, line);
+        if (prayer) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
+            hear(QStringLiteral("be with those who are sick and those who mourn"));
+        } else {
+            // A line that fits no song: the live one is no longer followed line by line.
+            hearThroughGrammar(QStringLiteral("the organ plays a little while longer today"),
+                               QStringLiteral("the organ plays a little while longer today"));
+        }
+        room(AudioScene::worshipMusic);
+        QCOMPARE(engine->liveCueIndex(), live);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(3));
+        LineTiming timing;
+        timing.start = m_audioAt;
+        timing.constrained = true;
+        timing.acousticPerFrame = std::min(0.0, -30000 + acousticGain);
+        LineTiming freeTiming;
+        freeTiming.start = m_audioAt + freeFrom;
+        freeTiming.acousticPerFrame = -30000;
+        for (const QString &words : running) {
+            m_clock.setWallNow(m_clock.wallNow().addMSecs(600));
+            Q_EMIT transcriber()->freeHeard(QStringLiteral("we even peace in the liver"), freeTiming, false);
+            Q_EMIT transcriber()->partialTiming(timing);
+            Q_EMIT transcriber()->partial(words);
+        }
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        if (song != 0)
+            QCOMPARE(engine->liveSlideIndex(), 0);
+    }
+
     // A song further on in the plan is taken on two of its lines, not on one.
     void laterSongOnTwoLines()
     {
