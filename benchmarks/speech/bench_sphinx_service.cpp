@@ -7,10 +7,10 @@
 // Run:
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_service
 // QIV_BENCH_FROM / QIV_BENCH_TO (seconds) limit the part played; QIV_BENCH_SHOW=1 prints the
-// lines heard; QIV_BENCH_SERVICE=hallservice or choirservice plays that service instead. For
-// each hymn, how many of its sung words the lines heard over it hold in order (the grammar holds
-// the hymn being sung: a path through its words scores there whatever was heard), and the same
-// for the spoken words.
+// lines heard and each sentence's word errors; QIV_BENCH_SERVICE=hallservice or choirservice
+// plays that service instead. For each hymn, how many of its sung words the lines heard over it
+// hold in order (the grammar holds the hymn being sung: a path through its words scores there
+// whatever was heard), and the same for the spoken words; the spoken words' errors.
 #include "detection/lyrics/hymnpack.h"
 #include "scripture/referencescan.h"
 #include "speech/audiosceneclassifier.h"
@@ -244,7 +244,7 @@ void BM_SphinxService(benchmark::State &state)
         if (show)
             for (const Heard &h : std::as_const(heard))
                 std::fprintf(stderr, "%7.1f-%6.1f %s\n", h.start, h.end, qPrintable(h.text));
-        int named = 0, right = 0, falseRefs = 0, quiet = 0;
+        int named = 0, right = 0, falseRefs = 0, quiet = 0, spoken = 0, errors = 0;
         for (const Event &e : std::as_const(events)) {
             if (e.start < from || e.end > to)
                 continue;
@@ -275,9 +275,18 @@ void BM_SphinxService(benchmark::State &state)
                 falseRefs += ok ? 0 : 1;
                 quiet += ok ? 1 : 0;
             }
+            // The word errors of what came against what was said (a line that runs on into the
+            // next sentence counts its words there as added).
+            const QStringList words = test::heardWordsOf(e.text);
+            const int wrong
+                    = test::wordErrors(words, test::heardWordsOf(lines.join(QLatin1Char(' '))));
+            spoken += int(words.size());
+            errors += wrong;
             if (show || !ok)
-                std::fprintf(stderr, "%s %6.1f %-18s heard \"%s\"%s\n", ok ? "  " : "!!",
-                             e.start, qPrintable(naming ? e.reference : e.kind),
+                std::fprintf(stderr, "%s %6.1f %-18s %3.0f %% wrong, heard \"%s\"%s\n",
+                             ok ? "  " : "!!", e.start,
+                             qPrintable(naming ? e.reference : e.kind),
+                             100.0 * wrong / double(std::max<qsizetype>(1, words.size())),
                              qPrintable(lines.join(QLatin1String(" | "))),
                              found.isEmpty() ? ""
                                              : qPrintable(QStringLiteral(" → ")
@@ -319,6 +328,8 @@ void BM_SphinxService(benchmark::State &state)
         }
         if (said > 0)
             state.counters["SpokenWordsHeardPct"] = 100.0 * saidHeard / said;
+        if (spoken > 0)
+            state.counters["SpokenWordErrorPct"] = 100.0 * errors / spoken;
         state.counters["Named"] = named;
         state.counters["NamedHeard"] = right;
         state.counters["PlainNamingSome"] = falseRefs;

@@ -27,4 +27,20 @@ int wordsInOrder(const QStringList &said, const QStringList &heard)
     return previous.back();
 }
 
+int wordErrors(const QStringList &said, const QStringList &heard)
+{
+    std::vector<int> previous(size_t(heard.size() + 1)), row(previous.size());
+    for (size_t j = 0; j < previous.size(); ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= said.size(); ++i) {
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= heard.size(); ++j)
+            row[size_t(j)] = std::min({previous[size_t(j)] + 1, row[size_t(j - 1)] + 1,
+                                       previous[size_t(j - 1)]
+                                               + (said.at(i - 1) == heard.at(j - 1) ? 0 : 1)});
+        std::swap(previous, row);
+    }
+    return previous.back();
+}
+
 } // namespace qiv::test
