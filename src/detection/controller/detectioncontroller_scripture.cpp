@@ -136,6 +136,27 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
     return false;
 }
 
+// "verses" said before two numbers, the second the greater and within the chapter, with the
+// reference's verse the first: a range whose "to" was lost ("verses nine eleven").
+std::optional<int> rangeEndWithoutTo(const QString &line, const BibleReference &reference,
+                                     const std::optional<int> &verseCount)
+{
+    if (!reference.verse || reference.endVerse || !verseCount)
+        return std::nullopt;
+    const QStringList words = spokenWords(line.toLower());
+    for (int i = 0; i + 2 < words.size(); ++i) {
+        if (words.at(i) != QLatin1String("verses"))
+            continue;
+        const std::optional<NumberAt> first = readSpokenNumberAt(words, i + 1);
+        if (!first || first->value != *reference.verse)
+            continue;
+        const std::optional<NumberAt> last = readSpokenNumberAt(words, first->next);
+        if (last && last->value > first->value && last->value <= *verseCount)
+            return last->value;
+    }
+    return std::nullopt;
+}
+
 // The first and last verse of a range of verses the line names ("verses one to four",
 // "versus sixteen to eighteen"), with or without its chapter.
 std::optional<std::pair<int, int>> rangeNamed(const QString &line)
@@ -219,7 +240,15 @@ bool DetectionController::hearScripture(const QString &line)
     if (named) {
         BibleReference reference = found->reference;
         std::optional<BibleReference> completes = found->completes;
-        if (rangeEndLost(line, reference)) {
+        const std::optional<int> endWithoutTo = rangeEndWithoutTo(
+                line, reference,
+                m_referenceTracker.verseCounts(reference.book, reference.chapter));
+        if (endWithoutTo) {
+            reference.endVerse = *endWithoutTo;
+            writeDetectionLog(QStringLiteral("scripture: %1 heard as a range whose \"to\" was "
+                                             "lost")
+                                      .arg(reference.toString()));
+        } else if (rangeEndLost(line, reference)) {
             writeDetectionLog(QStringLiteral("scripture: %1 heard as a range whose end was lost, "
                                              "its chapter only")
                                       .arg(reference.toString()));

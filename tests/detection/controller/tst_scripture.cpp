@@ -593,6 +593,13 @@ private Q_SLOTS:
         QTest::newRow("a range heard with its end lost")
                 << QStringList{"0|our reading this why is psalm twenty three", "1|verses five"}
                 << QString() << "Welcome" << 0;
+        // "verses one to four" heard without its "to": the range, as far as the chapter goes.
+        QTest::newRow("a range heard with its to lost")
+                << QStringList{"0|our reading this why is psalm twenty three", "1|verses one four"}
+                << QString() << "Psalms 23:1-4" << 0;
+        QTest::newRow("a range heard with its to lost past the chapter")
+                << QStringList{"0|our reading this why is psalm twenty three", "1|verses five nine"}
+                << QString() << "Welcome" << 0;
         QTest::newRow("the chapter named long before")
                 << QStringList{"0|our reading is from psalm twenty three",
                                "40|the lord is my shepherd i shall not want"}
