@@ -8,7 +8,7 @@
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_service
 // QIV_BENCH_FROM / QIV_BENCH_TO (seconds) limit the part played; QIV_BENCH_SHOW=1 prints the
 // lines heard and each sentence's word errors; QIV_BENCH_SERVICE=hallservice or choirservice
-// plays that service instead. For each hymn, how many of its sung words the lines heard over it
+// plays that service instead, QIV_BENCH_ROOM=N the N-th room's audio (1 unless set). For each hymn, how many of its sung words the lines heard over it
 // hold in order (the grammar holds the hymn being sung: a path through its words scores there
 // whatever was heard), and the same for the spoken words; the spoken words' errors.
 #include "detection/lyrics/hymnpack.h"
@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -79,7 +80,10 @@ QString cacheBase()
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
             ? qEnvironmentVariable("QIV_BENCH_CACHE")
             : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    const QStringList found = QDir(folder).entryList({serviceName() + QStringLiteral("-*.json")},
+    // The room the whole-service benchmark played it in (QIV_BENCH_ROOM, from 1).
+    const int room = std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_ROOM"));
+    const QStringList found = QDir(folder).entryList({serviceName()
+                                                      + QStringLiteral("-r%1-*.json").arg(room)},
                                                      QDir::Files, QDir::Time);
     if (found.isEmpty())
         return {};

@@ -62,12 +62,13 @@ constexpr double kTuneHz[] = {293.66, 392.0, 493.88, 392.0, 440.0, 392.0, 329.63
 constexpr double kBeatSeconds = 0.6; // 100 beats a minute
 
 // `pcm` (s16le mono at `rate`) shifted by `cents` through sox, its length kept; empty on failure.
+// sox's own random numbers (-R): the dither is the same on every run.
 QByteArray pitchShifted(const QByteArray &pcm, int rate, int cents)
 {
     const QStringList raw = {"-t", "raw", "-r", QString::number(rate), "-e", "signed",
                              "-b", "16", "-c", "1"};
     QProcess sox;
-    sox.start(QStringLiteral("sox"), raw + QStringList{"-"} + raw
+    sox.start(QStringLiteral("sox"), QStringList{"-R"} + raw + QStringList{"-"} + raw
                       + QStringList{"-", "pitch", QString::number(cents)});
     if (!sox.waitForStarted(10000))
         return {};

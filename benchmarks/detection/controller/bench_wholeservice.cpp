@@ -23,6 +23,9 @@
 // detection logs in /tmp/qiv-bench-service-logs and, at the end, prints for each stretch of the
 // service what was said or sung against what the song's grammar, the free model beside it and
 // the speech search heard over it, with the share of its words each heard in order.
+// QIV_BENCH_ROOM=N (1 unless set) plays the service in the N-th room: the same voices, reverb and
+// kind of noise, but another stretch of the noise, so that runs in rooms 1 to 5 show how much a
+// figure owes to one draw of the room's hiss. Each room's audio is the same on every machine.
 // QIV_BENCH_SERVICE_REPEAT=N plays the service N times back to back into one listening
 // controller (ten make an hour), the operator putting the first hymn up again as each begins;
 // resident memory is printed every minute and the figures of each service apart.
@@ -438,10 +441,17 @@ double voicedSeconds(const QByteArray &mono)
     return 0;
 }
 
+// Which room the service is played in (QIV_BENCH_ROOM, from 1).
+int roomNumber()
+{
+    return std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_ROOM"));
+}
+
+// sox's own random numbers (-R): its noise and dither are the same on every run and machine.
 bool runSox(const QStringList &arguments, QString *error)
 {
     QProcess sox;
-    sox.start(QStringLiteral("sox"), arguments);
+    sox.start(QStringLiteral("sox"), QStringList{QStringLiteral("-R")} + arguments);
     if (!sox.waitForFinished(300000) || sox.exitStatus() != QProcess::NormalExit
         || sox.exitCode() != 0) {
         *error = QStringLiteral("sox %1: %2").arg(arguments.join(QLatin1Char(' ')),
@@ -621,6 +631,10 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
             return {};
     }
     const QString length = QString::number(at(), 'f', 3);
+    // Each room's noise is its own stretch of sox's repeatable noise.
+    const double skip = 41.0 * (roomNumber() - 1);
+    const QStringList noiseLength{QString::number(at() + skip, 'f', 3)};
+    const QStringList noiseSkip{"trim", QString::number(skip, 'f', 3), length};
     if (!runSox(rawMono() + QStringList{dry} + rawMono() + QStringList{wet}
                         + (!plan.reverb.isEmpty() ? plan.reverb
                                                   : QStringList{"reverb", plan.choir ? "70" : "30",
@@ -629,12 +643,12 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
                         + QStringList{"trim", "0", length},
                 error)
         || !runSox(
-                QStringList{"-n"} + rawMono()
-                        + (!plan.noise.isEmpty() ? QStringList{noise, "synth", length} + plan.noise
-                           : plan.choir          ? QStringList{noise, "synth", length, "pinknoise",
-                                                      "brownnoise", "remix", "1-2", "vol", "0.05"}
-                                        : QStringList{noise, "synth", length, "pinknoise", "vol",
-                                                      "0.02"}),
+                QStringList{"-n"} + rawMono() + QStringList{noise, "synth"} + noiseLength
+                        + (!plan.noise.isEmpty() ? plan.noise
+                           : plan.choir ? QStringList{"pinknoise", "brownnoise", "remix", "1-2",
+                                                      "vol", "0.05"}
+                                        : QStringList{"pinknoise", "vol", "0.02"})
+                        + noiseSkip,
                 error)
         || !runSox(QStringList{"-m"} + rawMono() + QStringList{wet} + rawMono()
                            + QStringList{noise, "-t", "raw", "-r", QString::number(kRate), "-e",
@@ -676,7 +690,7 @@ Event fromJson(const QJsonObject &o)
 QByteArray serviceKey(const Plan &plan)
 {
     const Reading &reading = plan.reading;
-    QByteArray key = "wholeservice 1\n";
+    QByteArray key = "wholeservice 2\nroom " + QByteArray::number(roomNumber()) + '\n';
     if (plan.choir)
         key += "choir 1\n";
     if (!plan.singers.isEmpty()) {
@@ -707,7 +721,7 @@ Service cachedService(const Plan &plan, QString *error)
                                    ? qEnvironmentVariable("QIV_BENCH_CACHE")
                                    : QStringLiteral(QIV_BENCH_CACHE_DIR);
     const QString base
-            = folder + QLatin1Char('/') + plan.name + QLatin1Char('-')
+            = folder + QLatin1Char('/') + plan.name + QStringLiteral("-r%1-").arg(roomNumber())
               + QString::fromLatin1(serviceKey(plan));
     QFile audio(base + QStringLiteral(".raw"));
     QFile timeline(base + QStringLiteral(".json"));
@@ -1478,6 +1492,7 @@ void playService(benchmark::State &state, const Plan &plan)
             f.slidesNeverUp += one.slidesNeverUp;
         }
         state.counters["ServiceSeconds"] = service.seconds() * repeat;
+        state.counters["Room"] = roomNumber();
         state.counters["SungRightPct"] = f.sungSeconds > 0 ? 100 * f.sungRight / f.sungSeconds : 0;
         state.counters["WrongContentPct"] =
                 f.serviceSeconds > 0 ? 100 * f.wrongSeconds / f.serviceSeconds : 0;
