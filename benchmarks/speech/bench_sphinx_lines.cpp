@@ -8,8 +8,10 @@
 //
 // Run:
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_lines
-// QIV_BENCH_SERVICE=hallservice or choirservice scores that service; QIV_BENCH_SHOW=1 prints
+// QIV_BENCH_SERVICE=hallservice or choirservice scores that service, QIV_BENCH_ROOM the room; QIV_BENCH_SHOW=1 prints
 // each line's rank; QIV_BENCH_THREADS (4) decoders work at once.
+#include "servicecache.h"
+
 #include "detection/lyrics/hymnpack.h"
 #include "speech/espeakpronouncer.h"
 #include "speech/monoconverter.h"
@@ -39,6 +41,9 @@
 #include <thread>
 
 using namespace qiv;
+using qiv::bench::cacheBase;
+using qiv::bench::hymnTitles;
+using qiv::bench::serviceName;
 
 namespace {
 
@@ -60,37 +65,6 @@ struct Sung
     int slide = -1;
     QString text;
 };
-
-QStringList hymnTitles(const QString &service)
-{
-    if (service == QLatin1String("hallservice"))
-        return {QStringLiteral("O Worship the King"), QStringLiteral("To God Be the Glory"),
-                QStringLiteral("Jesus Shall Reign")};
-    if (service == QLatin1String("choirservice"))
-        return {QStringLiteral("Holy, Holy, Holy"), QStringLiteral("Blessed Assurance"),
-                QStringLiteral("Abide with Me")};
-    return {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well with My Soul"),
-            QStringLiteral("Be Thou My Vision")};
-}
-
-QString serviceName()
-{
-    return qEnvironmentVariableIsSet("QIV_BENCH_SERVICE")
-                   ? qEnvironmentVariable("QIV_BENCH_SERVICE")
-                   : QStringLiteral("wholeservice");
-}
-
-QString cacheBase()
-{
-    const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
-                                   ? qEnvironmentVariable("QIV_BENCH_CACHE")
-                                   : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    const QStringList found = QDir(folder).entryList({serviceName() + QStringLiteral("-*.json")},
-                                                     QDir::Files, QDir::Time);
-    if (found.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + found.first().chopped(5);
-}
 
 // The recogniser's grammar decoder, as it makes it.
 ps_decoder_t *makeGrammarDecoder()
@@ -120,30 +94,6 @@ fsg_model_t *lineGrammar(ps_decoder_t *decoder, const QStringList &words)
     for (int i = 0; i < n; ++i) {
         const int wid = fsg_model_word_add(fsg, words.at(i).toUtf8().constData());
         fsg_model_trans_add(fsg, i, i + 1, 0, wid);
-    }
-    fsg_model_add_silence(fsg, "<sil>", -1, logmath_log(logmath, 0.1));
-    return fsg;
-}
-
-// The recogniser's follow grammar over a song's words (start anywhere, skip one, stop anywhere).
-fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &known)
-{
-    logmath_t *logmath = ps_get_logmath(decoder);
-    const int words_ = int(known.size());
-    const int startState = words_ + 1;
-    fsg_model_t *fsg = fsg_model_init("song", logmath, 7.5f, words_ + 2);
-    fsg->start_state = startState;
-    fsg->final_state = words_;
-    const int32 enter = logmath_log(logmath, 1.0 / words_);
-    const int32 skip = logmath_log(logmath, 0.05);
-    const int32 go = logmath_log(logmath, 0.85);
-    const int32 leave = logmath_log(logmath, 0.1);
-    for (int i = 0; i < words_; ++i) {
-        const int wid = fsg_model_word_add(fsg, known.at(i).toUtf8().constData());
-        fsg_model_null_trans_add(fsg, startState, i, enter);
-        fsg_model_trans_add(fsg, i, i + 1, go, wid);
-        fsg_model_null_trans_add(fsg, i, i + 1, skip);
-        fsg_model_null_trans_add(fsg, i, words_, leave);
     }
     fsg_model_add_silence(fsg, "<sil>", -1, logmath_log(logmath, 0.1));
     return fsg;

@@ -11,6 +11,8 @@
 // plays that service instead, QIV_BENCH_ROOM=N the N-th room's audio (1 unless set). For each hymn, how many of its sung words the lines heard over it
 // hold in order (the grammar holds the hymn being sung: a path through its words scores there
 // whatever was heard), and the same for the spoken words; the spoken words' errors.
+#include "servicecache.h"
+
 #include "detection/lyrics/hymnpack.h"
 #include "scripture/referencescan.h"
 #include "speech/audiosceneclassifier.h"
@@ -33,6 +35,9 @@
 #include <mutex>
 
 using namespace qiv;
+using qiv::bench::cacheBase;
+using qiv::bench::hymnTitles;
+using qiv::bench::serviceName;
 
 namespace {
 
@@ -54,41 +59,6 @@ struct Heard
     double end = 0;
     QString text;
 };
-
-// The hymns of each service, in the order sung (bench_wholeservice.cpp's plans).
-QStringList hymnTitles(const QString &service)
-{
-    if (service == QLatin1String("hallservice"))
-        return {QStringLiteral("O Worship the King"), QStringLiteral("To God Be the Glory"),
-                QStringLiteral("Jesus Shall Reign")};
-    if (service == QLatin1String("choirservice"))
-        return {QStringLiteral("Holy, Holy, Holy"), QStringLiteral("Blessed Assurance"),
-                QStringLiteral("Abide with Me")};
-    return {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well with My Soul"),
-            QStringLiteral("Be Thou My Vision")};
-}
-
-QString serviceName()
-{
-    return qEnvironmentVariableIsSet("QIV_BENCH_SERVICE")
-                   ? qEnvironmentVariable("QIV_BENCH_SERVICE")
-                   : QStringLiteral("wholeservice");
-}
-
-QString cacheBase()
-{
-    const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
-            ? qEnvironmentVariable("QIV_BENCH_CACHE")
-            : QStringLiteral(QIV_BENCH_CACHE_DIR);
-    // The room the whole-service benchmark played it in (QIV_BENCH_ROOM, from 1).
-    const int room = std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_ROOM"));
-    const QStringList found = QDir(folder).entryList({serviceName()
-                                                      + QStringLiteral("-r%1-*.json").arg(room)},
-                                                     QDir::Files, QDir::Time);
-    if (found.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + found.first().chopped(5);
-}
 
 // "Psalms 23:1-4" and "Psalms 23:1" name the same start.
 QString firstVerse(const QString &reference)

@@ -185,8 +185,8 @@ QList<std::pair<QByteArray, QByteArray>> heardSpellings()
             {QByteArrayLiteral("hebrews(2)"), QByteArrayLiteral("HH EH B R UW Z")}};
 }
 
-// A grammar over a song's words in order: it may start at any word, stop after any word and
-// skip one word, so a line heard from its middle or with a word lost still follows the song.
+} // namespace
+
 fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
 {
     QStringList known;
@@ -220,6 +220,8 @@ fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
     fsg_model_add_silence(fsg, "<sil>", -1, logmath_log(logmath, 0.1));
     return fsg;
 }
+
+namespace {
 
 // The words of the decoder's hypothesis with their times, its first frame at `base` seconds
 // (the frames are counted over the decoder's whole stream).

@@ -20,11 +20,17 @@
 #include <thread>
 #include <vector>
 
+struct fsg_model_s;
 struct ps_decoder_s;
 
 namespace qiv {
 
 class AudioCapture;
+
+// A grammar over a song's words in order: it may start at any word, stop after any word and
+// skip one word, so a line heard from its middle or with a word lost still follows the song.
+// Words the decoder's dictionary lacks are left out; null when it knows none.
+fsg_model_s *followGrammar(ps_decoder_s *decoder, const QStringList &words);
 
 // The built-in English recogniser (PocketSphinx with the installed en-us model): decodes the
 // input as it arrives in 20 ms steps on a processing thread and ends an utterance when the

@@ -1,0 +1,49 @@
+#pragma once
+
+// The whole-service benchmark's cached audio, as the recogniser's benchmarks find it.
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qiv::bench {
+
+// The hymns of each service, in the order sung (bench_wholeservice.cpp's plans).
+inline QStringList hymnTitles(const QString &service)
+{
+    if (service == QLatin1String("hallservice"))
+        return {QStringLiteral("O Worship the King"), QStringLiteral("To God Be the Glory"),
+                QStringLiteral("Jesus Shall Reign")};
+    if (service == QLatin1String("choirservice"))
+        return {QStringLiteral("Holy, Holy, Holy"), QStringLiteral("Blessed Assurance"),
+                QStringLiteral("Abide with Me")};
+    return {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well with My Soul"),
+            QStringLiteral("Be Thou My Vision")};
+}
+
+// QIV_BENCH_SERVICE, "wholeservice" unless set.
+inline QString serviceName()
+{
+    return qEnvironmentVariableIsSet("QIV_BENCH_SERVICE")
+                   ? qEnvironmentVariable("QIV_BENCH_SERVICE")
+                   : QStringLiteral("wholeservice");
+}
+
+// The newest cached audio of the service in the room QIV_BENCH_ROOM (1 unless set), without its
+// ".raw" or ".json"; empty when none was made.
+inline QString cacheBase()
+{
+    const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
+                                   ? qEnvironmentVariable("QIV_BENCH_CACHE")
+                                   : QStringLiteral(QIV_BENCH_CACHE_DIR);
+    const int room = std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_ROOM"));
+    const QStringList found = QDir(folder).entryList(
+            {serviceName() + QStringLiteral("-r%1-*.json").arg(room)}, QDir::Files, QDir::Time);
+    if (found.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + found.first().chopped(5);
+}
+
+} // namespace qiv::bench
