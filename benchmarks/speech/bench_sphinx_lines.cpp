@@ -41,7 +41,6 @@
 #include <thread>
 
 using namespace qiv;
-using qiv::bench::cacheBase;
 using qiv::bench::hymnTitles;
 using qiv::bench::serviceName;
 
@@ -223,23 +222,20 @@ void BM_SphinxLines(benchmark::State &state)
         state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
         return;
     }
-    const QString base = cacheBase();
-    QFile audioFile(base + QStringLiteral(".raw"));
-    QFile timelineFile(base + QStringLiteral(".json"));
-    if (base.isEmpty() || !audioFile.open(QIODevice::ReadOnly)
-        || !timelineFile.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("no whole-service audio: run bench_detection_controller_wholeservice "
-                            "once, or set QIV_BENCH_CACHE");
+    QByteArray cached;
+    QJsonArray timeline;
+    if (!bench::readCachedService(&cached, &timeline)) {
+        state.SkipWithError(bench::kNoCachedService);
         return;
     }
     err_set_logfp(nullptr);
     MonoConverter converter;
     std::vector<short> audio;
     for (const float f :
-         converter.convert(audioFile.readAll(), kCacheRate, 2, QAudioFormat::Int16, {}))
+         converter.convert(cached, kCacheRate, 2, QAudioFormat::Int16, {}))
         audio.push_back(short(std::clamp(f, -1.0f, 1.0f) * 32767.0f));
     QList<Sung> sung;
-    for (const QJsonValue &v : QJsonDocument::fromJson(timelineFile.readAll()).array()) {
+    for (const QJsonValue &v : std::as_const(timeline)) {
         const QJsonObject o = v.toObject();
         if (o.value("kind").toString() == QLatin1String("sung"))
             sung.append({o.value("start").toDouble(), o.value("end").toDouble(),

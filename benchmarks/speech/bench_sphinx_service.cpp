@@ -35,7 +35,6 @@
 #include <mutex>
 
 using namespace qiv;
-using qiv::bench::cacheBase;
 using qiv::bench::hymnTitles;
 using qiv::bench::serviceName;
 
@@ -73,18 +72,14 @@ void BM_SphinxService(benchmark::State &state)
         state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
         return;
     }
-    const QString base = cacheBase();
-    QFile audioFile(base + QStringLiteral(".raw"));
-    QFile timelineFile(base + QStringLiteral(".json"));
-    if (base.isEmpty() || !audioFile.open(QIODevice::ReadOnly)
-        || !timelineFile.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("no whole-service audio: run bench_detection_controller_wholeservice "
-                            "once, or set QIV_BENCH_CACHE");
+    QByteArray pcm;
+    QJsonArray timeline;
+    if (!bench::readCachedService(&pcm, &timeline)) {
+        state.SkipWithError(bench::kNoCachedService);
         return;
     }
-    const QByteArray pcm = audioFile.readAll();
     QList<Event> events;
-    for (const QJsonValue &v : QJsonDocument::fromJson(timelineFile.readAll()).array()) {
+    for (const QJsonValue &v : std::as_const(timeline)) {
         const QJsonObject o = v.toObject();
         events.append({o.value("kind").toString(), o.value("start").toDouble(),
                        o.value("end").toDouble(), o.value("hymn").toInt(-1),

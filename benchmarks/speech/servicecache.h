@@ -3,6 +3,9 @@
 // The whole-service benchmark's cached audio, as the recogniser's benchmarks find it.
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
@@ -45,5 +48,24 @@ inline QString cacheBase()
         return {};
     return folder + QLatin1Char('/') + found.first().chopped(5);
 }
+
+// The cached service's audio (s16le stereo at 48 kHz) and its timeline's events; false when
+// there is none.
+inline bool readCachedService(QByteArray *audio, QJsonArray *events)
+{
+    const QString base = cacheBase();
+    QFile audioFile(base + QStringLiteral(".raw"));
+    QFile timelineFile(base + QStringLiteral(".json"));
+    if (base.isEmpty() || !audioFile.open(QIODevice::ReadOnly)
+        || !timelineFile.open(QIODevice::ReadOnly))
+        return false;
+    *audio = audioFile.readAll();
+    *events = QJsonDocument::fromJson(timelineFile.readAll()).array();
+    return true;
+}
+
+constexpr const char *kNoCachedService = "no whole-service audio: run "
+                                         "bench_detection_controller_wholeservice once, or set "
+                                         "QIV_BENCH_CACHE (and QIV_BENCH_ROOM)";
 
 } // namespace qiv::bench
