@@ -6,6 +6,7 @@
 #include "audio/audiorouter.h"
 #include "audio/room/roommodel.h"
 #include "support/mediafixtures.h"
+#include "support/playoutstate.h"
 #include "support/pulseaudioserver.h"
 #include "support/sinkrecorder.h"
 #include "support/temphome.h"
@@ -64,18 +65,6 @@ class TestPlayout : public QObject
     int m_sinkModule = -1;
 
     AudioPlayout *playout() { return AudioPlayout::instance(); }
-
-    // What the player is doing, for a failure message.
-    QString playerState()
-    {
-        const QMediaPlayer *player = playout()->player();
-        return QStringLiteral("item '%1', state %2, status %3, position %4, error '%5'")
-                .arg(playout()->currentAssetId())
-                .arg(int(player->playbackState()))
-                .arg(int(player->mediaStatus()))
-                .arg(player->position())
-                .arg(player->errorString());
-    }
 
     void stopAndSettle()
     {
@@ -192,9 +181,11 @@ void TestPlayout::playDuringFadeStartsAtFullVolume()
 void TestPlayout::stopWhilePausedIsImmediate()
 {
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_long));
-    QTRY_VERIFY2_WITH_TIMEOUT(playout()->positionMs() > 100, qPrintable(playerState()), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(playout()->positionMs() > 100,
+                              qPrintable(test::playoutState(*playout())), 20000);
     playout()->togglePause();
-    QTRY_VERIFY2_WITH_TIMEOUT(playout()->isPaused(), qPrintable(playerState()), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(playout()->isPaused(), qPrintable(test::playoutState(*playout())),
+                              20000);
     playout()->stop();
     QVERIFY(!playout()->isPaused());
     QCOMPARE(playout()->player()->playbackState(), QMediaPlayer::StoppedState);

@@ -4,6 +4,7 @@
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
 #include "support/mediafixtures.h"
+#include "support/playoutstate.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 #include "workspaces/audiotransportbar.h"
@@ -115,7 +116,8 @@ void TestAudioTransportBar::shownWhileLoadedAndSeeksOnRelease()
     QVERIFY(title->text().endsWith(QStringLiteral("…")));
     QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= 110);
     QTRY_VERIFY_WITH_TIMEOUT(player->durationMs() > 7000 && seek->isEnabled(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > 300, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(player->positionMs() > 300, qPrintable(test::playoutState(*player)),
+                              10000);
 
     QList<QToolButton *> buttons = bar.findChildren<QToolButton *>();
     QCOMPARE(buttons.size(), 2);
