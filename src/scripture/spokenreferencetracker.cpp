@@ -1,5 +1,6 @@
 #include "scripture/spokenreferencetracker.h"
 
+#include "scripture/bookmentions.h"
 #include "scripture/contextreference.h"
 #include "scripture/referencescan.h"
 #include "scripture/spokentext.h"
@@ -139,6 +140,15 @@ std::optional<SpokenReferenceTracker::Found> SpokenReferenceTracker::feed(const 
 
     if (!lastTime.isValid() || olderThan(lastTime, now, windowSeconds))
         return std::nullopt;
+    // Another book named since the last reference: a verse now is that book's, whose chapter
+    // went unheard, not one of the last reference's chapter.
+    for (const HeardLine &heard : std::as_const(window)) {
+        if (heard.time <= lastTime)
+            continue;
+        const QSet<QString> books = mentionedBooks(heard.words.join(QLatin1Char(' ')));
+        if (!books.isEmpty() && !books.contains(last.book))
+            return std::nullopt;
+    }
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, last, verseCounts);
     if (!completed || !completed->verse || *completed == last || isCoarserMention(*completed, last))

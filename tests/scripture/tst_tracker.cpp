@@ -23,6 +23,8 @@ private Q_SLOTS:
     void chapterCheck();
     void completionExpires();
     void completionWithoutVerse();
+    void completionAfterAnotherBook_data();
+    void completionAfterAnotherBook();
     void emptyLineChangesNothing();
     void clockGoingBack();
     void windowExpiry();
@@ -159,6 +161,27 @@ void TestTracker::completionWithoutVerse()
     SpokenReferenceTracker tracker;
     QCOMPARE(shown(tracker.feed("John 3:16", at(0))), "John 3:16");
     QCOMPARE(shown(tracker.feed("chapter three", at(1))), "nothing");
+}
+
+// A verse heard after another book was named belongs to that book, its chapter unheard.
+void TestTracker::completionAfterAnotherBook_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("another book, its chapter lost") << "joshua chapter line" << "nothing";
+    QTest::newRow("another book in passing") << "as moses told joshua" << "nothing";
+    QTest::newRow("the same book again") << "galatians tells us" << "Galatians 5:9 < Galatians 5:18";
+    QTest::newRow("no book") << "the fruit of the spirit" << "Galatians 5:9 < Galatians 5:18";
+}
+
+void TestTracker::completionAfterAnotherBook()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, found);
+    SpokenReferenceTracker tracker;
+    QCOMPARE(shown(tracker.feed("in galatians five eighteen", at(0))), "Galatians 5:18");
+    tracker.feed(between, at(3));
+    QCOMPARE(shown(tracker.feed("and verse nine", at(5))), found);
 }
 
 void TestTracker::emptyLineChangesNothing()
