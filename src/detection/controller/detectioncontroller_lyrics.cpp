@@ -242,6 +242,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     endSlideEndWait();
     ensureIndexes();
     m_lineTiming = timing;
+    const QString running = std::exchange(m_runningSpeech, QString());
+    const double runningFrom = std::exchange(m_runningSpeechFrom, -1);
     checkTurboSpeed();
     if (!cleanHeardLine(line).trimmed().isEmpty()) {
         if (m_listening)
@@ -319,7 +321,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
         m_recentLines.append({heard, t});
         cutToTwelveSeconds(m_recentLines, t);
-        if (hearScripture(heard))
+        if (hearScripture(scriptureLineOf(heard, running, runningFrom, timing)))
             return;
         const bool scriptureFirst = m_focus == Focus::bible || m_lockedSongCue < 0;
         // A room heard speaking over a locked song may be reading aloud: a verse read word for
@@ -531,6 +533,10 @@ void DetectionController::dropSlideEndWait()
 void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
+    if (!m_partialTiming.constrained) {
+        m_runningSpeech = text;
+        m_runningSpeechFrom = m_partialTiming.start;
+    }
     // The next line begun: the slide end waiting for its last note is over.
     endSlideEndWait();
     if (followReadingAhead(text))

@@ -208,6 +208,44 @@ BibleService *DetectionController::shellBible() const
     return m_bibleSource ? m_bibleSource() : nullptr;
 }
 
+QString DetectionController::scriptureLineOf(const QString &line, const QString &running,
+                                             double runningFrom, const LineTiming &timing)
+{
+    // The running words are the first pass's: the final line's second pass now and then loses
+    // a reference they held ("jesus said in matthew five nine blessed are the peacemakers" ended
+    // as "jesus said i'm not a five minute blessed are the peacemakers"). Only the running words
+    // of this line's own utterance, naming book, chapter and verse, already whole before their
+    // last word, and only where the final line names none.
+    // An utterance starts at most a few seconds of quiet before its line's first word; lines
+    // heard again after a turn of the search end before the running words' utterance began.
+    constexpr double kQuietBeforeLine = 6.0;
+    if (running.isEmpty() || runningFrom < 0 || timing.start < 0
+        || runningFrom < timing.start - kQuietBeforeLine
+        || (timing.end >= 0 && runningFrom > timing.end))
+        return line;
+    const VerseCountLookup &counts = m_referenceTracker.verseCounts;
+    if (!scanReferenceHits(normalizeSpokenReference(line), counts).isEmpty())
+        return line;
+    const auto whole = [&counts](const QString &text) -> std::optional<BibleReference> {
+        std::optional<BibleReference> found;
+        for (const ReferenceHit &hit : scanReferenceHits(normalizeSpokenReference(text), counts))
+            if (hit.reference.verse)
+                found = hit.reference;
+        return found;
+    };
+    const std::optional<BibleReference> named = whole(running);
+    QStringList shorter = running.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!named || shorter.size() < 2)
+        return line;
+    shorter.removeLast();
+    if (whole(shorter.join(QLatin1Char(' '))) != named)
+        return line;
+    writeDetectionLog(QStringLiteral("scripture: the running words named %1, the line \"%2\" "
+                                     "lost it: heard as \"%3\"")
+                              .arg(named->toString(), line, running));
+    return running;
+}
+
 bool DetectionController::hearScripture(const QString &line)
 {
     assertGuiThread();

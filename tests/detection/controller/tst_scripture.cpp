@@ -634,6 +634,53 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // The running words of the line's own utterance named a whole reference that its ended line
+    // lost: the reference is heard from them. "from" is where the running words' utterance
+    // began; the ended line is heard from 20.4 s to 23.6 s.
+    void referenceOnlyTheRunningWordsHeld_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("ended");
+        QTest::addColumn<QString>("live");
+        const QString lost = QStringLiteral("jesus said i'm not a five minute blessed are the "
+                                            "peacemakers");
+        QTest::newRow("lost in the ended line")
+                << "jesus said in matthew five nine blessed are the" << 20.0 << lost
+                << "Matthew 5:9";
+        QTest::newRow("its verse the running words' last")
+                << "jesus said in matthew five nine" << 20.0 << lost << "Welcome";
+        QTest::newRow("of a later utterance")
+                << "jesus said in matthew five nine blessed are the" << 24.0 << lost << "Welcome";
+        QTest::newRow("the ended line names its own")
+                << "jesus said in matthew five nine blessed are the" << 20.0
+                << "jesus said in matthew five eight blessed are the peacemakers" << "Matthew 5:8";
+    }
+
+    void referenceOnlyTheRunningWordsHeld()
+    {
+        QFETCH(QString, running);
+        QFETCH(double, from);
+        QFETCH(QString, ended);
+        QFETCH(QString, live);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        LineTiming runningTiming;
+        runningTiming.start = from;
+        transcriber->queuePartial(running, runningTiming);
+        QTRY_COMPARE(partials.count(), 1);
+        LineTiming endedTiming;
+        endedTiming.start = 20.4;
+        endedTiming.end = 23.6;
+        transcriber->queueLine(ended, endedTiming);
+        QTRY_COMPARE(finals.count(), 1);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        m_controller->stop();
+    }
+
     void readingFollowedOnTheRunningLine_data()
     {
         QTest::addColumn<QStringList>("lines");
