@@ -1,5 +1,6 @@
 #include "speech/monoconverter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -54,20 +55,35 @@ std::vector<float> MonoConverter::convert(const QByteArray &bytes, int sampleRat
     }
     if (sampleRate == 16000)
         return samples;
-
-    const double ratio = double(sampleRate) / 16000.0;
-    const double n = double(samples.size());
-    std::vector<float> out;
-    out.reserve(size_t(n / ratio) + 2);
-    double position = m_phase;
-    while (position + 1 < n) {
-        const size_t i = size_t(position);
-        const double frac = position - std::floor(position);
-        out.push_back(float(samples[i] * (1.0 - frac) + samples[i + 1] * frac));
-        position += ratio;
+    if (sampleRate != m_rate) {
+        reset();
+        m_rate = sampleRate;
     }
-    m_phase = std::max(0.0, position - n);
+
+    m_input.insert(m_input.end(), samples.begin(), samples.end());
+    const double ratio = double(sampleRate) / 16000.0;
+    const qsizetype n = qsizetype(m_input.size());
+    std::vector<float> out;
+    out.reserve(size_t(double(samples.size()) / ratio) + 2);
+    // An output between two samples waits for the second when it is in the next delivery.
+    while (m_position + 1 < double(n)) {
+        const qsizetype i = qsizetype(m_position);
+        const double frac = m_position - double(i);
+        out.push_back(float(m_input[size_t(i)] * (1.0 - frac) + m_input[size_t(i + 1)] * frac));
+        m_position += ratio;
+    }
+    // Let go of what no later output reaches.
+    const qsizetype passed = std::min(n, qsizetype(m_position));
+    m_input.erase(m_input.begin(), m_input.begin() + passed);
+    m_position -= double(passed);
     return out;
+}
+
+void MonoConverter::reset()
+{
+    m_rate = 0;
+    m_input.clear();
+    m_position = 0;
 }
 
 } // namespace qiv

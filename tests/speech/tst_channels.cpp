@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace qiv;
@@ -120,7 +121,65 @@ private Q_SLOTS:
         QCOMPARE(out, mono);
     }
 
-    void convertResamplesAndCarriesPhase()
+    // The captured audio comes in deliveries of whatever size the sound server hands over:
+    // cut anywhere, it gives the same 16 kHz stream as in one piece.
+    void convertIsTheSameInAnyDeliveries_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QList<int>>("pieces"); // frames, repeated until the audio is used up
+        QTest::newRow("48 kHz stereo, 10 ms") << 48000 << 2 << QList<int>{480};
+        QTest::newRow("48 kHz stereo, odd sizes") << 48000 << 2 << QList<int>{1001, 999, 7, 1, 2};
+        QTest::newRow("48 kHz stereo, a frame at a time") << 48000 << 2 << QList<int>{1};
+        QTest::newRow("44.1 kHz mono, odd sizes") << 44100 << 1 << QList<int>{441, 13, 1000};
+        QTest::newRow("8 kHz mono, up-sampled") << 8000 << 1 << QList<int>{3, 5, 100};
+    }
+
+    void convertIsTheSameInAnyDeliveries()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(QList<int>, pieces);
+        // Half a second of a voice-like mixture with hiss.
+        const int frames = rate / 2;
+        QList<qint16> pcm;
+        for (int f = 0; f < frames; ++f) {
+            const double t = double(f) / rate;
+            const double v = 0.3 * std::sin(2 * M_PI * 220 * t)
+                             + 0.2 * std::sin(2 * M_PI * 1700 * t)
+                             + 0.1 * std::sin(2 * M_PI * 11000 * t)
+                             + 0.05 * (((f * 7919) % 201) - 100) / 100.0;
+            for (int c = 0; c < channels; ++c)
+                pcm << qint16(v * 32767);
+        }
+        const QByteArray bytes(reinterpret_cast<const char *>(pcm.constData()),
+                               pcm.size() * qsizetype(sizeof(qint16)));
+        const int frameBytes = channels * int(sizeof(qint16));
+        MonoConverter whole;
+        const std::vector<float> expected
+                = whole.convert(bytes, rate, channels, QAudioFormat::Int16, {});
+        MonoConverter cut;
+        std::vector<float> got;
+        qsizetype at = 0;
+        for (int i = 0; at < bytes.size(); ++i) {
+            const qsizetype size = qsizetype(pieces.at(i % pieces.size())) * frameBytes;
+            const std::vector<float> part
+                    = cut.convert(bytes.mid(at, size), rate, channels, QAudioFormat::Int16, {});
+            got.insert(got.end(), part.begin(), part.end());
+            at += size;
+        }
+        QCOMPARE(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            QVERIFY2(std::abs(got[i] - expected[i]) < 1e-6f,
+                     qPrintable(QStringLiteral("sample %1: %2 against %3")
+                                        .arg(i)
+                                        .arg(got[i])
+                                        .arg(expected[i])));
+        // Half a second in gives half a second out, but for an output waiting on the next sample.
+        QVERIFY2(qAbs(qsizetype(got.size()) - 8000) <= 2, qPrintable(QString::number(got.size())));
+    }
+
+    void convertResamplesAndRefusesWhatItCannotRead()
     {
         MonoConverter converter;
         // 48 kHz stereo float, 960 frames: one output per three frames, positions 0, 3, … 957.
@@ -154,7 +213,7 @@ private Q_SLOTS:
         out = odd.convert(QByteArray(reinterpret_cast<const char *>(ones.constData()), 441 * 4),
                           44100, 1, QAudioFormat::Float, {});
         QCOMPARE(out.size(), size_t(160));
-        QVERIFY(odd.phase() > 0 && odd.phase() < 44100.0 / 16000.0);
+        QVERIFY(odd.phase() > -1 && odd.phase() < 44100.0 / 16000.0);
 
         QVERIFY(converter.convert(bytes, 48000, 2, QAudioFormat::Unknown, {}).empty());
         QVERIFY(converter.convert(bytes, 0, 2, QAudioFormat::Float, {}).empty());
