@@ -8,9 +8,15 @@
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_service
 // QIV_BENCH_FROM / QIV_BENCH_TO (seconds) limit the part played; QIV_BENCH_SHOW=1 prints the
 // lines heard and each sentence's word errors; QIV_BENCH_SERVICE=hallservice or choirservice
-// plays that service instead, QIV_BENCH_ROOM=N the N-th room's audio (1 unless set). For each hymn, how many of its sung words the lines heard over it
-// hold in order (the grammar holds the hymn being sung: a path through its words scores there
-// whatever was heard), and the same for the spoken words; the spoken words' errors.
+// plays that service instead, QIV_BENCH_ROOM=N the N-th room's audio (1 unless set). For each
+// hymn, how many of its sung words the lines heard over it hold in order (the grammar holds the
+// hymn being sung: a path through its words scores there whatever was heard), and the same for
+// the spoken words; the spoken words' errors.
+// QIV_BENCH_SHIFT=N plays the service N frames (at 48 kHz) later: what the recogniser hears of a
+// hard line turns on where the audio falls against its 16 kHz samples and 10 ms frames, so a few
+// shifts show the spread a room gets. QIV_BENCH_LIBRARY=nogrammar, nosongs or empty hears the
+// service as a home without its songs does. QIV_BENCH_CACHE_FILE names the cache's file (without
+// .raw/.json) when two services share a name.
 #include "servicecache.h"
 
 #include "detection/lyrics/hymnpack.h"
@@ -78,6 +84,9 @@ void BM_SphinxService(benchmark::State &state)
         state.SkipWithError(bench::kNoCachedService);
         return;
     }
+    // The service that many frames later: where the audio falls against the recogniser's frames.
+    const int shift = std::max(0, qEnvironmentVariableIntValue("QIV_BENCH_SHIFT"));
+    pcm.prepend(QByteArray(qsizetype(shift) * 4, '\0'));
     QList<Event> events;
     for (const QJsonValue &v : std::as_const(timeline)) {
         const QJsonObject o = v.toObject();
@@ -102,6 +111,14 @@ void BM_SphinxService(benchmark::State &state)
     }
     for (const QStringList &lines : std::as_const(hymnLines))
         domain += lines;
+    // Without the service's songs: no song's grammar ("nogrammar", as with no song live), no
+    // lyrics in the speech search's domain ("nosongs"), or neither ("empty", as in a home with
+    // an empty library and no plan).
+    const QString home = qEnvironmentVariable("QIV_BENCH_LIBRARY");
+    if (home == QLatin1String("empty") || home == QLatin1String("nogrammar"))
+        hymnLines = QList<QStringList>(hymnLines.size());
+    if (home == QLatin1String("empty") || home == QLatin1String("nosongs"))
+        domain.clear();
     QString error;
     QFile kjv(test::fullKjvPath(&error));
     if (!kjv.open(QIODevice::ReadOnly)) {

@@ -34,13 +34,16 @@ inline QString serviceName()
                    : QStringLiteral("wholeservice");
 }
 
-// The newest cached audio of the service in the room QIV_BENCH_ROOM (1 unless set), without its
-// ".raw" or ".json"; empty when none was made.
+// The cached audio QIV_BENCH_CACHE_FILE names, or else the newest of the service in the room
+// QIV_BENCH_ROOM (1 unless set), without its ".raw" or ".json"; empty when none was made.
 inline QString cacheBase()
 {
     const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
                                    ? qEnvironmentVariable("QIV_BENCH_CACHE")
                                    : QStringLiteral(QIV_BENCH_CACHE_DIR);
+    // Two services share a name (the first and the one with the reading under a chord).
+    if (qEnvironmentVariableIsSet("QIV_BENCH_CACHE_FILE"))
+        return folder + QLatin1Char('/') + qEnvironmentVariable("QIV_BENCH_CACHE_FILE");
     const int room = std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_ROOM"));
     const QStringList found = QDir(folder).entryList(
             {serviceName() + QStringLiteral("-r%1-*.json").arg(room)}, QDir::Files, QDir::Time);
