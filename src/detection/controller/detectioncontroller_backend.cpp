@@ -73,7 +73,11 @@ void DetectionController::connectTranscriber(Transcriber *t)
         m_mainModelPreparing = busy;
         Q_EMIT modelPreparing(busy);
     });
-    connect(t, &Transcriber::audioCaptured, this, &DetectionController::onAudioCaptured,
+    connect(
+            t, &Transcriber::audioCaptured, this,
+            [this, t](const std::vector<float> &block) {
+                onAudioCaptured(block, t->capturedSeconds());
+            },
             Qt::DirectConnection);
     connect(t, &Transcriber::modelPreloaded, this, &DetectionController::onModelPreloaded);
     t->setPowerConstrained(m_powerConstrained);

@@ -19,7 +19,7 @@ QStringList songLines(const Cue &cue)
 
 } // namespace
 
-void DetectionController::updateSpeechBias()
+void DetectionController::updateSpeechBias(double turnAt)
 {
     assertGuiThread();
     if (!m_transcriber || !m_engine)
@@ -69,6 +69,9 @@ void DetectionController::updateSpeechBias()
     if (key == m_speechBiasKey)
         return;
     m_speechBiasKey = key;
+    // A change heard by a transcriber since replaced is on another clock.
+    if (turnAt <= m_transcriber->capturedSeconds())
+        bias.turnAt = turnAt;
     // Only a back-end that builds a new domain model asks for the verses.
     if (!translation.isEmpty()) {
         bias.moreDomainText = [library = BibleService(b), translation] {
@@ -81,14 +84,14 @@ void DetectionController::updateSpeechBias()
     m_transcriber->setBias(bias);
 }
 
-void DetectionController::onHeardSceneChanged(AudioScene scene)
+void DetectionController::onHeardSceneChanged(AudioScene scene, double at)
 {
     assertGuiThread();
     if (scene == m_heardScene)
         return;
     m_heardScene = scene;
     if (m_listening)
-        updateSpeechBias();
+        updateSpeechBias(at);
 }
 
 } // namespace qiv
