@@ -803,19 +803,16 @@ void PocketSphinxTranscriber::applyPendingSearches(qint64 runningStart)
                               : d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
     }
     if (shadowed && !song) {
-        // The rest of the running utterance is decoded beside the grammar first, also where it
-        // is then heard again: the language model's front end keeps its picture of the noise
-        // from one utterance to the next, and it has heard the same audio whatever the shadow
-        // had reached when the turn came.
-        if (!swapGeneral) {
+        const std::vector<mfcc_t> room = speechRoomMean();
+        noteTurn(QStringLiteral("room"));
+        // The running utterance goes on in the language model as it heard it beside the grammar:
+        // the rest of it is decoded first. Otherwise it is heard again from its start, and what
+        // the shadow had not begun of it is passed over.
+        if (room.empty() && !swapGeneral) {
             for (ShadowJob &job : running)
                 runShadowJob(job);
             noteTurn(QStringLiteral("the rest beside"));
         }
-        const std::vector<mfcc_t> room = speechRoomMean();
-        noteTurn(QStringLiteral("room"));
-        // The running utterance goes on in the language model as it heard it beside the
-        // grammar, or is heard again from its start.
         if (!room.empty()) {
             // The speech goes on with its own picture of the room rather than the one the
             // singing and the organ left: the running utterance is heard again with it. The
@@ -1244,8 +1241,6 @@ bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job)
             || (ends->kind == ShadowJob::Kind::end
                 && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
             return m_shadowJobs.end();
-        qCDebug(lcSphinx) << "speech: the language model beside the grammar passes over an"
-                             " utterance it is too far behind to give";
         return ends;
     };
     // The rest of an utterance begun: it ends unheard.
