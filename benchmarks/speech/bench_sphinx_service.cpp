@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <utility>
 
 using namespace qiv;
 using qiv::bench::hymnTitles;
@@ -164,20 +163,13 @@ void BM_SphinxService(benchmark::State &state)
         AudioSceneClassifier classifier(0.006f);
         AudioSceneStateMachine tracker;
         AudioScene scene = AudioScene::idle;
-        double sceneAt = -1; // where the second it was judged on ends, as the detection has it
         QObject::connect(&transcriber, &Transcriber::audioCaptured, &transcriber,
                          [&](const std::vector<float> &block) {
                              std::lock_guard lock(sceneMutex);
-                             const QList<AudioSceneFrame> seconds = classifier.feed(block);
-                             for (qsizetype i = 0; i < seconds.size(); ++i) {
-                                 const AudioSceneTransition change = tracker.push(seconds.at(i));
-                                 if (change.changed && change.to != AudioScene::idle) {
+                             for (const AudioSceneFrame &second : classifier.feed(block)) {
+                                 const AudioSceneTransition change = tracker.push(second);
+                                 if (change.changed && change.to != AudioScene::idle)
                                      scene = change.to;
-                                     sceneAt = transcriber.capturedSeconds()
-                                             - double(qsizetype(classifier.pending.size())
-                                                      + (seconds.size() - 1 - i) * 16000)
-                                                     / 16000;
-                                 }
                              }
                          },
                          Qt::DirectConnection);
@@ -198,9 +190,8 @@ void BM_SphinxService(benchmark::State &state)
             return bias;
         };
         QString biasKey;
-        const auto setBias = [&](AudioScene heardScene, double t, double turnAt = -1) {
-            SpeechBias bias = biasFor(heardScene, t);
-            bias.turnAt = turnAt;
+        const auto setBias = [&](AudioScene heardScene, double t) {
+            const SpeechBias bias = biasFor(heardScene, t);
             const QString key = bias.liveSongLines.join('/') + bias.nextSongLines.join('/');
             if (key == biasKey)
                 return;
@@ -220,13 +211,11 @@ void BM_SphinxService(benchmark::State &state)
                                   QAudioFormat::Int16);
             transcriber.waitIdle(600000);
             AudioScene now = AudioScene::idle;
-            double nowAt = -1;
             {
                 std::lock_guard lock(sceneMutex);
                 now = scene;
-                nowAt = std::exchange(sceneAt, -1.0);
             }
-            setBias(now, double(at + step) / second, nowAt);
+            setBias(now, double(at + step) / second);
             transcriber.waitIdle(600000);
         }
         // A little quiet so the last line ends.

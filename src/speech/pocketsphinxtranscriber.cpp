@@ -60,13 +60,6 @@ constexpr double kRoomMeanChange = 1.0;
 // The most audio the language model beside the grammar decodes at a time (what the processing
 // thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
-// A change of the room's sound is known at the end of the second it was judged on: the search
-// turns this much audio after it in every run, whatever the load (about when the bias was ready
-// on an idle machine). Where the build is not ready there, the audio waits for it, this long at
-// most (a grammar takes milliseconds; a new domain model, which takes seconds, is not waited for).
-constexpr qint64 kTurnLatencySamples
-        = qint64(PocketSphinxTranscriber::turnLatencySeconds * kRate);
-constexpr auto kMostTurnWait = std::chrono::milliseconds(500);
 // PocketSphinx's shift of senone scores (SENSCR_SHIFT).
 constexpr int kSenoneScoreShift = 10;
 
@@ -95,12 +88,6 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 double samplesSeconds(qint64 samples)
 {
     return double(samples) / kRate;
-}
-
-// The sample at which the search turns for a change of the room heard at `seconds`.
-qint64 turnSample(double seconds)
-{
-    return qint64(std::llround(seconds * kRate)) + kTurnLatencySamples;
 }
 
 // sphinxbase logs through one FILE for the whole process, and a decoder made with a log file of
@@ -485,7 +472,6 @@ struct PocketSphinxTranscriber::Built
     QSet<QString> lineEnds;
     ps_decoder_t *mixed = nullptr; // a new mixed-model decoder, when the domain changed
     QList<std::pair<QByteArray, QByteArray>> songSpelled; // word, phones
-    qint64 turnAt = -1; // the sample from which it is taken; -1: once ready
 
     Built() = default;
     Built(const Built &) = delete;
@@ -587,24 +573,9 @@ void PocketSphinxTranscriber::setBias(const SpeechBias &bias)
 {
     {
         std::lock_guard lock(m_buildMutex);
-        // A newer bias asked before the one for a change of the room was built turns there.
-        const double turnAt = bias.turnAt < 0 && m_requested ? m_requested->turnAt : bias.turnAt;
         m_requested = bias;
-        m_requested->turnAt = turnAt;
-        if (bias.turnAt >= 0) {
-            m_turnAwaited.store(turnSample(bias.turnAt));
-            qCDebug(lcSphinx).noquote()
-                    << QStringLiteral("speech: a bias for the room's change at %1 s asked at %2 s")
-                               .arg(bias.turnAt, 0, 'f', 2)
-                               .arg(samplesSeconds(m_capturedSamples.load()), 0, 'f', 2);
-        }
     }
     m_buildCondition.notify_all();
-}
-
-double PocketSphinxTranscriber::capturedSeconds()
-{
-    return samplesSeconds(m_capturedSamples.load());
 }
 
 void PocketSphinxTranscriber::buildLoop()
@@ -619,14 +590,8 @@ void PocketSphinxTranscriber::buildLoop()
             bias = std::move(*m_requested);
             m_requested.reset();
             m_building = true;
-            m_buildingDomain = bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey;
         }
-        // A turn waiting for this build does not wait for a new domain model.
-        if (m_buildingDomain)
-            m_buildCondition.notify_all();
         auto built = std::make_shared<Built>();
-        if (bias.turnAt >= 0)
-            built->turnAt = turnSample(bias.turnAt);
         if (bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey) {
             // The free search's domain is all but the lyrics (the domain text the controller
             // gives): the references and the translation's verses.
@@ -669,16 +634,9 @@ void PocketSphinxTranscriber::buildLoop()
                 built->domainChanged = true;
                 built->mixed = std::exchange(m_built->mixed, nullptr);
             }
-            // So does the turn of a change of the room it answers after.
-            if (m_built && built->turnAt < 0)
-                built->turnAt = m_built->turnAt;
-            m_turnAwaited.store(m_requested && m_requested->turnAt >= 0
-                                        ? turnSample(m_requested->turnAt)
-                                        : -1);
             m_built = std::move(built);
             m_builtWaiting.store(true);
             m_building = false;
-            m_buildingDomain = false;
         }
         m_buildCondition.notify_all();
         m_audio.notify();
@@ -728,24 +686,12 @@ void PocketSphinxTranscriber::applyPendingSearches(qint64 runningStart)
     std::shared_ptr<Built> built;
     {
         std::lock_guard lock(m_buildMutex);
-        if (!builtDue())
-            return;
         built = std::move(m_built);
         m_built.reset();
         m_builtWaiting.store(false);
     }
     if (!built || !m_decoders)
         return;
-    qCDebug(lcSphinx).noquote()
-            << QStringLiteral("speech: a built search (%1%2) taken at %3 s%4")
-                       .arg(built->songWords.isEmpty() ? QStringLiteral("language model")
-                                                       : QStringLiteral("grammar"),
-                            built->domainChanged ? QStringLiteral(", new domain") : QString())
-                       .arg(samplesSeconds(m_samples), 0, 'f', 2)
-                       .arg(built->turnAt >= 0 ? QStringLiteral(", its turn at %1 s")
-                                                         .arg(samplesSeconds(built->turnAt), 0,
-                                                              'f', 2)
-                                               : QString());
     Decoders &d = *m_decoders;
     ps_decoder_t *previous = d.current;
     for (const auto &[word, phones] : std::as_const(built->songSpelled)) {
@@ -908,11 +854,9 @@ bool PocketSphinxTranscriber::waitIdle(int ms)
             }))
             return false;
     }
-    // A built search waiting for its audio is in use as far as the audio goes.
     return m_audio.waitIdle(deadline, [this] {
         std::lock_guard build(m_buildMutex);
-        const qint64 decoded = m_capturedSamples.load() / qint64(kStep) * qint64(kStep);
-        return !m_built || m_built->turnAt > decoded;
+        return !m_built;
     });
 }
 
@@ -944,8 +888,7 @@ void PocketSphinxTranscriber::processLoop()
         // A built search wakes the loop unless it must wait for the running utterance to end.
         if (!m_audio.take(chunks, [this] {
                 std::lock_guard build(m_buildMutex);
-                return m_built && builtDue()
-                        && (!(m_inUtterance && m_heardSpeech) || builtTurnsSearch());
+                return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsSearch());
             })) {
             endUtterance();
             stopShadow();
@@ -960,7 +903,6 @@ void PocketSphinxTranscriber::processLoop()
             if (samples.empty())
                 continue;
             decodeSamples(samples);
-            m_capturedSamples.store(m_samples + qint64(m_carry.size()));
             Q_EMIT audioCaptured(std::move(samples));
         }
         m_audio.done();
@@ -981,33 +923,6 @@ void PocketSphinxTranscriber::abandonQuietUtterance()
         applyPendingSearches();
 }
 
-// Whether the waiting search may be taken: a turn for a change of the room once the audio has
-// reached it (build lock held, processing thread).
-bool PocketSphinxTranscriber::builtDue() const
-{
-    return m_built && m_samples >= m_built->turnAt;
-}
-
-// Where the audio has reached the turn for a change of the room whose bias is on its way: waits
-// for the build, unless it makes a new domain model (processing thread).
-void PocketSphinxTranscriber::waitForDueBuild()
-{
-    const qint64 turn = m_turnAwaited.load();
-    if (turn < 0 || m_samples < turn || turn == m_turnWaited)
-        return;
-    m_turnWaited = turn;
-    const auto started = std::chrono::steady_clock::now();
-    std::unique_lock lock(m_buildMutex);
-    const bool built = m_buildCondition.wait_for(lock, kMostTurnWait, [this, turn] {
-        return m_buildStop || m_buildingDomain || m_turnAwaited.load() != turn;
-    }) && m_turnAwaited.load() != turn;
-    qCDebug(lcSphinx).noquote()
-            << QStringLiteral("speech: the turn at %1 s waited %2 s for its bias%3")
-                       .arg(samplesSeconds(turn), 0, 'f', 2)
-                       .arg(secondsSince(started), 0, 'f', 3)
-                       .arg(built ? QString() : QStringLiteral(", which is not ready"));
-}
-
 // Whether the waiting search turns between the song's grammar and the language model (build
 // lock held).
 bool PocketSphinxTranscriber::builtTurnsSearch() const
@@ -1018,16 +933,10 @@ bool PocketSphinxTranscriber::builtTurnsSearch() const
 
 // Takes a built search in between utterances. One that turns between the song's grammar and the
 // language model (the room went from singing to speech or back, known only seconds after it did)
-// is taken at once, once the audio has reached its turn: a running utterance with speech in it is
-// decoded again from its start with it, so the line comes out whole from the new search; it
-// keeps its start and its quiet so far.
+// is taken at once: a running utterance with speech in it is decoded again from its start with
+// it, so the line comes out whole from the new search; it keeps its start and its quiet so far.
 void PocketSphinxTranscriber::takeBuiltSearch()
 {
-    {
-        std::lock_guard lock(m_buildMutex);
-        if (!builtDue())
-            return;
-    }
     if (!m_inUtterance || !m_heardSpeech) {
         abandonQuietUtterance();
         return;
@@ -1381,7 +1290,6 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         m_carry.push_back(short(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
     size_t at = 0;
     while (m_carry.size() - at >= kStep) {
-        waitForDueBuild();
         if (m_builtWaiting.load())
             takeBuiltSearch();
         ps_decoder_t *decoder = m_decoders->current;

@@ -39,16 +39,14 @@ fsg_model_s *followGrammar(ps_decoder_s *decoder, const QStringList &words);
 // domain model written from the bias, or, while a song is live, with a grammar that follows
 // that song's words (and the next song's). Searches are rebuilt on a worker thread (newest bias
 // only) and switched between utterances, so a switch costs no audio. A switch between the song's
-// grammar and the language model is taken at once, where the audio reaches the change of the
-// room that asked for it (plus a fixed latency, so it falls on the same sample whatever the
-// load), so speech begun while the room still counted as singing is heard as speech, and
-// singing begun while it still counted as speech is heard through the song's words. While the
-// grammar is the search, the language model hears the same audio beside it on a thread of its
-// own, with a cheaper search than speech is heard with: at a switch to the language model the
-// lines just heard are given in its words and the running utterance goes on in it (or, where the
-// speech shows a room far from the one the singing left, is decoded again with the speech's
-// own). At a switch to the grammar the running utterance and the lines just heard are decoded
-// again through the song's words.
+// grammar and the language model is taken at once, so speech begun while the room still counted
+// as singing is heard as speech, and singing begun while it still counted as speech is heard
+// through the song's words. While the grammar is the search, the language model hears the same
+// audio beside it on a thread of its own, with a cheaper search than speech is heard with: at a
+// switch to the language model the lines just heard are given in its words and the running
+// utterance goes on in it (or, where the speech shows a room far from the one the singing left,
+// is decoded again with the speech's own). At a switch to the grammar the running utterance and
+// the lines just heard are decoded again through the song's words.
 class PocketSphinxTranscriber : public Transcriber
 {
     Q_OBJECT
@@ -64,9 +62,6 @@ public:
         // Words that plainly go on wait through a longer quiet before the line ends.
         bool waitForOpenEnds = true;
     };
-
-    // How much audio after a change of the room's sound (`SpeechBias::turnAt`) the search turns.
-    static constexpr double turnLatencySeconds = 0.25;
 
     explicit PocketSphinxTranscriber(QObject *parent = nullptr);
     PocketSphinxTranscriber(const Options &options, QObject *parent);
@@ -94,7 +89,6 @@ public:
     bool isRunning() override { return m_running; }
     void setBias(const SpeechBias &bias) override;
     QString engineName() override { return builtInEngineName(); }
-    double capturedSeconds() override;
 
     // Queues raw audio as if the capture had delivered it.
     void feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
@@ -113,8 +107,6 @@ private:
     void countDecoded(double audio, double decode);
     void abandonQuietUtterance();
     void takeBuiltSearch();
-    bool builtDue() const;
-    void waitForDueBuild();
     void noteTurn(const QString &part);
     bool builtTurnsSearch() const;
     void hearRecentAgain();
@@ -175,7 +167,6 @@ private:
     };
     std::deque<HeardUtterance> m_recentUtterances; // ended ones with speech in them
     qint64 m_samples = 0;
-    std::atomic<qint64> m_capturedSamples{0}; // m_samples and the carry, once given on
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;
     bool m_heardSpeech = false;
@@ -209,11 +200,6 @@ private:
     std::condition_variable m_buildCondition;
     std::optional<SpeechBias> m_requested;
     bool m_building = false;
-    bool m_buildingDomain = false;
-    // Where the search turns for a change of the room not yet built (samples; -1 none), and the
-    // turn last waited for.
-    std::atomic<qint64> m_turnAwaited{-1};
-    qint64 m_turnWaited = -1; // processing thread only
     bool m_buildStop = false;
     QString m_builtDomainKey; // build thread only
     QSet<QString> m_dictionaryWords;      // build thread only: the model's dictionary

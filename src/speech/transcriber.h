@@ -27,10 +27,6 @@ struct SpeechBias
     // Names the domain text: a bias with the key of the one in use keeps its domain model and
     // changes only the song.
     QString domainKey;
-    // Where a change of the room's sound that asks for this bias was heard, in seconds on the
-    // lines' clock (`capturedSeconds`): a back-end with that clock turns its search there, a
-    // fixed latency later, however long the bias took to reach it; -1: once it is ready.
-    double turnAt = -1;
 };
 
 // A speech-to-text back-end. Owners hold every back-end through this interface and call it from
@@ -62,9 +58,6 @@ public:
     virtual void setBias(const SpeechBias &bias) { Q_UNUSED(bias); }
     // The engine as the settings and the listening pill name it.
     virtual QString engineName() { return {}; }
-    // The end of the audio given so far through `audioCaptured`, in seconds on the lines' clock
-    // (read in a handler of `audioCaptured`: that block's end); -1 for a back-end without one.
-    virtual double capturedSeconds() { return -1; }
 
 Q_SIGNALS:
     // Mono float samples at 16 kHz in -1..1; consecutive deliveries form one stream.

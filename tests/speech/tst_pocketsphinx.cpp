@@ -16,7 +16,6 @@
 
 #include <sphinxbase/err.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -407,89 +406,6 @@ private Q_SLOTS:
         const QString all = heard.join(QLatin1String(" | "));
         QVERIFY2(!heard.isEmpty(), qPrintable(all));
         QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
-    }
-
-    void turnsWhereTheRoomChanged_data()
-    {
-        QTest::addColumn<bool>("builtFirst");
-        QTest::newRow("bias built before the audio gets there") << true;
-        QTest::newRow("bias built while the audio runs on") << false;
-    }
-
-    // The room was heard turning to speech at some point of the audio: the search turns a fixed
-    // latency after it, and the lines come out as they do when the bias is taken right there,
-    // however long the bias took to be built and however far the audio had run meanwhile.
-    void turnsWhereTheRoomChanged()
-    {
-        QFETCH(bool, builtFirst);
-        const QByteArray pcm = test::festivalSpeech(
-                QStringLiteral("Our reading is from John chapter three verse sixteen."), 16000,
-                QStringLiteral("voice_cmu_us_slt_arctic_hts"))
-                + QByteArray(32000, '\0');
-        // On a 20 ms step, 1.24 s in: "our reading" is under way.
-        const qsizetype turn = 62 * 320;
-        QVERIFY(pcm.size() > 4 * turn);
-        SpeechBias spoken;
-        spoken.domainText = {QStringLiteral("For God so loved the world")};
-        spoken.domainKey = QStringLiteral("kept");
-        SpeechBias underTheSong = spoken;
-        underTheSong.liveSongLines = kHymn;
-        underTheSong.nextSongLines = kNextHymn;
-        struct Heard
-        {
-            QStringList lines;
-            QString search;
-        };
-        const auto heardWith = [&](const std::function<void(PocketSphinxTranscriber &)> &run) {
-            PocketSphinxTranscriber::Options options;
-            options.captureAudio = false;
-            PocketSphinxTranscriber transcriber(options, nullptr);
-            transcriber.setBias(underTheSong);
-            transcriber.start();
-            Heard heard;
-            if (!transcriber.waitIdle(60000) || transcriber.activeSearch() != QLatin1String("song"))
-                return heard;
-            QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
-            run(transcriber);
-            if (!transcriber.waitIdle(60000))
-                return heard;
-            QCoreApplication::processEvents();
-            for (const QList<QVariant> &args : std::as_const(timings)) {
-                const LineTiming timing = args.at(0).value<LineTiming>();
-                heard.lines << QStringLiteral("%1 (%2-%3)")
-                                       .arg(timing.segments.value(0).text)
-                                       .arg(timing.start, 0, 'f', 2)
-                                       .arg(timing.end, 0, 'f', 2);
-            }
-            heard.search = transcriber.activeSearch();
-            return heard;
-        };
-        const auto feed = [](PocketSphinxTranscriber &transcriber, const QByteArray &part) {
-            for (qsizetype at = 0; at < part.size(); at += 3200)
-                transcriber.feedAudio(part.mid(at, 3200), 16000, 1, QAudioFormat::Int16);
-        };
-        // The bias asked for and built once the audio is just there.
-        const Heard there = heardWith([&](PocketSphinxTranscriber &transcriber) {
-            feed(transcriber, pcm.left(turn * 2));
-            QVERIFY(transcriber.waitIdle(60000));
-            transcriber.setBias(spoken);
-            QVERIFY(transcriber.waitIdle(60000));
-            feed(transcriber, pcm.mid(turn * 2));
-        });
-        QCOMPARE(there.search, QStringLiteral("mixed"));
-        QVERIFY(!there.lines.isEmpty());
-        SpeechBias turning = spoken;
-        turning.turnAt = double(turn) / 16000 - PocketSphinxTranscriber::turnLatencySeconds;
-        const Heard heard = heardWith([&](PocketSphinxTranscriber &transcriber) {
-            transcriber.setBias(turning);
-            if (builtFirst) {
-                QVERIFY(transcriber.waitIdle(60000));
-                QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
-            }
-            feed(transcriber, pcm);
-        });
-        QCOMPARE(heard.search, QStringLiteral("mixed"));
-        QCOMPARE(heard.lines, there.lines);
     }
 
     // The language model beside the grammar hears every sample of a line begun before the room

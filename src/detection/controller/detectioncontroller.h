@@ -178,8 +178,7 @@ public:
     void updateShortCommandFastPath();
     // Hands the recogniser the newest bias: the library's lyrics, the current translation and
     // the live song (with the next one); nothing when it is the one already handed over.
-    // `turnAt`: where the change of the room's sound that asks for it was heard (-1: none).
-    void updateSpeechBias(double turnAt = -1);
+    void updateSpeechBias();
     // The scene the input last settled on (AudioScene): while a song is live and the room is
     // heard speaking, the recogniser listens with the mixed model rather than the song's grammar.
     AudioScene heardScene() const { return m_heardScene; }
@@ -489,8 +488,7 @@ private:
     void onModelPreloaded(bool ok, double seconds);
     void onSongEarLoaded(bool ok, double seconds);
     void startHousekeepingTimers();
-    // `blockEnd`: where the block ends on the lines' clock, -1 when unknown.
-    void onAudioCaptured(const std::vector<float> &block, double blockEnd);
+    void onAudioCaptured(const std::vector<float> &block);
     void onOperatorTake();
     // ---- Lessons (detectioncontroller_lessons.cpp) ----
     void wireLessons();
@@ -918,8 +916,7 @@ private:
     QString m_verseWordTranslation;
     QString m_speechBiasKey;
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
-    // `at`: the end of the second it was judged on, on the lines' clock (-1: unknown).
-    void onHeardSceneChanged(AudioScene scene, double at);
+    void onHeardSceneChanged(AudioScene scene);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

@@ -73,11 +73,7 @@ void DetectionController::connectTranscriber(Transcriber *t)
         m_mainModelPreparing = busy;
         Q_EMIT modelPreparing(busy);
     });
-    connect(
-            t, &Transcriber::audioCaptured, this,
-            [this, t](const std::vector<float> &block) {
-                onAudioCaptured(block, t->capturedSeconds());
-            },
+    connect(t, &Transcriber::audioCaptured, this, &DetectionController::onAudioCaptured,
             Qt::DirectConnection);
     connect(t, &Transcriber::modelPreloaded, this, &DetectionController::onModelPreloaded);
     t->setPowerConstrained(m_powerConstrained);

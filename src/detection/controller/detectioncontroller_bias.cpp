@@ -19,7 +19,7 @@ QStringList songLines(const Cue &cue)
 
 } // namespace
 
-void DetectionController::updateSpeechBias(double turnAt)
+void DetectionController::updateSpeechBias()
 {
     assertGuiThread();
     if (!m_transcriber || !m_engine)
@@ -69,9 +69,6 @@ void DetectionController::updateSpeechBias(double turnAt)
     if (key == m_speechBiasKey)
         return;
     m_speechBiasKey = key;
-    // A change heard by a transcriber since replaced is on another clock.
-    if (turnAt <= m_transcriber->capturedSeconds())
-        bias.turnAt = turnAt;
     // Only a back-end that builds a new domain model asks for the verses.
     if (!translation.isEmpty()) {
         bias.moreDomainText = [library = BibleService(b), translation] {
@@ -84,14 +81,14 @@ void DetectionController::updateSpeechBias(double turnAt)
     m_transcriber->setBias(bias);
 }
 
-void DetectionController::onHeardSceneChanged(AudioScene scene, double at)
+void DetectionController::onHeardSceneChanged(AudioScene scene)
 {
     assertGuiThread();
     if (scene == m_heardScene)
         return;
     m_heardScene = scene;
     if (m_listening)
-        updateSpeechBias(at);
+        updateSpeechBias();
 }
 
 } // namespace qiv

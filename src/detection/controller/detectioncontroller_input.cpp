@@ -40,7 +40,7 @@ constexpr unsigned kSpeechStretchWindow = 0x1f;
 
 } // namespace
 
-void DetectionController::onAudioCaptured(const std::vector<float> &block, double blockEnd)
+void DetectionController::onAudioCaptured(const std::vector<float> &block)
 {
     // Runs on the capture thread: atomics, the windows under their own mutexes, the
     // recogniser's locked ring and the installed sink and tap only.
@@ -55,10 +55,7 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block, doubl
         m_silentSinceMs.store(0);
     }
     m_bandWindow.add(block, 16000);
-    qint64 unfinished = 0;
-    const QList<AudioSceneFrame> seconds = m_levelWindow.add(block, &unfinished);
-    for (qsizetype i = 0; i < seconds.size(); ++i) {
-        const AudioSceneFrame &second = seconds.at(i);
+    for (const AudioSceneFrame &second : m_levelWindow.add(block)) {
         if (second.scene != AudioScene::idle)
             m_sceneSecondsHeard.fetch_add(1, std::memory_order_relaxed);
         const bool speech = second.scene == AudioScene::churchSpeech;
@@ -72,16 +69,10 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block, doubl
         if (std::popcount(last) >= kSpeechStretchSeconds && std::popcount(before) < kSpeechStretchSeconds)
             m_speechRunsHeard.fetch_add(1, std::memory_order_relaxed);
         const AudioSceneTransition change = m_sceneTracker.push(second);
-        if (change.changed && change.to != AudioScene::idle) {
-            // The recogniser turns its search where the second ends, not when the GUI thread
-            // gets to it.
-            const double at = blockEnd < 0
-                    ? -1.0
-                    : blockEnd - double(unfinished + (seconds.size() - 1 - i) * 16000) / 16000;
+        if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(
-                    this, [this, to = change.to, at] { onHeardSceneChanged(to, at); },
+                    this, [this, to = change.to] { onHeardSceneChanged(to); },
                     Qt::QueuedConnection);
-        }
     }
     raiseTo(m_statusPeak, peak);
     raiseTo(m_meterPeak, peak);

@@ -126,7 +126,7 @@ VoiceBandSummary BandWindow::summary() const
     return summary;
 }
 
-QList<AudioSceneFrame> LevelWindow::add(std::span<const float> samples, qint64 *unfinished)
+QList<AudioSceneFrame> LevelWindow::add(std::span<const float> samples)
 {
     if (samples.empty())
         return {};
@@ -144,8 +144,6 @@ QList<AudioSceneFrame> LevelWindow::add(std::span<const float> samples, qint64 *
     m_totalSeconds += double(samples.size()) / 16000.0;
     m_levels.push_back({m_totalSeconds, peak, sum, qint64(samples.size()), clipped});
     QList<AudioSceneFrame> seconds = m_classifier.feed(samples);
-    if (unfinished)
-        *unfinished = qint64(m_classifier.pending.size());
     for (const AudioSceneFrame &second : seconds) {
         if (second.scene != AudioScene::idle)
             m_scenes.push_back({m_totalSeconds, second.scene == AudioScene::worshipMusic});

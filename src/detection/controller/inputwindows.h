@@ -91,9 +91,8 @@ private:
 class LevelWindow
 {
 public:
-    // Returns the scenes of the seconds this block completed; `unfinished`, when given, is set
-    // to the samples at the block's end that begin the next second.
-    QList<AudioSceneFrame> add(std::span<const float> samples, qint64 *unfinished = nullptr);
+    // Returns the scenes of the seconds this block completed.
+    QList<AudioSceneFrame> add(std::span<const float> samples);
     void clear();
     // `voiceShare` is the band window's share, when it has one.
     InputHealth health(std::optional<double> voiceShare) const;

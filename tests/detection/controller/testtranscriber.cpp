@@ -104,7 +104,6 @@ void TestTranscriber::start()
     if (m_thread.joinable())
         return;
     ++m_startCount;
-    m_emitted.store(0);
     {
         std::lock_guard lock(m_mutex);
         m_quit = false;
@@ -137,7 +136,6 @@ void TestTranscriber::run()
             const float peak = m_continuousPeak.load();
             if (peak > 0) {
                 lock.unlock();
-                m_emitted.fetch_add(160);
                 Q_EMIT audioCaptured(std::vector<float>(160, peak));
                 lock.lock();
             }
@@ -147,7 +145,6 @@ void TestTranscriber::run()
         m_events.pop_front();
         lock.unlock();
         if (event.isAudio) {
-            m_emitted.fetch_add(qint64(event.audio.size()));
             Q_EMIT audioCaptured(event.audio);
         } else if (event.kind == Event::Kind::partial) {
             Q_EMIT partialTiming(event.timing);

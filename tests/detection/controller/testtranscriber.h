@@ -56,16 +56,11 @@ public:
     {
         m_biasKeys.append(bias.domainKey);
         m_biasSongs.append(!bias.liveSongLines.isEmpty());
-        m_biasTurns.append(bias.turnAt);
     }
     // The domain keys of the biases asked for, oldest first (GUI thread).
     QStringList biasKeys() const { return m_biasKeys; }
     // Whether each of them listened for a live song.
     QList<bool> biasSongs() const { return m_biasSongs; }
-    // Where in the audio each of them was to be taken (`SpeechBias::turnAt`).
-    QList<double> biasTurns() const { return m_biasTurns; }
-    // The audio emitted since the start, on the lines' clock.
-    double capturedSeconds() override { return double(m_emitted.load()) / 16000; }
     bool isOnFallbackInput() override { return m_onFallback.load(); }
     void setOnFallbackInput(bool on) { m_onFallback.store(on); }
     bool powerConstrained() const { return m_powerConstrained; }
@@ -102,8 +97,6 @@ private:
     std::atomic<int> m_dropped{0};
     QStringList m_biasKeys;
     QList<bool> m_biasSongs;
-    QList<double> m_biasTurns;
-    std::atomic<qint64> m_emitted{0};
     std::atomic<double> m_speed{1.0};
 
     std::atomic<bool> m_onFallback{false};

@@ -22,8 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
-
 using namespace qiv;
 using qiv::test::logTexts;
 
@@ -1010,22 +1008,12 @@ private Q_SLOTS:
         QVERIFY(!transcriber->biasSongs().isEmpty());
         QVERIFY(transcriber->biasSongs().last());
 
-        QCOMPARE(transcriber->biasTurns().last(), -1.0);
-
-        // Each turn is asked for where the second the change was heard in ends on the audio's
-        // clock, not where the audio had got to when the GUI thread came to it.
-        const auto turnsOnASecond = [transcriber](double after, double until) {
-            const double at = transcriber->biasTurns().last();
-            return at > after && at <= until && qFuzzyCompare(at + 1, std::round(at) + 1);
-        };
         transcriber->queueRoom(true);
         QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
         QVERIFY(!transcriber->biasSongs().last());
-        QVERIFY2(turnsOnASecond(0, 6), qPrintable(QString::number(transcriber->biasTurns().last())));
         transcriber->queueRoom(false);
         QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
         QVERIFY(transcriber->biasSongs().last());
-        QVERIFY2(turnsOnASecond(6, 12), qPrintable(QString::number(transcriber->biasTurns().last())));
         m_controller->stop();
     }
 
