@@ -634,6 +634,34 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // "verse nine" after another book was named, its chapter lost, is not a verse of the
+    // chapter on screen.
+    void verseAfterAnotherBookNamed_data()
+    {
+        QTest::addColumn<QStringList>("between");
+        QTest::addColumn<QString>("live");
+        // As heard in a hall, twelve seconds on.
+        const QStringList heard{"2|you and as fear", "2|seventeen the line",
+                                "4|verse that said that i have not given us a spirit", "0|here",
+                                "2|let me"};
+        QTest::newRow("another book, its chapter lost")
+                << heard + QStringList{"2|joshua chapter line"} << "Galatians 5:18";
+        QTest::newRow("no book") << heard + QStringList{"2|the fruit of the spirit"}
+                                 << "Galatians 5:9";
+    }
+
+    void verseAfterAnotherBookNamed()
+    {
+        QFETCH(QStringList, between);
+        QFETCH(QString, live);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
+        hearTimed({QStringLiteral("0|in galatians five eighteen")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Galatians 5:18"));
+        hearTimed(between + QStringList{QStringLiteral("1|and verse nine")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        m_controller->stop();
+    }
+
     // The running words of the line's own utterance named a whole reference that its ended line
     // lost: the reference is heard from them. "from" is where the running words' utterance
     // began; the ended line is heard from 20.4 s to 23.6 s.
