@@ -978,6 +978,15 @@ bool DetectionController::takeBareVerse(const QString &line)
                                       .arg(*chapter)
                                       .arg(m_scriptureContext.book)
                                       .arg(m_scriptureContext.chapter));
+        } else if (const QSet<QString> books = mentionedBooks(line);
+                   !books.isEmpty() && !books.contains(m_scriptureContext.book)) {
+            // Another book named with its chapter lost: likewise.
+            m_scriptureBookHeardAt = QDateTime();
+            writeDetectionLog(QStringLiteral("scripture: %1 named, %2 %3 no longer completes a "
+                                             "verse")
+                                      .arg(QStringList(books.cbegin(), books.cend()).join(", "))
+                                      .arg(m_scriptureContext.book)
+                                      .arg(m_scriptureContext.chapter));
         }
         return false;
     }

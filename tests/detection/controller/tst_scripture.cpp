@@ -639,13 +639,13 @@ private Q_SLOTS:
     void verseAfterAnotherBookNamed_data()
     {
         QTest::addColumn<QStringList>("between");
-        QTest::addColumn<QString>("live");
+        QTest::addColumn<QString>("shown"); // put up or offered
         // As heard in a hall, twelve seconds on.
         const QStringList heard{"2|you and as fear", "2|seventeen the line",
                                 "4|verse that said that i have not given us a spirit", "0|here",
                                 "2|let me"};
         QTest::newRow("another book, its chapter lost")
-                << heard + QStringList{"2|joshua chapter line"} << "Galatians 5:18";
+                << heard + QStringList{"2|joshua chapter line"} << "nothing";
         QTest::newRow("no book") << heard + QStringList{"2|the fruit of the spirit"}
                                  << "Galatians 5:9";
     }
@@ -653,12 +653,17 @@ private Q_SLOTS:
     void verseAfterAnotherBookNamed()
     {
         QFETCH(QStringList, between);
-        QFETCH(QString, live);
+        QFETCH(QString, shown);
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|in galatians five eighteen")});
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Galatians 5:18"));
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         hearTimed(between + QStringList{QStringLiteral("1|and verse nine")});
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        QCOMPARE(live != QLatin1String("Galatians 5:18") ? live
+                 : suggested.isEmpty()                   ? QStringLiteral("nothing")
+                                                         : suggested.last().at(0).toString(),
+                 shown);
         m_controller->stop();
     }
 
