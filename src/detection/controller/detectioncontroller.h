@@ -828,7 +828,8 @@ private:
     // one verse only, after such words of that verse or of one of the two before it in an
     // earlier line of the last 20 s, or after words of them that other verses hold too
     // (`readBefore`), or after a range of verses heard that holds it, its chapter lost
-    // (`rangeHolds`). Its verse, unless a verse of that chapter is on Program. A stretch is
+    // (`rangeHolds`), or after its chapter was announced, its verses lost (`chapterAnnounced`).
+    // Its verse, unless a verse of that chapter is on Program. A stretch is
     // looked for in the line with the one before it; one going on from a stretch already heard
     // is that one, not a second. A running line gives only a verse after the earlier words'.
     // With none of these, an ended line may give a verse read in stretches (`readInStretches`).
@@ -895,6 +896,8 @@ private:
     // Whether `verse` lies in the range heard within 20 s, its ends read as heard or as their
     // teen or ty twins.
     bool rangeHolds(int verse) const;
+    // Whether that chapter was named with its book but no verse in the last 30 s.
+    bool chapterAnnounced(const QString &book, int chapter) const;
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live

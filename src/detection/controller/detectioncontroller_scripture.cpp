@@ -455,6 +455,12 @@ bool DetectionController::rangeHolds(int verse) const
     return false;
 }
 
+bool DetectionController::chapterAnnounced(const QString &book, int chapter) const
+{
+    return !book.isEmpty() && book == m_announcedChapter.book && chapter == m_announcedChapter.chapter
+           && m_announcedChapterAt.isValid() && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
+}
+
 int DetectionController::livePassageSlide(const BibleReference &reference) const
 {
     if (!m_engine || !reference.verse || reference.endVerse)
@@ -484,9 +490,8 @@ bool DetectionController::followsVerseOnProgram(const BibleReference &reference)
 
 BibleReference DetectionController::readingPassage(const BibleReference &reference)
 {
-    if (!reference.verse || reference.endVerse || reference.book != m_announcedChapter.book
-        || reference.chapter != m_announcedChapter.chapter || !m_announcedChapterAt.isValid()
-        || m_announcedChapterAt.msecsTo(now()) > contextBookMs)
+    if (!reference.verse || reference.endVerse
+        || !chapterAnnounced(reference.book, reference.chapter))
         return reference;
     const int last = bible().verseCount(reference.book, reference.chapter);
     if (last <= *reference.verse)

@@ -315,8 +315,9 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         }
         if (!earlier)
             earlier = readBefore(chain, running);
-        // A verse of a range just announced, its chapter lost: the reading, read from there.
-        if (!earlier && rangeHolds(chain.verse))
+        // A verse of a range just announced, its chapter lost, or of a chapter just announced,
+        // its verses lost: the reading, read from there.
+        if (!earlier && (rangeHolds(chain.verse) || chapterAnnounced(chain.book, chain.chapter)))
             earlier = 0;
         kept.append({chain, t});
         const BibleReference reference{chain.book, chain.chapter, chain.verse, std::nullopt};
@@ -512,7 +513,7 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
                                       ? QStringLiteral("read aloud: to its end, after words "
                                                        "of it alone in a line before")
                                       : QStringLiteral("read aloud: words of it alone after "
-                                                       "its verses were announced"));
+                                                       "its reading was announced"));
     // The reading goes on through the chapter, as one announced by its chapter alone.
     m_announcedChapter = {reference.book, reference.chapter};
     m_announcedChapterAt = now();
