@@ -330,9 +330,10 @@ public:
     // Detection's own Bible library, made on first use.
     BibleService &bible();
     bool hearScripture(const QString &line);
-    // The line the scripture road hears: the final line, or its utterance's last running words
-    // where they named a whole reference that the final line lost.
-    QString scriptureLineOf(const QString &line, const QString &running, double runningFrom,
+    // The line the scripture road hears: the final line, or its utterance's running words
+    // where they named a whole reference that the final line lost: the last running words, or
+    // earlier ones when the last still name its book and chapter and only lost its verse.
+    QString scriptureLineOf(const QString &line, const QStringList &running, double runningFrom,
                             const LineTiming &timing);
     // `bookHeard` false: the book came from the scripture context, so the reference is offered
     // and never taken live by itself.
@@ -656,8 +657,9 @@ private:
     // The timing of the line or running line the song decision weighs.
     LineTiming m_songLineTiming;
     LineTiming m_partialTiming; // of the running line next to come
-    // The language model's newest running words and their utterance's start, until a line ends.
-    QString m_runningSpeech;
+    // The language model's running words of one utterance, oldest first, and its start, until a
+    // line ends.
+    QStringList m_runningSpeech;
     double m_runningSpeechFrom = -1;
     // The free language model's lines of the last seconds beside a constrained search, and its
     // running words.

@@ -242,7 +242,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     endSlideEndWait();
     ensureIndexes();
     m_lineTiming = timing;
-    const QString running = std::exchange(m_runningSpeech, QString());
+    const QStringList running = std::exchange(m_runningSpeech, QStringList());
     const double runningFrom = std::exchange(m_runningSpeechFrom, -1);
     checkTurboSpeed();
     if (!cleanHeardLine(line).trimmed().isEmpty()) {
@@ -534,7 +534,9 @@ void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
     if (!m_partialTiming.constrained) {
-        m_runningSpeech = text;
+        if (m_partialTiming.start != m_runningSpeechFrom)
+            m_runningSpeech.clear();
+        m_runningSpeech.append(text);
         m_runningSpeechFrom = m_partialTiming.start;
     }
     // The next line begun: the slide end waiting for its last note is over.

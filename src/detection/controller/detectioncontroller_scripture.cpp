@@ -208,7 +208,7 @@ BibleService *DetectionController::shellBible() const
     return m_bibleSource ? m_bibleSource() : nullptr;
 }
 
-QString DetectionController::scriptureLineOf(const QString &line, const QString &running,
+QString DetectionController::scriptureLineOf(const QString &line, const QStringList &running,
                                              double runningFrom, const LineTiming &timing)
 {
     // The running words are the first pass's: the final line's second pass now and then loses
@@ -226,24 +226,48 @@ QString DetectionController::scriptureLineOf(const QString &line, const QString 
     const VerseCountLookup &counts = m_referenceTracker.verseCounts;
     if (!scanReferenceHits(normalizeSpokenReference(line), counts).isEmpty())
         return line;
-    const auto whole = [&counts](const QString &text) -> std::optional<BibleReference> {
+    const auto last = [&counts](const QString &text, bool withVerse) {
         std::optional<BibleReference> found;
         for (const ReferenceHit &hit : scanReferenceHits(normalizeSpokenReference(text), counts))
-            if (hit.reference.verse)
+            if (hit.reference.verse || !withVerse)
                 found = hit.reference;
         return found;
     };
-    const std::optional<BibleReference> named = whole(running);
-    QStringList shorter = running.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!named || shorter.size() < 2)
+    // Book, chapter and verse, named as well without the text's last word (a verse cut at
+    // its number could be "nine" for "ninety").
+    const auto whole = [&last](const QString &text) -> std::optional<BibleReference> {
+        const std::optional<BibleReference> named = last(text, true);
+        QStringList shorter = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!named || shorter.size() < 2)
+            return std::nullopt;
+        shorter.removeLast();
+        return last(shorter.join(QLatin1Char(' ')), true) == named ? named : std::nullopt;
+    };
+    const QString &newest = running.last();
+    if (const std::optional<BibleReference> named = whole(newest)) {
+        writeDetectionLog(QStringLiteral("scripture: the running words named %1, the line \"%2\" "
+                                         "lost it: heard as \"%3\"")
+                                  .arg(named->toString(), line, newest));
+        return newest;
+    }
+    // The running words heard the verse and then changed its number to another word ("matthew
+    // five nine lest at peace maker", then "matthew five mine lasted peacemakers").
+    const std::optional<BibleReference> kept = last(newest, false);
+    if (!kept || kept->verse)
         return line;
-    shorter.removeLast();
-    if (whole(shorter.join(QLatin1Char(' '))) != named)
-        return line;
-    writeDetectionLog(QStringLiteral("scripture: the running words named %1, the line \"%2\" "
-                                     "lost it: heard as \"%3\"")
-                              .arg(named->toString(), line, running));
-    return running;
+    for (qsizetype i = running.size() - 2; i >= 0; --i) {
+        const std::optional<BibleReference> named = whole(running.at(i));
+        if (!named)
+            continue;
+        if (named->book != kept->book || named->chapter != kept->chapter)
+            return line;
+        writeDetectionLog(QStringLiteral("scripture: the running words named %1 and then lost its "
+                                         "verse (\"%2\"), the line \"%3\" lost it: heard as "
+                                         "\"%4\"")
+                                  .arg(named->toString(), newest, line, running.at(i)));
+        return running.at(i);
+    }
+    return line;
 }
 
 bool DetectionController::hearScripture(const QString &line)

@@ -672,27 +672,43 @@ private Q_SLOTS:
     // began; the ended line is heard from 20.4 s to 23.6 s.
     void referenceOnlyTheRunningWordsHeld_data()
     {
-        QTest::addColumn<QString>("running");
+        QTest::addColumn<QStringList>("running");
         QTest::addColumn<double>("from");
         QTest::addColumn<QString>("ended");
         QTest::addColumn<QString>("live");
         const QString lost = QStringLiteral("jesus said i'm not a five minute blessed are the "
                                             "peacemakers");
         QTest::newRow("lost in the ended line")
-                << "jesus said in matthew five nine blessed are the" << 20.0 << lost
+                << QStringList{"jesus said in matthew five nine blessed are the"} << 20.0 << lost
                 << "Matthew 5:9";
         QTest::newRow("its verse the running words' last")
-                << "jesus said in matthew five nine" << 20.0 << lost << "Welcome";
+                << QStringList{"jesus said in matthew five nine"} << 20.0 << lost << "Welcome";
         QTest::newRow("of a later utterance")
-                << "jesus said in matthew five nine blessed are the" << 24.0 << lost << "Welcome";
+                << QStringList{"jesus said in matthew five nine blessed are the"} << 24.0 << lost
+                << "Welcome";
         QTest::newRow("the ended line names its own")
-                << "jesus said in matthew five nine blessed are the" << 20.0
+                << QStringList{"jesus said in matthew five nine blessed are the"} << 20.0
                 << "jesus said in matthew five eight blessed are the peacemakers" << "Matthew 5:8";
+        // As heard in the service: the running words changed the verse to a word, and the
+        // ended line lost book and verse.
+        const QStringList changed{"jesus said in matthew five nine lest at peace",
+                                  "jesus said in matthew five nine lest at peace maker"};
+        const QString endedChanged
+                = QStringLiteral("jesus sent him that if i mine lasted peacemakers");
+        QTest::newRow("its verse then changed to a word")
+                << changed + QStringList{"jesus said in matthew five mine lasted peacemakers"}
+                << 20.0 << endedChanged << "Matthew 5:9";
+        QTest::newRow("its book then changed")
+                << changed + QStringList{"jesus said in mark five mine lasted peacemakers"} << 20.0
+                << endedChanged << "Welcome";
+        QTest::newRow("its book then lost")
+                << changed + QStringList{"jesus said in math five mine lasted peacemakers"} << 20.0
+                << endedChanged << "Welcome";
     }
 
     void referenceOnlyTheRunningWordsHeld()
     {
-        QFETCH(QString, running);
+        QFETCH(QStringList, running);
         QFETCH(double, from);
         QFETCH(QString, ended);
         QFETCH(QString, live);
@@ -703,8 +719,11 @@ private Q_SLOTS:
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
         LineTiming runningTiming;
         runningTiming.start = from;
-        transcriber->queuePartial(running, runningTiming);
-        QTRY_COMPARE(partials.count(), 1);
+        for (const QString &words : running) {
+            const qsizetype before = partials.count();
+            transcriber->queuePartial(words, runningTiming);
+            QTRY_COMPARE(partials.count(), before + 1);
+        }
         LineTiming endedTiming;
         endedTiming.start = 20.4;
         endedTiming.end = 23.6;
