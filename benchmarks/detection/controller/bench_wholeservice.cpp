@@ -383,7 +383,11 @@ const QList<Spoken> &chapelWelcome()
             {"The prayer meeting on Wednesday evening will be in the vestry, as the heating in "
              "the hall is being mended.",
              {}, {}},
+            {"A special welcome to the Morgan family, who are with us for the baptism of their "
+             "daughter.",
+             {}, {}},
             {"Our stewards have hymn books at the door if you need one.", {}, {}},
+            {"Tea and coffee will be served in the schoolroom after the service.", {}, {}},
             {"Let us stand and worship the Lord together.", {}, {}},
     };
     return list;
@@ -398,6 +402,14 @@ const QList<Spoken> &chapelPrayer()
              {}, {}},
             {"We remember before you the families of our village, the farmers in the fields and "
              "the nurses at the hospital.",
+             {}, {}},
+            {"Thank you for the rain and for the sun, for food on our tables and for friends "
+             "around us.",
+             {}, {}},
+            {"We pray for all who are lonely this winter, and for those who have lost someone "
+             "they love.",
+             {}, {}},
+            {"Give wisdom to those who lead our nation, and peace to the places torn by war.",
              {}, {}},
             {"Forgive us where we have failed you, and fill us afresh with your Spirit. Through "
              "Jesus Christ our Lord, amen.",
@@ -432,29 +444,39 @@ const QList<Spoken> &chapelSermon()
             {"Turn with me, if you would, to First John one nine.", "1 John 1:9", "1 John"},
             {"If we confess our sins, he is faithful and just to forgive us our sins.", {}, {}},
             {"Now that is a promise, and I want us to hold on to it this morning.", {}, {}},
+            {"Let me say that again, because some of us need to hear it more than once.", {}, {}},
             {"Many of us carry things we were never meant to carry.", {}, {}},
+            {"Old hurts, old regrets, words we wish we had never said.", {}, {}},
             {"Jesus tells us in Luke fifteen, verse seven, of the joy in heaven over one sinner "
              "who repents.",
              "Luke 15:7", "Luke"},
             {"Heaven does not shrug its shoulders when somebody comes home.", {}, {}},
+            {"The father in that story runs down the road to meet his son.", {}, {}},
             {"And when Paul shows us how forgiven people live together, he writes in Colossians "
              "three, verses twelve to fourteen.",
              "Colossians 3:12", "Colossians"},
             {"Put on kindness, he says, and humility, and patience, and above all, love.", {}, {}},
+            {"Those are not feelings we wait for, they are clothes we choose to put on each "
+             "morning.",
+             {}, {}},
             {"Forty two years ago this chapel opened its doors with just eleven people in a "
              "borrowed room.",
              {}, {}, true},
             {"Some of them are with us still, and they will tell you that God has been faithful "
              "in every season.",
              {}, {}},
+            {"They prayed through hard winters and lean years, and the Lord carried them.", {},
+             {}},
             {"In Psalm one hundred and twenty one the psalmist says, I will lift up mine eyes "
              "unto the hills.",
              "Psalms 121", "Psalms"},
             {"My help cometh from the Lord, which made heaven and earth.", {}, {}},
+            {"The hills did not help the pilgrim, the maker of the hills did.", {}, {}},
             {"Faithfulness is not a feeling, it is a choice we make day after day.", {}, {}},
             {"Ephesians two eight tells us that by grace we are saved through faith.",
              "Ephesians 2:8", "Ephesians"},
             {"It is the gift of God, and none of us can earn it.", {}, {}},
+            {"You cannot buy it, you can only receive it with open hands.", {}, {}},
             {"Perhaps you are facing a decision this week and you do not know which way to "
              "turn.",
              {}, {}},
@@ -462,14 +484,19 @@ const QList<Spoken> &chapelSermon()
              "wisdom, we should ask of God.",
              "James 1:5", "James"},
             {"He gives to all liberally, and he does not scold us for asking.", {}, {}},
+            {"So bring him the decision, and bring him the worry behind it.", {}, {}},
             {"In Ruth chapter one, verse sixteen, Ruth tells Naomi, whither thou goest, I will "
              "go.",
              "Ruth 1:16", "Ruth"},
             {"That is what faithfulness looks like, staying when it would be easier to leave.",
              {}, {}},
+            {"Ruth did not know what waited for her in a strange land, but she knew whom she was "
+             "following.",
+             {}, "Ruth"},
             {"So this week, write down the name of someone you need to forgive, and pray for "
              "them every morning.",
              {}, {}},
+            {"And may the God who has been faithful to us be faithful through you.", {}, {}},
             {"Please stand, as we sing our closing hymn.", {}, {}},
     };
     return list;
@@ -552,7 +579,7 @@ const Plan &chapelService()
                             {-1200, 0.1, 0.17}},
                            kVoice,
                            {"reverb", "78", "60", "95", "100", "12"},
-                           {"brownnoise", "vol", "0.05"}};
+                           {"brownnoise", "vol", "0.023"}};
     return plan;
 }
 
