@@ -14,6 +14,10 @@
 // spoken parts and reading, more reverb and more room noise.
 // BM_HallService is the choir case that detection is tuned on: still other hymns, texts and
 // singers, the other speaking voice, a larger hall with more hiss.
+// BM_ChapelService is held out for good: nothing is traced or tuned on it and only its figures
+// are read. Its own hymns (the refrain after each verse, verses skipped), six singers, welcome,
+// prayer, reading and a longer sermon naming seven references (a chapter alone among them), a
+// reverb between the choir's and the hall's, brown noise; about ten minutes.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
@@ -140,6 +144,19 @@ const QList<Hymn> &hallHymns()
             // Verse 2 skipped, the refrain after each verse.
             {QStringLiteral("To God Be the Glory"), {0, 1, 3, 1}},
             {QStringLiteral("Jesus Shall Reign"), {0, 1}},
+    };
+    return list;
+}
+
+// The held-out chapel's hymns: none of the other services'.
+const QList<Hymn> &chapelHymns()
+{
+    static const QList<Hymn> list = {
+            {QStringLiteral("Crown Him with Many Crowns"), {0, 1, 2}},
+            // The refrain after each verse, verse 3 skipped.
+            {QStringLiteral("Count Your Blessings"), {0, 1, 2, 1}},
+            // Verse 2 skipped.
+            {QStringLiteral("Come, Thou Fount of Every Blessing"), {0, 2}},
     };
     return list;
 }
@@ -357,6 +374,134 @@ const QList<Spoken> &hallSermon()
     return list;
 }
 
+const QList<Spoken> &chapelWelcome()
+{
+    static const QList<Spoken> list = {
+            {"Good morning, and a very warm welcome to the chapel on this first Sunday of the "
+             "month.",
+             {}, {}},
+            {"The prayer meeting on Wednesday evening will be in the vestry, as the heating in "
+             "the hall is being mended.",
+             {}, {}},
+            {"A special welcome to the Morgan family, who are with us for the baptism of their "
+             "daughter.",
+             {}, {}},
+            {"Our stewards have hymn books at the door if you need one.", {}, {}},
+            {"Tea and coffee will be served in the schoolroom after the service.", {}, {}},
+            {"Let us stand and worship the Lord together.", {}, {}},
+    };
+    return list;
+}
+
+const QList<Spoken> &chapelPrayer()
+{
+    static const QList<Spoken> list = {
+            {"Let us come to the Lord in prayer.", {}, {}},
+            {"Almighty God, we gather in your presence as your children, and we lift our hearts "
+             "to you.",
+             {}, {}},
+            {"We remember before you the families of our village, the farmers in the fields and "
+             "the nurses at the hospital.",
+             {}, {}},
+            {"Thank you for the rain and for the sun, for food on our tables and for friends "
+             "around us.",
+             {}, {}},
+            {"We pray for all who are lonely this winter, and for those who have lost someone "
+             "they love.",
+             {}, {}},
+            {"Give wisdom to those who lead our nation, and peace to the places torn by war.",
+             {}, {}},
+            {"Forgive us where we have failed you, and fill us afresh with your Spirit. Through "
+             "Jesus Christ our Lord, amen.",
+             {}, {}},
+    };
+    return list;
+}
+
+const Reading &lamentationsReading()
+{
+    static const Reading reading{
+            QStringLiteral("Our reading this morning is taken from the book of Lamentations, "
+                           "chapter three, verses twenty two to twenty six."),
+            QStringLiteral("Lamentations"),
+            3,
+            22,
+            {"It is of the Lord's mercies that we are not consumed, because his compassions fail "
+             "not.",
+             "They are new every morning: great is thy faithfulness.",
+             "The Lord is my portion, saith my soul; therefore will I hope in him.",
+             "The Lord is good unto them that wait for him, to the soul that seeketh him.",
+             "It is good that a man should both hope and quietly wait for the salvation of the "
+             "Lord."},
+            false};
+    return reading;
+}
+
+// A chapter named alone ("Psalm one hundred and twenty one") has no verse in its reference.
+const QList<Spoken> &chapelSermon()
+{
+    static const QList<Spoken> list = {
+            {"Turn with me, if you would, to First John one nine.", "1 John 1:9", "1 John"},
+            {"If we confess our sins, he is faithful and just to forgive us our sins.", {}, {}},
+            {"Now that is a promise, and I want us to hold on to it this morning.", {}, {}},
+            {"Let me say that again, because some of us need to hear it more than once.", {}, {}},
+            {"Many of us carry things we were never meant to carry.", {}, {}},
+            {"Old hurts, old regrets, words we wish we had never said.", {}, {}},
+            {"Jesus tells us in Luke fifteen, verse seven, of the joy in heaven over one sinner "
+             "who repents.",
+             "Luke 15:7", "Luke"},
+            {"Heaven does not shrug its shoulders when somebody comes home.", {}, {}},
+            {"The father in that story runs down the road to meet his son.", {}, {}},
+            {"And when Paul shows us how forgiven people live together, he writes in Colossians "
+             "three, verses twelve to fourteen.",
+             "Colossians 3:12", "Colossians"},
+            {"Put on kindness, he says, and humility, and patience, and above all, love.", {}, {}},
+            {"Those are not feelings we wait for, they are clothes we choose to put on each "
+             "morning.",
+             {}, {}},
+            {"Forty two years ago this chapel opened its doors with just eleven people in a "
+             "borrowed room.",
+             {}, {}, true},
+            {"Some of them are with us still, and they will tell you that God has been faithful "
+             "in every season.",
+             {}, {}},
+            {"They prayed through hard winters and lean years, and the Lord carried them.", {},
+             {}},
+            {"In Psalm one hundred and twenty one the psalmist says, I will lift up mine eyes "
+             "unto the hills.",
+             "Psalms 121", "Psalms"},
+            {"My help cometh from the Lord, which made heaven and earth.", {}, {}},
+            {"The hills did not help the pilgrim, the maker of the hills did.", {}, {}},
+            {"Faithfulness is not a feeling, it is a choice we make day after day.", {}, {}},
+            {"Ephesians two eight tells us that by grace we are saved through faith.",
+             "Ephesians 2:8", "Ephesians"},
+            {"It is the gift of God, and none of us can earn it.", {}, {}},
+            {"You cannot buy it, you can only receive it with open hands.", {}, {}},
+            {"Perhaps you are facing a decision this week and you do not know which way to "
+             "turn.",
+             {}, {}},
+            {"The book of James, chapter one, at verse five, tells us that if any of us lack "
+             "wisdom, we should ask of God.",
+             "James 1:5", "James"},
+            {"He gives to all liberally, and he does not scold us for asking.", {}, {}},
+            {"So bring him the decision, and bring him the worry behind it.", {}, {}},
+            {"In Ruth chapter one, verse sixteen, Ruth tells Naomi, whither thou goest, I will "
+             "go.",
+             "Ruth 1:16", "Ruth"},
+            {"That is what faithfulness looks like, staying when it would be easier to leave.",
+             {}, {}},
+            {"Ruth did not know what waited for her in a strange land, but she knew whom she was "
+             "following.",
+             {}, "Ruth"},
+            {"So this week, write down the name of someone you need to forgive, and pray for "
+             "them every morning.",
+             {}, {}},
+            {"And may the God who has been faithful to us be faithful through you.", {}, {}},
+            {"Please stand, as we sing our closing hymn.", {}, {}},
+    };
+    return list;
+}
+
 // One service: what is sung, said and read, and how.
 struct Plan
 {
@@ -412,6 +557,29 @@ const Plan &hallService()
                            QStringLiteral("voice_kal_diphone"),
                            {"reverb", "85", "50", "100", "100", "20"},
                            {"pinknoise", "vol", "0.06"}};
+    return plan;
+}
+
+// Held out: nothing is traced or tuned on it. Six singers (an octave up and one down), the
+// reverb between the choir's and the hall's, brown noise.
+const Plan &chapelService()
+{
+    static const Plan plan{QStringLiteral("chapelservice"),
+                           chapelHymns(),
+                           chapelWelcome(),
+                           chapelPrayer(),
+                           chapelSermon(),
+                           lamentationsReading(),
+                           true,
+                           {{0, 0.0, 0.35},
+                            {-12, 0.05, 0.3},
+                            {+17, 0.08, 0.28},
+                            {-30, 0.12, 0.2},
+                            {1200, 0.07, 0.15},
+                            {-1200, 0.1, 0.17}},
+                           kVoice,
+                           {"reverb", "78", "60", "95", "100", "12"},
+                           {"brownnoise", "vol", "0.023"}};
     return plan;
 }
 
@@ -897,6 +1065,15 @@ QString bookOf(const QString &reference)
     return m.hasMatch() ? m.captured(1) : reference;
 }
 
+// Whether a reference named or read as `named` covers `reference`: the same, or a verse of a
+// chapter named alone.
+bool covers(const QString &named, const QString &reference)
+{
+    return named == reference
+           || (!named.isEmpty() && !named.contains(QLatin1Char(':'))
+               && reference.startsWith(named + QLatin1Char(':')));
+}
+
 struct Figures
 {
     double sungSeconds = 0, sungRight = 0;
@@ -947,7 +1124,7 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
     const auto namedBy = [&events](const QString &reference, double t) {
         for (const Event &e : events)
             if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read"))
-                && e.start <= t && e.reference == reference)
+                && e.start <= t && covers(e.reference, reference))
                 return true;
         return false;
     };
@@ -1134,11 +1311,12 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
         ++f.named;
         bool inTime = false;
         for (const Offer &o : offers)
-            inTime = inTime || (o.reference == e.reference && o.t >= e.start && o.t <= e.end + 5);
+            inTime = inTime
+                     || (covers(e.reference, o.reference) && o.t >= e.start && o.t <= e.end + 5);
         for (const Sample &s : samples)
             inTime = inTime
                      || (isScripture(s.cue) && s.t >= e.start && s.t <= e.end + 5
-                         && firstVerse(cues.at(s.cue).title) == e.reference);
+                         && covers(e.reference, firstVerse(cues.at(s.cue).title)));
         if (inTime)
             ++f.namedInTime;
         else
@@ -1162,7 +1340,8 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
     const auto chapterNamedBy = [&events](const QString &chapter, double t) {
         for (const Event &e : events)
             if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read"))
-                && e.start <= t && e.reference.startsWith(chapter + QLatin1Char(':')))
+                && e.start <= t
+                && (e.reference == chapter || e.reference.startsWith(chapter + QLatin1Char(':'))))
                 return true;
         return false;
     };
@@ -1547,6 +1726,14 @@ void BM_HallService(benchmark::State &state)
     playService(state, hallService());
 }
 BENCHMARK(BM_HallService)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The third service, held out for good: nothing is traced or tuned on it, only its figures are
+// read. A chapel with its own hymns, singers, reverb and noise.
+void BM_ChapelService(benchmark::State &state)
+{
+    playService(state, chapelService());
+}
+BENCHMARK(BM_ChapelService)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
