@@ -90,11 +90,10 @@ QList<AudioSceneFrame> AudioSceneClassifier::feed(std::span<const float> samples
             frame.variation = soundVariation(levels, frame.rises);
             // A large reverberant hall fills the dips between spoken syllables, so speech
             // there varies less; its syllables still begin several times a second, where a
-            // sung syllable is held for a beat: the more onsets, the steadier it may be. A
-            // variation that is not a number reads as music.
-            const bool spoken = frame.variation >= 0.5f
-                                || (frame.variation >= 0.38f && frame.rises >= 3)
-                                || (frame.variation >= 0.3f && frame.rises >= 4);
+            // sung syllable is held for a beat. A variation that is not a number reads as
+            // music.
+            const bool spoken
+                    = frame.variation >= 0.5f || (frame.variation >= 0.38f && frame.rises >= 3);
             frame.scene = spoken ? AudioScene::churchSpeech : AudioScene::worshipMusic;
             frame.held = !spoken && frame.variation < kHeldVariation;
         }
