@@ -31,7 +31,6 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
-#include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
 
@@ -98,46 +97,12 @@ fsg_model_t *lineGrammar(ps_decoder_t *decoder, const QStringList &words)
     return fsg;
 }
 
-// The mean cepstrum of the speech frames of some audio, through the decoder's front end.
+// The room's mean cepstrum for a line: the speech's, or nothing (zero) where the audio holds none.
 std::vector<mfcc_t> speechMean(ps_decoder_t *decoder, const short *audio, size_t count)
 {
-    fe_t *fe = fe_init_auto_r(ps_get_config(decoder));
-    const int size = fe_get_output_size(fe);
-    std::vector<double> sum(size_t(size), 0.0);
-    long frames = 0;
-    constexpr int kRows = 64;
-    std::vector<mfcc_t> buffer(size_t(size) * kRows);
-    mfcc_t *rows[kRows];
-    for (int i = 0; i < kRows; ++i)
-        rows[i] = buffer.data() + size_t(i) * size_t(size);
-    const auto take = [&](int n) {
-        for (int f = 0; f < n; ++f) {
-            if (rows[f][0] < 0)
-                continue;
-            for (int j = 0; j < size; ++j)
-                sum[size_t(j)] += rows[f][j];
-            ++frames;
-        }
-    };
-    fe_start_utt(fe);
-    const int16 *at = audio;
-    size_t left = count;
-    while (left > 0) {
-        int32 n = kRows;
-        const size_t before = left;
-        if (fe_process_frames(fe, &at, &left, rows, &n, nullptr) < 0)
-            break;
-        take(n);
-        if (n == 0 && left == before)
-            break;
-    }
-    int32 last = 0;
-    fe_end_utt(fe, rows[0], &last);
-    take(last);
-    fe_free(fe);
-    std::vector<mfcc_t> mean(size_t(size), 0);
-    for (int j = 0; j < size && frames > 0; ++j)
-        mean[size_t(j)] = mfcc_t(sum[size_t(j)] / double(frames));
+    std::vector<mfcc_t> mean = speechCepstralMean(decoder, {std::span<const short>(audio, count)});
+    if (mean.empty())
+        mean.assign(size_t(feat_cepsize(ps_get_feat(decoder))), 0);
     return mean;
 }
 

@@ -331,8 +331,8 @@ void runFrontEnd(fe_t *fe, const std::vector<std::span<const short>> &parts, siz
     }
 }
 
-// The mean cepstrum of the speech in some audio, as the decoder's front end computes it: the room
-// and the microphone as that speech shows them. Empty when the audio holds no speech.
+} // namespace
+
 std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
                                        const std::vector<std::span<const short>> &parts)
 {
@@ -361,6 +361,8 @@ std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
         mean[size_t(j)] = mfcc_t(sum[size_t(j)] / double(frames));
     return mean;
 }
+
+namespace {
 
 // Takes the speech of some utterances into the decoder's running cepstral mean as decoding them
 // would, through its own front end and without the search (between utterances).

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,11 @@ class AudioCapture;
 // skip one word, so a line heard from its middle or with a word lost still follows the song.
 // Words the decoder's dictionary lacks are left out; null when it knows none.
 fsg_model_s *followGrammar(ps_decoder_s *decoder, const QStringList &words);
+
+// The mean cepstrum of the speech in some audio, as the decoder's front end computes it: the room
+// and the microphone as that speech shows them. Empty when the audio holds no speech.
+std::vector<float> speechCepstralMean(ps_decoder_s *decoder,
+                                      const std::vector<std::span<const short>> &parts);
 
 // The built-in English recogniser (PocketSphinx with the installed en-us model): decodes the
 // input as it arrives in 20 ms steps on a processing thread and ends an utterance when the
