@@ -831,9 +831,9 @@ private:
     // earlier line of the last 20 s, or after words of them that other verses hold too
     // (`readBefore`), or after a range of verses heard that holds it, its chapter lost
     // (`rangeHolds`), or after its chapter was announced, its verses lost (`chapterAnnounced`).
-    // Its verse, unless a verse of that chapter is on Program. A stretch is
-    // looked for in the line with the one before it; one going on from a stretch already heard
-    // is that one, not a second. A running line gives only a verse after the earlier words'.
+    // Its verse, unless a verse of that chapter is on Program. A stretch is looked for in the
+    // line with the one before it; one going on from a stretch already heard is that one, not a
+    // second. A running line gives only a verse after the earlier words'.
     // With none of these, an ended line may give a verse read in stretches (`readInStretches`).
     std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines

@@ -481,8 +481,9 @@ bool DetectionController::rangeHolds(int verse) const
 
 bool DetectionController::chapterAnnounced(const QString &book, int chapter) const
 {
-    return !book.isEmpty() && book == m_announcedChapter.book && chapter == m_announcedChapter.chapter
-           && m_announcedChapterAt.isValid() && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
+    return !book.isEmpty() && book == m_announcedChapter.book
+           && chapter == m_announcedChapter.chapter && m_announcedChapterAt.isValid()
+           && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
 }
 
 int DetectionController::livePassageSlide(const BibleReference &reference) const
