@@ -830,7 +830,8 @@ private:
     // one verse only, after such words of that verse or of one of the two before it in an
     // earlier line of the last 20 s, or after words of them that other verses hold too
     // (`readBefore`), or after a range of verses heard that holds it, its chapter lost
-    // (`rangeHolds`), or after its chapter was announced, its verses lost (`chapterAnnounced`).
+    // (`rangeHolds`), or after its chapter was announced, its verses lost (`chapterAnnounced`);
+    // there three words of an ended line that only that verse of the translation holds do.
     // Its verse, unless a verse of that chapter is on Program. A stretch is looked for in the
     // line with the one before it; one going on from a stretch already heard is that one, not a
     // second. A running line gives only a verse after the earlier words'.

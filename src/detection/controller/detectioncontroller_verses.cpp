@@ -270,6 +270,18 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
     QList<VerbatimChain> chains = chainsOf(m_verseWordIndex);
     if (chains.isEmpty())
         chains = chainsOf(m_otherVersionsIndex);
+    // After a chapter was announced, its verses lost, three words in a row of an ended line
+    // that one verse of the whole translation holds and no other are enough when that verse
+    // is of the chapter.
+    if (chains.isEmpty() && !running
+        && chapterAnnounced(m_announcedChapter.book, m_announcedChapter.chapter)) {
+        for (const VerbatimChain &chain : m_verseWordIndex.uniqueChains(heard, 1, 1)) {
+            if (chain.book == m_announcedChapter.book
+                && chain.chapter == m_announcedChapter.chapter
+                && chain.firstRun + chain.runs > lineRunsFrom)
+                chains.append(chain);
+        }
+    }
 
     // A running line is tried again as it grows: its stretches are kept only when they put the
     // reading up; the ended line judges them otherwise.

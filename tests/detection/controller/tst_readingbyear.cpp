@@ -226,21 +226,29 @@ private Q_SLOTS:
                                "4|for god sent not his son into the world to condemn the world "
                                "but that the world through him might be saved"}
                 << "John 3:17-36" << 1;
-        // As heard in a hall: the chapter announced, its verses lost; five words in a row
-        // that only a verse of it holds.
+        // As heard in a hall: the chapter announced, its verses lost ("this is for" is only
+        // Acts 27:34's); then words that only a verse of it holds.
         const QStringList chapterOnly{"0|our entertainment news from psalms sixty five verse is "
                                       "like them",
-                                      "3|oh this is for an waters that",
-                                      "2|how greatly enrichest it", "1|river of god",
-                                      "2|just lot water"};
+                                      "3|oh this is for an waters that", "2|just lot water"};
         QTest::newRow("its chapter announced, its verses lost")
                 << followMode << chapterOnly + QStringList{"4|thou waterest the ridges thereof"}
                 << "Psalms 65:10-13" << 0;
+        // "greatly enrichest it": three words that no verse but Psalms 65:9 holds.
+        QTest::newRow("three words only a verse of it holds")
+                << followMode
+                << chapterOnly.mid(0, 2) + QStringList{"2|how greatly enrichest it"}
+                << "Psalms 65:9-13" << 0;
+        QTest::newRow("three words many verses hold")
+                << followMode << chapterOnly + QStringList{"2|by the river of"} << "Welcome" << 0;
         QTest::newRow("words of another chapter after it")
                 << followMode << chapterOnly + QStringList{"4|the lord is my shepherd i shall"}
                 << "Welcome" << 0;
         QTest::newRow("long after its chapter was announced")
                 << followMode << chapterOnly + QStringList{"30|thou waterest the ridges thereof"}
+                << "Welcome" << 0;
+        QTest::newRow("three words, long after")
+                << followMode << chapterOnly + QStringList{"30|how greatly enrichest it"}
                 << "Welcome" << 0;
         // Words of other verses before a sermon's quotation carry nothing on.
         QTest::newRow("a phrase after other words")
