@@ -260,8 +260,9 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         heard = before + QLatin1Char(' ') + line;
         lineRunsFrom = int(std::max<qsizetype>(0, VerbatimVerseIndex::words(before).size() - 2));
     }
-    const auto chainsOf = [&](const VerbatimVerseIndex &index) {
-        QList<VerbatimChain> found = index.uniqueChains(heard, kChainRuns, kChainUncommonRuns);
+    const auto chainsOf = [&](const VerbatimVerseIndex &index, int minRuns = kChainRuns,
+                              int minUncommon = kChainUncommonRuns) {
+        QList<VerbatimChain> found = index.uniqueChains(heard, minRuns, minUncommon);
         found.removeIf([lineRunsFrom](const VerbatimChain &chain) {
             return chain.firstRun + chain.runs <= lineRunsFrom;
         });
@@ -275,10 +276,9 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
     // is of the chapter.
     if (chains.isEmpty() && !running
         && chapterAnnounced(m_announcedChapter.book, m_announcedChapter.chapter)) {
-        for (const VerbatimChain &chain : m_verseWordIndex.uniqueChains(heard, 1, 1)) {
+        for (const VerbatimChain &chain : chainsOf(m_verseWordIndex, 1, 1)) {
             if (chain.book == m_announcedChapter.book
-                && chain.chapter == m_announcedChapter.chapter
-                && chain.firstRun + chain.runs > lineRunsFrom)
+                && chain.chapter == m_announcedChapter.chapter)
                 chains.append(chain);
         }
     }
