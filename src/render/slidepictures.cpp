@@ -3,6 +3,7 @@
 #include "model/mediasource.h"
 #include "model/themestorejson.h"
 #include "render/changedregion.h"
+#include "render/mappedimage.h"
 #include "render/sliderenderer.h"
 #include "render/songfooter.h"
 
@@ -145,8 +146,8 @@ QByteArray composedPictureKey(const QByteArray &pictureKey, const QSize &size, c
 
 QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColor &fill)
 {
-    QImage image(size, fill.alpha() == 255 ? QImage::Format_RGB32
-                                           : QImage::Format_ARGB32_Premultiplied);
+    QImage image = mappedImage(size, fill.alpha() == 255 ? QImage::Format_RGB32
+                                                         : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(fill);
@@ -160,7 +161,7 @@ QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColo
 
 QImage paintSlidePicture(const SlidePictureSpec &spec)
 {
-    QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = mappedImage(spec.size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(spec.onBlack ? QColor(Qt::black) : QColor(Qt::transparent));

@@ -71,7 +71,10 @@ QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColo
 class SlidePictures
 {
 public:
-    static constexpr qint64 costLimitKiB = 160 * 1024;
+    // Eight finished 1920 x 1080 pictures (or their many smaller compositions): what the views
+    // show and will show next, and a step back. A service puts up new slides all through (every
+    // verse heard is one), so a larger store only grows the program while it listens.
+    static constexpr qint64 costLimitKiB = 64 * 1024;
     static constexpr int workerCount = 2;
 
     static SlidePictures &shared();

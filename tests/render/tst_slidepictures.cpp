@@ -1,6 +1,7 @@
 #include "support/temphome.h"
 
 #include "engine/revozoruvengine.h"
+#include "render/mappedimage.h"
 #include "render/slidepictures.h"
 #include "render/sliderenderer.h"
 #include "resources/builtinfonts.h"
@@ -68,6 +69,9 @@ private slots:
     void callerWaitsForTheWorkersPicture();
     void compositionScalesTheSharedPicture_data();
     void compositionScalesTheSharedPicture();
+    void pictureOutlivesTheStore();
+    void mappedImageLaidOutAsQImage_data();
+    void mappedImageLaidOutAsQImage();
 
 private:
     test::TempHome m_home;
@@ -270,3 +274,47 @@ void TestSlidePictures::compositionScalesTheSharedPicture()
 
 QTEST_MAIN(TestSlidePictures)
 #include "tst_slidepictures.moc"
+
+// A view keeps the picture it shows after the store let it go and its pages would be unmapped.
+void TestSlidePictures::pictureOutlivesTheStore()
+{
+    const SlidePictureSpec wanted = spec(lyric(u"Kept on screen"_s), SlidePictureMode::output);
+    const QImage kept = SlidePictures::shared().picture(slidePictureKey(wanted), wanted);
+    QVERIFY(!kept.isNull());
+    SlidePictures::shared().clear();
+    for (int i = 0; i < 12; ++i) {
+        const SlidePictureSpec other = spec(lyric(u"Verse %1"_s.arg(i)), SlidePictureMode::output);
+        QVERIFY(!SlidePictures::shared().picture(slidePictureKey(other), other).isNull());
+    }
+    QCOMPARE(kept, SlideRenderer::renderImage(wanted.slide, wanted.theme, -1));
+}
+
+void TestSlidePictures::mappedImageLaidOutAsQImage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("full picture") << QSize(1920, 1080) << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("odd composition") << QSize(377, 211) << QImage::Format_RGB32;
+    QTest::newRow("three bytes a pixel") << QSize(333, 5) << QImage::Format_RGB888;
+    QTest::newRow("one byte a pixel") << QSize(7, 3) << QImage::Format_Grayscale8;
+}
+
+// Lines as QImage lays them out, painted alike; an empty size gives a null image.
+void TestSlidePictures::mappedImageLaidOutAsQImage()
+{
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+    QImage mapped = mappedImage(size, format);
+    QImage heap(size, format);
+    QCOMPARE(mapped.bytesPerLine(), heap.bytesPerLine());
+    QCOMPARE(mapped.format(), format);
+    for (QImage *image : {&mapped, &heap}) {
+        image->fill(Qt::white);
+        QPainter painter(image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(200, 16, 46));
+        painter.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1));
+    }
+    QCOMPARE(mapped, heap);
+    QVERIFY(mappedImage(QSize(0, 1080), format).isNull());
+}
