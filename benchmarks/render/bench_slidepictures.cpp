@@ -2,9 +2,9 @@
 // another, each asked for as the views of a Sunday morning ask (the audience output at 1920 x
 // 1080, the preview canvas and the program tile composed from the preview picture), painted by
 // the store's workers, the views keeping only the picture they show. Counters: resident memory
-// growth in MB from the fifth slide to the 60th, while the caches fill, and from the 60th to
-// the last (aim for both together < 30, what a listening service may grow after its first
-// minute).
+// growth in MB from the fifth slide to the 60th, while the caches fill to their bounds (the
+// pictures' 64 MiB, the text layers' 64 MiB), and from the 60th to the last, once they are full
+// (aim: nothing beyond noise; a service would otherwise grow for as long as it runs).
 #include "render/slidepictures.h"
 #include "support/residentmemory.h"
 
