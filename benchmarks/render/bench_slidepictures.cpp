@@ -5,7 +5,9 @@
 // growth in MB from the fifth slide to the 60th, while the caches fill to their bounds (the
 // pictures' 64 MiB, the text layers' 64 MiB), and from the 60th to the last, once they are full
 // (aim: nothing beyond noise; a service would otherwise grow for as long as it runs).
+#include "engine/revozoruvengine.h"
 #include "render/slidepictures.h"
+#include "resources/builtinfonts.h"
 #include "support/residentmemory.h"
 
 #include <QCoreApplication>
@@ -21,20 +23,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Theme darkTheme()
+// The first built-in look, as a new church has it.
+Theme builtInTheme()
 {
-    Theme theme;
-    theme.id = u"default-dark"_s;
-    theme.name = u"Dark"_s;
-    theme.ensureSeededLayouts();
-    return theme;
+    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    return themes.isEmpty() ? Theme() : themes.first();
 }
 
 void storeThroughService(benchmark::State &state)
 {
     constexpr int warm = 60;
     const int slides = int(state.range(0));
-    const Theme theme = darkTheme();
+    const Theme theme = builtInTheme();
     const QByteArray themeBytes = themePictureBytes(theme);
     const QList<QSize> composed{QSize(1012, 569), QSize(376, 212)};
     double warmMb = 0;
@@ -99,7 +99,10 @@ BENCHMARK(storeThroughService)->Arg(240)->Iterations(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    registerBuiltInFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
