@@ -2,9 +2,8 @@
 // in character by character over a blurred panel.
 #include "render/elementpainter.h"
 #include "model/motionpresets.h"
-#include "resources/builtinfonts.h"
+#include "rendermain.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -69,12 +68,5 @@ BENCHMARK(kineticTextOverBlurredPanel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerBuiltInFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qiv::runRenderBenchmarks(argc, argv);
 }

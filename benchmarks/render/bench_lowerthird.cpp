@@ -7,9 +7,8 @@
 #include "render/animatedobjects.h"
 #include "render/lowerthirdpresets.h"
 #include "render/sliderenderer.h"
-#include "resources/builtinfonts.h"
+#include "rendermain.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -80,12 +79,5 @@ BENCHMARK(kineticType)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerBuiltInFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qiv::runRenderBenchmarks(argc, argv);
 }

@@ -7,11 +7,10 @@
 // (aim: nothing beyond noise; a service would otherwise grow for as long as it runs).
 #include "engine/revozoruvengine.h"
 #include "render/slidepictures.h"
-#include "resources/builtinfonts.h"
+#include "rendermain.h"
 #include "support/residentmemory.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <memory>
 #include <vector>
@@ -99,12 +98,5 @@ BENCHMARK(storeThroughService)->Arg(240)->Iterations(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerBuiltInFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qiv::runRenderBenchmarks(argc, argv);
 }
