@@ -32,8 +32,15 @@ QImage mappedImage(const QSize &size, QImage::Format format)
     void *pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED)
         return QImage(size, format);
-    return QImage(static_cast<uchar *>(pages), size.width(), size.height(), bytesPerLine, format,
-                  unmap, new Mapping{pages, bytes});
+    auto *mapping = new Mapping{pages, bytes};
+    QImage image(static_cast<uchar *>(pages), size.width(), size.height(), bytesPerLine, format,
+                 unmap, mapping);
+    // A size QImage refuses never takes the pages over.
+    if (image.isNull()) {
+        unmap(mapping);
+        return QImage(size, format);
+    }
+    return image;
 }
 
 } // namespace qiv

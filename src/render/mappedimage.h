@@ -10,7 +10,7 @@
 
 namespace qiv {
 
-// An uninitialised image of `size` and `format` on pages of its own; a heap image where no
+// An image of `size` and `format`, not yet painted, on pages of its own; a heap image where no
 // pages can be mapped. Null for an empty size.
 QImage mappedImage(const QSize &size, QImage::Format format);
 
