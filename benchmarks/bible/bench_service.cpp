@@ -1,10 +1,13 @@
 // The Bible library over the full King James Version (31,102 verses):
-// constructing a service with it current (goal: under 100 ms) and searching
-// every verse for a common word (goal: under 16 ms).
+// constructing a service with it current (goal: under 100 ms), searching
+// every verse for a common word (goal: under 16 ms), and what the process keeps
+// of a second translation read in while the service runs (goal: its verses,
+// about 12 MiB for the World English Bible).
 
 #include "bible/bibleservice.h"
 #include "support/biblefolders.h"
 #include "support/convertedbible.h"
+#include "support/residentmemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,6 +57,31 @@ void firstSearch(benchmark::State &state)
 }
 BENCHMARK(firstSearch)->Unit(benchmark::kMillisecond);
 
+// A verse heard in another translation's words reads that translation in. The document parsed
+// from its file is several times the file and is freed among the verses kept; a search first
+// leaves the heap as a running program has it, not fresh.
+void secondTranslationResident(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BibleService bible;
+        benchmark::DoNotOptimize(bible.search(QStringLiteral("love"), 200));
+        const qint64 before = test::residentBytes();
+        state.ResumeTiming();
+        const bool loaded = bible.ensureLoaded(QStringLiteral("web"));
+        state.PauseTiming();
+        if (!loaded) {
+            state.SkipWithError("the World English Bible did not load");
+            return;
+        }
+        const qint64 after = test::residentBytes();
+        state.counters["verses"] = double(bible.verseTexts.value(QStringLiteral("web")).size());
+        state.counters["rssGrowthMiB"] = double(after - before) / (1024.0 * 1024.0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(secondTranslationResident)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK_CAPTURE(searchCommonWord, love, "love")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchCommonWord, LORD, "LORD")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchCommonWord, the, "the")->Unit(benchmark::kMillisecond);
@@ -77,6 +105,12 @@ int main(int argc, char **argv)
     }
     if (!QFile::link(kjv, folders.dataBibles() + QStringLiteral("/kjv.json"))) {
         std::fprintf(stderr, "bench_bible_service: can't link %s\n", qPrintable(kjv));
+        return 1;
+    }
+    const QString web = qiv::test::convertedBiblePath(QStringLiteral("web"), &error);
+    if (web.isEmpty() || !QFile::link(web, folders.dataBibles() + QStringLiteral("/web.json"))) {
+        std::fprintf(stderr, "bench_bible_service: no World English Bible: %s\n",
+                     qPrintable(error));
         return 1;
     }
 

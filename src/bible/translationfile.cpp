@@ -9,6 +9,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qiv {
 
 QString verseKey(const QString &book, int chapter, int verse)
@@ -88,12 +92,10 @@ void parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &t
     }
 }
 
-bool parseTranslationFile(const QString &path, VerseTextMap &texts, VerseCountMap &counts)
+namespace {
+
+bool parseTranslationData(QByteArray data, VerseTextMap &texts, VerseCountMap &counts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = file.readAll();
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QJsonParseError error;
@@ -113,6 +115,22 @@ bool parseTranslationFile(const QString &path, VerseTextMap &texts, VerseCountMa
         parseBookChapters(document.array(), true, texts, counts);
     }
     return !texts.isEmpty();
+}
+
+} // namespace
+
+bool parseTranslationFile(const QString &path, VerseTextMap &texts, VerseCountMap &counts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const bool parsed = parseTranslationData(file.readAll(), texts, counts);
+#ifdef __GLIBC__
+    // A whole Bible's document is several times its file, freed in among the verses kept: its
+    // pages go back to the system rather than wait in this thread's heap.
+    malloc_trim(0);
+#endif
+    return parsed;
 }
 
 } // namespace qiv
