@@ -257,6 +257,8 @@ void DetectionController::start()
     m_speechBiasKey.clear();
     m_sceneTracker.reset();
     m_heardScene = AudioScene::idle;
+    m_musicTurnHeld = false;
+    m_readingHeardAt = QDateTime();
     m_sceneSecondsHeard.store(0);
     m_secondsSinceSpeech.store(0);
     m_speechRunsHeard.store(0);

@@ -750,6 +750,10 @@ private:
     HeldSound m_heldSound;
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
     AudioScene m_heardScene = AudioScene::idle; // GUI thread
+    // A turn to music heard while the verse on Program was being read word for word, held
+    // until a line is heard that is not the reading (GUI thread).
+    bool m_musicTurnHeld = false;
+    QDateTime m_readingHeardAt; // the last step, or line read, of the reading on Program
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
     // Stretches of speech since start: three of five seconds in a row classified as speech (a
@@ -923,6 +927,10 @@ private:
     QString m_speechBiasKey;
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
     void onHeardSceneChanged(AudioScene scene);
+    // An ended line that reads the verse on Program (or the next) marks the reading heard; one
+    // that does not lets a held turn to music stand.
+    void noteReadingLine(const QString &line);
+    bool lineReadsVerseOnProgram(const QString &line);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

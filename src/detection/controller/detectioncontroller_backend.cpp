@@ -152,6 +152,7 @@ void DetectionController::onFinalText(const QString &text)
                                   .arg(timing.acousticPerFrame, 0, 'f', 1));
     // While the song ear hears the songs, the main back-end's lines count as speech.
     const Channel channel = m_songEar && m_songEar->isRunning() ? Channel::speech : Channel::any;
+    noteReadingLine(text);
     ingestFrom(text, channel, timing);
 }
 

@@ -1,6 +1,9 @@
 // What the recogniser listens for: the library, the translation and the live song.
 #include "bible/bibleservice.h"
+#include "bible/verbatimverseindex.h"
 #include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "engine/revozoruvengine.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/transcriber.h"
@@ -8,6 +11,10 @@
 namespace qiv {
 
 namespace {
+
+// How long after the last line read of the verse on Program the reading counts as going on:
+// the recogniser's lines of one verse follow each other within a pause or two.
+constexpr qint64 kReadingJustHeardMs = 8000;
 
 QStringList songLines(const Cue &cue)
 {
@@ -84,9 +91,60 @@ void DetectionController::updateSpeechBias()
 void DetectionController::onHeardSceneChanged(AudioScene scene)
 {
     assertGuiThread();
+    m_musicTurnHeld = false;
     if (scene == m_heardScene)
         return;
+    // A slow reader in a reverberant hall sounds now and then as steady as singing; while the
+    // verse on Program is being read word for word, the words say the room still speaks.
+    if (scene == AudioScene::worshipMusic && m_heardScene == AudioScene::churchSpeech
+        && m_readingHeardAt.isValid() && m_readingHeardAt.msecsTo(now()) <= kReadingJustHeardMs) {
+        m_musicTurnHeld = true;
+        writeDetectionLog(QStringLiteral("scene: music heard while the reading on Program is "
+                                         "followed; held until a line is not the reading"));
+        return;
+    }
     m_heardScene = scene;
+    if (m_listening)
+        updateSpeechBias();
+}
+
+bool DetectionController::lineReadsVerseOnProgram(const QString &line)
+{
+    if (!m_engine)
+        return false;
+    const Cue *live = m_engine->liveCue();
+    if (!live)
+        return false;
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(*live, m_engine->liveSlideIndex());
+    if (!shown)
+        return false;
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(line);
+    BibleService &b = bible();
+    for (const int verse : {shown->verse, shown->verse + 1}) {
+        const QString text = b.verseTextIn(b.currentTranslation, shown->book, shown->chapter, verse);
+        if (VerbatimVerseIndex::runSet(text).intersects(heard))
+            return true;
+    }
+    return false;
+}
+
+void DetectionController::noteReadingLine(const QString &line)
+{
+    const bool reading = lineReadsVerseOnProgram(line);
+    if (reading)
+        m_readingHeardAt = now();
+    if (!m_musicTurnHeld || reading)
+        return;
+    // A word or two between the reader's lines says nothing either way.
+    constexpr qsizetype kFewestWords = 4;
+    if (VerbatimVerseIndex::words(line).size() < kFewestWords
+        && m_readingHeardAt.msecsTo(now()) <= kReadingJustHeardMs)
+        return;
+    m_musicTurnHeld = false;
+    writeDetectionLog(QStringLiteral("scene: a line that is not the reading; the turn to music "
+                                     "stands"));
+    m_heardScene = AudioScene::worshipMusic;
     if (m_listening)
         updateSpeechBias();
 }

@@ -637,6 +637,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
                                           .arg(heldBy(false)));
         return;
     }
+    m_readingHeardAt = now();
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));

@@ -515,6 +515,7 @@ bool DetectionController::readingBegunByWords(const QString &running)
 
 void DetectionController::takeReadingByWords(const QString &line, const BibleReference &reference)
 {
+    m_readingHeardAt = now();
     writeReferenceDiagnostics(line, reference.toString(),
                               m_readingChainBefore > 0
                                       ? QStringLiteral("read aloud: words of it alone after "

@@ -7,6 +7,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
+#include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "testbibles.h"
@@ -606,6 +607,54 @@ private Q_SLOTS:
         }
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
         QCOMPARE(engine->liveSlideIndex(), live == QLatin1String("Welcome") ? 0 : shownBefore + slide);
+    }
+
+    void steadySecondsWhileReading_data()
+    {
+        QTest::addColumn<int>("pause"); // seconds from the reading's last step to the steady ones
+        QTest::addColumn<bool>("held");
+        QTest::newRow("while the verse is read") << 1 << true;
+        QTest::newRow("once the reading has stopped") << 10 << false;
+    }
+
+    // Seconds of a reverberant hall as steady as singing while the verse on Program is being
+    // read word for word: the room is still speaking and the reading is followed on; the first
+    // line that is not the reading lets the turn to music stand. Long after the reading's last
+    // step, the turn stands at once.
+    void steadySecondsWhileReading()
+    {
+        QFETCH(int, pause);
+        QFETCH(bool, held);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        transcriber->queueRoom(true);
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen"),
+                   QStringLiteral("4|for god so loved the world that he gave his only begotten son "
+                                  "that whosoever believeth in him should not perish but have "
+                                  "everlasting life")});
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->liveSlideIndex(), 1);
+
+        m_clock.setWallNow(m_clock.wallNow().addSecs(pause));
+        const qsizetype mark = logTexts().size();
+        transcriber->queueRoom(false);
+        if (!held) {
+            QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+            return;
+        }
+        QTRY_VERIFY(test::logTextsSince(mark).join(QLatin1Char('\n')).contains(
+                QLatin1String("held until a line is not the reading")));
+        QCOMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("2|for god sent not his son into the world to condemn the world"),
+                   QStringLiteral("1|one"),
+                   QStringLiteral("2|but that the world through him might be saved")});
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("3|let us stand and sing our closing hymn")});
+        QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
     }
 
 private:
