@@ -117,16 +117,10 @@ bool DetectionController::lineReadsVerseOnProgram(const QString &line)
         return false;
     const std::optional<scripturelookup::SlideVerse> shown
             = scripturelookup::lastVerseOnSlide(*live, m_engine->liveSlideIndex());
-    if (!shown)
-        return false;
-    const QSet<quint64> heard = VerbatimVerseIndex::runSet(line);
-    BibleService &b = bible();
-    for (const int verse : {shown->verse, shown->verse + 1}) {
-        const QString text = b.verseTextIn(b.currentTranslation, shown->book, shown->chapter, verse);
-        if (VerbatimVerseIndex::runSet(text).intersects(heard))
-            return true;
-    }
-    return false;
+    // Verse 0 holds nothing: all the runs of the verse count.
+    return shown
+           && (runsOnlyIn(line, shown->book, shown->chapter, shown->verse, 0) > 0
+               || runsOnlyIn(line, shown->book, shown->chapter, shown->verse + 1, 0) > 0);
 }
 
 void DetectionController::noteReadingLine(const QString &line)
