@@ -428,13 +428,18 @@ bool StageDisplayWindow::isWaitingForFrame() const
     return !m_pendingSignature.isEmpty();
 }
 
-QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &device, qreal ratio)
+QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &device, qreal ratio,
+                                       const QRegion &painting)
 {
     const QByteArray signature = scene.signature() + QByteArray::number(device.width()) + 'x'
                                  + QByteArray::number(device.height());
+    // A frame finished before the worker's call comes in is taken here, and what it changes
+    // beyond the paint under way is painted next: the call finds nothing left to take.
     if (m_painter) {
-        if (auto finished = m_painter->take())
-            takeFrame(std::move(finished->second));
+        if (const std::optional<QRegion> changed = takeWorkerFrame()) {
+            if (const QRegion rest = changed->subtracted(painting); !rest.isEmpty())
+                update(rest);
+        }
     }
     if (signature == m_frame.signature) {
         m_pendingSignature.clear();
@@ -449,9 +454,10 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                             update();
                             return;
                         }
-                        const QRegion changed = takeWorkerFrame();
-                        if (changed.isEmpty())
+                        const std::optional<QRegion> taken = takeWorkerFrame();
+                        if (!taken || taken->isEmpty())
                             return;
+                        const QRegion changed = *taken;
                         // The newest frame asked for is painted as it is: the scene it shows
                         // is not captured again (any change since asks for a frame of its own).
                         m_paintsTakenFrame = m_frame.signature == m_pendingSignature;
@@ -490,17 +496,17 @@ void StageDisplayWindow::takeFrame(WorkerFrame &&frame)
         m_spareFrame = std::move(before);
 }
 
-QRegion StageDisplayWindow::takeWorkerFrame()
+std::optional<QRegion> StageDisplayWindow::takeWorkerFrame()
 {
     auto finished = m_painter->take();
     if (!finished)
-        return m_frame.frame.cacheKey() != m_paintedFrame ? QRegion(rect()) : QRegion();
+        return std::nullopt;
     takeFrame(std::move(finished->second));
     // Only the changed part is painted over the frame the worker compared with, when that is
     // the one on screen, unsliced and at one device pixel a pixel.
     if (m_paintedFrame == 0 || m_frame.base != m_paintedFrame || m_wallSlice.isValid()
         || m_keepsFrame || devicePixelRatioF() != 1.0 || m_frame.frame.size() != size())
-        return rect();
+        return QRegion(rect());
     if (m_frame.changed.isEmpty())
         m_paintedFrame = m_frame.frame.cacheKey();
     return m_frame.changed;
@@ -521,7 +527,7 @@ void StageDisplayWindow::requestFrame()
     // until then the window keeps the frame it shows.
     const qreal ratio = devicePixelRatioF();
     workerFrame(scene, QSize(qRound(width() * ratio), qRound(height() * ratio)), ratio);
-    if (m_frame.frame.isNull() || m_frame.frame.cacheKey() != m_paintedFrame)
+    if (m_frame.frame.isNull())
         update();
 }
 
@@ -545,7 +551,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent *event)
         m_stageSize = size();
         workerScene = !scene.needsGuiThread();
         if (workerScene) {
-            frame = workerFrame(scene, device, ratio);
+            frame = workerFrame(scene, device, ratio, event->region());
             // Nothing shown yet: the first frame is painted here.
             if (frame.isNull())
                 m_pendingSignature.clear();

@@ -139,8 +139,10 @@ private:
     void clearCaches();
     void captureScreenSlide(StageScene &scene);
     void captureLayout(StageScene &scene, const QRect &rect);
-    // The frame of the scene from the worker, or the last one while it paints it.
-    QImage workerFrame(const StageScene &scene, const QSize &device, qreal ratio);
+    // The frame of the scene from the worker, or the last one while it paints it. `painting`
+    // is the part of the window a paint under way covers.
+    QImage workerFrame(const StageScene &scene, const QSize &device, qreal ratio,
+                       const QRegion &painting = QRegion());
     QString stageScreenId() const;
     // The live cue (none while the stage is cleared) and the next one.
     const Cue *stageLiveCue() const;
@@ -157,8 +159,9 @@ private:
         qint64 base = 0; // the cache key of the frame it was compared with
         QRegion changed; // where it differs from that frame
     };
-    // Takes the worker's newest frame: the part of the window to paint again.
-    QRegion takeWorkerFrame();
+    // Takes the worker's newest finished frame, if there is one: the part of the window to
+    // paint again.
+    std::optional<QRegion> takeWorkerFrame();
     void takeFrame(WorkerFrame &&frame);
 
     bool m_placed = false;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
@@ -69,6 +70,28 @@ int brightPixels(const QImage &image, const QRect &area)
     return count;
 }
 
+// What the window system holds for the window, and the worker's newest frame, which a full
+// paint shows. (A grab of the window would paint it, and on a loaded machine take a frame the
+// worker has just finished before the window's own repaint does.)
+QImage onScreen(StageDisplayWindow &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+}
+
+QImage newestFrame(const StageDisplayWindow &window)
+{
+    return window.shownFrame().convertToFormat(QImage::Format_RGB32);
+}
+
+bool paintedInPart(const test::PaintRegions &paints, const QWidget &window)
+{
+    return std::any_of(paints.regions.cbegin(), paints.regions.cend(),
+                       [&window](const QRegion &region) {
+                           return region.boundingRect() != window.rect();
+                       });
+}
+
 } // namespace
 
 class TestStageDisplay : public QObject
@@ -86,6 +109,8 @@ private Q_SLOTS:
     void themedDefaultLayout();
     void liveImageFillsTheStage();
     void stepRepaintsWhatChanged();
+    void frameTakenBeforeItsCall_data();
+    void frameTakenBeforeItsCall();
     void layoutObjectsPainted();
     void blankTargets();
     void countdownOnTheStage();
@@ -291,18 +316,8 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     fixture->goLive(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // What the window system holds for the window, against the worker's newest frame, which a
-    // full paint shows. (A grab of the window would paint it, and on a loaded machine take a
-    // frame the worker has just finished before the window's own repaint does.)
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
-    };
-    const auto newestFrame = [&window] {
-        return window.shownFrame().convertToFormat(QImage::Format_RGB32);
-    };
     QTRY_VERIFY(!window.isWaitingForFrame());
-    QTRY_COMPARE(onScreen(), newestFrame());
+    QTRY_COMPARE(onScreen(window), newestFrame(window));
 
     test::PaintRegions paints;
     window.installEventFilter(&paints);
@@ -311,22 +326,60 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
     for (int slide : {1, 2, 0}) {
-        const QImage before = onScreen();
+        const QImage before = onScreen(window);
         paints.regions.clear();
         fixture->goLive(0, slide);
         QTRY_VERIFY(!window.isWaitingForFrame());
-        QTRY_VERIFY(onScreen() != before);
+        QTRY_VERIFY(onScreen(window) != before);
         // The worker's frame is painted only where it differs from the frame on screen, and
         // the window shows the whole step. (The once-a-second repaint may ask for a frame
         // while the step's is painted; compared with the frame before the step, that one is
         // rightly painted whole.)
         QVERIFY(!paints.regions.isEmpty());
-        QVERIFY(std::any_of(paints.regions.cbegin(), paints.regions.cend(),
-                            [&window](const QRegion &region) {
-                                return region.boundingRect() != window.rect();
-                            }));
-        QCOMPARE(onScreen(), newestFrame());
+        QVERIFY(paintedInPart(paints, window));
+        QCOMPARE(onScreen(window), newestFrame(window));
     }
+}
+
+void TestStageDisplay::frameTakenBeforeItsCall_data()
+{
+    QTest::addColumn<bool>("exposed");
+    QTest::newRow("a corner exposed") << true;
+    QTest::newRow("the live slide announced again") << false;
+}
+
+void TestStageDisplay::frameTakenBeforeItsCall()
+{
+    // The worker's frame of a step is in, and its call to the window not yet delivered, when
+    // the window paints a corner or asks for a frame of the same scene: the whole step is
+    // still shown, painted where it changed.
+    QFETCH(bool, exposed);
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
+    StageDisplayWindow window(fixture.engine());
+    window.resize(480, 270);
+    fixture->goLive(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.isWaitingForFrame());
+    QTRY_COMPARE(onScreen(window), newestFrame(window));
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+
+    test::PaintRegions paints;
+    window.installEventFilter(&paints);
+    const QImage before = onScreen(window);
+    fixture->goLive(0, 1);
+    // Time for the worker to paint the step, without delivering its call.
+    QThread::msleep(300);
+    if (exposed)
+        window.repaint(QRect(0, 0, 8, 8));
+    else
+        fixture->announceLiveChange();
+    QTRY_VERIFY(!window.isWaitingForFrame());
+    QTRY_VERIFY(onScreen(window) != before);
+    QTRY_COMPARE(onScreen(window), newestFrame(window));
+    QVERIFY(paintedInPart(paints, window));
 }
 
 void TestStageDisplay::layoutObjectsPainted()
