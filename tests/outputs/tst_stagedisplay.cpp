@@ -84,6 +84,22 @@ QImage newestFrame(const StageDisplayWindow &window)
     return window.shownFrame().convertToFormat(QImage::Format_RGB32);
 }
 
+// Shows the window and waits until it shows the worker's frame. The first paints leave a
+// repaint of the whole window posted (an update asked for while painting comes later as an
+// event of its own): it is done here, before what the test watches.
+bool showSettled(StageDisplayWindow &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)
+        || !QTest::qWaitFor([&window] {
+               return !window.isWaitingForFrame() && onScreen(window) == newestFrame(window);
+           }))
+        return false;
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    return true;
+}
+
 bool paintedInPart(const test::PaintRegions &paints, const QWidget &window)
 {
     return std::any_of(paints.regions.cbegin(), paints.regions.cend(),
@@ -314,17 +330,10 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     StageDisplayWindow window(fixture.engine());
     window.resize(480, 270);
     fixture->goLive(0, 0);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!window.isWaitingForFrame());
-    QTRY_COMPARE(onScreen(window), newestFrame(window));
+    QVERIFY(showSettled(window));
 
     test::PaintRegions paints;
     window.installEventFilter(&paints);
-    // The first paints leave a repaint of the whole window posted (an update asked for while
-    // painting comes later as an event of its own): done before the steps, not among them.
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
     for (int slide : {1, 2, 0}) {
         const QImage before = onScreen(window);
         paints.regions.clear();
@@ -359,12 +368,7 @@ void TestStageDisplay::frameTakenBeforeItsCall()
     StageDisplayWindow window(fixture.engine());
     window.resize(480, 270);
     fixture->goLive(0, 0);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!window.isWaitingForFrame());
-    QTRY_COMPARE(onScreen(window), newestFrame(window));
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QVERIFY(showSettled(window));
 
     test::PaintRegions paints;
     window.installEventFilter(&paints);
