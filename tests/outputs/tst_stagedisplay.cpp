@@ -84,6 +84,8 @@ QImage newestFrame(const StageDisplayWindow &window)
     return window.shownFrame().convertToFormat(QImage::Format_RGB32);
 }
 
+enum class BeforeTheCall { nothing, cornerExposed, liveAnnounced };
+
 // Shows the window and waits until it shows the worker's frame. The first paints leave a
 // repaint of the whole window posted (an update asked for while painting comes later as an
 // event of its own): it is done here, before what the test watches.
@@ -110,6 +112,8 @@ bool paintedInPart(const test::PaintRegions &paints, const QWidget &window)
 
 } // namespace
 
+Q_DECLARE_METATYPE(BeforeTheCall)
+
 class TestStageDisplay : public QObject
 {
     Q_OBJECT
@@ -124,9 +128,8 @@ private Q_SLOTS:
     void mediaRects();
     void themedDefaultLayout();
     void liveImageFillsTheStage();
+    void stepRepaintsWhatChanged_data();
     void stepRepaintsWhatChanged();
-    void frameTakenBeforeItsCall_data();
-    void frameTakenBeforeItsCall();
     void layoutObjectsPainted();
     void blankTargets();
     void countdownOnTheStage();
@@ -323,8 +326,19 @@ void TestStageDisplay::liveImageFillsTheStage()
     QTRY_COMPARE(colourAt({470, 260}), QColor(0, 200, 0));
 }
 
+void TestStageDisplay::stepRepaintsWhatChanged_data()
+{
+    // What happens once the worker's frame of a step is in and before its call to the window
+    // is delivered.
+    QTest::addColumn<BeforeTheCall>("beforeTheCall");
+    QTest::newRow("nothing") << BeforeTheCall::nothing;
+    QTest::newRow("a corner exposed") << BeforeTheCall::cornerExposed;
+    QTest::newRow("the live slide announced again") << BeforeTheCall::liveAnnounced;
+}
+
 void TestStageDisplay::stepRepaintsWhatChanged()
 {
+    QFETCH(BeforeTheCall, beforeTheCall);
     test::EngineFixture fixture;
     fixture->appendCue(test::textCue(QStringLiteral("Verse"), 3, CueKind::song));
     StageDisplayWindow window(fixture.engine());
@@ -338,52 +352,24 @@ void TestStageDisplay::stepRepaintsWhatChanged()
         const QImage before = onScreen(window);
         paints.regions.clear();
         fixture->goLive(0, slide);
+        if (beforeTheCall != BeforeTheCall::nothing) {
+            // Time for the worker to paint the step, without delivering its call.
+            QThread::msleep(300);
+            if (beforeTheCall == BeforeTheCall::cornerExposed)
+                window.repaint(QRect(0, 0, 8, 8));
+            else
+                fixture->announceLiveChange();
+        }
         QTRY_VERIFY(!window.isWaitingForFrame());
         QTRY_VERIFY(onScreen(window) != before);
-        // The worker's frame is painted only where it differs from the frame on screen, and
-        // the window shows the whole step. (The once-a-second repaint may ask for a frame
+        // The window shows the whole step, and the worker's frame is painted only where it
+        // differs from the frame on screen. (The once-a-second repaint may ask for a frame
         // while the step's is painted; compared with the frame before the step, that one is
         // rightly painted whole.)
+        QTRY_COMPARE(onScreen(window), newestFrame(window));
         QVERIFY(!paints.regions.isEmpty());
         QVERIFY(paintedInPart(paints, window));
-        QCOMPARE(onScreen(window), newestFrame(window));
     }
-}
-
-void TestStageDisplay::frameTakenBeforeItsCall_data()
-{
-    QTest::addColumn<bool>("exposed");
-    QTest::newRow("a corner exposed") << true;
-    QTest::newRow("the live slide announced again") << false;
-}
-
-void TestStageDisplay::frameTakenBeforeItsCall()
-{
-    // The worker's frame of a step is in, and its call to the window not yet delivered, when
-    // the window paints a corner or asks for a frame of the same scene: the whole step is
-    // still shown, painted where it changed.
-    QFETCH(bool, exposed);
-    test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
-    StageDisplayWindow window(fixture.engine());
-    window.resize(480, 270);
-    fixture->goLive(0, 0);
-    QVERIFY(showSettled(window));
-
-    test::PaintRegions paints;
-    window.installEventFilter(&paints);
-    const QImage before = onScreen(window);
-    fixture->goLive(0, 1);
-    // Time for the worker to paint the step, without delivering its call.
-    QThread::msleep(300);
-    if (exposed)
-        window.repaint(QRect(0, 0, 8, 8));
-    else
-        fixture->announceLiveChange();
-    QTRY_VERIFY(!window.isWaitingForFrame());
-    QTRY_VERIFY(onScreen(window) != before);
-    QTRY_COMPARE(onScreen(window), newestFrame(window));
-    QVERIFY(paintedInPart(paints, window));
 }
 
 void TestStageDisplay::layoutObjectsPainted()
