@@ -35,13 +35,14 @@ bool startServer()
             g_serverDir, {QStringLiteral("module-null-sink sink_name=late_sink")});
 }
 
-// Whether a stream of this process plays on the server.
+// Whether the video's stream plays on the server. (The server's watch opens a stream of its own
+// now and then, which a loaded server may still list a while after it is closed.)
 bool playsOnTheServer()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    return pactl.waitForFinished(5000) && !pactl.readAllStandardOutput().trimmed().isEmpty();
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    return pactl.waitForFinished(5000)
+           && pactl.readAllStandardOutput().contains("media.name = \"Video\"");
 }
 
 // The loudness (RMS of 16-bit samples) of a second of what the sink played.

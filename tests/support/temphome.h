@@ -9,9 +9,61 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qiv::test {
+
+namespace detail {
+
+// Adding a name to the environment moves glibc's table of names, and a thread that reads the
+// environment meanwhile (libpulse does, on the program's own threads) reads freed memory. So
+// the names a TempHome sets are all there from the start of the process, those that were not
+// pointing at a folder of the process's own, and a TempHome only ever replaces their values.
+class ProcessHome
+{
+public:
+    ProcessHome()
+    {
+        const std::pair<const char *, const char *> names[] = {{"XDG_CONFIG_HOME", "/config"},
+                                                               {"XDG_DATA_HOME", "/data"},
+                                                               {"XDG_CACHE_HOME", "/cache"},
+                                                               {"XDG_RUNTIME_DIR", "/runtime"}};
+        for (const auto &[name, folder] : names) {
+            if (std::getenv(name))
+                continue;
+            if (m_root.empty()) {
+                char pattern[] = "/tmp/qiv-test-home-XXXXXX";
+                if (!::mkdtemp(pattern))
+                    return;
+                m_root = pattern;
+            }
+            const std::string path = m_root + folder;
+            ::mkdir(path.c_str(), 0700);
+            ::setenv(name, path.c_str(), 1);
+        }
+    }
+    ~ProcessHome()
+    {
+        std::error_code ignored;
+        if (!m_root.empty())
+            std::filesystem::remove_all(m_root, ignored);
+    }
+    ProcessHome(const ProcessHome &) = delete;
+    ProcessHome &operator=(const ProcessHome &) = delete;
+
+private:
+    std::string m_root;
+};
+
+inline ProcessHome processHome;
+
+} // namespace detail
 
 // Points the user's configuration, data, documents and runtime folders at a temporary
 // folder for the life of the object, so settings, data files and sockets of a
