@@ -454,14 +454,13 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                             update();
                             return;
                         }
-                        const std::optional<QRegion> taken = takeWorkerFrame();
-                        if (!taken || taken->isEmpty())
+                        const std::optional<QRegion> changed = takeWorkerFrame();
+                        if (!changed || changed->isEmpty())
                             return;
-                        const QRegion changed = *taken;
                         // The newest frame asked for is painted as it is: the scene it shows
                         // is not captured again (any change since asks for a frame of its own).
                         m_paintsTakenFrame = m_frame.signature == m_pendingSignature;
-                        repaint(changed);
+                        repaint(*changed);
                         m_paintsTakenFrame = false;
                     });
         }
