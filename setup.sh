@@ -6,6 +6,7 @@
 #   ./setup.sh build            only build
 #   ./setup.sh fuzz             build the libFuzzer targets with clang into build-fuzz/ and
 #                               run each on its seeds for a few seconds (QIV_FUZZ_SECONDS)
+#   ./setup.sh package          build, then make the Debian package (build/package/*.deb)
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -75,6 +76,10 @@ case "$mode" in
   run)
     build "$builddir"
     exec "$builddir/src/shell/qiv-vavozarar" ;;
+  package)
+    build "$builddir"
+    (cd "$builddir" && cpack -G DEB)
+    echo "the package is in $builddir/package/" ;;
   test)
     build "$builddir"
     # Services some tests talk to (sound server, session bus) are started here.
@@ -99,5 +104,5 @@ case "$mode" in
     fi
     exit "$status" ;;
   *)
-    echo "setup.sh: unknown mode $mode (run, test, build or fuzz)" >&2; exit 2 ;;
+    echo "setup.sh: unknown mode $mode (run, test, build, fuzz or package)" >&2; exit 2 ;;
 esac

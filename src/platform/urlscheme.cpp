@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtDebug>
 
 namespace qiv {
 namespace {
@@ -78,6 +80,25 @@ bool setDefaultHandler(const QString &mimeAppsPath)
 
 } // namespace
 
+QString installedDesktopEntry(const QString &programDir)
+{
+    // The install puts the program in <prefix>/QIV_INSTALL_PROGRAM_DIR and the entry in
+    // <prefix>/share/applications; QIV_INSTALLED_DESKTOP_ENTRY is the way from one to the other.
+    if (programDir.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(programDir + QLatin1Char('/')
+                                         + QLatin1String(QIV_INSTALLED_DESKTOP_ENTRY));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QString desktopEntryId()
+{
+    const QString installed = installedDesktopEntry(QCoreApplication::applicationDirPath());
+    const QString file = installed.isEmpty() ? QLatin1String(DesktopFileName)
+                                             : QFileInfo(installed).fileName();
+    return file.chopped(int(qstrlen(".desktop")));
+}
+
 QString urlSchemeDesktopEntry(const QString &executable)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -92,6 +113,16 @@ QString urlSchemeDesktopEntry(const QString &executable)
 
 bool registerUrlScheme()
 {
+    return registerUrlScheme(QCoreApplication::applicationFilePath());
+}
+
+bool registerUrlScheme(const QString &executable)
+{
+    const QString installed = installedDesktopEntry(QFileInfo(executable).absolutePath());
+    if (!installed.isEmpty()) {
+        qInfo().noquote() << "platform: qiv:// links are answered by the installed" << installed;
+        return true;
+    }
     const QString applications
             = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -102,7 +133,7 @@ bool registerUrlScheme()
     QSaveFile desktop(applications + QLatin1Char('/') + QLatin1String(DesktopFileName));
     if (!desktop.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    desktop.write(urlSchemeDesktopEntry(QCoreApplication::applicationFilePath()).toUtf8());
+    desktop.write(urlSchemeDesktopEntry(executable).toUtf8());
     if (!desktop.commit())
         return false;
     return setDefaultHandler(config + QStringLiteral("/mimeapps.list"));

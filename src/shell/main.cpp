@@ -1,6 +1,7 @@
 #include "editors/splashoverlay.h"
 #include "engine/revozoruvengine.h"
 #include "model/programversion.h"
+#include "platform/urlscheme.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QApplication::setOrganizationDomain(QStringLiteral("orrelby.org"));
+    // The desktop ties the windows to the menu entry (and its icon) by this id.
+    QGuiApplication::setDesktopFileName(desktopEntryId());
 
     // Every start first offers itself to a running copy: with files and links
     // it hands them over, without them the running copy comes forward.

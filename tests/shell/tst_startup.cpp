@@ -210,6 +210,22 @@ void TestStartup::urlSchemeRegistration()
                             "Applications]\ntext/html=firefox.desktop;\nx-scheme-handler/"
                             "qiv=qiv-vavozarar.desktop;\n"
                             "[Added Associations]\nimage/png=viewer.desktop;\n"));
+
+    // An installed program (its desktop entry in the prefix's share/applications) writes
+    // neither: the installed entry answers the scheme.
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("lib/qiv-vavozarar")))
+            && QDir().mkpath(prefix.filePath(QStringLiteral("share/applications"))));
+    const QString installedProgram = prefix.filePath(QStringLiteral("lib/qiv-vavozarar/qiv-vavozarar"));
+    QCOMPARE(installedDesktopEntry(QFileInfo(installedProgram).path()), QString());
+    QFile installedEntry(prefix.filePath(QStringLiteral("share/applications/org.orrelby.QIVVavozarar.desktop")));
+    QVERIFY(installedEntry.open(QIODevice::WriteOnly));
+    installedEntry.close();
+    QCOMPARE(installedDesktopEntry(QFileInfo(installedProgram).path()), installedEntry.fileName());
+    QVERIFY(desktop.remove() && mimeApps.remove());
+    QVERIFY(registerUrlScheme(installedProgram));
+    QVERIFY(!desktop.exists());
+    QVERIFY(!mimeApps.exists());
 }
 
 // A start with a library and a long running order, watched as the start-up benchmark watches
