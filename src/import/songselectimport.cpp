@@ -33,6 +33,34 @@ const QRegularExpression &footerNoise()
     return re;
 }
 
+// Older downloads give the authors after the copyright line, parted by " / " or " | ":
+// "Edwin Othello Excell / John Newton / John P. Rees". A notice that runs over two lines
+// holds a publisher's words or a year, never only names.
+bool isAuthorList(const QString &line)
+{
+    static const QRegularExpression separator(QStringLiteral("\\s+[/|]\\s+"));
+    const QStringList names = line.split(separator, Qt::SkipEmptyParts);
+    if (names.size() < 2)
+        return false;
+    static const QRegularExpression word(QStringLiteral("^(?:\\p{Lu}[\\p{L}'.-]*|de|da|di|du|la|le|van|von|der|den|y)$"));
+    static const QRegularExpression notice(
+            QStringLiteral("\\b(?:music|publishing|songs|records|ministries|admin|ltd|inc|llc|"
+                           "church|worship|entertainment|group)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+    if (notice.match(line).hasMatch())
+        return false;
+    for (const QString &name : names) {
+        const QStringList words = name.simplified().split(u' ');
+        if (words.size() > 5)
+            return false;
+        for (const QString &w : words) {
+            if (!word.match(w).hasMatch())
+                return false;
+        }
+    }
+    return true;
+}
+
 void finishSection(LibraryEntry &entry, std::optional<SongSection> &open)
 {
     if (open && !open->lines.isEmpty())
@@ -169,6 +197,8 @@ SongSelectResult SongSelectImport::parse(const QString &text)
         else if (footerNoise().match(line).hasMatch())
             continue;
         else if (result.entry.artist.isEmpty() && result.copyrightLines.isEmpty())
+            result.entry.artist = line;
+        else if (result.entry.artist.isEmpty() && isAuthorList(line))
             result.entry.artist = line;
         else if (!result.copyrightLines.isEmpty())
             result.copyrightLines.append(line);

@@ -125,8 +125,17 @@ std::optional<QString> labelAttribute(const QString &attributes)
 bool isMetaName(const QString &name)
 {
     return name == QLatin1String("artist") || name == QLatin1String("composer")
-           || name == QLatin1String("lyricist") || name == QLatin1String("copyright")
-           || name == QLatin1String("ccli");
+           || name == QLatin1String("lyricist") || name == QLatin1String("arranger")
+           || name == QLatin1String("copyright") || name == QLatin1String("ccli");
+}
+
+// A directive's value written in quotes ({artist: "Hope & Harmony"}) reads without them.
+QString unquoted(const QString &value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front() && !value.mid(1, value.size() - 2).contains(value.front()))
+        return trimSpaces(value.mid(1, value.size() - 2));
+    return value;
 }
 
 qsizetype firstSpace(const QString &text)
@@ -163,7 +172,7 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
     ChordProDirective directive;
     if (name == QLatin1String("title") || name == QLatin1String("t")) {
         directive.kind = ChordProDirective::Title;
-        directive.text = value.value_or(QString());
+        directive.text = unquoted(value.value_or(QString()));
         return directive;
     }
     if (name == QLatin1String("comment") || name == QLatin1String("c")
@@ -185,14 +194,14 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
         if (isMetaName(key)) {
             directive.kind = ChordProDirective::Meta;
             directive.name = key;
-            directive.text = space < 0 ? QString() : trimSpaces(value->mid(space));
+            directive.text = space < 0 ? QString() : unquoted(trimSpaces(value->mid(space)));
             return directive;
         }
     }
     if (isMetaName(name)) {
         directive.kind = ChordProDirective::Meta;
         directive.name = name;
-        directive.text = value.value_or(QString());
+        directive.text = unquoted(value.value_or(QString()));
         return directive;
     }
     const auto startSection = [&](const QString &sectionName) {
@@ -233,7 +242,39 @@ bool isLeftOutSection(const QString &name)
 {
     return name == QLatin1String("tab") || name == QLatin1String("grid")
            || name == QLatin1String("abc") || name == QLatin1String("ly")
-           || name == QLatin1String("svg") || name == QLatin1String("textblock");
+           || name == QLatin1String("svg");
+}
+
+// A section's name without the instrument it is marked for ({start_of_verse-guitar}): the
+// words are the same for the screens.
+QString withoutInstrument(const QString &name)
+{
+    static const QRegularExpression selector(QStringLiteral(
+            "-!?(?:guitar|ukulele|uke|keyboard|keys|piano|bass|mandolin|banjo|vocals?|singer)$"));
+    return QString(name).remove(selector);
+}
+
+// The old chord file's directives written as comments: "-- Start of chorus", "-- End of
+// chorus", "-- New page", "-- Chorus" (the chorus again), "-- Title: …".
+std::optional<ChordProDirective> dashDirective(const QString &line)
+{
+    if (!line.startsWith(QLatin1String("--")))
+        return std::nullopt;
+    static const QRegularExpression re(
+            QStringLiteral("^-{2,}\\s*([A-Za-z][A-Za-z ]{0,30}?)\\s*(?::\\s*(.*))?$"));
+    const QRegularExpressionMatch match = re.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString name = match.captured(1).toLower().simplified().replace(u' ', u'_');
+    const QString value = match.captured(2);
+    const std::optional<ChordProDirective> directive = parseChordProDirective(
+            QStringLiteral("{%1%2}").arg(name, value.isEmpty() ? QString() : QString(QStringLiteral(": ") + value)));
+    static const QSet<QString> otherNames{"new_page", "np", "new_physical_page", "npp", "chorus",
+                                          "column_break", "colb", "subtitle", "st", "key",
+                                          "tempo", "time", "capo", "columns", "col"};
+    if (!directive || (directive->kind == ChordProDirective::Other && !otherNames.contains(name)))
+        return std::nullopt;
+    return directive;
 }
 
 void appendOnce(QStringList &values, const QString &value)
@@ -534,6 +575,44 @@ bool looksLikeAuthors(const QString &line)
     return capitalised >= 2 && capitalised <= 12;
 }
 
+// An author's dates as a hymn book adds them: "(d. 1807)", "(1725-1807)", "(b. 1820)".
+QString withoutLifeDates(const QString &line)
+{
+    static const QRegularExpression dates(QStringLiteral(
+            "\\s*\\((?:(?:b|d|c|fl)\\.\\s*)?\\d{3,4}(?:\\s*[-\u2013\u2014]\\s*\\d{2,4})?\\)\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+    return QString(line).remove(dates);
+}
+
+// Authors on the last line of a plain-text hymn, which could also be a closing line of
+// praise ("Alleluia, Amen"): names, and no word twice.
+bool looksLikeTrailingAuthors(const QString &line)
+{
+    if (!looksLikeAuthors(line))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[\\s,&/|]+"));
+    static const QSet<QString> praise{"amen", "alleluia", "hallelujah", "hosanna", "maranatha",
+                                      "selah", "gloria", "glory"};
+    QSet<QString> seen;
+    for (const QString &word : line.split(separators, Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        if (praise.contains(lower) || seen.contains(lower))
+            return false;
+        seen.insert(lower);
+    }
+    return true;
+}
+
+// A book's or a publisher's note of where the words come from, printed under the song.
+bool isCreditLine(const QString &line)
+{
+    static const QRegularExpression credit(
+            QStringLiteral("^(?:\u00A9|\\(c\\)\\s|copyright\\b|(?:reproduced|reprinted|used)\\s+"
+                           "(?:from|by|with)\\b|taken\\s+from\\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+    return credit.match(line).hasMatch();
+}
+
 // One song's lines (trimmed, comments and blank lines included) into its title and slides.
 ParsedSongText parseSong(const SongPiece &piece)
 {
@@ -558,6 +637,16 @@ ParsedSongText parseSong(const SongPiece &piece)
     bool tooLong = piece.overflow;
 
     const auto flush = [&] {
+        // A hymn book's verse number hung before the first line ("1   Amazing grace"): the
+        // verse's number, not its words.
+        static const QRegularExpression hungNumber(QStringLiteral("^(\\d{1,2})[ \\t]{2,}(?=\\S)"));
+        if (!label && !pending.isEmpty()) {
+            if (const QRegularExpressionMatch number = hungNumber.match(pending.first());
+                number.hasMatch()) {
+                label = QStringLiteral("Verse ") + number.captured(1);
+                pending.first().remove(0, number.capturedLength());
+            }
+        }
         QStringList lines;
         for (const QString &line : std::as_const(pending)) {
             const QString cleaned = cleanLyricLine(line);
@@ -631,18 +720,26 @@ ParsedSongText parseSong(const SongPiece &piece)
         }
         if (line.startsWith(u'#'))
             continue;
-        if (const std::optional<ChordProDirective> directive = parseChordProDirective(line)) {
+        std::optional<ChordProDirective> directive = parseChordProDirective(line);
+        if (!directive)
+            directive = dashDirective(line);
+        if (directive) {
             switch (directive->kind) {
             case ChordProDirective::Title:
                 title = withoutMarkup(directive->text);
                 break;
-            case ChordProDirective::StartSection:
+            case ChordProDirective::StartSection: {
                 flush();
-                leftOut = isLeftOutSection(directive->text);
+                const QString name = withoutInstrument(directive->text);
+                leftOut = isLeftOutSection(name);
                 inMarkedSection = !leftOut;
-                if (!leftOut)
-                    label = directive->label ? *directive->label : titleCaseWords(directive->text);
+                // A text block names no part of the song.
+                if (directive->label)
+                    label = *directive->label;
+                else if (!leftOut && name != QLatin1String("textblock"))
+                    label = titleCaseWords(name);
                 break;
+            }
             case ChordProDirective::EndSection:
                 leftOut = false;
                 inMarkedSection = false;
@@ -711,6 +808,21 @@ ParsedSongText parseSong(const SongPiece &piece)
             appendOnce(artists, first.at(0));
             slides.removeFirst();
         }
+    }
+
+    // Below a plain-text hymn's verses, a hymn book prints the author and its own credit, each
+    // a line of its own.
+    while (!title && slides.size() >= 2 && slides.last().sectionLabel.isEmpty()
+           && slides.last().lines.size() == 1) {
+        const QString &line = slides.last().lines.first();
+        if (isCreditLine(line))
+            appendOnce(copyrights, line);
+        else if (artists.isEmpty() && looksLikeTrailingAuthors(withoutLifeDates(line)))
+            appendOnce(artists, withoutLifeDates(line));
+        else
+            break;
+        slides.removeLast();
+        --sectionCount;
     }
 
     ParsedSongText result;

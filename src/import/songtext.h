@@ -24,7 +24,7 @@ inline constexpr qsizetype maxSongTitleLength = 120;
 struct ParsedSongText
 {
     QString title;
-    QString artist; // {artist}, {composer} and {lyricist}, joined by ", "
+    QString artist; // {artist}, {arranger}, {composer} and {lyricist}, joined by ", "
     QString copyright;
     QString ccli;
     QList<Slide> slides;
@@ -56,13 +56,18 @@ struct ChordProDirective
 // marked section becomes one slide; outside marked sections a blank line, a line
 // that only names a section ("Verse 1", "Chorus:", "V1") and a {comment} that
 // names one end the paragraph, and the name labels the next. Tab, grid, ABC,
-// Lilypond, SVG and text-block sections, chord-name lines, tablature and rule
-// lines are left out, and inline markup is reduced to its text. Without {title}
+// Lilypond and SVG sections, chord-name lines, tablature and rule lines are left
+// out, a text block is shown under no section's name, a section marked for one
+// instrument ({start_of_verse-guitar}) is that section, an old chord file's
+// "-- Start of chorus" comments are directives, and inline markup is reduced to
+// its text. A verse number hung before a paragraph's first line ("1   Amazing")
+// names the verse. Without {title}
 // the title is a "Title:" line (also written as a comment, "-- Title:"), else a
 // hymn-book header (a rule line, the number, the title, a rule line), else a first
 // paragraph of a title and its authors, else the first lyric line without its verse
 // number. Label lines above the lyrics ("Author:", "Copyright:", "CCLI:", "Key:") give
-// the song's people, copyright and number and are no lyrics. Where the blank lines of
+// the song's people, copyright and number and are no lyrics; so do an author's line and
+// a book's credit ("Reproduced from …") that end a plain text, each a paragraph of its own. Where the blank lines of
 // a song without section marks are of two kinds, and the weaker ones part only a line
 // or two, as in a double-spaced text, only the stronger ones split it (a run of blank
 // lines over a single one, a truly empty line over one of spaces or invisible marks).

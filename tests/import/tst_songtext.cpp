@@ -150,6 +150,11 @@ void TestSongText::directives_data()
     row("{ccli: 22025}", ChordProDirective::Meta, "22025", "-", "ccli");
     row("{meta: lyricist T. O. Chisholm}", ChordProDirective::Meta, "T. O. Chisholm", "-",
         "lyricist");
+    row("{arranger: Mickey Mouse}", ChordProDirective::Meta, "Mickey Mouse", "-", "arranger");
+    // A value in quotes reads without them; a quote inside it stays.
+    row("{artist: \"Hope & Harmony\"}", ChordProDirective::Meta, "Hope & Harmony", "-", "artist");
+    row("{title: 'Tis So Sweet}", ChordProDirective::Title, "'Tis So Sweet", "-");
+    row("{title: \"A\" and \"B\"}", ChordProDirective::Title, "\"A\" and \"B\"", "-");
     row("{meta: key G}", ChordProDirective::Other, "", "-");
     row("{new_song}", ChordProDirective::NewSong, "", "-");
     row("{ns}", ChordProDirective::NewSong, "", "-");
@@ -283,10 +288,35 @@ void TestSongText::slidesOfASong_data()
     // Notation and markup never reach a slide.
     const QString blocks = QStringLiteral(
             "{start_of_%1}\nX:1 | D . G . |\n[G]e|--0--|\n{end_of_%1}\n{soc}\nSing\n{eoc}");
-    for (const char *kind : {"tab", "grid", "abc", "ly", "svg", "textblock"}) {
+    for (const char *kind : {"tab", "grid", "abc", "ly", "svg"}) {
         QTest::newRow(kind) << blocks.arg(QLatin1String(kind)) << QStringList{"Chorus"}
                             << QList<QStringList>{{"Sing"}};
     }
+    // A text block holds words as the song's own text: shown, under no section's name unless
+    // it gives one.
+    QTest::newRow("textblock")
+            << QStringLiteral("{soc}\nSing\n{eoc}\n{start_of_textblock align=\"right\" flush=\"right\"}\n"
+                              "Sweet the [G]rain\n{end_of_textblock}\n"
+                              "{start_of_textblock label=\"Verse 3\"}\nMine is the sunlight\n{end_of_textblock}")
+            << QStringList{"Chorus", "", "Verse 3"}
+            << QList<QStringList>{{"Sing"}, {"Sweet the rain"}, {"Mine is the sunlight"}};
+    // An old chord file's directives as comments; a call back to the chorus adds nothing.
+    QTest::newRow("-- directives")
+            << QStringLiteral("-- Start of chorus\nSing\n-- End of chorus\n-- New page\nOne\n-- Chorus\n"
+                              "-- and the band plays on")
+            << QStringList{"Chorus", ""} << QList<QStringList>{{"Sing"}, {"One", "-- and the band plays on"}};
+    QTest::newRow("a section for one instrument")
+            << QStringLiteral("{start_of_verse-guitar}\nOne\n{end_of_verse}\n{start_of_pre-chorus}\nTwo\n{end_of_pre-chorus}")
+            << QStringList{"Verse", "Pre-Chorus"} << QList<QStringList>{{"One"}, {"Two"}};
+    // A hymn book's verse numbers hung before the first lines; its author and credit below.
+    QTest::newRow("hung verse numbers, author and credit")
+            << QStringLiteral("1   Amazing grace\n    That saved\n\n2  'Twas grace\n\nJohn Newton (1725-1807)\n\n"
+                              "Reprinted by permission.")
+            << QStringList{"Verse 1", "Verse 2"} << QList<QStringList>{{"Amazing grace", "That saved"}, {"'Twas grace"}};
+    // A closing line of praise is no author.
+    QTest::newRow("a last line of praise")
+            << QStringLiteral("Praise God\nfrom whom all blessings flow\n\nAlleluia, Amen")
+            << QStringList{"", ""} << QList<QStringList>{{"Praise God", "from whom all blessings flow"}, {"Alleluia, Amen"}};
     QTest::newRow("short forms")
             << QStringLiteral("{sot}\ne|--0--|\n{eot}\n{sog}\n| D . |\n{eog}\n{sov}\nOne\n{eov}")
             << QStringList{"Verse"} << QList<QStringList>{{"One"}};
@@ -647,6 +677,16 @@ void TestSongText::songSelectTitleAndFooter_data()
                               "CCLI License # 1")
             << true << QStringLiteral("T") << QStringLiteral("5") << QStringLiteral("Ann Author")
             << QStringLiteral("© 2001 Songs");
+    // Older downloads: the authors after the copyright line, parted by " / ".
+    QTest::newRow("authors after the copyright")
+            << QStringLiteral("T\nLine\nCCLI Song No. 22025\n© Public Domain \nAnn Author / Bo Writer \n"
+                              "For use solely with the SongSelect Terms of Use.")
+            << true << QStringLiteral("T") << QStringLiteral("22025") << QStringLiteral("Ann Author / Bo Writer")
+            << QStringLiteral("© Public Domain");
+    QTest::newRow("a notice over two lines is no author")
+            << QStringLiteral("T\nLine\nCCLI Song # 5\n© 2004 Thankyou Music\nAdmin. by Capitol / Kingsway Music")
+            << true << QStringLiteral("T") << QStringLiteral("5") << QString()
+            << QStringLiteral("© 2004 Thankyou Music Admin. by Capitol / Kingsway Music");
     QTest::newRow("title and footer only")
             << QStringLiteral("Title\nCCLI Song # 1\nAuthor") << false << QStringLiteral("Title")
             << QStringLiteral("1") << QStringLiteral("Author") << QString();

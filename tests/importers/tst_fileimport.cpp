@@ -5,6 +5,7 @@
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
 #include "import/importkinds.h"
+#include "import/songtext.h"
 #include "importers/fileimport.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
@@ -455,7 +456,44 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
                "Verse 1 › Were you there when they crucified my Lord? (2)",
                "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)",
                "Verse 2 › Were you there when they nailed Him to the tree? (2)",
-               "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)"}}}};
+               "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)"}}},
+            // The shapes of real files. Two songs of one line each, parted by {new_song}.
+            {"Hello World Twice.cho", "Imported 2 songs",
+             {{"Hello World", "", "", "", " › Hello, World! (1)"},
+              {"Hello World Again", "", "", "", " › Hello, World! (1)"}}},
+            // A settings override before the second title, and a section of a name of its own
+            // for one instrument.
+            {"Hello World Settings.cho", "Imported 2 songs",
+             {{"Hello World", "", "", "", " › Hello, World! (1)"},
+              {"Hello World in Numerals", "", "", "", "Whatever › Hello, World! (1)"}}},
+            // A quoted artist beside an arranger, a composer and a lyricist.
+            {"Swing Together.cho", "Imported as song",
+             {{"Swing Together", "Hope & Harmony, Mickey Mouse, Bugs Bunny, The Man", "", "",
+               " › Swing together, sing together, (2)"}}},
+            // A music block, a verse and a text block holding the second verse.
+            {"Textblock Verse.cho", "Imported as song",
+             {{"Morning Has Broken", "", "", "", "Verse › Morning has broken, like the first morning, (2)",
+               " › Sweet the rain's new fall, sunlit from heaven, (2)"}}},
+            // An old chord file: "-- " directives, chord lines above the words, a call back to
+            // the chorus.
+            {"Swing Low Chord File.crd", "Imported as song (8 chord lines left out)",
+             {{"Swing Low, Sweet Chariot", "", "", "", "Chorus › Swing low, sweet chariot, (4)",
+               " › I looked over Jordan, and what did I see, (4)"}}},
+            // An older SongSelect export: the authors after the copyright line, parted by " / ".
+            {"Amazing Grace (SongSelect authors last).txt", "Imported Amazing Grace from SongSelect.",
+             {{"Amazing Grace", "Edwin Othello Excell / John Newton / John P. Rees", "22025",
+               "© Public Domain", "Verse 1 › Amazing grace how sweet the sound (4)",
+               "Verse 2 › 'Twas grace that taught my heart to fear (4)",
+               "Verse 3 › Through many dangers toils and snares (4)",
+               "Verse 4 › The Lord has promised good to me (4)",
+               "Verse 5 › Yea when this flesh and heart shall fail (4)",
+               "Verse 6 › When we've been there ten thousand years (4)"}}},
+            // A hymn book's words edition: the verse number hung before the first line, the
+            // author and the book's credit below the verse.
+            {"Amazing Grace (words edition).txt", "Imported as song",
+             {{"Amazing Grace! how sweet the sound!", "John Newton", "",
+               "Reproduced from the electronic words edition of the hymn book, number 901, by permission.",
+               "Verse 1 › Amazing Grace! how sweet the sound! (4)"}}}};
     using S = songfiles::Saved;
     for (const Fixture &fixture : fixtures) {
         const QString file = QString::fromUtf8(fixture.file);
@@ -489,6 +527,9 @@ void TestFileImport::songFilesAsChurchesHaveThem()
     const QString path = dir.filePath(fileName);
     QVERIFY(test::writeTreeFile(path, songfiles::saved(original, how)));
     QCOMPARE(ImportKinds::kindName(path), kind);
+    // The wizard's count of the songs in a lyric file.
+    if (kind != QLatin1String("songselect"))
+        QCOMPARE(countChordProSongs(original), songs.size());
 
     const qsizetype cuesBefore = f->cues().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
