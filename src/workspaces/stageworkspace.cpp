@@ -549,25 +549,29 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
         if (!stripCache().contains(key))
             wanted.append({slide, index, live, std::move(key)});
     };
-    // The whole strip of the cue a step leads into, with its first (or last) slide live.
+    // The cards of the cue a step leads into that its new strip draws at once (the entered
+    // one live and those beside it), however long the cue.
     const auto wantCue = [&](int cueIndex, bool enterAtEnd) {
         if (cueIndex < 0 || cueIndex >= m_engine->cues().size())
             return;
         const QList<Slide> cue = m_engine->slidesForCue(m_engine->cues().at(cueIndex));
         const int entered = enterAtEnd ? int(cue.size()) - 1 : 0;
-        for (int i = 0; i < cue.size(); ++i)
+        const int from = std::max(0, entered - stripPicturesAhead);
+        const int to = std::min(int(cue.size()) - 1, entered + stripPicturesAhead);
+        for (int i = from; i <= to; ++i)
             want(cue.at(i), i, i == entered);
     };
     const int cueIndex = m_engine->liveCueIndex();
+    const int count = int(slides.size());
     // The live slide without its mark, for a step either way: after a strip made anew (a cue
     // entered), the only one of its cards that was never drawn so.
-    if (liveIndex >= 0 && liveIndex < slides.size())
+    if (liveIndex >= 0 && liveIndex < count)
         want(slides.at(liveIndex), liveIndex, false);
-    if (liveIndex + 1 < slides.size())
+    if (liveIndex + 1 >= 0 && liveIndex + 1 < count)
         want(slides.at(liveIndex + 1), liveIndex + 1, true);
     else
         wantCue(cueIndex + 1, false);
-    if (liveIndex > 0)
+    if (liveIndex > 0 && liveIndex - 1 < count)
         want(slides.at(liveIndex - 1), liveIndex - 1, true);
     else
         wantCue(cueIndex - 1, true);
