@@ -10,6 +10,8 @@
 #include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanview.h"
+#include "workspaces/stageworkspace.h"
+#include "engine/revozoruvengine.h"
 #include "support/englishplurals.h"
 
 #include <QAction>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void aPhoneLooksVersesUp();
     void theOrderThePlanShowsIsFollowed_data();
     void theOrderThePlanShowsIsFollowed();
+    void aPhoneShortensTheLiveSong_data();
+    void aPhoneShortensTheLiveSong();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -284,6 +288,86 @@ void TestShellRemote::theOrderThePlanShowsIsFollowed()
     for (const Cue &cue : reopened.engine()->cues())
         titles << cue.title;
     QCOMPARE(titles, order);
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
+}
+
+void TestShellRemote::aPhoneShortensTheLiveSong_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("12 to 2 on slide 10") << 12 << 9 << 2;
+    QTest::newRow("12 to 2 on slide 3") << 12 << 2 << 2;
+    QTest::newRow("6 to 4 on slide 5") << 6 << 4 << 4;
+    QTest::newRow("the last slide removed while live") << 12 << 11 << 11;
+}
+
+// The song live on the audience screens, the Stage workspace in view, a phone takes sections
+// off it: the program goes on, its live slide one of the song's (its last when the live one
+// went), and the phone is told so.
+void TestShellRemote::aPhoneShortensTheLiveSong()
+{
+    QFETCH(int, sections);
+    QFETCH(int, live);
+    QFETCH(int, kept);
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    LibraryEntry song;
+    song.title = QStringLiteral("Shortened %1").arg(QTest::currentDataTag());
+    QJsonArray shorter;
+    for (int i = 0; i < sections; ++i) {
+        SongSection section;
+        section.label = QStringLiteral("Verse %1").arg(i + 1);
+        section.lines = {QStringLiteral("Line %1").arg(i + 1)};
+        song.sections.append(section);
+        if (i < kept)
+            shorter.append(QJsonObject{{QStringLiteral("id"), section.id},
+                                       {QStringLiteral("label"), section.label},
+                                       {QStringLiteral("lines"), QJsonArray{section.lines.first()}}});
+    }
+    song = engine->addSong(song);
+    engine->addSongToPlanAndGoLive(song.id, live);
+    QCOMPARE(engine->liveSlideIndex(), live);
+    QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+
+    QWebSocket phone;
+    QList<QJsonObject> messages;
+    connect(&phone, &QWebSocket::textMessageReceived, &phone, [&messages](const QString &text) {
+        messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
+    const auto last = [&messages](const char *type) {
+        for (qsizetype i = messages.size() - 1; i >= 0; --i) {
+            if (messages[i].value(QStringLiteral("type")).toString() == QLatin1String(type))
+                return messages[i];
+        }
+        return QJsonObject();
+    };
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+    QTRY_VERIFY(!last("cues").isEmpty());
+    const QJsonObject update{{QStringLiteral("type"), QStringLiteral("updateSong")},
+                             {QStringLiteral("id"), song.id},
+                             {QStringLiteral("baseRev"), song.rev},
+                             {QStringLiteral("song"), QJsonObject{{QStringLiteral("sections"), shorter}}}};
+    messages.clear();
+    phone.sendTextMessage(QString::fromUtf8(QJsonDocument(update).toJson(QJsonDocument::Compact)));
+    QTRY_VERIFY(!last("songSaved").isEmpty());
+    QTRY_VERIFY(!last("state").isEmpty());
+    const int expected = qMin(live, kept - 1);
+    QCOMPARE(engine->liveSlideIndex(), expected);
+    QCOMPARE(engine->displayedSlide().sectionLabel, QStringLiteral("Verse %1").arg(expected + 1));
+    QCOMPARE(last("state").value(QStringLiteral("slideIndex")).toInt(), expected);
+    QCOMPARE(last("state").value(QStringLiteral("slideCount")).toInt(), kept);
+    auto *stage = window.findChild<StageWorkspace *>();
+    QVERIFY(stage && stage->isVisible());
+    QCOMPARE(stage->counterLabel()->text(), QStringLiteral("%1 / %2").arg(expected + 1).arg(kept));
+    // It goes on stepping from there.
+    engine->previous();
+    QCOMPARE(engine->liveSlideIndex(), qMax(0, expected - 1));
+    engine->clear();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
 
