@@ -60,6 +60,7 @@ private Q_SLOTS:
     void theOrderThePlanShowsIsFollowed();
     void aPhoneShortensTheLiveSong_data();
     void aPhoneShortensTheLiveSong();
+    void aPhonesLongSongNextInThePlan();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -367,6 +368,65 @@ void TestShellRemote::aPhoneShortensTheLiveSong()
     // It goes on stepping from there.
     engine->previous();
     QCOMPARE(engine->liveSlideIndex(), qMax(0, expected - 1));
+    engine->clear();
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
+}
+
+// A phone makes a song of 14,000 sections, which goes into the plan after the live cue: on the
+// live cue's last slide the Stage workspace draws ahead only the cards its first step into the
+// song shows, not the song.
+void TestShellRemote::aPhonesLongSongNextInThePlan()
+{
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    engine->removeCuesWhere([](const Cue &) { return true; });
+    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 3));
+    QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+    QWebSocket phone;
+    QList<QJsonObject> messages;
+    connect(&phone, &QWebSocket::textMessageReceived, &phone, [&messages](const QString &text) {
+        messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+    QTRY_VERIFY(!messages.isEmpty());
+    // As short as sections come, for all of them to fit in one message.
+    QJsonArray sections;
+    for (int i = 0; i < 14000; ++i)
+        sections.append(QJsonObject{{QStringLiteral("lines"), QJsonArray{QString::number(i % 10)}}});
+    const QJsonObject create{{QStringLiteral("type"), QStringLiteral("createSong")},
+                             {QStringLiteral("song"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Endless")},
+                                                                  {QStringLiteral("sections"), sections}}}};
+    messages.clear();
+    phone.sendTextMessage(QString::fromUtf8(QJsonDocument(create).toJson(QJsonDocument::Compact)));
+    QString id;
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.cbegin(), messages.cend(), [&id](const QJsonObject &m) {
+        if (m.value(QStringLiteral("type")).toString() != QLatin1String("song"))
+            return false;
+        id = m.value(QStringLiteral("song")).toObject().value(QStringLiteral("id")).toString();
+        return true;
+    }), 20000);
+    engine->addSongToPlan(id);
+    engine->appendCue(test::textCue(QStringLiteral("Notices"), 2));
+    engine->goLive(0, 2);
+
+    const QList<Slide> song = engine->slidesForCue(engine->cues().at(1));
+    QCOMPARE(song.size(), 14000);
+    const Theme theme = engine->activeTheme();
+    QTRY_VERIFY(stageStripPictureKept(song.at(0), 0, true, theme));
+    QTest::qWait(300);
+    int drawn = 0;
+    for (int i = 0; i < song.size(); ++i)
+        drawn += stageStripPictureKept(song.at(i), i, false, theme) ? 1 : 0;
+    QVERIFY2(drawn <= 30, qPrintable(QString::number(drawn)));
+    // And on into it, and back.
+    engine->next();
+    QCOMPARE(engine->liveCueIndex(), 1);
+    engine->previous();
+    QCOMPARE(engine->liveCueIndex(), 0);
     engine->clear();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
