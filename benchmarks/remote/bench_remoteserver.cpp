@@ -633,9 +633,10 @@ void manyAddressHold(benchmark::State &state)
 }
 BENCHMARK(manyAddressHold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// An approved phone whose four connections went dead without a close (every packet of them
-// dropped) connects again, trying once a second as the phone app does (aims: connected again
-// within 30 s; the dead connections closed by the server within 30 s).
+// An approved phone whose connections went dead without a close (every packet of them
+// dropped), as many as its address may hold, connects again, trying once a second as the phone
+// app does (aims: connected again within 30 s; the dead connections closed by the server
+// within 30 s).
 void blackHoledApprovedPhone(benchmark::State &state)
 {
     Room *r = room();
@@ -651,11 +652,11 @@ void blackHoledApprovedPhone(benchmark::State &state)
         const int before = r->server->clientCount();
         test::TcpFaultProxy link(port);
         std::vector<std::unique_ptr<test::RawWebSocket>> lost;
-        for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+        for (int i = 0; i < RemoteServer::kMaxClientsPerAddress; ++i) {
             lost.push_back(std::make_unique<test::RawWebSocket>(id, link.port()));
             lost.back()->upgrade({}, host);
         }
-        Room::waitFor([&] { return r->server->clientCount() == before + RemoteServer::kMaxClientsPerPhone; });
+        Room::waitFor([&] { return r->server->clientCount() == before + RemoteServer::kMaxClientsPerAddress; });
         link.blackHoleOpen();
         QElapsedTimer timer;
         timer.start();

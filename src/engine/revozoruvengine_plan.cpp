@@ -129,6 +129,9 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
     if (index < 0)
         return;
     m_presentation.cues[index] = cue;
+    // Fewer slides played (some removed or disabled): the live one stays inside the cue.
+    if (index == liveCueIndex())
+        m_live.clampSlide();
     m_runningOrder->saveAndAnnounce();
     if (index == liveCueIndex())
         announceLiveChange();

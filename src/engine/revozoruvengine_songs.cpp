@@ -58,6 +58,10 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         liveTouched = liveTouched || i == liveCueIndex();
     }
     if (cueChanged) {
+        // A song shortened while it is live keeps its live slide inside it: the last one when
+        // the slide that was live is gone.
+        if (liveTouched)
+            m_live.clampSlide();
         m_runningOrder->saveAndAnnounce();
         if (liveTouched)
             announceLiveChange();

@@ -291,6 +291,23 @@ bool RemoteAccessStore::isChurning(const QString &id) const
     return churnOf(id) > kChurningTries;
 }
 
+void RemoteAccessStore::noteWaitedOut(const QString &id)
+{
+    if (id.isEmpty())
+        return;
+    Asked &asked = m_asked[id];
+    asked.tries = churnOf(id);
+    ++asked.waitedOut;
+    asked.seen.start();
+    forgetOldAsks();
+}
+
+int RemoteAccessStore::timesWaitedOut(const QString &id) const
+{
+    const auto it = m_asked.constFind(id);
+    return it == m_asked.cend() ? 0 : it->waitedOut;
+}
+
 void RemoteAccessStore::forgetOldAsks()
 {
     if (m_asked.size() <= kMaxRememberedAsks)

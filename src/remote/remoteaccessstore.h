@@ -46,11 +46,16 @@ public:
     void forget(const QString &id);
     void rename(const QString &name, const QString &id);
     void dropPending(const QString &id);
-    // A connection try of a phone not approved, counted whether it gets in or not.
+    // A connection try of a phone not approved: one that got in, or one turned back while the
+    // phone held a place already (the server does not count a phone turned back for want of
+    // places).
     void noteAttempt(const QString &id);
-    // Whether the phone tried again and again lately (closing and coming back, or turned
-    // back at the door), as a phone that waits does not.
+    // Whether the phone tried again and again lately (closing and coming back, or trying
+    // again while it holds a place), as a phone that waits does not.
     bool isChurning(const QString &id) const;
+    // The phone was closed for not being approved within its wait; how often lately.
+    void noteWaitedOut(const QString &id);
+    int timesWaitedOut(const QString &id) const;
     void setServerEnabled(bool on);
     void setAutoApprove(bool on);
     // Empty when the phone may send this message type, else the text to send back.
@@ -70,11 +75,12 @@ private:
     void forgetOldAsks();
 
     // What is remembered of a phone that asked or tried: when it first asked (0: not yet),
-    // its recent tries, when it was last seen.
+    // its recent tries, how often it waited its time out, when it was last seen.
     struct Asked
     {
         quint64 order = 0;
         double tries = 0;
+        int waitedOut = 0;
         QElapsedTimer seen;
     };
     QHash<QString, Asked> m_asked;

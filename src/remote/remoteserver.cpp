@@ -38,8 +38,9 @@ std::optional<bool> navigationOf(const QString &text)
 {
     if (text.size() > 64)
         return std::nullopt;
-    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (object.size() != 1)
+    const QByteArray utf8 = text.toUtf8();
+    const QJsonObject object = QJsonDocument::fromJson(utf8).object();
+    if (object.size() != 1 || jsonRepeatsKey(utf8))
         return std::nullopt;
     const QString type = object.value(QLatin1String("type")).toString();
     if (type == QLatin1String("next"))
@@ -47,6 +48,17 @@ std::optional<bool> navigationOf(const QString &text)
     if (type == QLatin1String("prev") || type == QLatin1String("previous"))
         return false;
     return std::nullopt;
+}
+
+// A "holdingScreen" that takes it down, whatever else it carries.
+bool isTakeDown(const QString &text)
+{
+    if (!text.contains(QLatin1String("holdingScreen")))
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    const QJsonDocument document = QJsonDocument::fromJson(utf8);
+    return document.isObject() && isHoldingScreenTakeDown(document.object())
+           && !jsonRepeatsKey(utf8);
 }
 
 // 0 when the request carries no Origin or exactly one that passes, else 403.
@@ -521,6 +533,10 @@ void RemoteServer::takeUpgrade(QTcpSocket *socket, qint64 headLength)
         socket->abort();
         return;
     }
+    if (!m_upgradeRefusal.isEmpty()) {
+        m_refusals.insert(watch, std::exchange(m_upgradeRefusal, QString()));
+        connect(watch, &QObject::destroyed, this, [this, watch] { m_refusals.remove(watch); });
+    }
     m_handshakes.append(watch);
 }
 
@@ -566,6 +582,10 @@ void RemoteServer::connectPhone(QWebSocket *socket)
         || (watch && watch->sawUnmaskedFrame())) {
         socket->abort();
         socket->deleteLater();
+        return;
+    }
+    if (watch && m_refusals.contains(watch)) {
+        refuseConnection(socket, m_refusals.take(watch));
         return;
     }
 
@@ -771,6 +791,10 @@ void RemoteServer::enqueue(QWebSocket *socket, const QString &text)
                       QStringLiteral("too many messages"));
         return;
     }
+    if (isTakeDown(text)) {
+        queueTakeDown(link, text);
+        return;
+    }
     const std::optional<bool> navigation = navigationOf(text);
     if (navigation && !link.queue.empty() && link.queue.back().steps > 0
         && link.queue.back().forward == *navigation) {
@@ -798,6 +822,21 @@ void RemoteServer::enqueue(QWebSocket *socket, const QString &text)
     }
     scheduleQueue(m_lastTurn.isValid() ? int(qMax<qint64>(0, m_timing.turnMs - m_lastTurn.elapsed()))
                                        : 0);
+}
+
+// Taking the holding screen down is never dropped, however much waits or however long: it is
+// how a phone ends what its words cost. Two in a row are one.
+void RemoteServer::queueTakeDown(Link &link, const QString &text)
+{
+    if (link.queue.empty() || !link.queue.back().takeDown) {
+        Pending pending;
+        pending.text = text;
+        pending.takeDown = true;
+        pending.arrived.start();
+        link.queuedBytes += text.size();
+        link.queue.push_back(std::move(pending));
+    }
+    scheduleQueue(0);
 }
 
 void RemoteServer::scheduleQueue(int delayMs)
@@ -847,7 +886,7 @@ void RemoteServer::runQueue()
                 outOfTime = true;
                 break;
             }
-            if (it->queue.front().arrived.elapsed() > kMaxCommandAgeMs) {
+            if (!it->queue.front().takeDown && it->queue.front().arrived.elapsed() > kMaxCommandAgeMs) {
                 // Nobody expects the slides to go on moving long after the phone stopped.
                 it->queuedBytes -= it->queue.front().text.size();
                 it->queue.pop_front();
@@ -863,11 +902,13 @@ void RemoteServer::runQueue()
                                                                 * kMessagesPerSecond / 1000.0);
             }
             allowance.refilled.start(*m_clock);
-            if (allowance.tokens < 1.0) {
+            const bool takeDown = it->queue.front().takeDown;
+            if (allowance.tokens < 1.0 && !takeDown) {
                 tellSlowDown(socket, QStringLiteral("waiting"));
                 break;
             }
-            allowance.tokens -= 1.0;
+            if (!takeDown)
+                allowance.tokens -= 1.0;
             Pending &head = it->queue.front();
             const QString text = head.text;
             if (head.steps <= 1) {
@@ -899,6 +940,39 @@ void RemoteServer::runQueue()
     }
     if (delay >= 0)
         scheduleQueue(delay);
+}
+
+void RemoteServer::pingNow(QWebSocket *socket)
+{
+    const auto it = m_links.find(socket);
+    if (it == m_links.end() || it->closing || it->unanswered.isValid())
+        return;
+    it->lastPing.start(*m_clock);
+    it->unanswered.start(*m_clock);
+    socket->ping();
+}
+
+void RemoteServer::refuseConnection(QWebSocket *socket, const QString &why)
+{
+    const QString id = remoteIdentity(socket->peerAddress());
+    logRemoteRefusal(id + QStringLiteral(" crowded"),
+                     QStringLiteral("refused %1: %2").arg(phoneLabel(id), why));
+    socket->setParent(this);
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject{
+            {QStringLiteral("type"), QStringLiteral("error")},
+            {QStringLiteral("code"), QStringLiteral("remote.tooManyConnections")},
+            {QStringLiteral("message"),
+             QStringLiteral("Too many connections from this phone’s network address (%1 at "
+                            "most). Close the remote on another phone on the same network, or "
+                            "try again later.")
+                     .arg(kMaxClientsPerAddress)}}).toJson(QJsonDocument::Compact)));
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                  QStringLiteral("too many connections from this address"));
+    m_clock->startTimer(m_timing.closeGraceMs, false, [socket = QPointer<QWebSocket>(socket)] {
+        if (socket)
+            socket->abort();
+    });
 }
 
 void RemoteServer::renamePhone(const QString &id, const QString &name)
@@ -975,6 +1049,8 @@ void RemoteServer::housekeeping()
                              QStringLiteral("closed %1: not approved within %2 s")
                                      .arg(phoneLabel(id))
                                      .arg(m_timing.unapprovedWaitMs / 1000));
+            if (m_accessStore)
+                m_accessStore->noteWaitedOut(id);
             closeConnection(socket, QWebSocketProtocol::CloseCodeNormal,
                             QStringLiteral("not approved in time; connect again"));
             continue;
@@ -996,6 +1072,7 @@ void RemoteServer::housekeeping()
 
 int RemoteServer::checkUpgrade(const minihttp::Request &request)
 {
+    m_upgradeRefusal.clear();
     const QString id = remoteIdentity(request.peerAddress);
     // The Host as for HTTP, but the phone apps may leave the port out.
     const QList<QByteArray> hosts = request.values("host");
@@ -1022,8 +1099,6 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request)
         return 403;
     }
     const bool approved = isApproved(id);
-    if (!approved && m_accessStore)
-        m_accessStore->noteAttempt(id);
     // Phones, and upgrades whose handshake is under way.
     int all = 0;
     int fromPhone = 0;
@@ -1043,23 +1118,33 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request)
     }
     for (const QPointer<FrameWatch> &watch : m_handshakes) {
         if (watch && watch->socket()->state() == QAbstractSocket::ConnectedState
-            && watch->age() < m_timing.handshakeTimeoutMs + 1000)
+            && watch->age() < m_timing.handshakeTimeoutMs + 1000 && !m_refusals.contains(watch))
             count(watch->phoneId());
     }
+    // A try of a phone that holds a place already (its own coming and going) counts as one
+    // that keeps coming back; a phone turned back because every place was taken does not.
+    const bool holdsAPlace = fromPhone > 0;
     QString refusal;
-    // An approved phone coming back finds its places held by the connections it lost.
-    if (approved && fromPhone >= kMaxClientsPerPhone && replaceOldestConnection(id)) {
+    // An approved address coming back finds its places held, maybe by connections it lost.
+    if (approved && fromPhone >= kMaxClientsPerAddress && replaceDeadConnection(id)) {
         --fromPhone;
         --all;
     }
-    if (all >= kMaxClients || fromPhone >= kMaxClientsPerPhone)
+    if (all >= kMaxClients)
         refusal = QStringLiteral("too many connections");
+    else if (fromPhone >= kMaxClientsPerAddress)
+        // Phones behind one router, all answering: the new one is let through to be told so.
+        m_upgradeRefusal = QStringLiteral("more than %1 connections from its address")
+                                   .arg(kMaxClientsPerAddress);
     else if (!approved && unapprovedFromPhone >= kMaxUnapprovedPerAddress)
         refusal = QStringLiteral("too many phones waiting for approval");
-    // A phone that holds no place yet is let in at the cost of one that keeps coming back.
+    // A phone that holds no place yet is let in at the cost of one that keeps coming back, or
+    // of one that has had its wait more often than it has.
     else if (!approved && unapproved >= kMaxUnapprovedClients
-             && (unapprovedFromPhone > 0 || !makeRoomForNewPhone()))
+             && (unapprovedFromPhone > 0 || !makeRoomForNewPhone(id)))
         refusal = QStringLiteral("too many phones waiting for approval");
+    if (!approved && m_accessStore && (refusal.isEmpty() || holdsAPlace))
+        m_accessStore->noteAttempt(id);
     if (refusal.isEmpty())
         return 0;
     logRemoteRefusal(id + QStringLiteral(" full"),
@@ -1081,18 +1166,33 @@ qint64 RemoteServer::connectedFor(QWebSocket *socket) const
     return link == m_links.cend() ? 0 : link->connected.elapsed();
 }
 
-bool RemoteServer::replaceOldestConnection(const QString &id)
+bool RemoteServer::replaceDeadConnection(const QString &id)
 {
     QWebSocket *oldest = nullptr;
     qint64 oldestAge = -1;
+    bool greeted = false;
+    // Not answering a ping this long: a live phone's answer takes a round trip or two.
+    const qint64 deadAfterMs = m_timing.pongWaitMs / 3;
     for (const QPointer<QWebSocket> &socket : std::as_const(m_clients)) {
         if (!holdsPlace(socket) || m_deviceIds.value(socket) != id)
+            continue;
+        greeted = true;
+        const auto link = m_links.constFind(socket);
+        if (link == m_links.cend() || !link->unanswered.isValid()
+            || link->unanswered.elapsed() < deadAfterMs)
             continue;
         const qint64 age = connectedFor(socket);
         if (age > oldestAge) {
             oldest = socket;
             oldestAge = age;
         }
+    }
+    if (greeted && !oldest) {
+        // Each one answers, as far as is known: ask them now, so that a dead one is found
+        // by the phone's next try.
+        for (QWebSocket *socket : socketsOf(id))
+            pingNow(socket);
+        return false;
     }
     // None greeted yet: the oldest of its handshakes gives way.
     if (!oldest) {
@@ -1109,14 +1209,14 @@ bool RemoteServer::replaceOldestConnection(const QString &id)
         return true;
     }
     logRemoteRefusal(id + QStringLiteral(" replaced"),
-                     QStringLiteral("closed the oldest connection of %1: it connected again")
+                     QStringLiteral("closed a connection of %1 that did not answer: it connected again")
                              .arg(phoneLabel(id)));
     closeConnection(oldest, QWebSocketProtocol::CloseCodeNormal,
                     QStringLiteral("replaced by a newer connection"));
     return true;
 }
 
-bool RemoteServer::makeRoomForNewPhone()
+bool RemoteServer::makeRoomForNewPhone(const QString &newcomer)
 {
     QHash<QString, int> held;
     QList<QWebSocket *> waiting;
@@ -1130,22 +1230,30 @@ bool RemoteServer::makeRoomForNewPhone()
         waiting.append(socket);
     }
     // Tries of phones that keep coming back go first, then second connections of the
-    // addresses holding the most; of those, the newest. A phone holding one place and
-    // waiting keeps it.
-    const auto rank = [this, &held](QWebSocket *socket) {
+    // addresses holding the most; of those, the newest. Then phones that have waited their
+    // time out more often than the newcomer (which has never been shown, or less often), the
+    // one that waited most first. A phone holding one place within its wait keeps it.
+    const int newcomerWaits = m_accessStore ? m_accessStore->timesWaitedOut(newcomer) : 0;
+    const auto rank = [this, &held, newcomerWaits](QWebSocket *socket) {
         const QString id = m_deviceIds.value(socket);
         if (m_accessStore && m_accessStore->isChurning(id))
-            return std::pair(2, 0);
+            return std::pair(3, 0);
         const int count = held.value(id);
-        return count > 1 ? std::pair(1, count) : std::pair(0, 0);
+        if (count > 1)
+            return std::pair(2, count);
+        const int waits = m_accessStore ? m_accessStore->timesWaitedOut(id) : 0;
+        return waits > newcomerWaits ? std::pair(1, waits) : std::pair(0, 0);
     };
     QWebSocket *victim = nullptr;
     for (QWebSocket *socket : std::as_const(waiting)) {
         const auto mine = rank(socket);
         if (mine.first == 0)
             continue;
-        if (!victim || mine > rank(victim)
-            || (mine == rank(victim) && connectedFor(socket) < connectedFor(victim)))
+        const auto theirs = victim ? rank(victim) : std::pair(0, 0);
+        // Of phones that waited out alike, the one shown longest this time; else the newest.
+        const bool before = mine.first == 1 ? connectedFor(socket) > connectedFor(victim)
+                                            : connectedFor(socket) < connectedFor(victim);
+        if (!victim || mine > theirs || (mine == theirs && before))
             victim = socket;
     }
     if (!victim)

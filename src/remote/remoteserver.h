@@ -51,7 +51,8 @@ public:
     // Bounds on what phones may cost the computer. Connections count from the upgrade
     // request on, handshakes still under way included.
     static constexpr int kMaxClients = 64;
-    static constexpr int kMaxClientsPerPhone = 4;
+    // From one approved address: the phones behind one router share it.
+    static constexpr int kMaxClientsPerAddress = 16;
     // Connections of phones not approved yet, in all and from one address.
     static constexpr int kMaxUnapprovedClients = 16;
     static constexpr int kMaxUnapprovedPerAddress = 2;
@@ -179,13 +180,17 @@ private:
     void connectPhone(QWebSocket *socket);
     void disconnectPhone(QWebSocket *socket);
     int checkUpgrade(const minihttp::Request &request);
-    // Closes a connection of a phone not approved so that a phone holding none may ask: the
-    // newest try of a phone that keeps coming back, else the newest connection of the address
-    // holding the most; never the one connection of a phone that waits. False when there is none.
-    bool makeRoomForNewPhone();
-    // An approved phone's new connection takes the place of its oldest one (which may be dead
-    // without a close ever coming); false when it has none to give up.
-    bool replaceOldestConnection(const QString &id);
+    // Closes a connection of a phone not approved so that the newcomer, which holds none, may
+    // ask: the newest try of a phone that keeps coming back, else the newest connection of the
+    // address holding the most, else the one connection of a phone that has had its whole wait
+    // more often than the newcomer; never that of a phone still within its first wait. False
+    // when there is none.
+    bool makeRoomForNewPhone(const QString &newcomer);
+    // An approved address's new connection takes the place of its oldest one that no longer
+    // answers (dead without a close ever coming); false when all answer, which are then asked.
+    bool replaceDeadConnection(const QString &id);
+    // The new connection is greeted with why it may not stay, and closed.
+    void refuseConnection(QWebSocket *socket, const QString &why);
     // Connected and not asked to close.
     bool holdsPlace(QWebSocket *socket) const;
     // Milliseconds since the phone's connection was greeted.
@@ -212,9 +217,13 @@ private:
     // 0 when the request's Host (and Origin, when sent) name this computer, else the status.
     int checkHostAndOrigin(const minihttp::Request &request) const;
     bool overFloodLimit(QWebSocket *socket);
+    // Pings a connection now, unless a ping of its own is still unanswered.
+    void pingNow(QWebSocket *socket);
     void enqueue(QWebSocket *socket, const QString &text);
     void runQueue();
     void scheduleQueue(int delayMs);
+    struct Link;
+    void queueTakeDown(Link &link, const QString &text);
     void tellSlowDown(QWebSocket *socket, const QString &why);
     void renamePhone(const QString &id, const QString &name);
     void applyRename(const QString &id);
@@ -237,6 +246,7 @@ private:
     void mediaControl(QWebSocket *socket, const QJsonObject &command);
     void configureScreen(QWebSocket *socket, const QJsonObject &command);
     void resetScreens();
+    bool takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry);
     void createSong(QWebSocket *socket, const QJsonObject &command);
     void updateSong(QWebSocket *socket, const QJsonObject &command);
     void deleteSong(QWebSocket *socket, const QJsonObject &command);
@@ -304,6 +314,8 @@ private:
         QString text;
         int steps = 0; // > 0: "next" (or "prev") this many times
         bool forward = true;
+        // Takes the holding screen down: never dropped or held back.
+        bool takeDown = false;
         QElapsedTimer arrived;
     };
     // What the server keeps for each phone connection.
@@ -339,6 +351,10 @@ private:
     QHash<QString, Allowance> m_allowances;
     // Upgrades handed to the WebSocket side that are not phones yet.
     QList<QPointer<FrameWatch>> m_handshakes;
+    // Of those, the ones let through only to be told why they may not stay.
+    QHash<const FrameWatch *, QString> m_refusals;
+    // Set by the upgrade check for the upgrade it passes on next.
+    QString m_upgradeRefusal;
     // Phones turned away, since when their upgrades are refused.
     QHash<QString, ClockElapsedTimer> m_turnedAway;
     Clock *m_clock = &Clock::system();
@@ -358,6 +374,15 @@ inline constexpr int kPreviewWidth = 480;
 inline constexpr int kPreviewHeight = 270;
 inline constexpr int kMaxThumbnails = 200;
 
+// What a phone may put on the holding screen.
+inline constexpr int kMaxHoldingTextChars = 500;
+inline constexpr int kMaxHoldingTextLines = 8;
+// A "holdingScreen" command that takes it down ("off" or "none").
+bool isHoldingScreenTakeDown(const QJsonObject &command);
+// Empty when a "holdingScreen" command's "text" is within those, else the error to send.
+QString holdingTextRefusal(const QJsonObject &command);
+// Whether an object of this JSON text (one the parser took) names a key twice.
+bool jsonRepeatsKey(QByteArrayView json);
 QStringList layerTargets(const RevozoruvEngine *engine);
 struct RemoteScriptureReference
 {

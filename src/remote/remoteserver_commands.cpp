@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QWebSocket>
 
+#include <vector>
+
 namespace qiv {
 
 namespace {
@@ -97,7 +99,85 @@ bool isBaseTenInt(const QString &text, int *value)
     return ok;
 }
 
+// The start of what a phone sent, for an error that names it: the phone knows the rest.
+QString echoed(const QString &text)
+{
+    return text.size() > RemoteServer::kEchoedTypeChars
+                   ? text.left(RemoteServer::kEchoedTypeChars) + QStringLiteral("…")
+                   : text;
+}
+
 } // namespace
+
+bool jsonRepeatsKey(QByteArrayView json)
+{
+    // One entry per open container: its keys when it is an object.
+    struct Open
+    {
+        bool object = false;
+        bool expectingKey = false;
+        QSet<QString> keys;
+    };
+    std::vector<Open> open;
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!open.empty())
+                open.pop_back();
+        } else if (c == ',') {
+            if (!open.empty() && open.back().object)
+                open.back().expectingKey = true;
+        } else if (c == '"') {
+            const bool isKey = !open.empty() && open.back().object && open.back().expectingKey;
+            qsizetype j = i + 1;
+            if (!isKey) {
+                while (j < n && json[j] != '"')
+                    j += json[j] == '\\' ? 2 : 1;
+                i = j;
+                continue;
+            }
+            // The key as the parser reads it: escapes decoded, the rest UTF-8.
+            QString text;
+            QByteArray raw;
+            for (; j < n && json[j] != '"'; ++j) {
+                if (json[j] != '\\') {
+                    raw += json[j];
+                    continue;
+                }
+                text += QString::fromUtf8(raw);
+                raw.clear();
+                if (++j >= n)
+                    break;
+                switch (json[j]) {
+                case 'b': text += QLatin1Char('\b'); break;
+                case 'f': text += QLatin1Char('\f'); break;
+                case 'n': text += QLatin1Char('\n'); break;
+                case 'r': text += QLatin1Char('\r'); break;
+                case 't': text += QLatin1Char('\t'); break;
+                case 'u':
+                    if (j + 4 < n) {
+                        bool ok = false;
+                        const uint unit = QByteArrayView(json.data() + j + 1, 4).toUInt(&ok, 16);
+                        text += QChar(char16_t(ok ? unit : 0xFFFD));
+                        j += 4;
+                    }
+                    break;
+                default: text += QLatin1Char(json[j]); break;
+                }
+            }
+            text += QString::fromUtf8(raw);
+            i = j;
+            open.back().expectingKey = false;
+            if (open.back().keys.contains(text))
+                return true;
+            open.back().keys.insert(text);
+        }
+    }
+    return false;
+}
 
 QStringList layerTargets(const RevozoruvEngine *engine)
 {
@@ -248,7 +328,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
             } else if (command.value(key("mode")).toString() == QLatin1String("keyword")) {
                 sendError(socket, QStringLiteral("Bible keyword search isn’t supported yet."));
             } else if (const auto reference = parseRemoteScriptureReference(query); !reference) {
-                sendError(socket, QStringLiteral("Couldn’t read reference “%1”.").arg(query));
+                sendError(socket, QStringLiteral("Couldn’t read reference “%1”.").arg(echoed(query)));
             } else {
                 const QString translation = translationValue.isString()
                                                     ? translationValue.toString()
@@ -326,7 +406,7 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
         broadcast(mediaStateMessage());
     } else {
         sendError(socket, QStringLiteral("Presenting %1 from the remote isn’t supported yet.")
-                                  .arg(kind.isEmpty() ? key("that") : kind));
+                                  .arg(kind.isEmpty() ? key("that") : echoed(kind)));
     }
 }
 
@@ -413,9 +493,44 @@ void RemoteServer::sendNotSaved(QWebSocket *socket, const QString &id, int rev)
                              .arg(why)}});
 }
 
+// A picture or video a phone puts on a slide is media of the library, named by its id: what a
+// phone sends is never opened as a path of this computer or fetched as an address. False,
+// with the error sent, when a slide names anything else.
+bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
+{
+    const QString refusal =
+            QStringLiteral("A slide’s picture or video must be media from the library on the "
+                           "computer, named by its id.");
+    for (Slide &slide : entry.slides) {
+        if (!slide.source.isEmpty()) {
+            const MediaAsset *asset = m_engine->findMediaAsset(slide.source);
+            if (!asset || asset->kind == MediaAssetKind::audio
+                || asset->kind == MediaAssetKind::slides) {
+                sendError(socket, refusal);
+                return false;
+            }
+            slide.kind = asset->kind == MediaAssetKind::photo ? SlideKind::image : SlideKind::video;
+            slide.source = asset->url;
+        }
+        // A layout's picture field is read as a file as well.
+        const auto image = slide.fields.find(key("image"));
+        if (image != slide.fields.end() && !image->trimmed().isEmpty()) {
+            const MediaAsset *asset = m_engine->findMediaAsset(image->trimmed());
+            if (!asset || asset->kind != MediaAssetKind::photo) {
+                sendError(socket, refusal);
+                return false;
+            }
+            *image = asset->url;
+        }
+    }
+    return true;
+}
+
 void RemoteServer::createSong(QWebSocket *socket, const QJsonObject &command)
 {
     LibraryEntry entry = libraryEntryFromJson(command.value(key("song")).toObject());
+    if (!takeMediaFromLibrary(socket, entry))
+        return;
     entry.id.clear();
     if (entry.title.trimmed().isEmpty())
         entry.title = key("Untitled");
@@ -552,6 +667,31 @@ QString RemoteServer::phoneName(const QString &id) const
     return {};
 }
 
+bool isHoldingScreenTakeDown(const QJsonObject &command)
+{
+    const QString kind = command.value(QLatin1String("kind")).toString();
+    return command.value(QLatin1String("type")).toString() == QLatin1String("holdingScreen")
+           && (kind == QLatin1String("off") || kind == QLatin1String("none"));
+}
+
+// The words a phone puts on the holding screen are what a screen shows at a size that can be
+// read: a longer text would only be drawn smaller than anyone reads, at a cost the window pays
+// on every repaint of the countdown.
+QString holdingTextRefusal(const QJsonObject &command)
+{
+    // Taking it down reads no words.
+    if (isHoldingScreenTakeDown(command))
+        return {};
+    const QString text = command.value(QLatin1String("text")).toString().trimmed();
+    if (text.size() <= kMaxHoldingTextChars
+        && text.count(QLatin1Char('\n')) < kMaxHoldingTextLines)
+        return {};
+    return QStringLiteral("The holding screen’s words are too long: at most %1 characters on %2 "
+                          "lines.")
+            .arg(kMaxHoldingTextChars)
+            .arg(kMaxHoldingTextLines);
+}
+
 // The stream's three messages; the phone has been found approved already.
 void RemoteServer::streamMessage(QWebSocket *socket, const QString &type,
                                  const QJsonObject &command)
@@ -566,6 +706,8 @@ void RemoteServer::streamMessage(QWebSocket *socket, const QString &type,
     else if (type == QLatin1String("streamControl"))
         reply = handleStreamControl(*m_streamControl, *m_engine, command,
                                     phoneName(deviceIdOf(socket)));
+    else if (const QString refusal = holdingTextRefusal(command); !refusal.isEmpty())
+        reply.error = refusal;
     else
         reply = handleHoldingScreen(*m_streamControl, *m_engine, command,
                                     QDateTime::currentDateTime());
@@ -578,9 +720,16 @@ void RemoteServer::streamMessage(QWebSocket *socket, const QString &type,
 void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
 {
     const QString id = deviceIdOf(socket);
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QByteArray utf8 = text.toUtf8();
+    const QJsonDocument document = QJsonDocument::fromJson(utf8);
     if (!document.isObject() || !document.object().value(key("type")).isString()) {
         sendError(socket, QStringLiteral("unrecognised message"));
+        return;
+    }
+    // The parser keeps the last of two equal keys, which the phone may not have meant: a
+    // message whose "type" says two things is carried out as neither.
+    if (jsonRepeatsKey(utf8)) {
+        sendError(socket, QStringLiteral("unrecognised message: a key is repeated"));
         return;
     }
     const QJsonObject command = document.object();
@@ -623,12 +772,15 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             return;
         }
         const QList<Cue> &cues = m_engine->cues();
-        for (int i = 0; i < cues.size(); ++i) {
-            if (cues[i].id == cueId.toString()) {
-                m_engine->goLive(i, slideIndex.toInt());
-                break;
-            }
+        int cue = 0;
+        while (cue < cues.size() && cues[cue].id != cueId.toString())
+            ++cue;
+        if (cue == cues.size()) {
+            // Else the phone cannot tell a cue removed on the computer from a lost message.
+            sendError(socket, QStringLiteral("cue not found"));
+            return;
         }
+        m_engine->goLive(cue, slideIndex.toInt());
     } else if (type == QLatin1String("clear")) {
         clearLayer(command.value(key("layer")).toString());
     } else if (type == QLatin1String("restore")) {
@@ -699,11 +851,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
                || type == QLatin1String("holdingScreen")) {
         streamMessage(socket, type, command);
     } else {
-        // Only the start of it: the phone knows what it sent.
-        sendError(socket, QStringLiteral("unknown type: ")
-                                  + (type.size() > kEchoedTypeChars
-                                             ? type.left(kEchoedTypeChars) + QStringLiteral("…")
-                                             : type));
+        sendError(socket, QStringLiteral("unknown type: ") + echoed(type));
     }
 }
 

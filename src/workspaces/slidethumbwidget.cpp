@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace qiv {
@@ -43,6 +45,20 @@ QCache<QByteArray, QImage> &thumbnailCache()
     return cache;
 }
 
+QByteArray slideListKeyOf(const QList<Slide> &slides, const QByteArray &themeJson)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const Slide &slide : slides) {
+        addSlidePictureParts(hash, slide);
+        addHashPart(hash, slide.id);
+        addHashPart(hash, slide.labelColor);
+        addHashPart(hash, slide.playlistTrigger);
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
+    hash.addData(themeJson);
+    return hash.result();
+}
+
 } // namespace
 
 QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
@@ -55,16 +71,29 @@ QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
 
 QByteArray slideListKey(const QList<Slide> &slides, const Theme &theme)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const Slide &slide : slides) {
-        addSlidePictureParts(hash, slide);
-        addHashPart(hash, slide.id);
-        addHashPart(hash, slide.labelColor);
-        addHashPart(hash, slide.playlistTrigger);
-        hash.addData(QByteArrayView("\x1e", 1));
+    // The pages ask at every step for the key of the live cue's slides, most often the very
+    // list they asked for last, shared: a list whose data is still that one is unchanged (a
+    // change would have copied it), and a cue of thousands of slides is not hashed again. The
+    // lists are held here, so that their data cannot be freed and another list made there.
+    struct Known
+    {
+        QList<Slide> slides;
+        QByteArray theme;
+        QByteArray key;
+    };
+    thread_local std::array<Known, 3> known;
+    const QByteArray themeJson = themeKeyJson(theme);
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i].slides.constData() == slides.constData()
+            && known[i].slides.size() == slides.size() && known[i].theme == themeJson
+            && !known[i].key.isEmpty()) {
+            std::rotate(known.begin(), known.begin() + qsizetype(i), known.begin() + qsizetype(i) + 1);
+            return known.front().key;
+        }
     }
-    hash.addData(themeKeyJson(theme));
-    return hash.result();
+    std::move_backward(known.begin(), known.end() - 1, known.end());
+    known.front() = {slides, themeJson, slideListKeyOf(slides, themeJson)};
+    return known.front().key;
 }
 
 QImage slideThumbnail(const Slide &slide, const Theme &theme)

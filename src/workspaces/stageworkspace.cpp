@@ -354,6 +354,8 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_strip->setIconSize(QSize(140, 80));
     m_strip->setGridSize(QSize(148, 88));
     m_strip->setSpacing(4);
+    // Every card is the same size: a strip of thousands is laid out without asking each one.
+    m_strip->setUniformItemSizes(true);
     m_strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_strip->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &StageWorkspace::drawStripInView);
@@ -456,7 +458,8 @@ void StageWorkspace::rebuildStrip()
     const Cue *live = m_engine->liveCue();
     if (!live) {
         m_strip->clear();
-        m_stripKey.clear();
+        m_stripCueId.clear();
+        m_stripSlides.clear();
         for (QList<QIcon> &pictures : m_stripPictures)
             pictures.clear();
         return;
@@ -464,12 +467,18 @@ void StageWorkspace::rebuildStrip()
     const QList<Slide> slides = m_engine->slidesForCue(*live);
     const int liveIndex = m_engine->liveSlideIndex();
     const Theme &theme = m_engine->activeTheme();
-    const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme) + '|'
-                           + QByteArray::number(qApp->devicePixelRatio());
+    const qreal ratio = stripRatio();
+    // The slides the strip was built from: at a step, the live cue's very list (shared, so
+    // unchanged), which is not gone through again; compared slide by slide only when the
+    // cue's list was made anew.
+    const bool sameStrip = live->id == m_stripCueId && ratio == m_stripRatio
+                           && m_strip->count() == slides.size() && theme == m_stripTheme
+                           && (slides.constData() == m_stripSlides.constData()
+                               || slides == m_stripSlides);
     m_stripSlides = slides;
     const auto setPicture
             = [&](QListWidgetItem *item, int i) { setStripPicture(item, i, liveIndex); };
-    if (key == m_stripKey && m_strip->count() == slides.size()) {
+    if (sameStrip) {
         // Same slides: only the pictures whose live mark moved change.
         for (int i : {m_stripLive, liveIndex}) {
             if (i >= 0 && i < m_strip->count())
@@ -479,16 +488,17 @@ void StageWorkspace::rebuildStrip()
         for (QList<QIcon> &pictures : m_stripPictures)
             pictures = QList<QIcon>(slides.size());
         m_strip->clear();
-        // Pictures are drawn for the cards in view (and the live one's neighbours) only: a
-        // cue of thousands of slides gets its cards' pictures as they are scrolled to.
-        for (int i = 0; i < slides.size(); ++i) {
-            auto *item = new QListWidgetItem;
-            if (std::abs(i - liveIndex) <= stripPicturesAhead)
-                setPicture(item, i);
-            item->setToolTip(plainTextToolTip(shownSectionLabel(slides.at(i).sectionLabel)));
-            m_strip->addItem(item);
-        }
-        m_stripKey = key;
+        // The cards in one insertion. Pictures (and with them tooltips) are drawn for the
+        // cards in view and the live one's neighbours only: a cue of thousands of slides gets
+        // its cards' pictures as they are scrolled to.
+        m_strip->addItems(QStringList(slides.size()));
+        const int from = std::max(0, liveIndex - stripPicturesAhead);
+        const int to = std::min(int(slides.size()) - 1, liveIndex + stripPicturesAhead);
+        for (int i = from; i <= to; ++i)
+            setPicture(m_strip->item(i), i);
+        m_stripCueId = live->id;
+        m_stripTheme = theme;
+        m_stripRatio = ratio;
     }
     m_stripLive = liveIndex;
     if (liveIndex >= 0 && liveIndex < m_strip->count())
@@ -501,6 +511,8 @@ void StageWorkspace::setStripPicture(QListWidgetItem *item, int i, int liveIndex
 {
     if (i < 0 || i >= m_stripSlides.size() || i >= m_stripPictures[0].size())
         return;
+    if (item->toolTip().isEmpty())
+        item->setToolTip(plainTextToolTip(shownSectionLabel(m_stripSlides.at(i).sectionLabel)));
     QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
     if (picture.isNull()) {
         const QPixmap pixmap
@@ -549,25 +561,29 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
         if (!stripCache().contains(key))
             wanted.append({slide, index, live, std::move(key)});
     };
-    // The whole strip of the cue a step leads into, with its first (or last) slide live.
+    // The cards of the cue a step leads into that its new strip draws at once (the entered
+    // one live and those beside it), however long the cue.
     const auto wantCue = [&](int cueIndex, bool enterAtEnd) {
         if (cueIndex < 0 || cueIndex >= m_engine->cues().size())
             return;
         const QList<Slide> cue = m_engine->slidesForCue(m_engine->cues().at(cueIndex));
         const int entered = enterAtEnd ? int(cue.size()) - 1 : 0;
-        for (int i = 0; i < cue.size(); ++i)
+        const int from = std::max(0, entered - stripPicturesAhead);
+        const int to = std::min(int(cue.size()) - 1, entered + stripPicturesAhead);
+        for (int i = from; i <= to; ++i)
             want(cue.at(i), i, i == entered);
     };
     const int cueIndex = m_engine->liveCueIndex();
+    const int count = int(slides.size());
     // The live slide without its mark, for a step either way: after a strip made anew (a cue
     // entered), the only one of its cards that was never drawn so.
-    if (liveIndex >= 0 && liveIndex < slides.size())
+    if (liveIndex >= 0 && liveIndex < count)
         want(slides.at(liveIndex), liveIndex, false);
-    if (liveIndex + 1 < slides.size())
+    if (liveIndex + 1 >= 0 && liveIndex + 1 < count)
         want(slides.at(liveIndex + 1), liveIndex + 1, true);
     else
         wantCue(cueIndex + 1, false);
-    if (liveIndex > 0)
+    if (liveIndex > 0 && liveIndex - 1 < count)
         want(slides.at(liveIndex - 1), liveIndex - 1, true);
     else
         wantCue(cueIndex - 1, true);

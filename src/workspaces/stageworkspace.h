@@ -59,7 +59,8 @@ private:
 
     // Draws the strip pictures a step either way shows on a worker, so the step finds them.
     void drawStripAhead(const QList<Slide> &slides, int liveIndex);
-    // The strip's picture of card i, drawn once; the cards in view and a few either side.
+    // The strip's picture of card i (and its tooltip), drawn once; the cards in view and a
+    // few either side.
     void setStripPicture(QListWidgetItem *item, int i, int liveIndex);
     void drawStripInView();
     static constexpr int stripPicturesAhead = 12;
@@ -78,7 +79,9 @@ private:
     QLabel *m_nextCueLabel = nullptr;
     QListWidget *m_strip = nullptr;
     // What the strip was built from, and its live row then.
-    QByteArray m_stripKey;
+    QString m_stripCueId;
+    Theme m_stripTheme;
+    qreal m_stripRatio = 0;
     int m_stripLive = -1;
     // The strip's pictures of those slides without and with the live mark, each drawn when
     // first shown.

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void patchSongChecksTheRevision();
     void deleteSongChecksTheRevision();
     void storingTheLiveSongAnnouncesInOrder();
+    void shorteningTheLiveSongKeepsTheLiveSlideInside_data();
+    void shorteningTheLiveSongKeepsTheLiveSlideInside();
     void songCues();
     void libraryBatchDefersTheAnnouncement();
     void previewedSong();
@@ -176,6 +178,56 @@ void TestSongs::storingTheLiveSongAnnouncesInOrder()
     f->saveSong(other); // no cue: the plan is not touched
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "songChanged"}));
     QCOMPARE(f.reopen()->cues().first().title, QStringLiteral("Hymn II"));
+}
+
+void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("12 to 2 on the 11th") << 12 << 10 << 2 << 1;
+    QTest::newRow("12 to 2 on the 3rd") << 12 << 2 << 2 << 1;
+    QTest::newRow("12 to 2 on the 2nd") << 12 << 1 << 2 << 1;
+    QTest::newRow("6 to 4 on the 5th") << 6 << 4 << 4 << 3;
+    QTest::newRow("the last one removed while live") << 12 << 11 << 11 << 10;
+    QTest::newRow("a later one removed") << 12 << 3 << 11 << 3;
+}
+
+// Whether the phone (patchSong) or the window's song editor (the same) or the cue editor
+// (replaceCue) shortens it, the live slide stays one of the song's: its last when the slide
+// that was live is gone.
+void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside()
+{
+    QFETCH(int, sections);
+    QFETCH(int, live);
+    QFETCH(int, kept);
+    QFETCH(int, expected);
+    QStringList labels;
+    for (int i = 0; i < sections; ++i)
+        labels << QStringLiteral("S%1").arg(i + 1);
+    EngineFixture f;
+    const LibraryEntry entry = f->addSong(song(QStringLiteral("Long"), labels));
+    f->addSongToPlanAndGoLive(entry.id, live);
+    QCOMPARE(f->liveSlideIndex(), live);
+    LibraryEntry patch = entry;
+    patch.sections = entry.sections.mid(0, kept);
+    LibraryEntry stored;
+    QSignalSpy changed(f.engine(), &RevozoruvEngine::liveChanged);
+    QVERIFY(f->patchSong(entry.id, entry.rev, patch, stored));
+    QCOMPARE(f->liveSlideIndex(), expected);
+    QCOMPARE(f->liveSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(f->displayedSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(changed.count(), 1);
+
+    // A cue edited to play fewer slides, here by disabling them.
+    f->goLive(0, expected);
+    Cue cue = f->cues().first();
+    for (int i = 1; i < cue.slides.size(); ++i)
+        cue.slides[i].disabled = true;
+    f->replaceCue(cue);
+    QCOMPARE(f->liveSlideIndex(), 0);
+    QCOMPARE(f->liveSlide().sectionLabel, labels.at(0));
 }
 
 void TestSongs::songCues()

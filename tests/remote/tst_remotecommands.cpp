@@ -30,6 +30,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QTcpServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +97,11 @@ private Q_SLOTS:
     void screens();
     void songs();
     void songsTheLibraryCouldNotWrite();
+    void repeatedKeys_data();
+    void repeatedKeys();
+    void slideSourcesFromAPhone_data();
+    void slideSourcesFromAPhone();
+    void holdingScreenWords();
     void builders();
     void profileFromToken();
     void previewRoutes_data();
@@ -199,6 +206,10 @@ void TestRemoteCommands::refusals_data()
                     + QString(RemoteServer::kEchoedTypeChars, QLatin1Char('x')) + QStringLiteral("…");
     row("go with a string index", {{"type", "go"}, {"cueID", "x"}, {"slideIndex", "2"}},
         "go requires cueID and slideIndex");
+    row("go to an unknown cue", {{"type", "go"}, {"cueID", "nope"}, {"slideIndex", 0}},
+        "cue not found");
+    row("jump to an unknown cue", {{"type", "jump"}, {"cueID", "nope"}, {"slideIndex", 1}},
+        "cue not found");
     row("jump without cue", {{"type", "jump"}, {"slideIndex", 1}}, "go requires cueID and slideIndex");
     row("unknown lower third", {{"type", "triggerLowerThird"}, {"lowerThirdID", "nope"}},
         "triggerLowerThird requires a known lowerThirdID");
@@ -216,6 +227,25 @@ void TestRemoteCommands::refusals_data()
         "Presenting deck from the remote isn’t supported yet.");
     row("present without kind", {{"type", "present"}, {"itemID", "a"}},
         "Presenting that from the remote isn’t supported yet.");
+    // Only the start of what the phone sent comes back.
+    QTest::newRow("present of a long kind")
+            << QJsonObject{{"type", "present"}, {"itemID", "a"}, {"kind", QString(100000, QLatin1Char('k'))}}
+            << QStringLiteral("Presenting %1… from the remote isn’t supported yet.")
+                       .arg(QString(RemoteServer::kEchoedTypeChars, QLatin1Char('k')));
+    QTest::newRow("a long unreadable reference")
+            << QJsonObject{{"type", "search"}, {"scope", "bible"}, {"query", QString(100000, QLatin1Char('r'))}}
+            << QStringLiteral("Couldn’t read reference “%1…”.")
+                       .arg(QString(RemoteServer::kEchoedTypeChars, QLatin1Char('r')));
+    QTest::newRow("holding screen words past a screen")
+            << QJsonObject{{"type", "holdingScreen"}, {"kind", "beRightBack"},
+                           {"text", QString(kMaxHoldingTextChars + 1, QLatin1Char('w'))}}
+            << QStringLiteral("The holding screen’s words are too long: at most %1 characters on "
+                              "%2 lines.").arg(kMaxHoldingTextChars).arg(kMaxHoldingTextLines);
+    QTest::newRow("holding screen words on too many lines")
+            << QJsonObject{{"type", "holdingScreen"}, {"kind", "ended"},
+                           {"text", QString(QStringLiteral("a") + QString(kMaxHoldingTextLines, QLatin1Char('\n')) + QStringLiteral("z"))}}
+            << QStringLiteral("The holding screen’s words are too long: at most %1 characters on "
+                              "%2 lines.").arg(kMaxHoldingTextChars).arg(kMaxHoldingTextLines);
     row("media control with nothing live", {{"type", "mediaControl"}, {"action", "play"}},
         "No media is live.");
     row("unknown cue", {{"type", "getCue"}, {"cueID", "nope"}}, "cue not found");
@@ -282,8 +312,6 @@ void TestRemoteCommands::steppingAndBlanking()
     QCOMPARE(m_phone->last("state").value("slideIndex").toInt(), 0);
     m_phone->exchange({{"type", "next"}});
 
-    // An unknown cue does nothing and answers nothing.
-    QVERIFY(m_phone->exchange({{"type", "go"}, {"cueID", "nope"}, {"slideIndex", 0}}).isEmpty());
     m_phone->exchange({{"type", "next"}});
     QCOMPARE(engine()->liveCueIndex(), 2);
     m_phone->exchange({{"type", "previous"}});
@@ -723,6 +751,168 @@ void TestRemoteCommands::songsTheLibraryCouldNotWrite()
                                                 "WHERE id='%1';")
                                          .arg(id)),
              QStringLiteral("Kept twice"));
+}
+
+void TestRemoteCommands::repeatedKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    // %1: the id of a song in the library.
+    QTest::newRow("two types") << R"({"type":"getState","type":"deleteSong","id":"%1"})" << true;
+    QTest::newRow("the second type written with an escape")
+            << R"({"type":"getSong","id":"%1","type":"deleteSong"})" << true;
+    QTest::newRow("two titles inside the song")
+            << R"({"type":"updateSong","id":"%1","baseRev":1,"song":{"title":"A","title":"B"}})" << true;
+    QTest::newRow("a short step") << R"({"type":"deleteSong","type":"next","id":"%1"})" << true;
+    QTest::newRow("the same key in two objects")
+            << R"({"type":"updateSong","id":"%1","baseRev":1,"song":{"sections":[{"label":"x"},{"label":"y"}]}})"
+            << false;
+    QTest::newRow("a value that reads as a key") << R"({"type":"getSong","id":"%1","x":"type"})" << false;
+    QTest::newRow("a quote and a brace inside a string")
+            << R"({"type":"getSong","id":"%1","note":""type": {"})" << false;
+}
+
+// The parser would keep the last of two equal keys; such a message is carried out as neither.
+void TestRemoteCommands::repeatedKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    planOfThree();
+    engine()->goLive(0, 0);
+    LibraryEntry draft;
+    draft.title = QStringLiteral("Kept");
+    const LibraryEntry song = engine()->addSong(draft);
+    const QList<QJsonObject> replies = m_phone->exchangeText(text.arg(song.id));
+    QVERIFY(!replies.isEmpty());
+    QVERIFY(!typesOf(replies).contains(QStringLiteral("timeout")));
+    const bool error = std::any_of(replies.cbegin(), replies.cend(), [](const QJsonObject &m) {
+        return m.value("message").toString() == QLatin1String("unrecognised message: a key is repeated");
+    });
+    QCOMPARE(error, refused);
+    QVERIFY(engine()->findSong(song.id));
+    QCOMPARE(engine()->liveSlideIndex(), 0);
+    if (refused)
+        QCOMPARE(engine()->findSong(song.id)->rev, 1);
+}
+
+void TestRemoteCommands::slideSourcesFromAPhone_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("taken");
+    // "@photo", "@audio": the ids of a photo and a sound in the library; "@file": a picture in
+    // the operator's home; "@fifo": a named pipe; "@url": an address a listener waits on.
+    QTest::newRow("a file of the computer") << "@file" << "" << false;
+    QTest::newRow("a file as a URL") << "file://@file" << "" << false;
+    QTest::newRow("a named pipe") << "@fifo" << "" << false;
+    QTest::newRow("an address") << "@url" << "" << false;
+    QTest::newRow("an id the library does not have") << "nope" << "" << false;
+    QTest::newRow("a sound of the library") << "@audio" << "" << false;
+    QTest::newRow("a file as the layout's picture") << "" << "@file" << false;
+    QTest::newRow("a photo of the library") << "@photo" << "" << true;
+    QTest::newRow("a photo of the library as the layout's picture") << "" << "@photo" << true;
+}
+
+// A slide's picture or video from a phone names media of the library by its id; nothing it
+// names is opened as a path or fetched as an address.
+void TestRemoteCommands::slideSourcesFromAPhone()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, field);
+    QFETCH(bool, taken);
+    const auto picture = [this](const QString &name, QColor colour) {
+        QImage image(64, 36, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = m_mediaDir.filePath(name);
+        image.save(path, "PNG");
+        return path;
+    };
+    const QString secret = picture(QStringLiteral("secret.png"), Qt::green);
+    MediaAsset photo;
+    photo.name = QStringLiteral("Red");
+    photo.url = picture(QStringLiteral("red.png"), Qt::red);
+    const QString photoId = engine()->addMediaAssetRecord(photo);
+    MediaAsset sound;
+    sound.name = QStringLiteral("Bell");
+    sound.kind = MediaAssetKind::audio;
+    sound.url = m_mediaDir.filePath(QStringLiteral("bell.wav"));
+    const QString soundId = engine()->addMediaAssetRecord(sound);
+    const QString fifo = m_mediaDir.filePath(QStringLiteral("pipe.png"));
+    QFile::remove(fifo);
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress(QStringLiteral("192.168.77.2"))));
+    const QString url = QStringLiteral("http://192.168.77.2:%1/clip.mp4").arg(listener.serverPort());
+    const auto named = [&](QString text) {
+        return text.replace(QStringLiteral("@photo"), photoId)
+                .replace(QStringLiteral("@audio"), soundId)
+                .replace(QStringLiteral("@file"), secret)
+                .replace(QStringLiteral("@fifo"), fifo)
+                .replace(QStringLiteral("@url"), url);
+    };
+    QJsonObject slide{{"kind", "image"}};
+    if (!source.isEmpty())
+        slide.insert("source", named(source));
+    if (!field.isEmpty())
+        slide.insert("fields", QJsonObject{{"image", named(field)}});
+    const QJsonObject song{{"title", "Pictures"}, {"kind", "custom"}, {"slides", QJsonArray{slide}}};
+    const qsizetype songsBefore = engine()->songs().size();
+    const QList<QJsonObject> replies = m_phone->exchange({{"type", "createSong"}, {"song", song}});
+    QVERIFY(!replies.isEmpty());
+    if (!taken) {
+        QCOMPARE(typesOf(replies), QStringList{"error"});
+        QCOMPARE(replies.first().value("message").toString(),
+                 QStringLiteral("A slide’s picture or video must be media from the library on "
+                                "the computer, named by its id."));
+        QCOMPARE(engine()->songs().size(), songsBefore);
+        QTest::qWait(100);
+        QVERIFY(!listener.hasPendingConnections());
+        return;
+    }
+    QCOMPARE(typesOf(replies), QStringList{"song"});
+    const QString id = replies.first().value("song").toObject().value("id").toString();
+    const LibraryEntry *stored = engine()->findSong(id);
+    QVERIFY(stored);
+    QCOMPARE(stored->slides.size(), 1);
+    if (!source.isEmpty()) {
+        QCOMPARE(stored->slides.first().source, photo.url);
+        QCOMPARE(stored->slides.first().kind, SlideKind::image);
+    } else {
+        QCOMPARE(stored->slides.first().fields.value("image"), photo.url);
+    }
+    if (source.isEmpty())
+        return;
+    // What the audience sees, and the phone with it: the library's photo.
+    m_phone->exchange({{"type", "present"}, {"itemID", id}, {"kind", "song"}});
+    QCOMPARE(engine()->liveCue()->id, id);
+    const QImage shown = QImage::fromData(get(QStringLiteral("/preview/current.png")), "PNG");
+    QVERIFY(!shown.isNull());
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    QVERIFY2(middle.red() > 200 && middle.green() < 60, qPrintable(middle.name()));
+}
+
+// A phone's words on the holding screen stay within what a screen shows; taking it down is
+// carried out whatever came before it.
+void TestRemoteCommands::holdingScreenWords()
+{
+    const QString words(kMaxHoldingTextChars, QLatin1Char('w'));
+    QList<QJsonObject> replies = m_phone->exchange(
+            {{"type", "holdingScreen"}, {"kind", "beRightBack"}, {"text", words}, {"onRoom", true}});
+    QVERIFY(!typesOf(replies).contains(QStringLiteral("error")));
+    QVERIFY(engine()->holdingScreen());
+    QCOMPARE(engine()->holdingScreen()->message, words);
+    replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "beRightBack"},
+                                 {"text", QString(words + QLatin1Char('w'))}});
+    QCOMPARE(typesOf(replies), QStringList{"error"});
+    QCOMPARE(engine()->holdingScreen()->message, words);
+
+    // A flood that fills the phone's queue, then "off" (with words of its own): the flood is
+    // told to slow down, "off" is carried out.
+    for (int i = 0; i < 200; ++i)
+        m_phone->send({{"type", "getState"}});
+    m_phone->send({{"type", "holdingScreen"}, {"kind", "off"}, {"text", QString(200000, QLatin1Char('x'))}});
+    QTRY_VERIFY_WITH_TIMEOUT(!engine()->holdingScreen(), 5000);
+    QVERIFY(m_phone->errors(QStringLiteral("Too many commands — slow down.")) >= 1);
 }
 
 void TestRemoteCommands::builders()

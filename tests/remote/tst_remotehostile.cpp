@@ -131,6 +131,8 @@ private Q_SLOTS:
     void approvedPhoneLostConnections();
     void waitingPhoneUnderAttack_data();
     void waitingPhoneUnderAttack();
+    void waitingPhoneAfterOthersWaitedTheirTime();
+    void phonesBehindOneAddress();
 
 private:
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
@@ -970,13 +972,13 @@ void TestRemoteHostile::approvedPhoneLostConnections()
             raw->pump();
     });
     pumping.start(20);
-    for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+    for (int i = 0; i < 4; ++i) {
         lost.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.0.1"), link.port()));
         lost.back()->setAnswerPings(true);
         QCOMPARE(lost.back()->upgrade({}, host), QByteArray("HTTP/1.1 101 Switching Protocols"));
         QTRY_VERIFY((lost.back()->pump(), lost.back()->types().contains(QStringLiteral("cues"))));
     }
-    QCOMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerPhone);
+    QCOMPARE(m_server->clientCount(), 4);
     link.blackHoleOpen();
 
     Phone phone(url());
@@ -1000,6 +1002,8 @@ void TestRemoteHostile::waitingPhoneUnderAttack_data()
     QTest::newRow("eight addresses hold two each, three close and come back")
             << 8 << 2 << 3 << false << false;
     QTest::newRow("sixty addresses try anew every 0.2 s") << 60 << 1 << 0 << true << true;
+    QTest::newRow("sixty addresses try anew every 0.2 s, there before the phone")
+            << 60 << 1 << 0 << true << false;
 }
 
 // Devices that take every waiting place and keep coming back neither take the place of a phone
@@ -1016,10 +1020,19 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
     RemoteApprovalBanner banner(m_store.get(), &window);
     const QString id = QStringLiteral("127.0.40.1");
     std::unique_ptr<RawWebSocket> phone;
+    // As the phone app does: it tries again every half second until it is let in.
     const auto phoneAsks = [&] {
-        phone = std::make_unique<RawWebSocket>(id, port());
-        phone->setAnswerPings(true);
-        QCOMPARE(phone->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        QByteArray answer;
+        QElapsedTimer trying;
+        trying.start();
+        do {
+            phone = std::make_unique<RawWebSocket>(id, port());
+            phone->setAnswerPings(true);
+            answer = phone->upgrade();
+            if (answer != "HTTP/1.1 101 Switching Protocols")
+                QTest::qWait(500);
+        } while (answer != "HTTP/1.1 101 Switching Protocols" && trying.elapsed() < 10000);
+        QCOMPARE(answer, QByteArray("HTTP/1.1 101 Switching Protocols"));
         phone->sendJson({{"type", "identify"}, {"deviceName", "Welcome desk"}});
         QTRY_COMPARE(test::cardPosition(banner, id), 0);
     };
@@ -1028,7 +1041,11 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
     test::PhoneAttack attack(port(), {QStringLiteral("127.0.41."), addresses, held, cycling,
                                       rotating, 200});
     if (!phoneFirst) {
-        QTRY_VERIFY_WITH_TIMEOUT(attack.settled(), 5000);
+        // Rotating devices never all hold theirs: enough that every waiting place is taken.
+        if (rotating)
+            QTRY_VERIFY_WITH_TIMEOUT(attack.upgrades() >= 2 * RemoteServer::kMaxUnapprovedClients, 5000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(attack.settled(), 5000);
         phoneAsks();
     }
     // The first tries of so many new devices come before the phone's card for a moment.
@@ -1048,6 +1065,158 @@ void TestRemoteHostile::waitingPhoneUnderAttack()
     QCOMPARE(m_store->status(id), RemoteAccessStore::Pending);
     // The devices did come back meanwhile, again and again.
     QVERIFY2(attack.upgrades() - upgradesBefore >= 10, qPrintable(QString::number(attack.upgrades())));
+}
+
+// Sixteen devices hold every waiting place, each one connection that answers pings and never
+// tries again. A phone that then asks is turned back, but its tries do not make it one that
+// keeps coming back; once the others have had their wait and come back, it gets a place
+// before them and keeps it, and so again after its own wait.
+void TestRemoteHostile::waitingPhoneAfterOthersWaitedTheirTime()
+{
+    RemoteServer::Timing timing;
+    timing.pingAfterMs = 200;
+    timing.unapprovedSilenceMs = 1000;
+    timing.unapprovedWaitMs = 2000;
+    timing.closeGraceMs = 200;
+    restart(timing, &m_clock);
+    QWidget window;
+    window.resize(1200, 800);
+    RemoteApprovalBanner banner(m_store.get(), &window);
+    test::PhoneAttack attack(port(), {QStringLiteral("127.0.42."), RemoteServer::kMaxUnapprovedClients,
+                                      1, 0, false, 1000});
+    QTRY_VERIFY_WITH_TIMEOUT(attack.settled(), 5000);
+    const QString id = QStringLiteral("127.0.43.1");
+    std::unique_ptr<RawWebSocket> phone;
+    QTimer pumping;
+    connect(&pumping, &QTimer::timeout, this, [&phone] {
+        if (phone)
+            phone->pump();
+    });
+    pumping.start(10);
+    // Every connection answers its pings before the clock goes on.
+    const auto answered = [this] { return m_server->unansweredPings().isEmpty(); };
+    const auto tryOnce = [&] {
+        phone = std::make_unique<RawWebSocket>(id, port());
+        phone->setAnswerPings(true);
+        return phone->upgrade();
+    };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(tryOnce(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+    QVERIFY(!m_store->isChurning(id));
+    QCOMPARE(test::cardPosition(banner, id), -1);
+
+    // The others' wait is over: they are closed, and are back at once, holding every place.
+    const auto othersBack = [&](int rounds) {
+        return [&attack, this, rounds] {
+            return attack.upgrades() >= rounds * RemoteServer::kMaxUnapprovedClients
+                   && m_server->clientCount() == RemoteServer::kMaxUnapprovedClients
+                   && attack.settled();
+        };
+    };
+    QVERIFY(test::advanceUntil(m_clock, othersBack(2), 4000, 25, answered));
+    QCOMPARE(m_store->timesWaitedOut(QStringLiteral("127.0.42.1")), 1);
+    QCOMPARE(tryOnce(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    phone->sendJson({{"type", "identify"}, {"deviceName", "Welcome desk"}});
+    QTRY_COMPARE(test::cardPosition(banner, id), 0);
+
+    // Kept through the rest of its wait, while the device that made room for it tries again
+    // and again.
+    QStringList hidden;
+    QVERIFY(test::advanceWithPeers(m_clock, timing.unapprovedWaitMs - 300, 25, [&] {
+        if (test::cardPosition(banner, id) < 0)
+            hidden << QString::number(m_clock.monotonicNs() / 1000000);
+        return answered();
+    }));
+    QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("card hidden at ") + hidden.join(',')));
+    QVERIFY(phone->isConnected());
+    QCOMPARE(phone->closeCode(), 0);
+
+    // Its own wait over, it is closed too; asking again, it comes before those that waited
+    // longer than it.
+    QVERIFY(test::advanceUntil(m_clock, [&] { return phone->closeCode() != 0; }, 2000, 25, answered));
+    QCOMPARE(phone->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    QCOMPARE(m_store->timesWaitedOut(id), 1);
+    QVERIFY(test::advanceUntil(m_clock, othersBack(3), 4000, 25, answered));
+    int waitedTwice = 0;
+    for (int a = 1; a <= RemoteServer::kMaxUnapprovedClients; ++a)
+        waitedTwice += m_store->timesWaitedOut(QStringLiteral("127.0.42.%1").arg(a)) == 2 ? 1 : 0;
+    QVERIFY2(waitedTwice >= RemoteServer::kMaxUnapprovedClients / 2, qPrintable(QString::number(waitedTwice)));
+    QCOMPARE(tryOnce(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_VERIFY(test::cardPosition(banner, id) >= 0);
+}
+
+// Phones behind one router share its address: six approved ones stay connected side by side;
+// past the bound the newest is told why and closed, the others untouched; a connection that
+// no longer answers gives its place to the next try.
+void TestRemoteHostile::phonesBehindOneAddress()
+{
+    RemoteServer::Timing timing;
+    timing.pingAfterMs = 300;
+    timing.pongWaitMs = 900;
+    timing.closeGraceMs = 300;
+    restart(timing, &m_clock);
+    m_store->approve(QStringLiteral("127.0.0.1"), QStringLiteral("Band"));
+    std::vector<std::unique_ptr<Phone>> phones;
+    for (int i = 0; i < 6; ++i) {
+        phones.push_back(std::make_unique<Phone>(url()));
+        QTRY_COMPARE(phones.back()->count(QStringLiteral("cues")), 1);
+    }
+    const auto answered = [this] { return m_server->unansweredPings().isEmpty(); };
+    QVERIFY(test::advanceWithPeers(m_clock, 5000, 25, answered));
+    QCOMPARE(m_server->clientCount(), 6);
+    for (const auto &phone : phones) {
+        QCOMPARE(phone->socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(served(*phone));
+    }
+
+    // Up to the bound, through a link that can be cut off.
+    test::TcpFaultProxy link(port());
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port());
+    std::vector<std::unique_ptr<RawWebSocket>> behind;
+    QTimer pumping;
+    connect(&pumping, &QTimer::timeout, this, [&behind] {
+        for (const auto &raw : behind)
+            raw->pump();
+    });
+    pumping.start(20);
+    while (m_server->clientCount() < RemoteServer::kMaxClientsPerAddress) {
+        behind.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.0.1"), link.port()));
+        behind.back()->setAnswerPings(true);
+        QCOMPARE(behind.back()->upgrade({}, host), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        QTRY_VERIFY((behind.back()->pump(), behind.back()->types().contains(QStringLiteral("cues"))));
+    }
+    Phone extra(url());
+    QTRY_COMPARE(extra.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(extra.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    QCOMPARE(extra.last("error").value("code").toString(), QStringLiteral("remote.tooManyConnections"));
+    QVERIFY(!extra.types().contains(QStringLiteral("state")));
+    QCOMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerAddress);
+    for (const auto &phone : phones)
+        QCOMPARE(phone->socket.state(), QAbstractSocket::ConnectedState);
+
+    // The connections through the link go dead: the next try after they have not answered for
+    // a while takes the place of one of them.
+    link.blackHoleOpen();
+    const auto answering = [&phones] {
+        QList<quint16> ports;
+        for (const auto &phone : phones)
+            ports << phone->socket.localPort();
+        return ports;
+    };
+    QVERIFY(runClock(timing.pingAfterMs + timing.pongWaitMs / 2, answering));
+    Phone back(url());
+    QTRY_COMPARE_WITH_TIMEOUT(back.count(QStringLiteral("cues")), 1, 3000);
+    QVERIFY(served(back));
+    for (const auto &phone : phones) {
+        QCOMPARE(phone->socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(phone->last("error").isEmpty());
+    }
+    QFile file(remoteLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QVERIFY2(log.contains(QStringLiteral("refused Band (127.0.0.1): more than %1 connections from its address")
+                                  .arg(RemoteServer::kMaxClientsPerAddress)),
+             qPrintable(log));
 }
 
 QTEST_MAIN(TestRemoteHostile)

@@ -346,24 +346,29 @@ void TestRemoteServer::originRefused()
 
 void TestRemoteServer::connectionCaps()
 {
-    // Approved phones: four connections from one address, 64 in all. A fifth takes the
-    // place of the oldest, which is closed.
+    // Approved phones: sixteen connections from one address (phones behind one router), 64 in
+    // all. Past sixteen, while each answers, the new one is let through only to be told why
+    // and closed; the others stay.
     const auto approve = [this](const QString &id) { m_store->approve(id, QString()); };
     approve(QStringLiteral("127.0.0.2"));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i <= RemoteServer::kMaxClientsPerPhone; ++i) {
+    for (int i = 0; i < RemoteServer::kMaxClientsPerAddress; ++i) {
         sockets.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(rawUpgrade(*sockets.back(), QStringLiteral("127.0.0.2"), m_server->port()),
                  QByteArray("HTTP/1.1 101 Switching Protocols"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(sockets.front()->state(), QAbstractSocket::UnconnectedState, 5000);
-    for (qsizetype i = 1; i < qsizetype(sockets.size()); ++i)
-        QCOMPARE(sockets[i]->state(), QAbstractSocket::ConnectedState);
-    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerPhone);
-    sockets.erase(sockets.begin());
+    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerAddress);
+    QTcpSocket extra;
+    QCOMPARE(rawUpgrade(extra, QStringLiteral("127.0.0.2"), m_server->port()),
+             QByteArray("HTTP/1.1 101 Switching Protocols"));
+    // What it is told: tst_remote_hostile's phonesBehindOneAddress.
+    QTRY_COMPARE_WITH_TIMEOUT(extra.state(), QAbstractSocket::UnconnectedState, 5000);
+    for (const auto &socket : sockets)
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(m_server->clientCount(), RemoteServer::kMaxClientsPerAddress);
 
-    for (int i = RemoteServer::kMaxClientsPerPhone; i < RemoteServer::kMaxClients; ++i) {
-        const QString from = QStringLiteral("127.0.1.%1").arg(i / RemoteServer::kMaxClientsPerPhone);
+    for (int i = RemoteServer::kMaxClientsPerAddress; i < RemoteServer::kMaxClients; ++i) {
+        const QString from = QStringLiteral("127.0.1.%1").arg(i / RemoteServer::kMaxClientsPerAddress);
         approve(from);
         sockets.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(rawUpgrade(*sockets.back(), from, m_server->port()),

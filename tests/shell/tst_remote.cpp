@@ -10,6 +10,8 @@
 #include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanview.h"
+#include "workspaces/stageworkspace.h"
+#include "engine/revozoruvengine.h"
 #include "support/englishplurals.h"
 
 #include <QAction>
@@ -56,6 +58,9 @@ private Q_SLOTS:
     void aPhoneLooksVersesUp();
     void theOrderThePlanShowsIsFollowed_data();
     void theOrderThePlanShowsIsFollowed();
+    void aPhoneShortensTheLiveSong_data();
+    void aPhoneShortensTheLiveSong();
+    void aPhonesLongSongNextInThePlan();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -284,6 +289,145 @@ void TestShellRemote::theOrderThePlanShowsIsFollowed()
     for (const Cue &cue : reopened.engine()->cues())
         titles << cue.title;
     QCOMPARE(titles, order);
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
+}
+
+void TestShellRemote::aPhoneShortensTheLiveSong_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("12 to 2 on slide 10") << 12 << 9 << 2;
+    QTest::newRow("12 to 2 on slide 3") << 12 << 2 << 2;
+    QTest::newRow("6 to 4 on slide 5") << 6 << 4 << 4;
+    QTest::newRow("the last slide removed while live") << 12 << 11 << 11;
+}
+
+// The song live on the audience screens, the Stage workspace in view, a phone takes sections
+// off it: the program goes on, its live slide one of the song's (its last when the live one
+// went), and the phone is told so.
+void TestShellRemote::aPhoneShortensTheLiveSong()
+{
+    QFETCH(int, sections);
+    QFETCH(int, live);
+    QFETCH(int, kept);
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    LibraryEntry song;
+    song.title = QStringLiteral("Shortened %1").arg(QTest::currentDataTag());
+    QJsonArray shorter;
+    for (int i = 0; i < sections; ++i) {
+        SongSection section;
+        section.label = QStringLiteral("Verse %1").arg(i + 1);
+        section.lines = {QStringLiteral("Line %1").arg(i + 1)};
+        song.sections.append(section);
+        if (i < kept)
+            shorter.append(QJsonObject{{QStringLiteral("id"), section.id},
+                                       {QStringLiteral("label"), section.label},
+                                       {QStringLiteral("lines"), QJsonArray{section.lines.first()}}});
+    }
+    song = engine->addSong(song);
+    engine->addSongToPlanAndGoLive(song.id, live);
+    QCOMPARE(engine->liveSlideIndex(), live);
+    QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+
+    QWebSocket phone;
+    QList<QJsonObject> messages;
+    connect(&phone, &QWebSocket::textMessageReceived, &phone, [&messages](const QString &text) {
+        messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
+    const auto last = [&messages](const char *type) {
+        for (qsizetype i = messages.size() - 1; i >= 0; --i) {
+            if (messages[i].value(QStringLiteral("type")).toString() == QLatin1String(type))
+                return messages[i];
+        }
+        return QJsonObject();
+    };
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+    QTRY_VERIFY(!last("cues").isEmpty());
+    const QJsonObject update{{QStringLiteral("type"), QStringLiteral("updateSong")},
+                             {QStringLiteral("id"), song.id},
+                             {QStringLiteral("baseRev"), song.rev},
+                             {QStringLiteral("song"), QJsonObject{{QStringLiteral("sections"), shorter}}}};
+    messages.clear();
+    phone.sendTextMessage(QString::fromUtf8(QJsonDocument(update).toJson(QJsonDocument::Compact)));
+    QTRY_VERIFY(!last("songSaved").isEmpty());
+    QTRY_VERIFY(!last("state").isEmpty());
+    const int expected = qMin(live, kept - 1);
+    QCOMPARE(engine->liveSlideIndex(), expected);
+    QCOMPARE(engine->displayedSlide().sectionLabel, QStringLiteral("Verse %1").arg(expected + 1));
+    QCOMPARE(last("state").value(QStringLiteral("slideIndex")).toInt(), expected);
+    QCOMPARE(last("state").value(QStringLiteral("slideCount")).toInt(), kept);
+    auto *stage = window.findChild<StageWorkspace *>();
+    QVERIFY(stage && stage->isVisible());
+    QCOMPARE(stage->counterLabel()->text(), QStringLiteral("%1 / %2").arg(expected + 1).arg(kept));
+    // It goes on stepping from there.
+    engine->previous();
+    QCOMPARE(engine->liveSlideIndex(), qMax(0, expected - 1));
+    engine->clear();
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
+}
+
+// A phone makes a song of 14,000 sections, which goes into the plan after the live cue: on the
+// live cue's last slide the Stage workspace draws ahead only the cards its first step into the
+// song shows, not the song.
+void TestShellRemote::aPhonesLongSongNextInThePlan()
+{
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    engine->removeCuesWhere([](const Cue &) { return true; });
+    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 3));
+    QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+    QWebSocket phone;
+    QList<QJsonObject> messages;
+    connect(&phone, &QWebSocket::textMessageReceived, &phone, [&messages](const QString &text) {
+        messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+    QTRY_VERIFY(!messages.isEmpty());
+    // As short as sections come, for all of them to fit in one message.
+    QJsonArray sections;
+    for (int i = 0; i < 14000; ++i)
+        sections.append(QJsonObject{{QStringLiteral("lines"), QJsonArray{QString::number(i % 10)}}});
+    const QJsonObject create{{QStringLiteral("type"), QStringLiteral("createSong")},
+                             {QStringLiteral("song"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Endless")},
+                                                                  {QStringLiteral("sections"), sections}}}};
+    messages.clear();
+    phone.sendTextMessage(QString::fromUtf8(QJsonDocument(create).toJson(QJsonDocument::Compact)));
+    QString id;
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.cbegin(), messages.cend(), [&id](const QJsonObject &m) {
+        if (m.value(QStringLiteral("type")).toString() != QLatin1String("song"))
+            return false;
+        id = m.value(QStringLiteral("song")).toObject().value(QStringLiteral("id")).toString();
+        return true;
+    }), 20000);
+    engine->addSongToPlan(id);
+    engine->appendCue(test::textCue(QStringLiteral("Notices"), 2));
+    engine->goLive(0, 2);
+
+    const QList<Slide> song = engine->slidesForCue(engine->cues().at(1));
+    QCOMPARE(song.size(), 14000);
+    const Theme theme = engine->activeTheme();
+    QTRY_VERIFY(stageStripPictureKept(song.at(0), 0, true, theme));
+    QTest::qWait(300);
+    int drawn = 0;
+    for (int i = 0; i < song.size(); ++i)
+        drawn += stageStripPictureKept(song.at(i), i, false, theme) ? 1 : 0;
+    QVERIFY2(drawn <= 30, qPrintable(QString::number(drawn)));
+    // And on into it, and back.
+    engine->next();
+    QCOMPARE(engine->liveCueIndex(), 1);
+    engine->previous();
+    QCOMPARE(engine->liveCueIndex(), 0);
+    engine->clear();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
 

@@ -56,8 +56,13 @@ QJsonObject PhoneClient::last(const QString &type) const
 
 QList<QJsonObject> PhoneClient::exchange(const QJsonObject &command)
 {
+    return exchangeText(QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact)));
+}
+
+QList<QJsonObject> PhoneClient::exchangeText(const QString &command)
+{
     const qsizetype from = messages.size();
-    send(command);
+    socket.sendTextMessage(command);
     send({{QStringLiteral("type"), QStringLiteral("marker")}});
     const auto isMarker = [](const QJsonObject &m) {
         return m.value(QLatin1String("message")).toString() == QLatin1String("unknown type: marker");

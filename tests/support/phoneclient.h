@@ -29,6 +29,8 @@ public:
     // Sends the command and then a marker the server answers in turn; what came before the
     // marker's answer ({"type": "timeout"} when it did not come within 5 s).
     QList<QJsonObject> exchange(const QJsonObject &command);
+    // The same for a command written out by hand.
+    QList<QJsonObject> exchangeText(const QString &command);
 
     QWebSocket socket;
     QList<QJsonObject> messages;

@@ -50,6 +50,7 @@ private slots:
     void keyCoversWhatIsDrawn_data();
     void keyCoversWhatIsDrawn();
     void sameContentRendersOnce();
+    void listKeyFollowsEveryChange();
     void leastRecentlyUsedIsDroppedFirst();
     void accentColour_data();
     void accentColour();
@@ -137,6 +138,38 @@ void TestSlideThumb::sameContentRendersOnce()
     changed.textColor = QColor(255, 255, 0);
     SlideThumbWidget c(first, changed);
     QVERIFY(c.image().constBits() != a.image().constBits());
+}
+
+// The key of a list asked for again is not worked out again, yet it follows every change: of
+// the list itself once it was asked for, of a copy, of the theme.
+void TestSlideThumb::listKeyFollowsEveryChange()
+{
+    const Theme theme = solidTheme(QColor(20, 20, 20));
+    QList<Slide> slides;
+    for (int i = 0; i < 4; ++i)
+        slides.append(lyric(QStringLiteral("Line %1").arg(i)));
+    const QByteArray key = slideListKey(slides, theme);
+    QCOMPARE(slideListKey(slides, theme), key);
+    // The same slides in a list of their own.
+    QList<Slide> rebuilt;
+    for (const Slide &slide : std::as_const(slides))
+        rebuilt.append(slide);
+    QCOMPARE(slideListKey(rebuilt, theme), key);
+
+    slides[2].lines = {QStringLiteral("Changed")};
+    const QByteArray changed = slideListKey(slides, theme);
+    QVERIFY(changed != key);
+    QList<Slide> copy = slides;
+    copy[0].sectionLabel = QStringLiteral("Chorus");
+    QVERIFY(slideListKey(copy, theme) != changed);
+    QCOMPARE(slideListKey(slides, theme), changed);
+    copy.removeLast();
+    QVERIFY(slideListKey(copy, theme) != changed);
+
+    Theme other = theme;
+    other.textColor = QColor(255, 255, 0);
+    QVERIFY(slideListKey(slides, other) != changed);
+    QCOMPARE(slideListKey(slides, theme), changed);
 }
 
 void TestSlideThumb::leastRecentlyUsedIsDroppedFirst()

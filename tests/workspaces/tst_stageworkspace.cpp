@@ -46,6 +46,8 @@ private Q_SLOTS:
     void stripClickAndPlayingOrder();
     void stripPicturesDrawnAhead();
     void longCueStripDrawsOnlyWhatIsInView();
+    void longNextCueDrawnAheadOnlyAtItsStart();
+    void liveSongShortened();
     void videoFramesOnlyWhileShown();
     void blankKeepsTitleAndStrip();
 };
@@ -279,8 +281,8 @@ void TestStageWorkspace::stripPicturesDrawnAhead()
     QTRY_VERIFY(stageStripPictureKept(one.at(0), 0, true, theme));
     QVERIFY(!stageStripPictureKept(two.at(0), 0, true, theme));
 
-    // From a cue's last slide, the step leads into the next cue: its whole strip, first slide
-    // live.
+    // From a cue's last slide, the step leads into the next cue: the cards its strip draws at
+    // once, the first slide live.
     f->goLive(0, 2);
     QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, true, theme));
     QTRY_VERIFY(stageStripPictureKept(two.at(1), 1, false, theme));
@@ -320,6 +322,60 @@ void TestStageWorkspace::longCueStripDrawsOnlyWhatIsInView()
     bar->setValue(bar->maximum());
     QTRY_VERIFY(!stage.strip()->item(2999)->icon().isNull());
     QVERIFY2(drawn() <= 120, qPrintable(QString::number(drawn())));
+}
+
+// What is drawn ahead of a step into a cue of thousands of slides is what its strip shows
+// first, not the whole cue.
+void TestStageWorkspace::longNextCueDrawnAheadOnlyAtItsStart()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Before"), {"Verse 1", "Verse 2"}));
+    // Its own words: the strip's pictures are kept by what they show, across tests.
+    f->appendCue(textCue(QStringLiteral("Unending"), 3000));
+    StageWorkspace stage(f.engine());
+    const Theme theme = f->activeTheme();
+    const QList<Slide> endless = f->slidesForCue(f->cues().at(1));
+    f->goLive(0, 1);
+    QTRY_VERIFY(stageStripPictureKept(endless.at(0), 0, true, theme));
+    QTRY_VERIFY(stageStripPictureKept(endless.at(12), 12, false, theme));
+    // Given time to draw more, it draws none.
+    QTest::qWait(200);
+    int drawn = 0;
+    for (int i = 0; i < endless.size(); ++i)
+        drawn += stageStripPictureKept(endless.at(i), i, false, theme) ? 1 : 0;
+    QVERIFY2(drawn <= 30, qPrintable(QString::number(drawn)));
+}
+
+// The live song shortened below its live slide (from a phone or an editor): the stage follows
+// the live slide kept inside it.
+void TestStageWorkspace::liveSongShortened()
+{
+    EngineFixture f;
+    LibraryEntry song;
+    song.title = QStringLiteral("Twelve");
+    for (int i = 0; i < 12; ++i) {
+        SongSection section;
+        section.label = QStringLiteral("S%1").arg(i + 1);
+        section.lines = {QStringLiteral("Line %1").arg(i + 1)};
+        song.sections.append(section);
+    }
+    song = f->addSong(song);
+    f->appendCue(labelledCue(QStringLiteral("After"), {"Close"}));
+    StageWorkspace stage(f.engine());
+    stage.resize(1200, 700);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    f->addSongToPlanAndGoLive(song.id, 10);
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("11 / 12"));
+    LibraryEntry patch = song;
+    patch.sections = song.sections.mid(0, 2);
+    LibraryEntry stored;
+    QVERIFY(f->patchSong(song.id, song.rev, patch, stored));
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
+    QCOMPARE(stage.strip()->count(), 2);
+    QCOMPARE(stage.strip()->currentRow(), 1);
+    f->previous();
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("1 / 2"));
 }
 
 void TestStageWorkspace::videoFramesOnlyWhileShown()
