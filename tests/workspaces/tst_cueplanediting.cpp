@@ -180,6 +180,7 @@ private Q_SLOTS:
     void dropTable();
     void dropsFromElsewhereAreRefused();
     void dropTargetsOfTheLines();
+    void emptyUnassignedSectionTakesADrop();
     void dropsLandAtTheLine_data();
     void dropsLandAtTheLine();
 
@@ -791,6 +792,50 @@ void TestCuePlanEditing::dropTargetsOfTheLines()
     QVERIFY(!view->dropOnRow(b, rowOf(sidebar, b)));
     QVERIFY(!view->dropOnRow(b, model->headingRow(p)));
     QVERIFY(!view->dropOnRow(QString(), rowOf(sidebar, a, p)));
+}
+
+// With every cue in a plan the unassigned section is its heading alone: a cue dropped there
+// leaves its plan for the end of the running order, as on an unassigned row.
+void TestCuePlanEditing::emptyUnassignedSectionTakesADrop()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    QHash<QString, QString> idByTitle;
+    QHash<QString, QString> titleById;
+    appendTitledCues(engine, QStringList{"A", "B", "C"}, idByTitle, titleById);
+    ServiceTemplate p;
+    p.name = QStringLiteral("P");
+    p.cueIDs = {idByTitle["A"], idByTitle["B"], idByTitle["C"]};
+    engine->saveServiceTemplate(p);
+    const QString planId = engine->presentation().serviceTemplates.first().id;
+    CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
+    CuePlanView *view = sidebar.cueView();
+    const CuePlanModel *model = sidebar.cueModel();
+    const int heading = model->headingRow(QString());
+    QVERIFY(heading >= 0);
+    QCOMPARE(model->item(heading).count, 0);
+    // The plan's heading still takes nothing.
+    QVERIFY(!view->dropOnRow(idByTitle["B"], model->headingRow(planId)));
+
+    const QRect rect = view->visualRect(model->index(heading));
+    for (const QPoint &at : {QPoint(rect.left() + 40, rect.top() + 1),
+                             QPoint(rect.left() + 40, rect.bottom() - 1)}) {
+        const std::optional<CuePlanView::DropPlace> place = view->dropAt(idByTitle["A"], at);
+        QVERIFY(place);
+        QCOMPARE(place->row, heading);
+        QVERIFY(place->drop.planId.isEmpty());
+        QVERIFY(place->drop.beforeCueId.isEmpty());
+    }
+    const std::optional<CueDrop> drop = view->dropOnRow(idByTitle["A"], heading);
+    QVERIFY(drop);
+    Q_EMIT view->cueDropped(idByTitle["A"], drop->planId, drop->beforeCueId);
+    QCOMPARE(runningOrder(engine), (QStringList{"B", "C", "A"}));
+    QStringList planTitles;
+    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+        planTitles << titleById.value(id, id);
+    QCOMPARE(planTitles, (QStringList{"B", "C"}));
+    // Now the section has a row, and its heading takes nothing again.
+    QVERIFY(!view->dropOnRow(idByTitle["B"], sidebar.cueModel()->headingRow(QString())));
 }
 
 void TestCuePlanEditing::dropsLandAtTheLine_data()
