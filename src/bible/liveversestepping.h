@@ -39,7 +39,8 @@ bool jumpLiveVerses(int direction, int rowSize, RevozoruvEngine &engine, BibleSe
                     const ScriptureSlideOptions &options);
 
 // Installs stepLiveVerse and liveVerseStepAhead, with the options of the settings at each
-// call, as the engine's verse-step hook. bible must outlive the hook (clear it with setVerseStepHook({})).
+// call, as the engine's verse-step hook. bible must outlive the hook (clear it with
+// setVerseStepHook({})).
 void installLiveVerseStepping(RevozoruvEngine &engine, BibleService &bible);
 
 } // namespace qiv

@@ -427,7 +427,8 @@ void CuePlanWorkspace::rebuild()
     const Cue *live = m_engine->liveCue();
     const int liveSlide = m_engine->liveSlideIndex();
     const QList<Slide> slides = playedSlides(m_engine, live);
-    // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps on to.
+    // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps
+    // on to.
     const std::optional<NextStep> ahead = live ? m_engine->nextStep() : std::nullopt;
 
     // Now strip.

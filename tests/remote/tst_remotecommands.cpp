@@ -338,11 +338,12 @@ void TestRemoteCommands::nextAtAReadingsEnd()
     m_phone->exchange({{"type", "next"}});
     QCOMPARE(engine()->liveCue()->title, QStringLiteral("Psalms 24:1"));
     QCOMPARE(engine()->liveCueIndex(), 1);
-    QTRY_COMPARE(m_phone->last("state").value("cueTitle").toString(), QStringLiteral("Psalms 24:1"));
+    QTRY_COMPARE(m_phone->last("state").value("cueTitle").toString(),
+                 QStringLiteral("Psalms 24:1"));
     QCOMPARE(get(QStringLiteral("/preview/current.png")), next);
-    QTRY_COMPARE(m_phone->last("cues").value("cues").toArray().size(), 3);
-    QCOMPARE(m_phone->last("cues").value("cues").toArray().at(1).toObject().value("title").toString(),
-             QStringLiteral("Psalms 24:1"));
+    const auto cues = [this] { return m_phone->last("cues").value("cues").toArray(); };
+    QTRY_COMPARE(cues().size(), 3);
+    QCOMPARE(cues().at(1).toObject().value("title").toString(), QStringLiteral("Psalms 24:1"));
     engine()->setVerseStepHook({});
 }
 
@@ -358,11 +359,15 @@ void TestRemoteCommands::slideCountsFollowTheArrangement()
     engine()->appendCue(song);
     engine()->appendCue(test::textCue(QStringLiteral("After"), 1));
     const QString id = engine()->cues().first().id;
+    const auto songCount = [this] {
+        const QJsonArray cues = m_phone->last("cues").value("cues").toArray();
+        return cues.isEmpty() ? -1 : cues.at(0).toObject().value("slideCount").toInt();
+    };
     QTRY_COMPARE(m_phone->last("cues").value("cues").toArray().size(), 2);
-    QCOMPARE(m_phone->last("cues").value("cues").toArray().at(0).toObject().value("slideCount").toInt(), 3);
+    QCOMPARE(songCount(), 3);
 
     engine()->setCueArrangement(id, chorusTwice.id);
-    QTRY_COMPARE(m_phone->last("cues").value("cues").toArray().at(0).toObject().value("slideCount").toInt(), 4);
+    QTRY_COMPARE(songCount(), 4);
     m_phone->exchange({{"type", "go"}, {"cueID", id}, {"slideIndex", 3}});
     QCOMPARE(engine()->liveSlideIndex(), 3);
     QTRY_COMPARE(m_phone->last("state").value("slideIndex").toInt(), 3);

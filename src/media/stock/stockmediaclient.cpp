@@ -94,7 +94,8 @@ const QList<StockCategory> &StockMediaClient::categories()
 
 QString StockMediaClient::categoryLabel(const StockCategory &category)
 {
-    return QCoreApplication::translate("qiv::StockMediaClient", category.first.toUtf8().constData());
+    return QCoreApplication::translate("qiv::StockMediaClient",
+                                       category.first.toUtf8().constData());
 }
 
 QUrl StockMediaClient::searchUrl(const QString &key, const QString &query, StockKind kind,
