@@ -145,6 +145,27 @@ void appendTitledCues(RevozoruvEngine *engine, const QStringList &titles,
     }
 }
 
+// A plan "P" of the titled cues given; its id.
+QString savePlanOf(RevozoruvEngine *engine, const QStringList &titles,
+                   const QHash<QString, QString> &idByTitle)
+{
+    ServiceTemplate plan;
+    plan.name = QStringLiteral("P");
+    for (const QString &title : titles)
+        plan.cueIDs.append(idByTitle.value(title));
+    engine->saveServiceTemplate(plan);
+    return engine->presentation().serviceTemplates.first().id;
+}
+
+// The titles of the first plan's cues.
+QStringList firstPlanTitles(RevozoruvEngine *engine, const QHash<QString, QString> &titleById)
+{
+    QStringList titles;
+    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+        titles << titleById.value(id, id);
+    return titles;
+}
+
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
@@ -697,11 +718,7 @@ void TestCuePlanEditing::dropTable()
     QHash<QString, QString> titleById;
     appendTitledCues(engine, QStringList{"A", "B", "C", "D"}, idByTitle, titleById);
     idByTitle.insert(QStringLiteral("X"), QStringLiteral("no-such-cue"));
-    ServiceTemplate p;
-    p.name = QStringLiteral("P");
-    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
-    engine->saveServiceTemplate(p);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = savePlanOf(engine, {"B", "C"}, idByTitle);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
@@ -722,10 +739,7 @@ void TestCuePlanEditing::dropTable()
         }
     }
     QCOMPARE(runningOrder(engine), order);
-    QStringList planTitles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
-        planTitles << titleById.value(id, id);
-    QCOMPARE(planTitles, plan);
+    QCOMPARE(firstPlanTitles(engine, titleById), plan);
 }
 
 void TestCuePlanEditing::dropsFromElsewhereAreRefused()
@@ -802,11 +816,7 @@ void TestCuePlanEditing::emptyUnassignedSectionTakesADrop()
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
     appendTitledCues(engine, QStringList{"A", "B", "C"}, idByTitle, titleById);
-    ServiceTemplate p;
-    p.name = QStringLiteral("P");
-    p.cueIDs = {idByTitle["A"], idByTitle["B"], idByTitle["C"]};
-    engine->saveServiceTemplate(p);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = savePlanOf(engine, {"A", "B", "C"}, idByTitle);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     CuePlanView *view = sidebar.cueView();
@@ -830,10 +840,7 @@ void TestCuePlanEditing::emptyUnassignedSectionTakesADrop()
     QVERIFY(drop);
     Q_EMIT view->cueDropped(idByTitle["A"], drop->planId, drop->beforeCueId);
     QCOMPARE(runningOrder(engine), (QStringList{"B", "C", "A"}));
-    QStringList planTitles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
-        planTitles << titleById.value(id, id);
-    QCOMPARE(planTitles, (QStringList{"B", "C"}));
+    QCOMPARE(firstPlanTitles(engine, titleById), (QStringList{"B", "C"}));
     // Now the section has a row, and its heading takes nothing again.
     QVERIFY(!view->dropOnRow(idByTitle["B"], sidebar.cueModel()->headingRow(QString())));
 }
@@ -889,11 +896,8 @@ void TestCuePlanEditing::dropsLandAtTheLine()
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
     appendTitledCues(engine, QStringList{"A", "B", "C", "D", "E"}, idByTitle, titleById);
-    ServiceTemplate p;
-    p.name = QStringLiteral("P");
-    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
-    engine->saveServiceTemplate(p);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = savePlanOf(engine, {"B", "C"}, idByTitle);
+    const QStringList planned{idByTitle["B"], idByTitle["C"]};
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     CuePlanView *view = sidebar.cueView();
@@ -905,7 +909,7 @@ void TestCuePlanEditing::dropsLandAtTheLine()
     else if (over == QLatin1String("-"))
         row = model->headingRow(QString());
     else
-        row = rowOf(sidebar, idByTitle[over], p.cueIDs.contains(idByTitle[over]) ? planId : QString());
+        row = rowOf(sidebar, idByTitle[over], planned.contains(idByTitle[over]) ? planId : QString());
     QVERIFY(row >= 0);
     const QRect rect = view->visualRect(model->index(row));
     const int half = rect.height() / 2;
@@ -923,10 +927,7 @@ void TestCuePlanEditing::dropsLandAtTheLine()
         Q_EMIT view->cueDropped(idByTitle[dragged], place->drop.planId, place->drop.beforeCueId);
     }
     QCOMPARE(runningOrder(engine), order);
-    QStringList planTitles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
-        planTitles << titleById.value(id, id);
-    QCOMPARE(planTitles, plan);
+    QCOMPARE(firstPlanTitles(engine, titleById), plan);
 }
 
 QTEST_MAIN(TestCuePlanEditing)
