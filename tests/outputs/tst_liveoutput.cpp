@@ -55,6 +55,19 @@ Cue videoCue(const QString &source)
     return cue;
 }
 
+// What the window system holds for the window.
+QImage onScreenPicture(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+}
+
+// A full paint of what the window shows.
+QImage paintedPicture(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestLiveOutput : public QObject
@@ -292,13 +305,8 @@ void TestLiveOutput::stepRepaintsWhatChanged()
     SlideCanvasWidget *canvas = window.canvas();
     QCOMPARE(canvas->size(), QSize(1920, 1080));
     // What the window system holds for the window, against a full paint of what it shows.
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
-    };
-    const auto painted = [&window] {
-        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto onScreen = [&window] { return onScreenPicture(window); };
+    const auto painted = [&window] { return paintedPicture(window); };
     const auto shownKey = [canvas] {
         return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
                                SlidePictureMode::preview, QSize(1920, 1080), true);
@@ -412,13 +420,8 @@ void TestLiveOutput::takenDownOverlaysLeaveTheScreen()
     window.setGeometry(0, 0, 960, 540);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
-    };
-    const auto painted = [&window] {
-        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto onScreen = [&window] { return onScreenPicture(window); };
+    const auto painted = [&window] { return paintedPicture(window); };
     fixture->goLive(0, 0);
     QTRY_VERIFY(!window.canvas()->isWaitingForPicture());
     QTRY_COMPARE(onScreen(), painted());
