@@ -12325,6 +12325,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The download ended early.</source>
         <translation>انتهى التنزيل قبل اكتماله.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>خلفيات</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>التسبيح</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>الطبيعة</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>تجريدي</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11993,6 +11993,22 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <source>The download ended early.</source>
         <translation>Der Download endete vorzeitig.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Hintergründe</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Lobpreis</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrakt</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11993,6 +11993,22 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <source>The download ended early.</source>
         <translation>La descarga terminó antes de tiempo.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fondos</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Adoración</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstracto</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

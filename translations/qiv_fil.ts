@@ -11993,6 +11993,22 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <source>The download ended early.</source>
         <translation>Maagang natapos ang download.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Mga background</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Papuri</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Kalikasan</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrak</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11993,6 +11993,22 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <source>The download ended early.</source>
         <translation>Le téléchargement s’est terminé trop tôt.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Arrière-plans</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Louange</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrait</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11993,6 +11993,22 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <source>The download ended early.</source>
         <translation>Saukewa ta ƙare da wuri.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Bayan fage</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Yabo</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Halitta</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Zane-zane</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11910,6 +11910,22 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <source>The download ended early.</source>
         <translation>Unduhan berakhir terlalu cepat.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Latar belakang</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Pujian</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Alam</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrak</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

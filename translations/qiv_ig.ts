@@ -11910,6 +11910,22 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <source>The download ended early.</source>
         <translation>Nbudata kwụsịrị n&apos;oge.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Ihe ndabere</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Otuto</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Okike</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Ihe nkọwa</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11993,6 +11993,22 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <source>The download ended early.</source>
         <translation>Il download si è interrotto prima del tempo.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Sfondi</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Lode</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Astratto</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11910,6 +11910,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The download ended early.</source>
         <translation>다운로드가 중간에 끝났습니다.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>찬양</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>자연</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>추상</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

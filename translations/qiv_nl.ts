@@ -11993,6 +11993,22 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <source>The download ended early.</source>
         <translation>De download stopte voortijdig.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Achtergronden</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Aanbidding</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natuur</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstract</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

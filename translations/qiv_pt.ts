@@ -11993,6 +11993,22 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <source>The download ended early.</source>
         <translation>O download terminou antes da hora.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fundos</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Louvor</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natureza</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrato</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

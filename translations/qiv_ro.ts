@@ -12076,6 +12076,22 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <source>The download ended early.</source>
         <translation>Descărcarea s-a încheiat prea devreme.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fundaluri</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Închinare</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natură</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstract</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -12076,6 +12076,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The download ended early.</source>
         <translation>Загрузка оборвалась.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Фоны</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Прославление</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Абстракция</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

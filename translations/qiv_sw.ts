@@ -11993,6 +11993,22 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <source>The download ended early.</source>
         <translation>Upakuaji uliisha mapema.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Mandharinyuma</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Sifa</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Mazingira</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Dhahania</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

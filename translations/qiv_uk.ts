@@ -12076,6 +12076,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The download ended early.</source>
         <translation>Завантаження обірвалося.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Тла</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Прославлення</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Абстракція</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11910,6 +11910,22 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <source>The download ended early.</source>
         <translation>Ìgbàsílẹ̀ parí láìpé.</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Àwọn ẹ̀yìn</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>Ìjọsìn</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Ìṣẹ̀dá</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Àwòrán àìrí</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -11910,6 +11910,22 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The download ended early.</source>
         <translation>下載提前結束。</translation>
     </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Worship</source>
+        <translation>敬拜</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>自然</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>抽象</translation>
+    </message>
 </context>
 <context>
     <name>qiv::Store</name>

@@ -60,6 +60,23 @@ bool stepLiveVerse(int direction, RevozoruvEngine &engine, BibleService &bible,
     return step && placeAndGoLive(engine, *step);
 }
 
+std::optional<NextStep> liveVerseStepAhead(const RevozoruvEngine &engine, BibleService &bible,
+                                           const ScriptureSlideOptions &options)
+{
+    const std::optional<VerseStep> step
+            = verseStep(1, liveScriptureState(engine), bible, options);
+    if (!step)
+        return std::nullopt;
+    NextStep next;
+    const int existing = engine.findEquivalentCue(step->cue);
+    next.cue = existing >= 0 ? engine.cues().at(existing) : step->cue;
+    const QList<Slide> slides = engine.slidesForCue(next.cue);
+    next.slideIndex = step->slideIndex(int(slides.size()));
+    if (next.slideIndex < slides.size())
+        next.slide = slides.at(next.slideIndex);
+    return next;
+}
+
 bool jumpLiveVerses(int direction, int rowSize, RevozoruvEngine &engine, BibleService &bible,
                     const ScriptureSlideOptions &options)
 {
@@ -72,9 +89,13 @@ bool jumpLiveVerses(int direction, int rowSize, RevozoruvEngine &engine, BibleSe
 
 void installLiveVerseStepping(RevozoruvEngine &engine, BibleService &bible)
 {
-    engine.setVerseStepHook([&engine, &bible](int direction) {
-        return stepLiveVerse(direction, engine, bible, scriptureSlideOptionsFromSettings());
-    });
+    engine.setVerseStepHook(
+            [&engine, &bible](int direction) {
+                return stepLiveVerse(direction, engine, bible, scriptureSlideOptionsFromSettings());
+            },
+            [&engine, &bible] {
+                return liveVerseStepAhead(engine, bible, scriptureSlideOptionsFromSettings());
+            });
 }
 
 } // namespace qiv

@@ -5,6 +5,9 @@
 
 #include "bible/scriptureslides.h"
 #include "bible/versestepping.h"
+#include "engine/livemodel.h"
+
+#include <optional>
 
 namespace qiv {
 
@@ -24,13 +27,20 @@ ScriptureSlideOptions scriptureSlideOptionsFromSettings();
 bool stepLiveVerse(int direction, RevozoruvEngine &engine, BibleService &bible,
                    const ScriptureSlideOptions &options);
 
+// What stepLiveVerse(+1) would put live, without placing it: the equivalent cue of the
+// running order where there is one, else the new verse cue. None when the engine would step
+// by itself.
+std::optional<NextStep> liveVerseStepAhead(const RevozoruvEngine &engine, BibleService &bible,
+                                           const ScriptureSlideOptions &options);
+
 // Up (-1) or Down (+1): goes live on the verse a row of rowSize further inside the
 // chapter. True when the live passage took the key, also when nothing moved.
 bool jumpLiveVerses(int direction, int rowSize, RevozoruvEngine &engine, BibleService &bible,
                     const ScriptureSlideOptions &options);
 
-// Installs stepLiveVerse, with the options of the settings at each call, as the engine's
-// verse-step hook. bible must outlive the hook (clear it with setVerseStepHook({})).
+// Installs stepLiveVerse and liveVerseStepAhead, with the options of the settings at each
+// call, as the engine's verse-step hook. bible must outlive the hook (clear it with
+// setVerseStepHook({})).
 void installLiveVerseStepping(RevozoruvEngine &engine, BibleService &bible);
 
 } // namespace qiv

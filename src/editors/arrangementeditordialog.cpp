@@ -14,6 +14,7 @@
 #include <QDrag>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -349,7 +350,6 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     auto *close = new QPushButton(tr("Close"));
     close->setCursor(Qt::PointingHandCursor);
     close->setStyleSheet(quiet);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
     footer->addWidget(close);
     main->addLayout(footer);
 
@@ -361,6 +361,17 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     rebuildPalette();
     rebuildSaved();
     rebuildOrder();
+}
+
+void ArrangementEditorDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Not a shortcut: a window-wide Escape would also fire while the song list is open,
+    // closing the dialog with the order not yet saved.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ArrangementEditorDialog::chooseCue(const QString &cueId)

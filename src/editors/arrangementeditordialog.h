@@ -35,6 +35,11 @@ class ArrangementEditorDialog : public QDialog
 public:
     ArrangementEditorDialog(RevozoruvEngine *engine, const QString &cueId, QWidget *parent);
 
+protected:
+    // Escape closes the dialog by accepting it, as Close does; one that an open list or a
+    // field takes for itself never reaches here.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void chooseCue(const QString &cueId);
     void rebuildPalette();

@@ -105,7 +105,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(RevozoruvEngine *engine, QWidget *par
     for (const StockCategory &category : StockMediaClient::categories()) {
         auto *chip = new QToolButton;
         chip->setObjectName(QStringLiteral("SegBtn"));
-        chip->setText(upperCaseLabel(category.first));
+        chip->setText(upperCaseLabel(StockMediaClient::categoryLabel(category)));
         chip->setCursor(Qt::PointingHandCursor);
         connect(chip, &QToolButton::clicked, this,
                 [this, words = category.second] { runSearch(words); });

@@ -203,6 +203,30 @@ QList<Slide> LiveModel::slidesAStepAway() const
     return slides;
 }
 
+std::optional<NextStep> LiveModel::nextStep() const
+{
+    if (m_verseStepHook && m_verseStepAhead) {
+        if (std::optional<NextStep> verse = m_verseStepAhead())
+            return verse;
+    }
+    const Cue *cue = liveCue();
+    NextStep step;
+    if (cue && m_slideIndex + 1 < PlayingList(*cue).size()) {
+        step.cue = *cue;
+        step.slideIndex = m_slideIndex + 1;
+        step.sameCue = true;
+    } else {
+        // next() goes on to the following cue, or to the first when nothing is live.
+        const int index = cue ? m_cueIndex + 1 : 0;
+        if (index >= m_cues.size())
+            return std::nullopt;
+        step.cue = m_cues.at(index);
+    }
+    if (const Slide *slide = PlayingList(step.cue).at(step.slideIndex))
+        step.slide = *slide;
+    return step;
+}
+
 Slide LiveModel::shownSlide(int cueIndex, int slideIndex) const
 {
     if (cueIndex < 0 || cueIndex >= m_cues.size())

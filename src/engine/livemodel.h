@@ -20,6 +20,19 @@ class OverlayModel;
 // A cue that only plays audio: an audio trigger with an asset and nothing but blank slides.
 bool isAudioTrigger(const Cue &cue);
 
+// Where a step on from the live slide goes: the cue it puts live and the place in that cue's
+// playing list.
+struct NextStep
+{
+    // The live cue, the next cue of the running order, or the verse a verse step would place.
+    Cue cue;
+    int slideIndex = 0;
+    // That slide of the cue's playing list; none when the cue plays no slide.
+    std::optional<Slide> slide;
+    // A step inside the live cue.
+    bool sameCue = false;
+};
+
 // What is live and how it moves: the live cue and slide of the running order, stepping
 // through the cues' playing lists, blank and the one-sided clears, auto-advance, the slide the
 // audience sees, the scroll speed, and the relay between the video controls and the player.
@@ -33,6 +46,9 @@ class LiveModel : public QObject
 public:
     // Asked on a verse step (1 on, -1 back) before the slides move; true when it took the step.
     using VerseStepHook = std::function<bool(int direction)>;
+    // What the verse-step hook would put live on a step on, without taking it; none when it
+    // would leave the step to the engine.
+    using VerseStepAhead = std::function<std::optional<NextStep>()>;
     // The credit line of a song cue's words at the first and/or last place of its playing
     // list; none leaves the slide's own.
     using CreditLine = std::function<std::optional<QString>(const Cue &cue, bool first, bool last)>;
@@ -45,7 +61,12 @@ public:
     void setClock(Clock &clock);
 
     const VerseStepHook &verseStepHook() const { return m_verseStepHook; }
-    void setVerseStepHook(VerseStepHook hook) { m_verseStepHook = std::move(hook); }
+    // Setting the hook replaces its look ahead too (none: the running order's next).
+    void setVerseStepHook(VerseStepHook hook, VerseStepAhead ahead = {})
+    {
+        m_verseStepHook = std::move(hook);
+        m_verseStepAhead = std::move(ahead);
+    }
     // Empty: no credit lines.
     void setCreditLine(CreditLine creditLine) { m_creditLine = std::move(creditLine); }
     // Empty: never held.
@@ -86,6 +107,10 @@ public:
     // What a step on or back from the live slide would show, as displayedSlide gives it (the
     // next cue's first and the previous cue's last slide at the ends).
     QList<Slide> slidesAStepAway() const;
+    // What nextOrStepVerse would put live: the verse the hook would place, the next slide of
+    // the live cue, the next cue's first slide, or with nothing live the first cue's. None at
+    // the end of the running order.
+    std::optional<NextStep> nextStep() const;
 
     // An audio trigger cue only asks for its audio (audioCueRequested); any other goes live.
     void goLive(int cueIndex, int slideIndex = 0);
@@ -155,6 +180,7 @@ private:
     const QList<Cue> &m_cues;
     const OverlayModel &m_overlays;
     VerseStepHook m_verseStepHook;
+    VerseStepAhead m_verseStepAhead;
     CreditLine m_creditLine;
     AutoAdvanceHold m_autoAdvanceHold;
 

@@ -78,6 +78,7 @@ class RevozoruvEngine : public QObject
 
 public:
     using VerseStepHook = LiveModel::VerseStepHook;
+    using VerseStepAhead = LiveModel::VerseStepAhead;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
     using PreShowHook = std::function<bool(PreShowKind kind)>;
@@ -106,7 +107,10 @@ public:
     Clock &timeSource() const { return *m_clock; }
     void setClock(Clock &clock);
     const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
-    void setVerseStepHook(VerseStepHook hook) { m_live.setVerseStepHook(std::move(hook)); }
+    void setVerseStepHook(VerseStepHook hook, VerseStepAhead ahead = {})
+    {
+        m_live.setVerseStepHook(std::move(hook), std::move(ahead));
+    }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
     void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: everything may go on the screens.
@@ -192,6 +196,9 @@ public:
     // What a step on or back from the live slide would show, as displayedSlide gives it (the
     // next cue's first and the previous cue's last slide at the ends): pictures made ahead.
     QList<Slide> slidesAStepAway() const;
+    // What a step on (nextOrStepVerse, the Right key) puts live: what NEXT UP, the stage
+    // display and the phones name as next.
+    std::optional<NextStep> nextStep() const { return m_live.nextStep(); }
     QList<Slide> slidesForCue(const Cue &cue) const;
     QList<Slide> enabledSlides(const Cue &cue) const;
     BackgroundMedia effectiveBackgroundMedia() const;

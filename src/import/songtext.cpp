@@ -613,6 +613,25 @@ bool isCreditLine(const QString &line)
     return credit.match(line).hasMatch();
 }
 
+// Slides whose first is an unnamed paragraph of one line, short and not running on into the
+// next (no trailing comma, colon or dash), above a verse of several lines, or above a line of
+// authors and a verse: that line is the song's title, not a verse.
+bool opensWithTitleLine(const QList<Slide> &slides)
+{
+    if (slides.size() < 2 || !slides.first().sectionLabel.isEmpty()
+        || slides.first().lines.size() != 1)
+        return false;
+    const QString &line = slides.first().lines.first();
+    static const QRegularExpression runsOn(QStringLiteral("[,;:\\-–—]$"));
+    if (line.size() > maxSongTitleLength || runsOn.match(line).hasMatch()
+        || titleFromLyricLine(line).isEmpty())
+        return false;
+    const QStringList &next = slides.at(1).lines;
+    return next.size() >= 2
+           || (slides.size() >= 3 && slides.at(1).sectionLabel.isEmpty() && next.size() == 1
+               && looksLikeAuthors(next.first()) && slides.at(2).lines.size() >= 2);
+}
+
 // One song's lines (trimmed, comments and blank lines included) into its title and slides.
 ParsedSongText parseSong(const SongPiece &piece)
 {
@@ -795,6 +814,11 @@ ParsedSongText parseSong(const SongPiece &piece)
     }
     flush();
 
+    // A plain-text hymn's first line may be its title alone, standing above the first verse.
+    if (!title && !textTitle && opensWithTitleLine(slides)) {
+        textTitle = titleFromLyricLine(slides.first().lines.first());
+        slides.removeFirst();
+    }
     // A plain-text hymn's first paragraph may be its title and its authors, or, under a
     // title line, its authors alone.
     if (!title && slides.size() >= 2 && slides.first().sectionLabel.isEmpty()) {

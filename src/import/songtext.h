@@ -63,11 +63,13 @@ struct ChordProDirective
 // its text. A verse number hung before a paragraph's first line ("1   Amazing")
 // names the verse. Without {title}
 // the title is a "Title:" line (also written as a comment, "-- Title:"), else a
-// hymn-book header (a rule line, the number, the title, a rule line), else a first
-// paragraph of a title and its authors, else the first lyric line without its verse
-// number. Label lines above the lyrics ("Author:", "Copyright:", "CCLI:", "Key:") give
-// the song's people, copyright and number and are no lyrics; so do an author's line and
-// a book's credit ("Reproduced from …") that end a plain text, each a paragraph of its own. Where the blank lines of
+// hymn-book header (a rule line, the number, the title, a rule line), else a first line
+// standing alone above a verse of several lines (or above a line of authors and a verse),
+// which is then no slide, else a first paragraph of a title and its authors, else the first
+// lyric line without its verse number. Label lines above the lyrics ("Author:",
+// "Copyright:", "CCLI:", "Key:") give the song's people, copyright and number and are no
+// lyrics; so do an author's line and a book's credit ("Reproduced from …") that end a plain
+// text, each a paragraph of its own. Where the blank lines of
 // a song without section marks are of two kinds, and the weaker ones part only a line
 // or two, as in a double-spaced text, only the stronger ones split it (a run of blank
 // lines over a single one, a truly empty line over one of spaces or invisible marks).

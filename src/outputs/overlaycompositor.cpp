@@ -13,6 +13,26 @@
 
 namespace qiv {
 
+namespace {
+
+// Marks region (in widget's coordinates) for a repaint on widget and on every shown child
+// widget under it. Qt paints an update of a parent only where no opaque child covers it, and
+// does not ask that child: the child must be asked itself.
+void updateWithChildren(QWidget *widget, const QRegion &region)
+{
+    const QRegion inside = region & widget->rect();
+    if (inside.isEmpty())
+        return;
+    widget->update(inside);
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !child->isHidden())
+            updateWithChildren(child, inside.translated(-child->pos()));
+    }
+}
+
+} // namespace
+
 OverlayCompositor::OverlayCompositor(QWidget *parent)
     : QWidget(parent)
 {
@@ -232,11 +252,33 @@ void OverlayCompositor::followChildren()
         if (widget && !widget->isWindow() && !widget->isHidden())
             shown += widget->geometry();
     }
-    // A mask outside the widget leaves none of it to paint. Setting or clearing a mask repaints
-    // what the layer covers.
+    // A mask outside the widget leaves none of it to paint. Clearing a mask repaints what the
+    // layer covers; what a new mask uncovers is repainted beneath it.
     const QRegion wanted = shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown;
-    if (mask() != wanted)
+    if (mask() != wanted) {
+        const QRegion covered = mask().isEmpty() ? QRegion(rect()) : mask();
         setMask(wanted);
+        repaintBeneath(covered - wanted);
+    }
+}
+
+void OverlayCompositor::repaintBeneath(const QRegion &uncovered)
+{
+    // Masking a layer out only asks its parent for a repaint, which the opaque picture beneath
+    // (the slide canvas) takes from nobody: the layer's last pixels would stay on screen. The
+    // widgets stacked below it are asked themselves.
+    QWidget *parent = parentWidget();
+    if (!parent || !isVisible() || uncovered.isEmpty())
+        return;
+    const QRegion inParent = (uncovered & rect()).translated(pos());
+    parent->update(inParent);
+    for (QObject *object : parent->children()) {
+        if (object == this)
+            break; // the rest is stacked above
+        auto *sibling = qobject_cast<QWidget *>(object);
+        if (sibling && !sibling->isWindow() && !sibling->isHidden())
+            updateWithChildren(sibling, inParent.translated(-sibling->pos()));
+    }
 }
 
 bool OverlayCompositor::isAnimationTimerActive() const

@@ -65,6 +65,9 @@ private:
     bool drawsNothing() const;
     void followContent();
     void followChildren();
+    // Repaints the widgets stacked below this layer where `uncovered` (in this layer's
+    // coordinates) no longer hides them.
+    void repaintBeneath(const QRegion &uncovered);
 
     AnimatedObjects m_objects;
     std::optional<ObjectGroup> m_previewGroup;

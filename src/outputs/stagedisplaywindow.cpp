@@ -301,7 +301,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
             Q_EMIT assignedDisplayMissing(display);
             return;
         case DisplayChoice::operatorWindow:
-            // Nor does it cover the operator's screen: it opens as a window there.
+            // Nor does it cover the operator's screen: it waits minimised there.
             openWindowed();
             return;
         case DisplayChoice::display:
@@ -828,28 +828,26 @@ const Cue *StageDisplayWindow::stageLiveCue() const
     return m_engine->liveCue();
 }
 
-const Cue *StageDisplayWindow::stageNextCue() const
+std::optional<Cue> StageDisplayWindow::stageNextCue() const
 {
     if (!m_engine || m_engine->stageCleared())
-        return nullptr;
+        return std::nullopt;
+    // At a reading's last slide that is the verse Right steps on to.
+    std::optional<NextStep> ahead = m_engine->nextStep();
+    if (ahead && !ahead->sameCue)
+        return std::move(ahead->cue);
     const int index = m_engine->liveCue() ? m_engine->liveCueIndex() + 1 : 0;
     if (index < 0 || index >= m_engine->cues().size())
-        return nullptr;
-    return &m_engine->cues().at(index);
+        return std::nullopt;
+    return m_engine->cues().at(index);
 }
 
 Slide StageDisplayWindow::nextSlide() const
 {
-    if (const Cue *live = stageLiveCue()) {
-        const QList<Slide> slides = m_engine->slidesForCue(*live);
-        const int next = m_engine->liveSlideIndex() + 1;
-        if (next >= 0 && next < slides.size())
-            return slides.at(next);
-    }
-    if (const Cue *cue = stageNextCue()) {
-        const QList<Slide> slides = m_engine->slidesForCue(*cue);
-        if (!slides.isEmpty())
-            return slides.first();
+    // What Right puts up next.
+    if (m_engine && !m_engine->stageCleared()) {
+        if (std::optional<NextStep> ahead = m_engine->nextStep(); ahead && ahead->slide)
+            return std::move(*ahead->slide);
     }
     Slide blank;
     blank.kind = SlideKind::blank;
@@ -896,11 +894,11 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
         return live && live->kind == CueKind::scripture ? slideStageText(m_engine->displayedSlide())
                                                         : QString();
     case StageObjectSource::next_scripture_reference: {
-        const Cue *next = stageNextCue();
+        const std::optional<Cue> next = stageNextCue();
         return next && next->kind == CueKind::scripture ? next->title : QString();
     }
     case StageObjectSource::next_scripture_verse: {
-        const Cue *next = stageNextCue();
+        const std::optional<Cue> next = stageNextCue();
         if (!next || next->kind != CueKind::scripture)
             return QString();
         const QList<Slide> slides = m_engine->slidesForCue(*next);

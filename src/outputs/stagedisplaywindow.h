@@ -146,7 +146,8 @@ private:
     QString stageScreenId() const;
     // The live cue (none while the stage is cleared) and the next one.
     const Cue *stageLiveCue() const;
-    const Cue *stageNextCue() const;
+    // The cue a step past the live cue's slides puts up.
+    std::optional<Cue> stageNextCue() const;
     Slide nextSlide() const;
     // The system clock's "h:mm", kept for the local minute it shows.
     QString clockText();

@@ -176,6 +176,8 @@ Q_SIGNALS:
     void screensConfigured();
 
 private:
+    // The number of slides the cue plays.
+    int playedSlideCount(const Cue &cue) const;
     void acceptPhones();
     void connectPhone(QWebSocket *socket);
     void disconnectPhone(QWebSocket *socket);

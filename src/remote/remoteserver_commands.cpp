@@ -751,9 +751,10 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             renamePhone(id, name);
         sendTo(socket, pairingMessage(id));
     } else if (type == QLatin1String("next")) {
-        m_engine->next();
+        // As the Right and Left keys step: on past a reading's last verse too.
+        m_engine->nextOrStepVerse();
     } else if (type == QLatin1String("prev") || type == QLatin1String("previous")) {
-        m_engine->previous();
+        m_engine->previousOrStepVerse();
     } else if (type == QLatin1String("goLive")) {
         m_engine->setBlank(false);
     } else if (type == QLatin1String("clearBlank")) {

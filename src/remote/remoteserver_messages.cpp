@@ -71,6 +71,13 @@ qint64 seekMilliseconds(const QJsonValue &positionSec)
     return qint64(ms);
 }
 
+int RemoteServer::playedSlideCount(const Cue &cue) const
+{
+    // The slides the cue plays, as "slideIndex" and "go" count them: an active arrangement's
+    // order, without the slides switched off.
+    return int(m_engine->slidesForCue(cue).size());
+}
+
 QJsonObject RemoteServer::stateMessage() const
 {
     const Cue *cue = m_engine->liveCue();
@@ -78,7 +85,7 @@ QJsonObject RemoteServer::stateMessage() const
             RevozoruvEngine::clearedLayersByScreen().value(audienceRoleKey()).values();
     std::sort(cleared.begin(), cleared.end());
     QJsonObject message{{key("type"), key("state")},
-                        {key("slideCount"), cue ? int(cue->slides.size()) : 0},
+                        {key("slideCount"), cue ? playedSlideCount(*cue) : 0},
                         {key("isBlank"), m_engine->blank()},
                         {key("isLive"), cue && !m_engine->blank()},
                         {key("clearedLayers"), QJsonArray::fromStringList(cleared)}};
@@ -97,7 +104,7 @@ QJsonObject RemoteServer::cuesMessage() const
         cues.append(QJsonObject{{key("id"), cue.id},
                                 {key("title"), cue.title},
                                 {key("kind"), cueKindName(int(cue.kind))},
-                                {key("slideCount"), int(cue.slides.size())}});
+                                {key("slideCount"), playedSlideCount(cue)}});
     }
     return {{key("type"), key("cues")}, {key("cues"), cues}};
 }

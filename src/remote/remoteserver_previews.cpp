@@ -76,21 +76,14 @@ QJsonObject RemoteServer::previewMessage() const
 
 std::optional<Slide> RemoteServer::nextSlide() const
 {
-    const int cueIndex = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
-    if (cueIndex < 0 || cueIndex >= cues.size())
+    // What the phone's next and the Right key put up, also the verse a reading steps on to.
+    if (!m_engine->liveCue())
         return std::nullopt;
-    const QList<Slide> slides = m_engine->slidesForCue(cues[cueIndex]);
-    const int next = m_engine->liveSlideIndex() + 1;
-    if (next >= 0 && next < slides.size())
-        return slides[next];
+    std::optional<NextStep> ahead = m_engine->nextStep();
     // The engine stands a placeholder in for a cue without slides; that is not a next slide.
-    if (cueIndex + 1 < cues.size() && !cues[cueIndex + 1].slides.isEmpty()) {
-        const QList<Slide> following = m_engine->slidesForCue(cues[cueIndex + 1]);
-        if (!following.isEmpty())
-            return following.first();
-    }
-    return std::nullopt;
+    if (!ahead || ahead->cue.slides.isEmpty())
+        return std::nullopt;
+    return std::move(ahead->slide);
 }
 
 // What the current and the next picture show, read from the engine on the GUI thread.

@@ -187,12 +187,15 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     // Stepping past a live passage's last verse places the next one, also before the Bible
     // workspace is made (it takes the hook over with the same library). Only a live scripture
     // cue steps by verse; the library is read once one goes live.
-    m_engine->setVerseStepHook([this](int direction) {
-        const Cue *live = m_engine->liveCue();
-        if (!live || live->kind != CueKind::scripture)
-            return false;
-        return stepLiveVerse(direction, *m_engine, *bible(), scriptureSlideOptionsFromSettings());
-    });
+    m_engine->setVerseStepHook(
+            [this](int direction) {
+                const Cue *live = m_engine->liveCue();
+                if (!live || live->kind != CueKind::scripture)
+                    return false;
+                return stepLiveVerse(direction, *m_engine, *bible(),
+                                     scriptureSlideOptionsFromSettings());
+            },
+            [this] { return verseStepAhead(); });
     connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
         if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::scripture)
             prefetchBible();
@@ -1159,6 +1162,26 @@ void ShellWindow::adoptBible()
     const QList<std::function<void()>> waiting = std::exchange(m_bibleWaiting, {});
     for (const std::function<void()> &job : waiting)
         job();
+}
+
+std::optional<NextStep> ShellWindow::verseStepAhead()
+{
+    const Cue *live = m_engine->liveCue();
+    if (!live || live->kind != CueKind::scripture)
+        return std::nullopt;
+    if (!m_bible) {
+        // Looking ahead never waits for the library: what comes next is told again once it
+        // is read.
+        if (!std::exchange(m_nextStepAwaitsBible, true)) {
+            whenBibleRead([this] {
+                m_nextStepAwaitsBible = false;
+                if (const Cue *cue = m_engine->liveCue(); cue && cue->kind == CueKind::scripture)
+                    m_engine->announceLiveChange();
+            });
+        }
+        return std::nullopt;
+    }
+    return liveVerseStepAhead(*m_engine, *m_bible, scriptureSlideOptionsFromSettings());
 }
 
 BibleService *ShellWindow::bible()

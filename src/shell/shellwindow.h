@@ -40,6 +40,7 @@ class ClockTimer;
 struct AudioTrigger;
 struct ProgramPictureParts;
 class BibleService;
+struct NextStep;
 struct VenueProfile;
 struct VenueSnapshot;
 class AtemDirector;
@@ -121,6 +122,8 @@ public:
     void prefetchBible();
     // Runs `job` once the Bible library is read, reading it on a worker first when needed.
     void whenBibleRead(std::function<void()> job);
+    // The verse a step on would place while a reading is live, from the library once read.
+    std::optional<NextStep> verseStepAhead();
     // The centre stack's workspace of page `page` (0 Stage … 5 Cue plan), made the first time
     // its page is shown or something needs it; null for another page.
     QWidget *workspace(int page);
@@ -400,6 +403,7 @@ private:
     std::unique_ptr<BibleService> m_bible;
     std::future<std::unique_ptr<BibleService>> m_bibleLoad;
     QList<std::function<void()>> m_bibleWaiting;
+    bool m_nextStepAwaitsBible = false;
     QButtonGroup *m_workspaceTabGroup = nullptr;
     QHash<QString, QToolButton *> m_focusButtons;
     QToolButton *m_startButton = nullptr;

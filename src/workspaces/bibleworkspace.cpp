@@ -298,12 +298,19 @@ void BibleWorkspace::installStepHooks()
         return;
     QPointer<BibleWorkspace> self(this);
     RevozoruvEngine *engine = m_engine;
-    m_engine->setVerseStepHook([self, engine](int direction) {
-        if (!self)
-            return false;
-        return stepLiveVerse(direction, *engine, self->m_bible,
-                             scriptureSlideOptionsFromSettings());
-    });
+    m_engine->setVerseStepHook(
+            [self, engine](int direction) {
+                if (!self)
+                    return false;
+                return stepLiveVerse(direction, *engine, self->m_bible,
+                                     scriptureSlideOptionsFromSettings());
+            },
+            [self, engine]() -> std::optional<NextStep> {
+                if (!self)
+                    return std::nullopt;
+                return liveVerseStepAhead(*engine, self->m_bible,
+                                          scriptureSlideOptionsFromSettings());
+            });
     m_engine->setRowStepHook([self](int step, bool chapter) {
         if (!self || !self->isVisible())
             return false;

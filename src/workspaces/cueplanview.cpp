@@ -201,6 +201,16 @@ void CuePlanView::contextMenuEvent(QContextMenuEvent *event)
         Q_EMIT menuRequested(index.row(), event->globalPos());
 }
 
+namespace {
+
+// An empty unassigned section is its heading alone, which then takes a drop into the section.
+bool isEmptyUnassignedHeading(const CuePlanItem &item)
+{
+    return item.kind == CuePlanItem::Kind::heading && item.planId.isEmpty() && item.count == 0;
+}
+
+} // namespace
+
 std::optional<CueDrop> CuePlanView::dropOnRow(const QString &cueId, int row) const
 {
     if (cueId.isEmpty() || row < 0 || row >= model()->rowCount())
@@ -215,6 +225,8 @@ std::optional<CueDrop> CuePlanView::dropOnRow(const QString &cueId, int row) con
             return std::nullopt;
         return CueDrop{item.planId, item.cueId};
     case CuePlanItem::Kind::heading:
+        if (isEmptyUnassignedHeading(item))
+            return CueDrop{QString(), QString()};
         break;
     }
     return std::nullopt;
@@ -242,6 +254,8 @@ std::optional<CuePlanView::DropPlace> CuePlanView::dropAt(const QString &cueId,
     const CuePlanItem &item = cueModel()->item(row);
     if (item.kind == CuePlanItem::Kind::hint)
         return DropPlace{CueDrop{item.planId, QString()}, row, false};
+    if (isEmptyUnassignedHeading(item))
+        return DropPlace{CueDrop{QString(), QString()}, row, true};
     if (item.kind != CuePlanItem::Kind::cue)
         return std::nullopt;
     const QRect rect = visualRect(model()->index(row, 0));
@@ -298,8 +312,9 @@ void CuePlanView::dragMoveEvent(QDragMoveEvent *event)
 
 void CuePlanView::showDropLine(const std::optional<DropPlace> &place)
 {
-    // A hint says itself where the cue goes; cue rows show the line at the gap.
-    if (place && cueModel()->item(place->row).kind == CuePlanItem::Kind::cue)
+    // A hint says itself where the cue goes; cue rows show the line at the gap, an empty
+    // unassigned section under its heading.
+    if (place && cueModel()->item(place->row).kind != CuePlanItem::Kind::hint)
         setDropLine(place->row, place->below);
     else
         setDropLine(-1, false);

@@ -44,13 +44,14 @@ public:
     // Whether the line is at that row's lower edge (else at its upper edge).
     bool dropBelow() const { return m_dropBelow; }
     // Where a cue dropped on a row lands: before a cue row's cue in its section; into the
-    // section on its hint; nowhere on a heading or on a row of the dropped cue itself.
+    // section on its hint or on the heading of an empty unassigned section (the end of the
+    // running order); nowhere on another heading or on a row of the dropped cue itself.
     std::optional<CueDrop> dropOnRow(const QString &cueId, int row) const;
     // Where a cue dropped at a point of the viewport lands, and where the insertion line
     // shows it: the upper half of a cue row is the gap above it, the lower half the gap
     // below it (the end of the section after its last row); a hint takes the cue into its
-    // section. Nowhere on a heading, or at a gap next to a row of the dropped cue itself
-    // (it would stay where it is).
+    // section, and so does the heading of an empty unassigned section. Nowhere on another
+    // heading, or at a gap next to a row of the dropped cue itself (it would stay where it is).
     struct DropPlace
     {
         CueDrop drop;
@@ -71,7 +72,8 @@ Q_SIGNALS:
     void headingClicked(int row);
     void menuRequested(int row, const QPoint &globalPos);
     // A cue dropped on a cue row (before that row's cue, in its section: beforeCueId), or on
-    // a section's hint (into that section: no beforeCueId).
+    // a section's hint or an empty unassigned section's heading (into that section: no
+    // beforeCueId).
     void cueDropped(const QString &cueId, const QString &planId, const QString &beforeCueId);
 
 protected:

@@ -425,11 +425,11 @@ void CuePlanWorkspace::rebuild()
     m_summary->setText(summary);
 
     const Cue *live = m_engine->liveCue();
-    const int liveCueIndex = m_engine->liveCueIndex();
     const int liveSlide = m_engine->liveSlideIndex();
     const QList<Slide> slides = playedSlides(m_engine, live);
-    const Cue *following = live && liveCueIndex + 1 < n ? &cues.at(liveCueIndex + 1) : nullptr;
-    const QList<Slide> followingSlides = playedSlides(m_engine, following);
+    // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps
+    // on to.
+    const std::optional<NextStep> ahead = live ? m_engine->nextStep() : std::nullopt;
 
     // Now strip.
     if (live) {
@@ -439,12 +439,7 @@ void CuePlanWorkspace::rebuild()
         m_prevCanvas->setSlide(liveSlide >= 1 && liveSlide - 1 < slides.size()
                                        ? slides.at(liveSlide - 1)
                                        : blankSlide());
-        if (liveSlide >= 0 && liveSlide + 1 < slides.size())
-            m_nextCanvas->setSlide(slides.at(liveSlide + 1));
-        else if (!followingSlides.isEmpty())
-            m_nextCanvas->setSlide(followingSlides.first());
-        else
-            m_nextCanvas->setSlide(blankSlide());
+        m_nextCanvas->setSlide(ahead && ahead->slide ? *ahead->slide : blankSlide());
     }
     m_nowStrip->setVisible(live != nullptr);
 
@@ -452,11 +447,10 @@ void CuePlanWorkspace::rebuild()
     if (live) {
         QString heading;
         QString text;
-        if (liveSlide >= 0 && liveSlide + 1 < slides.size()) {
-            text = slideSummaryText(slides.at(liveSlide + 1));
-        } else if (!followingSlides.isEmpty()) {
-            heading = upperCaseLabel(following->title);
-            text = slideSummaryText(followingSlides.first());
+        if (ahead && ahead->slide) {
+            if (!ahead->sameCue)
+                heading = upperCaseLabel(ahead->cue.title);
+            text = slideSummaryText(*ahead->slide);
         }
         if (heading.isEmpty() && text.isEmpty()) {
             m_nextUpHeading->setText(tr("NEXT UP"));

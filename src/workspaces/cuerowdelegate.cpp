@@ -298,9 +298,16 @@ void CueRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         return;
     painter->save();
     switch (item->kind) {
-    case CuePlanItem::Kind::heading:
+    case CuePlanItem::Kind::heading: {
         paintHeading(painter, option.rect, *item, option.direction);
+        // A heading that takes a drop (an empty unassigned section) shows the line under it.
+        const auto *view = qobject_cast<const CuePlanView *>(option.widget);
+        if (view && view->dropRow() == index.row())
+            painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - 1,
+                                    option.rect.width(), 2),
+                              liveRed);
         break;
+    }
     case CuePlanItem::Kind::hint:
         paintHint(painter, option.rect);
         break;

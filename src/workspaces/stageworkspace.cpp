@@ -440,13 +440,12 @@ void StageWorkspace::refresh()
 
     QString nextText;
     QString nextCue;
-    if (live) {
-        const int following = m_engine->liveSlideIndex() + 1;
-        const int cueIndex = m_engine->liveCueIndex();
-        if (following >= 0 && following < slides.size())
-            nextText = slideBody(slides.at(following));
-        else if (cueIndex >= 0 && cueIndex + 1 < m_engine->cues().size())
-            nextCue = upperCaseLabel(m_engine->cues().at(cueIndex + 1).title);
+    // What Right puts up, also the verse a reading steps on to past its last slide.
+    if (const std::optional<NextStep> ahead = live ? m_engine->nextStep() : std::nullopt) {
+        if (ahead->sameCue && ahead->slide)
+            nextText = slideBody(*ahead->slide);
+        else if (!ahead->sameCue)
+            nextCue = upperCaseLabel(ahead->cue.title);
     }
     m_nextText->setText(nextText);
     m_nextCueLabel->setText(nextCue);

@@ -131,6 +131,9 @@ void TstLiveStepping::stepsThroughTheEngine()
     putLive(live);
     RevozoruvEngine &engine = *m_engine->engine();
     const qsizetype before = engine.cues().size();
+    // What the engine says comes next, before the step: looking ahead places nothing.
+    const std::optional<NextStep> ahead = engine.nextStep();
+    QCOMPARE(engine.cues().size(), before);
     QSignalSpy liveChanged(&engine, &RevozoruvEngine::liveChanged);
     if (direction > 0)
         engine.nextOrStepVerse();
@@ -140,6 +143,15 @@ void TstLiveStepping::stepsThroughTheEngine()
     QVERIFY(engine.liveCue());
     QCOMPARE(engine.liveCue()->title, target);
     QCOMPARE(engine.liveCueIndex(), targetIndex);
+    if (direction > 0) {
+        // It named what the step put up.
+        QVERIFY(ahead && ahead->slide);
+        QVERIFY(!ahead->sameCue);
+        QCOMPARE(ahead->cue.title, target);
+        QCOMPARE(ahead->slideIndex, engine.liveSlideIndex());
+        QCOMPARE(ahead->slide->verses, engine.liveSlide().verses);
+        QCOMPARE(ahead->slide->reference, engine.liveSlide().reference);
+    }
     QVERIFY(!liveChanged.isEmpty());
     const bool stepped = target != QLatin1String("Before") && target != QLatin1String("After");
     QCOMPARE(engine.cues().size(), before + (stepped ? 1 : 0));
@@ -170,6 +182,8 @@ void TstLiveStepping::stepsThereAndBackReusingCues()
     engine.previousOrStepVerse();
     QCOMPARE(cueTitles(engine), expected);
     QCOMPARE(engine.liveCueIndex(), 1);
+    // Next is the verse already placed, not a new one.
+    QCOMPARE(engine.nextStep()->cue.id, engine.cues().at(2).id);
 
     engine.nextOrStepVerse();
     QCOMPARE(cueTitles(engine), expected);
@@ -198,8 +212,12 @@ void TstLiveStepping::steppingBackLandsOnTheLastSlide()
     QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:16"));
     QCOMPARE(engine.liveSlideIndex(), 0);
 
+    // Inside the verse the next slide is the verse's own.
+    QVERIFY(engine.nextStep()->sameCue);
+    QCOMPARE(engine.nextStep()->slideIndex, 1);
     engine.nextOrStepVerse();
     QCOMPARE(engine.liveSlideIndex(), 1);
+    QCOMPARE(engine.nextStep()->cue.title, QStringLiteral("John 3:17"));
     engine.nextOrStepVerse(); // back to the cue it came from
     QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:17"));
     QCOMPARE(engine.liveCueIndex(), 1);
@@ -213,6 +231,7 @@ void TstLiveStepping::leavesOtherCuesToTheEngine()
 
     // A blanked output: the engine steps, nothing is placed.
     engine.setBlank(true);
+    QCOMPARE(engine.nextStep()->cue.title, QStringLiteral("After"));
     engine.nextOrStepVerse();
     QCOMPARE(engine.liveCue()->title, QStringLiteral("After"));
     QCOMPARE(engine.cues().size(), 3);

@@ -3,6 +3,7 @@
 #include "support/widgetpart.h"
 #include "support/xvfbdisplay.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void dragReordersStrip();
     void foreignDropIgnored();
     void anotherSongChosen();
+    void escapeClosesTheSongListFirst();
 
 private:
     std::unique_ptr<EngineFixture> m_engine;
@@ -413,6 +415,49 @@ void TstArrangements::anotherSongChosen()
     QCOMPARE((*m_engine)->findCue(otherId)->arrangements.size(), 1);
     QCOMPARE((*m_engine)->findCue(otherId)->arrangements.first().order, QList<qint32>({1, 0}));
     QVERIFY((*m_engine)->findCue(m_cueId)->arrangements.isEmpty());
+}
+
+// Escape with the song list open closes only the list; the order being built stays. The next
+// Escape closes the dialog, accepted as Close does.
+void TstArrangements::escapeClosesTheSongListFirst()
+{
+    if (!xvfb || !xvfb->isRunning() || QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty())
+        QSKIP("needs Xvfb and xdotool");
+    Cue other;
+    other.title = u"Holy, Holy, Holy"_qs;
+    other.kind = CueKind::song;
+    other.slides = {Slide::fromLines({u"Holy, holy, holy"_qs}, u"Verse 1"_qs)};
+    (*m_engine)->appendCue(other);
+    ArrangementEditorDialog dialog(m_engine->engine(), m_cueId, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    palette(dialog).at(0)->click();
+    palette(dialog).at(1)->click();
+    settle();
+    QCOMPARE(orderRows(dialog).size(), 2);
+    // The key as the X server gives it, not as a widget is handed one.
+    const auto pressEscape = [] {
+        QProcess xdotool;
+        QSignalSpy finished(&xdotool, &QProcess::finished);
+        xdotool.start(u"xdotool"_qs, {u"key"_qs, u"Escape"_qs});
+        return finished.wait(10000);
+    };
+
+    auto *picker = part<QComboBox>(dialog, "arrangementCuePicker");
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    QVERIFY(pressEscape());
+    QTRY_VERIFY(!picker->view()->isVisible());
+    QTest::qWait(100);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(orderRows(dialog).size(), 2);
+    QCOMPARE(picker->currentData().toString(), m_cueId);
+
+    QVERIFY(pressEscape());
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 int main(int argc, char **argv)

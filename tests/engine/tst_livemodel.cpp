@@ -67,6 +67,8 @@ private Q_SLOTS:
     void stepSlideRow();
     void audioTriggerCueOnlyRequestsAudio();
     void verseHookTakesTheStep();
+    void nextStepIsWhereNextGoes();
+    void nextStepAsksTheVerseHook();
     void blankAndClear();
     void goingLiveTellsTheOwnerFirst();
     void autoAdvanceStopsWhenBlanked();
@@ -276,6 +278,62 @@ void TestLiveModel::verseHookTakesTheStep()
     live->setVerseStepHook({});
     live->previousOrStepVerse();
     QCOMPARE(live->slideIndex(), 1);
+}
+
+// From every place of a running order (nothing live included), what nextStep names is where
+// next() goes: arranged and disabled slides, an empty cue, the end.
+void TestLiveModel::nextStepIsWhereNextGoes()
+{
+    Live live({arrangedCue({3, 0, 0}, {1}), textCue(QStringLiteral("empty"), 0),
+               textCue(QStringLiteral("c"), 2)});
+    int steps = 0;
+    while (true) {
+        const int cueBefore = live->cueIndex();
+        const int slideBefore = live->slideIndex();
+        const std::optional<NextStep> ahead = live->nextStep();
+        live->next();
+        if (!ahead) {
+            QCOMPARE(live->cueIndex(), cueBefore);
+            QCOMPARE(live->slideIndex(), slideBefore);
+            break;
+        }
+        ++steps;
+        QVERIFY(live->liveCue());
+        QCOMPARE(ahead->cue.title, live->liveCue()->title);
+        QCOMPARE(ahead->sameCue, live->cueIndex() == cueBefore);
+        QCOMPARE(ahead->slideIndex, live->slideIndex());
+        QCOMPARE(bool(ahead->slide), !LiveModel::slidesForCue(*live->liveCue()).isEmpty());
+        if (ahead->slide)
+            QCOMPARE(ahead->slide->lines, live->liveSlide().lines);
+        QVERIFY(steps < 20);
+    }
+    // Nothing live, three slides of the arrangement, the empty cue, two slides.
+    QCOMPARE(steps, 6);
+    QCOMPARE(live->cueIndex(), 2);
+    QCOMPARE(live->slideIndex(), 1);
+}
+
+void TestLiveModel::nextStepAsksTheVerseHook()
+{
+    Live live({textCue(QStringLiteral("a"), 2), textCue(QStringLiteral("b"), 1)});
+    live->goLive(0, 1);
+    NextStep verse;
+    verse.cue = textCue(QStringLiteral("John 4:1"), 1);
+    verse.slide = verse.cue.slides.first();
+    bool answers = true;
+    live->setVerseStepHook([](int) { return false; },
+                           [&]() -> std::optional<NextStep> {
+                               return answers ? std::optional(verse) : std::nullopt;
+                           });
+    QCOMPARE(live->nextStep()->cue.title, QStringLiteral("John 4:1"));
+    answers = false;
+    QCOMPARE(live->nextStep()->cue.title, QStringLiteral("b"));
+    // A new hook without a look ahead, or none, leaves the running order's next.
+    answers = true;
+    live->setVerseStepHook([](int) { return false; });
+    QCOMPARE(live->nextStep()->cue.title, QStringLiteral("b"));
+    live->setVerseStepHook({});
+    QCOMPARE(live->nextStep()->cue.title, QStringLiteral("b"));
 }
 
 void TestLiveModel::blankAndClear()

@@ -429,6 +429,30 @@ void TestSongText::titles_data()
     QTest::newRow("rule without a closing rule is no header")
             << QStringLiteral("-----\nA06\nOne") << QStringLiteral("A06") << false
             << QList<QStringList>{{"A06", "One"}};
+    // A plain-text hymn's title alone on its first line, above the first verse.
+    const QString praise = QStringLiteral("Praise God, from whom all blessings flow;\n"
+                                          "Praise Him, all creatures here below;\n\n"
+                                          "Praise Him above, ye heavenly host;\n"
+                                          "Praise Father, Son and Holy Ghost.");
+    const QList<QStringList> verses{
+            {"Praise God, from whom all blessings flow;", "Praise Him, all creatures here below;"},
+            {"Praise Him above, ye heavenly host;", "Praise Father, Son and Holy Ghost."}};
+    QTest::newRow("title line above the first verse")
+            << QStringLiteral("Doxology\n\n") + praise << QStringLiteral("Doxology") << false
+            << verses;
+    QTest::newRow("title line, then a line of authors")
+            << QStringLiteral("Doxology\n\nThomas Ken\n\n") + praise << QStringLiteral("Doxology")
+            << false << verses;
+    QTest::newRow("a lone line that runs on is a verse")
+            << QStringLiteral("Praise God, from whom,\n\n") + praise
+            << QStringLiteral("Praise God, from whom") << false
+            << QList<QStringList>{{"Praise God, from whom,"}} + verses;
+    QTest::newRow("a lone line above a lone line is a verse")
+            << QStringLiteral("Alleluia\n\nAmen") << QStringLiteral("Alleluia") << false
+            << QList<QStringList>{{"Alleluia"}, {"Amen"}};
+    QTest::newRow("under a Title: line the lone line is a verse")
+            << QStringLiteral("Title: Doxology\n\nAlleluia\n\n") + praise
+            << QStringLiteral("Doxology") << false << QList<QStringList>{{"Alleluia"}} + verses;
     QTest::newRow("nothing to name it by: the file's name")
             << QStringLiteral("1.\n") << QStringLiteral("Imported Song") << true
             << QList<QStringList>{{"1."}};

@@ -55,6 +55,19 @@ Cue videoCue(const QString &source)
     return cue;
 }
 
+// What the window system holds for the window.
+QImage onScreenPicture(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+}
+
+// A full paint of what the window shows.
+QImage paintedPicture(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestLiveOutput : public QObject
@@ -76,6 +89,8 @@ private Q_SLOTS:
     void cueBeforeIsPaintedAhead();
     void wallSlices();
     void messagesAndCountdownFollowTheirRoutes();
+    void takenDownOverlaysLeaveTheScreen_data();
+    void takenDownOverlaysLeaveTheScreen();
     void switchedOffMediaClearsBackground();
 };
 
@@ -290,13 +305,8 @@ void TestLiveOutput::stepRepaintsWhatChanged()
     SlideCanvasWidget *canvas = window.canvas();
     QCOMPARE(canvas->size(), QSize(1920, 1080));
     // What the window system holds for the window, against a full paint of what it shows.
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
-    };
-    const auto painted = [&window] {
-        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto onScreen = [&window] { return onScreenPicture(window); };
+    const auto painted = [&window] { return paintedPicture(window); };
     const auto shownKey = [canvas] {
         return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
                                SlidePictureMode::preview, QSize(1920, 1080), true);
@@ -390,6 +400,47 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
     }
     fixture->stopCountdown();
     QVERIFY(!window.watermarkLayer()->countdown());
+}
+
+void TestLiveOutput::takenDownOverlaysLeaveTheScreen_data()
+{
+    QTest::addColumn<bool>("countdown");
+    QTest::newRow("a message cleared") << false;
+    QTest::newRow("a timer stopped") << true;
+}
+
+// What the window shows after a message is cleared or a timer stopped is the slide as it was
+// before: the overlay's pixels are painted over, not left on the audience screen.
+void TestLiveOutput::takenDownOverlaysLeaveTheScreen()
+{
+    QFETCH(bool, countdown);
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
+    window.setGeometry(0, 0, 960, 540);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&window] { return onScreenPicture(window); };
+    const auto painted = [&window] { return paintedPicture(window); };
+    fixture->goLive(0, 0);
+    QTRY_VERIFY(!window.canvas()->isWaitingForPicture());
+    QTRY_COMPARE(onScreen(), painted());
+    const QImage slide = onScreen();
+
+    for (int round = 0; round < 2; ++round) {
+        if (countdown)
+            fixture->startCountdown(300, MessageRoute::audience, QStringLiteral("Service starts"));
+        else
+            fixture->showQuickScreen(QStringLiteral("Parents: child in room 2"),
+                                     MessageRoute::audience);
+        QTRY_VERIFY(onScreen() != slide);
+        if (countdown)
+            fixture->stopCountdown();
+        else
+            fixture->dismissQuickScreen();
+        QTRY_COMPARE(onScreen(), slide);
+        QCOMPARE(painted(), slide);
+    }
 }
 
 void TestLiveOutput::switchedOffMediaClearsBackground()

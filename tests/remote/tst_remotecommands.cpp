@@ -4,6 +4,8 @@
 
 #include "audio/outputbus.h"
 #include "bible/bibleservice.h"
+#include "bible/liveversestepping.h"
+#include "bible/scripturecue.h"
 #include "cloud/accountsignin.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/screenoutputsettings.h"
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void steppingAndBlanking();
+    void nextAtAReadingsEnd();
+    void slideCountsFollowTheArrangement();
     void layers_data();
     void layers();
     void search_data();
@@ -338,6 +342,67 @@ void TestRemoteCommands::steppingAndBlanking()
     QCOMPARE(typesOf(replies).mid(typesOf(replies).size() - 2), (QStringList{"state", "preview"}));
     QCOMPARE(m_phone->last("preview").value("rev").toInt(), m_server->previewRevision());
     QVERIFY(m_server->previewRevision() > revision);
+}
+
+// At the last verse of a reading the phone's next picture is the verse Right steps on to,
+// and the phone's next puts that up.
+void TestRemoteCommands::nextAtAReadingsEnd()
+{
+    installLiveVerseStepping(*engine(), *m_bible);
+    BibleReference psalm;
+    psalm.book = QStringLiteral("Psalms");
+    psalm.chapter = 23;
+    psalm.verse = 1;
+    psalm.endVerse = 6;
+    engine()->appendCue(scriptureCueForReference(psalm, *m_bible));
+    engine()->appendCue(test::textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
+    const QString reading = engine()->cues().first().id;
+    const int lastSlide = int(engine()->slidesForCue(engine()->cues().first()).size()) - 1;
+    m_phone->exchange({{"type", "go"}, {"cueID", reading}, {"slideIndex", lastSlide}});
+    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), reading);
+    QVERIFY(m_phone->last("preview").contains("next"));
+    const QByteArray next = get(QStringLiteral("/preview/next.png"));
+
+    m_phone->exchange({{"type", "next"}});
+    QCOMPARE(engine()->liveCue()->title, QStringLiteral("Psalms 24:1"));
+    QCOMPARE(engine()->liveCueIndex(), 1);
+    QTRY_COMPARE(m_phone->last("state").value("cueTitle").toString(),
+                 QStringLiteral("Psalms 24:1"));
+    QCOMPARE(get(QStringLiteral("/preview/current.png")), next);
+    const auto cues = [this] { return m_phone->last("cues").value("cues").toArray(); };
+    QTRY_COMPARE(cues().size(), 3);
+    QCOMPARE(cues().at(1).toObject().value("title").toString(), QStringLiteral("Psalms 24:1"));
+    engine()->setVerseStepHook({});
+}
+
+// The counts a phone gets are of the slides a cue plays: with an arrangement chosen, its order.
+void TestRemoteCommands::slideCountsFollowTheArrangement()
+{
+    Cue song = test::textCue(QStringLiteral("Amazing Grace"), 3, CueKind::song);
+    CueArrangement chorusTwice;
+    chorusTwice.id = QStringLiteral("twice");
+    chorusTwice.name = QStringLiteral("Chorus twice");
+    chorusTwice.order = {0, 1, 2, 1};
+    song.arrangements = {chorusTwice};
+    engine()->appendCue(song);
+    engine()->appendCue(test::textCue(QStringLiteral("After"), 1));
+    const QString id = engine()->cues().first().id;
+    const auto songCount = [this] {
+        const QJsonArray cues = m_phone->last("cues").value("cues").toArray();
+        return cues.isEmpty() ? -1 : cues.at(0).toObject().value("slideCount").toInt();
+    };
+    QTRY_COMPARE(m_phone->last("cues").value("cues").toArray().size(), 2);
+    QCOMPARE(songCount(), 3);
+
+    engine()->setCueArrangement(id, chorusTwice.id);
+    QTRY_COMPARE(songCount(), 4);
+    m_phone->exchange({{"type", "go"}, {"cueID", id}, {"slideIndex", 3}});
+    QCOMPARE(engine()->liveSlideIndex(), 3);
+    QTRY_COMPARE(m_phone->last("state").value("slideIndex").toInt(), 3);
+    QCOMPARE(m_phone->last("state").value("slideCount").toInt(), 4);
+    // "cue" keeps the stored slides, which "index" names.
+    m_phone->exchange({{"type", "getCue"}, {"cueID", id}});
+    QCOMPARE(m_phone->last("cue").value("slides").toArray().size(), 3);
 }
 
 void TestRemoteCommands::layers_data()

@@ -4,7 +4,9 @@
 #include "ui/menuopaque.h"
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QMenu>
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void importingTheInstalledFileKeepsIt();
     void loadUserFontsRegistersFolder();
     void menusArePaintedOpaque();
+    void comboListMarksTheKeyboardRow();
     void layoutSpyLogsMenuPolish();
     void windowSpyLogsOnlyWindows();
 
@@ -204,6 +207,32 @@ void TestTheme::menusArePaintedOpaque()
     const QImage image = menu.grab().toImage();
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3).rgb(),
              QColor(0x26, 0x26, 0x2A).rgb());
+}
+
+// The row the arrow keys move to in an open combo list is marked in the accent red, not in a
+// grey next to the list's own.
+void TestTheme::comboListMarksTheKeyboardRow()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    applyTheme(*app);
+    QComboBox combo;
+    combo.addItems({QStringLiteral("Announcement"), QStringLiteral("Song"),
+                    QStringLiteral("Scripture")});
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QAbstractItemView *list = combo.view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 2);
+    const QRect row = list->visualRect(list->currentIndex());
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor marked = image.pixelColor(row.left() + 3, row.center().y());
+    QVERIFY2(marked.red() > 150 && marked.green() < 60 && marked.blue() < 80,
+             qPrintable(marked.name()));
+    combo.hidePopup();
+    app->setStyleSheet(QString());
 }
 
 void TestTheme::layoutSpyLogsMenuPolish()

@@ -1,5 +1,9 @@
 #include "workspaces/bibleworkspace.h"
 
+#include "render/widgets/slidecanvaswidget.h"
+#include "workspaces/cueplanworkspace.h"
+#include "workspaces/stageworkspace.h"
+
 #include "bible/canonicalbooks.h"
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
@@ -100,6 +104,7 @@ private Q_SLOTS:
     void buildsScriptureSlides();
     void missingVersesNeverGoLive();
     void addingAPassageTwiceAddsOneCue();
+    void nextNamesWhatRightPutsUp();
     void gridShowsLiveAndPickedVerses();
     void heardReferencesFillBannerAndRecent();
     void suggestionCardsShowAndTakeLive();
@@ -381,6 +386,47 @@ void TstBibleWorkspace::addingAPassageTwiceAddsOneCue()
     w->takeSelection(true);
     QCOMPARE(engine->cues().size(), 2);
     QCOMPARE(engine->liveCueIndex(), 1);
+}
+
+// At a reading's last slide Right steps on to the next verse: NEXT UP and the Stage
+// workspace's NEXT say so, not the cue after the reading.
+void TstBibleWorkspace::nextNamesWhatRightPutsUp()
+{
+    makeWorkspace();
+    RevozoruvEngine *engine = m_engine->engine();
+    CuePlanWorkspace plan(engine);
+    StageWorkspace stage(engine);
+    m_workspace->setVerseRange(35, 36);
+    m_workspace->takeSelection(true);
+    QCOMPARE(engine->liveCue()->title, QStringLiteral("John 3:35-36"));
+    engine->appendCue(textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
+    const int last = int(engine->slidesForCue(*engine->liveCue()).size()) - 1;
+    QVERIFY(last >= 1);
+
+    // Inside the reading its own next slide.
+    engine->goLive(engine->liveCueIndex(), last - 1);
+    QCOMPARE(plan.nextUpHeading()->text(), QStringLiteral("NEXT UP"));
+    QVERIFY(stage.nextCueLabel()->text().isEmpty());
+    QVERIFY(!stage.nextText()->text().isEmpty());
+
+    for (const QString &verse : {QStringLiteral("John 4:1"), QStringLiteral("John 4:2")}) {
+        engine->goLive(engine->liveCueIndex(),
+                       int(engine->slidesForCue(*engine->liveCue()).size()) - 1);
+        QCOMPARE(plan.nextUpHeading()->text(), verse.toUpper());
+        QCOMPARE(plan.nextCanvas()->slide().reference, verse);
+        QCOMPARE(stage.nextCueLabel()->text(), verse.toUpper());
+        const qsizetype cues = engine->cues().size();
+        engine->nextOrStepVerse();
+        QCOMPARE(engine->liveCue()->title, verse);
+        QCOMPARE(engine->cues().size(), cues + 1);
+    }
+
+    // Blanked, Right goes on in the running order, and next says so.
+    engine->setBlank(true);
+    QCOMPARE(plan.nextUpHeading()->text(), QStringLiteral("HOLY, HOLY, HOLY"));
+    QCOMPARE(stage.nextCueLabel()->text(), QStringLiteral("HOLY, HOLY, HOLY"));
+    engine->nextOrStepVerse();
+    QCOMPARE(engine->liveCue()->title, QStringLiteral("Holy, Holy, Holy"));
 }
 
 void TstBibleWorkspace::gridShowsLiveAndPickedVerses()

@@ -145,6 +145,27 @@ void appendTitledCues(RevozoruvEngine *engine, const QStringList &titles,
     }
 }
 
+// A plan "P" of the titled cues given; its id.
+QString savePlanOf(RevozoruvEngine *engine, const QStringList &titles,
+                   const QHash<QString, QString> &idByTitle)
+{
+    ServiceTemplate plan;
+    plan.name = QStringLiteral("P");
+    for (const QString &title : titles)
+        plan.cueIDs.append(idByTitle.value(title));
+    engine->saveServiceTemplate(plan);
+    return engine->presentation().serviceTemplates.first().id;
+}
+
+// The titles of the first plan's cues.
+QStringList firstPlanTitles(RevozoruvEngine *engine, const QHash<QString, QString> &titleById)
+{
+    QStringList titles;
+    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+        titles << titleById.value(id, id);
+    return titles;
+}
+
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
@@ -180,6 +201,7 @@ private Q_SLOTS:
     void dropTable();
     void dropsFromElsewhereAreRefused();
     void dropTargetsOfTheLines();
+    void emptyUnassignedSectionTakesADrop();
     void dropsLandAtTheLine_data();
     void dropsLandAtTheLine();
 
@@ -696,11 +718,7 @@ void TestCuePlanEditing::dropTable()
     QHash<QString, QString> titleById;
     appendTitledCues(engine, QStringList{"A", "B", "C", "D"}, idByTitle, titleById);
     idByTitle.insert(QStringLiteral("X"), QStringLiteral("no-such-cue"));
-    ServiceTemplate p;
-    p.name = QStringLiteral("P");
-    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
-    engine->saveServiceTemplate(p);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = savePlanOf(engine, {"B", "C"}, idByTitle);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
@@ -721,10 +739,7 @@ void TestCuePlanEditing::dropTable()
         }
     }
     QCOMPARE(runningOrder(engine), order);
-    QStringList planTitles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
-        planTitles << titleById.value(id, id);
-    QCOMPARE(planTitles, plan);
+    QCOMPARE(firstPlanTitles(engine, titleById), plan);
 }
 
 void TestCuePlanEditing::dropsFromElsewhereAreRefused()
@@ -793,6 +808,43 @@ void TestCuePlanEditing::dropTargetsOfTheLines()
     QVERIFY(!view->dropOnRow(QString(), rowOf(sidebar, a, p)));
 }
 
+// With every cue in a plan the unassigned section is its heading alone: a cue dropped there
+// leaves its plan for the end of the running order, as on an unassigned row.
+void TestCuePlanEditing::emptyUnassignedSectionTakesADrop()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    QHash<QString, QString> idByTitle;
+    QHash<QString, QString> titleById;
+    appendTitledCues(engine, QStringList{"A", "B", "C"}, idByTitle, titleById);
+    const QString planId = savePlanOf(engine, {"A", "B", "C"}, idByTitle);
+    CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
+    CuePlanView *view = sidebar.cueView();
+    const CuePlanModel *model = sidebar.cueModel();
+    const int heading = model->headingRow(QString());
+    QVERIFY(heading >= 0);
+    QCOMPARE(model->item(heading).count, 0);
+    // The plan's heading still takes nothing.
+    QVERIFY(!view->dropOnRow(idByTitle["B"], model->headingRow(planId)));
+
+    const QRect rect = view->visualRect(model->index(heading));
+    for (const QPoint &at : {QPoint(rect.left() + 40, rect.top() + 1),
+                             QPoint(rect.left() + 40, rect.bottom() - 1)}) {
+        const std::optional<CuePlanView::DropPlace> place = view->dropAt(idByTitle["A"], at);
+        QVERIFY(place);
+        QCOMPARE(place->row, heading);
+        QVERIFY(place->drop.planId.isEmpty());
+        QVERIFY(place->drop.beforeCueId.isEmpty());
+    }
+    const std::optional<CueDrop> drop = view->dropOnRow(idByTitle["A"], heading);
+    QVERIFY(drop);
+    Q_EMIT view->cueDropped(idByTitle["A"], drop->planId, drop->beforeCueId);
+    QCOMPARE(runningOrder(engine), (QStringList{"B", "C", "A"}));
+    QCOMPARE(firstPlanTitles(engine, titleById), (QStringList{"B", "C"}));
+    // Now the section has a row, and its heading takes nothing again.
+    QVERIFY(!view->dropOnRow(idByTitle["B"], sidebar.cueModel()->headingRow(QString())));
+}
+
 void TestCuePlanEditing::dropsLandAtTheLine_data()
 {
     // Running order A B C D E; the plan P lists B and C; the unassigned section shows A D E.
@@ -844,11 +896,8 @@ void TestCuePlanEditing::dropsLandAtTheLine()
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
     appendTitledCues(engine, QStringList{"A", "B", "C", "D", "E"}, idByTitle, titleById);
-    ServiceTemplate p;
-    p.name = QStringLiteral("P");
-    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
-    engine->saveServiceTemplate(p);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = savePlanOf(engine, {"B", "C"}, idByTitle);
+    const QStringList planned{idByTitle["B"], idByTitle["C"]};
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     CuePlanView *view = sidebar.cueView();
@@ -860,7 +909,7 @@ void TestCuePlanEditing::dropsLandAtTheLine()
     else if (over == QLatin1String("-"))
         row = model->headingRow(QString());
     else
-        row = rowOf(sidebar, idByTitle[over], p.cueIDs.contains(idByTitle[over]) ? planId : QString());
+        row = rowOf(sidebar, idByTitle[over], planned.contains(idByTitle[over]) ? planId : QString());
     QVERIFY(row >= 0);
     const QRect rect = view->visualRect(model->index(row));
     const int half = rect.height() / 2;
@@ -878,10 +927,7 @@ void TestCuePlanEditing::dropsLandAtTheLine()
         Q_EMIT view->cueDropped(idByTitle[dragged], place->drop.planId, place->drop.beforeCueId);
     }
     QCOMPARE(runningOrder(engine), order);
-    QStringList planTitles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
-        planTitles << titleById.value(id, id);
-    QCOMPARE(planTitles, plan);
+    QCOMPARE(firstPlanTitles(engine, titleById), plan);
 }
 
 QTEST_MAIN(TestCuePlanEditing)

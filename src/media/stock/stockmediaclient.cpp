@@ -4,6 +4,7 @@
 #include "cloud/serviceorigins.h"
 #include "model/jsonvalue.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -76,13 +77,25 @@ QString StockMediaClient::apiKey() const
 
 const QList<StockCategory> &StockMediaClient::categories()
 {
+    // The labels are shown translated (stockCategoryLabel); the search words stay English,
+    // the language Pixabay is searched in.
     static const QList<StockCategory> list{
-            {QStringLiteral("Backgrounds"), QStringLiteral("abstract background")},
-            {QStringLiteral("Worship"), QStringLiteral("worship church cross")},
-            {QStringLiteral("Nature"), QStringLiteral("nature landscape")},
-            {QStringLiteral("Abstract"), QStringLiteral("abstract light")},
+            {QStringLiteral(QT_TRANSLATE_NOOP("qiv::StockMediaClient", "Backgrounds")),
+             QStringLiteral("abstract background")},
+            {QStringLiteral(QT_TRANSLATE_NOOP("qiv::StockMediaClient", "Worship")),
+             QStringLiteral("worship church cross")},
+            {QStringLiteral(QT_TRANSLATE_NOOP("qiv::StockMediaClient", "Nature")),
+             QStringLiteral("nature landscape")},
+            {QStringLiteral(QT_TRANSLATE_NOOP("qiv::StockMediaClient", "Abstract")),
+             QStringLiteral("abstract light")},
     };
     return list;
+}
+
+QString StockMediaClient::categoryLabel(const StockCategory &category)
+{
+    return QCoreApplication::translate("qiv::StockMediaClient",
+                                       category.first.toUtf8().constData());
 }
 
 QUrl StockMediaClient::searchUrl(const QString &key, const QString &query, StockKind kind,

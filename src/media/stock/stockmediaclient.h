@@ -47,6 +47,8 @@ public:
     QString apiKey() const;
 
     static const QList<StockCategory> &categories();
+    // A category's label in the interface language.
+    static QString categoryLabel(const StockCategory &category);
 
     // Answers with results or failed.
     void search(const QString &query, StockKind kind, int perPage, const QString &imageType,

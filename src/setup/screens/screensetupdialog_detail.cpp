@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,10 +159,17 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
     destinationButton->setText(text);
     if (listed && listed->kind != OutputKind::placeholder) {
         destinationButton->setIconSize(QSize(236, 96));
-        destinationButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // The picture is the picker: its label says where the output goes and that a click
+        // chooses it.
+        destinationButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        destinationButton->setFont(uiFont(11));
+        // The card grows by the label's line, the picture keeps its size.
+        card->setFixedHeight(140 + QFontMetrics(destinationButton->font()).height() + 4);
+        destinationButton->setToolTip(displayLabel(nullptr));
         destinationButton->setStyleSheet(
-                QStringLiteral("QToolButton{background:#000;border:none;border-radius:4px;"
-                               "padding:2px;}QToolButton::menu-indicator{image:none;}"));
+                QStringLiteral("QToolButton{background:#000;color:white;border:none;"
+                               "border-radius:4px;padding:2px;}"
+                               "QToolButton::menu-indicator{image:none;}"));
         const QString screenId = engine->screenModel().screenIdForOutput(listed->id);
         QToolButton *button = destinationButton;
         const auto refresh = [this, button, screenId] {

@@ -442,7 +442,9 @@ void TestScreenSetupDialog::detailPaths()
     QCOMPARE(part<QLabel>(*dialog, QStringLiteral("DetailSubtitle"))->text(),
              QStringLiteral("2560 × 1080"));
     destination = part<QToolButton>(*dialog, QStringLiteral("DestinationButton"));
-    QCOMPARE(destination->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // The picture is labelled with where the output goes.
+    QCOMPARE(destination->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(destination->text().startsWith(QStringLiteral("B-Wide — 2560×1080")));
     QVERIFY(!destination->icon().isNull());
     QVERIFY(part<QPushButton>(*dialog, QStringLiteral("RemoveOutput")));
     auto *tabs = part<QStackedWidget>(*dialog, QStringLiteral("DetailTabs"));
