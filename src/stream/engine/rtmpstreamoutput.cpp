@@ -306,7 +306,20 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         });
     }
     m_started = true;
+    // Those that failed to connect try again while the stream runs.
+    for (const auto &destination : m_destinations)
+        destination->armRetry();
     return true;
+}
+
+bool RtmpStreamOutput::retryDestination(int index)
+{
+    if (!m_started || index < 0)
+        return false;
+    std::lock_guard locker(m_mutex);
+    if (std::size_t(index) >= m_destinations.size())
+        return false;
+    return m_destinations[std::size_t(index)]->retryNow();
 }
 
 bool RtmpStreamOutput::openAudioEncoder(const StreamStartOptions &options)
