@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -482,6 +483,23 @@ double firstChangedPictureSeconds(const QString &path)
             return time;
     }
     return -1;
+}
+
+QList<double> pictureLuma(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), path,
+                  QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-vf"),
+                  QStringLiteral("signalstats,metadata=print:key=lavfi.signalstats.YAVG"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(60000);
+    QList<double> luma;
+    static const QRegularExpression value(QStringLiteral("lavfi\\.signalstats\\.YAVG=([0-9.]+)"));
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    for (auto match = value.globalMatch(log); match.hasNext();)
+        luma.append(match.next().captured(1).toDouble());
+    return luma;
 }
 
 double firstSoundSeconds(const QString &path)

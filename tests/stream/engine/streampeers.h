@@ -122,6 +122,9 @@ QList<double> decodedPictureSeconds(const QString &path);
 // The time (seconds) of the first picture of the file's first video stream whose mean luma
 // differs from its first picture's by more than a tenth; negative when there is none.
 double firstChangedPictureSeconds(const QString &path);
+// The mean luma (Y, 16..235) of each picture of the file's first video stream, in order.
+QList<double> pictureLuma(const QString &path);
+
 // Whether the first video frames carry ATSC A/53 closed captions.
 bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.

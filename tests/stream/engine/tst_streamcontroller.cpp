@@ -2,6 +2,7 @@
 // options it builds, stopping (at once, during an opening, after the delay), the program sound
 // and Record Program, reconnection through a cut, giving up, and dynamic bitrate.
 
+#include "audio/mediadecoder.h"
 #include "audio/programaudiomix.h"
 #include "audio/programaudiorouting.h"
 #include "engine/revozoruvengine.h"
@@ -16,6 +17,7 @@
 #include "support/clocksteps.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
+#include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 #include "support/tcpfaultproxy.h"
 #include "support/tonefeeder.h"
@@ -164,6 +166,8 @@ private Q_SLOTS:
     void onAirClockWaitsForTheFirstPacket();
     void streamsPictureAndSoundAndRecordsThem();
     void streamsTheRealProgramMix();
+    void streamsTheVideoThatPlays_data();
+    void streamsTheVideoThatPlays();
     void blockInputIsStreamedFromItsFirstBlock();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
@@ -543,6 +547,62 @@ void TestStreamController::streamsTheRealProgramMix()
     QTRY_VERIFY(!mix->isRunning());
     QVERIFY2(toneRatio(nginx.recording(QStringLiteral("qivmix"), 10000)) > 100,
              "the mixed tone is in the stream");
+}
+
+void TestStreamController::streamsTheVideoThatPlays_data()
+{
+    QTest::addColumn<bool>("muted");
+    // A video slide plays without sound until the operator unmutes it, in the room and so in
+    // the stream.
+    QTest::newRow("with its sound") << false;
+    QTest::newRow("muted") << true;
+}
+
+// A video put live while the stream runs reaches the viewers as the audience sees and hears it:
+// its picture over the black the slide leaves, and its sound unless it is muted.
+void TestStreamController::streamsTheVideoThatPlays()
+{
+    QFETCH(bool, muted);
+    QString why;
+    QVERIFY2(test::media::available(&why), qPrintable(why));
+    QVERIFY2(test::PulseAudioServer::isRunning(&why), qPrintable(why));
+    QTemporaryDir media;
+    const QString clip = media.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(test::media::makeClip(clip, 1));
+    setStreamSettings(1500);
+    test::NginxRtmp nginx(QStringLiteral("qivvideo"));
+    QVERIFY(nginx.isRunning());
+    RevozoruvEngine *engine = m_fixture->engine();
+    MediaDecoder::video()->bindEngine(engine);
+    StreamController stream(engine);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivvideo"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 30, 10000);
+
+    Cue cue;
+    cue.title = QStringLiteral("Clip");
+    cue.kind = CueKind::media;
+    Slide slide;
+    slide.kind = SlideKind::video;
+    slide.source = clip;
+    slide.muted = muted;
+    cue.slides = {slide};
+    engine->appendCue(cue);
+    engine->goLive(int(engine->cues().size()) - 1, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!MediaDecoder::video()->currentFrame().isNull(), 15000);
+    const qint64 clipFrom = stream.framesPushed();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= clipFrom + 60, 15000);
+    stream.stop();
+
+    const QString streamed = nginx.recording(QStringLiteral("qivvideo"), 10000);
+    QVERIFY(!streamed.isEmpty());
+    const QList<double> luma = test::pictureLuma(streamed);
+    QVERIFY(luma.size() >= 60);
+    // The slide is white words on black (about 20); the test picture is bright all over.
+    const double brightest = *std::max_element(luma.cbegin(), luma.cend());
+    QVERIFY2(brightest > 60, qPrintable(QStringLiteral("the brightest picture's luma is %1")
+                                                .arg(brightest)));
+    QCOMPARE(test::firstSoundSeconds(streamed) >= 0, !muted);
 }
 
 // An input that delivers two seconds at a time (a network or virtual device, here a pipe source
