@@ -14,7 +14,8 @@ QString ProgramAudioMix::chosenInputName() const
 {
     if (m_micId.isEmpty())
         return {};
-    return m_chosenInputName.isEmpty() ? m_micId : m_chosenInputName;
+    return m_chosenInputNameOf == m_micId && !m_chosenInputName.isEmpty() ? m_chosenInputName
+                                                                            : m_micId;
 }
 
 bool ProgramAudioMix::chosenInputPresent() const
@@ -30,8 +31,10 @@ bool ProgramAudioMix::chosenInputPresent() const
 void ProgramAudioMix::noteChosenInput(const QAudioDevice &found)
 {
     const bool chosen = !found.isNull() && QString::fromUtf8(found.id()) == m_micId;
-    if (chosen)
+    if (chosen) {
         m_chosenInputName = found.description();
+        m_chosenInputNameOf = m_micId;
+    }
     m_chosenMissing = !m_micId.isEmpty() && !chosen;
 }
 

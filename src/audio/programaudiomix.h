@@ -201,6 +201,7 @@ private:
     QString m_openInputName;
     QByteArray m_openInputId;
     QString m_chosenInputName;
+    QString m_chosenInputNameOf; // the id it was seen under
     bool m_chosenMissing = false;
     // The last opening (or the watch) found the chosen input away; the watch opens it again
     // once it is back.

@@ -525,6 +525,42 @@ double firstSoundSeconds(const QString &path)
     return -1;
 }
 
+double toneLevelAtEnd(const QString &path, double seconds, double hz)
+{
+    QByteArray pcm;
+    if (!run(QStringLiteral("ffmpeg"),
+             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+              QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
+              QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
+              QStringLiteral("s16le"), QStringLiteral("-")},
+             &pcm))
+        return 0;
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    const qsizetype n = std::min<qsizetype>(count, qsizetype(seconds * 8000));
+    if (n < 800)
+        return 0;
+    double energy = 0;
+    for (qsizetype i = count - n; i < count; ++i)
+        energy += double(samples[i]) * samples[i];
+    if (energy <= 0)
+        return 0;
+    // The mix follows its sources' clocks within a few tenths of a percent: the tone is looked
+    // for a few hertz either side.
+    double best = 0;
+    for (double f = hz * 0.995; f <= hz * 1.005; f += 0.25) {
+        const double k = 2 * std::cos(2 * M_PI * f / 8000);
+        double s1 = 0, s2 = 0;
+        for (qsizetype i = count - n; i < count; ++i) {
+            const double s = samples[i] + k * s1 - s2;
+            s2 = s1;
+            s1 = s;
+        }
+        best = std::max(best, (s1 * s1 + s2 * s2 - k * s1 * s2) * 2.0 / (double(n) * energy));
+    }
+    return best;
+}
+
 double toneRatio(const QString &path)
 {
     QProcess ffmpeg;

@@ -134,6 +134,10 @@ QString closedCaptionText(const QString &path);
 // the file's first audio stream; negative when there is none.
 double firstSoundSeconds(const QString &path);
 
+// The share of the last seconds' sound energy that is at hz (Goertzel): near 1 for a pure tone
+// of that frequency, 0 for silence or another sound.
+double toneLevelAtEnd(const QString &path, double seconds, double hz);
+
 // The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
 double toneRatio(const QString &path);
 

@@ -169,6 +169,8 @@ private Q_SLOTS:
     void streamsTheVideoThatPlays_data();
     void streamsTheVideoThatPlays();
     void blockInputIsStreamedFromItsFirstBlock();
+    void lostInputIsToldAndTakenBack_data();
+    void lostInputIsToldAndTakenBack();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
     void givesUpAfterItsAttempts();
@@ -662,6 +664,97 @@ void TestStreamController::blockInputIsStreamedFromItsFirstBlock()
                                        "delivered at %2 s")
                                 .arg(heard)
                                 .arg(delivered)));
+}
+
+void TestStreamController::lostInputIsToldAndTakenBack_data()
+{
+    QTest::addColumn<bool>("connectedAtGoLive");
+    QTest::newRow("pulled out on air") << true;
+    QTest::newRow("not connected at Go live") << false;
+}
+
+// The chosen microphone that is not there while the stream runs: the operator is told at once
+// (the stream's failure line, which the stream pill and the panel's banner show) which input
+// the sound comes from meanwhile, and once it is back it is in the stream again, and said so.
+void TestStreamController::lostInputIsToldAndTakenBack()
+{
+    QFETCH(bool, connectedAtGoLive);
+    QString why;
+    QVERIFY2(test::PulseAudioServer::isRunning(&why), qPrintable(why));
+    std::signal(SIGPIPE, SIG_IGN);
+    test::PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_sc_"));
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("desk.fifo"));
+    const QString raw = dir.filePath(QStringLiteral("desk.raw"));
+    QVERIFY(test::soxTone(1000, 1, raw, true));
+    QFile rawFile(raw);
+    QVERIFY(rawFile.open(QIODevice::ReadOnly));
+    const QByteArray tone = rawFile.readAll();
+    // A name of its own per row: the mix remembers the name of an input it has seen.
+    const QString id = connectedAtGoLive ? QStringLiteral("qiv_sc_desk") : QStringLiteral("qiv_sc_late");
+    int module = -1;
+    std::unique_ptr<test::ToneFeeder> feeder;
+    const auto plugIn = [&] {
+        module = test::PulseAudioServer::pactl(
+                         {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                          QStringLiteral("source_name=") + id, QStringLiteral("file=") + fifo,
+                          QStringLiteral("format=s16le"), QStringLiteral("channels=2"),
+                          QStringLiteral("rate=48000"),
+                          QStringLiteral("source_properties='device.description=\"Desk Mic\"'")})
+                         .trimmed()
+                         .toInt();
+        QTRY_VERIFY(std::ranges::any_of(QMediaDevices::audioInputs(), [&](const QAudioDevice &d) {
+            return d.id() == id.toUtf8();
+        }));
+        feeder = std::make_unique<test::ToneFeeder>(fifo, tone);
+    };
+    const auto unplug = qScopeGuard([&] {
+        feeder.reset();
+        if (module > 0)
+            test::PulseAudioServer::unloadModule(module);
+    });
+    if (connectedAtGoLive)
+        plugIn();
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    const auto restore = qScopeGuard([mix, before = mix->micId()] { mix->setMicrophone(before); });
+    mix->setMicrophone(id);
+    mix->updateSettings([](ProgramAudioSettings &s) { s.inputOn = true; });
+
+    test::NginxRtmp nginx(QStringLiteral("qivdesk"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    QSignalSpy told(&stream, &StreamController::failed);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivdesk"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    const QString fallback = QMediaDevices::defaultAudioInput().description();
+    const QString missing
+            = QStringLiteral("The sound input “%1” is not connected — the program sound uses the "
+                             "system default input, “%2”, until it is back.");
+    if (connectedAtGoLive) {
+        QVERIFY(stream.lastFailure().isEmpty());
+        QTest::qWait(1500);
+        feeder.reset();
+        QVERIFY(test::PulseAudioServer::unloadModule(module));
+        module = -1;
+        QTRY_COMPARE_WITH_TIMEOUT(stream.lastFailure(), missing.arg("Desk Mic", fallback), 3000);
+    } else {
+        // Said at Go live, with the input really used.
+        QCOMPARE(stream.lastFailure(), missing.arg(id, fallback));
+    }
+    QCOMPARE(stream.status(), Status::Live);
+    QTest::qWait(1000);
+    plugIn();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.lastFailure().isEmpty(), 3000);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The sound input “Desk Mic” is back in the program sound."));
+    // Two seconds of the microphone again, to the end of the stream.
+    QTest::qWait(2500);
+    stream.stop();
+    const QString streamed = nginx.recording(QStringLiteral("qivdesk"), 10000);
+    QVERIFY(!streamed.isEmpty());
+    QVERIFY2(test::toneLevelAtEnd(streamed, 1.5, 1000) > 0.5,
+             "the microphone is in the stream's last seconds");
 }
 
 void TestStreamController::delayedStopCountsDown()
