@@ -373,12 +373,6 @@ void StreamAudioSection::rebuildInputs()
                 break;
             }
         }
-        // A chosen input that is not connected stays the choice, named as such.
-        if (index == 1 && !mix->micId().isEmpty()) {
-            m_inputCombo->addItem(tr("%1 (not connected)").arg(mix->chosenInputName()),
-                                  mix->micId());
-            index = m_inputCombo->count() - 1;
-        }
     }
     m_inputCombo->setCurrentIndex(index);
     m_updating = false;

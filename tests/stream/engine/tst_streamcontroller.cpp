@@ -177,6 +177,7 @@ private Q_SLOTS:
     void dynamicBitrateThroughAThrottle();
     void outageRowsAndRecovery();
     void healthyStillStreamCountsAsCarried();
+    void slowDestinationIsToldAsItsServerSeesIt();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -1027,6 +1028,65 @@ void TestStreamController::healthyStillStreamCountsAsCarried()
     QVERIFY2(rows.first().sentKbps < requiredUploadKbps(1, 1500),
              qPrintable(QStringLiteral("%1 kb/s sent").arg(rows.first().sentKbps)));
     stream.stop();
+}
+
+// One destination behind a line slower than the stream, beside one sent to directly: the direct
+// one loses nothing, and the slow one's row counts as dropped what its server never got.
+void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
+{
+    setStreamSettings(2500, 48000, true);
+    test::NginxRtmp nginx(QStringLiteral("qivpair"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    proxy.setThrottle(125000); // about 1 Mb/s
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivpair1")), QStringLiteral("Direct")),
+                                target(nginx.url(QStringLiteral("qivpair2"), proxy.port()),
+                                       QStringLiteral("Slow"))}));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    StreamDestinationHealth slow;
+    int worstLevel = 0;
+    {
+        TonePusher tone(m_routing.output("stream"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 25000) {
+            QTest::qWait(1000);
+            const QList<StreamDestinationHealth> rows = stream.destinationHealth();
+            if (rows.size() == 2 && rows.at(1).healthKnown) {
+                slow = rows.at(1);
+                worstLevel = std::max(worstLevel, int(slow.healthLevel));
+            }
+        }
+    }
+    const qint64 pushed = stream.framesPushed();
+    stream.stop();
+    const QList<test::VideoPacket> direct
+            = test::videoPackets(nginx.recording(QStringLiteral("qivpair1"), 10000));
+    const QList<test::VideoPacket> received
+            = test::videoPackets(nginx.recording(QStringLiteral("qivpair2"), 10000));
+    double holes = 0;
+    for (qsizetype i = 1; i < received.size(); ++i) {
+        const double gap = received.at(i).seconds - received.at(i - 1).seconds;
+        if (gap > 0.5)
+            holes += gap;
+    }
+    qInfo("pushed %lld, direct %lld, slow received %lld with %.1f s of holes, its row dropped %d",
+          pushed, qint64(direct.size()), qint64(received.size()), holes, slow.droppedFrames);
+    // The direct destination is not held back: every picture, no hole.
+    QVERIFY(direct.size() >= pushed - 45);
+    for (qsizetype i = 1; i < direct.size(); ++i)
+        QVERIFY(direct.at(i).seconds - direct.at(i - 1).seconds < 0.5);
+    // What the slow one's server did not get is what its row says was dropped, within a
+    // second's pictures either way; and that is no healthy destination.
+    const qint64 lost = pushed - received.size();
+    QVERIFY2(std::abs(lost - slow.droppedFrames) <= 45,
+             qPrintable(QStringLiteral("the server missed %1 pictures, the row says %2 dropped")
+                                .arg(lost)
+                                .arg(slow.droppedFrames)));
+    if (lost > 45)
+        QVERIFY(worstLevel > int(StreamHealthLevel::healthy));
 }
 
 QTEST_MAIN(TestStreamController)
