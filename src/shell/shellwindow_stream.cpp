@@ -39,6 +39,8 @@ void ShellWindow::buildStreamWiring()
     new StreamControlHost(m_engine, m_stream, this);
     connect(m_stream, &StreamController::failed, this,
             [this](const QString &text) { showStreamMessage(text, 6000); });
+    connect(m_stream, &StreamController::notice, this,
+            [this](const QString &text) { showStreamMessage(text, 6000); });
     connect(m_stream, &StreamController::statusChanged, this,
             [this](StreamController::Status status) {
                 if (status == StreamController::Status::Live)

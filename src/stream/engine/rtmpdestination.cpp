@@ -387,6 +387,7 @@ void RtmpDestination::startConnecting()
     m_senderRunning = true;
     m_sender = std::thread([this] {
         const qint64 startedAt = m_clock->monotonicMs();
+        const qint64 startedAtWall = m_clock->wallNow().toMSecsSinceEpoch();
         connect();
         bool connected = m_state != StreamDestinationState::failed;
         if (!connected) {
@@ -400,7 +401,8 @@ void RtmpDestination::startConnecting()
                     return;
                 }
             }
-            beginRetrying();
+            // Down since Go live: it never was on air.
+            beginRetrying(startedAtWall);
             connected = retryUntilBack(startedAt);
         } else {
             std::shared_ptr<RtmpEncode> encode;
@@ -426,7 +428,7 @@ void RtmpDestination::armRetry()
     m_wake.notify_all();
 }
 
-void RtmpDestination::beginRetrying()
+void RtmpDestination::beginRetrying(qint64 downSinceMs)
 {
     {
         std::lock_guard locker(m_lock);
@@ -434,7 +436,7 @@ void RtmpDestination::beginRetrying()
         m_attemptFailure = m_failure;
         m_waitForKeyframe = true;
     }
-    m_downSinceMs = m_clock->wallNow().toMSecsSinceEpoch();
+    m_downSinceMs = downSinceMs;
     m_reconnectAttempt = 1;
     m_state = StreamDestinationState::reconnecting;
     qInfo().noquote() << QStringLiteral("stream: %1 will be tried again").arg(redactSecrets(m_name));
@@ -458,7 +460,7 @@ bool RtmpDestination::retryNow()
         m_sender.join();
     qInfo().noquote() << QStringLiteral("stream: %1 retried by the operator")
                                  .arg(redactSecrets(m_name));
-    beginRetrying();
+    beginRetrying(m_clock->wallNow().toMSecsSinceEpoch());
     m_retryNow = true;
     m_senderRunning = true;
     m_sender = std::thread([this] {

@@ -114,7 +114,7 @@ private:
     // The pause before the next attempt; ends early when the operator retries or, once the last
     // attempt found nobody answering, when the server answers again. False when stopping.
     bool waitBeforeAttempt(int pauseMs);
-    void beginRetrying();
+    void beginRetrying(qint64 downSinceMs);
 
     Clock *m_clock;
     QString m_name;

@@ -222,6 +222,8 @@ Q_SIGNALS:
     void failed(const QString &reason);
     // lastFailure() was set, cleared or acknowledged.
     void failureChanged();
+    // Something the operator should hear of that needs nothing done (a sound input back).
+    void notice(const QString &text);
     // Emitted on the pump thread.
     void framePushed(qlonglong total);
     void healthChanged();

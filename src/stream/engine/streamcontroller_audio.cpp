@@ -118,7 +118,7 @@ void StreamController::onProgramInputChanged()
     }
     if (m_lastFailure == before)
         clearFailure();
-    emit failed(tr("The sound input “%1” is back in the program sound.")
+    emit notice(tr("The sound input “%1” is back in the program sound.")
                         .arg(ProgramAudioMix::instance()->chosenInputName()));
 }
 

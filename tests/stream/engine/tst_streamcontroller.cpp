@@ -724,7 +724,7 @@ void TestStreamController::lostInputIsToldAndTakenBack()
     test::NginxRtmp nginx(QStringLiteral("qivdesk"));
     QVERIFY(nginx.isRunning());
     StreamController stream(m_fixture->engine());
-    QSignalSpy told(&stream, &StreamController::failed);
+    QSignalSpy told(&stream, &StreamController::notice);
     QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivdesk"))));
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
     const QString fallback = QMediaDevices::defaultAudioInput().description();
@@ -746,7 +746,8 @@ void TestStreamController::lostInputIsToldAndTakenBack()
     QTest::qWait(1000);
     plugIn();
     QTRY_VERIFY_WITH_TIMEOUT(stream.lastFailure().isEmpty(), 3000);
-    QVERIFY(!told.isEmpty());
+    // Said once, as a notice: nothing is to be done about it.
+    QCOMPARE(told.count(), 1);
     QCOMPARE(told.last().first().toString(),
              QStringLiteral("The sound input “Desk Mic” is back in the program sound."));
     // Two seconds of the microphone again, to the end of the stream.
