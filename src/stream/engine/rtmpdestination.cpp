@@ -362,6 +362,10 @@ void RtmpDestination::connect()
         m_message = error;
         m_failure = failure;
         m_retryable = !m_openPermanent;
+        // Nobody answered, or the connection was turned away: tried again on its own. A key or
+        // passphrase the server refused waits for the operator's retry.
+        m_retriesOnItsOwn = m_retryable && failure != StreamFailure::keyRefused
+                            && failure != StreamFailure::passphraseWrong;
         m_state = StreamDestinationState::failed;
         return;
     }
@@ -396,7 +400,7 @@ void RtmpDestination::startConnecting()
             {
                 std::unique_lock locker(m_lock);
                 m_wake.wait(locker, [this] { return m_retryArmed || m_stopping; });
-                if (m_stopping || !m_retryable) {
+                if (m_stopping || !m_retriesOnItsOwn) {
                     m_senderRunning = false;
                     return;
                 }

@@ -69,8 +69,9 @@ public:
     // Connects on the destination's own thread and, once connected, sends from that thread,
     // beginning at a key frame: a destination slow to answer holds back no other.
     void startConnecting();
-    // The stream runs: a destination whose first connection failed for a reason a new try can
-    // mend tries again from now on, on the reconnect pacing.
+    // The stream runs: a destination whose first connection found nobody answering or was
+    // turned away tries again from now on, on the reconnect pacing (one whose key or passphrase
+    // was refused waits for retryNow).
     void armRetry();
     // The operator's retry: a destination waiting for its next attempt makes it now; one that
     // gave up (or failed at the start) begins trying again. False when it cannot be retried.
@@ -167,6 +168,7 @@ private:
     // Under m_lock: retrying is allowed (the stream runs) and the failure can be retried.
     bool m_retryArmed = false;
     bool m_retryable = false;
+    bool m_retriesOnItsOwn = false;
     std::atomic<bool> m_senderRunning{false};
     std::atomic<bool> m_retryNow{false};
 

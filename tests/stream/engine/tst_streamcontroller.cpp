@@ -1046,7 +1046,7 @@ void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
                                 target(nginx.url(QStringLiteral("qivpair2"), proxy.port()),
                                        QStringLiteral("Slow"))}));
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
-    StreamDestinationHealth slow;
+    StreamDestinationHealth slow, direct;
     int worstLevel = 0;
     {
         TonePusher tone(m_routing.output("stream"));
@@ -1056,6 +1056,7 @@ void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
             QTest::qWait(1000);
             const QList<StreamDestinationHealth> rows = stream.destinationHealth();
             if (rows.size() == 2 && rows.at(1).healthKnown) {
+                direct = rows.at(0);
                 slow = rows.at(1);
                 worstLevel = std::max(worstLevel, int(slow.healthLevel));
             }
@@ -1063,7 +1064,7 @@ void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
     }
     const qint64 pushed = stream.framesPushed();
     stream.stop();
-    const QList<test::VideoPacket> direct
+    const QList<test::VideoPacket> directPackets
             = test::videoPackets(nginx.recording(QStringLiteral("qivpair1"), 10000));
     const QList<test::VideoPacket> received
             = test::videoPackets(nginx.recording(QStringLiteral("qivpair2"), 10000));
@@ -1073,19 +1074,25 @@ void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
         if (gap > 0.5)
             holes += gap;
     }
-    qInfo("pushed %lld, direct %lld, slow received %lld with %.1f s of holes, its row dropped %d",
-          pushed, qint64(direct.size()), qint64(received.size()), holes, slow.droppedFrames);
+    qInfo("pushed %lld, direct %lld, slow received %lld with %.1f s of holes, its row dropped %d "
+          "(the direct one's %d)",
+          pushed, qint64(directPackets.size()), qint64(received.size()), holes,
+          slow.droppedFrames, direct.droppedFrames);
     // The direct destination is not held back: every picture, no hole.
-    QVERIFY(direct.size() >= pushed - 45);
-    for (qsizetype i = 1; i < direct.size(); ++i)
-        QVERIFY(direct.at(i).seconds - direct.at(i - 1).seconds < 0.5);
+    QVERIFY(directPackets.size() >= pushed - 45);
+    for (qsizetype i = 1; i < directPackets.size(); ++i)
+        QVERIFY(directPackets.at(i).seconds - directPackets.at(i - 1).seconds < 0.5);
     // What the slow one's server did not get is what its row says was dropped, within a
-    // second's pictures either way; and that is no healthy destination.
+    // second's pictures either way; and that is no healthy destination. Both rows also count
+    // the pump's missed slots (a busy machine), which no server ever got: the direct one's row
+    // has only those.
     const qint64 lost = pushed - received.size();
-    QVERIFY2(std::abs(lost - slow.droppedFrames) <= 45,
-             qPrintable(QStringLiteral("the server missed %1 pictures, the row says %2 dropped")
+    const qint64 droppedThere = slow.droppedFrames - direct.droppedFrames;
+    QVERIFY2(std::abs(lost - droppedThere) <= 45,
+             qPrintable(QStringLiteral("the server missed %1 pictures, the row says %2 dropped "
+                                       "beyond the pump's")
                                 .arg(lost)
-                                .arg(slow.droppedFrames)));
+                                .arg(droppedThere)));
     if (lost > 45)
         QVERIFY(worstLevel > int(StreamHealthLevel::healthy));
 }

@@ -181,6 +181,11 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     QCOMPARE(status.at(3).failure, StreamFailure::keyRefused);
     QCOMPARE(status.at(3).message, streamFailureText(StreamFailure::keyRefused));
     QVERIFY(nginx.refusedPublishes() >= 1);
+    // A refused key is not asked again on its own; the operator can.
+    QTRY_VERIFY(output.destinationStatus().at(3).canRetry);
+    QTest::qWait(2500);
+    QCOMPARE(nginx.refusedPublishes(), 1);
+    QCOMPARE(output.destinationStatus().at(3).state, StreamDestinationState::failed);
     {
         Feeder feeder(output);
         QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(2).framesSent >= 30, 30000);
