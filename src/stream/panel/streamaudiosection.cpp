@@ -473,6 +473,17 @@ void StreamAudioSection::refreshInputState()
 void StreamAudioSection::refreshMeters()
 {
     ProgramAudioMix *mix = ProgramAudioMix::instance();
+    // Qt does not always announce an input that goes or comes back; off air the mix does not
+    // look, so the section does, once a second.
+    if (++m_meterTicks % 10 == 0 && !mix->isRunning() && mix->settings().inputOn) {
+        const bool missing = mix->chosenInputMissing();
+        mix->setMicrophone(mix->micId());
+        if (mix->chosenInputMissing() != missing) {
+            rebuildInputs();
+            rebuildChannels();
+            refreshInputState();
+        }
+    }
     ProgramAudioMeter *meters[3] = {m_qivMeter, m_inputMeter, m_outMeter};
     for (int i = 0; i < 3; ++i) {
         const double v = mix->peakDb(i);

@@ -79,6 +79,7 @@ private:
     QLabel *m_inputDropped = nullptr;
     QLabel *m_inputState = nullptr; // the chosen input is not connected: what is used instead
     qint64 m_shownDroppedMs = 0;
+    int m_meterTicks = 0;
     std::unique_ptr<ClockTimer> m_meterTimer; // on the controller's clock
     bool m_updating = false;
 };

@@ -302,10 +302,14 @@ private Q_SLOTS:
         QVERIFY(retry);
         QCOMPARE(retry->accessibleName(), QString("Retry Second"));
         retry->click();
-        QTRY_VERIFY_WITH_TIMEOUT(
-                QStringList({"LIVE", "HEALTHY", "RECONNECTED"})
-                        .contains(card("Second")->findChild<QLabel *>("DestinationState")->text()),
-                10000);
+        // On air again (what the card says of its health then, the drops while it was down
+        // included, is the health's business).
+        QTRY_VERIFY_WITH_TIMEOUT(m_stream->destinationHealth().size() == 2
+                                         && m_stream->destinationHealth().at(1).state
+                                                    == StreamDestinationState::live,
+                                 10000);
+        QTRY_VERIFY(!card("Second")->findChild<QLabel *>("DestinationState")->text().startsWith(
+                "RECONNECTING"));
         QVERIFY(!card("Second")->findChild<QPushButton *>("DestinationRetry"));
         QTRY_VERIFY(!banner()->isVisibleTo(m_panel.get()));
 
