@@ -320,6 +320,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>تتسع هذه الوحدة لأقل من دقيقة واحدة من التسجيل.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>قرص التسجيلات ممتلئ. أفرغ بعض المساحة أو اختر مجلدًا آخر قبل التسجيل.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12529,6 +12533,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>أُسقطت %1 ث من صوت المدخل: يصل في كتل أكبر مما يستطيع QIV حمله.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>«%1» غير موصول. لا يحمل صوت البرنامج أي مدخل حتى يعود.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>«%1» غير موصول. يُستخدم مدخل النظام الافتراضي «%2» حتى يعود.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12674,6 +12686,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>توقفت إعادة اتصال البث بعد %n محاولةً.</numerusform>
             <numerusform>توقفت إعادة اتصال البث بعد %n محاولة.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>مدخل الصوت «%1» غير موصول — لا يحمل صوت البرنامج أي مدخل حتى يعود.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>مدخل الصوت «%1» غير موصول — يستخدم صوت البرنامج مدخل النظام الافتراضي «%2» حتى يعود.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>عاد مدخل الصوت «%1» إلى صوت البرنامج.</translation>
     </message>
 </context>
 <context>
@@ -13309,6 +13333,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>حتى %n وجهةً في وقت واحد</numerusform>
             <numerusform>حتى %n وجهة في وقت واحد</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>أعد المحاولة الآن</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>أعد محاولة %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>أعد الاتصال بهذه الوجهة الآن دون انتظار المحاولة التالية.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Platz für weniger als 1 Min. Aufnahme auf diesem Laufwerk.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Das Aufnahmelaufwerk ist voll. Schaffen Sie Platz oder wählen Sie vor der Aufnahme einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 s Ton des Eingangs gingen verloren: Er kommt in größeren Blöcken, als QIV halten kann.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>„%1“ ist nicht verbunden. Der Programmton hat keinen Eingang, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>„%1“ ist nicht verbunden. Bis er wieder da ist, wird der Systemeingang (Standard) „%2“ verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
             <numerusform>Stream-Neuverbindung nach %n Versuch aufgegeben.</numerusform>
             <numerusform>Stream-Neuverbindung nach %n Versuchen aufgegeben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Der Toneingang „%1“ ist nicht verbunden – der Programmton hat keinen Eingang, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Der Toneingang „%1“ ist nicht verbunden – der Programmton nutzt den Systemeingang (Standard) „%2“, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Der Toneingang „%1“ ist wieder im Programmton.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
             <numerusform>Bis zu %n Ziel gleichzeitig</numerusform>
             <numerusform>Bis zu %n Ziele gleichzeitig</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Jetzt erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Jetzt erneut mit diesem Ziel verbinden, ohne auf den nächsten Versuch zu warten.</translation>
     </message>
 </context>
 <context>

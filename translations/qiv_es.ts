@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Queda espacio para menos de 1 min de grabación en este disco.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>El disco de grabaciones está lleno. Libera espacio o elige otra carpeta antes de grabar.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Se descartaron %1 s del sonido de la entrada: llega en bloques más grandes de lo que QIV puede guardar.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>«%1» no está conectado. El sonido del programa no lleva entrada hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>«%1» no está conectado. Se usa la entrada predeterminada del sistema, «%2», hasta que vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
             <numerusform>Se abandonó la reconexión de la transmisión tras %n intento.</numerusform>
             <numerusform>Se abandonó la reconexión de la transmisión tras %n intentos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>La entrada de sonido «%1» no está conectada: el sonido del programa no lleva entrada hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>La entrada de sonido «%1» no está conectada: el sonido del programa usa la entrada predeterminada del sistema, «%2», hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>La entrada de sonido «%1» volvió al sonido del programa.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
             <numerusform>Hasta %n lugar a la vez</numerusform>
             <numerusform>Hasta %n lugares a la vez</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Reintentar ahora</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Reintentar %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Conectar de nuevo con este destino ahora, sin esperar al próximo intento.</translation>
     </message>
 </context>
 <context>

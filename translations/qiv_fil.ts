@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>May puwang para sa wala pang 1 min na recording sa drive na ito.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Puno na ang drive ng mga recording. Magbakante ng espasyo o pumili ng ibang folder bago mag-record.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Itinapon ang %1 seg ng tunog ng input: dumarating ito nang mas malaking bloke kaysa kayang hawakan ng QIV.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>Hindi nakakonekta ang “%1”. Walang input ang tunog ng program hangga’t hindi ito bumabalik.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>Hindi nakakonekta ang “%1”. Ang default na input ng system, “%2”, ang gagamitin hangga’t hindi ito bumabalik.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
             <numerusform>Itinigil ang muling pagkonekta ng stream pagkatapos ng %n pagsubok.</numerusform>
             <numerusform>Itinigil ang muling pagkonekta ng stream pagkatapos ng %n pagsubok.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Hindi nakakonekta ang sound input na “%1” — walang input ang tunog ng program hangga’t hindi ito bumabalik.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Hindi nakakonekta ang sound input na “%1” — ang default na input ng system, “%2”, ang gamit ng tunog ng program hangga’t hindi ito bumabalik.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Nakabalik na sa tunog ng program ang sound input na “%1”.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
             <numerusform>Hanggang %n lugar nang sabay</numerusform>
             <numerusform>Hanggang %n lugar nang sabay</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Subukan ulit ngayon</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Subukan ulit ang %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Kumonekta ulit sa destinasyong ito ngayon, nang hindi hinihintay ang susunod na pagsubok.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Place pour moins de 1 min d’enregistrement sur ce disque.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Le disque des enregistrements est plein. Libérez de la place ou choisissez un autre dossier avant d’enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 s du son de l’entrée ont été perdues&#xa0;: il arrive en blocs plus grands que ce que QIV peut contenir.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>« %1 » n’est pas branché. Le son du programme n’a pas d’entrée jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>« %1 » n’est pas branché. L’entrée système par défaut, « %2 », est utilisée jusqu’à son retour.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
             <numerusform>Reconnexion du stream abandonnée après %n tentative.</numerusform>
             <numerusform>Reconnexion du stream abandonnée après %n tentatives.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>L’entrée son « %1 » n’est pas branchée — le son du programme n’a pas d’entrée jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>L’entrée son « %1 » n’est pas branchée — le son du programme utilise l’entrée système par défaut, « %2 », jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>L’entrée son « %1 » est de retour dans le son du programme.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
             <numerusform>Jusqu’à %n destination à la fois</numerusform>
             <numerusform>Jusqu’à %n destinations à la fois</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Réessayer maintenant</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Réessayer %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Se reconnecter à cette destination maintenant, sans attendre la prochaine tentative.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Akwai wuri na ƙasa da minti 1 na naɗi a wannan faifai.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Faifan naɗi ya cika. Share wuri ko zaɓi wata babban fayil kafin naɗi.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>An zubar da daƙiƙa %1 na sautin shigarwa: yana zuwa a rukunonin da suka fi abin da QIV zai iya riƙewa.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>Ba a haɗa “%1” ba. Sautin shiri ba shi da shigarwa har sai ya dawo.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>Ba a haɗa “%1” ba. Ana amfani da shigarwar asali ta tsarin, “%2”, har sai ya dawo.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
             <numerusform>An daina sake haɗa watsawa bayan gwaji %n.</numerusform>
             <numerusform>An daina sake haɗa watsawa bayan gwaje-gwaje %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Ba a haɗa shigarwar sauti “%1” ba — sautin shiri ba shi da shigarwa har sai ta dawo.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Ba a haɗa shigarwar sauti “%1” ba — sautin shiri yana amfani da shigarwar asali ta tsarin, “%2”, har sai ta dawo.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Shigarwar sauti “%1” ta dawo cikin sautin shiri.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
             <numerusform>Har zuwa wuri %n lokaci ɗaya</numerusform>
             <numerusform>Har zuwa wurare %n lokaci ɗaya</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Sake gwadawa yanzu</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Sake gwada %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Sake haɗawa da wannan wurin tura yanzu, ba tare da jiran gwaji na gaba ba.</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Cukup untuk kurang dari 1 menit rekaman di drive ini.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Drive rekaman penuh. Kosongkan sebagian ruang atau pilih folder lain sebelum merekam.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 dtk suara input dibuang: datang dalam blok yang lebih besar dari yang dapat ditampung QIV.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1” tidak terhubung. Suara program tidak punya input sampai perangkat itu kembali.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1” tidak terhubung. Input bawaan sistem, “%2”, dipakai sampai perangkat itu kembali.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>
             <numerusform>Penyambungan ulang streaming dihentikan setelah %n percobaan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Input suara “%1” tidak terhubung — suara program tidak punya input sampai perangkat itu kembali.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Input suara “%1” tidak terhubung — suara program memakai input bawaan sistem, “%2”, sampai perangkat itu kembali.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Input suara “%1” kembali masuk ke suara program.</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>
             <numerusform>Hingga %n tempat sekaligus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Coba lagi sekarang</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Coba lagi %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Hubungkan lagi ke tujuan ini sekarang, tanpa menunggu percobaan berikutnya.</translation>
     </message>
 </context>
 <context>

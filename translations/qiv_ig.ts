@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Ohere maka ihe na-erughị nkeji 1 nke ndekọ na draịvụ a.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Draịvụ ndekọ ejupụtala. Mee ka ohere dị ma ọ bụ họrọ folda ọzọ tupu ndekọ.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Atụfuru sekọnd %1 nke ụda ntinye: ọ na-abịa n&apos;ngọngọ karịrị ihe QIV nwere ike ijide.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>Ejikọghị “%1”. Ụda mmemme enweghị ntinye ruo mgbe ọ laghachiri.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>Ejikọghị “%1”. A na-eji ntinye ndabara sistemụ, “%2”, ruo mgbe ọ laghachiri.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>
             <numerusform>Njikọ ọzọ nke mgbasa kwụsịrị mgbe nnwale %n gasịrị.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Ejikọghị ntinye ụda “%1” — ụda mmemme enweghị ntinye ruo mgbe ọ laghachiri.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Ejikọghị ntinye ụda “%1” — ụda mmemme na-eji ntinye ndabara sistemụ, “%2”, ruo mgbe ọ laghachiri.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Ntinye ụda “%1” alaghachila n’ụda mmemme.</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>
             <numerusform>Ruo ebe %n n&apos;otu oge</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Nwaa ọzọ ugbu a</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Nwaa %1 ọzọ</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Jikọọ ebe mgbasa a ọzọ ugbu a, na-echeghị nnwale ọzọ.</translation>
     </message>
 </context>
 <context>

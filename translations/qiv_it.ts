@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Spazio per meno di 1 min di registrazione su questo disco.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Il disco delle registrazioni è pieno. Libera spazio o scegli un’altra cartella prima di registrare.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Sono andati persi %1 s dell’audio dell’ingresso: arriva in blocchi più grandi di quanto QIV possa contenere.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1” non è collegato. L’audio del programma resta senza ingresso finché non torna.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1” non è collegato. Finché non torna si usa l’ingresso di sistema predefinito, “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
             <numerusform>Riconnessione dello streaming abbandonata dopo %n tentativo.</numerusform>
             <numerusform>Riconnessione dello streaming abbandonata dopo %n tentativi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>L’ingresso audio “%1” non è collegato — l’audio del programma resta senza ingresso finché non torna.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>L’ingresso audio “%1” non è collegato — l’audio del programma usa l’ingresso di sistema predefinito, “%2”, finché non torna.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>L’ingresso audio “%1” è di nuovo nell’audio del programma.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
             <numerusform>Fino a %n destinazione insieme</numerusform>
             <numerusform>Fino a %n destinazioni insieme</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Riprova ora</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Riprova %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Ricollegati ora a questa destinazione, senza aspettare il prossimo tentativo.</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>このドライブにはあと 1 分未満しか録画できません。</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>録画用のドライブがいっぱいです。録画の前に空き容量を作るか、別のフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>入力の音が %1 秒分失われました: QIV が保持できるより大きなブロックで届いています。</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>「%1」がつながっていません。戻るまで、プログラムの音声には入力がありません。</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>「%1」がつながっていません。戻るまで、システムの既定の入力「%2」を使います。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>%n 回試みても配信に再接続できなかったため、再接続を中止しました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>音声入力「%1」がつながっていません — 戻るまで、プログラムの音声には入力がありません。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>音声入力「%1」がつながっていません — 戻るまで、プログラムの音声はシステムの既定の入力「%2」を使います。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>音声入力「%1」がプログラムの音声に戻りました。</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>最大 %n か所に同時配信</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>今すぐ再試行</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 を再試行</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>次の試行を待たずに、今すぐこの配信先に接続し直します。</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>이 드라이브에 녹화할 수 있는 공간이 1분도 남지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>녹화용 드라이브가 가득 찼습니다. 녹화하기 전에 공간을 비우거나 다른 폴더를 고르세요.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>입력 소리 %1초가 버려졌습니다: QIV가 담을 수 있는 것보다 큰 덩어리로 들어옵니다.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1”이(가) 연결되어 있지 않습니다. 돌아올 때까지 프로그램 소리에 입력이 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1”이(가) 연결되어 있지 않습니다. 돌아올 때까지 시스템 기본 입력 “%2”을(를) 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>방송 재연결을 %n번 시도한 뒤 중단했습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>소리 입력 “%1”이(가) 연결되어 있지 않습니다 — 돌아올 때까지 프로그램 소리에 입력이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>소리 입력 “%1”이(가) 연결되어 있지 않습니다 — 돌아올 때까지 프로그램 소리는 시스템 기본 입력 “%2”을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>소리 입력 “%1”이(가) 프로그램 소리에 돌아왔습니다.</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>최대 %n곳에 동시 송출</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>지금 다시 시도</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 다시 시도</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>다음 시도를 기다리지 않고 지금 이 송출 대상에 다시 연결합니다.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Ruimte voor minder dan 1 min opname op deze schijf.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>De opnameschijf is vol. Maak ruimte vrij of kies een andere map voordat je opneemt.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 s geluid van de ingang is weggevallen: het komt in blokken die groter zijn dan QIV kan vasthouden.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>‘%1’ is niet aangesloten. Het programmageluid heeft geen ingang tot hij terug is.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>‘%1’ is niet aangesloten. Tot hij terug is, wordt de standaard systeemingang ‘%2’ gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
             <numerusform>Opnieuw verbinden van de stream opgegeven na %n poging.</numerusform>
             <numerusform>Opnieuw verbinden van de stream opgegeven na %n pogingen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>De geluidsingang ‘%1’ is niet aangesloten — het programmageluid heeft geen ingang tot hij terug is.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>De geluidsingang ‘%1’ is niet aangesloten — het programmageluid gebruikt de standaard systeemingang ‘%2’ tot hij terug is.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>De geluidsingang ‘%1’ is terug in het programmageluid.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
             <numerusform>Tot %n plaats tegelijk</numerusform>
             <numerusform>Tot %n plaatsen tegelijk</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Nu opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Nu opnieuw verbinden met deze bestemming, zonder op de volgende poging te wachten.</translation>
     </message>
 </context>
 <context>

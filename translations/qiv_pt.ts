@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Espaço para menos de 1 min de gravação neste disco.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>O disco de gravações está cheio. Libere espaço ou escolha outra pasta antes de gravar.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 s do som da entrada foram descartados: ele chega em blocos maiores do que o QIV consegue guardar.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1” não está conectado. O som do programa fica sem entrada até ele voltar.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1” não está conectado. A entrada padrão do sistema, “%2”, é usada até ele voltar.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
             <numerusform>A reconexão da transmissão desistiu após %n tentativa.</numerusform>
             <numerusform>A reconexão da transmissão desistiu após %n tentativas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>A entrada de som “%1” não está conectada — o som do programa fica sem entrada até ela voltar.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>A entrada de som “%1” não está conectada — o som do programa usa a entrada padrão do sistema, “%2”, até ela voltar.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>A entrada de som “%1” voltou ao som do programa.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
             <numerusform>Até %n lugar ao mesmo tempo</numerusform>
             <numerusform>Até %n lugares ao mesmo tempo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Tentar de novo agora</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Tentar %1 de novo</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Conectar de novo a este destino agora, sem esperar a próxima tentativa.</translation>
     </message>
 </context>
 <context>

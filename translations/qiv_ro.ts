@@ -296,6 +296,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Spațiu pentru mai puțin de 1 min de înregistrare pe acest disc.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Discul înregistrărilor este plin. Faceți loc sau alegeți alt dosar înainte de înregistrare.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12277,6 +12281,14 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 s din sunetul intrării s-au pierdut: vine în blocuri mai mari decât poate ține QIV.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>„%1” nu este conectat. Sunetul programului nu are intrare până revine.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>„%1” nu este conectat. Până revine se folosește intrarea implicită a sistemului, „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12419,6 +12431,18 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
             <numerusform>Reconectarea stream-ului a renunțat după %n încercări.</numerusform>
             <numerusform>Reconectarea stream-ului a renunțat după %n de încercări.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Intrarea de sunet „%1” nu este conectată — sunetul programului nu are intrare până revine.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Intrarea de sunet „%1” nu este conectată — sunetul programului folosește intrarea implicită a sistemului, „%2”, până revine.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Intrarea de sunet „%1” este din nou în sunetul programului.</translation>
     </message>
 </context>
 <context>
@@ -13051,6 +13075,18 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
             <numerusform>Până la %n destinații deodată</numerusform>
             <numerusform>Până la %n de destinații deodată</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Reîncearcă acum</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Reîncearcă %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Reconectează acum această destinație, fără să aștepți următoarea încercare.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Места на этом диске осталось меньше чем на 1 мин записи.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Диск для записей заполнен. Освободите место или выберите другую папку перед записью.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12277,6 +12281,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 с звука входа потеряно: он приходит блоками больше, чем может вместить QIV.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>«%1» не подключён. Пока он не вернётся, в звуке программы нет входа.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>«%1» не подключён. Пока он не вернётся, используется системный вход по умолчанию — «%2».</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12419,6 +12431,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>Трансляция перестала переподключаться после %n попыток.</numerusform>
             <numerusform>Трансляция перестала переподключаться после %n попыток.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Звуковой вход «%1» не подключён — пока он не вернётся, в звуке программы нет входа.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Звуковой вход «%1» не подключён — пока он не вернётся, звук программы берёт системный вход по умолчанию, «%2».</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Звуковой вход «%1» снова в звуке программы.</translation>
     </message>
 </context>
 <context>
@@ -13051,6 +13075,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>До %n мест одновременно</numerusform>
             <numerusform>До %n мест одновременно</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Повторить сейчас</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Подключиться к этому направлению сейчас, не дожидаясь следующей попытки.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Nafasi ya chini ya dakika 1 ya kurekodi kwenye diski hii.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Diski ya rekodi imejaa. Futa nafasi au chagua folda nyingine kabla ya kurekodi.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12193,6 +12197,14 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Sekunde %1 za sauti ya ingizo zimetupwa: inafika kwa vipande vikubwa kuliko QIV inavyoweza kushika.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1” haijaunganishwa. Sauti ya programu haina ingizo hadi itakaporudi.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1” haijaunganishwa. Ingizo chaguo-msingi la mfumo, “%2”, linatumika hadi itakaporudi.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12334,6 +12346,18 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
             <numerusform>Kuunganisha upya mtiririko kumeachwa baada ya jaribio %n.</numerusform>
             <numerusform>Kuunganisha upya mtiririko kumeachwa baada ya majaribio %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Ingizo la sauti “%1” halijaunganishwa — sauti ya programu haina ingizo hadi litakaporudi.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Ingizo la sauti “%1” halijaunganishwa — sauti ya programu inatumia ingizo chaguo-msingi la mfumo, “%2”, hadi litakaporudi.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Ingizo la sauti “%1” limerudi kwenye sauti ya programu.</translation>
     </message>
 </context>
 <context>
@@ -12965,6 +12989,18 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
             <numerusform>Hadi sehemu %n kwa wakati mmoja</numerusform>
             <numerusform>Hadi sehemu %n kwa wakati mmoja</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Jaribu tena sasa</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Jaribu tena %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Unganisha tena na kituo hiki sasa, bila kusubiri jaribio linalofuata.</translation>
     </message>
 </context>
 <context>

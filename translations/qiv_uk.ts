@@ -296,6 +296,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Місця на цьому диску залишилося менше ніж на 1 хв запису.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Диск для записів заповнено. Звільніть місце або виберіть іншу теку перед записом.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12277,6 +12281,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>%1 с звуку входу втрачено: він надходить блоками, більшими, ніж може вмістити QIV.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>«%1» не підключено. Доки він не повернеться, у звуку програми немає входу.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>«%1» не підключено. Доки він не повернеться, використовується системний вхід за замовчуванням — «%2».</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12419,6 +12431,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>Трансляція припинила перепідключення після %n спроб.</numerusform>
             <numerusform>Трансляція припинила перепідключення після %n спроб.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Звуковий вхід «%1» не підключено — доки він не повернеться, у звуку програми немає входу.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Звуковий вхід «%1» не підключено — доки він не повернеться, звук програми бере системний вхід за замовчуванням, «%2».</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Звуковий вхід «%1» знову у звуку програми.</translation>
     </message>
 </context>
 <context>
@@ -13051,6 +13075,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
             <numerusform>До %n місць одночасно</numerusform>
             <numerusform>До %n місць одночасно</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Повторити зараз</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Повторити: %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Підключитися до цього напрямку зараз, не чекаючи наступної спроби.</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>Àyè tó kù fún ìgbàsílẹ̀ kò tó ìṣẹ́jú 1 lórí àyè yìí.</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>Àyè ìgbàsílẹ̀ ti kún. Ṣe àyè díẹ̀ tàbí yan fódà mìíràn kí o tó gbàsílẹ̀.</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>Ohùn ohun ìgbọ́ ìṣẹ́jú-àáyá %1 sọnù: ó ń dé ní àwọn ìdìpọ̀ tó tóbi ju èyí tí QIV lè gbà lọ.</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1” kò so mọ́. Ohùn ìfihàn kò ní ohun ìgbọ́ títí yóò fi padà dé.</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1” kò so mọ́. A ń lo ohun ìgbọ́ àìyípadà ètò, “%2”, títí yóò fi padà dé.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>
             <numerusform>Ìtúnsopọ̀ ìgbéjáde dáwọ́ dúró lẹ́yìn ìgbìyànjú %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>Ohun ìgbọ́ ohùn “%1” kò so mọ́ — ohùn ìfihàn kò ní ohun ìgbọ́ títí yóò fi padà dé.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>Ohun ìgbọ́ ohùn “%1” kò so mọ́ — ohùn ìfihàn ń lo ohun ìgbọ́ àìyípadà ètò, “%2”, títí yóò fi padà dé.</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>Ohun ìgbọ́ ohùn “%1” ti padà sínú ohùn ìfihàn.</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>
             <numerusform>Títí dé ibi %n lẹ́ẹ̀kan náà</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>Gbìyànjú lẹ́ẹ̀kan sí i báyìí</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Gbìyànjú %1 lẹ́ẹ̀kan sí i</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>Tún so mọ́ ibi ìgbéjáde yìí báyìí, láì dúró de ìgbìyànjú tó kàn.</translation>
     </message>
 </context>
 <context>

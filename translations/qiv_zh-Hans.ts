@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>此磁盘上的空间可录制不到 1 分钟。</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>录制所用磁盘已满。录制前请腾出空间或选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>输入的声音丢弃了 %1 秒：它到达的数据块超过了 QIV 能容纳的大小。</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>“%1”未连接。在它恢复之前，节目声音没有输入。</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>“%1”未连接。在它恢复之前，使用系统默认输入“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>直播重新连接尝试 %n 次后已放弃。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>声音输入“%1”未连接 — 在它恢复之前，节目声音没有输入。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>声音输入“%1”未连接 — 在它恢复之前，节目声音使用系统默认输入“%2”。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>声音输入“%1”已回到节目声音中。</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>最多同时 %n 个地方</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>立即重试</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>重试 %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>立即重新连接此目标，不等下一次尝试。</translation>
     </message>
 </context>
 <context>

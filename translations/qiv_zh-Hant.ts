@@ -280,6 +280,10 @@
         <source>Room for less than 1 min of recording on this drive.</source>
         <translation>此磁碟上的空間可錄製不到 1 分鐘。</translation>
     </message>
+    <message>
+        <source>The recordings drive is full. Free some space or choose another folder before recording.</source>
+        <translation>錄製所用磁碟已滿。錄製前請騰出空間或選擇其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>MediaRelink</name>
@@ -12109,6 +12113,14 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
         <translation>輸入的聲音丟棄了 %1 秒：它到達的資料塊超過了 QIV 能容納的大小。</translation>
     </message>
+    <message>
+        <source>“%1” is not connected. The program sound carries no input until it is back.</source>
+        <translation>「%1」未連接。在它恢復之前，節目聲音沒有輸入。</translation>
+    </message>
+    <message>
+        <source>“%1” is not connected. The system default input, “%2”, is used until it is back.</source>
+        <translation>「%1」未連接。在它恢復之前，使用系統預設輸入「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
@@ -12249,6 +12261,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>直播重新連線嘗試 %n 次後已放棄。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound carries no input until it is back.</source>
+        <translation>聲音輸入「%1」未連接 — 在它恢復之前，節目聲音沒有輸入。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is not connected — the program sound uses the system default input, “%2”, until it is back.</source>
+        <translation>聲音輸入「%1」未連接 — 在它恢復之前，節目聲音使用系統預設輸入「%2」。</translation>
+    </message>
+    <message>
+        <source>The sound input “%1” is back in the program sound.</source>
+        <translation>聲音輸入「%1」已回到節目聲音中。</translation>
     </message>
 </context>
 <context>
@@ -12879,6 +12903,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>
             <numerusform>最多同時 %n 個地方</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Retry now</source>
+        <translation>立即重試</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>重試 %1</translation>
+    </message>
+    <message>
+        <source>Connect to this destination again now, without waiting for the next attempt.</source>
+        <translation>立即重新連接此目標，不等下一次嘗試。</translation>
     </message>
 </context>
 <context>

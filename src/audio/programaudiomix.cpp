@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSettings>
+#include <QTimer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -93,6 +94,10 @@ ProgramAudioMix::ProgramAudioMix()
     refreshInputDevice();
     applyProcessing();
     connect(AudioRouter::instance(), &AudioRouter::changed, this, &ProgramAudioMix::checkFeedback);
+    // Qt does not always announce an input that goes or comes back: the list is looked at.
+    m_inputWatch = new QTimer(this);
+    m_inputWatch->setInterval(inputWatchMs);
+    connect(m_inputWatch, &QTimer::timeout, this, &ProgramAudioMix::watchInput);
     // No Qt Multimedia object may outlive the application object.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
@@ -162,6 +167,8 @@ void ProgramAudioMix::start()
     m_runFlag = true;
     m_thread = std::thread([this] { mixThread(); });
     openInput();
+    if (m_inputWatch)
+        m_inputWatch->start();
     installTaps(true);
     qInfo().noquote() << QStringLiteral("program audio: started (qiv %1 , input %2 , delay %3 ms, "
                                         "feedback %4 )")
@@ -176,6 +183,8 @@ void ProgramAudioMix::stop()
     if (!m_running)
         return;
     m_running = false;
+    if (m_inputWatch)
+        m_inputWatch->stop();
     closeInput();
     installTaps(false);
     m_runFlag = false;
@@ -664,6 +673,7 @@ void ProgramAudioMix::resetLoudnessMeasurement()
 void ProgramAudioMix::refreshInputDevice()
 {
     const QAudioDevice device = findInputDevice(m_micId);
+    noteChosenInput(device);
     m_inputName = device.isNull() ? QString() : device.description();
     const int channels = device.isNull() ? 2 : device.preferredFormat().channelCount();
     m_inputChannels = channels < 1 ? 2 : channels;
@@ -693,6 +703,7 @@ void ProgramAudioMix::openInput()
     if (!m_settings.inputOn || m_input)
         return;
     const QAudioDevice device = findInputDevice(m_micId);
+    noteOpenedInput(device);
     if (device.isNull()) {
         qWarning("program audio: no input device");
         return;
@@ -727,6 +738,8 @@ void ProgramAudioMix::openInput()
                 << QStringLiteral("program audio: input %1 did not open").arg(device.description());
         delete m_input;
         m_input = nullptr;
+        m_openInputName.clear();
+        m_openInputId.clear();
     }
 }
 
@@ -742,6 +755,8 @@ void ProgramAudioMix::closeInput(bool now)
     }
     m_inputDevice = nullptr;
     m_inputFrames.clear();
+    m_openInputName.clear();
+    m_openInputId.clear();
     std::lock_guard guard(m_processingLock);
     m_sources.erase("input");
 }

@@ -27,6 +27,7 @@
 class QAudioDevice;
 class QAudioSource;
 class QIODevice;
+class QTimer;
 
 namespace qiv {
 
@@ -81,6 +82,15 @@ public:
     FeedbackRisk feedback() const { return m_feedback; }
     bool isRunning() const { return m_running; }
     bool isInputOpen() const { return m_input != nullptr; }
+    // The chosen input (micId) is not among the system's inputs now: the mix takes the
+    // system's default input meanwhile and goes back to the chosen one when it returns.
+    bool chosenInputMissing() const { return m_chosenMissing; }
+    // The chosen input's name as last seen, else its id; empty for the system default.
+    QString chosenInputName() const;
+    // The input the mix captures from now; empty while none is open.
+    QString openInputName() const { return m_openInputName; }
+    // How often a running mix looks whether its chosen input went or came back.
+    static constexpr int inputWatchMs = 500;
 
     // Read-outs for the stream panel, each under the processing lock.
     // 0 own sound, 1 input, 2 output; -120 for a level not above 1e-6.
@@ -134,6 +144,11 @@ private:
     void openInput();
     void closeInput(bool now = false);
     void readInput();
+    // The watch over the chosen input while the mix runs (programaudioinputwatch.cpp).
+    void watchInput();
+    bool chosenInputPresent() const;
+    void noteOpenedInput(const QAudioDevice &device);
+    void noteChosenInput(const QAudioDevice &found);
     void installTaps(bool on);
     void mixThread();
     void fillTracks(float *tracks, const float *own, const float *mic, int n, bool muted);
@@ -183,6 +198,15 @@ private:
     QPointer<QIODevice> m_inputDevice;
     QAudioFormat m_inputFormat;
     WholeFrames m_inputFrames;
+    QString m_openInputName;
+    QByteArray m_openInputId;
+    QString m_chosenInputName;
+    QString m_chosenInputNameOf; // the id it was seen under
+    bool m_chosenMissing = false;
+    // The last opening (or the watch) found the chosen input away; the watch opens it again
+    // once it is back.
+    bool m_inputAway = false;
+    QTimer *m_inputWatch = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_runFlag{false};
 };

@@ -12,6 +12,16 @@ extern "C" {
 
 namespace qiv {
 
+int openAacEncoder(AVCodecContext *encoder, const AVCodec *codec)
+{
+    AVDictionary *options = nullptr;
+    if (encoder->bit_rate >= 96000)
+        av_dict_set(&options, "aac_coder", "fast", 0);
+    const int opened = avcodec_open2(encoder, codec, &options);
+    av_dict_free(&options);
+    return opened;
+}
+
 bool drainEncoderPackets(AVCodecContext *encoder, AVPacket *packet, AVStream *stream,
                          AVFormatContext *muxer)
 {
@@ -47,7 +57,7 @@ AacTrack::Opened AacTrack::open(AVFormatContext *muxer, const RecordingEncoderCo
     encoder->time_base = AVRational{1, config.audioSampleRate};
     if (muxer->oformat->flags & AVFMT_GLOBALHEADER)
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(encoder, codec, nullptr) < 0) {
+    if (openAacEncoder(encoder, codec) < 0) {
         avcodec_free_context(&encoder);
         return Opened::encoderFailed;
     }

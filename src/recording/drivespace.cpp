@@ -40,9 +40,14 @@ QString driveSpaceWarning(std::optional<double> secondsLeft, bool recording)
     if (seconds >= (recording ? 900 : 7200))
         return {};
     // Before recording a drive with room for some seconds is not full: it says how little.
-    if (seconds < 60 && (recording || seconds < 1))
+    if (seconds < 60 && recording)
         return QCoreApplication::translate("ISORecorder",
                                            "The recordings drive is full. Recording will stop.");
+    // Not recording (a recording the full drive stopped included): nothing is about to stop.
+    if (seconds < 1)
+        return QCoreApplication::translate("ISORecorder",
+                                           "The recordings drive is full. Free some space or "
+                                           "choose another folder before recording.");
     if (seconds < 60)
         return QCoreApplication::translate(
                 "ISORecorder", "Room for less than 1 min of recording on this drive.");

@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
@@ -37,6 +38,8 @@ void ShellWindow::buildStreamWiring()
     // as the window.
     new StreamControlHost(m_engine, m_stream, this);
     connect(m_stream, &StreamController::failed, this,
+            [this](const QString &text) { showStreamMessage(text, 6000); });
+    connect(m_stream, &StreamController::notice, this,
             [this](const QString &text) { showStreamMessage(text, 6000); });
     connect(m_stream, &StreamController::statusChanged, this,
             [this](StreamController::Status status) {
@@ -217,6 +220,15 @@ void ShellWindow::updateProgramRecPill()
                 QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
                         .arg(QStringLiteral("#e5484d"), QStringLiteral("#24e5484d")));
     }
+    // As wide as its widest text, so the buttons beside it stay where they are when it changes.
+    const QFontMetrics metrics(m_programRecPill->font());
+    int widest = 0;
+    for (const QString &text : {QStringLiteral("● %1").arg(tr("REC STOPPED")),
+                                QStringLiteral("● %1").arg(tr("SAVING RECORDING")),
+                                QStringLiteral("● %1  00:00:00").arg(tr("REC PROGRAM"))})
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    m_programRecPill->setMinimumWidth(widest + 2 * 7 + 2);
+    m_programRecPill->setAlignment(Qt::AlignCenter);
     m_programRecPill->setCursor(Qt::PointingHandCursor);
     m_programRecPill->show();
 }

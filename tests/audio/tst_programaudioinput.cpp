@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -257,6 +258,88 @@ private Q_SLOTS:
         mix.updateSettings([](ProgramAudioSettings &s) { s.qivSoundOn = false; });
         QCOMPARE(mix.feedback(), FeedbackRisk::none);
         AudioRouter::instance()->setDeviceForRole(AudioRouter::frontOfHouse, QByteArray());
+        mix.setOutput("out", nullptr, 0);
+    }
+
+    void chosenInputAwayAndBack_data()
+    {
+        QTest::addColumn<bool>("connectedAtStart");
+        QTest::newRow("pulled out while the mix runs") << true;
+        QTest::newRow("not connected when the mix starts") << false;
+    }
+
+    // The chosen input that is not there: the mix says so at once, takes the system default and
+    // names it, and goes back to the chosen input (and its sound) as soon as it is there again.
+    void chosenInputAwayAndBack()
+    {
+        QFETCH(bool, connectedAtStart);
+        const QString name = QStringLiteral("qiv_pm_away");
+        const QString description = QStringLiteral("Microphone (Away Desk)");
+        const QString fifo = m_dir.filePath(QStringLiteral("away.fifo"));
+        const QString raw = m_dir.filePath(QStringLiteral("away.raw"));
+        QVERIFY(test::soxTone(1000, 1, raw, true));
+        QFile rawFile(raw);
+        QVERIFY(rawFile.open(QIODevice::ReadOnly));
+        const QByteArray tone = rawFile.readAll();
+        int module = -1;
+        std::unique_ptr<test::ToneFeeder> feeder;
+        const auto plugIn = [&] {
+            module = pipeSource(name, description, fifo);
+            QTRY_VERIFY(listed(name.toUtf8()));
+            feeder = std::make_unique<test::ToneFeeder>(fifo, tone);
+        };
+        const auto cleanup = qScopeGuard([&] {
+            feeder.reset();
+            if (module >= 0)
+                PulseAudioServer::unloadModule(module);
+        });
+        if (connectedAtStart)
+            plugIn();
+        const QString fallback = QMediaDevices::defaultAudioInput().description();
+        QVERIFY(!fallback.isEmpty());
+        QSettings().setValue(QStringLiteral("stream/micId"), name);
+
+        ProgramAudioMix mix;
+        auto capture = std::make_shared<Capture>();
+        mix.setOutput("out", capture, ProgramAudioRouting::immediate);
+        const auto toneHeard = [&] {
+            const std::vector<float> s = capture->copy();
+            const size_t n = 24000;
+            if (s.size() < n)
+                return 0.0;
+            return test::goertzelPower(s.data() + s.size() - n, int(n), 1000);
+        };
+        QSignalSpy changed(&mix, &ProgramAudioMix::inputChanged);
+        mix.setConsumer("test", true);
+        if (connectedAtStart) {
+            QVERIFY(!mix.chosenInputMissing());
+            QCOMPARE(mix.openInputName(), description);
+            QTRY_VERIFY_WITH_TIMEOUT(toneHeard() > 0.5, 15000);
+            const int before = changed.count();
+            QTest::ignoreMessage(QtWarningMsg, "program audio: input Microphone (Away Desk) is gone");
+            feeder.reset();
+            QVERIFY(PulseAudioServer::unloadModule(module));
+            module = -1;
+            QTRY_VERIFY_WITH_TIMEOUT(mix.chosenInputMissing(), 3000);
+            QVERIFY(changed.count() > before);
+        }
+        // What is used meanwhile is said, by its name.
+        QVERIFY(mix.chosenInputMissing());
+        QCOMPARE(mix.chosenInputName(), connectedAtStart ? description : name);
+        QCOMPARE(mix.openInputName(), fallback);
+        QVERIFY(mix.isInputOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(toneHeard() < 0.05, 5000);
+
+        const int before = changed.count();
+        plugIn();
+        QTRY_VERIFY_WITH_TIMEOUT(!mix.chosenInputMissing(), 3000);
+        QVERIFY(changed.count() > before);
+        QCOMPARE(mix.openInputName(), description);
+        QCOMPARE(mix.chosenInputName(), description);
+        QTRY_VERIFY_WITH_TIMEOUT(toneHeard() > 0.5, 15000);
+
+        QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
+        mix.setConsumer("test", false);
         mix.setOutput("out", nullptr, 0);
     }
 };

@@ -18,6 +18,9 @@ RecordingEncoderConfig h264At1080()
 }
 
 const QString kFull = QStringLiteral("The recordings drive is full. Recording will stop.");
+// Before a recording, or after the full drive stopped one: nothing is about to stop.
+const QString kFullIdle = QStringLiteral("The recordings drive is full. Free some space or "
+                                         "choose another folder before recording.");
 const QString kMinutes = QStringLiteral("Room for about %1 min of recording on this drive.");
 const QString kHours = QStringLiteral("Room for about %1 h of recording on this drive.");
 const QString kUnderAMinute =
@@ -58,7 +61,7 @@ private slots:
         QTest::newRow("1 GB") << qint64(1'000'000'000) << kMinutes.arg(10) << kMinutes.arg(10);
         // An empty small drive is not full before recording: it says how little it holds.
         QTest::newRow("60 MB") << qint64(60'000'000) << kUnderAMinute << kFull;
-        QTest::newRow("under a second") << qint64(1'000'000) << kFull << kFull;
+        QTest::newRow("under a second") << qint64(1'000'000) << kFullIdle << kFull;
         QTest::newRow("plenty") << qint64(100'000'000'000) << QString() << QString();
     }
 

@@ -1,11 +1,14 @@
 // What streaming and recording cost on this machine, against FFmpeg's own command line with the
 // same settings in the same run: the process's CPU (in % of one core) while it streams alone,
-// records Record Program alone and does both, at 720p30 and 1080p30, with the slides moving
-// once a second; and how long a stream takes to be back on air after its receiver returns.
+// records Record Program alone and does both (with and without the recording's separate
+// tracks), at 720p30 and 1080p30, with the slides moving once a second and sound in the mix;
+// how long a stream takes to be back on air after its receiver returns; and the memory while
+// one destination is slow.
 //
 // The FFmpeg runs read the very pictures the stream sends (the program's slides, written to a
 // raw file once) and encode them with the stream's and the recording's settings.
 
+#include "audio/programaudiomix.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/core/streamsettings.h"
@@ -13,6 +16,8 @@
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
 #include "support/enginefixture.h"
+#include "support/residentmemory.h"
+#include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +36,8 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -99,10 +106,54 @@ void setSettings(int height)
     saveStreamVideoSettings(StreamVideoSettings());
 }
 
+// Sound in the program mix as a service has it (pink noise that comes and goes four times a
+// second, like speech, at about -20 dBFS), delivered as the front-of-house tap delivers it:
+// the audio encoders' work depends on what they are given.
+class ServiceSound
+{
+public:
+    ServiceSound()
+        : m_thread([this] {
+              std::vector<float> block(480 * 2);
+              double b0 = 0, b1 = 0, b2 = 0;
+              quint32 seed = 12345;
+              qint64 n = 0;
+              auto next = std::chrono::steady_clock::now();
+              while (m_running) {
+                  for (size_t i = 0; i < block.size(); i += 2, ++n) {
+                      seed = seed * 1664525u + 1013904223u;
+                      const double white = double(seed) / 4294967296.0 * 2 - 1;
+                      b0 = 0.99765 * b0 + white * 0.0990460;
+                      b1 = 0.96300 * b1 + white * 0.2965164;
+                      b2 = 0.57000 * b2 + white * 1.0526913;
+                      const double pink = (b0 + b1 + b2 + white * 0.1848) * 0.05;
+                      const double envelope = 0.6 + 0.4 * std::sin(2 * M_PI * 4.0 * double(n) / 48000.0);
+                      block[i] = block[i + 1] = float(pink * envelope);
+                  }
+                  ProgramAudioMix::instance()->queueSource("qiv.foh", SourceKind::ownSound,
+                                                           block.data(), 2, 480, 48000);
+                  next += std::chrono::milliseconds(10);
+                  std::this_thread::sleep_until(next);
+              }
+          })
+    {
+    }
+    ~ServiceSound()
+    {
+        m_running = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_running{true};
+    std::thread m_thread;
+};
+
 // % of one core the process spends over kSeconds of the work, with the slides moving once a
-// second on the GUI thread as an operator moves them.
+// second on the GUI thread as an operator moves them and sound in the mix.
 double measureOurs()
 {
+    ServiceSound sound;
     int slide = 0;
     QTimer slides;
     QObject::connect(&slides, &QTimer::timeout, [&slide] { engine()->goLive(0, ++slide % 8); });
@@ -146,7 +197,10 @@ QStringList ffmpegInput(const QString &slides)
             QStringLiteral("-1"),           QStringLiteral("-i"),
             slides,                         QStringLiteral("-f"),
             QStringLiteral("lavfi"),        QStringLiteral("-i"),
-            QStringLiteral("anullsrc=r=48000:cl=stereo"), QStringLiteral("-t"),
+            // The same kind of sound as ServiceSound.
+            QStringLiteral("anoisesrc=c=pink:r=48000:a=0.1,tremolo=f=4:d=0.4,"
+                           "pan=stereo|c0=c0|c1=c0"),
+            QStringLiteral("-t"),
             QString::number(kSeconds + 1),  QStringLiteral("-r"),
             QStringLiteral("30"),           QStringLiteral("-fps_mode"),
             // Thirty pictures a second as the stream sends them, whatever the container.
@@ -234,13 +288,15 @@ QStringList ffmpegArgs(const QString &slides, int height, int mode)
     return args;
 }
 
-// Arg 0: the height (720, 1080); arg 1: 0 streaming alone, 1 Record Program alone, 2 both.
+// Arg 0: the height (720, 1080); arg 1: 0 streaming alone, 1 Record Program alone, 2 both, 3 both
+// with the recording's separate microphone and program tracks.
 void cpuAgainstFfmpeg(benchmark::State &state)
 {
     const int height = int(state.range(0));
     const int mode = int(state.range(1));
     engine();
     setSettings(height);
+    QSettings().setValue(QStringLiteral("recording/multitrackAudio"), mode == 3);
     double ours = 0, ffmpeg = 0, streamAlone = 0, idle = 0;
     for (auto _ : state) {
         StreamController stream(engine());
@@ -256,34 +312,34 @@ void cpuAgainstFfmpeg(benchmark::State &state)
                 return;
             }
         }
-        if (mode == 2)
+        if (mode >= 2)
             streamAlone = measureOurs();
         if (mode != 0 && !stream.startRecording()) {
             state.SkipWithError("the recording did not start");
             return;
         }
         ours = measureOurs();
-        if (mode == 2)
+        if (mode >= 2)
             state.counters["shares_encode"] = stream.recorder()->sharesStreamEncode() ? 1 : 0;
         if (mode != 0) {
             stream.stopRecording();
             waitFor([&] { return stream.recorder()->state() == RecordingState::Idle; }, 60000);
         }
         stream.stop();
-        ffmpeg = measureFfmpeg(ffmpegArgs(slides, height, mode));
+        ffmpeg = measureFfmpeg(ffmpegArgs(slides, height, std::min(mode, 2)));
     }
     state.counters["ours_pct"] = ours;
     state.counters["idle_pct"] = idle;
     state.counters["ffmpeg_pct"] = ffmpeg;
     state.counters["ours_over_ffmpeg"] = ffmpeg > 0 ? ours / ffmpeg : 0;
     state.counters["added_over_ffmpeg"] = ffmpeg > 0 ? (ours - idle) / ffmpeg : 0;
-    if (mode == 2) {
+    if (mode >= 2) {
         state.counters["stream_alone_pct"] = streamAlone;
         state.counters["both_over_stream"] = streamAlone > 0 ? ours / streamAlone : 0;
     }
 }
 BENCHMARK(cpuAgainstFfmpeg)
-        ->ArgsProduct({{720, 1080}, {0, 1, 2}})
+        ->ArgsProduct({{720, 1080}, {0, 1, 2, 3}})
         ->ArgNames({"height", "mode"})
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
@@ -337,6 +393,78 @@ void reconnectAfterReceiverReturns(benchmark::State &state)
     state.counters["back_ms_max"] = worst;
 }
 BENCHMARK(reconnectAfterReceiverReturns)->Iterations(3)->Unit(benchmark::kSecond);
+
+// The process's memory while one of two destinations sits behind a line of about 1 Mb/s
+// (a throttling proxy on loopback) under a 1080p30 stream of 4.5 Mb/s with dynamic bitrate, the
+// slides moving once a second; args: the seconds it lasts, and dynamic bitrate on (1) or off
+// (0). Growth is counted from the first minute on, once the slow destination's bitrate has come
+// down; aim: bounded, at most 50 MB.
+void memoryWithOneSlowDestination(benchmark::State &state)
+{
+    const int seconds = int(state.range(0));
+    engine();
+    setSettings(1080);
+    StreamVideoSettings video;
+    video.dynamicBitrate = state.range(1) != 0;
+    saveStreamVideoSettings(video);
+    double startMb = 0, endMb = 0, peakMb = 0;
+    int dropped = 0, lowered = 0;
+    for (auto _ : state) {
+        test::NginxRtmp nginx(QStringLiteral("bench_pair"));
+        if (!nginx.isRunning()) {
+            state.SkipWithError("nginx did not start");
+            return;
+        }
+        test::TcpFaultProxy proxy(nginx.port());
+        proxy.setThrottle(125000);
+        StreamController stream(engine());
+        StreamTarget direct, slow;
+        direct.name = QStringLiteral("Direct");
+        direct.url = nginx.url(QStringLiteral("bench_pair1"));
+        slow.name = QStringLiteral("Slow");
+        slow.url = nginx.url(QStringLiteral("bench_pair2"), proxy.port());
+        stream.goLive(QList<StreamTarget>{direct, slow});
+        waitFor([&] { return stream.status() == StreamController::Status::Live; }, 20000);
+        if (stream.status() != StreamController::Status::Live) {
+            state.SkipWithError("the stream did not go live");
+            return;
+        }
+        int slide = 0;
+        QTimer slides;
+        QObject::connect(&slides, &QTimer::timeout, [&slide] { engine()->goLive(0, ++slide % 8); });
+        slides.start(1000);
+        QElapsedTimer clock;
+        clock.start();
+        waitFor([] { return false; }, 60000);
+        startMb = double(test::residentBytes()) / 1e6;
+        peakMb = startMb;
+        while (clock.elapsed() < qint64(seconds) * 1000) {
+            waitFor([] { return false; }, 5000);
+            peakMb = std::max(peakMb, double(test::residentBytes()) / 1e6);
+            if (qEnvironmentVariableIsSet("QIV_BENCH_TRACE"))
+                fprintf(stderr, "memory: %lld s %.1f MB\n", clock.elapsed() / 1000,
+                        double(test::residentBytes()) / 1e6);
+        }
+        endMb = double(test::residentBytes()) / 1e6;
+        const QList<StreamDestinationHealth> rows = stream.destinationHealth();
+        if (rows.size() == 2) {
+            dropped = rows.at(1).droppedFrames;
+            lowered = rows.at(1).reducedKbps;
+        }
+        stream.stop();
+    }
+    state.counters["rss_after_1min_mb"] = startMb;
+    state.counters["rss_end_mb"] = endMb;
+    state.counters["rss_growth_mb"] = endMb - startMb;
+    state.counters["rss_peak_growth_mb"] = peakMb - startMb;
+    state.counters["slow_dropped_frames"] = dropped;
+    state.counters["slow_kbps"] = lowered;
+}
+BENCHMARK(memoryWithOneSlowDestination)
+        ->Args({600, 1})
+        ->ArgNames({"seconds", "dynamic"})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "stream/engine/programframecomposer.h"
 
+#include "render/background.h"
+
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPainter>
@@ -54,6 +56,8 @@ QImage ProgramFrameComposer::compose(const ProgramLayers &layers, bool withAlpha
     const qint64 baseKey = layers.base.isNull() ? 0 : layers.base.cacheKey();
     const bool drawCamera = !withAlpha && !layers.camera.isNull();
     const qint64 cameraKey = drawCamera ? layers.camera.cacheKey() : 0;
+    const bool drawMedia = !drawCamera && !layers.media.isNull();
+    const qint64 mediaKey = drawMedia ? layers.media.cacheKey() : 0;
     const bool drawObjects
             = !layers.overlayObjects.isEmpty() && !layers.overlayObjects.allGoneAt(timeMs);
     const int generation = drawObjects ? layers.overlayGeneration : 0;
@@ -62,7 +66,7 @@ QImage ProgramFrameComposer::compose(const ProgramLayers &layers, bool withAlpha
 
     Slot &slot = withAlpha ? m_alpha : m_normal;
     if (slot.valid && slot.baseKey == baseKey && slot.cameraKey == cameraKey
-        && slot.overlayGeneration == generation && slot.overlayTimeMs == objectTime
+        && slot.mediaKey == mediaKey && slot.overlayGeneration == generation && slot.overlayTimeMs == objectTime
         && slot.size == size) {
         ++m_stats.repeated;
         return slot.frame;
@@ -89,14 +93,33 @@ QImage ProgramFrameComposer::compose(const ProgramLayers &layers, bool withAlpha
                     && m_scaledCamera.height() + offset.y() >= size.height();
     }
 
+    QRectF mediaRect;
+    if (drawMedia) {
+        mediaRect = mediaTargetRect(QSizeF(layers.media.size()), QRectF(QPointF(0, 0), QSizeF(size)),
+                                    layers.mediaFit);
+        coversAll = !layers.media.hasAlphaChannel() && mediaRect.left() <= 0
+                    && mediaRect.top() <= 0 && mediaRect.right() >= size.width()
+                    && mediaRect.bottom() >= size.height();
+    }
+
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-    if (!(drawCamera && coversAll))
+    if (!((drawCamera || drawMedia) && coversAll))
         canvas.fill(withAlpha ? Qt::transparent : Qt::black);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (drawCamera)
             painter.drawImage(offset, m_scaledCamera);
+        if (drawMedia) {
+            painter.save();
+            painter.setClipRect(QRect(QPoint(0, 0), size));
+            if (mediaRect == QRectF(QPointF(0, 0), QSizeF(layers.media.size())))
+                painter.drawImage(QPoint(0, 0), layers.media);
+            else
+                painter.drawImage(mediaRect, layers.media);
+            painter.restore();
+            ++m_stats.mediaFrames;
+        }
         if (!layers.base.isNull()) {
             if (baseKey != m_boundsKey) {
                 m_bounds = drawnBounds(layers.base);
@@ -112,7 +135,7 @@ QImage ProgramFrameComposer::compose(const ProgramLayers &layers, bool withAlpha
     ++m_stats.composed;
     m_stats.composeMs += stopwatch.nsecsElapsed() / 1e6;
 
-    slot = {true, baseKey, cameraKey, generation, objectTime, size, canvas};
+    slot = {true, baseKey, cameraKey, mediaKey, generation, objectTime, size, canvas};
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/slide.h"
 #include "render/animatedobjects.h"
 
 #include <QImage>
@@ -13,6 +14,10 @@ namespace qiv {
 struct ProgramLayers
 {
     QImage base;
+    // The live media layer's latest picture (a video slide's, else the background media's),
+    // under the base; null for none. With a camera the camera is drawn instead.
+    QImage media;
+    ScalingMode mediaFit = ScalingMode::fill;
     QImage camera;
     AnimatedObjects overlayObjects;
     int overlayGeneration = 0;
@@ -28,6 +33,7 @@ public:
         int composed = 0;
         int repeated = 0;
         int cameraScaled = 0;
+        int mediaFrames = 0;
         double composeMs = 0;
         double cameraScaleMs = 0;
     };
@@ -46,6 +52,7 @@ private:
         bool valid = false;
         qint64 baseKey = 0;
         qint64 cameraKey = 0;
+        qint64 mediaKey = 0;
         int overlayGeneration = 0;
         qint64 overlayTimeMs = -1;
         QSize size;

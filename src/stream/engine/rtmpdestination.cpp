@@ -1,6 +1,7 @@
 #include "stream/engine/rtmpdestination.h"
 
 #include "stream/core/streamsettings.h"
+#include "stream/engine/ingestprobe.h"
 #include "stream/engine/rtmpencode.h"
 #include "stream/engine/srtprobe.h"
 #include "stream/engine/streamsecretlog.h"
@@ -18,6 +19,7 @@ extern "C" {
 #include <QSettings>
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +30,7 @@ namespace qiv {
 
 namespace {
 
+constexpr qint64 minSendBufferBytes = 65536;
 constexpr int openTimeoutMs = 20000;
 constexpr int writeTimeoutMs = 15000;
 constexpr int drainMs = 2000;
@@ -195,6 +198,7 @@ bool RtmpDestination::open(QString *error)
 {
     closeOutput();
     m_openFailure = StreamFailure::other;
+    m_openPermanent = true;
     m_openStartedMs = steadyNowMs();
     const QByteArray &url = m_usingBackup ? m_backupUrlBytes : m_url;
     const char *muxer = m_isSrt ? "mpegts" : (m_isWhip ? "whip" : "flv");
@@ -235,8 +239,9 @@ bool RtmpDestination::open(QString *error)
         }
         m_audioStream->time_base = m_audioContext->time_base;
     }
+    m_openPermanent = false;
 
-    m_ioTimeoutMs = openTimeoutMs;
+    m_ioTimeoutMs = m_openTimeoutMs;
     m_ioStartedMs = steadyNowMs();
     AVDictionary *options = nullptr;
     if (m_isSrt) {
@@ -256,6 +261,15 @@ bool RtmpDestination::open(QString *error)
         av_dict_set(&options, "handshake_timeout", "10000", 0);
     } else {
         av_dict_set(&options, "rw_timeout", "10000000", 0);
+        // What the system holds unsent for a slow link stays near half a second of the stream:
+        // beyond it a write waits, so the send queue (and its congestion rule) sees the backlog
+        // and what counts as sent is what the link carried.
+        const qint64 bitsPerSecond
+                = (encode->encoding.bitrateKbps > 0 ? qint64(encode->encoding.bitrateKbps) * 1000
+                                                    : 0)
+                  + m_audioBitrate;
+        const qint64 sendBuffer = std::max<qint64>(minSendBufferBytes, bitsPerSecond / 8 / 2);
+        av_dict_set(&options, "send_buffer_size", QByteArray::number(sendBuffer).constData(), 0);
         // The server's certificate is checked, so the key only reaches the real ingest.
         if (m_isRtmps || url.toLower().startsWith("rtmps://")) {
             av_dict_set(&options, "tls_verify", "1", 0);
@@ -273,6 +287,7 @@ bool RtmpDestination::open(QString *error)
         if (opened < 0) {
             m_ioStartedMs = 0;
             if (m_isSrt && opened == AVERROR_PROTOCOL_NOT_FOUND) {
+                m_openPermanent = true;
                 *error = noSrt;
                 return false;
             }
@@ -286,6 +301,7 @@ bool RtmpDestination::open(QString *error)
     if (header < 0) {
         m_ioStartedMs = 0;
         m_openFailure = m_isWhip ? StreamFailure::other : classifyOpen(header, log, true);
+        m_openPermanent = m_openFailure == StreamFailure::codecRefused;
         *error = openErrorText(m_openFailure, true);
         return false;
     }
@@ -345,6 +361,11 @@ void RtmpDestination::connect()
         std::lock_guard locker(m_lock);
         m_message = error;
         m_failure = failure;
+        m_retryable = !m_openPermanent;
+        // Nobody answered, or the connection was turned away: tried again on its own. A key or
+        // passphrase the server refused waits for the operator's retry.
+        m_retriesOnItsOwn = m_retryable && failure != StreamFailure::keyRefused
+                            && failure != StreamFailure::passphraseWrong;
         m_state = StreamDestinationState::failed;
         return;
     }
@@ -367,19 +388,97 @@ void RtmpDestination::startConnecting()
         std::lock_guard locker(m_lock);
         m_waitForKeyframe = true;
     }
+    m_senderRunning = true;
     m_sender = std::thread([this] {
+        const qint64 startedAt = m_clock->monotonicMs();
+        const qint64 startedAtWall = m_clock->wallNow().toMSecsSinceEpoch();
         connect();
-        if (m_state == StreamDestinationState::failed)
-            return;
-        std::shared_ptr<RtmpEncode> encode;
-        {
-            std::lock_guard locker(m_lock);
-            encode = m_encode;
+        bool connected = m_state != StreamDestinationState::failed;
+        if (!connected) {
+            // A failed start is tried again once the stream runs; a start that fails as a
+            // whole ends the destination instead.
+            {
+                std::unique_lock locker(m_lock);
+                m_wake.wait(locker, [this] { return m_retryArmed || m_stopping; });
+                if (m_stopping || !m_retriesOnItsOwn) {
+                    m_senderRunning = false;
+                    return;
+                }
+            }
+            // Down since Go live: it never was on air.
+            beginRetrying(startedAtWall);
+            connected = retryUntilBack(startedAt);
+        } else {
+            std::shared_ptr<RtmpEncode> encode;
+            {
+                std::lock_guard locker(m_lock);
+                encode = m_encode;
+            }
+            if (encode)
+                encode->keyframeRequested = true;
         }
-        if (encode)
-            encode->keyframeRequested = true;
-        sendLoop();
+        if (connected)
+            sendLoop();
+        m_senderRunning = false;
     });
+}
+
+void RtmpDestination::armRetry()
+{
+    {
+        std::lock_guard locker(m_lock);
+        m_retryArmed = true;
+    }
+    m_wake.notify_all();
+}
+
+void RtmpDestination::beginRetrying(qint64 downSinceMs)
+{
+    {
+        std::lock_guard locker(m_lock);
+        m_attemptError = m_message;
+        m_attemptFailure = m_failure;
+        m_waitForKeyframe = true;
+    }
+    m_downSinceMs = downSinceMs;
+    m_reconnectAttempt = 1;
+    m_state = StreamDestinationState::reconnecting;
+    qInfo().noquote() << QStringLiteral("stream: %1 will be tried again").arg(redactSecrets(m_name));
+}
+
+bool RtmpDestination::retryNow()
+{
+    std::unique_lock locker(m_lock);
+    if (m_stopping || !m_retryArmed)
+        return false;
+    const StreamDestinationState state = m_state;
+    if (state == StreamDestinationState::reconnecting) {
+        m_retryNow = true;
+        return true;
+    }
+    if (state != StreamDestinationState::failed || !m_retryable || m_senderRunning)
+        return false;
+    locker.unlock();
+    // The sender thread ended when the destination failed: a new one tries, then sends.
+    if (m_sender.joinable())
+        m_sender.join();
+    qInfo().noquote() << QStringLiteral("stream: %1 retried by the operator")
+                                 .arg(redactSecrets(m_name));
+    beginRetrying(m_clock->wallNow().toMSecsSinceEpoch());
+    m_retryNow = true;
+    m_senderRunning = true;
+    m_sender = std::thread([this] {
+        if (retryUntilBack(m_clock->monotonicMs()))
+            sendLoop();
+        m_senderRunning = false;
+    });
+    return true;
+}
+
+bool RtmpDestination::stoppingNow() const
+{
+    std::lock_guard locker(m_lock);
+    return m_stopping;
 }
 
 StreamDestinationState RtmpDestination::reportedState() const
@@ -596,18 +695,66 @@ bool RtmpDestination::reconnect()
         m_waitForKeyframe = true;
     }
     closeForFailover();
-    auto stopping = [this] {
+    return retryUntilBack(downAt);
+}
+
+bool RtmpDestination::waitBeforeAttempt(int pauseMs)
+{
+    const qint64 until = m_clock->monotonicMs() + pauseMs;
+    m_nextAttemptAtMs = until;
+    StreamFailure last;
+    {
         std::lock_guard locker(m_lock);
-        return m_stopping;
-    };
+        last = m_attemptFailure;
+    }
+    // Only a server that did not answer is watched for; one that answered and refused is
+    // asked again on the pacing alone.
+    const bool probing = last == StreamFailure::noAnswer || last == StreamFailure::refusedConnection
+                         || last == StreamFailure::connectionDropped
+                         || last == StreamFailure::addressNotFound
+                         || (m_isSrt && last == StreamFailure::other);
+    // After an attempt a probe began, a probe must first see the server silent again, so a
+    // server that answers probes but refuses the stream is not asked every second.
+    bool seenSilent = !m_attemptAfterProbe;
+    m_attemptAfterProbe = false;
+    const QByteArray &url = m_usingBackup ? m_backupUrlBytes : m_url;
+    auto interrupted = [this] { return m_retryNow || stoppingNow(); };
+    for (;;) {
+        const qint64 left = until - m_clock->monotonicMs();
+        if (left <= 0)
+            break;
+        if (!m_clock->sleepFor(probing ? std::min<qint64>(left, probeIntervalMs) : left,
+                               interrupted)) {
+            if (stoppingNow())
+                return false;
+            m_retryNow = false;
+            break;
+        }
+        if (!probing || until - m_clock->monotonicMs() <= 0)
+            continue;
+        if (!ingestAnswers(url, probeTimeoutMs)) {
+            seenSilent = true;
+        } else if (seenSilent) {
+            qInfo().noquote() << QStringLiteral("stream: %1 answers again — connecting now")
+                                         .arg(redactSecrets(m_name));
+            m_attemptAfterProbe = true;
+            break;
+        }
+    }
+    m_nextAttemptAtMs = 0;
+    return !stoppingNow();
+}
+
+bool RtmpDestination::retryUntilBack(qint64 downAt)
+{
     ReconnectPacing pacing;
+    m_openTimeoutMs = retryOpenTimeoutMs;
+    const auto restoreTimeout = qScopeGuard([this] { m_openTimeoutMs = openTimeoutMs; });
     for (int attempt = 1; attempt <= reconnectAttemptLimit; ++attempt) {
         m_reconnectAttempt = attempt;
         const int pauseMs = pacing.nextPauseMs(double(m_clock->monotonicMs() - downAt) / 1000.0);
-        m_nextAttemptAtMs = m_clock->monotonicMs() + pauseMs;
-        if (!m_clock->sleepFor(pauseMs, stopping))
+        if (!waitBeforeAttempt(pauseMs))
             return false;
-        m_nextAttemptAtMs = 0;
         for (;;) {
             QString error;
             if (open(&error)) {
@@ -620,6 +767,8 @@ bool RtmpDestination::reconnect()
                     encode = m_encode;
                     m_attemptError.clear();
                     m_attemptFailure = StreamFailure::none;
+                    m_message.clear();
+                    m_failure = StreamFailure::none;
                 }
                 if (encode)
                     encode->keyframeRequested = true;
@@ -644,13 +793,13 @@ bool RtmpDestination::reconnect()
                 m_failuresOnServer = 0;
                 ++m_failovers;
                 logFailover();
-                if (stopping())
+                if (stoppingNow())
                     return false;
                 continue;
             }
             break;
         }
-        if (stopping())
+        if (stoppingNow())
             return false;
     }
     qWarning().noquote() << QStringLiteral("stream: %1 gave up reconnecting").arg(redactSecrets(m_name));
@@ -659,6 +808,7 @@ bool RtmpDestination::reconnect()
     if (!m_attemptError.isEmpty())
         m_message += QStringLiteral(" — ") + m_attemptError;
     m_failure = m_attemptFailure;
+    m_retryable = true;
     m_state = StreamDestinationState::failed;
     return false;
 }
@@ -709,6 +859,10 @@ StreamDestinationStatus RtmpDestination::status() const
     } else if (status.state == StreamDestinationState::failed) {
         status.failure = m_failure;
     }
+    status.canRetry = m_retryArmed && !m_stopping
+                      && (status.state == StreamDestinationState::reconnecting
+                          || (status.state == StreamDestinationState::failed && m_retryable
+                              && !m_senderRunning));
     status.queuedBytes = m_queuedBytes;
     const auto &encode = m_pendingEncode ? m_pendingEncode : m_encode;
     status.bitrateKbps = encode ? encode->encoding.bitrateKbps : 0;

@@ -69,6 +69,13 @@ public:
     // Connects on the destination's own thread and, once connected, sends from that thread,
     // beginning at a key frame: a destination slow to answer holds back no other.
     void startConnecting();
+    // The stream runs: a destination whose first connection found nobody answering or was
+    // turned away tries again from now on, on the reconnect pacing (one whose key or passphrase
+    // was refused waits for retryNow).
+    void armRetry();
+    // The operator's retry: a destination waiting for its next attempt makes it now; one that
+    // gave up (or failed at the start) begins trying again. False when it cannot be retried.
+    bool retryNow();
     StreamDestinationState reportedState() const;
     bool isSrt() const { return m_isSrt; }
     bool isWhip() const { return m_isWhip; }
@@ -85,6 +92,13 @@ public:
     static constexpr int reconnectAttemptLimit = ReconnectPacing::maxAttempts;
     // How long an SRT rejection is looked into after a failed first connection.
     static constexpr int srtDiagnosisMs = 3000;
+    // While it waits between attempts after the server stopped answering, the server is asked
+    // this often whether it answers again (ingestAnswers), each time for at most the time-out.
+    static constexpr int probeIntervalMs = 1000;
+    static constexpr int probeTimeoutMs = 800;
+    // An attempt while reconnecting gives up sooner than the first connection, so a server
+    // that comes back meanwhile is tried again within seconds.
+    static constexpr int retryOpenTimeoutMs = 5000;
 
 private:
     void closeForFailover();
@@ -94,6 +108,14 @@ private:
     QString openErrorText(StreamFailure failure, bool header) const;
     void flushQueueLocked();
     bool sendPacket(QueuedPacket &queued);
+    bool stoppingNow() const;
+    // Tries to connect again on the reconnect pacing from the attempt's error on: true once
+    // connected, false when stopping or when the attempts ran out (the destination then failed).
+    bool retryUntilBack(qint64 downAtMs);
+    // The pause before the next attempt; ends early when the operator retries or, once the last
+    // attempt found nobody answering, when the server answers again. False when stopping.
+    bool waitBeforeAttempt(int pauseMs);
+    void beginRetrying(qint64 downSinceMs);
 
     Clock *m_clock;
     QString m_name;
@@ -125,7 +147,12 @@ private:
     AVStream *m_audioStream = nullptr;
     qint64 m_startOffsetMs = -1;
     StreamFailure m_openFailure = StreamFailure::none;
+    // The last open failed in a way no new try mends (no protocol, no muxer, a stream setup).
+    bool m_openPermanent = false;
     qint64 m_openStartedMs = 0;
+    int m_openTimeoutMs = 20000;
+    // The last attempt began because the server answered a probe.
+    bool m_attemptAfterProbe = false;
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
@@ -138,6 +165,12 @@ private:
     QString m_attemptError;
     StreamFailure m_attemptFailure = StreamFailure::none;
     std::thread m_sender;
+    // Under m_lock: retrying is allowed (the stream runs) and the failure can be retried.
+    bool m_retryArmed = false;
+    bool m_retryable = false;
+    bool m_retriesOnItsOwn = false;
+    std::atomic<bool> m_senderRunning{false};
+    std::atomic<bool> m_retryNow{false};
 
     std::atomic<StreamDestinationState> m_state{StreamDestinationState::connecting};
     std::atomic<bool> m_tearingDown{false};

@@ -1,5 +1,6 @@
 #include "stream/engine/rtmpstreamoutput.h"
 
+#include "recording/aactrack.h"
 #include "recording/encodedvideofeed.h"
 #include "stream/engine/rtmpdestination.h"
 #include "stream/engine/rtmpencode.h"
@@ -306,7 +307,20 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         });
     }
     m_started = true;
+    // Those that failed to connect try again while the stream runs.
+    for (const auto &destination : m_destinations)
+        destination->armRetry();
     return true;
+}
+
+bool RtmpStreamOutput::retryDestination(int index)
+{
+    if (!m_started || index < 0)
+        return false;
+    std::lock_guard locker(m_mutex);
+    if (std::size_t(index) >= m_destinations.size())
+        return false;
+    return m_destinations[std::size_t(index)]->retryNow();
 }
 
 bool RtmpStreamOutput::openAudioEncoder(const StreamStartOptions &options)
@@ -330,7 +344,7 @@ bool RtmpStreamOutput::openAudioEncoder(const StreamStartOptions &options)
     m_aac->bit_rate = qint64(options.audioKbps) * 1000;
     m_aac->time_base = AVRational{1, m_audioSampleRate};
     m_aac->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(m_aac, codec, nullptr) < 0)
+    if (openAacEncoder(m_aac, codec) < 0)
         return false;
     if (swr_alloc_set_opts2(&m_resampler, &m_aac->ch_layout, m_aac->sample_fmt, m_audioSampleRate,
                             &m_aac->ch_layout, AV_SAMPLE_FMT_S16, m_audioSampleRate, 0, nullptr)

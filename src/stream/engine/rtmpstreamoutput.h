@@ -45,6 +45,7 @@ public:
     QList<StreamDestinationStatus> destinationStatus() const override;
     bool setDestinationBitrate(int index, int kbps) override;
     bool finishAfterDelay() override;
+    bool retryDestination(int index) override;
     bool delayDrained() const override;
     void abortStart() override;
     std::shared_ptr<EncodedVideoFeed> tapVideo(int width, int height, const QByteArray &codec,

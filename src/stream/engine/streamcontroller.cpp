@@ -128,7 +128,20 @@ StreamDestinationHealth StreamController::rowFor(const StreamDestinationStatus &
     row.downSinceMs = s.downSinceMs;
     row.nextAttemptInMs = s.nextAttemptInMs;
     row.attemptError = s.attemptError;
+    row.canRetry = s.canRetry;
     return row;
+}
+
+bool StreamController::retryDestination(int index)
+{
+    // Never waits on the GUI thread: an output being opened or restarted is busy anyway.
+    if (!m_outputLock.tryLockForRead())
+        return false;
+    const bool ok = m_output && status() == Status::Live && m_output->retryDestination(index);
+    m_outputLock.unlock();
+    if (ok)
+        QMetaObject::invokeMethod(this, [this] { updateHealth(); }, Qt::QueuedConnection);
+    return ok;
 }
 
 bool StreamController::isOnAir() const
@@ -351,8 +364,12 @@ void StreamController::onOpened(quint64 generation, bool ok)
     clearFailure();
     m_framesPushed = 0;
     refreshProgramLayers();
+    // Go Live says again what input the sound really comes from when it is not the chosen one.
+    m_inputNotice.clear();
     if (!m_programAudio)
         attachProgramAudio();
+    else
+        onProgramInputChanged();
     if (!m_frameSource) {
         ProgramChapters::instance().beginStream(m_engine);
         ProgramAudioMix::instance()->resetLoudnessMeasurement();

@@ -112,6 +112,9 @@ public:
     // While the whole output is down and being retried: since when (UTC) and the next try.
     QDateTime reconnectingSince() const { return m_downSinceUtc; }
     std::optional<int> nextRetryInSeconds() const;
+    // The operator's retry of one destination (its row in destinationHealth()) while the
+    // others stay on air; false when it cannot be retried now.
+    bool retryDestination(int index);
     std::optional<FrameRateOffer> frameRateOffer() const;
     std::optional<int> endingInSeconds() const;
     qint64 framesPushed() const { return m_framesPushed.load(); }
@@ -219,6 +222,8 @@ Q_SIGNALS:
     void failed(const QString &reason);
     // lastFailure() was set, cleared or acknowledged.
     void failureChanged();
+    // Something the operator should hear of that needs nothing done (a sound input back).
+    void notice(const QString &text);
     // Emitted on the pump thread.
     void framePushed(qlonglong total);
     void healthChanged();
@@ -244,6 +249,9 @@ private:
     // Quits the pump; false when it did not end within 5 s and was left running.
     bool stopPump();
     void connectLayerSources();
+    // From the first stream or recording on, the media layers' pictures reach the program.
+    void followMediaLayers();
+    void takeMediaFrame();
     // Renders the program layers now and on every change from then on.
     void wantProgramLayers();
     void renderProgramLayers();
@@ -265,6 +273,11 @@ private:
                              double now);
     bool attachProgramAudio();
     void releaseProgramAudio();
+    // Tells the operator while the program mix cannot capture from its chosen input, and
+    // when it can again.
+    void watchProgramInput();
+    void onProgramInputChanged();
+    QString missingInputText() const;
     void onRecorderStateChanged(RecordingState state);
     bool startRecordingNow();
     void endRecordingFeed();
@@ -328,6 +341,12 @@ private:
     bool m_mediaSlide = false;
     bool m_holdingMode = false;
     QImage m_cameraPicture;
+    // The live media layers' latest picture and whether the program shows it now (not while
+    // blank, on a holding screen or with media hidden on the audience).
+    QImage m_mediaFrame;
+    ScalingMode m_mediaFit = ScalingMode::fill;
+    bool m_mediaShown = true;
+    bool m_mediaFollowed = false;
     AnimatedObjects m_overlayObjects;
     // The engine's clock, which the overlay objects' entrances and exits are timed on.
     const Clock *m_overlayClock = &Clock::system();
@@ -367,6 +386,8 @@ private:
     std::atomic<int> m_streamAudioRate{48000};
     std::vector<qint16> m_audioBlock; // program-audio thread only
     std::vector<qint16> m_micBlock, m_qivBlock;
+    bool m_inputWatched = false;
+    QString m_inputNotice; // the missing-input text last told, empty while the input is there
 
     // Second controller.
     std::function<QImage()> m_frameSource;

@@ -66,13 +66,70 @@ bool StreamController::attachProgramAudio()
     m_programAudio = std::make_shared<StreamProgramAudioOutput>(this);
     routing()->setOutput(m_audioKey, m_programAudio, ProgramAudioRouting::aligned);
     routing()->setConsumer(m_audioKey, true);
+    watchProgramInput();
+    onProgramInputChanged();
     return true;
+}
+
+void StreamController::watchProgramInput()
+{
+    if (m_inputWatched)
+        return;
+    m_inputWatched = true;
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    connect(mix, &ProgramAudioMix::inputChanged, this, &StreamController::onProgramInputChanged);
+    connect(mix, &ProgramAudioMix::settingsChanged, this,
+            &StreamController::onProgramInputChanged);
+}
+
+QString StreamController::missingInputText() const
+{
+    const ProgramAudioMix *mix = ProgramAudioMix::instance();
+    if (!mix->settings().inputOn || !mix->chosenInputMissing())
+        return {};
+    const QString used = mix->openInputName();
+    if (used.isEmpty())
+        return tr("The sound input “%1” is not connected — the program sound carries no input "
+                  "until it is back.")
+                .arg(mix->chosenInputName());
+    return tr("The sound input “%1” is not connected — the program sound uses the system "
+              "default input, “%2”, until it is back.")
+            .arg(mix->chosenInputName(), used);
+}
+
+void StreamController::onProgramInputChanged()
+{
+    // The vertical stream's controller shares the main one's mix and leaves this to it.
+    if (m_frameSource || !m_programAudio)
+        return;
+    const QString missing = missingInputText();
+    if (missing == m_inputNotice)
+        return;
+    const QString before = m_inputNotice;
+    m_inputNotice = missing;
+    if (!missing.isEmpty()) {
+        // On air the stream pill and the panel's banner keep it; a recording alone has the
+        // status bar.
+        if (isOnAir())
+            fail(missing);
+        else
+            emit failed(missing);
+        return;
+    }
+    if (m_lastFailure == before)
+        clearFailure();
+    emit notice(tr("The sound input “%1” is back in the program sound.")
+                        .arg(ProgramAudioMix::instance()->chosenInputName()));
 }
 
 void StreamController::releaseProgramAudio()
 {
     if (!m_programAudio)
         return;
+    // What was told of the input ends with the stream and the recording.
+    if (!m_inputNotice.isEmpty() && m_lastFailure == m_inputNotice)
+        clearFailure();
+    m_inputNotice.clear();
     // A block being delivered finishes first; later ones go nowhere.
     m_programAudio->detach();
     routing()->setConsumer(m_audioKey, false);

@@ -12,7 +12,12 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +25,17 @@
 namespace qiv {
 
 namespace {
+
+// The memory freed since the last time back to the system, on a worker. The encoders' and
+// pictures' large buffers come and go (more so while dynamic bitrate makes new encodes), and the
+// C library keeps what was freed in its pools: over a service that grew the process by hundreds
+// of megabytes without any of it in use.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+}
 
 // The rows' times: wall-clock seconds of the controller's clock.
 double nowSeconds(const Clock &clock)
@@ -96,7 +112,10 @@ void StreamController::updateHealth()
             noteLiveCapacity(m_offer.height, m_offer.fps, m_codecKey, m_offer.offer.makesFps);
     }
 
-    if (++m_healthTicks % 30 == 0) {
+    ++m_healthTicks;
+    if (m_healthTicks % 10 == 0)
+        returnFreedMemory();
+    if (m_healthTicks % 30 == 0) {
         const ProgramFrameComposer::Stats stats = m_composer.takeStats();
         qInfo().noquote() << QStringLiteral("stream: program frames over 30 s: %1 composed (%2 ms "
                                             "avg, camera scaled %3 times, %4 ms avg), %5 repeated")

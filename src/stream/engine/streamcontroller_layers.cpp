@@ -3,6 +3,7 @@
 
 #include "stream/engine/streamcontroller.h"
 
+#include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "model/keptsettings.h"
@@ -53,6 +54,33 @@ void StreamController::connectLayerSources()
         refreshOverlayObjects();
         refreshProgramLayers();
     });
+}
+
+void StreamController::followMediaLayers()
+{
+    if (m_mediaFollowed)
+        return;
+    m_mediaFollowed = true;
+    for (MediaDecoder *decoder : {MediaDecoder::video(), MediaDecoder::background()})
+        connect(decoder, &MediaDecoder::frameReady, this, &StreamController::takeMediaFrame);
+    takeMediaFrame();
+}
+
+void StreamController::takeMediaFrame()
+{
+    // As the audience sees it: the video slide's picture, else the background media's.
+    QImage frame;
+    ScalingMode fit = ScalingMode::fill;
+    for (const MediaDecoder *decoder : {MediaDecoder::video(), MediaDecoder::background()}) {
+        if (!decoder->currentFrame().isNull()) {
+            frame = decoder->currentFrame();
+            fit = decoder->currentFit();
+            break;
+        }
+    }
+    QMutexLocker locker(&m_frameMutex);
+    m_mediaFrame = frame;
+    m_mediaFit = fit;
 }
 
 QString StreamController::programScreenId(const RevozoruvEngine *engine)
@@ -118,7 +146,7 @@ QImage paintSlideAt(const Slide &slide, const Theme &theme, QSize size, bool bac
     painter.scale(double(size.width()) / SlideRenderer::canvasWidth,
                   double(size.height()) / SlideRenderer::canvasHeight);
     // With a background, an image slide shows its picture; a video slide's picture is the
-    // media layer's, which the stream does not draw, so it stays black.
+    // media layer's, which the frame draws under this one.
     SlideRenderer::paint(painter, slide, theme, background && slide.kind != SlideKind::video);
     return image;
 }
@@ -166,6 +194,7 @@ void StreamController::refreshProgramLayers()
 
 void StreamController::wantProgramLayers()
 {
+    followMediaLayers();
     m_layersWanted = true;
     m_layersStale = false;
     if (m_overlaysStale)
@@ -182,6 +211,12 @@ void StreamController::renderProgramLayers()
     const QString screen = programScreenId(m_engine);
     const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
 
+    const bool mediaShown = !m_engine->holdingScreen() && !m_engine->blank()
+                            && !isLayerHiddenOnAudience(QStringLiteral("media"));
+    {
+        QMutexLocker locker(&m_frameMutex);
+        m_mediaShown = mediaShown;
+    }
     if (const auto &holding = m_engine->holdingScreen()) {
         const Slide slide = HoldingScreens::toSlide(*holding, QDateTime::currentDateTime());
         const LayerOverlays overlays = captureOverlays(false);
@@ -270,11 +305,20 @@ QImage StreamController::takeProgramFrame(bool withAlpha)
     qint64 nowMs = 0;
     {
         QMutexLocker locker(&m_frameMutex);
-        const bool useFull = !withAlpha && !m_holdingMode && !m_fullLayer.isNull()
+        // A video slide's picture (or background media) lies under the slide's own drawing,
+        // as on the audience screen; a camera lies under text slides.
+        const bool media = !m_holdingMode && m_mediaShown && !m_mediaFrame.isNull()
+                           && (m_cameraPicture.isNull() || m_mediaSlide);
+        const bool useFull = !withAlpha && !m_holdingMode && !m_fullLayer.isNull() && !media
                              && (m_cameraPicture.isNull() || m_mediaSlide);
         layers.base = useFull ? m_fullLayer : m_slideLayer;
-        if (!m_holdingMode) {
+        if (media) {
+            layers.media = m_mediaFrame;
+            layers.mediaFit = m_mediaFit;
+        }
+        if (!m_holdingMode && !media)
             layers.camera = m_cameraPicture;
+        if (!m_holdingMode) {
             layers.overlayObjects = m_overlayObjects;
             layers.overlayGeneration = m_overlayGeneration;
         }

@@ -65,6 +65,9 @@ struct StreamDestinationStatus
     qint64 downSinceMs = 0;
     qint64 nextAttemptInMs = -1;
     QString attemptError;
+    // The operator can retry it now (it waits for its next attempt, or failed or gave up in a
+    // way a new try may mend).
+    bool canRetry = false;
 };
 
 // The program's live-stream sink: program pictures and audio in, one connection per
@@ -84,6 +87,13 @@ public:
     virtual QList<StreamDestinationStatus> destinationStatus() const = 0;
     virtual bool setDestinationBitrate(int index, int kbps) = 0;
     virtual bool finishAfterDelay() = 0;
+    // The operator's retry of destination index (its status's place in destinationStatus);
+    // false when it cannot be retried now.
+    virtual bool retryDestination(int index)
+    {
+        (void)index;
+        return false;
+    }
     virtual bool delayDrained() const = 0;
     // Called from another thread while start runs: start gives up as soon as it can and
     // fails. The output is not started again afterwards.

@@ -39,6 +39,7 @@ struct StreamDestinationHealth
     qint64 downSinceMs = 0;
     qint64 nextAttemptInMs = -1;
     QString attemptError;
+    bool canRetry = false;
 };
 
 // The state of the whole stream, for the top bar's pill.

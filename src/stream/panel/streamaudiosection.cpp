@@ -165,6 +165,12 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     m_inputMeter->setObjectName(QStringLiteral("InputMeter"));
     inputRow->addWidget(m_inputMeter, 0, Qt::AlignVCenter);
     layout->addLayout(inputRow);
+    m_inputState = uiLabel(QString(), 10, QColor(0xF5, 0x9E, 0x0B), true);
+    m_inputState->setObjectName(QStringLiteral("InputState"));
+    m_inputState->setTextFormat(Qt::PlainText);
+    // Its room stays, so an input that goes moves nothing under the pointer.
+    reserveLineSpace(m_inputState, 2);
+    layout->addWidget(m_inputState);
 
     layout->addLayout(makeLevelRow(&m_inputSlider, &m_inputValue));
     m_inputSlider->setAccessibleName(tr("Input level"));
@@ -298,7 +304,11 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
         refreshControls();
     });
     connect(mix, &ProgramAudioMix::feedbackChanged, this, [this] { refreshEchoWarning(); });
-    connect(mix, &ProgramAudioMix::inputChanged, this, [this] { rebuildChannels(); });
+    connect(mix, &ProgramAudioMix::inputChanged, this, [this] {
+        rebuildInputs();
+        rebuildChannels();
+        refreshInputState();
+    });
 
     m_meterTimer = std::make_unique<ClockTimer>(StreamController::clockOf(controller), 100, false,
                                                 [this] { refreshMeters(); });
@@ -308,12 +318,14 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     rebuildChannels();
     refreshControls();
     refreshEchoWarning();
+    refreshInputState();
 
     // A sound input plugged in (or taken away) while the panel is open shows up at once.
     auto *devices = new QMediaDevices(this);
     connect(devices, &QMediaDevices::audioInputsChanged, this, [this] {
         rebuildInputs();
         rebuildChannels();
+        refreshInputState();
     });
 }
 
@@ -349,6 +361,8 @@ void StreamAudioSection::rebuildInputs()
             m_inputCombo->addItem(description, id);
     }
     ProgramAudioMix *mix = ProgramAudioMix::instance();
+    // The device list may have changed since the mix last looked.
+    mix->setMicrophone(mix->micId());
     int index = 1;
     if (!mix->settings().inputOn) {
         index = 0;
@@ -439,9 +453,37 @@ void StreamAudioSection::refreshEchoWarning()
     m_echoWarning->setVisible(!text.isEmpty());
 }
 
+void StreamAudioSection::refreshInputState()
+{
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    QString text;
+    if (mix->settings().inputOn && mix->chosenInputMissing()) {
+        const QString used = mix->isRunning() ? mix->openInputName() : mix->inputName();
+        text = used.isEmpty()
+                       ? tr("“%1” is not connected. The program sound carries no input until it "
+                            "is back.")
+                                 .arg(mix->chosenInputName())
+                       : tr("“%1” is not connected. The system default input, “%2”, is used "
+                            "until it is back.")
+                                 .arg(mix->chosenInputName(), used);
+    }
+    m_inputState->setText(text);
+}
+
 void StreamAudioSection::refreshMeters()
 {
     ProgramAudioMix *mix = ProgramAudioMix::instance();
+    // Qt does not always announce an input that goes or comes back; off air the mix does not
+    // look, so the section does, once a second.
+    if (++m_meterTicks % 10 == 0 && !mix->isRunning() && mix->settings().inputOn) {
+        const bool missing = mix->chosenInputMissing();
+        mix->setMicrophone(mix->micId());
+        if (mix->chosenInputMissing() != missing) {
+            rebuildInputs();
+            rebuildChannels();
+            refreshInputState();
+        }
+    }
     ProgramAudioMeter *meters[3] = {m_qivMeter, m_inputMeter, m_outMeter};
     for (int i = 0; i < 3; ++i) {
         const double v = mix->peakDb(i);

@@ -56,6 +56,7 @@ private:
     void rebuildChannels();
     void refreshControls();
     void refreshEchoWarning();
+    void refreshInputState();
     void onInputChosen();
 
     StreamController *m_controller = nullptr;
@@ -76,7 +77,9 @@ private:
     ProgramAudioMeter *m_outMeter = nullptr;
     QLabel *m_echoWarning = nullptr;
     QLabel *m_inputDropped = nullptr;
+    QLabel *m_inputState = nullptr; // the chosen input is not connected: what is used instead
     qint64 m_shownDroppedMs = 0;
+    int m_meterTicks = 0;
     std::unique_ptr<ClockTimer> m_meterTimer; // on the controller's clock
     bool m_updating = false;
 };

@@ -318,6 +318,7 @@ QWidget *StreamPanelDialog::buildBanner()
     column->addWidget(m_offerStrip);
 
     m_banner->hide();
+    m_banner->installEventFilter(this);
     return m_banner;
 }
 

@@ -69,6 +69,8 @@ public:
     void onStreamStateChanged();
     // The main controller's destination statuses, then the vertical stream's.
     QList<StreamDestinationHealth> destinationStatuses() const;
+    // The operator's retry of the destination a status belongs to, on its controller.
+    bool retryDestination(const StreamDestinationHealth &status);
     bool verticalOnAir() const;
     StatusInput currentStatusInput() const;
     StreamPanelStatus currentStatus() const;
@@ -114,6 +116,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildTopBar();
@@ -192,6 +195,12 @@ private:
     ElidedLabel *m_planLine = nullptr;
     bool m_rebuildQueued = false;
     QString m_lastFailure;
+    // The banner names the destinations that are down while others are on air, kept current
+    // until none is or it is dismissed.
+    bool m_bannerFollowsDestinations = false;
+    // Dismissed under the pointer: the banner keeps its room until the pointer leaves it, so
+    // the pages do not move under it.
+    bool m_bannerHeld = false;
     QPointer<StreamController> m_connectedVertical;
 
     // The Recording page's Program Recording card.

@@ -89,6 +89,22 @@ StreamDestinationEntry *StreamPanelDialog::destinationById(const QString &id)
     return nullptr;
 }
 
+bool StreamPanelDialog::retryDestination(const StreamDestinationHealth &status)
+{
+    for (StreamController *controller : {m_controller.data(), verticalController()}) {
+        if (!controller)
+            continue;
+        const QList<StreamDestinationHealth> rows = controller->destinationHealth();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const StreamDestinationHealth &row = rows.at(i);
+            if (row.destinationId == status.destinationId && row.name == status.name
+                && row.onBackup == status.onBackup)
+                return controller->retryDestination(int(i));
+        }
+    }
+    return false;
+}
+
 void StreamPanelDialog::saveDestinations()
 {
     if (!saveStreamDestinations(m_destinations, streamSecretStore()))
@@ -101,16 +117,9 @@ void StreamPanelDialog::showFailure()
     rebuildDestinations();
     // The destination that failed first, else one reconnecting, else one still connecting.
     const QList<StreamDestinationHealth> statuses = destinationStatuses();
-    QList<StreamDestinationHealth> down;
-    for (const StreamDestinationHealth &status : statuses) {
-        if ((status.state == StreamDestinationState::failed
-             || status.state == StreamDestinationState::reconnecting)
-            && !status.destinationId.isEmpty())
-            down.append(status);
-    }
     // While others stay on air, the banner says which destination is down and why.
-    if (lastFailure().isEmpty() && !down.isEmpty())
-        m_lastFailure = maskStreamSecrets(destinationStatusLines(down), m_destinations);
+    if (lastFailure().isEmpty())
+        m_bannerFollowsDestinations = true;
     refreshBanner();
     QWidget *failed = nullptr;
     for (const StreamDestinationState wanted :
@@ -378,6 +387,20 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
             m_editingIds.insert(id);
         rebuildLater();
     });
+    if (isStreaming && match.main && match.main->canRetry) {
+        QPushButton *retry = makePanelButton(tr("Retry now"), false);
+        retry->setObjectName(QStringLiteral("DestinationRetry"));
+        retry->setAccessibleName(tr("Retry %1").arg(name));
+        retry->setAutoDefault(false);
+        retry->setToolTip(tr("Connect to this destination again now, without waiting for the "
+                             "next attempt."));
+        const StreamDestinationHealth status = *match.main;
+        connect(retry, &QPushButton::clicked, this, [this, status] {
+            retryDestination(status);
+            rebuildLater();
+        });
+        row->addWidget(retry);
+    }
     row->addWidget(edit);
     column->addLayout(row);
 

@@ -12,6 +12,7 @@
 #include "stream/panel/streamcontrolhost.h"
 #include "ui/fonts.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -262,15 +263,57 @@ QString StreamPanelDialog::lastFailure() const
 void StreamPanelDialog::dismissFailure()
 {
     m_lastFailure.clear();
+    m_bannerFollowsDestinations = false;
     if (m_controller)
         m_controller->acknowledgeFailure();
+    // Its room stays while the pointer is on it; leaving it lets the pages move up.
+    if (m_banner->underMouse()) {
+        m_bannerHeld = true;
+        m_banner->setMinimumHeight(m_banner->height());
+    }
     refreshBanner();
 }
+
+bool StreamPanelDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_banner && event->type() == QEvent::Leave && m_bannerHeld) {
+        m_bannerHeld = false;
+        m_banner->setMinimumHeight(0);
+        refreshBanner();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+// The destinations down while the stream runs, as the banner names them; empty when none is.
+QList<StreamDestinationHealth> downDestinations(const QList<StreamDestinationHealth> &rows)
+{
+    QList<StreamDestinationHealth> down;
+    for (const StreamDestinationHealth &status : rows) {
+        if ((status.state == StreamDestinationState::failed
+             || status.state == StreamDestinationState::reconnecting)
+            && !status.destinationId.isEmpty())
+            down.append(status);
+    }
+    return down;
+}
+
+} // namespace
 
 void StreamPanelDialog::refreshBanner()
 {
     QStringList lines;
-    const QString failure = lastFailure();
+    QString failure = lastFailure();
+    if (failure.isEmpty() && m_bannerFollowsDestinations) {
+        const QList<StreamDestinationHealth> down
+                = streaming() ? downDestinations(destinationStatuses())
+                              : QList<StreamDestinationHealth>();
+        if (down.isEmpty())
+            m_bannerFollowsDestinations = false;
+        else
+            failure = maskStreamSecrets(destinationStatusLines(down), m_destinations);
+    }
     if (!failure.isEmpty())
         lines.append(failure);
     if (m_controller) {
@@ -284,7 +327,7 @@ void StreamPanelDialog::refreshBanner()
     setLabelColour(m_bannerText, failure.isEmpty() ? QColor(0xf5, 0xa5, 0x24)
                                                    : QColor(0xe5, 0x48, 0x4d));
     refreshFrameRateOffer();
-    m_banner->setVisible(!lines.isEmpty() || m_offerStrip->isVisibleTo(m_banner));
+    m_banner->setVisible(!lines.isEmpty() || m_offerStrip->isVisibleTo(m_banner) || m_bannerHeld);
 }
 
 void StreamPanelDialog::refreshFrameRateOffer()
@@ -325,7 +368,8 @@ void StreamPanelDialog::switchFrameRate()
         saveStreamSettings(settings);
     }
     refreshFrameRateOffer();
-    m_banner->setVisible(!m_bannerText->text().isEmpty() || m_offerStrip->isVisibleTo(m_banner));
+    m_banner->setVisible(!m_bannerText->text().isEmpty() || m_offerStrip->isVisibleTo(m_banner)
+                         || m_bannerHeld);
 }
 
 void StreamPanelDialog::toggleLive()

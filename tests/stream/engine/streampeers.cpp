@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -484,6 +485,23 @@ double firstChangedPictureSeconds(const QString &path)
     return -1;
 }
 
+QList<double> pictureLuma(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), path,
+                  QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-vf"),
+                  QStringLiteral("signalstats,metadata=print:key=lavfi.signalstats.YAVG"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(60000);
+    QList<double> luma;
+    static const QRegularExpression value(QStringLiteral("lavfi\\.signalstats\\.YAVG=([0-9.]+)"));
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    for (auto match = value.globalMatch(log); match.hasNext();)
+        luma.append(match.next().captured(1).toDouble());
+    return luma;
+}
+
 double firstSoundSeconds(const QString &path)
 {
     const QJsonObject audio = firstStream(probeMedia(path), QStringLiteral("audio"));
@@ -505,6 +523,42 @@ double firstSoundSeconds(const QString &path)
                    + double(i) / 8000.0;
     }
     return -1;
+}
+
+double toneLevelAtEnd(const QString &path, double seconds, double hz)
+{
+    QByteArray pcm;
+    if (!run(QStringLiteral("ffmpeg"),
+             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+              QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
+              QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
+              QStringLiteral("s16le"), QStringLiteral("-")},
+             &pcm))
+        return 0;
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    const qsizetype n = std::min<qsizetype>(count, qsizetype(seconds * 8000));
+    if (n < 800)
+        return 0;
+    double energy = 0;
+    for (qsizetype i = count - n; i < count; ++i)
+        energy += double(samples[i]) * samples[i];
+    if (energy <= 0)
+        return 0;
+    // The mix follows its sources' clocks within a few tenths of a percent: the tone is looked
+    // for a few hertz either side.
+    double best = 0;
+    for (double f = hz * 0.995; f <= hz * 1.005; f += 0.25) {
+        const double k = 2 * std::cos(2 * M_PI * f / 8000);
+        double s1 = 0, s2 = 0;
+        for (qsizetype i = count - n; i < count; ++i) {
+            const double s = samples[i] + k * s1 - s2;
+            s2 = s1;
+            s1 = s;
+        }
+        best = std::max(best, (s1 * s1 + s2 * s2 - k * s1 * s2) * 2.0 / (double(n) * energy));
+    }
+    return best;
 }
 
 double toneRatio(const QString &path)

@@ -122,6 +122,9 @@ QList<double> decodedPictureSeconds(const QString &path);
 // The time (seconds) of the first picture of the file's first video stream whose mean luma
 // differs from its first picture's by more than a tenth; negative when there is none.
 double firstChangedPictureSeconds(const QString &path);
+// The mean luma (Y, 16..235) of each picture of the file's first video stream, in order.
+QList<double> pictureLuma(const QString &path);
+
 // Whether the first video frames carry ATSC A/53 closed captions.
 bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.
@@ -130,6 +133,10 @@ QString closedCaptionText(const QString &path);
 // The stream time (seconds, as the file stamps it) of the first sound above about -26 dBFS in
 // the file's first audio stream; negative when there is none.
 double firstSoundSeconds(const QString &path);
+
+// The share of the last seconds' sound energy that is at hz (Goertzel): near 1 for a pure tone
+// of that frequency, 0 for silence or another sound.
+double toneLevelAtEnd(const QString &path, double seconds, double hz);
 
 // The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
 double toneRatio(const QString &path);

@@ -2,6 +2,7 @@
 // options it builds, stopping (at once, during an opening, after the delay), the program sound
 // and Record Program, reconnection through a cut, giving up, and dynamic bitrate.
 
+#include "audio/mediadecoder.h"
 #include "audio/programaudiomix.h"
 #include "audio/programaudiorouting.h"
 #include "engine/revozoruvengine.h"
@@ -16,6 +17,7 @@
 #include "support/clocksteps.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
+#include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 #include "support/tcpfaultproxy.h"
 #include "support/tonefeeder.h"
@@ -164,13 +166,18 @@ private Q_SLOTS:
     void onAirClockWaitsForTheFirstPacket();
     void streamsPictureAndSoundAndRecordsThem();
     void streamsTheRealProgramMix();
+    void streamsTheVideoThatPlays_data();
+    void streamsTheVideoThatPlays();
     void blockInputIsStreamedFromItsFirstBlock();
+    void lostInputIsToldAndTakenBack_data();
+    void lostInputIsToldAndTakenBack();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
     void givesUpAfterItsAttempts();
     void dynamicBitrateThroughAThrottle();
     void outageRowsAndRecovery();
     void healthyStillStreamCountsAsCarried();
+    void slowDestinationIsToldAsItsServerSeesIt();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -545,6 +552,62 @@ void TestStreamController::streamsTheRealProgramMix()
              "the mixed tone is in the stream");
 }
 
+void TestStreamController::streamsTheVideoThatPlays_data()
+{
+    QTest::addColumn<bool>("muted");
+    // A video slide plays without sound until the operator unmutes it, in the room and so in
+    // the stream.
+    QTest::newRow("with its sound") << false;
+    QTest::newRow("muted") << true;
+}
+
+// A video put live while the stream runs reaches the viewers as the audience sees and hears it:
+// its picture over the black the slide leaves, and its sound unless it is muted.
+void TestStreamController::streamsTheVideoThatPlays()
+{
+    QFETCH(bool, muted);
+    QString why;
+    QVERIFY2(test::media::available(&why), qPrintable(why));
+    QVERIFY2(test::PulseAudioServer::isRunning(&why), qPrintable(why));
+    QTemporaryDir media;
+    const QString clip = media.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(test::media::makeClip(clip, 1));
+    setStreamSettings(1500);
+    test::NginxRtmp nginx(QStringLiteral("qivvideo"));
+    QVERIFY(nginx.isRunning());
+    RevozoruvEngine *engine = m_fixture->engine();
+    MediaDecoder::video()->bindEngine(engine);
+    StreamController stream(engine);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivvideo"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 30, 10000);
+
+    Cue cue;
+    cue.title = QStringLiteral("Clip");
+    cue.kind = CueKind::media;
+    Slide slide;
+    slide.kind = SlideKind::video;
+    slide.source = clip;
+    slide.muted = muted;
+    cue.slides = {slide};
+    engine->appendCue(cue);
+    engine->goLive(int(engine->cues().size()) - 1, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!MediaDecoder::video()->currentFrame().isNull(), 15000);
+    const qint64 clipFrom = stream.framesPushed();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= clipFrom + 60, 15000);
+    stream.stop();
+
+    const QString streamed = nginx.recording(QStringLiteral("qivvideo"), 10000);
+    QVERIFY(!streamed.isEmpty());
+    const QList<double> luma = test::pictureLuma(streamed);
+    QVERIFY(luma.size() >= 60);
+    // The slide is white words on black (about 20); the test picture is bright all over.
+    const double brightest = *std::max_element(luma.cbegin(), luma.cend());
+    QVERIFY2(brightest > 60, qPrintable(QStringLiteral("the brightest picture's luma is %1")
+                                                .arg(brightest)));
+    QCOMPARE(test::firstSoundSeconds(streamed) >= 0, !muted);
+}
+
 // An input that delivers two seconds at a time (a network or virtual device, here a pipe source
 // fed in whole blocks): the stream's audio carries its sound from the first block on, not from
 // the second, two seconds later.
@@ -602,6 +665,98 @@ void TestStreamController::blockInputIsStreamedFromItsFirstBlock()
                                        "delivered at %2 s")
                                 .arg(heard)
                                 .arg(delivered)));
+}
+
+void TestStreamController::lostInputIsToldAndTakenBack_data()
+{
+    QTest::addColumn<bool>("connectedAtGoLive");
+    QTest::newRow("pulled out on air") << true;
+    QTest::newRow("not connected at Go live") << false;
+}
+
+// The chosen microphone that is not there while the stream runs: the operator is told at once
+// (the stream's failure line, which the stream pill and the panel's banner show) which input
+// the sound comes from meanwhile, and once it is back it is in the stream again, and said so.
+void TestStreamController::lostInputIsToldAndTakenBack()
+{
+    QFETCH(bool, connectedAtGoLive);
+    QString why;
+    QVERIFY2(test::PulseAudioServer::isRunning(&why), qPrintable(why));
+    std::signal(SIGPIPE, SIG_IGN);
+    test::PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_sc_"));
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("desk.fifo"));
+    const QString raw = dir.filePath(QStringLiteral("desk.raw"));
+    QVERIFY(test::soxTone(1000, 1, raw, true));
+    QFile rawFile(raw);
+    QVERIFY(rawFile.open(QIODevice::ReadOnly));
+    const QByteArray tone = rawFile.readAll();
+    // A name of its own per row: the mix remembers the name of an input it has seen.
+    const QString id = connectedAtGoLive ? QStringLiteral("qiv_sc_desk") : QStringLiteral("qiv_sc_late");
+    int module = -1;
+    std::unique_ptr<test::ToneFeeder> feeder;
+    const auto plugIn = [&] {
+        module = test::PulseAudioServer::pactl(
+                         {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                          QStringLiteral("source_name=") + id, QStringLiteral("file=") + fifo,
+                          QStringLiteral("format=s16le"), QStringLiteral("channels=2"),
+                          QStringLiteral("rate=48000"),
+                          QStringLiteral("source_properties='device.description=\"Desk Mic\"'")})
+                         .trimmed()
+                         .toInt();
+        QTRY_VERIFY(std::ranges::any_of(QMediaDevices::audioInputs(), [&](const QAudioDevice &d) {
+            return d.id() == id.toUtf8();
+        }));
+        feeder = std::make_unique<test::ToneFeeder>(fifo, tone);
+    };
+    const auto unplug = qScopeGuard([&] {
+        feeder.reset();
+        if (module > 0)
+            test::PulseAudioServer::unloadModule(module);
+    });
+    if (connectedAtGoLive)
+        plugIn();
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    const auto restore = qScopeGuard([mix, before = mix->micId()] { mix->setMicrophone(before); });
+    mix->setMicrophone(id);
+    mix->updateSettings([](ProgramAudioSettings &s) { s.inputOn = true; });
+
+    test::NginxRtmp nginx(QStringLiteral("qivdesk"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    QSignalSpy told(&stream, &StreamController::notice);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivdesk"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    const QString fallback = QMediaDevices::defaultAudioInput().description();
+    const QString missing
+            = QStringLiteral("The sound input “%1” is not connected — the program sound uses the "
+                             "system default input, “%2”, until it is back.");
+    if (connectedAtGoLive) {
+        QVERIFY(stream.lastFailure().isEmpty());
+        QTest::qWait(1500);
+        feeder.reset();
+        QVERIFY(test::PulseAudioServer::unloadModule(module));
+        module = -1;
+        QTRY_COMPARE_WITH_TIMEOUT(stream.lastFailure(), missing.arg("Desk Mic", fallback), 3000);
+    } else {
+        // Said at Go live, with the input really used.
+        QCOMPARE(stream.lastFailure(), missing.arg(id, fallback));
+    }
+    QCOMPARE(stream.status(), Status::Live);
+    QTest::qWait(1000);
+    plugIn();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.lastFailure().isEmpty(), 3000);
+    // Said once, as a notice: nothing is to be done about it.
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The sound input “Desk Mic” is back in the program sound."));
+    // Two seconds of the microphone again, to the end of the stream.
+    QTest::qWait(2500);
+    stream.stop();
+    const QString streamed = nginx.recording(QStringLiteral("qivdesk"), 10000);
+    QVERIFY(!streamed.isEmpty());
+    QVERIFY2(test::toneLevelAtEnd(streamed, 1.5, 1000) > 0.5,
+             "the microphone is in the stream's last seconds");
 }
 
 void TestStreamController::delayedStopCountsDown()
@@ -874,6 +1029,72 @@ void TestStreamController::healthyStillStreamCountsAsCarried()
     QVERIFY2(rows.first().sentKbps < requiredUploadKbps(1, 1500),
              qPrintable(QStringLiteral("%1 kb/s sent").arg(rows.first().sentKbps)));
     stream.stop();
+}
+
+// One destination behind a line slower than the stream, beside one sent to directly: the direct
+// one loses nothing, and the slow one's row counts as dropped what its server never got.
+void TestStreamController::slowDestinationIsToldAsItsServerSeesIt()
+{
+    setStreamSettings(2500, 48000, true);
+    test::NginxRtmp nginx(QStringLiteral("qivpair"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    proxy.setThrottle(125000); // about 1 Mb/s
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivpair1")), QStringLiteral("Direct")),
+                                target(nginx.url(QStringLiteral("qivpair2"), proxy.port()),
+                                       QStringLiteral("Slow"))}));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    StreamDestinationHealth slow, direct;
+    int worstLevel = 0;
+    {
+        TonePusher tone(m_routing.output("stream"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 25000) {
+            QTest::qWait(1000);
+            const QList<StreamDestinationHealth> rows = stream.destinationHealth();
+            if (rows.size() == 2 && rows.at(1).healthKnown) {
+                direct = rows.at(0);
+                slow = rows.at(1);
+                worstLevel = std::max(worstLevel, int(slow.healthLevel));
+            }
+        }
+    }
+    const qint64 pushed = stream.framesPushed();
+    stream.stop();
+    const QList<test::VideoPacket> directPackets
+            = test::videoPackets(nginx.recording(QStringLiteral("qivpair1"), 10000));
+    const QList<test::VideoPacket> received
+            = test::videoPackets(nginx.recording(QStringLiteral("qivpair2"), 10000));
+    double holes = 0;
+    for (qsizetype i = 1; i < received.size(); ++i) {
+        const double gap = received.at(i).seconds - received.at(i - 1).seconds;
+        if (gap > 0.5)
+            holes += gap;
+    }
+    qInfo("pushed %lld, direct %lld, slow received %lld with %.1f s of holes, its row dropped %d "
+          "(the direct one's %d)",
+          pushed, qint64(directPackets.size()), qint64(received.size()), holes,
+          slow.droppedFrames, direct.droppedFrames);
+    // The direct destination is not held back: every picture, no hole.
+    QVERIFY(directPackets.size() >= pushed - 45);
+    for (qsizetype i = 1; i < directPackets.size(); ++i)
+        QVERIFY(directPackets.at(i).seconds - directPackets.at(i - 1).seconds < 0.5);
+    // What the slow one's server did not get is what its row says was dropped, within a
+    // second's pictures either way; and that is no healthy destination. Both rows also count
+    // the pump's missed slots (a busy machine), which no server ever got: the direct one's row
+    // has only those.
+    const qint64 lost = pushed - received.size();
+    const qint64 droppedThere = slow.droppedFrames - direct.droppedFrames;
+    QVERIFY2(std::abs(lost - droppedThere) <= 45,
+             qPrintable(QStringLiteral("the server missed %1 pictures, the row says %2 dropped "
+                                       "beyond the pump's")
+                                .arg(lost)
+                                .arg(droppedThere)));
+    if (lost > 45)
+        QVERIFY(worstLevel > int(StreamHealthLevel::healthy));
 }
 
 QTEST_MAIN(TestStreamController)

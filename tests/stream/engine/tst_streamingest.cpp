@@ -130,8 +130,12 @@ private slots:
     void stopDuringReconnectWaitAndStalledWrite();
     void refusalsSayWhatFailed_data();
     void refusalsSayWhatFailed();
+    void backWithinSecondsOfTheServer_data();
     void backWithinSecondsOfTheServer();
     void silentDestinationHoldsBackNoOther();
+    void failedAtStartIsTriedAgain_data();
+    void failedAtStartIsTriedAgain();
+    void retriedByHand();
 
 private:
     test::TempHome m_home;
@@ -177,6 +181,11 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     QCOMPARE(status.at(3).failure, StreamFailure::keyRefused);
     QCOMPARE(status.at(3).message, streamFailureText(StreamFailure::keyRefused));
     QVERIFY(nginx.refusedPublishes() >= 1);
+    // A refused key is not asked again on its own; the operator can.
+    QTRY_VERIFY(output.destinationStatus().at(3).canRetry);
+    QTest::qWait(2500);
+    QCOMPARE(nginx.refusedPublishes(), 1);
+    QCOMPARE(output.destinationStatus().at(3).state, StreamDestinationState::failed);
     {
         Feeder feeder(output);
         QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(2).framesSent >= 30, 30000);
@@ -239,8 +248,12 @@ void TestStreamIngest::rtmpsChecksTheServer()
                                          && output.destinationStatus().at(1).state
                                                     != StreamDestinationState::connecting,
                                  20000);
+        // The unchecked server is not sent to; it is tried again while the other streams.
+        QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(0).state,
+                                  StreamDestinationState::reconnecting, 5000);
         const auto status = output.destinationStatus();
-        QCOMPARE(status.at(0).state, StreamDestinationState::failed);
+        QVERIFY(!status.at(0).attemptError.isEmpty());
+        QCOMPARE(status.at(0).bytesSent, 0);
         QCOMPARE(status.at(1).state, StreamDestinationState::live);
         output.stop();
     }
@@ -508,8 +521,17 @@ void TestStreamIngest::refusalsSayWhatFailed()
 
 // A receiver that goes away for ten seconds: the connection says what failed, since when and
 // when it tries next, and the stream is back within seconds of the server's return.
+void TestStreamIngest::backWithinSecondsOfTheServer_data()
+{
+    QTest::addColumn<int>("awaySeconds");
+    QTest::newRow("ten seconds") << 10;
+    // Past the first minute the pauses grow to 15 s; the server's return is still seen at once.
+    QTest::newRow("two minutes") << 120;
+}
+
 void TestStreamIngest::backWithinSecondsOfTheServer()
 {
+    QFETCH(int, awaySeconds);
     test::NginxRtmp nginx(QStringLiteral("back_key"));
     QVERIFY(nginx.isRunning());
     test::FakeClock clock;
@@ -533,13 +555,14 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
     QVERIFY2(down.nextAttemptInMs >= 0 && down.nextAttemptInMs <= 2000,
              qPrintable(QString::number(down.nextAttemptInMs)));
     QCOMPARE(down.reconnectAttempts, ReconnectPacing::maxAttempts);
-    // Ten seconds of the clock away, a tenth of a second at a time.
-    for (int i = 0; i < 100; ++i) {
+    // Away on the clock, a tenth of a second at a time.
+    for (int i = 0; i < awaySeconds * 10; ++i) {
         clock.advance(100);
         QTest::qWait(5);
     }
     QVERIFY(output.destinationStatus().at(0).state == StreamDestinationState::reconnecting);
-    QVERIFY(output.destinationStatus().at(0).nextAttemptInMs <= 2000);
+    QVERIFY(output.destinationStatus().at(0).nextAttemptInMs
+            <= (awaySeconds < ReconnectPacing::fastSeconds ? 2000 : 15000));
 
     QVERIFY(nginx.restart());
     const qint64 backAt = clock.monotonicMs();
@@ -548,8 +571,8 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
                                                          == StreamDestinationState::live),
                              15000);
     const qint64 ms = clock.monotonicMs() - backAt;
-    // Back within 3 s of the server on the clock; the bound leaves room for a loaded machine.
-    QVERIFY2(ms <= 6000, qPrintable(QStringLiteral("back after %1 ms").arg(ms)));
+    // Back within 3 s of the server on the clock, whatever the pause it was in.
+    QVERIFY2(ms <= 3000, qPrintable(QStringLiteral("back after %1 ms").arg(ms)));
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= sentBefore + 15);
     const StreamDestinationStatus up = output.destinationStatus().at(0);
     QCOMPARE(up.reconnects, 1);
@@ -561,7 +584,7 @@ void TestStreamIngest::backWithinSecondsOfTheServer()
 
 // A destination nobody answers never holds back another: the working one sends its first
 // packet within a second of Go live while the silent one still connects, and the silent one
-// fails on its own later without touching the other.
+// fails on its own later, and is tried again, without touching the other.
 void TestStreamIngest::silentDestinationHoldsBackNoOther()
 {
     test::NginxRtmp nginx(QStringLiteral("alone_key"));
@@ -581,9 +604,10 @@ void TestStreamIngest::silentDestinationHoldsBackNoOther()
     QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::connecting);
 
     QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(0).state,
-                              StreamDestinationState::failed, 30000);
+                              StreamDestinationState::reconnecting, 30000);
     const QList<StreamDestinationStatus> status = output.destinationStatus();
-    QVERIFY(!status.at(0).message.isEmpty());
+    QVERIFY(!status.at(0).attemptError.isEmpty());
+    QVERIFY(status.at(0).canRetry);
     QVERIFY(status.at(1).state == StreamDestinationState::live
             || status.at(1).state == StreamDestinationState::congested);
     const qint64 sent = status.at(1).framesSent;
@@ -594,6 +618,114 @@ void TestStreamIngest::silentDestinationHoldsBackNoOther()
     QVERIFY(!path.isEmpty());
     const QJsonObject video = test::firstStream(test::probeMedia(path), QStringLiteral("video"));
     QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+}
+
+void TestStreamIngest::failedAtStartIsTriedAgain_data()
+{
+    QTest::addColumn<QString>("kind");
+    // A listener started only after Go live, and a server that turned the first connection
+    // away and then takes it.
+    QTest::newRow("srt listener started later") << QStringLiteral("srt");
+    QTest::newRow("rtmp server that refused") << QStringLiteral("rtmp");
+}
+
+// A destination that fails at Go live is tried again while the others stream, and gets the
+// stream within seconds of its server answering.
+void TestStreamIngest::failedAtStartIsTriedAgain()
+{
+    QFETCH(QString, kind);
+    test::NginxRtmp nginx(QStringLiteral("again_key"));
+    QVERIFY(nginx.isRunning());
+    test::SrtListener listener(QString(), false);
+    test::TcpFaultProxy proxy(nginx.port());
+    proxy.setRefusing(true);
+    const QString late = kind == QLatin1String("srt")
+                                 ? listener.url()
+                                 : nginx.url(QStringLiteral("again_key2"), proxy.port());
+    RtmpStreamOutput output;
+    QVERIFY(output.start(
+            test::smallStreamOptions({nginx.url(QStringLiteral("again_key1")), late}, 2)));
+    Feeder feeder(output);
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::reconnecting, 30000);
+    QCOMPARE(output.destinationStatus().at(1).bytesSent, 0);
+
+    if (kind == QLatin1String("srt"))
+        QVERIFY(listener.start());
+    else
+        proxy.setRefusing(false);
+    QElapsedTimer answered;
+    answered.start();
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::live, 20000);
+    QVERIFY2(answered.elapsed() < 8000,
+             qPrintable(QStringLiteral("live %1 ms after its server answered")
+                                .arg(answered.elapsed())));
+    // Three seconds of it: SRT holds back its latency's worth when the sender leaves.
+    const qint64 sent = output.destinationStatus().at(1).framesSent;
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).framesSent >= sent + 90, 15000);
+    QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::live);
+    feeder.stop();
+    output.stop();
+    const QString received = kind == QLatin1String("srt")
+                                     ? listener.received()
+                                     : nginx.recording(QStringLiteral("again_key2"));
+    QVERIFY(!received.isEmpty());
+    QVERIFY(test::videoPackets(received).size() >= 30);
+}
+
+// The operator's retry: a destination waiting for its next attempt makes it at once, and one
+// that gave up begins again.
+void TestStreamIngest::retriedByHand()
+{
+    test::NginxRtmp nginx(QStringLiteral("hand_key"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    test::FakeClock clock;
+    RtmpStreamOutput output(clock);
+    QVERIFY(output.start(test::smallStreamOptions(
+            {nginx.url(QStringLiteral("hand_key1")),
+             nginx.url(QStringLiteral("hand_key2"), proxy.port())},
+            2)));
+    Feeder feeder(output);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).framesSent >= 15, 20000);
+    QVERIFY(!output.retryDestination(1)); // on air: nothing to retry
+    QVERIFY(!output.retryDestination(2));
+
+    // Cut and refused: the clock stands still, so only a retry by hand ends the pause.
+    proxy.setRefusing(true);
+    proxy.cut();
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::reconnecting, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).nextAttemptInMs > 0, 10000);
+    QVERIFY(output.destinationStatus().at(1).canRetry);
+    proxy.setRefusing(false);
+    QTest::qWait(300);
+    QCOMPARE(output.destinationStatus().at(1).state, StreamDestinationState::reconnecting);
+    QVERIFY(output.retryDestination(1));
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::live, 10000);
+
+    // Refused until it gives up: then a retry by hand tries again, and it is back.
+    proxy.setRefusing(true);
+    proxy.cut();
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::reconnecting, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(5000), output.destinationStatus().at(1).state
+                                                           == StreamDestinationState::failed),
+                             90000);
+    const StreamDestinationStatus gaveUp = output.destinationStatus().at(1);
+    QVERIFY(gaveUp.message.startsWith(QStringLiteral("reconnect gave up")));
+    QVERIFY(gaveUp.canRetry);
+    QCOMPARE(output.destinationStatus().at(0).state, StreamDestinationState::live);
+    proxy.setRefusing(false);
+    QVERIFY(output.retryDestination(1));
+    QTRY_COMPARE_WITH_TIMEOUT(output.destinationStatus().at(1).state,
+                              StreamDestinationState::live, 10000);
+    const qint64 sent = output.destinationStatus().at(1).framesSent;
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(1).framesSent >= sent + 15, 10000);
+    feeder.stop();
+    output.stop();
 }
 
 QTEST_GUILESS_MAIN(TestStreamIngest)

@@ -13,6 +13,7 @@
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
+#include "support/tcpfaultproxy.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -256,6 +257,73 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QVERIFY(m_panel->lastFailure().isEmpty());
         QVERIFY(!banner()->isVisibleTo(m_panel.get()));
+    }
+
+    // One of two destinations turned away at Go live while the other goes on air: its card says
+    // it is tried again and offers a retry by hand, the banner names it while it is down and
+    // goes once it is on air, and nothing of it stays after Stop.
+    void downDestinationIsRetriedFromItsCard()
+    {
+        test::NginxRtmp server(QStringLiteral("qivpair"));
+        QVERIFY(server.isRunning());
+        test::TcpFaultProxy proxy(server.port());
+        proxy.setRefusing(true);
+        StreamDestinationEntry main;
+        main.id = "Main";
+        main.name = "Main";
+        main.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port());
+        main.key = "qivpair1";
+        StreamDestinationEntry second = main;
+        second.id = "Second";
+        second.name = "Second";
+        second.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(proxy.port());
+        second.key = "qivpair2";
+        QVERIFY(saveStreamDestinations({main, second}, streamSecretStore()));
+        makePanel();
+        goLive()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
+        const auto card = [this](const QString &id) -> QWidget * {
+            for (QWidget *w : m_panel->findChildren<QWidget *>())
+                if (w->property("destinationId").toString() == id && w->parent())
+                    return w;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(card("Second")
+                                         && card("Second")->findChild<QLabel *>("DestinationState")
+                                                    ->text()
+                                                    .startsWith("RECONNECTING"),
+                                 20000);
+        QVERIFY(!card("Main")->findChild<QPushButton *>("DestinationRetry"));
+        m_panel->showFailure();
+        QVERIFY(bannerText()->text().startsWith("Second: Reconnecting"));
+
+        proxy.setRefusing(false);
+        QPushButton *retry = card("Second")->findChild<QPushButton *>("DestinationRetry");
+        QVERIFY(retry);
+        QCOMPARE(retry->accessibleName(), QString("Retry Second"));
+        retry->click();
+        // On air again (what the card says of its health then, the drops while it was down
+        // included, is the health's business).
+        QTRY_VERIFY_WITH_TIMEOUT(m_stream->destinationHealth().size() == 2
+                                         && m_stream->destinationHealth().at(1).state
+                                                    == StreamDestinationState::live,
+                                 10000);
+        QTRY_VERIFY(!card("Second")->findChild<QLabel *>("DestinationState")->text().startsWith(
+                "RECONNECTING"));
+        QVERIFY(!card("Second")->findChild<QPushButton *>("DestinationRetry"));
+        QTRY_VERIFY(!banner()->isVisibleTo(m_panel.get()));
+
+        proxy.setRefusing(true);
+        proxy.cut();
+        QTRY_VERIFY_WITH_TIMEOUT(card("Second")->findChild<QLabel *>("DestinationState")
+                                         ->text()
+                                         .startsWith("RECONNECTING"),
+                                 20000);
+        m_panel->showFailure();
+        QVERIFY(banner()->isVisibleTo(m_panel.get()));
+        goLive()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 10000);
+        QTRY_VERIFY(!banner()->isVisibleTo(m_panel.get()));
     }
 
     // Every current key and passphrase in a failure text is masked, raw or percent-encoded,

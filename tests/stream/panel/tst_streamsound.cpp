@@ -234,11 +234,16 @@ private Q_SLOTS:
         }
         StreamAudioSection again(m_stream.get());
         QCOMPARE(named<QComboBox>(&again, "Input")->currentIndex(), 1);
-        // An unplugged device shows the system default and keeps the stored id.
+        QCOMPARE(again.findChild<QLabel *>("InputState")->text(), QString());
+        // An unplugged device shows the system default, says so and keeps the stored id.
         mix()->setMicrophone("qiv_sp_gone");
         StreamAudioSection unplugged(m_stream.get());
         QCOMPARE(named<QComboBox>(&unplugged, "Input")->currentIndex(), 1);
         QCOMPARE(mix()->micId(), QStringLiteral("qiv_sp_gone"));
+        QCOMPARE(unplugged.findChild<QLabel *>("InputState")->text(),
+                 QStringLiteral("“qiv_sp_gone” is not connected. The system default input, “%1”, "
+                                "is used until it is back.")
+                         .arg(QMediaDevices::defaultAudioInput().description()));
         // Without a controller only the two fixed items are offered.
         StreamAudioSection bare(nullptr);
         QCOMPARE(named<QComboBox>(&bare, "Input")->count(), 2);
