@@ -282,7 +282,7 @@ void TestWizard::onePassImportsEveryItem()
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{
                      "✓ a.cho — Imported as song",
-                     "✓ book.cho — Imported 3 songs",
+                     "✓ book.cho — Imported 3 songs into the library",
                      "✗ noise.cho — noise.cho is not a text file (it holds binary data), so it was "
                      "not imported.",
                      "✓ Imported red.png (Media library)",
@@ -309,13 +309,13 @@ void TestWizard::onePassImportsEveryItem()
     QVERIFY(!f->libraryBatchOpen());
     QCOMPARE(f->planBatchDepth(), 0);
 
-    // Songs: a.cho, the songbook's three, the ProRevozoruv 7 song twice (library only),
-    // SongSelect, ProRevozoruv 6.
+    // Songs: a.cho, the songbook's three (library only), the ProRevozoruv 7 song twice
+    // (library only), SongSelect, ProRevozoruv 6.
     QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 6);
+    QCOMPARE(f->cues().size(), 3);
     f.reopen();
     QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 6);
+    QCOMPARE(f->cues().size(), 3);
 }
 
 void TestWizard::withoutEngineEverythingIsSkipped()

@@ -876,6 +876,29 @@ private Q_SLOTS:
                          .arg(why));
     }
 
+    // A server whose only reply is no RTMP (a web server's error page) is reachable, and what
+    // it sent is refused: the line says so rather than that the upload was not measured.
+    void serverThatSpeaksNoRtmp()
+    {
+        LoopbackServer server([](int client) {
+            const QByteArray page = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+            (void)::write(client, page.constData(), size_t(page.size()));
+        });
+        StreamPreflightRunner runner;
+        QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
+        runner.start({destination(QStringLiteral("Web"),
+                                  QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port()))},
+                     StreamSettings());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(runner.results().size(), 1);
+        const DestinationResult row = runner.results().first();
+        QCOMPARE(row.verdict, Verdict::refused);
+        QCOMPARE(reportLine(row),
+                 QStringLiteral("Web: server reachable (%1 ms), but its reply was refused: what "
+                                "the server sent is not RTMP")
+                         .arg(*row.connectMs));
+    }
+
     void runnerWithNothingToTest()
     {
         StreamPreflightRunner runner;
