@@ -21,9 +21,9 @@ namespace qiv::DeckRasterizer {
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::DeckRasterizer", text);
+    return QCoreApplication::translate("qiv::DeckRasterizer", text, comment, n);
 }
 
 void setError(QString *error, const QString &text)

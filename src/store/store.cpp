@@ -365,6 +365,19 @@ void skipCheckpointOnClose(const QSqlDatabase &db)
     }
 }
 
+// The page size a database file's header gives; 0 when it gives none.
+qint64 databasePageSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith("SQLite format 3"))
+        return 0;
+    const qint64 size = (qint64(uchar(header.at(16))) << 8) | uchar(header.at(17));
+    return size == 1 ? 65536 : size;
+}
+
 // The first line of a quick_check's answer that names damage: "*** in database main ***"
 // only says where the lines after it are.
 QString firstFinding(const QString &answer)
@@ -862,22 +875,20 @@ void Store::keepDamagedJournal()
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return;
     const QByteArray wal = file.readAll();
-    const JournalTail tail = readJournalTail(wal);
+    const JournalTail tail = readJournalTail(wal, databasePageSize(m_databasePath));
     if (tail.state == JournalTail::State::Applied)
         return;
-    QStringList lost;
-    if (tail.state == JournalTail::State::Unfinished) {
-        const LostSaves saves = savesLostInUnfinishedWrite(m_databasePath, wal, tail);
-        // The frames of a write that failed, and was never taken as saved, are no loss.
-        if (saves.known && saves.isEmpty()) {
-            qInfo("store: the journal ends in a write that never finished; the library lacks "
-                  "nothing it held");
-            return;
-        }
-        for (const QString &title : saves.songTitles)
-            lost.append(quoted(title));
-        lost += storedValueNames(saves.valueKeys);
+    const LostSaves saves = savesLostInJournal(m_databasePath, wal, tail);
+    // The frames of a write that failed, and was never taken as saved, are no loss.
+    if (tail.state == JournalTail::State::Unfinished && saves.known && saves.isEmpty()) {
+        qInfo("store: the journal ends in a write that never finished; the library lacks "
+              "nothing it held");
+        return;
     }
+    QStringList lost;
+    for (const QString &title : saves.songTitles)
+        lost.append(quoted(title));
+    lost += storedValueNames(saves.valueKeys);
     const QFileInfo info(m_databasePath);
     const QString copy = StoreSafety::uniqueBackupPath(
             info.absolutePath(),
@@ -889,19 +900,24 @@ void Store::keepDamagedJournal()
         return;
     }
     const QString where = QDir::toNativeSeparators(copy);
-    const QString text
-            = !lost.isEmpty()
-                      ? QCoreApplication::translate(
-                                "qiv::Store",
-                                "The last saves before QIV Vavozarar stopped did not reach the "
-                                "library: %1 are not in it as they were last saved. A copy of "
-                                "the journal that held them is kept at %2.")
-                                .arg(namedList(lost), where)
-                      : QCoreApplication::translate(
-                                "qiv::Store",
-                                "The library's journal was damaged, so the last saves it held "
-                                "could not be read back; a copy of it is kept at %1.")
-                                .arg(where);
+    QString text;
+    if (tail.state == JournalTail::State::Unfinished)
+        text = QCoreApplication::translate(
+                       "qiv::Store", "The last saves before QIV Vavozarar stopped did not reach "
+                                     "the library: %1 are not in it as they were last saved. A "
+                                     "copy of the journal that held them is kept at %2.")
+                       .arg(namedList(lost), where);
+    else if (!lost.isEmpty())
+        text = QCoreApplication::translate(
+                       "qiv::Store",
+                       "The library's journal was damaged, so the last saves it held (of %1) "
+                       "could not be read back; a copy of it is kept at %2.")
+                       .arg(namedList(lost), where);
+    else
+        text = QCoreApplication::translate(
+                       "qiv::Store", "The library's journal was damaged, so the last saves it "
+                                     "held could not be read back; a copy of it is kept at %1.")
+                       .arg(where);
     qWarning("store: %s", qPrintable(text));
     StoreHealth::instance().setKeptJournal(copy, text);
     report(StoreHealth::Kind::JournalKeptAside, text);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -134,46 +135,80 @@ QList<QByteArray> column(sqlite3 *db, const char *sql)
 
 } // namespace
 
-JournalTail readJournalTail(const QByteArray &wal)
+namespace {
+
+// The frames from the header on whose salts and checksum chain hold, from s0 and s1: the end of
+// the last commit and of the last such frame.
+std::pair<qint64, qint64> readFrames(const QByteArray &wal, const Header &header)
 {
-    JournalTail tail;
-    const std::optional<Header> header = readHeader(wal);
-    if (!header) {
-        // Only a frame can have held a change.
-        if (wal.size() >= headerSize + frameHeaderSize + 512)
-            tail.state = JournalTail::State::Unreadable;
-        return tail;
-    }
-    const qint64 frameSize = frameHeaderSize + header->pageSize;
-    quint32 s0 = header->s0;
-    quint32 s1 = header->s1;
+    const qint64 frameSize = frameHeaderSize + header.pageSize;
+    quint32 s0 = header.s0;
+    quint32 s1 = header.s1;
     qint64 applied = headerSize;
     qint64 end = headerSize;
     // SQLite reads frames until one is of another generation (other salts) or breaks the
     // checksum chain: what follows was written before what went ahead of it.
     for (qint64 at = headerSize; at + frameSize <= wal.size(); at += frameSize) {
-        if (word(wal, at + 8) != header->salt1 || word(wal, at + 12) != header->salt2)
+        if (word(wal, at) == 0 || word(wal, at + 8) != header.salt1
+            || word(wal, at + 12) != header.salt2)
             break;
-        addChecksum(wal, header->bigEndian, at, 8, s0, s1);
-        addChecksum(wal, header->bigEndian, at + frameHeaderSize, header->pageSize, s0, s1);
+        addChecksum(wal, header.bigEndian, at, 8, s0, s1);
+        addChecksum(wal, header.bigEndian, at + frameHeaderSize, header.pageSize, s0, s1);
         if (s0 != word(wal, at + 16) || s1 != word(wal, at + 20))
             break;
         end = at + frameSize;
         if (word(wal, at + 4) != 0)
             applied = end;
     }
-    tail.applied = applied;
-    tail.frameEnd = end;
-    tail.state = end > applied ? JournalTail::State::Unfinished : JournalTail::State::Applied;
+    return {applied, end};
+}
+
+} // namespace
+
+JournalTail readJournalTail(const QByteArray &wal, qint64 databasePageSize)
+{
+    JournalTail tail;
+    if (const std::optional<Header> header = readHeader(wal)) {
+        const auto [applied, end] = readFrames(wal, *header);
+        tail.applied = applied;
+        tail.frameEnd = end;
+        tail.pageSize = header->pageSize;
+        tail.state = end > applied ? JournalTail::State::Unfinished : JournalTail::State::Applied;
+        return tail;
+    }
+    // Only a frame can have held a change.
+    if (wal.size() < headerSize + frameHeaderSize + 512)
+        return tail;
+    tail.state = JournalTail::State::Unreadable;
+    // A header damaged before its salts and checksum: its frames read with the database's page
+    // size, in either byte order.
+    if (databasePageSize < 512 || databasePageSize > 65536
+        || wal.size() < headerSize + frameHeaderSize + databasePageSize)
+        return tail;
+    for (const bool bigEndian : {false, true}) {
+        Header header;
+        header.pageSize = databasePageSize;
+        header.bigEndian = bigEndian;
+        header.salt1 = word(wal, 16);
+        header.salt2 = word(wal, 20);
+        header.s0 = word(wal, 24);
+        header.s1 = word(wal, 28);
+        const qint64 end = readFrames(wal, header).second;
+        if (end > headerSize) {
+            tail.applied = headerSize; // SQLite applies none of it
+            tail.frameEnd = end;
+            tail.pageSize = databasePageSize;
+            break;
+        }
+    }
     return tail;
 }
 
-LostSaves savesLostInUnfinishedWrite(const QString &databasePath, const QByteArray &wal,
-                                     const JournalTail &tail)
+LostSaves savesLostInJournal(const QString &databasePath, const QByteArray &wal,
+                             const JournalTail &tail)
 {
     LostSaves lost;
-    const std::optional<Header> header = readHeader(wal);
-    if (tail.state != JournalTail::State::Unfinished || !header)
+    if (tail.frameEnd <= tail.applied || tail.pageSize == 0)
         return lost;
     QFile file(databasePath);
     if (file.size() > largestImage) {
@@ -187,24 +222,29 @@ LostSaves savesLostInUnfinishedWrite(const QString &databasePath, const QByteArr
     if (opened != SQLITE_OK
         || sqlite3_exec(db, "ATTACH ':memory:' AS applied", nullptr, nullptr, nullptr) != SQLITE_OK)
         return lost;
-    sqlite3_int64 size = 0;
-    if (!deserialize(db, "main", imageWith(database, wal, header->pageSize, tail.frameEnd, &size),
-                     size)
-        || !deserialize(db, "applied",
-                        imageWith(database, wal, header->pageSize, tail.applied, &size), size))
+    sqlite3_int64 unfinishedSize = 0;
+    unsigned char *unfinished
+            = imageWith(database, wal, tail.pageSize, tail.frameEnd, &unfinishedSize);
+    if (!deserialize(db, "main", unfinished, unfinishedSize))
+        return lost;
+    sqlite3_int64 appliedSize = 0;
+    unsigned char *applied = imageWith(database, wal, tail.pageSize, tail.applied, &appliedSize);
+    if (!deserialize(db, "applied", applied, appliedSize))
         return lost;
     // A song is lacking in no version, in an older one, or in another text of the same one.
+    // The unfinished write's rows are read from its table pages alone: its index pages may be
+    // older than they are (a write cut short before them).
     const QList<QByteArray> songs = column(
-            db, "SELECT w.json FROM main.songs AS w LEFT JOIN applied.songs AS a ON a.id = w.id "
-                "WHERE a.id IS NULL OR a.rev < w.rev OR (a.rev = w.rev AND a.json IS NOT w.json) "
-                "ORDER BY w.id");
+            db, "SELECT w.json FROM main.songs AS w NOT INDEXED LEFT JOIN applied.songs AS a "
+                "ON a.id = w.id WHERE a.id IS NULL OR a.rev < w.rev "
+                "OR (a.rev = w.rev AND a.json IS NOT w.json) ORDER BY w.id");
     for (const QByteArray &json : songs) {
         const QString title = QJsonDocument::fromJson(json).object().value(u"title").toString();
         lost.songTitles.append(title.isEmpty() ? QStringLiteral("?") : title);
     }
     for (const QByteArray &key :
-         column(db, "SELECT w.key FROM main.kv AS w LEFT JOIN applied.kv AS a ON a.key = w.key "
-                    "WHERE a.json IS NOT w.json ORDER BY w.key"))
+         column(db, "SELECT w.key FROM main.kv AS w NOT INDEXED LEFT JOIN applied.kv AS a "
+                    "ON a.key = w.key WHERE a.json IS NOT w.json ORDER BY w.key"))
         lost.valueKeys.append(QString::fromUtf8(key));
     return lost;
 }

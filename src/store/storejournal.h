@@ -23,16 +23,21 @@ struct JournalTail
     };
     State state = State::Applied;
     qint64 applied = 0; // the end of the last commit SQLite applies
-    qint64 frameEnd = 0; // the end of the last whole frame of the unfinished write
+    qint64 frameEnd = 0; // the end of the last whole frame past it whose checksum chain holds
+    qint64 pageSize = 0;
 };
 
-JournalTail readJournalTail(const QByteArray &wal);
+// databasePageSize, when given, lets the frames behind a header damaged in its first bytes (its
+// salts and checksum whole) be read all the same: SQLite applies none of them, and they are what
+// the library lacks.
+JournalTail readJournalTail(const QByteArray &wal, qint64 databasePageSize = 0);
 
-// The songs and values that the unfinished write of a journal held and the library, as SQLite
+// The songs and values that the frames of a journal past what SQLite applies held (an
+// unfinished write, or all of a journal whose header is damaged) and the library, as SQLite
 // applies the journal, lacks: a song it holds in no version or an older one, a value it holds
 // otherwise. Worked out on copies in memory of the database file with the journal applied
-// twice, to its last commit and through the unfinished write; rows on pages that cannot be
-// read are left out.
+// twice, to what SQLite applies and through those frames; rows on pages that cannot be read are
+// left out.
 struct LostSaves
 {
     // False when the library is too large to be read twice in memory: what it lacks is unknown.
@@ -42,7 +47,7 @@ struct LostSaves
     bool isEmpty() const { return songTitles.isEmpty() && valueKeys.isEmpty(); }
 };
 
-LostSaves savesLostInUnfinishedWrite(const QString &databasePath, const QByteArray &wal,
-                                     const JournalTail &tail);
+LostSaves savesLostInJournal(const QString &databasePath, const QByteArray &wal,
+                             const JournalTail &tail);
 
 } // namespace qiv

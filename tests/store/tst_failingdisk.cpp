@@ -81,7 +81,7 @@ c.execute("INSERT INTO kv VALUES ('runningOrder', '[]')")
 c.execute("PRAGMA wal_checkpoint(TRUNCATE)")
 c.execute("PRAGMA wal_autocheckpoint=0")
 c.execute("PRAGMA cache_size=2")
-c.execute("UPDATE songs SET rev=1 WHERE id='c'")
+c.execute("UPDATE kv SET json='[0]' WHERE key='runningOrder'")
 c.execute("BEGIN")
 c.execute("INSERT OR REPLACE INTO songs VALUES (?,?,?)", song("b", "Be Thou My Vision edited", 2))
 c.execute("INSERT INTO songs VALUES (?,?,?)", song("d", "Doxology"))
@@ -90,7 +90,7 @@ for k in range(300):
     c.execute("INSERT INTO filler VALUES (?)", ("f" * 1000,))
 if sys.argv[2] == "abandoned":
     c.execute("ROLLBACK")
-    c.execute("UPDATE songs SET rev=1 WHERE id='a'")
+    c.execute("UPDATE songs SET rev=2 WHERE id='a'")
 os._exit(0)
 )py";
 

@@ -73,6 +73,11 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("qiv.db"));
         m_kinds.clear();
+        // Nothing of the test before stands.
+        StoreHealth &health = StoreHealth::instance();
+        health.setListener({});
+        health.clearLastError();
+        health.report(Kind::SavingResumed, {});
         StoreHealth::instance().setListener(
                 [this](Kind kind, const QString &) {
                     if (kind != Kind::Unsaved)
