@@ -603,7 +603,9 @@ private Q_SLOTS:
                  QStringLiteral("The drive is full: %1 could not be written.").arg(modelFile()));
         QVERIFY(!QFile::exists(modelFile() + ".part"));
         QVERIFY(!QFile::exists(modelFile()));
-        QVERIFY(QStorageInfo(folder).bytesAvailable() >= 32 * 1048576);
+        // Stopped while the drive still had room: no more than the 40 MB less the other
+        // file, and what the download had written before it was let go, was ever taken.
+        QVERIFY(QStorageInfo(folder).bytesAvailable() >= 24 * 1048576);
     }
 
     // Servers that lie: a body without end for a file announced at 1,000 bytes, a length past

@@ -351,8 +351,10 @@ void TestDeckRasterizer::hostilePdfsAreBounded()
     QVERIFY(test::writeTreeFile(path, pdf));
     QString error;
     DeckRasterizer::Run run;
-    const QStringList pages = DeckRasterizer::renderPdfPages(
-            path, dir.filePath(QStringLiteral("out")), &error, &run, 2000, renderTimeoutMs);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const QStringList pages
+            = DeckRasterizer::renderPdfPages(path, out, &error, &run, 2000, renderTimeoutMs);
     QVERIFY(pages.isEmpty());
     QCOMPARE(error, message);
     QCOMPARE(run.refused, refused);
