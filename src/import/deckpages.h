@@ -9,6 +9,10 @@
 
 namespace qiv::DeckRasterizer {
 
+// The page renderer ends itself after this long whatever becomes of the program (its limits
+// to open and to render a deck fit inside), and when the program ends.
+inline constexpr int pageRendererLifetimeSeconds = 150;
+
 // A page fitted into 1920 x 1080 pixels; one without a usable size counts as 1280 x 720
 // points.
 QSize pageImageSize(QSizeF points);

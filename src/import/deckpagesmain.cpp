@@ -17,12 +17,15 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     if (argc != 4) {
         std::fprintf(stderr, "usage: qiv-deck-pages <pdf> <output folder> <most pages>\n");
         return 1;
     }
+    alarm(qiv::DeckRasterizer::pageRendererLifetimeSeconds);
     // No screen is needed, nor any window system to reach.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -16,6 +16,9 @@
 #include <signal.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 namespace qiv::DeckRasterizer {
 
@@ -45,11 +48,20 @@ QString missingLibreOfficeMessage(const QString &path)
 }
 
 // The converter runs in a process group of its own, so that a time-out also ends the
-// programs it started (LibreOffice's launcher hands over to soffice.bin).
+// programs it started (LibreOffice's launcher hands over to soffice.bin); it is ended when the
+// thread that started it ends, so that one left looping outlives no program that was killed.
 void startInOwnGroup(QProcess &process)
 {
 #ifdef Q_OS_UNIX
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+#endif
+    });
 #else
     Q_UNUSED(process);
 #endif

@@ -36,20 +36,21 @@ void waitResponsively(const char *threadName,
     }
     std::unique_ptr<QThread> worker(QThread::create([&work, &stop] { work(stop); }));
     worker->setObjectName(QLatin1String(threadName));
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    QTimer ask;
-    ask.setInterval(50);
-    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
-        if (!stop && keepGoing && !keepGoing())
-            stop = true;
-    });
-    ask.start();
     worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // Also where the loop was left early: the application quits.
-    ask.stop();
+    // A short loop at a time, and keepGoing asked between them: inside a loop that leaves user
+    // input out, a Cancel clicked meanwhile never reaches its button, whatever keepGoing serves.
+    constexpr int turn = 1;
+    while (!worker->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(worker.get(), &QThread::finished, &loop, [&loop] { loop.exit(turn); },
+                         Qt::QueuedConnection);
+        QTimer::singleShot(50, &loop, [&loop] { loop.exit(turn); });
+        // Any other answer: the application quits, which ends every loop.
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) != turn)
+            break;
+        if (keepGoing && !keepGoing())
+            break;
+    }
     stop = true;
     worker->wait();
 }
