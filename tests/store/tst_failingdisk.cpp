@@ -299,6 +299,9 @@ private Q_SLOTS:
                      qPrintable(StoreHealth::instance().lastError()));
             clock.advance(1500); // the first retry fails as well
             QVERIFY(store.isSongUnsaved(song(1).id));
+            // A failed commit says what SQLite met, in the operator's words, not Qt's.
+            QVERIFY2(!StoreHealth::instance().lastError().contains(QLatin1String("Unable to")),
+                     qPrintable(StoreHealth::instance().lastError()));
 
             release.dismiss();
             QVERIFY(run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + files));
