@@ -46,24 +46,6 @@ exit 0
     return path;
 }
 
-// A PDF of the given objects (1 is the catalogue), with its cross-reference table.
-QByteArray pdfOf(const QList<QByteArray> &objects)
-{
-    QByteArray out = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets.append(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
-           + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return out;
-}
-
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -320,13 +302,15 @@ void TestDeckRasterizer::hostilePdfsAreBounded_data()
     const QByteArray catalogue = "<< /Type /Catalog /Pages 2 0 R >>";
     const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] >>";
     QTest::newRow("a page tree that lists itself")
-            << pdfOf({catalogue, "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>", page})
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>", page})
             << 120000 << "Could not open the PDF for rendering." << false;
     QByteArray kids;
     for (int i = 0; i < 20000; ++i)
         kids += "3 0 R ";
     QTest::newRow("20,000 pages")
-            << pdfOf({catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 20000 >>", page})
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 20000 >>", page})
             << 120000
             << "The deck has 20000 pages, and a deck may have at most 1000, so it was not "
                "imported."
@@ -335,7 +319,8 @@ void TestDeckRasterizer::hostilePdfsAreBounded_data()
     for (int i = 0; i < 1000; ++i)
         kids += "3 0 R ";
     QTest::newRow("slower than its time")
-            << pdfOf({catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 1000 >>", page})
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 1000 >>", page})
             << 1000 << "Rendering the deck's pages took longer than 1 second(s), so it was stopped."
             << true;
 }
@@ -381,9 +366,7 @@ void TestDeckRasterizer::cancelEndsTheConversion()
     QTemporaryDir dir;
     const QString path = dir.filePath(deck);
     if (deck.endsWith(QLatin1String(".pdf"))) {
-        QVERIFY(test::writeTreeFile(
-                path, pdfOf({"<< /Type /Catalog /Pages 2 0 R >>",
-                             "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"})));
+        QVERIFY(test::writeTreeFile(path, decks::selfListingPdf()));
     } else {
         QFile(path).open(QIODevice::WriteOnly);
         qputenv("QIV_SOFFICE", writeFakeSoffice(dir.path()).toUtf8());

@@ -15,13 +15,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace qiv;
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void droppedFolderQueuesInNaturalOrder();
     void onePassImportsEveryItem();
     void withoutEngineEverythingIsSkipped();
+    void cancelWhileADeckConverts();
     void libreOfficeLinesWithConvertersHidden();
     void proRevozoruvSetups();
 };
@@ -316,6 +320,40 @@ void TestWizard::onePassImportsEveryItem()
     f.reopen();
     QCOMPARE(f->songs().size(), 8);
     QCOMPARE(f->cues().size(), 3);
+}
+
+// A PDF whose page tree lists itself hangs the PDF library: while its renderer loops, the
+// progress dialog's Cancel ends the import at once, and the rest of the queue is not imported.
+void TestWizard::cancelWhileADeckConverts()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    ImportWizardDialog dialog(f.engine());
+    dialog.addFiles({write(dir.filePath(QStringLiteral("Looping.pdf")), decks::selfListingPdf()),
+                     write(dir.filePath(QStringLiteral("after.cho")), "{title: After}\nLine\n")});
+    button(dialog, "Primary")->click();
+    // Once the progress dialog shows, its Cancel is pressed.
+    bool pressed = false;
+    QTimer press;
+    press.setInterval(100);
+    connect(&press, &QTimer::timeout, &dialog, [&] {
+        for (QProgressDialog *progress : dialog.findChildren<QProgressDialog *>()) {
+            if (progress->isVisible() && !pressed) {
+                pressed = true;
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        }
+    });
+    press.start();
+    QElapsedTimer timer;
+    timer.start();
+    button(dialog, "Primary")->click();
+    QVERIFY(pressed);
+    QVERIFY2(timer.elapsed() < 12000, "the import waited for the renderer's time-out");
+    QCOMPARE(items(dialog, "resultList"),
+             (QStringList{"• Looping.pdf — Cancelled",
+                          "Import cancelled: the rest of the queue was not imported."}));
+    QVERIFY(f->songs().isEmpty());
 }
 
 void TestWizard::withoutEngineEverythingIsSkipped()
