@@ -49,6 +49,13 @@
 #include <cerrno>
 #include <csignal>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace qiv {
 
@@ -431,24 +438,57 @@ QStringList storedValueNames(const QStringList &keys)
 
 // The shared-memory file ("qiv.db-shm") that SQLite maps for the journal's index: every
 // statement reads and writes that mapping, and a write into the mapping of a file made
-// immutable, or a read past the end of one cut short, ends the process with SIGBUS. A file
-// that can still be opened for writing and is no shorter than it has been holds.
+// immutable, or a read past the end of one cut short, ends the process with SIGBUS. The file
+// SQLite has mapped is held open and looked at (no flag that forbids writes, no shorter than it
+// has been) before each use: a file put in its place later is not the one mapped.
 class Store::SharedMemoryWatch
 {
 public:
     explicit SharedMemoryWatch(const QString &databasePath)
         : m_path(databasePath + QLatin1String("-shm"))
     { }
+    ~SharedMemoryWatch()
+    {
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    SharedMemoryWatch(const SharedMemoryWatch &) = delete;
+    SharedMemoryWatch &operator=(const SharedMemoryWatch &) = delete;
 
+    // Once the library is open: the file SQLite has mapped, and its size.
+    void take()
+    {
+#ifdef Q_OS_LINUX
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+#endif
+        holds();
+    }
+
+    // Any thread.
     bool holds()
     {
+        qint64 size = 0;
+#ifdef Q_OS_LINUX
+        if (m_fd < 0)
+            return true; // nothing mapped
+        struct stat status;
+        if (::fstat(m_fd, &status) != 0)
+            return false;
+        int flags = 0;
+        if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0
+            && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+            return false;
+        size = status.st_size;
+#else
         QFile file(m_path);
-        // Gone from its folder, it is still mapped as it was: harmless.
         if (!file.exists())
             return true;
         if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             return false;
-        const qint64 size = file.size();
+        size = file.size();
+#endif
         qint64 seen = m_seen.load();
         while (size > seen && !m_seen.compare_exchange_weak(seen, size)) { }
         return size >= seen;
@@ -457,6 +497,9 @@ public:
 private:
     const QString m_path;
     std::atomic<qint64> m_seen{0};
+#ifdef Q_OS_LINUX
+    int m_fd = -1;
+#endif
 };
 
 // Checkpoints the journal on a thread of its own through a connection of its own, at most a
@@ -842,7 +885,7 @@ bool Store::open()
     m_open = true;
     // SQLite has mapped the shared-memory file by now: its size is where it may not shrink to.
     if (m_sharedMemory)
-        m_sharedMemory->holds();
+        m_sharedMemory->take();
     if (StoreSafety::isQuarantinePending(m_policy)) {
         report(StoreHealth::Kind::Quarantined, StoreSafety::readQuarantine(m_policy).reason);
     } else {

@@ -346,14 +346,17 @@ private Q_SLOTS:
     void sharedMemoryFailsWhileOpen_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("made immutable") << "immutable";
-        QTest::newRow("cut short") << "cut";
-        QTest::newRow("replaced by a folder") << "folder";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("made immutable") << "immutable" << true;
+        QTest::newRow("cut short") << "cut" << true;
+        // The file SQLite mapped is gone from its folder, whole: nothing to refuse.
+        QTest::newRow("replaced by a folder") << "folder" << false;
     }
 
     void sharedMemoryFailsWhileOpen()
     {
         QFETCH(QString, failure);
+        QFETCH(bool, refused);
         const QString shm = m_path + QLatin1String("-shm");
         auto release = qScopeGuard([&] { run(QStringLiteral("chattr"), {QStringLiteral("-i"), shm}); });
         {
@@ -376,14 +379,16 @@ private Q_SLOTS:
             }
             m_events.clear();
             store.saveSong(song(2));
-            QVERIFY(store.isSongUnsaved(song(2).id));
-            QVERIFY2(StoreHealth::instance().lastError().contains(QDir::toNativeSeparators(shm)),
-                     qPrintable(StoreHealth::instance().lastError()));
+            QCOMPARE(store.isSongUnsaved(song(2).id), refused);
+            if (refused)
+                QVERIFY2(StoreHealth::instance().lastError().contains(
+                                 QDir::toNativeSeparators(shm)),
+                         qPrintable(StoreHealth::instance().lastError()));
             // Reads and later saves go on.
             QCOMPARE(store.getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
             QVERIFY(test::advanceUntil(
                     clock, [&] { return store.unsavedCount() == 0; }, 40000, 100));
-            QVERIFY(reported(Kind::WriteRecovered));
+            QCOMPARE(reported(Kind::WriteRecovered), refused);
             store.saveSong(song(3));
             QVERIFY(!store.isSongUnsaved(song(3).id));
             store.backupNow();
