@@ -1860,6 +1860,10 @@
             <numerusform>شاشات NDI التي ترسل: %1 من %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>يحوي «%1» أكثر مما يجوز أن يحويه قالب (%2 تخطيط، و%3 عنصر في المجموع)، فلم يُستورد.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2633,6 +2637,17 @@
     <message>
         <source>Save defaults</source>
         <translation>حفظ كافتراضي</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>فهو يذكر آيات أو أصحاحات أكثر مما في أي كتاب مقدس</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>فهو ليس ترجمة للكتاب المقدس يستطيع هذا البرنامج قراءتها</translation>
     </message>
 </context>
 <context>
@@ -3753,6 +3768,29 @@
         <source>Could not create the output folder.</source>
         <translation>تعذّر إنشاء مجلد الإخراج.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>أُلغي استيراد العرض التقديمي.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>برنامج رسم الصفحات qiv-deck-pages مفقود، فلا يمكن استيراد أي عرض تقديمي.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثانية، فأُوقف.</numerusform>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثانية، فأُوقف.</numerusform>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثانيتين، فأُوقف.</numerusform>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثوانٍ، فأُوقف.</numerusform>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثانية، فأُوقف.</numerusform>
+            <numerusform>استغرق رسم صفحات العرض أكثر من %n ثانية، فأُوقف.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>في العرض %1 صفحة، ولا يجوز أن يتجاوز العرض %2 صفحة، فلم يُستورد.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4777,6 +4815,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>وصل تنزيل %1 تالفًا، فحُذف. حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>توقف الخادم عن إرسال %1، فتُرك التنزيل.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>أرسل الخادم من %1 أكثر مما أعلن عنه، فأُوقف التنزيل.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>أرسل الخادم %1 مضغوطًا (%2) دون أن يُطلب ذلك، فلم يُثبَّت.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>لم يُثبَّت %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5331,6 +5385,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>أظهِر على أي حال</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>تعذّر تشغيل هذه الوسائط، فلا يراها الجمهور: %1</translation>
     </message>
 </context>
 <context>
@@ -12395,6 +12453,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>تتعذّر الكتابة في ملف المكتبة (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>لا يمكن الكتابة في مجلد المكتبة %1، فالتغييرات لا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>ترتيب الخدمة</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>الخطط</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>مكتبة الوسائط</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>المظاهر</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>تخطيطات المنصة</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>الشاشات والمخارج</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>الأشرطة السفلية</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>مجموعات المشاهد</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>إعدادات أخرى</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>لم تصل آخر عمليات الحفظ قبل توقف QIV Vavozarar إلى المكتبة: %1 ليست فيها كما حُفظت آخر مرة. احتُفظ بنسخة من السجل الذي كان يحويها في %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>لم يعد من الممكن الكتابة في فهرس سجل المكتبة %1، فينتظر آخر تغيير أن يُحفظ؛ وتواصل المكتبة العمل دون ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>تعذّرت كتابة التغييرات في المكتبة (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15937,17 +16055,6 @@ the current setup.</source>
         <translation>مرفوض: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>استُوردت %n ترانيم</numerusform>
-            <numerusform>استُوردت ترنيمة واحدة</numerusform>
-            <numerusform>استُوردت ترنيمتان</numerusform>
-            <numerusform>استُوردت %n ترانيم</numerusform>
-            <numerusform>استُوردت %n ترنيمةً</numerusform>
-            <numerusform>استُوردت %n ترنيمة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>استُوردت %n صفحات باسم «%1»</numerusform>
@@ -15979,6 +16086,17 @@ the current setup.</source>
             <numerusform>استُوردت %1 من %n ترانيم، ثم أُلغي الاستيراد</numerusform>
             <numerusform>استُوردت %1 من %n ترنيمةً، ثم أُلغي الاستيراد</numerusform>
             <numerusform>استُوردت %1 من %n ترنيمة، ثم أُلغي الاستيراد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>استُوردت %n ترنيمة إلى المكتبة</numerusform>
+            <numerusform>استُوردت %n ترنيمة إلى المكتبة</numerusform>
+            <numerusform>استُوردت %n ترنيمتان إلى المكتبة</numerusform>
+            <numerusform>استُوردت %n ترانيم إلى المكتبة</numerusform>
+            <numerusform>استُوردت %n ترنيمة إلى المكتبة</numerusform>
+            <numerusform>استُوردت %n ترنيمة إلى المكتبة</numerusform>
         </translation>
     </message>
 </context>
@@ -16182,6 +16300,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: الخادم قابل للوصول (%2 مللي ثانية)، لكن رُفض رده: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ما أرسله الخادم ليس RTMP</translation>
     </message>
 </context>
 <context>

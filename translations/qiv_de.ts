@@ -1792,6 +1792,10 @@
             <numerusform>%1 von %n NDI-Bildschirmen senden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>„%1“ enthält mehr, als ein Design enthalten darf (%2 Layouts, %3 Objekte insgesamt), deshalb wurde es nicht importiert.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Als Standard speichern</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>die Datei nennt mehr Verse oder Kapitel, als irgendeine Bibel hat</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>die Datei ist keine Bibelübersetzung, die dieses Programm lesen kann</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Der Ausgabeordner konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Der Import der Präsentation wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Der Seitenrenderer qiv-deck-pages fehlt, deshalb kann keine Präsentation importiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Das Darstellen der Seiten der Präsentation dauerte länger als %n Sekunde und wurde deshalb abgebrochen.</numerusform>
+            <numerusform>Das Darstellen der Seiten der Präsentation dauerte länger als %n Sekunden und wurde deshalb abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Die Präsentation hat %1 Seiten, eine Präsentation darf höchstens %2 haben, deshalb wurde sie nicht importiert.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Der Download von %1 war beschädigt und wurde deshalb gelöscht. Versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Der Server hat aufgehört, %1 zu senden, deshalb wurde der Download aufgegeben.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Der Server hat von %1 mehr gesendet als angekündigt, deshalb wurde der Download abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Der Server hat %1 komprimiert gesendet (%2), was nicht verlangt war, deshalb wurde es nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 wurde nicht installiert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Show anyway</source>
         <translation>Trotzdem zeigen</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Diese Medien lassen sich nicht abspielen, deshalb sieht das Publikum sie nicht: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <source>The library file cannot be written (%1)</source>
         <translation>Die Bibliotheksdatei kann nicht geschrieben werden (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Der Ordner der Bibliothek %1 kann nicht beschrieben werden, deshalb werden Änderungen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>der Ablauf</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>die Pläne</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>die Medienbibliothek</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>die Designs</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>die Looks</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>die Bühnenlayouts</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>die Bildschirme und Ausgänge</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>die Bauchbinden</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>die Szenengruppen</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>die Notizen</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>andere Einstellungen</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Die letzten Speicherungen, bevor QIV Vavozarar beendet wurde, haben die Bibliothek nicht erreicht: %1 sind darin nicht so, wie sie zuletzt gespeichert wurden. Eine Kopie des Journals, das sie enthielt, liegt unter %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Der Index des Bibliotheksjournals %1 kann nicht mehr beschrieben werden, deshalb wartet die letzte Änderung darauf, gespeichert zu werden; die Bibliothek arbeitet ohne diese Datei weiter.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Änderungen konnten nicht in die Bibliothek geschrieben werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ die aktuelle Einrichtung fest.</translation>
         <translation>Abgelehnt: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n Lied importiert</numerusform>
-            <numerusform>%n Lieder importiert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n Seite als „%1“ importiert</numerusform>
@@ -15575,6 +15682,13 @@ die aktuelle Einrichtung fest.</translation>
         <translation>
             <numerusform>%1 von %n Lied importiert, dann abgebrochen</numerusform>
             <numerusform>%1 von %n Liedern importiert, dann abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n Lied in die Bibliothek importiert</numerusform>
+            <numerusform>%n Lieder in die Bibliothek importiert</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ die aktuelle Einrichtung fest.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: Server erreichbar (%2 ms), aber seine Antwort wurde abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>was der Server sendete, ist kein RTMP</translation>
     </message>
 </context>
 <context>

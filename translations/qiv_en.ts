@@ -218,6 +218,16 @@
     </message>
 </context>
 <context>
+    <name>qiv::DeckRasterizer</name>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Rendering the deck&apos;s pages took longer than %n second, so it was stopped.</numerusform>
+            <numerusform>Rendering the deck&apos;s pages took longer than %n seconds, so it was stopped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::DetectionSettingsDialog</name>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
@@ -808,13 +818,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>Imported %n song</numerusform>
-            <numerusform>Imported %n songs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>Imported %n page as “%1”</numerusform>
@@ -826,6 +829,13 @@
         <translation>
             <numerusform>Imported %1 of %n song, then cancelled</numerusform>
             <numerusform>Imported %1 of %n songs, then cancelled</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>Imported %n song into the library</numerusform>
+            <numerusform>Imported %n songs into the library</numerusform>
         </translation>
     </message>
 </context>

@@ -1792,6 +1792,10 @@
             <numerusform>%1 de %n pantallas NDI están enviando.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” contiene más de lo que puede tener un tema (%2 diseños, %3 objetos en total), así que no se importó.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Guardar como predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>dice tener más versículos o capítulos que cualquier Biblia</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>no es una traducción de la Biblia que este programa pueda leer</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>No se pudo crear la carpeta de salida.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Se canceló la importación de la presentación.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Falta el generador de páginas qiv-deck-pages, así que no se puede importar ninguna presentación.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Generar las páginas de la presentación tardó más de %n segundo, así que se detuvo.</numerusform>
+            <numerusform>Generar las páginas de la presentación tardó más de %n segundos, así que se detuvo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>La presentación tiene %1 páginas y una presentación puede tener como máximo %2, así que no se importó.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>La descarga de %1 llegó dañada, así que se eliminó. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>El servidor dejó de enviar %1, así que se abandonó la descarga.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>El servidor envió más de %1 de lo que anunció, así que se detuvo la descarga.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>El servidor envió %1 comprimido (%2), lo que no se pidió, así que no se instaló.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 no se instaló: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Show anyway</source>
         <translation>Mostrar de todos modos</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Este archivo multimedia no se puede reproducir, así que la audiencia no lo ve: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <source>The library file cannot be written (%1)</source>
         <translation>No se puede escribir el archivo de la biblioteca (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>No se puede escribir en la carpeta de la biblioteca %1, así que los cambios no se están guardando.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>el orden del servicio</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>los planes</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>la biblioteca de medios</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>los temas</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>las vistas</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>los diseños del escenario</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>las pantallas y salidas</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>los cintillos</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>los grupos de escenas</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>las notas</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>otros ajustes</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Lo último que se guardó antes de que QIV Vavozarar se detuviera no llegó a la biblioteca: %1 no están en ella como se guardaron por última vez. Se conserva una copia del registro que los tenía en %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Ya no se puede escribir el índice del registro de la biblioteca %1, así que el último cambio espera a guardarse; la biblioteca sigue sin ese archivo.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>No se pudieron escribir los cambios en la biblioteca (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ la configuración actual.</translation>
         <translation>Rechazado: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n canción importada</numerusform>
-            <numerusform>%n canciones importadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n página importada como “%1”</numerusform>
@@ -15575,6 +15682,13 @@ la configuración actual.</translation>
         <translation>
             <numerusform>Se importaron %1 de %n canción y luego se canceló</numerusform>
             <numerusform>Se importaron %1 de %n canciones y luego se canceló</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n canción importada a la biblioteca</numerusform>
+            <numerusform>%n canciones importadas a la biblioteca</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ la configuración actual.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: servidor accesible (%2 ms), pero se rechazó su respuesta: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>lo que envió el servidor no es RTMP</translation>
     </message>
 </context>
 <context>

@@ -1792,6 +1792,10 @@
             <numerusform>%1 sa %n NDI screen ang nagpapadala.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>Mas marami ang laman ng “%1” kaysa sa puwede sa isang tema (%2 layout, %3 object sa kabuuan), kaya hindi ito na-import.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>I-save bilang default</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>mas maraming talata o kabanata ang sinasabi nito kaysa sa alinmang Bibliya</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>hindi ito salin ng Bibliya na kayang basahin ng program na ito</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Hindi makagawa ng output folder.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Kinansela ang pag-import ng deck.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Wala ang page renderer na qiv-deck-pages, kaya walang deck na mai-import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Mahigit %n segundo ang inabot ng pag-render ng mga pahina ng deck, kaya itinigil ito.</numerusform>
+            <numerusform>Mahigit %n segundo ang inabot ng pag-render ng mga pahina ng deck, kaya itinigil ito.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>May %1 pahina ang deck, at hanggang %2 lang ang puwede sa isang deck, kaya hindi ito na-import.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Sira ang na-download na %1, kaya binura ito. Subukan ulit.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Tumigil ang server sa pagpapadala ng %1, kaya itinigil na ang download.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Nagpadala ang server ng higit sa inanunsyo nito para sa %1, kaya itinigil ang download.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Ipinadala ng server ang %1 nang naka-compress (%2), na hindi hiniling, kaya hindi ito na-install.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>Hindi na-install ang %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Show anyway</source>
         <translation>Ipakita pa rin</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Hindi ma-play ang media na ito, kaya hindi ito nakikita ng audience: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <source>The library file cannot be written (%1)</source>
         <translation>Hindi maisulat ang file ng aklatan (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Hindi masulatan ang folder ng aklatan na %1, kaya hindi nase-save ang mga pagbabago.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>ang ayos ng pagsamba</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>ang mga plano</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>ang aklatan ng media</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>ang mga tema</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>ang mga hitsura</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>ang mga layout ng entablado</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>ang mga screen at output</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>ang mga lower third</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>ang mga grupo ng eksena</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>ang mga tala</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>iba pang setting</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Hindi umabot sa aklatan ang mga huling save bago tumigil ang QIV Vavozarar: wala roon ang %1 ayon sa huling pagka-save ng mga ito. May kopya ng journal na naglalaman ng mga ito sa %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Hindi na masulatan ang index ng journal ng aklatan na %1, kaya naghihintay pang ma-save ang huling pagbabago; tuloy ang aklatan nang wala ang file na iyon.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Hindi maisulat sa aklatan ang mga pagbabago (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ ang kasalukuyang setup.</translation>
         <translation>Tinanggihan: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>Na-import ang %n kanta</numerusform>
-            <numerusform>Na-import ang %n kanta</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>Na-import ang %n pahina bilang “%1”</numerusform>
@@ -15575,6 +15682,13 @@ ang kasalukuyang setup.</translation>
         <translation>
             <numerusform>Na-import ang %1 sa %n kanta, saka kinansela</numerusform>
             <numerusform>Na-import ang %1 sa %n kanta, saka kinansela</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>Na-import sa aklatan ang %n kanta</numerusform>
+            <numerusform>Na-import sa aklatan ang %n kanta</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: naaabot ang server (%2 ms), pero tinanggihan ang sagot nito: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>hindi RTMP ang ipinadala ng server</translation>
     </message>
 </context>
 <context>

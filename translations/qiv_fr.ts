@@ -1792,6 +1792,10 @@
             <numerusform>%1 écrans NDI sur %n émettent.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>« %1 » contient plus qu’un thème ne peut en contenir (%2 dispositions, %3 objets en tout) : il n’a pas été importé.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Enregistrer par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>il indique plus de versets ou de chapitres qu’aucune Bible n’en compte</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>ce n’est pas une traduction de la Bible que ce programme sait lire</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Impossible de créer le dossier de sortie.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>L’importation de la présentation a été annulée.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Le moteur de rendu des pages qiv-deck-pages est introuvable : aucune présentation ne peut être importée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Le rendu des pages de la présentation a pris plus de %n seconde : il a été arrêté.</numerusform>
+            <numerusform>Le rendu des pages de la présentation a pris plus de %n secondes : il a été arrêté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>La présentation a %1 pages, et une présentation peut en avoir %2 au plus : elle n’a pas été importée.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Le téléchargement de %1 était endommagé&#xa0;; il a donc été supprimé. Réessayez.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Le serveur a cessé d’envoyer %1 : le téléchargement a été abandonné.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Le serveur a envoyé plus de %1 qu’il ne l’avait annoncé : le téléchargement a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Le serveur a envoyé %1 compressé (%2), ce qui n’était pas demandé : il n’a pas été installé.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 n’a pas été installé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Show anyway</source>
         <translation>Afficher quand même</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Ce média ne peut pas être lu, le public ne le voit donc pas : %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <source>The library file cannot be written (%1)</source>
         <translation>Le fichier de la bibliothèque ne peut pas être écrit (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Le dossier de la bibliothèque %1 n’est pas accessible en écriture : les modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>le déroulé</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>les plans</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>la bibliothèque de médias</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>les thèmes</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>les looks</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>les dispositions de scène</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>les écrans et les sorties</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>les bandeaux</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>les groupes de scènes</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>les notes</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>d’autres réglages</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Les derniers enregistrements avant l’arrêt de QIV Vavozarar ne sont pas arrivés dans la bibliothèque : %1 n’y figurent pas tels qu’ils ont été enregistrés en dernier. Une copie du journal qui les contenait est gardée sous %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>L’index du journal de la bibliothèque %1 n’est plus accessible en écriture : la dernière modification attend d’être enregistrée ; la bibliothèque continue sans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Les modifications n’ont pas pu être écrites dans la bibliothèque (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ la configuration actuelle.</translation>
         <translation>Refusé : %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n chant importé</numerusform>
-            <numerusform>%n chants importés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n page importée comme « %1 »</numerusform>
@@ -15575,6 +15682,13 @@ la configuration actuelle.</translation>
         <translation>
             <numerusform>%1 sur %n chant importé, puis annulation</numerusform>
             <numerusform>%1 sur %n chants importés, puis annulation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n chant importé dans la bibliothèque</numerusform>
+            <numerusform>%n chants importés dans la bibliothèque</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ la configuration actuelle.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1&#xa0;: serveur joignable (%2 ms), mais sa réponse a été refusée&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ce que le serveur a envoyé n’est pas du RTMP</translation>
     </message>
 </context>
 <context>

@@ -1792,6 +1792,10 @@
             <numerusform>%1 cikin alluna %n na NDI suna aikawa.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” na ɗauke da abin da ya fi yadda jigo zai iya ɗauka (tsare-tsare %2, abubuwa %3 gaba ɗaya), don haka ba a shigo da shi ba.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Ajiye na asali</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>yana cewa yana da ayoyi ko surori fiye da kowane Littafi Mai Tsarki</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>ba fassarar Littafi Mai Tsarki ba ce da wannan shiri zai iya karantawa</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Ba a iya ƙirƙirar babban fayil na fitarwa ba.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>An soke shigo da gabatarwar.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Babu shirin zana shafuka qiv-deck-pages, don haka ba za a iya shigo da kowace gabatarwa ba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Zana shafukan gabatarwar ya ɗauki fiye da daƙiƙa %n, don haka an dakatar da shi.</numerusform>
+            <numerusform>Zana shafukan gabatarwar ya ɗauki fiye da daƙiƙa %n, don haka an dakatar da shi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Gabatarwar tana da shafuka %1, kuma gabatarwa ba za ta wuce shafuka %2 ba, don haka ba a shigo da ita ba.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Saukewar %1 ta lalace, don haka an goge ta. Sake gwadawa.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Sabar ta daina aika %1, don haka an yi watsi da saukewar.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Sabar ta aika abin da ya fi yadda ta sanar na %1, don haka an dakatar da saukewar.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Sabar ta aika %1 a matse (%2), abin da ba a nema ba, don haka ba a saka shi ba.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>Ba a saka %1 ba: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Show anyway</source>
         <translation>Nuna duk da haka</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Ba za a iya kunna waɗannan kafofin ba, don haka jama&apos;a ba sa ganinsu: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <source>The library file cannot be written (%1)</source>
         <translation>Ba za a iya rubuta fayil ɗin ma&apos;ajiya ba (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Ba za a iya rubutawa a babban fayil na ma&apos;ajiya %1 ba, don haka ba a ajiye canje-canje.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>tsarin ibada</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>tsare-tsare</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>ma&apos;ajiyar kafofi</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>jigogi</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>kamanni</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>tsarin dandamali</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>alluna da fitarwa</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>rubutun ƙasa</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>rukunonin fage</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>bayanai</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>wasu saituna</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Ajiyar ƙarshe kafin QIV Vavozarar ya tsaya ba ta kai ma&apos;ajiya ba: %1 ba su cikinta yadda aka ajiye su na ƙarshe. An ajiye kwafin rajistar da ke ɗauke da su a %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Ba za a iya sake rubutawa a jerin rajistar ma&apos;ajiya %1 ba, don haka canjin ƙarshe yana jiran a ajiye shi; ma&apos;ajiya tana ci gaba ba tare da wannan fayil ɗin ba.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Ba a iya rubuta canje-canje a ma&apos;ajiya ba (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ saitin yanzu.</translation>
         <translation>An ƙi: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>An shigo da waƙa %n</numerusform>
-            <numerusform>An shigo da waƙoƙi %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>An shigo da shafi %n a matsayin “%1”</numerusform>
@@ -15575,6 +15682,13 @@ saitin yanzu.</translation>
         <translation>
             <numerusform>An shigo da %1 cikin waƙa %n, sannan aka soke</numerusform>
             <numerusform>An shigo da %1 cikin waƙoƙi %n, sannan aka soke</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>An shigo da waƙa %n cikin ma&apos;ajiya</numerusform>
+            <numerusform>An shigo da waƙoƙi %n cikin ma&apos;ajiya</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ saitin yanzu.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: ana iya isa sabar (%2 ms), amma an ƙi amsarta: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>abin da sabar ta aika ba RTMP ba ne</translation>
     </message>
 </context>
 <context>

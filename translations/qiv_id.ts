@@ -1775,6 +1775,10 @@
             <numerusform>%1 dari %n layar NDI sedang mengirim.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” memuat lebih banyak daripada yang boleh dimuat sebuah tema (%2 tata letak, total %3 objek), jadi tidak diimpor.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Simpan sebagai bawaan</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>berkas itu menyebut lebih banyak ayat atau pasal daripada Alkitab mana pun</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>berkas itu bukan terjemahan Alkitab yang dapat dibaca program ini</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>Tidak dapat membuat folder output.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Impor presentasi dibatalkan.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Perender halaman qiv-deck-pages tidak ada, jadi tidak ada presentasi yang dapat diimpor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Merender halaman presentasi memakan waktu lebih dari %n detik, jadi dihentikan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Presentasi ini memiliki %1 halaman, sedangkan sebuah presentasi paling banyak boleh %2, jadi tidak diimpor.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Unduhan %1 rusak, jadi dihapus. Coba lagi.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Server berhenti mengirim %1, jadi unduhan dihentikan.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Server mengirim %1 lebih banyak daripada yang diumumkannya, jadi unduhan dihentikan.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Server mengirim %1 dalam bentuk terkompresi (%2) yang tidak diminta, jadi tidak dipasang.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 tidak dipasang: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Show anyway</source>
         <translation>Tetap tampilkan</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Media ini tidak dapat diputar, jadi audiens tidak melihatnya: %1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <source>The library file cannot be written (%1)</source>
         <translation>File pustaka tidak dapat ditulis (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Folder pustaka %1 tidak dapat ditulisi, jadi perubahan tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>susunan ibadah</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>rencana</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>pustaka media</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>tampilan</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>tata letak panggung</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>layar dan output</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>lower third</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>grup adegan</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>catatan</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>pengaturan lain</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Simpanan terakhir sebelum QIV Vavozarar berhenti tidak sampai ke pustaka: %1 tidak ada di dalamnya seperti saat terakhir disimpan. Salinan jurnal yang memuatnya disimpan di %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Indeks jurnal pustaka %1 tidak dapat ditulisi lagi, jadi perubahan terakhir menunggu untuk disimpan; pustaka tetap berjalan tanpa berkas itu.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Perubahan tidak dapat ditulis ke pustaka (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ penyiapan saat ini.</translation>
         <translation>Ditolak: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n lagu diimpor</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n halaman diimpor sebagai “%1”</numerusform>
@@ -15474,6 +15581,12 @@ penyiapan saat ini.</translation>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>%1 dari %n lagu diimpor, lalu dibatalkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n lagu diimpor ke pustaka</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ penyiapan saat ini.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: server dapat dijangkau (%2 ms), tetapi balasannya ditolak: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>yang dikirim server bukan RTMP</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,10 @@
             <numerusform>%1 n&apos;ime ihuenyo NDI %n na-ezipụ.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” nwere ihe karịrị ihe ụdị nwere ike inwe (nhazi %2, ihe %3 n&apos;ozuzu), ya mere ebubataghị ya.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Chekwaa ndabara</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>ọ na-ekwu na o nwere amaokwu ma ọ bụ isi karịrị Baịbụl ọ bụla</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>ọ bụghị ntụgharị Baịbụl nke mmemme a nwere ike ịgụ</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>Enweghị ike ike folda mpụta.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Akagbuola mbubata ngosipụta ahụ.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Mmemme na-ese ibe qiv-deck-pages adịghị, ya mere enweghị ike ibubata ngosipụta ọ bụla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Ise ibe ngosipụta ahụ were ihe karịrị sekọnd %n, ya mere akwụsịrị ya.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Ngosipụta ahụ nwere ibe %1, ma ngosipụta nwere ike inwe naanị ibe %2, ya mere ebubataghị ya.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Nbudata %1 mebiri emebi, ya mere e hichapụrụ ya. Nwaa ọzọ.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Sava ahụ kwụsịrị iziga %1, ya mere a hapụrụ nbudata ahụ.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Sava ahụ zitere karịa ihe o kwuru maka %1, ya mere akwụsịrị nbudata ahụ.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Sava ahụ zitere %1 n&apos;ụdị apịakọtara (%2), nke a na-arịọghị, ya mere etinyeghị ya.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>Etinyeghị %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Show anyway</source>
         <translation>Gosi ya n&apos;agbanyeghị</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Enweghị ike ịkpọ midia a, ya mere ọgbakọ anaghị ahụ ya: %1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <source>The library file cannot be written (%1)</source>
         <translation>Enweghị ike ide faịlụ ọbá akwụkwọ (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Enweghị ike ide ihe na folda ọbá akwụkwọ %1, ya mere anaghị echekwa mgbanwe.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>usoro ofufe</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>atụmatụ</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>ọbá akwụkwọ midia</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>ụdị</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>ọdịdị</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>nhazi ikpo okwu</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>ihuenyo na mpụta</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>ederede ala</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>otu ọnọdụ</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>ndetu</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>ntọala ndị ọzọ</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Nchekwa ikpeazụ tupu QIV Vavozarar akwụsị erughị n&apos;ọbá akwụkwọ: %1 anọghị n&apos;ime ya dịka e chekwara ha n&apos;ikpeazụ. E debere mbipụta ndekọ mgbanwe nke nwere ha na %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Enweghị ike ide ihe ọzọ na ndepụta ndekọ mgbanwe ọbá akwụkwọ %1, ya mere mgbanwe ikpeazụ na-eche ka echekwaa ya; ọbá akwụkwọ na-aga n&apos;ihu na-enweghị faịlụ ahụ.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Enweghị ike ide mgbanwe na ọbá akwụkwọ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ nhazi ugbu a.</translation>
         <translation>Ajụrụ: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>E bubatara abụ %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>E bubatara peeji %n dịka “%1”</numerusform>
@@ -15474,6 +15581,12 @@ nhazi ugbu a.</translation>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>Ebubatara %1 n&apos;ime abụ %n, wee kagbuo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>Ebubatara abụ %n n&apos;ọbá akwụkwọ</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ nhazi ugbu a.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: sava ruru (%2 ms), mana a jụrụ azịza ya: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ihe sava ahụ zitere abụghị RTMP</translation>
     </message>
 </context>
 <context>

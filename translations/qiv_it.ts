@@ -1792,6 +1792,10 @@
             <numerusform>%1 di %n schermi NDI stanno trasmettendo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” contiene più di quanto un tema possa contenere (%2 layout, %3 oggetti in tutto), quindi non è stato importato.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Salva come predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>dichiara più versetti o capitoli di quanti ne abbia qualsiasi Bibbia</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>non è una traduzione della Bibbia che questo programma sappia leggere</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Impossibile creare la cartella di uscita.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>L’importazione della presentazione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Manca il programma che disegna le pagine, qiv-deck-pages, quindi nessuna presentazione può essere importata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Disegnare le pagine della presentazione ha richiesto più di %n secondo, quindi è stato interrotto.</numerusform>
+            <numerusform>Disegnare le pagine della presentazione ha richiesto più di %n secondi, quindi è stato interrotto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>La presentazione ha %1 pagine e una presentazione può averne al massimo %2, quindi non è stata importata.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Il download di %1 era danneggiato, quindi è stato eliminato. Riprova.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Il server ha smesso di inviare %1, quindi il download è stato abbandonato.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Il server ha inviato di %1 più di quanto annunciato, quindi il download è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Il server ha inviato %1 compresso (%2), cosa non richiesta, quindi non è stato installato.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 non è stato installato: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Show anyway</source>
         <translation>Mostra comunque</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Questo media non può essere riprodotto, quindi il pubblico non lo vede: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <source>The library file cannot be written (%1)</source>
         <translation>Impossibile scrivere il file della libreria (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Non è possibile scrivere nella cartella della libreria %1, quindi le modifiche non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>la scaletta</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>i piani</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>la libreria dei media</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>i temi</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>i look</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>i layout del palco</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>gli schermi e le uscite</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>i sottopancia</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>i gruppi di scene</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>le note</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>altre impostazioni</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Gli ultimi salvataggi prima che QIV Vavozarar si fermasse non hanno raggiunto la libreria: %1 non vi si trovano come sono stati salvati l’ultima volta. Una copia del registro che li conteneva è conservata in %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Non è più possibile scrivere l’indice del registro della libreria %1, quindi l’ultima modifica attende di essere salvata; la libreria continua senza quel file.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Non è stato possibile scrivere le modifiche nella libreria (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ la configurazione attuale.</translation>
         <translation>Rifiutato: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n canto importato</numerusform>
-            <numerusform>%n canti importati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n pagina importata come “%1”</numerusform>
@@ -15575,6 +15682,13 @@ la configurazione attuale.</translation>
         <translation>
             <numerusform>%1 di %n canto importato, poi annullato</numerusform>
             <numerusform>%1 di %n canti importati, poi annullato</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n canto importato nella libreria</numerusform>
+            <numerusform>%n canti importati nella libreria</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ la configurazione attuale.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: server raggiungibile (%2 ms), ma la sua risposta è stata rifiutata: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ciò che il server ha inviato non è RTMP</translation>
     </message>
 </context>
 <context>

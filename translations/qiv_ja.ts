@@ -1775,6 +1775,10 @@
             <numerusform>%n 台の NDI 画面のうち %1 台が送信中です。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>「%1」には、テーマに入れられる量（レイアウト %2 個、オブジェクト合計 %3 個）を超える内容が含まれているため、読み込みませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>既定として保存</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>どの聖書よりも多くの節または章があると記されています</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>このプログラムで読める聖書の訳ではありません</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>出力フォルダーを作成できませんでした。</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>スライド資料の読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>ページを描画するプログラム qiv-deck-pages が見つからないため、スライド資料を読み込めません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>スライド資料のページの描画に %n 秒以上かかったため、中止しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>スライド資料は %1 ページありますが、読み込めるのは %2 ページまでのため、読み込みませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>%1 のダウンロードが壊れていたため削除しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>サーバーが %1 の送信を止めたため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>サーバーが %1 を告知した大きさより多く送ってきたため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>サーバーが求めていない圧縮形式（%2）で %1 を送ってきたため、インストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 をインストールしませんでした: %2。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>それでも表示</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>このメディアは再生できないため、会衆には表示されていません: %1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>ライブラリのファイルに書き込めません（%1）</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>ライブラリのフォルダー %1 に書き込めないため、変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>進行表</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>プラン</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>メディアライブラリ</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>ルック</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>ステージレイアウト</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>画面と出力</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>テロップ</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>シーングループ</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>その他の設定</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>QIV Vavozarar が止まる前の最後の保存はライブラリに届きませんでした: %1 は最後に保存した内容でライブラリに入っていません。それを保持していたジャーナルのコピーを %2 に保管しています。</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>ライブラリのジャーナルの索引 %1 に書き込めなくなったため、最後の変更は保存を待っています。ライブラリはそのファイルなしで動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>変更をライブラリに書き込めませんでした（%1）</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ the current setup.</source>
         <translation>拒否されました: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n 曲を読み込みました</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n ページを「%1」として読み込みました</numerusform>
@@ -15474,6 +15581,12 @@ the current setup.</source>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>%n 曲のうち %1 曲を取り込んだところでキャンセルしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n 曲をライブラリに読み込みました</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: サーバーに到達できました（%2 ms）が、その応答を拒否しました: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>サーバーが送ってきたものは RTMP ではありません</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,10 @@
             <numerusform>NDI 화면 %n개 중 %1개가 송출하고 있습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1”에는 테마에 담을 수 있는 것(레이아웃 %2개, 개체 모두 %3개)보다 많은 내용이 있어 가져오지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>기본값으로 저장</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>어떤 성경보다도 많은 절이나 장이 있다고 적혀 있습니다</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>이 프로그램이 읽을 수 있는 성경 번역본이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>출력 폴더를 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>프레젠테이션 파일 가져오기를 취소했습니다.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>페이지를 그리는 프로그램 qiv-deck-pages가 없어 프레젠테이션 파일을 가져올 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>프레젠테이션 페이지를 그리는 데 %n초 넘게 걸려 중단했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>프레젠테이션 파일이 %1페이지인데 최대 %2페이지까지만 가져올 수 있어 가져오지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>%1 다운로드가 손상되어 삭제했습니다. 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>서버가 %1 전송을 멈춰 다운로드를 포기했습니다.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>서버가 %1을(를) 알린 크기보다 많이 보내 다운로드를 중단했습니다.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>서버가 요청하지 않은 압축 형식(%2)으로 %1을(를) 보내 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1을(를) 설치하지 않았습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>그래도 표시</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>이 미디어를 재생할 수 없어 회중에게 보이지 않습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>라이브러리 파일에 쓸 수 없습니다(%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>라이브러리 폴더 %1에 쓸 수 없어 변경 사항이 저장되지 않고 있습니다.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>순서표</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>플랜</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>미디어 라이브러리</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>룩</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>무대 레이아웃</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>화면과 출력</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>하단 자막</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>장면 그룹</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>기타 설정</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>QIV Vavozarar가 멈추기 전 마지막 저장 내용이 라이브러리에 닿지 못했습니다: %1은(는) 마지막으로 저장한 대로 라이브러리에 있지 않습니다. 그 내용을 담고 있던 저널의 사본은 %2에 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>라이브러리 저널의 색인 %1에 더 이상 쓸 수 없어 마지막 변경 사항이 저장을 기다리고 있습니다. 라이브러리는 그 파일 없이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>변경 사항을 라이브러리에 쓸 수 없습니다(%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ the current setup.</source>
         <translation>거부됨: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>곡 %n개를 가져왔습니다</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>페이지 %n개를 “%1”(으)로 가져왔습니다</numerusform>
@@ -15474,6 +15581,12 @@ the current setup.</source>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>곡 %n개 중 %1개를 가져온 뒤 취소됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>라이브러리로 %n곡을 가져왔습니다</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: 서버에 연결됨(%2 ms), 하지만 서버의 응답을 받아들일 수 없음: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>서버가 보낸 것은 RTMP가 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -1792,6 +1792,10 @@
             <numerusform>Aan het verzenden: %1 van %n NDI-schermen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” bevat meer dan een thema mag bevatten (%2 indelingen, %3 objecten in totaal), dus het is niet geïmporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Standaard opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>het noemt meer verzen of hoofdstukken dan enige bijbel heeft</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>het is geen bijbelvertaling die dit programma kan lezen</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>De uitvoermap kon niet worden gemaakt.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Het importeren van de presentatie is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>De paginaweergave qiv-deck-pages ontbreekt, dus er kan geen presentatie worden geïmporteerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Het weergeven van de pagina’s van de presentatie duurde langer dan %n seconde, dus het is gestopt.</numerusform>
+            <numerusform>Het weergeven van de pagina’s van de presentatie duurde langer dan %n seconden, dus het is gestopt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>De presentatie heeft %1 pagina’s en een presentatie mag er hoogstens %2 hebben, dus ze is niet geïmporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>De download van %1 was beschadigd en is verwijderd. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>De server is gestopt met het versturen van %1, dus de download is opgegeven.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>De server stuurde meer van %1 dan aangekondigd, dus de download is gestopt.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>De server stuurde %1 gecomprimeerd (%2), wat niet gevraagd was, dus het is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 is niet geïnstalleerd: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Show anyway</source>
         <translation>Toch tonen</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Deze media kunnen niet worden afgespeeld, dus het publiek ziet ze niet: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <source>The library file cannot be written (%1)</source>
         <translation>Het bibliotheekbestand kan niet worden geschreven (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>In de map van de bibliotheek %1 kan niet worden geschreven, dus wijzigingen worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>het draaiboek</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>de plannen</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>de mediabibliotheek</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>de thema’s</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>de looks</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>de podiumindelingen</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>de schermen en uitgangen</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>de naambalken</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>de scènegroepen</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>de notities</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>andere instellingen</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>De laatste wijzigingen voordat QIV Vavozarar stopte, hebben de bibliotheek niet bereikt: %1 staan er niet in zoals ze het laatst zijn opgeslagen. Een kopie van het journaal waarin ze stonden, staat in %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>In de index van het journaal van de bibliotheek %1 kan niet meer worden geschreven, dus de laatste wijziging wacht om te worden opgeslagen; de bibliotheek gaat verder zonder dat bestand.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Wijzigingen konden niet naar de bibliotheek worden geschreven (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ de huidige opstelling vast te leggen.</translation>
         <translation>Geweigerd: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n lied geïmporteerd</numerusform>
-            <numerusform>%n liederen geïmporteerd</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n pagina geïmporteerd als ‘%1’</numerusform>
@@ -15575,6 +15682,13 @@ de huidige opstelling vast te leggen.</translation>
         <translation>
             <numerusform>%1 van %n lied geïmporteerd, daarna geannuleerd</numerusform>
             <numerusform>%1 van %n liederen geïmporteerd, daarna geannuleerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n lied in de bibliotheek geïmporteerd</numerusform>
+            <numerusform>%n liederen in de bibliotheek geïmporteerd</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: server bereikbaar (%2 ms), maar het antwoord is geweigerd: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>wat de server stuurde is geen RTMP</translation>
     </message>
 </context>
 <context>

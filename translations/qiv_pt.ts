@@ -1792,6 +1792,10 @@
             <numerusform>Enviando: %1 de %n telas NDI.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” contém mais do que um tema pode ter (%2 layouts, %3 objetos no total), por isso não foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Salvar como padrão</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>ele declara mais versículos ou capítulos do que qualquer Bíblia tem</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>não é uma tradução da Bíblia que este programa consiga ler</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Não foi possível criar a pasta de saída.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>A importação da apresentação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>O renderizador de páginas qiv-deck-pages não foi encontrado, por isso nenhuma apresentação pode ser importada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Renderizar as páginas da apresentação levou mais de %n segundo, por isso foi interrompido.</numerusform>
+            <numerusform>Renderizar as páginas da apresentação levou mais de %n segundos, por isso foi interrompido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>A apresentação tem %1 páginas, e uma apresentação pode ter no máximo %2, por isso não foi importada.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>O download de %1 chegou danificado e foi apagado. Tente de novo.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>O servidor parou de enviar %1, por isso o download foi abandonado.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>O servidor enviou mais de %1 do que anunciou, por isso o download foi interrompido.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>O servidor enviou %1 compactado (%2), o que não foi pedido, por isso não foi instalado.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 não foi instalado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Show anyway</source>
         <translation>Mostrar mesmo assim</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Esta mídia não pode ser reproduzida, por isso o público não a vê: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <source>The library file cannot be written (%1)</source>
         <translation>Não é possível gravar o arquivo da biblioteca (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>A pasta da biblioteca %1 não pode ser gravada, por isso as alterações não estão sendo salvas.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>o roteiro</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>os planos</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>a biblioteca de mídia</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>os temas</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>os visuais</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>os layouts do palco</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>as telas e saídas</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>as tarjas</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>os grupos de cenas</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>as notas</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>outras configurações</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Os últimos salvamentos antes de o QIV Vavozarar parar não chegaram à biblioteca: %1 não estão nela como foram salvos por último. Uma cópia do diário que os continha está em %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>O índice do diário da biblioteca %1 não pode mais ser gravado, por isso a última alteração aguarda para ser salva; a biblioteca continua sem esse arquivo.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Não foi possível gravar as alterações na biblioteca (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ a configuração atual.</translation>
         <translation>Recusado: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n música importada</numerusform>
-            <numerusform>%n músicas importadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n página importada como “%1”</numerusform>
@@ -15575,6 +15682,13 @@ a configuração atual.</translation>
         <translation>
             <numerusform>%1 de %n música importada, depois a importação foi cancelada</numerusform>
             <numerusform>%1 de %n músicas importadas, depois a importação foi cancelada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n música importada para a biblioteca</numerusform>
+            <numerusform>%n músicas importadas para a biblioteca</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ a configuração atual.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: servidor acessível (%2 ms), mas a resposta dele foi recusada: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>o que o servidor enviou não é RTMP</translation>
     </message>
 </context>
 <context>

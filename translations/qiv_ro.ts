@@ -1809,6 +1809,10 @@
             <numerusform>Transmit: %1 din %n de ecrane NDI.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>„%1” conține mai mult decât poate avea o temă (%2 aranjamente, %3 obiecte în total), așa că nu a fost importat.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2573,6 +2577,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Salvează ca implicite</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>declară mai multe versete sau capitole decât are orice Biblie</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>nu este o traducere a Bibliei pe care acest program o poate citi</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +3687,26 @@
         <source>Could not create the output folder.</source>
         <translation>Dosarul de ieșire nu a putut fi creat.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Importul prezentării a fost anulat.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Lipsește programul care desenează paginile, qiv-deck-pages, așa că nu se poate importa nicio prezentare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Desenarea paginilor prezentării a durat mai mult de %n secundă, așa că a fost oprită.</numerusform>
+            <numerusform>Desenarea paginilor prezentării a durat mai mult de %n secunde, așa că a fost oprită.</numerusform>
+            <numerusform>Desenarea paginilor prezentării a durat mai mult de %n de secunde, așa că a fost oprită.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Prezentarea are %1 pagini, iar o prezentare poate avea cel mult %2, așa că nu a fost importată.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4690,6 +4725,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Descărcarea %1 era deteriorată, așa că a fost ștearsă. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Serverul a încetat să trimită %1, așa că descărcarea a fost abandonată.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Serverul a trimis din %1 mai mult decât a anunțat, așa că descărcarea a fost oprită.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Serverul a trimis %1 comprimat (%2), ceea ce nu s-a cerut, așa că nu a fost instalat.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 nu a fost instalat: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5223,6 +5274,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Show anyway</source>
         <translation>Afișează oricum</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Acest media nu poate fi redat, așa că publicul nu îl vede: %1</translation>
     </message>
 </context>
 <context>
@@ -12143,6 +12198,66 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <source>The library file cannot be written (%1)</source>
         <translation>Fișierul bibliotecii nu poate fi scris (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>În dosarul bibliotecii %1 nu se poate scrie, așa că modificările nu sunt salvate.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>desfășurătorul</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>planurile</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>biblioteca media</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>temele</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>look-urile</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>aranjamentele scenei</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>ecranele și ieșirile</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>burtierele</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>grupurile de scene</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>notițele</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>alte setări</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Ultimele salvări dinainte ca QIV Vavozarar să se oprească nu au ajuns în bibliotecă: %1 nu sunt în ea așa cum au fost salvate ultima dată. O copie a jurnalului care le conținea este păstrată în %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Indexul jurnalului bibliotecii %1 nu mai poate fi scris, așa că ultima modificare așteaptă să fie salvată; biblioteca merge mai departe fără acel fișier.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Modificările nu au putut fi scrise în bibliotecă (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15643,14 +15758,6 @@ configurarea actuală.</translation>
         <translation>Refuzat: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>%n cântare importată</numerusform>
-            <numerusform>%n cântări importate</numerusform>
-            <numerusform>%n de cântări importate</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n pagină importată ca „%1”</numerusform>
@@ -15676,6 +15783,14 @@ configurarea actuală.</translation>
             <numerusform>Importate %1 din %n cântare, apoi anulat</numerusform>
             <numerusform>Importate %1 din %n cântări, apoi anulat</numerusform>
             <numerusform>Importate %1 din %n de cântări, apoi anulat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n cântare importată în bibliotecă</numerusform>
+            <numerusform>%n cântări importate în bibliotecă</numerusform>
+            <numerusform>%n de cântări importate în bibliotecă</numerusform>
         </translation>
     </message>
 </context>
@@ -15876,6 +15991,10 @@ configurarea actuală.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: server accesibil (%2 ms), dar răspunsul lui a fost respins: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ce a trimis serverul nu este RTMP</translation>
     </message>
 </context>
 <context>

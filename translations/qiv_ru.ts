@@ -1809,6 +1809,10 @@
             <numerusform>Передают сигнал %1 из %n экранов NDI.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>«%1» содержит больше, чем может быть в теме (%2 макетов, %3 объектов в сумме), поэтому не импортирован.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2573,6 +2577,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Сохранить по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>в нём указано больше стихов или глав, чем в любой Библии</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>это не перевод Библии, который эта программа может прочитать</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +3687,26 @@
         <source>Could not create the output folder.</source>
         <translation>Не удалось создать папку для результата.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Импорт презентации отменён.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Не найдена программа отрисовки страниц qiv-deck-pages, поэтому импортировать презентацию нельзя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Отрисовка страниц презентации заняла больше %n секунды, поэтому она остановлена.</numerusform>
+            <numerusform>Отрисовка страниц презентации заняла больше %n секунд, поэтому она остановлена.</numerusform>
+            <numerusform>Отрисовка страниц презентации заняла больше %n секунд, поэтому она остановлена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>В презентации %1 страниц, а в презентации может быть не больше %2, поэтому она не импортирована.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4690,6 +4725,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Загрузка %1 повреждена, поэтому удалена. Попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Сервер перестал отправлять %1, поэтому загрузка прекращена.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Сервер прислал больше данных %1, чем объявил, поэтому загрузка остановлена.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Сервер прислал %1 в сжатом виде (%2), о чём его не просили, поэтому файл не установлен.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 не установлен: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5223,6 +5274,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>Всё равно показать</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Это медиа нельзя воспроизвести, поэтому зал его не видит: %1</translation>
     </message>
 </context>
 <context>
@@ -12143,6 +12198,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>Файл библиотеки недоступен для записи (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>В папку библиотеки %1 нельзя записывать, поэтому изменения не сохраняются.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>порядок служения</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>планы</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>медиа-библиотека</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>темы</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>виды</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>макеты сцены</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>экраны и выводы</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>титры</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>группы снимков</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>заметки</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>другие настройки</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Последние сохранения перед тем, как QIV Vavozarar остановилась, не попали в библиотеку: %1 в ней не такие, какими были сохранены в последний раз. Копия журнала, где они были, хранится в %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Индекс журнала библиотеки %1 больше нельзя записывать, поэтому последнее изменение ждёт сохранения; библиотека работает дальше без этого файла.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Изменения не удалось записать в библиотеку (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15643,14 +15758,6 @@ the current setup.</source>
         <translation>Отклонено: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>Импортирована %n песня</numerusform>
-            <numerusform>Импортированы %n песни</numerusform>
-            <numerusform>Импортировано %n песен</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n страница импортирована как «%1»</numerusform>
@@ -15676,6 +15783,14 @@ the current setup.</source>
             <numerusform>Импортировано %1 из %n песни, затем отменено</numerusform>
             <numerusform>Импортировано %1 из %n песен, затем отменено</numerusform>
             <numerusform>Импортировано %1 из %n песен, затем отменено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n песня импортирована в библиотеку</numerusform>
+            <numerusform>%n песни импортированы в библиотеку</numerusform>
+            <numerusform>%n песен импортировано в библиотеку</numerusform>
         </translation>
     </message>
 </context>
@@ -15876,6 +15991,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: сервер доступен (%2 мс), но его ответ отклонён: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>то, что прислал сервер, — не RTMP</translation>
     </message>
 </context>
 <context>

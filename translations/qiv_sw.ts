@@ -1792,6 +1792,10 @@
             <numerusform>Skrini %1 kati ya %n za NDI zinatuma.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” kina zaidi ya kile mandhari inaweza kuwa nacho (mipangilio %2, vitu %3 kwa jumla), kwa hiyo haikuingizwa.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2553,6 +2557,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Hifadhi kama chaguo-msingi</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>inadai mistari au sura zaidi kuliko Biblia yoyote</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>si tafsiri ya Biblia ambayo programu hii inaweza kusoma</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3660,25 @@
         <source>Could not create the output folder.</source>
         <translation>Imeshindwa kuunda folda ya towe.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Uingizaji wa wasilisho umeghairiwa.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Kichoraji cha kurasa qiv-deck-pages hakipo, kwa hiyo hakuna wasilisho linaloweza kuingizwa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Kuchora kurasa za wasilisho kulichukua zaidi ya sekunde %n, kwa hiyo kulisimamishwa.</numerusform>
+            <numerusform>Kuchora kurasa za wasilisho kulichukua zaidi ya sekunde %n, kwa hiyo kulisimamishwa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Wasilisho lina kurasa %1, na wasilisho linaweza kuwa na kurasa zisizozidi %2, kwa hiyo halikuingizwa.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4661,6 +4695,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Upakuaji wa %1 uliharibika, kwa hiyo ulifutwa. Jaribu tena.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Seva iliacha kutuma %1, kwa hiyo upakuaji uliachwa.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Seva ilituma zaidi ya ilivyotangaza kwa %1, kwa hiyo upakuaji ulisimamishwa.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Seva ilituma %1 kikiwa kimebanwa (%2), jambo ambalo halikuombwa, kwa hiyo hakikusakinishwa.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 hakikusakinishwa: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5187,6 +5237,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Show anyway</source>
         <translation>Onyesha hata hivyo</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Media hii haiwezi kuchezwa, kwa hiyo hadhira haiioni: %1</translation>
     </message>
 </context>
 <context>
@@ -12059,6 +12113,66 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <source>The library file cannot be written (%1)</source>
         <translation>Faili ya maktaba haiwezi kuandikwa (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>Folda ya maktaba %1 haiwezi kuandikiwa, kwa hiyo mabadiliko hayahifadhiwi.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>mpangilio wa ibada</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>mipango</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>maktaba ya media</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>mandhari</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>mionekano</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>mipangilio ya jukwaa</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>skrini na towe</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>lower third</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>vikundi vya maonyesho</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>madokezo</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>mipangilio mingine</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Vilivyohifadhiwa mwisho kabla QIV Vavozarar haijasimama havikufika kwenye maktaba: %1 haviko ndani yake kama vilivyohifadhiwa mwisho. Nakala ya daftari lililovishikilia imewekwa katika %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Faharasa ya daftari la maktaba %1 haiwezi kuandikiwa tena, kwa hiyo badiliko la mwisho linasubiri kuhifadhiwa; maktaba inaendelea bila faili hilo.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Mabadiliko hayakuweza kuandikwa kwenye maktaba (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15545,13 +15659,6 @@ usanidi wa sasa.</translation>
         <translation>Imekataliwa: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>Wimbo %n umeingizwa</numerusform>
-            <numerusform>Nyimbo %n zimeingizwa</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>Ukurasa %n umeingizwa kama “%1”</numerusform>
@@ -15575,6 +15682,13 @@ usanidi wa sasa.</translation>
         <translation>
             <numerusform>Wimbo %1 kati ya %n umeingizwa, kisha uingizaji ukaghairiwa</numerusform>
             <numerusform>Nyimbo %1 kati ya %n zimeingizwa, kisha uingizaji ukaghairiwa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>Wimbo %n umeingizwa kwenye maktaba</numerusform>
+            <numerusform>Nyimbo %n zimeingizwa kwenye maktaba</numerusform>
         </translation>
     </message>
 </context>
@@ -15774,6 +15888,10 @@ usanidi wa sasa.</translation>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: seva inafikika (ms %2), lakini jibu lake limekataliwa: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>kilichotumwa na seva si RTMP</translation>
     </message>
 </context>
 <context>

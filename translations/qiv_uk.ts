@@ -1809,6 +1809,10 @@
             <numerusform>Передають сигнал %1 з %n екранів NDI.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>«%1» містить більше, ніж може бути в темі (%2 макетів, %3 об’єктів загалом), тому не імпортовано.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2573,6 +2577,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Зберегти за замовчуванням</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>у ньому вказано більше віршів або розділів, ніж у будь-якій Біблії</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>це не переклад Біблії, який ця програма може прочитати</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +3687,26 @@
         <source>Could not create the output folder.</source>
         <translation>Не вдалося створити теку для результату.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>Імпорт презентації скасовано.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Не знайдено програму відтворення сторінок qiv-deck-pages, тому імпортувати презентацію не можна.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Відтворення сторінок презентації тривало довше за %n секунду, тому його зупинено.</numerusform>
+            <numerusform>Відтворення сторінок презентації тривало довше за %n секунди, тому його зупинено.</numerusform>
+            <numerusform>Відтворення сторінок презентації тривало довше за %n секунд, тому його зупинено.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>У презентації %1 сторінок, а в презентації може бути щонайбільше %2, тому її не імпортовано.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4690,6 +4725,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Завантаження %1 пошкоджено, тому його видалено. Спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Сервер перестав надсилати %1, тому завантаження припинено.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Сервер надіслав більше даних %1, ніж оголосив, тому завантаження зупинено.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Сервер надіслав %1 у стиснутому вигляді (%2), про що його не просили, тому файл не встановлено.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 не встановлено: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5223,6 +5274,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>Усе одно показати</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>Це медіа не можна відтворити, тому зал його не бачить: %1</translation>
     </message>
 </context>
 <context>
@@ -12143,6 +12198,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>Файл бібліотеки недоступний для запису (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>У папку бібліотеки %1 не можна записувати, тому зміни не зберігаються.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>порядок служіння</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>плани</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>медіабібліотека</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>теми</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>вигляди</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>макети сцени</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>екрани та виводи</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>титри</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>групи знімків</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>нотатки</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>інші налаштування</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Останні збереження перед тим, як QIV Vavozarar зупинилася, не потрапили до бібліотеки: %1 у ній не такі, якими їх збережено востаннє. Копія журналу, де вони були, зберігається в %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>Індекс журналу бібліотеки %1 більше не можна записувати, тому остання зміна чекає на збереження; бібліотека працює далі без цього файлу.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>Зміни не вдалося записати до бібліотеки (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15643,14 +15758,6 @@ the current setup.</source>
         <translation>Відхилено: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>Імпортовано %n пісню</numerusform>
-            <numerusform>Імпортовано %n пісні</numerusform>
-            <numerusform>Імпортовано %n пісень</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>%n сторінку імпортовано як «%1»</numerusform>
@@ -15676,6 +15783,14 @@ the current setup.</source>
             <numerusform>Імпортовано %1 з %n пісні, потім скасовано</numerusform>
             <numerusform>Імпортовано %1 з %n пісень, потім скасовано</numerusform>
             <numerusform>Імпортовано %1 з %n пісень, потім скасовано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>%n пісню імпортовано до бібліотеки</numerusform>
+            <numerusform>%n пісні імпортовано до бібліотеки</numerusform>
+            <numerusform>%n пісень імпортовано до бібліотеки</numerusform>
         </translation>
     </message>
 </context>
@@ -15876,6 +15991,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: сервер доступний (%2 мс), але його відповідь відхилено: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>те, що надіслав сервер, — не RTMP</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,10 @@
             <numerusform>Ojú-iboju NDI %1 nínú %n ló ń fi àwòrán ránṣẹ́.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1” ní ohun tó ju ohun tí àkòrí kan lè ní lọ (ìlànà ìfilélẹ̀ %2, ohun %3 lápapọ̀), nítorí náà a kò gbé e wọlé.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>Fi àìyípadà pamọ́</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>ó sọ pé òun ní ẹsẹ tàbí orí tó ju ti Bíbélì èyíkéyìí lọ</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>kì í ṣe ìtumọ̀ Bíbélì tí ètò yìí lè kà</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>A kò lè ṣẹ̀dá fódà ìjáde.</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>A ti fagilé gbígbé ìgbékalẹ̀ náà wọlé.</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>Ètò tí ń ya àwọn ojú-ìwé, qiv-deck-pages, kò sí, nítorí náà a kò lè gbé ìgbékalẹ̀ kankan wọlé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>Yíya àwọn ojú-ìwé ìgbékalẹ̀ náà gba ju ìṣẹ́jú-àáyá %n lọ, nítorí náà a dá a dúró.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>Ìgbékalẹ̀ náà ní ojú-ìwé %1, ìgbékalẹ̀ kan kò sì lè ju ojú-ìwé %2 lọ, nítorí náà a kò gbé e wọlé.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>Ìgbàsílẹ̀ %1 bàjẹ́, nítorí náà a pa á rẹ́. Gbìyànjú lẹ́ẹ̀kan sí i.</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>Sáfà náà dúró láti máa fi %1 ránṣẹ́, nítorí náà a pa ìgbàsílẹ̀ náà tì.</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>Sáfà náà fi ohun tó ju èyí tó kéde lọ ránṣẹ́ fún %1, nítorí náà a dá ìgbàsílẹ̀ náà dúró.</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>Sáfà náà fi %1 ránṣẹ́ ní fífún pọ̀ (%2), èyí tí a kò béèrè, nítorí náà a kò fi í sí i.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>A kò fi %1 sí i: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>Fi hàn bẹ́ẹ̀ náà</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>A kò lè ṣe mídíà yìí, nítorí náà ìjọ kò rí i: %1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <source>The library file cannot be written (%1)</source>
         <translation>A kò lè kọ sínú fáìlì Àkójọ (%1)</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>A kò lè kọ sínú fódà àkójọ %1, nítorí náà a kò fi àwọn àyípadà pamọ́.</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>ètò ìsìn</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>àwọn ètò</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>àkójọ mídíà</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>àwọn àkòrí</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>àwọn ìrísí</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>àwọn ìlànà ìpele</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>àwọn ojú-iboju àti ìjáde</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>àwọn àkọlé ìsàlẹ̀</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>àwọn ẹgbẹ́ ìran</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>àwọn àkọsílẹ̀</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>àwọn ètò mìíràn</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>Àwọn ìfipamọ́ tó kẹ́yìn kí QIV Vavozarar tó dúró kò dé Àkójọ: %1 kò sí nínú rẹ̀ bí a ṣe fi wọ́n pamọ́ kẹ́yìn. Ẹ̀dà ìwé ìrántí tó ní wọn wà ní %2.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>A kò lè kọ sínú atọ́ka ìwé ìrántí Àkójọ %1 mọ́, nítorí náà àyípadà tó kẹ́yìn ń dúró de ìfipamọ́; Àkójọ ń bá iṣẹ́ lọ láìsí fáìlì náà.</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>A kò lè kọ àwọn àyípadà sínú Àkójọ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ Lo àyè lókè láti gba
         <translation>A kọ̀ ọ́: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>A ti gbé orin %n wọlé</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>A ti gbé ojú-ìwé %n wọlé gẹ́gẹ́ bí “%1”</numerusform>
@@ -15474,6 +15581,12 @@ Lo àyè lókè láti gba
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>A gbé %1 nínú orin %n wọlé, lẹ́yìn náà a fagilé e</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>A gbé orin %n wọlé sínú Àkójọ</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ Lo àyè lókè láti gba
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1: a lè dé server (%2 ms), ṣùgbọ́n a kọ ìdáhùn rẹ̀: %3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>ohun tí sáfà náà fi ránṣẹ́ kì í ṣe RTMP</translation>
     </message>
 </context>
 <context>

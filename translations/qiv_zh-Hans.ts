@@ -1775,6 +1775,10 @@
             <numerusform>%n 个 NDI 屏幕中有 %1 个正在发送。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>“%1”包含的内容超过一个主题所能容纳的（%2 个布局，共 %3 个对象），因此未导入。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>保存为默认</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>其中声称的节数或章数超过任何一本圣经</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>它不是本程序能读取的圣经译本</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>无法创建输出文件夹。</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>演示文稿的导入已取消。</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>缺少页面渲染程序 qiv-deck-pages，因此无法导入任何演示文稿。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>渲染演示文稿的页面用时超过 %n 秒，因此已停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>该演示文稿有 %1 页，而一个演示文稿最多只能有 %2 页，因此未导入。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>%1 的下载已损坏，已将其删除。请重试。</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>服务器停止发送 %1，因此已放弃下载。</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>服务器发送的 %1 超过了它声明的大小，因此已停止下载。</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>服务器以未请求的压缩格式（%2）发送了 %1，因此未安装。</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 未安装：%2。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>仍然显示</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>此媒体无法播放，因此观众看不到它：%1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>无法写入资源库文件（%1）</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>无法写入资源库的文件夹 %1，因此更改没有保存。</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>流程</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>媒体资源库</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>舞台布局</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>屏幕和输出</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>字幕条</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>场景组</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>QIV Vavozarar 停止前的最后几次保存没有写入资源库：%1 在资源库中不是最后保存时的样子。保存它们的日志副本位于 %2。</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>资源库日志的索引 %1 已无法写入，因此最后一次更改正在等待保存；资源库将不使用该文件继续运行。</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>无法将更改写入资源库（%1）</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ the current setup.</source>
         <translation>已拒绝：%1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>已导入 %n 首歌曲</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>已将 %n 页导入为“%1”</numerusform>
@@ -15474,6 +15581,12 @@ the current setup.</source>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>已导入 %n 首歌曲中的 %1 首，然后取消了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>已将 %n 首诗歌导入资源库</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1：服务器可连接（%2 毫秒），但其响应被拒绝：%3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>服务器发送的内容不是 RTMP</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,10 @@
             <numerusform>%n 個 NDI 螢幕中有 %1 個正在傳送。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
+        <translation>「%1」包含的內容超過一個主題所能容納的（%2 個版面配置，共 %3 個物件），因此未匯入。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -2533,6 +2537,17 @@
     <message>
         <source>Save defaults</source>
         <translation>儲存為預設</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleService</name>
+    <message>
+        <source>it claims more verses or chapters than any Bible has</source>
+        <translation>其中聲稱的節數或章數超過任何一本聖經</translation>
+    </message>
+    <message>
+        <source>it is not a Bible translation this program can read</source>
+        <translation>它不是本程式能讀取的聖經譯本</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3633,24 @@
         <source>Could not create the output folder.</source>
         <translation>無法建立輸出資料夾。</translation>
     </message>
+    <message>
+        <source>The import of the deck was cancelled.</source>
+        <translation>簡報的匯入已取消。</translation>
+    </message>
+    <message>
+        <source>The page renderer qiv-deck-pages is missing, so no deck can be imported.</source>
+        <translation>缺少頁面轉譯程式 qiv-deck-pages，因此無法匯入任何簡報。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendering the deck&apos;s pages took longer than %n second(s), so it was stopped.</source>
+        <translation>
+            <numerusform>轉譯簡報頁面的時間超過 %n 秒，因此已停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The deck has %1 pages, and a deck may have at most %2, so it was not imported.</source>
+        <translation>這份簡報有 %1 頁，而一份簡報最多只能有 %2 頁，因此未匯入。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
@@ -4632,6 +4665,22 @@
         <source>The download of %1 was damaged, so it was deleted. Try again.</source>
         <translation>%1 的下載已損毀，已將其刪除。請再試一次。</translation>
     </message>
+    <message>
+        <source>The server stopped sending %1, so the download was given up.</source>
+        <translation>伺服器停止傳送 %1，因此已放棄下載。</translation>
+    </message>
+    <message>
+        <source>The server sent more of %1 than it announced, so the download was stopped.</source>
+        <translation>伺服器傳送的 %1 超過了它宣告的大小，因此已停止下載。</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), which was not asked for, so it was not installed.</source>
+        <translation>伺服器以未要求的壓縮格式（%2）傳送了 %1，因此未安裝。</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2.</source>
+        <translation>%1 未安裝：%2。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
@@ -5151,6 +5200,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Show anyway</source>
         <translation>仍然顯示</translation>
+    </message>
+    <message>
+        <source>This media cannot be played, so the audience does not see it: %1</source>
+        <translation>此媒體無法播放，因此觀眾看不到它：%1</translation>
     </message>
 </context>
 <context>
@@ -11975,6 +12028,66 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>The library file cannot be written (%1)</source>
         <translation>無法寫入資源庫檔案（%1）</translation>
     </message>
+    <message>
+        <source>The library&apos;s folder %1 cannot be written, so changes are not being saved.</source>
+        <translation>無法寫入資源庫的資料夾 %1，因此變更沒有儲存。</translation>
+    </message>
+    <message>
+        <source>the running order</source>
+        <translation>流程</translation>
+    </message>
+    <message>
+        <source>the plans</source>
+        <translation>計畫</translation>
+    </message>
+    <message>
+        <source>the media library</source>
+        <translation>媒體資源庫</translation>
+    </message>
+    <message>
+        <source>the themes</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>the looks</source>
+        <translation>外觀</translation>
+    </message>
+    <message>
+        <source>the stage layouts</source>
+        <translation>舞台版面配置</translation>
+    </message>
+    <message>
+        <source>the screens and outputs</source>
+        <translation>螢幕和輸出</translation>
+    </message>
+    <message>
+        <source>the lower thirds</source>
+        <translation>字幕條</translation>
+    </message>
+    <message>
+        <source>the scene groups</source>
+        <translation>場景群組</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>other settings</source>
+        <translation>其他設定</translation>
+    </message>
+    <message>
+        <source>The last saves before QIV Vavozarar stopped did not reach the library: %1 are not in it as they were last saved. A copy of the journal that held them is kept at %2.</source>
+        <translation>QIV Vavozarar 停止前的最後幾次儲存沒有寫入資源庫：%1 在資源庫中不是最後儲存時的樣子。保存它們的日誌副本位於 %2。</translation>
+    </message>
+    <message>
+        <source>The library&apos;s journal index %1 can no longer be written, so the last change waits to be saved; the library goes on without that file.</source>
+        <translation>資源庫日誌的索引 %1 已無法寫入，因此最後一次變更正在等待儲存；資源庫將不使用該檔案繼續運作。</translation>
+    </message>
+    <message>
+        <source>Changes could not be written to the library (%1)</source>
+        <translation>無法將變更寫入資源庫（%1）</translation>
+    </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
@@ -15447,12 +15560,6 @@ the current setup.</source>
         <translation>已拒絕：%1</translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n songs</source>
-        <translation>
-            <numerusform>已匯入 %n 首歌曲</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
         <translation>
             <numerusform>已將 %n 頁匯入為「%1」</numerusform>
@@ -15474,6 +15581,12 @@ the current setup.</source>
         <source>Imported %1 of %n songs, then cancelled</source>
         <translation>
             <numerusform>已匯入 %n 首歌曲中的 %1 首，然後取消了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs into the library</source>
+        <translation>
+            <numerusform>已將 %n 首詩歌匯入資源庫</numerusform>
         </translation>
     </message>
 </context>
@@ -15672,6 +15785,10 @@ the current setup.</source>
     <message>
         <source>%1: server reachable (%2 ms), but its reply was refused: %3</source>
         <translation>%1：伺服器可連線（%2 毫秒），但其回應被拒絕：%3</translation>
+    </message>
+    <message>
+        <source>what the server sent is not RTMP</source>
+        <translation>伺服器傳送的內容不是 RTMP</translation>
     </message>
 </context>
 <context>

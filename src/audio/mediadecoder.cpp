@@ -194,9 +194,13 @@ void MediaDecoder::syncVideo()
                 break;
             }
             m_posterShowing = true;
+            // Without a poster the layer is blank until the clip's first picture: never the
+            // last picture of the clip before.
             if (!poster.isNull()) {
                 m_frame = poster;
                 Q_EMIT frameReady(m_frame, m_fit);
+            } else {
+                clearFrame();
             }
             m_pauseRequested = false;
             m_player->setSource(url);
@@ -343,8 +347,8 @@ void MediaDecoder::onError(const QString &errorString)
             = name.isEmpty() ? errorString : QStringLiteral("%1: %2").arg(name, errorString);
     if (m_engine)
         m_engine->reportMediaError(message);
-    if (m_role == backgroundLayer)
-        clearFrame();
+    // A clip that cannot be played shows nothing (the background, or black), not its poster.
+    clearFrame();
 }
 
 void MediaDecoder::publishVideoState()

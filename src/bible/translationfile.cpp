@@ -2,6 +2,7 @@
 
 #include "bible/canonicalbooks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +45,7 @@ int wholeNumber(const QJsonValue &value)
     return int(d);
 }
 
-void parseVerses(const QJsonArray &verses, VerseTextMap &texts, VerseCountMap &counts)
+bool parseVerses(const QJsonArray &verses, VerseTextMap &texts, VerseCountMap &counts)
 {
     for (const QJsonValue &element : verses) {
         const QJsonObject verse = element.toObject();
@@ -54,16 +55,19 @@ void parseVerses(const QJsonArray &verses, VerseTextMap &texts, VerseCountMap &c
         const int number = wholeNumber(verse.value(QLatin1String("verse")));
         if (book.isEmpty() || chapter < 1 || number < 1)
             continue;
+        if (chapter > maxChaptersInBook || number > maxVersesInChapter)
+            return false;
         texts.insert(verseKey(book, chapter, number),
                      verse.value(QLatin1String("text")).toString().simplified());
         int &count = counts[chapterKey(book, chapter)];
         count = std::max(count, number);
     }
+    return true;
 }
 
 } // namespace
 
-void parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &texts,
+bool parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &texts,
                        VerseCountMap &counts)
 {
     const QList<CanonicalBook> &canon = canonicalBooks();
@@ -75,6 +79,8 @@ void parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &t
         if (name.isEmpty())
             continue;
         const QJsonArray chapters = book.value(QLatin1String("chapters")).toArray();
+        if (chapters.size() > maxChaptersInBook)
+            return false;
         for (qsizetype c = 0; c < chapters.size(); ++c) {
             const QJsonValue chapter = chapters.at(c);
             if (!chapter.isArray())
@@ -82,6 +88,8 @@ void parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &t
             const QJsonArray verses = chapter.toArray();
             if (verses.isEmpty())
                 continue;
+            if (verses.size() > maxVersesInChapter)
+                return false;
             const QString key = chapterKey(name, int(c + 1));
             const QString prefix = key % QLatin1Char('|');
             for (qsizetype v = 0; v < verses.size(); ++v)
@@ -90,47 +98,88 @@ void parseBookChapters(const QJsonArray &books, bool byPosition, VerseTextMap &t
             count = std::max(count, int(verses.size()));
         }
     }
+    return true;
 }
 
 namespace {
 
-bool parseTranslationData(QByteArray data, VerseTextMap &texts, VerseCountMap &counts)
+enum class Parsed { Read, NoVerses, Unreadable, BeyondAnyBible };
+
+Parsed parseTranslationData(QByteArray data, VerseTextMap &texts, VerseCountMap &counts)
 {
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        return false;
+        return Parsed::Unreadable;
 
+    bool bounded = true;
     if (document.isObject()) {
         const QJsonObject root = document.object();
         if (root.contains(QLatin1String("books"))) {
             const QJsonArray books = root.value(QLatin1String("books")).toArray();
-            parseBookChapters(books, books.size() == canonicalBooks().size(), texts, counts);
+            bounded = parseBookChapters(books, books.size() == canonicalBooks().size(), texts,
+                                        counts);
         } else if (root.contains(QLatin1String("verses"))) {
-            parseVerses(root.value(QLatin1String("verses")).toArray(), texts, counts);
+            bounded = parseVerses(root.value(QLatin1String("verses")).toArray(), texts, counts);
         }
     } else if (document.isArray()) {
-        parseBookChapters(document.array(), true, texts, counts);
+        bounded = parseBookChapters(document.array(), true, texts, counts);
     }
-    return !texts.isEmpty();
+    if (!bounded) {
+        texts.clear();
+        counts.clear();
+        return Parsed::BeyondAnyBible;
+    }
+    return texts.isEmpty() ? Parsed::NoVerses : Parsed::Read;
+}
+
+Parsed readTranslationFile(const QString &path, VerseTextMap &texts, VerseCountMap &counts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Parsed::Unreadable;
+    const Parsed parsed = parseTranslationData(file.readAll(), texts, counts);
+#ifdef __GLIBC__
+    // A whole Bible's document is several times its file, freed in among the verses kept: its
+    // pages go back to the system rather than wait in this thread's heap.
+    malloc_trim(0);
+#endif
+    if (parsed == Parsed::BeyondAnyBible)
+        qWarning("bible: %s claims more verses or chapters than any Bible has; it is not read",
+                 qPrintable(path));
+    return parsed;
+}
+
+QString refusalText(Parsed parsed)
+{
+    switch (parsed) {
+    case Parsed::Read:
+        return {};
+    case Parsed::BeyondAnyBible:
+        return QCoreApplication::translate(
+                "qiv::BibleService", "it claims more verses or chapters than any Bible has");
+    case Parsed::NoVerses:
+    case Parsed::Unreadable:
+        break;
+    }
+    return QCoreApplication::translate("qiv::BibleService",
+                                       "it is not a Bible translation this program can read");
 }
 
 } // namespace
 
 bool parseTranslationFile(const QString &path, VerseTextMap &texts, VerseCountMap &counts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const bool parsed = parseTranslationData(file.readAll(), texts, counts);
-#ifdef __GLIBC__
-    // A whole Bible's document is several times its file, freed in among the verses kept: its
-    // pages go back to the system rather than wait in this thread's heap.
-    malloc_trim(0);
-#endif
-    return parsed;
+    return readTranslationFile(path, texts, counts) == Parsed::Read;
+}
+
+QString translationFileRefusal(const QString &path)
+{
+    VerseTextMap texts;
+    VerseCountMap counts;
+    return refusalText(readTranslationFile(path, texts, counts));
 }
 
 } // namespace qiv

@@ -40,6 +40,8 @@ constexpr qint64 kTurboBytes = 1624555275;
 // A resumable file asks again this often in a row when nothing arrives, and this often in all.
 constexpr int kFailedTries = 4;
 constexpr int kTries = 20;
+// Less than this in a stall time-out is a server that has stopped sending.
+constexpr qint64 kLeastBytesPerStallTimeout = 4096;
 
 const QStringList &knownCategories()
 {
@@ -67,12 +69,14 @@ ExtrasPackage builtInBible(const char *id, const char *name, const char *summary
                            const char *remote, const char *path, int mib)
 {
     const qint64 size = qint64(mib) * kMiB;
+    // Shown in whole MB: the file may be up to one more.
     return {QString::fromLatin1(id),
             QString::fromUtf8(name),
             QStringLiteral("Bible"),
             QString::fromUtf8(summary),
             size,
-            {{extrasBibleBase() + QLatin1String(remote), QString::fromLatin1(path), size, {}}}};
+            {{extrasBibleBase() + QLatin1String(remote), QString::fromLatin1(path), size + kMiB,
+              {}}}};
 }
 
 QString appDataFolder()
@@ -95,8 +99,23 @@ struct ExtrasManager::Download
     bool writeFailed = false;
     int failedTries = 0; // in a row, without a byte arriving
     int tries = 0;
+    // Why the running request was ended here.
+    enum class Stop { None, Stalled, TooLarge, DriveFull, Encoded };
+    Stop stop = Stop::None;
+    QByteArray encoding; // the Content-Encoding of a reply that was not asked for
+    qint64 arrived = 0; // by the running request, an error page's bytes too
+    qint64 arrivedAtCheck = 0; // at the stall watch's last look
+    quint64 stallWatch = 0; // the clock's timer
+    qint64 roomCheckedAt = 0; // written by the running request when the drive is looked at next
 
     bool resumable() const { return !file.sha1.isEmpty(); }
+    // End the running request; its finished() tells why.
+    void stopBecause(Stop reason)
+    {
+        stop = reason;
+        if (reply)
+            reply->abort();
+    }
     QString partPath() const { return target + QLatin1String(".part"); }
 };
 
@@ -218,6 +237,7 @@ ExtrasManager::~ExtrasManager()
     for (const auto &installation : std::as_const(m_downloads)) {
         installation->stop->store(true);
         for (Download &download : installation->files) {
+            m_clock->cancelTimer(std::exchange(download.stallWatch, 0));
             if (download.reply)
                 download.reply->disconnect(this);
             if (download.verifier) {
@@ -454,15 +474,23 @@ void ExtrasManager::startFile(const std::shared_ptr<Installation> &installation,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     if (download.offset > 0)
         request.setRawHeader("Range", "bytes=" + QByteArray::number(download.offset) + '-');
+    // The file as it is: its bytes are what is counted against its size and checked, and a
+    // small body that inflates without end is never unpacked.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(kReadBuffer);
     download.reply = reply;
+    download.stop = Download::Stop::None;
+    download.arrived = 0;
+    download.roomCheckedAt = 0;
+    watchForStall(installation, index);
 
     const auto writeArrived = [installation, index] {
         Download &d = installation->files.at(index);
-        if (!d.reply || d.writeFailed || installation->cancelled)
+        if (!d.reply || d.writeFailed || d.stop != Download::Stop::None || installation->cancelled)
             return;
         const int status = d.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const qint64 limit = d.file.sizeBytes;
         if (!d.statusChecked) {
             d.statusChecked = true;
             // A server that ignores the range sends the whole file again.
@@ -470,11 +498,38 @@ void ExtrasManager::startFile(const std::shared_ptr<Installation> &installation,
                 d.part->resize(0);
                 d.offset = 0;
             }
+            const QByteArray encoding = d.reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if (status < 300 && !encoding.isEmpty() && encoding != "identity") {
+                d.encoding = encoding;
+                d.stopBecause(Download::Stop::Encoded);
+                return;
+            }
+            const QVariant length = d.reply->header(QNetworkRequest::ContentLengthHeader);
+            if (status < 300 && limit > 0 && length.isValid()
+                && d.offset + length.toLongLong() > limit) {
+                d.stopBecause(Download::Stop::TooLarge);
+                return;
+            }
         }
         const QByteArray data = d.reply->readAll();
+        d.arrived += data.size();
         // An error page is never written into a file that may be resumed.
         if (data.isEmpty() || status >= 300)
             return;
+        if (limit > 0 && d.offset + d.written + data.size() > limit) {
+            d.stopBecause(Download::Stop::TooLarge);
+            return;
+        }
+        // The drive holds the library too: a download never takes the last of it. Looked at
+        // once a MiB, before what would pass it is written.
+        if (d.written + data.size() >= d.roomCheckedAt) {
+            const QStorageInfo drive(QFileInfo(d.target).absolutePath());
+            if (drive.isValid() && drive.bytesAvailable() - data.size() - kReadBuffer < kSpaceMargin) {
+                d.stopBecause(Download::Stop::DriveFull);
+                return;
+            }
+            d.roomCheckedAt = d.written + data.size() + kReadBuffer;
+        }
         if (d.part->write(data) != data.size()) {
             d.writeFailed = true;
             d.reply->abort();
@@ -496,9 +551,28 @@ void ExtrasManager::startFile(const std::shared_ptr<Installation> &installation,
     });
 }
 
+// Every stall time-out, a request that brought less than a few KiB since the last look is
+// ended: a server that answers nothing, or a byte now and then, never holds a download open.
+void ExtrasManager::watchForStall(const std::shared_ptr<Installation> &installation, int index)
+{
+    Download &download = installation->files.at(index);
+    m_clock->cancelTimer(download.stallWatch);
+    download.arrivedAtCheck = 0;
+    download.stallWatch = m_clock->startTimer(m_stallTimeoutMs, true, [installation, index] {
+        Download &d = installation->files.at(index);
+        if (!d.reply || d.stop != Download::Stop::None)
+            return;
+        if (d.arrived - d.arrivedAtCheck < kLeastBytesPerStallTimeout)
+            d.stopBecause(Download::Stop::Stalled);
+        else
+            d.arrivedAtCheck = d.arrived;
+    });
+}
+
 void ExtrasManager::fileFinished(const std::shared_ptr<Installation> &installation, int index)
 {
     Download &download = installation->files.at(index);
+    m_clock->cancelTimer(std::exchange(download.stallWatch, 0));
     QNetworkReply *reply = download.reply;
     download.reply = nullptr;
     reply->deleteLater();
@@ -507,6 +581,36 @@ void ExtrasManager::fileFinished(const std::shared_ptr<Installation> &installati
     if (installation->cancelled) {
         download.part->remove();
         fileDone(installation, index, QString());
+        return;
+    }
+    if (download.stop != Download::Stop::None) {
+        // What a stalled server sent so far is the start of the file, to go on from later;
+        // anything else is not.
+        if (!download.resumable() || download.stop != Download::Stop::Stalled)
+            download.part->remove();
+        QString error;
+        switch (download.stop) {
+        case Download::Stop::Stalled:
+            error = tr("The server stopped sending %1, so the download was given up.")
+                            .arg(installation->name);
+            break;
+        case Download::Stop::TooLarge:
+            error = tr("The server sent more of %1 than it announced, so the download was "
+                       "stopped.")
+                            .arg(installation->name);
+            break;
+        case Download::Stop::DriveFull:
+            error = tr("The drive is full: %1 could not be written.").arg(download.target);
+            break;
+        case Download::Stop::Encoded:
+            error = tr("The server sent %1 compressed (%2), which was not asked for, so it was "
+                       "not installed.")
+                            .arg(installation->name, QString::fromLatin1(download.encoding));
+            break;
+        case Download::Stop::None:
+            break;
+        }
+        fileDone(installation, index, error);
         return;
     }
     if (!written) {
@@ -560,7 +664,7 @@ void ExtrasManager::fileFinished(const std::shared_ptr<Installation> &installati
                           : reply->errorString());
         return;
     }
-    if (download.resumable()) {
+    if (download.resumable() || m_fileCheck) {
         verifyFile(installation, index);
         return;
     }
@@ -579,10 +683,15 @@ void ExtrasManager::verifyFile(const std::shared_ptr<Installation> &installation
     Download &download = installation->files.at(index);
     const QString partPath = download.partPath();
     auto digest = std::make_shared<QByteArray>();
+    auto refusal = std::make_shared<QString>();
     // Reading a model of a gigabyte or more takes seconds: never on the GUI thread.
-    QThread *worker = QThread::create([partPath, stop = installation->stop, digest] {
+    QThread *worker = QThread::create([partPath, stop = installation->stop, digest, refusal,
+                                       check = m_fileCheck, category = installation->category,
+                                       hashed = download.resumable()] {
+        if (check)
+            *refusal = check(category, partPath);
         QFile file(partPath);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!hashed || !refusal->isEmpty() || !file.open(QIODevice::ReadOnly))
             return;
         QCryptographicHash hash(QCryptographicHash::Sha1);
         QByteArray buffer(kMiB, Qt::Uninitialized);
@@ -600,14 +709,18 @@ void ExtrasManager::verifyFile(const std::shared_ptr<Installation> &installation
     });
     worker->setObjectName(QStringLiteral("qiv-extras-verify"));
     download.verifier = worker;
-    connect(worker, &QThread::finished, this, [this, installation, index, digest, worker] {
+    connect(worker, &QThread::finished, this, [this, installation, index, digest, refusal, worker] {
         worker->deleteLater();
         Download &d = installation->files.at(index);
         d.verifier = nullptr;
         if (installation->cancelled) {
             QFile::remove(d.partPath());
             fileDone(installation, index, QString());
-        } else if (*digest != d.file.sha1) {
+        } else if (!refusal->isEmpty()) {
+            QFile::remove(d.partPath());
+            fileDone(installation, index,
+                     tr("%1 was not installed: %2.").arg(installation->name, *refusal));
+        } else if (d.resumable() && *digest != d.file.sha1) {
             QFile::remove(d.partPath());
             fileDone(installation, index,
                      tr("The download of %1 was damaged, so it was deleted. Try again.")

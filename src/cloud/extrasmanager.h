@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,9 @@ struct ExtrasFile
 {
     QString url;
     QString path; // inside the package folder; "/" makes subfolders
-    qint64 sizeBytes = 0; // announced; the free-space check before a download uses it
+    // Announced; the free-space check before a download uses it, and a download that brings
+    // more is stopped. 0: not announced.
+    qint64 sizeBytes = 0;
     // The file's SHA-1 in hex, or empty. A file with one is resumed from its ".part" after a
     // dropped connection or a restart, and renamed into place only when the digest matches.
     QByteArray sha1;
@@ -86,9 +89,18 @@ public:
 
     int manifestTimeoutMs() const { return m_manifestTimeoutMs; }
     void setManifestTimeoutMs(int ms) { m_manifestTimeoutMs = ms; }
-    // The clock of the pause before a resumable file asks again after a dropped connection;
-    // the system clock unless set.
+    // The clock of the pause before a resumable file asks again after a dropped connection,
+    // and of the watch on a download that stalls; the system clock unless set.
     void setClock(Clock &clock) { m_clock = &clock; }
+    // A download that brings less than a few KiB in this long is given up (nothing arrives,
+    // or a byte now and then).
+    int stallTimeoutMs() const { return m_stallTimeoutMs; }
+    void setStallTimeoutMs(int ms) { m_stallTimeoutMs = ms; }
+    // Reads a downloaded file (on a worker thread, before it is put in place) for the package's
+    // category: empty when it may be installed, else why not, as the end of a sentence. The
+    // Bible files go through the Bible reader so.
+    using FileCheck = std::function<QString(const QString &category, const QString &path)>;
+    void setFileCheck(FileCheck check) { m_fileCheck = std::move(check); }
 
 Q_SIGNALS:
     void progress(const QString &packageId, double fraction);
@@ -105,6 +117,7 @@ private:
     void readManifest(const QByteArray &body);
     void startFile(const std::shared_ptr<Installation> &installation, int index);
     void fileFinished(const std::shared_ptr<Installation> &installation, int index);
+    void watchForStall(const std::shared_ptr<Installation> &installation, int index);
     void verifyFile(const std::shared_ptr<Installation> &installation, int index);
     void fileDone(const std::shared_ptr<Installation> &installation, int index,
                   const QString &error);
@@ -114,6 +127,8 @@ private:
     QList<ExtrasPackage> m_packages;
     QHash<QString, std::shared_ptr<Installation>> m_downloads;
     int m_manifestTimeoutMs = 8000;
+    int m_stallTimeoutMs = 30000;
+    FileCheck m_fileCheck;
     // Pause before a resumable file asks again after a dropped connection (doubled each time).
     static constexpr int kRetryDelayMs = 2000;
     Clock *m_clock;

@@ -1,5 +1,6 @@
 #include "editors/extrasdownloaddialog.h"
 
+#include "bible/translationfile.h"
 #include "cloud/extrasmanager.h"
 #include "model/labelcase.h"
 #include "ui/clearlayout.h"
@@ -126,6 +127,12 @@ ExtrasDownloadDialog::ExtrasDownloadDialog(QWidget *parent)
     root->addWidget(scroll, 1);
 
     m_manager = new ExtrasManager(this);
+    // A Bible from the server is installed only where the Bible reader takes it.
+    m_manager->setFileCheck([](const QString &category, const QString &path) {
+        return category.compare(QLatin1String("Bible"), Qt::CaseInsensitive) == 0
+                       ? translationFileRefusal(path)
+                       : QString();
+    });
     rebuildList();
     connect(m_manager, &ExtrasManager::stateChanged, this, &ExtrasDownloadDialog::rebuildList);
     connect(m_manager, &ExtrasManager::progress, this, &ExtrasDownloadDialog::onProgress);

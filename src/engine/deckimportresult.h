@@ -19,6 +19,10 @@ struct DeckImportResult
     // the deck failed; or, with the deck imported, why it left out the text of some slides
     // (kept in their places). Empty when it refused nothing.
     QString readerRefusal;
+    // The conversion was cancelled, or refused for its pages or the time it took (error says
+    // which): nothing was filed.
+    bool cancelled = false;
+    bool refused = false;
 };
 
 } // namespace qiv

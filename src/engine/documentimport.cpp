@@ -14,6 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -47,6 +49,27 @@ QByteArray contentHash(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result();
+}
+
+QString themeTooLarge(const QString &name)
+{
+    return tr("“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not "
+              "imported.")
+            .arg(name)
+            .arg(maxThemeLayouts)
+            .arg(maxThemeObjects);
+}
+
+// Counted in the document, before a theme is made of it.
+bool themeWithinBounds(const QJsonObject &theme)
+{
+    const QJsonArray layouts = theme.value(QLatin1String("slides")).toArray();
+    if (layouts.size() > maxThemeLayouts)
+        return false;
+    qsizetype objects = 0;
+    for (const QJsonValue &layout : layouts)
+        objects += layout.toObject().value(QLatin1String("objects")).toArray().size();
+    return objects <= maxThemeObjects;
 }
 
 // An opened package: the folder, removed again when it was extracted.
@@ -259,7 +282,13 @@ bool importTheme(const QString &path, RevozoruvEngine &engine, QString *message,
     OpenPackage package;
     if (!openPackage(path, package, message))
         return false;
-    QByteArray bytes = readBytes(QDir(package.folder).filePath(QStringLiteral("data.json")));
+    const QString data = QDir(package.folder).filePath(QStringLiteral("data.json"));
+    if (QFileInfo(data).size() > maxPackagedSongBytes) {
+        if (message)
+            *message = themeTooLarge(name);
+        return false;
+    }
+    QByteArray bytes = readBytes(data);
     DocumentError error;
     if (!readDocumentHeader(bytes, themeDocumentFormat, name, &error)) {
         if (message)
@@ -271,6 +300,12 @@ bool importTheme(const QString &path, RevozoruvEngine &engine, QString *message,
     if (!document) {
         if (message)
             *message = error.message();
+        return false;
+    }
+    bytes = QByteArray();
+    if (!themeWithinBounds(document->theme)) {
+        if (message)
+            *message = themeTooLarge(name);
         return false;
     }
     const Theme theme = themeFromDocumentJson(document->theme);

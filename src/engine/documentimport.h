@@ -30,6 +30,10 @@ struct PlaylistPackageContents
 
 // The largest song document a package item may name.
 inline constexpr qint64 maxPackagedSongBytes = 64 * 1024 * 1024;
+// What a theme package may hold: a church's themes have tens of objects in a few layouts; one
+// of half a million objects took gigabytes to take in.
+inline constexpr qsizetype maxThemeLayouts = 500;
+inline constexpr qsizetype maxThemeObjects = 5000;
 
 namespace QivDocumentIO {
 

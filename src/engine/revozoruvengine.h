@@ -324,9 +324,9 @@ public:
                    LibraryEntry &out);
     bool deleteSong(const QString &id, qint32 expectedRevision);
     void addSongToPlan(const QString &id);
-    // Room for count more songs, each with its cue in the running order, made now: a
-    // songbook's pass then never waits while the lists and id indexes grow partway.
-    void reserveSongsAndCues(qsizetype count);
+    // Room for count more songs, made now: a songbook's pass then never waits while the list
+    // and its id index grow partway.
+    void reserveSongs(qsizetype count);
     void addSongToPlanAndGoLive(const QString &id, int slideIndex);
     void setPreviewedSong(const QString &id);
     void setSongCreditPlacement(SongCreditPlacement placement);
@@ -484,9 +484,12 @@ public:
     QStringList importMediaPaths(const QStringList &paths, const QString &playlistId);
     QString importFolderAsPlaylist(const QString &folderPath, const QString &parentId);
 
-    // Decks: files the deck as a presentation of its page images (or of its text).
+    // Decks: files the deck as a presentation of its page images (or of its text). keepGoing,
+    // when given, is asked now and then while the deck converts (it may serve a Cancel); no
+    // ends the import as cancelled.
     DeckImportResult importPresentationDeck(const QString &path, bool addToPlan,
-                                            const QString &presetId, bool notify);
+                                            const QString &presetId, bool notify,
+                                            const std::function<bool()> &keepGoing = {});
     // The library id a deck asset is always presented under.
     static QString deckLibraryId(const QString &assetId);
 

@@ -382,7 +382,8 @@ QString RevozoruvEngine::deckLibraryId(const QString &assetId)
 }
 
 DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bool addToPlan,
-                                                         const QString &presetId, bool notify)
+                                                         const QString &presetId, bool notify,
+                                                         const std::function<bool()> &keepGoing)
 {
     assertGuiThread();
     DeckImportResult result;
@@ -402,8 +403,18 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
 
     QString error;
     QStringList pages;
+    DeckRasterizer::Run run;
     if (DeckRasterizer::canRasterize(path))
-        pages = DeckRasterizer::rasterizeResponsively(path, folder, &error);
+        pages = DeckRasterizer::rasterizeResponsively(path, folder, &error, keepGoing, &run);
+    // Cancelled, or too large to show: not read as text either.
+    if (run.cancelled || run.refused) {
+        result.error = error;
+        result.cancelled = run.cancelled;
+        result.refused = run.refused;
+        if (notify)
+            Q_EMIT deckFiledInLibrary(result.title, result.outcome, path);
+        return result;
+    }
     QList<DeckPage> records;
     if (suffix == QLatin1String("pptx")) {
         // Unzipping a large package must not stop the outputs.

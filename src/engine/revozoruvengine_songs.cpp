@@ -114,14 +114,12 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     announcePlanChange();
 }
 
-void RevozoruvEngine::reserveSongsAndCues(qsizetype count)
+void RevozoruvEngine::reserveSongs(qsizetype count)
 {
     assertGuiThread();
     if (count <= 0)
         return;
     m_songLibrary.reserve(count);
-    m_runningOrder->reserve(count);
-    m_store.reserveCueTexts(count);
 }
 
 void RevozoruvEngine::addSongToService(int libraryIndex)

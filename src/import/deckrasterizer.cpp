@@ -4,29 +4,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImage>
-#include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <algorithm>
-#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace qiv::DeckRasterizer {
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::DeckRasterizer", text);
+    return QCoreApplication::translate("qiv::DeckRasterizer", text, comment, n);
 }
 
 void setError(QString *error, const QString &text)
@@ -48,11 +48,20 @@ QString missingLibreOfficeMessage(const QString &path)
 }
 
 // The converter runs in a process group of its own, so that a time-out also ends the
-// programs it started (LibreOffice's launcher hands over to soffice.bin).
+// programs it started (LibreOffice's launcher hands over to soffice.bin); it is ended when the
+// thread that started it ends, so that one left looping outlives no program that was killed.
 void startInOwnGroup(QProcess &process)
 {
 #ifdef Q_OS_UNIX
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+#endif
+    });
 #else
     Q_UNUSED(process);
 #endif
@@ -72,6 +81,39 @@ QString pdfPathFor(const QString &path, const QString &outputFolder)
 {
     return QDir(outputFolder)
             .absoluteFilePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+bool stopAsked(const Run *run)
+{
+    return run && run->stop && run->stop->load();
+}
+
+QString cancelled(Run *run)
+{
+    if (run)
+        run->cancelled = true;
+    return tr("The import of the deck was cancelled.");
+}
+
+enum class Waited { Finished, TimedOut, Stopped };
+
+// Waits up to ms for the process to end, looking every 100 ms whether the run is to stop; a
+// process that does not end in time, or is to stop, is killed with its group.
+Waited waitWatching(QProcess &process, int ms, const Run *run)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.waitForFinished(100) && process.state() != QProcess::NotRunning) {
+        if (stopAsked(run)) {
+            killGroup(process);
+            return Waited::Stopped;
+        }
+        if (waited.elapsed() >= ms) {
+            killGroup(process);
+            return Waited::TimedOut;
+        }
+    }
+    return Waited::Finished;
 }
 
 } // namespace
@@ -201,7 +243,7 @@ QStringList convertWithPowerPoint(const QString &path, const QString &outputFold
 
 QStringList convertWithLibreOffice(const QString &soffice, const QString &path,
                                    const QString &outputFolder, QString *error, int startTimeoutMs,
-                                   int finishTimeoutMs)
+                                   int finishTimeoutMs, Run *run)
 {
     // A profile of its own, so that a running LibreOffice or another conversion does not
     // capture this one.
@@ -231,54 +273,127 @@ QStringList convertWithLibreOffice(const QString &soffice, const QString &path,
         setError(error, tr("Could not launch LibreOffice."));
         return {};
     }
-    if (!process.waitForFinished(finishTimeoutMs)) {
-        killGroup(process);
+    switch (waitWatching(process, finishTimeoutMs, run)) {
+    case Waited::Stopped:
+        setError(error, cancelled(run));
+        return {};
+    case Waited::TimedOut:
         qWarning("import: LibreOffice timed out converting a deck");
         setError(error, tr("LibreOffice timed out converting the deck."));
         return {};
+    case Waited::Finished:
+        break;
     }
     if (!QFileInfo::exists(pdf)) {
         setError(error, tr("LibreOffice did not produce a PDF for this deck."));
         return {};
     }
-    return renderPdfPages(pdf, outputFolder, error);
+    return renderPdfPages(pdf, outputFolder, error, run);
 }
 
-QStringList renderPdfPages(const QString &pdfPath, const QString &outputFolder, QString *error)
+QString pageRendererProgram()
 {
-    QPdfDocument document(nullptr);
-    if (document.load(pdfPath) != QPdfDocument::Error::None) {
-        setError(error, tr("Could not open the PDF for rendering."));
+    if (QCoreApplication::instance()) {
+        const QString beside
+                = QCoreApplication::applicationDirPath() + QStringLiteral("/qiv-deck-pages");
+        if (QFileInfo(beside).isExecutable())
+            return beside;
+    }
+#ifdef QIV_DECK_PAGES_BUILT
+    const QString built = QStringLiteral(QIV_DECK_PAGES_BUILT);
+    if (QFileInfo(built).isExecutable())
+        return built;
+#endif
+    return {};
+}
+
+QStringList renderPdfPages(const QString &pdfPath, const QString &outputFolder, QString *error,
+                           Run *run, int openTimeoutMs, int renderTimeoutMs)
+{
+    const QString program = pageRendererProgram();
+    if (program.isEmpty()) {
+        setError(error, tr("The page renderer qiv-deck-pages is missing, so no deck can be "
+                           "imported."));
         return {};
     }
-    const int pageCount = document.pageCount();
-    if (pageCount <= 0) {
-        setError(error, tr("The document has no pages."));
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    startInOwnGroup(process);
+    process.start(program, {pdfPath, outputFolder, QString::number(maxDeckPages)});
+    if (!process.waitForStarted(converterStartTimeoutMs)) {
+        setError(error, tr("Could not open the PDF for rendering."));
         return {};
     }
     const QDir folder(outputFolder);
     QStringList pages;
-    for (int page = 0; page < pageCount; ++page) {
-        QSizeF points = document.pagePointSize(page);
-        if (points.width() <= 0 || points.height() <= 0)
-            points = QSizeF(1280, 720);
-        const double scale = std::min(1920.0 / points.width(), 1080.0 / points.height());
-        const QSize size(std::max(1, int(points.width() * scale)),
-                         std::max(1, int(points.height() * scale)));
-        const QImage image = document.render(page, size);
-        if (image.isNull())
-            continue;
-        const QString file = folder.absoluteFilePath(
-                QStringLiteral("page-%1.png").arg(page + 1, 3, 10, QLatin1Char('0')));
-        if (image.save(file, "PNG"))
-            pages.append(file);
+    int pageCount = -1;
+    QByteArray pending;
+    const auto readLines = [&] {
+        pending += process.readAllStandardOutput();
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            if (line.startsWith("pages "))
+                pageCount = line.mid(6).toInt();
+            else if (line.startsWith("page ") && line.mid(5).toInt() >= 1)
+                pages.append(folder.absoluteFilePath(pageFileName(line.mid(5).toInt())));
+        }
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        readLines();
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (stopAsked(run)) {
+            killGroup(process);
+            setError(error, cancelled(run));
+            return {};
+        }
+        // A file that never opens (the PDF library looping in its page tree) is no PDF; one
+        // that opens but takes too long to render is refused.
+        if (clock.elapsed() >= (pageCount < 0 ? openTimeoutMs : renderTimeoutMs)) {
+            killGroup(process);
+            qWarning("import: the page renderer took too long with %s", qPrintable(pdfPath));
+            if (pageCount < 0) {
+                setError(error, tr("Could not open the PDF for rendering."));
+                return {};
+            }
+            if (run)
+                run->refused = true;
+            setError(error, tr("Rendering the deck's pages took longer than %n second(s), so it "
+                               "was stopped.",
+                               nullptr, renderTimeoutMs / 1000));
+            return {};
+        }
+    }
+    process.waitForFinished(1000);
+    readLines();
+    const bool crashed = process.exitStatus() != QProcess::NormalExit;
+    if (!crashed && process.exitCode() == 3) {
+        if (run)
+            run->refused = true;
+        setError(error, tr("The deck has %1 pages, and a deck may have at most %2, so it was "
+                           "not imported.")
+                                .arg(pageCount)
+                                .arg(maxDeckPages));
+        return {};
+    }
+    if (crashed || process.exitCode() != 0 || pageCount < 0) {
+        setError(error, tr("Could not open the PDF for rendering."));
+        return {};
+    }
+    if (pageCount == 0) {
+        setError(error, tr("The document has no pages."));
+        return {};
     }
     if (pages.isEmpty())
         setError(error, tr("Rendered no pages."));
     return pages;
 }
 
-QStringList rasterize(const QString &path, const QString &outputFolder, QString *error)
+QStringList rasterize(const QString &path, const QString &outputFolder, QString *error, Run *run)
 {
     if (error)
         error->clear();
@@ -292,7 +407,7 @@ QStringList rasterize(const QString &path, const QString &outputFolder, QString 
     }
     const QString suffix = lowerSuffix(path);
     if (suffix == QLatin1String("pdf"))
-        return renderPdfPages(path, outputFolder, error);
+        return renderPdfPages(path, outputFolder, error, run);
     if (isPowerPointSuffix(suffix) && powerPointAvailable()) {
         const QStringList pages = convertWithPowerPoint(path, outputFolder, error);
         if (!pages.isEmpty())
@@ -307,14 +422,25 @@ QStringList rasterize(const QString &path, const QString &outputFolder, QString 
         setError(error, missingLibreOfficeMessage(path));
         return {};
     }
-    return convertWithLibreOffice(soffice, path, outputFolder, error);
+    return convertWithLibreOffice(soffice, path, outputFolder, error, converterStartTimeoutMs,
+                                  converterFinishTimeoutMs, run);
 }
 
-QStringList rasterizeResponsively(const QString &path, const QString &outputFolder, QString *error)
+QStringList rasterizeResponsively(const QString &path, const QString &outputFolder, QString *error,
+                                  const std::function<bool()> &keepGoing, Run *run)
 {
     QStringList pages;
     QString reason;
-    waitResponsively("qiv-deck", [&] { pages = rasterize(path, outputFolder, &reason); });
+    Run here;
+    Run &used = run ? *run : here;
+    waitResponsively(
+            "qiv-deck",
+            [&](const std::atomic_bool &stop) {
+                used.stop = &stop;
+                pages = rasterize(path, outputFolder, &reason, &used);
+            },
+            keepGoing);
+    used.stop = nullptr;
     if (error)
         *error = reason;
     return pages;

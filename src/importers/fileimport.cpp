@@ -90,15 +90,19 @@ bool readTextFile(const QString &path, QString &text, TextEncoding *encoding)
     return true;
 }
 
-void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
-                             FileImportResult &result)
+void addSongToLibrary(RevozoruvEngine &engine, LibraryEntry entry, FileImportResult &result)
 {
     entry.id = QStringLiteral("lib-")
                + QUuid::createUuid().toString(QUuid::Id128).toLower().left(8);
-    const QString id = engine.addSong(entry).id;
-    result.libraryId = id;
-    engine.addSongToPlan(id);
-    result.cueId = engine.findCue(id) ? id : QString();
+    result.libraryId = engine.addSong(entry).id;
+}
+
+void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
+                             FileImportResult &result)
+{
+    addSongToLibrary(engine, std::move(entry), result);
+    engine.addSongToPlan(result.libraryId);
+    result.cueId = engine.findCue(result.libraryId) ? result.libraryId : QString();
 }
 
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
@@ -193,8 +197,12 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     }
     if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
-    QString message = entries.size() == 1 ? tr("Imported as song")
-                                          : QCoreApplication::translate("qiv::fileimport", "Imported %n songs", nullptr, int(entries.size()));
+    // A songbook's songs would flood the service (hundreds of thousands of cues).
+    const bool songbook = entries.size() > 1;
+    QString message = !songbook ? tr("Imported as song")
+                                : QCoreApplication::translate(
+                                          "qiv::fileimport", "Imported %n songs into the library",
+                                          nullptr, int(entries.size()));
     if (chordLines > 0 && tabLines > 0)
         message = QCoreApplication::translate("qiv::fileimport",
                                               "%1 (%n chord and tablature line(s) left out)", nullptr,
@@ -209,8 +217,12 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                                               nullptr, tabLines)
                           .arg(message);
     FileImportResult result = imported(withEncodingNote(message, encoding));
-    engine.reserveSongsAndCues(entries.size());
-    addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
+    if (!songbook) {
+        addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
+        return result;
+    }
+    engine.reserveSongs(entries.size());
+    addSongToLibrary(engine, std::move(entries.first()), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {
             result.message = withEncodingNote(
@@ -220,14 +232,20 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
             break;
         }
         FileImportResult later = result;
-        addSongToLibraryAndPlan(engine, std::move(entries[i]), later);
+        addSongToLibrary(engine, std::move(entries[i]), later);
     }
     return result;
 }
 
-FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
+FileImportResult importDeck(RevozoruvEngine &engine, const QString &path,
+                            const std::function<bool()> &keepGoing)
 {
-    const DeckImportResult deck = engine.importPresentationDeck(path, true, QString(), false);
+    const DeckImportResult deck
+            = engine.importPresentationDeck(path, true, QString(), false, keepGoing);
+    if (deck.cancelled)
+        return FileImportResult::skipped(tr("Cancelled"));
+    if (deck.refused)
+        return FileImportResult::failed(deck.error);
     FileImportResult result;
     switch (deck.outcome) {
     case DeckImportOutcome::pageImages:

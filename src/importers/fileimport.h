@@ -36,13 +36,17 @@ namespace fileimport {
 // regular file, over the import limit).
 bool readTextFile(const QString &path, QString &text, TextEncoding *encoding = nullptr);
 
-// SongSelect, ChordPro and plain text; every song of a file of several. `keepGoing`,
+// SongSelect, ChordPro and plain text; every song of a file of several. A file of one song
+// goes to the library and the running order; the songs of a songbook (a file of several) go
+// to the library only, where the operator takes the ones the service needs. `keepGoing`,
 // when given, is asked between songs (to serve the event loop, to show progress);
 // false stops the file there, keeping the songs already filed.
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                                 const std::function<bool()> &keepGoing = {});
-// PowerPoint, OpenDocument, Keynote and PDF decks.
-FileImportResult importDeck(RevozoruvEngine &engine, const QString &path);
+// PowerPoint, OpenDocument, Keynote and PDF decks. keepGoing, when given, is asked while the
+// deck converts; false cancels it.
+FileImportResult importDeck(RevozoruvEngine &engine, const QString &path,
+                            const std::function<bool()> &keepGoing = {});
 // ProRevozoruv 6 XML, else a ProRevozoruv 7 presentation.
 FileImportResult importProRevozoruv(RevozoruvEngine &engine, const QString &path);
 // The second chance of a ".pro" that is not a ProRevozoruv 7 presentation.
@@ -51,6 +55,8 @@ FileImportResult importProRevozoruv6(RevozoruvEngine &engine, const QString &pat
 // Files the song under a new "lib-" id and appends it to the running order.
 void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
                              FileImportResult &result);
+// Files the song under a new "lib-" id.
+void addSongToLibrary(RevozoruvEngine &engine, LibraryEntry entry, FileImportResult &result);
 
 } // namespace fileimport
 } // namespace qiv

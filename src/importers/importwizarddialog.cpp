@@ -612,7 +612,7 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         FileImportResult result;
         {
             WaitCursor wait;
-            result = fileimport::importDeck(engine, path);
+            result = fileimport::importDeck(engine, path, m_keepGoing);
         }
         addResult(lineByStatus(path, result));
         if (result.status != FileImportStatus::Imported) {

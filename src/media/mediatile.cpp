@@ -63,7 +63,9 @@ QString kindIconName(int kind)
 
 QString durationBadgeText(double seconds)
 {
-    if (seconds <= 0)
+    // A length no clip has (a header that lies: 2^32 seconds) says nothing of the clip.
+    constexpr double longestClip = 100.0 * 3600;
+    if (!(seconds > 0) || seconds >= longestClip)
         return {};
     const qint64 whole = qint64(seconds);
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));

@@ -296,7 +296,9 @@ void LiveOutputWindow::showContent()
         m_gradeEffect->setEnabled(false);
         m_videoShown = true;
         m_canvas->setTheme(theme);
-        m_canvas->setSlide(slide);
+        // The video's pictures are the media frame: until one comes (or where none can, a
+        // clip that cannot be played) the audience sees the background, never a placeholder.
+        m_canvas->setSlide(emptySlide());
         m_stack->setCurrentWidget(m_canvas);
         if (m_videoAudio)
             m_videoAudio->setMuted(slide.muted);

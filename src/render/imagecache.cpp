@@ -45,12 +45,16 @@ ImageCache &imageCache()
 
 } // namespace
 
-QImage readOrientedImage(const QString &path)
+QImage readOrientedImage(const QString &path, int maxSide)
 {
     if (path.isEmpty())
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // The size as stored, before the orientation: fitting into a square does not mind.
+    const QSize stored = reader.size();
+    if (stored.isValid() && (stored.width() > maxSide || stored.height() > maxSide))
+        reader.setScaledSize(stored.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -72,7 +76,7 @@ QImage loadImageCached(const QString &source)
             return cache.entries.back().image;
         }
     }
-    QImage image = readOrientedImage(path);
+    QImage image = readOrientedImage(path, imageCacheMaxSide);
     if (image.isNull())
         return {};
     if (image.width() > imageCacheMaxSide || image.height() > imageCacheMaxSide)

@@ -52,6 +52,16 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
     connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
             &LayerNoticeWatch::onBackgroundMediaChanged);
+    connect(engine, &RevozoruvEngine::mediaError, this, &LayerNoticeWatch::onMediaError);
+}
+
+void LayerNoticeWatch::onMediaError(const QString &why)
+{
+    log(QStringLiteral("media cannot be played: %1").arg(why));
+    const QString notice
+            = tr("This media cannot be played, so the audience does not see it: %1").arg(why);
+    if (m_toasts && !m_toasts->isShowing(notice))
+        m_toasts->show(ToastHost::Kind::Warning, notice, std::nullopt, 8);
 }
 
 bool LayerNoticeWatch::looksInUse() const

@@ -27,7 +27,8 @@ struct LayerVerdict
 
 // Tells the operator when a lower third, a quick-screen message or media goes up
 // that no audience screen shows, because a Look hides the layer or the operator
-// cleared it; logs each check and offers "Show anyway" for a hiding Look.
+// cleared it, or because the media cannot be played; logs each check and offers
+// "Show anyway" for a hiding Look.
 class LayerNoticeWatch : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     void onQuickScreenChanged();
     void onLiveChanged();
     void onBackgroundMediaChanged();
+    void onMediaError(const QString &why);
 
     bool looksInUse() const;
     QList<const Screen *> audienceScreens() const;

@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/storehealth.h"
+#include "store/storejournal.h"
 
 #include "model/cue.h"
 #include "model/cuestorejson.h"
@@ -24,9 +25,11 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
@@ -39,6 +42,20 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace qiv {
 
@@ -74,12 +91,34 @@ void report(StoreHealth::Kind kind, const QString &text)
     StoreHealth::instance().report(kind, text);
 }
 
+// Whether the process the lock file names still runs (on this computer; one named on another
+// is taken to run).
+bool lockHolderRuns(const QLockFile *lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (!lock || !lock->getLockInfo(&pid, &host, &app))
+        return false;
+#ifdef Q_OS_UNIX
+    if (host == QSysInfo::machineHostName())
+        return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#endif
+    return true;
+}
+
 QString lockedOutText(const QLockFile *lock)
 {
     if (lock && lock->error() != QLockFile::LockFailedError)
         return QCoreApplication::translate(
                 "qiv::Store", "The library's lock file could not be created; changes are not "
                               "being saved.");
+    // A copy that ended left its lock, and the folder does not let it be taken over.
+    if (lock && !lockHolderRuns(lock))
+        return QCoreApplication::translate(
+                       "qiv::Store", "The library's folder %1 cannot be written, so changes are "
+                                     "not being saved.")
+                .arg(QDir::toNativeSeparators(QFileInfo(lock->fileName()).absolutePath()));
     return QCoreApplication::translate(
             "qiv::Store", "Another copy of QIV Vavozarar is using this library; changes made here "
                           "are not saved.");
@@ -277,91 +316,191 @@ bool codePointLess(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
-// Where a write-ahead journal stops being of use to SQLite: the offset of the first byte of
-// the frames it would not apply (a bad header, a frame cut short or failing its checksum
-// after the last whole commit), or -1 when SQLite can apply all of it. Frames of an earlier
-// generation (other salts) are left over from before the journal started over, not damage.
-qint64 journalDamageOffset(const QByteArray &wal)
+// Names for the operator, the first few of them and how many more.
+QString namedList(const QStringList &names)
 {
-    constexpr qint64 headerSize = 32;
-    constexpr qint64 frameHeaderSize = 24;
-    if (wal.isEmpty())
-        return -1;
-    const auto word = [&wal](qint64 at) {
-        const auto *p = reinterpret_cast<const uchar *>(wal.constData() + at);
-        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-    };
-    if (wal.size() < headerSize)
-        return 0;
-    const quint32 magic = word(0);
-    const quint32 pageSize = word(8);
-    if ((magic & 0xfffffffe) != 0x377f0682 || word(4) != 3007000 || pageSize < 512
-        || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return 0;
-    const bool bigEndian = magic & 1;
-    const auto checksum = [&](qint64 from, qint64 length, quint32 &s0, quint32 &s1) {
-        for (qint64 at = from; at < from + length; at += 8) {
-            quint32 a = word(at);
-            quint32 b = word(at + 4);
-            if (!bigEndian) {
-                a = qbswap(a);
-                b = qbswap(b);
-            }
-            s0 += a + s1;
-            s1 += b + s0;
-        }
-    };
-    quint32 s0 = 0;
-    quint32 s1 = 0;
-    checksum(0, 24, s0, s1);
-    if (s0 != word(24) || s1 != word(28))
-        return 0;
-    const quint32 salt1 = word(16);
-    const quint32 salt2 = word(20);
-    const qint64 frameSize = frameHeaderSize + pageSize;
-    qint64 applied = headerSize; // past the last whole commit
-    qint64 at = headerSize;
-    for (; at + frameSize <= wal.size(); at += frameSize) {
-        if (word(at + 8) != salt1 || word(at + 12) != salt2)
-            return at > applied ? applied : -1;
-        checksum(at, 8, s0, s1);
-        checksum(at + frameHeaderSize, pageSize, s0, s1);
-        if (s0 != word(at + 16) || s1 != word(at + 20))
-            return applied;
-        if (word(at + 4) != 0)
-            applied = at + frameSize;
-    }
-    // A frame cut short, unless what is left of it belongs to an earlier generation.
-    if (at < wal.size() && (at + 16 > wal.size() || (word(at + 8) == salt1 && word(at + 12) == salt2)))
-        return applied;
-    return at > applied ? applied : -1;
-}
-
-// The song titles that appear in the bytes, as a list for the operator.
-QString titlesIn(const QByteArray &bytes)
-{
-    static const QRegularExpression title(
-            QStringLiteral(R"re("title":"((?:[^"\\]|\\.){1,200})")re"));
-    QStringList titles;
-    auto it = title.globalMatch(QString::fromUtf8(bytes));
-    while (it.hasNext()) {
-        const QString found = it.next().captured(1);
-        if (!titles.contains(found))
-            titles.append(found);
-    }
     constexpr int shown = 5;
-    QStringList named;
-    for (qsizetype i = 0; i < titles.size() && i < shown; ++i)
-        named.append(QStringLiteral("“%1”").arg(titles.at(i)));
-    QString text = named.join(QLatin1String(", "));
-    if (titles.size() > shown)
+    QString text = names.mid(0, shown).join(QLatin1String(", "));
+    if (names.size() > shown)
         text = QCoreApplication::translate("qiv::Store", "%1 and %n more", nullptr,
-                                           int(titles.size() - shown))
+                                           int(names.size() - shown))
                        .arg(text);
     return text;
 }
 
+QString quoted(const QString &title)
+{
+    return QStringLiteral("“%1”").arg(title);
+}
+
+// What SQLite says a failed statement met, as its result code (the low byte); -1 when
+// unknown. A failed commit comes without its code, with only SQLite's own words.
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok)
+        return code;
+    static const std::pair<const char *, int> words[] = {
+            {"database or disk is full", sqliteFull},
+            {"disk I/O error", sqliteIoError},
+            {"attempt to write a readonly database", sqliteReadOnly},
+            {"unable to open database file", sqliteCantOpen},
+            {"access permission denied", sqlitePermission},
+    };
+    for (const auto &[text, known] : words) {
+        if (error.databaseText().contains(QLatin1String(text)))
+            return known;
+    }
+    return -1;
+}
+
+bool cannotWrite(int code)
+{
+    return code == sqliteReadOnly || code == sqliteIoError || code == sqlitePermission
+           || code == sqliteCantOpen;
+}
+
+// SQLite's checkpoint on closing the last connection writes the shared-memory file: one that
+// can no longer be written is closed without it (the journal stays for the next open).
+void skipCheckpointOnClose(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+}
+
+// The page size a database file's header gives; 0 when it gives none.
+qint64 databasePageSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith("SQLite format 3"))
+        return 0;
+    const qint64 size = (qint64(uchar(header.at(16))) << 8) | uchar(header.at(17));
+    return size == 1 ? 65536 : size;
+}
+
+// The first line of a quick_check's answer that names damage: "*** in database main ***"
+// only says where the lines after it are.
+QString firstFinding(const QString &answer)
+{
+    const QStringList lines = answer.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QString finding = line.trimmed();
+        if (!finding.isEmpty() && !finding.startsWith(QLatin1String("*** in database")))
+            return finding;
+    }
+    return answer.trimmed();
+}
+
+// What the operator knows a stored value as ("the running order", not "runningOrder"); one
+// name for each thing, however many keys hold it.
+QStringList storedValueNames(const QStringList &keys)
+{
+    static const std::pair<QLatin1String, const char *> names[] = {
+            {QLatin1String("runningOrder"), QT_TRANSLATE_NOOP("qiv::Store", "the running order")},
+            {QLatin1String("serviceTemplates"), QT_TRANSLATE_NOOP("qiv::Store", "the plans")},
+            {QLatin1String("mediaLibrary"), QT_TRANSLATE_NOOP("qiv::Store", "the media library")},
+            {QLatin1String("mediaPlaylists"), QT_TRANSLATE_NOOP("qiv::Store", "the media library")},
+            {QLatin1String("themes"), QT_TRANSLATE_NOOP("qiv::Store", "the themes")},
+            {QLatin1String("activeThemeId"), QT_TRANSLATE_NOOP("qiv::Store", "the themes")},
+            {QLatin1String("looks"), QT_TRANSLATE_NOOP("qiv::Store", "the looks")},
+            {QLatin1String("activeLookId"), QT_TRANSLATE_NOOP("qiv::Store", "the looks")},
+            {QLatin1String("stageLayouts"), QT_TRANSLATE_NOOP("qiv::Store", "the stage layouts")},
+            {QLatin1String("activeStageLayoutId"),
+             QT_TRANSLATE_NOOP("qiv::Store", "the stage layouts")},
+            {QLatin1String("screens"), QT_TRANSLATE_NOOP("qiv::Store", "the screens and outputs")},
+            {QLatin1String("outputs"), QT_TRANSLATE_NOOP("qiv::Store", "the screens and outputs")},
+            {QLatin1String("lowerThirds"), QT_TRANSLATE_NOOP("qiv::Store", "the lower thirds")},
+            {QLatin1String("sceneGroups"), QT_TRANSLATE_NOOP("qiv::Store", "the scene groups")},
+            {QLatin1String("sermonNotes"), QT_TRANSLATE_NOOP("qiv::Store", "the notes")},
+            {QLatin1String("operatorNotes"), QT_TRANSLATE_NOOP("qiv::Store", "the notes")},
+    };
+    static const char *const other = QT_TRANSLATE_NOOP("qiv::Store", "other settings");
+    QStringList named;
+    for (const QString &key : keys) {
+        const auto *found = std::find_if(std::cbegin(names), std::cend(names),
+                                         [&key](const auto &name) { return name.first == key; });
+        const QString name = QCoreApplication::translate(
+                "qiv::Store", found != std::cend(names) ? found->second : other);
+        if (!named.contains(name))
+            named.append(name);
+    }
+    return named;
+}
+
 } // namespace
+
+// The shared-memory file ("qiv.db-shm") that SQLite maps for the journal's index: every
+// statement reads and writes that mapping, and a write into the mapping of a file made
+// immutable, or a read past the end of one cut short, ends the process with SIGBUS. The file
+// SQLite has mapped is held open and looked at (no flag that forbids writes, no shorter than it
+// has been) before each use: a file put in its place later is not the one mapped.
+class Store::SharedMemoryWatch
+{
+public:
+    explicit SharedMemoryWatch(const QString &databasePath)
+        : m_path(databasePath + QLatin1String("-shm"))
+    { }
+    ~SharedMemoryWatch()
+    {
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    SharedMemoryWatch(const SharedMemoryWatch &) = delete;
+    SharedMemoryWatch &operator=(const SharedMemoryWatch &) = delete;
+
+    // Once the library is open: the file SQLite has mapped, and its size.
+    void take()
+    {
+#ifdef Q_OS_LINUX
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+#endif
+        holds();
+    }
+
+    // Any thread.
+    bool holds()
+    {
+        qint64 size = 0;
+#ifdef Q_OS_LINUX
+        if (m_fd < 0)
+            return true; // nothing mapped
+        struct stat status;
+        if (::fstat(m_fd, &status) != 0)
+            return false;
+        int flags = 0;
+        if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0
+            && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+            return false;
+        size = status.st_size;
+#else
+        QFile file(m_path);
+        if (!file.exists())
+            return true;
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            return false;
+        size = file.size();
+#endif
+        qint64 seen = m_seen.load();
+        while (size > seen && !m_seen.compare_exchange_weak(seen, size)) { }
+        return size >= seen;
+    }
+
+private:
+    const QString m_path;
+    std::atomic<qint64> m_seen{0};
+#ifdef Q_OS_LINUX
+    int m_fd = -1;
+#endif
+};
 
 // Checkpoints the journal on a thread of its own through a connection of its own, at most a
 // second after a write: every commit is already in the journal file when the write returns, so
@@ -370,9 +509,11 @@ QString titlesIn(const QByteArray &bytes)
 class Store::Checkpointer
 {
 public:
-    Checkpointer(const QString &databasePath, const Clock &clock)
+    Checkpointer(const QString &databasePath, const Clock &clock,
+                 std::shared_ptr<SharedMemoryWatch> sharedMemory)
         : m_databasePath(databasePath)
         , m_clock(clock)
+        , m_sharedMemory(std::move(sharedMemory))
     {
         m_thread.reset(QThread::create([this] { run(); }));
         m_thread->setObjectName(QStringLiteral("qiv-store-checkpoint"));
@@ -411,6 +552,8 @@ private:
             if (!db.open())
                 qWarning("store: the checkpointer could not open the library (%s)",
                          qPrintable(db.lastError().text()));
+            // The saving connection checkpoints when it closes, as the last one.
+            skipCheckpointOnClose(db);
             QMutexLocker locker(&m_mutex);
             for (;;) {
                 while (!m_due && !m_stopping)
@@ -431,7 +574,7 @@ private:
                 Progress last;
                 for (int idle = 0; idle < maxPasses && !m_stopping && !done;) {
                     locker.unlock();
-                    const Progress now = db.isOpen() ? checkpoint(db) : Progress{};
+                    const Progress now = usable(db) ? checkpoint(db) : Progress{};
                     done = now.done;
                     locker.relock();
                     idle = now.frames == last.frames && now.copied == last.copied ? idle + 1 : 0;
@@ -452,6 +595,10 @@ private:
                     pause(checkpointDelayMs);
                 if (done && !m_due && !m_stopping && db.isOpen() && grown()) {
                     locker.unlock();
+                    if (!usable(db)) {
+                        locker.relock();
+                        continue;
+                    }
                     QSqlQuery query(db);
                     if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
                         qWarning("store: the journal was not cut back (%s)",
@@ -475,6 +622,17 @@ private:
             if (m_wake.wait(&m_mutex, QDeadlineTimer(std::min<qint64>(left, 50))))
                 return;
         }
+    }
+
+    // Once the shared-memory file stops holding, the connection is never used again: the store
+    // opens the library anew without it at its next save.
+    bool usable(const QSqlDatabase &db)
+    {
+        if (!m_abandoned && db.isOpen() && !m_sharedMemory->holds()) {
+            qWarning("store: the journal's index can no longer be written; no more checkpoints");
+            m_abandoned = true;
+        }
+        return !m_abandoned && db.isOpen();
     }
 
     struct Progress
@@ -503,6 +661,8 @@ private:
     static constexpr int passDelayMs = 20;
     const QString m_databasePath;
     const Clock &m_clock;
+    const std::shared_ptr<SharedMemoryWatch> m_sharedMemory;
+    bool m_abandoned = false; // the checkpointer's thread only
     std::unique_ptr<QThread> m_thread;
     QMutex m_mutex;
     QWaitCondition m_wake;
@@ -589,7 +749,8 @@ bool Store::holdsLock() const
 
 bool Store::lockedByAnotherCopy() const
 {
-    return m_lockedOut && m_lock && m_lock->error() == QLockFile::LockFailedError;
+    return m_lockedOut && m_lock && m_lock->error() == QLockFile::LockFailedError
+           && lockHolderRuns(m_lock.get());
 }
 
 bool Store::takeLock()
@@ -665,6 +826,7 @@ bool Store::open()
     if (m_exclusive)
         qWarning("store: %s-shm cannot be written; no shared memory is used",
                  qPrintable(m_databasePath));
+    m_sharedMemory = m_exclusive ? nullptr : std::make_shared<SharedMemoryWatch>(m_databasePath);
 
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
     const QString couldNotOpen = QStringLiteral("The library database could not be opened (%1)");
@@ -714,13 +876,16 @@ bool Store::open()
         close();
         // The probe's first finding names the damage; the rest of its lines go to the log.
         qWarning("store: the library database is damaged:\n%s", qPrintable(answer));
-        const QString reason = damaged.arg(answer.section(u'\n', 0, 0).trimmed());
+        const QString reason = damaged.arg(firstFinding(answer));
         report(StoreHealth::Kind::Quarantined,
                StoreSafety::quarantineDatabase(m_policy, reason, now()).reason);
         return false;
     }
 
     m_open = true;
+    // SQLite has mapped the shared-memory file by now: its size is where it may not shrink to.
+    if (m_sharedMemory)
+        m_sharedMemory->take();
     if (StoreSafety::isQuarantinePending(m_policy)) {
         report(StoreHealth::Kind::Quarantined, StoreSafety::readQuarantine(m_policy).reason);
     } else {
@@ -753,35 +918,70 @@ void Store::keepDamagedJournal()
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return;
     const QByteArray wal = file.readAll();
-    const qint64 damage = journalDamageOffset(wal);
-    if (damage < 0)
+    const JournalTail tail = readJournalTail(wal, databasePageSize(m_databasePath));
+    if (tail.state == JournalTail::State::Applied)
         return;
+    const LostSaves saves = savesLostInJournal(m_databasePath, wal, tail);
+    // The frames of a write that failed, and was never taken as saved, are no loss.
+    if (tail.state == JournalTail::State::Unfinished && saves.known && saves.isEmpty()) {
+        qInfo("store: the journal ends in a write that never finished; the library lacks "
+              "nothing it held");
+        return;
+    }
+    QStringList lost;
+    for (const QString &title : saves.songTitles)
+        lost.append(quoted(title));
+    lost += storedValueNames(saves.valueKeys);
     const QFileInfo info(m_databasePath);
     const QString copy = StoreSafety::uniqueBackupPath(
             info.absolutePath(),
             info.fileName() + QLatin1String("-wal.") + StoreSafety::backupTimestamp(now()),
             QStringLiteral("kept"));
     if (!QFile::copy(journal, copy)) {
-        qWarning("store: the damaged journal %s could not be copied to %s", qPrintable(journal),
+        qWarning("store: the journal %s could not be copied to %s", qPrintable(journal),
                  qPrintable(copy));
         return;
     }
-    const QString titles = titlesIn(wal.mid(damage));
-    const QString text
-            = titles.isEmpty()
-                      ? QCoreApplication::translate(
-                                "qiv::Store",
-                                "The library's journal was damaged, so the last saves it held "
-                                "could not be read back; a copy of it is kept at %1.")
-                                .arg(QDir::toNativeSeparators(copy))
-                      : QCoreApplication::translate(
-                                "qiv::Store",
-                                "The library's journal was damaged, so the last saves it held "
-                                "(of %1) could not be read back; a copy of it is kept at %2.")
-                                .arg(titles, QDir::toNativeSeparators(copy));
+    const QString where = QDir::toNativeSeparators(copy);
+    QString text;
+    if (tail.state == JournalTail::State::Unfinished)
+        text = QCoreApplication::translate(
+                       "qiv::Store", "The last saves before QIV Vavozarar stopped did not reach "
+                                     "the library: %1 are not in it as they were last saved. A "
+                                     "copy of the journal that held them is kept at %2.")
+                       .arg(namedList(lost), where);
+    else if (!lost.isEmpty())
+        text = QCoreApplication::translate(
+                       "qiv::Store",
+                       "The library's journal was damaged, so the last saves it held (of %1) "
+                       "could not be read back; a copy of it is kept at %2.")
+                       .arg(namedList(lost), where);
+    else
+        text = QCoreApplication::translate(
+                       "qiv::Store", "The library's journal was damaged, so the last saves it "
+                                     "held could not be read back; a copy of it is kept at %1.")
+                       .arg(where);
     qWarning("store: %s", qPrintable(text));
     StoreHealth::instance().setKeptJournal(copy, text);
     report(StoreHealth::Kind::JournalKeptAside, text);
+}
+
+// A write that failed leaves its frames in the journal after the last commit. SQLite ignores
+// them, but the next start would find a write that never finished (and its changes were told
+// lost when they were given up): with no connection open, they are cut off.
+void Store::cutUnfinishedWrite()
+{
+    if (!std::exchange(m_writeFailed, false) || !holdsLock())
+        return;
+    QFile file(m_databasePath + QLatin1String("-wal"));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return;
+    const JournalTail tail = readJournalTail(file.readAll());
+    if (tail.state == JournalTail::State::Unreadable || tail.applied == 0
+        || file.size() <= tail.applied)
+        return;
+    if (file.resize(tail.applied))
+        qInfo("store: the frames of a failed write were cut off the journal");
 }
 
 // Without the lock the library belongs to another process: read it, never change it.
@@ -863,12 +1063,16 @@ void Store::close()
         return;
     {
         QSqlDatabase db = connection();
-        if (db.isValid())
+        if (db.isValid()) {
+            if (!m_exclusive && m_sharedMemory && !m_sharedMemory->holds())
+                skipCheckpointOnClose(db);
             db.close();
+        }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     m_open = false;
+    cutUnfinishedWrite();
 }
 
 QString Store::writeBlocker() const
@@ -891,9 +1095,29 @@ QString Store::writeBlocker() const
 bool Store::writeGuard()
 {
     const QString blocker = writeBlocker();
-    if (blocker.isEmpty())
+    if (!blocker.isEmpty()) {
+        report(StoreHealth::Kind::SavingPaused, blocker);
+        return false;
+    }
+    if (sharedMemoryHolds())
         return true;
-    report(StoreHealth::Kind::SavingPaused, blocker);
+    // The change that met it waits for the next try, on the connection opened anew.
+    report(StoreHealth::Kind::WriteFailed,
+           QCoreApplication::translate(
+                   "qiv::Store", "The library's journal index %1 can no longer be written, so "
+                                 "the last change waits to be saved; the library goes on "
+                                 "without that file.")
+                   .arg(QDir::toNativeSeparators(m_databasePath + QLatin1String("-shm"))));
+    return false;
+}
+
+bool Store::sharedMemoryHolds()
+{
+    if (!m_open || m_exclusive || m_lockedOut || !m_sharedMemory || m_sharedMemory->holds())
+        return true;
+    qWarning("store: %s-shm can no longer be written; the library is opened again without it",
+             qPrintable(m_databasePath));
+    open();
     return false;
 }
 
@@ -915,15 +1139,15 @@ bool Store::isValueUnsaved(const QString &key) const
 QStringList Store::unsavedNames() const
 {
     QStringList names;
+    QStringList keys;
     for (const QString &slot : m_unsavedOrder) {
         const Unsaved &change = m_unsaved[slot];
         if (change.kind == Unsaved::Kind::Value)
-            names.append(change.name);
+            keys.append(change.name);
         else
-            names.append(QStringLiteral("“%1”").arg(change.title.isEmpty() ? change.name
-                                                                           : change.title));
+            names.append(quoted(change.title.isEmpty() ? change.name : change.title));
     }
-    return names;
+    return names + storedValueNames(keys);
 }
 
 void Store::setWrittenListener(std::function<void(const QStringList &)> listener)
@@ -1027,72 +1251,94 @@ bool Store::writeUnsaved()
         return true;
     if (!writeGuard())
         return false;
-    QSqlDatabase db = connection();
     QSqlError error;
-    bool ok = db.transaction();
-    if (!ok)
-        error = db.lastError();
-    for (qsizetype i = 0; ok && i < m_unsavedOrder.size(); ++i)
-        ok = writeChange(m_unsaved[m_unsavedOrder.at(i)], &error);
-    if (ok && !db.commit()) {
-        ok = false;
-        error = db.lastError();
-    }
-    if (!ok) {
-        db.rollback();
+    qsizetype written = writeTogether(&error) ? m_unsavedOrder.size() : 0;
+    // More waits than the disk has room for: what fits goes in, in the order of the changes,
+    // so that nothing lands ahead of a change still missing.
+    if (written == 0 && sqliteCode(error) == sqliteFull)
+        written = writeInOrder(&error);
+    if (written > 0)
+        forgetWritten(written);
+    if (!m_unsaved.isEmpty()) {
         writeFailed(error);
         scheduleRetry();
         return false;
     }
+    return true;
+}
+
+bool Store::writeTogether(QSqlError *error)
+{
+    QSqlDatabase db = connection();
+    bool ok = db.transaction();
+    if (!ok)
+        *error = db.lastError();
+    for (qsizetype i = 0; ok && i < m_unsavedOrder.size(); ++i)
+        ok = writeChange(m_unsaved[m_unsavedOrder.at(i)], error);
+    if (ok && !db.commit()) {
+        ok = false;
+        *error = db.lastError();
+    }
+    if (!ok)
+        db.rollback();
+    return ok;
+}
+
+qsizetype Store::writeInOrder(QSqlError *error)
+{
+    qsizetype written = 0;
+    while (written < m_unsavedOrder.size()
+           && writeChange(m_unsaved[m_unsavedOrder.at(written)], error))
+        ++written;
+    return written;
+}
+
+void Store::forgetWritten(qsizetype count)
+{
     QStringList songIds;
-    for (const QString &slot : std::as_const(m_unsavedOrder)) {
-        const Unsaved &change = m_unsaved[slot];
+    for (qsizetype i = 0; i < count; ++i) {
+        const Unsaved change = m_unsaved.take(m_unsavedOrder.at(i));
         if (change.kind == Unsaved::Kind::Value)
             m_storedValues.insert(change.name, change.text);
         else
             songIds.append(change.name);
     }
-    m_unsaved.clear();
-    m_unsavedOrder.clear();
+    m_unsavedOrder.remove(0, count);
+    // Something went in: the next try comes soon again, as the space may let more in.
     m_retryDelayMs = 0;
-    if (m_retryTimer)
+    if (m_retryTimer && m_unsaved.isEmpty())
         m_retryTimer->stop();
     reportUnsaved();
     wroteToFile();
     if (m_writtenListener && !songIds.isEmpty())
         m_writtenListener(songIds);
-    return true;
 }
 
 void Store::writeFailed(const QSqlError &error)
 {
-    bool ok = false;
-    int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    // A failed commit comes without its code: SQLite's own message for a full disk tells it.
-    if (!ok && error.databaseText().contains(QLatin1String("database or disk is full"))) {
-        ok = true;
-        code = sqliteFull;
-    }
-    QString text = error.text();
-    // SQLite's own words say it; Qt's "Unable to fetch row" adds nothing for the operator.
-    const QString sqliteText = error.databaseText().isEmpty() ? text : error.databaseText();
-    if (ok && code == sqliteFull)
+    m_writeFailed = true;
+    const int code = sqliteCode(error);
+    // SQLite's own words say it; Qt's "Unable to fetch row" or "Unable to commit transaction"
+    // adds nothing for the operator.
+    const QString sqliteText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    QString text;
+    if (code == sqliteFull)
         text = QCoreApplication::translate("qiv::Store",
                                            "The disk that holds the library is full (%1)")
                        .arg(sqliteText);
-    else if (ok
-             && (code == sqliteReadOnly || code == sqliteIoError || code == sqlitePermission
-                 || code == sqliteCantOpen))
+    else if (cannotWrite(code))
         text = QCoreApplication::translate("qiv::Store",
                                            "The library file cannot be written (%1)")
+                       .arg(sqliteText);
+    else
+        text = QCoreApplication::translate("qiv::Store",
+                                           "Changes could not be written to the library (%1)")
                        .arg(sqliteText);
     // Told once per text: the retries of a full disk would repeat it every few seconds.
     if (text != StoreHealth::instance().lastError())
         qWarning("store: write failed (%s; code %s)", qPrintable(text),
                  qPrintable(error.nativeErrorCode()));
-    m_reopenToWrite = ok
-                      && (code == sqliteReadOnly || code == sqliteIoError
-                          || code == sqlitePermission || code == sqliteCantOpen);
+    m_reopenToWrite = cannotWrite(code);
     report(StoreHealth::Kind::WriteFailed, text);
 }
 
@@ -1104,7 +1350,7 @@ void Store::wroteToFile()
     if (m_exclusive)
         return;
     if (!m_checkpointer)
-        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath, *m_clock);
+        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath, *m_clock, m_sharedMemory);
     m_checkpointer->wrote();
 }
 
@@ -1185,6 +1431,7 @@ void Store::deleteSong(const QString &id)
 
 QString Store::readJsonText(const QString &key)
 {
+    sharedMemoryHolds();
     if (!m_open)
         return {};
     QSqlQuery query(connection());
@@ -1369,15 +1616,6 @@ void Store::prepareCues(const QList<Cue> &cues)
         keepCueText(cues.at(i), texts.at(i));
 }
 
-void Store::reserveCueTexts(qsizetype count)
-{
-    const qsizetype wanted = m_cueTexts.size() + count;
-    if (m_cueTexts.capacity() < wanted)
-        m_cueTexts.reserve(qMax(wanted, 2 * m_cueTexts.capacity()));
-    if (m_cueTextAt.capacity() < wanted)
-        m_cueTextAt.reserve(qMax(wanted, 2 * m_cueTextAt.capacity()));
-}
-
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
 {
     saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
@@ -1437,6 +1675,9 @@ QString Store::backupNow()
 {
     if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
         return {};
+    // Opened anew without the shared-memory file, the library has just been backed up.
+    if (!sharedMemoryHolds())
+        return {};
     // It would equal the newest backup and be discarded: skip the full copy.
     if (StoreSafety::unchangedSinceNewestBackup(m_policy))
         return {};
@@ -1459,6 +1700,7 @@ QString Store::restoreLatestBackup()
         return {};
     }
     // Everything copied into the database file, so that no journal is left to apply to it.
+    sharedMemoryHolds();
     if (m_open) {
         QSqlQuery query(connection());
         query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

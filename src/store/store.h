@@ -85,8 +85,6 @@ public:
     // that holds them unchanged only writes: a long batch of appends saved at its end then
     // spends its time in small steps along the way.
     void prepareCues(const QList<Cue> &cues);
-    // Room for count more cues' texts among those kept.
-    void reserveCueTexts(qsizetype count);
     void saveServiceTemplates(const QList<ServiceTemplate> &templates);
     void saveMediaLibrary(const QList<MediaAsset> &assets);
     void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);
@@ -129,6 +127,12 @@ private:
     static QString unsavedSlot(Unsaved::Kind kind, const QString &name);
     void save(Unsaved change);
     bool writeChange(const Unsaved &change, QSqlError *error);
+    // All that waits in one transaction; false, with nothing written, when it fails.
+    bool writeTogether(QSqlError *error);
+    // What waits, one change at a time in their order, until one fails; how many went in.
+    qsizetype writeInOrder(QSqlError *error);
+    // The first count changes that waited are in the file.
+    void forgetWritten(qsizetype count);
     void keepUnsaved(Unsaved change);
     void writeFailed(const QSqlError &error);
     void wroteToFile();
@@ -136,6 +140,12 @@ private:
     void retry();
     void reportUnsaved() const;
     class Checkpointer;
+    class SharedMemoryWatch;
+    // Before each use of a connection that maps the shared-memory file: false once the file
+    // no longer holds (made read-only or cut short while open, where a use would fault), after
+    // the library was opened anew without it, its journal's index in this connection's memory.
+    bool sharedMemoryHolds();
+    void cutUnfinishedWrite();
     void saveSongRow(const QString &id, qint32 rev, const QByteArray &json, const QString &title);
     void registerHealthHooks();
     // Empty when writes may go through; otherwise why not.
@@ -168,6 +178,9 @@ private:
     std::unique_ptr<QSqlQuery> m_deleteSong;
     // No shared-memory file: SQLite keeps the journal's index in this connection's memory.
     bool m_exclusive = false;
+    std::shared_ptr<SharedMemoryWatch> m_sharedMemory;
+    // A write failed since the library was opened: its frames may follow the last commit.
+    bool m_writeFailed = false;
     // Another process holds the library: this one reads it and waits for the lock.
     bool m_lockedOut = false;
     // The last write failed on a file this connection cannot write.

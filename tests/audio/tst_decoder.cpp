@@ -9,6 +9,7 @@
 
 #include <QAudioOutput>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMediaPlayer>
@@ -250,6 +251,36 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
         QVERIFY2(errors.first().at(0).toString().startsWith(QStringLiteral("broken.mp4: ")),
                  qPrintable(errors.first().at(0).toString()));
+    }
+
+    // A clip that cannot be decoded, taken live after one that played: the layer goes blank
+    // (the background, or black, shows) rather than keep the last picture of the clip before,
+    // and the error names the file.
+    void undecodableClipLeavesNothingBehind()
+    {
+        const QString random = m_media.filePath(QStringLiteral("RANDOM.MKV"));
+        QByteArray noise(256 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        QFile file(random);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(noise);
+        file.close();
+        EngineFixture fixture;
+        load(fixture, {videoCue(m_long, false, true), videoCue(random, false, true)});
+        MediaDecoder decoder(MediaDecoder::videoLayer);
+        decoder.bindEngine(fixture.engine());
+        QSignalSpy errors(fixture.engine(), &RevozoruvEngine::mediaError);
+        fixture->goLive(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!decoder.currentFrame().isNull(), 10000);
+        QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
+        fixture->goLive(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
+        QVERIFY2(errors.last().at(0).toString().startsWith(QStringLiteral("RANDOM.MKV: ")),
+                 qPrintable(errors.last().at(0).toString()));
+        QVERIFY(decoder.currentFrame().isNull());
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().at(0).value<QImage>().isNull());
     }
 
     // A video whose media asset has a thumbnail shows it upright at once.

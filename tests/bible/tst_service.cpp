@@ -1,5 +1,6 @@
 #include "bible/bibleservice.h"
 #include "bible/canonicalbooks.h"
+#include "bible/translationfile.h"
 #include "support/biblefolders.h"
 #include "support/smallbible.h"
 
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void fileForms();
     void fileDetails_data();
     void fileDetails();
+    void beyondAnyBible_data();
+    void beyondAnyBible();
     void catalogueFromManifestsAndFiles();
     void earlierFolderWins();
     void currentTranslationChoice();
@@ -256,6 +259,60 @@ void TstService::fileDetails()
     QCOMPARE(bible.verseCount(book, chapter), count);
     if (stored)
         QCOMPARE(bible.verseText(book, chapter, verse), text);
+}
+
+// A file that claims a chapter or a verse past what any Bible holds (a hundred million verses in
+// one chapter would make as many entries wherever its verses are listed) is refused whole when
+// it is read; the longest real chapter still reads.
+void TstService::beyondAnyBible_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("read");
+
+    const auto verses = [](int chapter, int verse) {
+        return json(QJsonObject{
+                {"verses",
+                 QJsonArray{QJsonObject{{"book_name", "John"}, {"chapter", 1}, {"verse", 1},
+                                        {"text", "In the beginning"}},
+                            QJsonObject{{"book_name", "John"},
+                                        {"chapter", chapter},
+                                        {"verse", verse},
+                                        {"text", "claimed"}}}}});
+    };
+    const auto books = [](int chapters, int versesInLast) {
+        QJsonArray list;
+        for (int c = 1; c < chapters; ++c)
+            list.append(QJsonArray{QStringLiteral("c%1").arg(c)});
+        QJsonArray last;
+        for (int v = 1; v <= versesInLast; ++v)
+            last.append(QStringLiteral("v%1").arg(v));
+        list.append(last);
+        return json(QJsonObject{
+                {"books", QJsonArray{QJsonObject{{"name", "Psalms"}, {"chapters", list}}}}});
+    };
+    QTest::newRow("a hundred million verses in a chapter") << verses(1, 100000000) << false;
+    QTest::newRow("chapter one million") << verses(1000000, 1) << false;
+    QTest::newRow("a chapter of 201 verses") << books(1, 201) << false;
+    QTest::newRow("a book of 152 chapters") << books(152, 1) << false;
+    QTest::newRow("Psalm 119 of 176 verses") << books(119, 176) << true;
+    QTest::newRow("Psalm 151") << books(151, 7) << true;
+}
+
+void TstService::beyondAnyBible()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, read);
+    const QString path = m_folders->dataBibles() + "/t.json";
+    writeFile(path, file);
+    BibleService bible;
+    QCOMPARE(bible.ensureLoaded("t"), read);
+    QCOMPARE(translationFileRefusal(path).isEmpty(), read);
+    if (!read) {
+        QVERIFY(bible.allVerses("t").isEmpty());
+        return;
+    }
+    bible.setTranslation("t");
+    QVERIFY(bible.verseCount("Psalms", 119) == 176 || bible.verseCount("Psalms", 151) == 7);
 }
 
 void TstService::catalogueFromManifestsAndFiles()

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTest>
 
 #include <memory>
@@ -570,18 +571,28 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(modelFile() + ".part"));
     }
 
-    // The drive fills while the model arrives: a 40 MB tmpfs where the package goes, a model
-    // announced at 1 MB that is 64 MB long.
+    // The drive fills while the model arrives: a 40 MB tmpfs where the package goes, and a
+    // file of 12 MB put there by someone else after the first MB of a 6 MB model. The drive
+    // holds the library too: the download stops before it takes the last of it.
     void driveFillsMidDownload()
     {
-        useTestModel(1048576);
-        const qiv::test::SmallTmpfs drive(extras(QStringLiteral("whisper-test")),
-                                          QStringLiteral("40m"));
+        useTestModel(6 * 1048576);
+        const QString folder = extras(QStringLiteral("whisper-test"));
+        const qiv::test::SmallTmpfs drive(folder, QStringLiteral("40m"));
         if (!drive.isMounted())
             QSKIP("a tmpfs cannot be mounted here (needs root)");
         FakeResponse large;
-        large.generatedLength = 64 * 1048576;
-        large.generator = [](qint64, char *buffer, qint64 length) { memset(buffer, 'm', length); };
+        large.generatedLength = 6 * 1048576;
+        bool filled = false;
+        large.generator = [&](qint64 offset, char *buffer, qint64 length) {
+            memset(buffer, 'm', length);
+            if (offset >= 1048576 && !filled) {
+                filled = true;
+                QFile other(folder + QLatin1String("/other"));
+                if (other.open(QIODevice::WriteOnly))
+                    other.write(QByteArray(12 * 1048576, 'o'));
+            }
+        };
         m_fake->route("GET", "/models/ggml-test.bin", large);
         ExtrasManager manager(nullptr);
         QSignalSpy finished(&manager, &ExtrasManager::finished);
@@ -592,6 +603,120 @@ private Q_SLOTS:
                  QStringLiteral("The drive is full: %1 could not be written.").arg(modelFile()));
         QVERIFY(!QFile::exists(modelFile() + ".part"));
         QVERIFY(!QFile::exists(modelFile()));
+        // Stopped while the drive still had room: no more than the 40 MB less the other
+        // file, and what the download had written before it was let go, was ever taken.
+        QVERIFY(QStorageInfo(folder).bytesAvailable() >= 24 * 1048576);
+    }
+
+    // Servers that lie: a body without end for a file announced at 1,000 bytes, a length past
+    // the announced one, a reply that stops, one that never starts, one that trickles a byte at
+    // a time, and a gzip bomb. Each download ends with a reason, nothing is installed and no
+    // more than the announced size was ever written.
+    void lyingServer_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("error");
+        const QString tooMuch = QStringLiteral(
+                "The server sent more of N pack than it announced, so the download was stopped.");
+        const QString stopped =
+                QStringLiteral("The server stopped sending N pack, so the download was given up.");
+        QTest::newRow("endless body") << "endless" << tooMuch;
+        QTest::newRow("a length past the announced") << "long" << tooMuch;
+        QTest::newRow("stalls after 100 bytes") << "stall" << stopped;
+        QTest::newRow("never answers") << "silent" << stopped;
+        QTest::newRow("a byte every 20 ms") << "trickle" << stopped;
+        QTest::newRow("gzip bomb")
+                << "bomb"
+                << QStringLiteral("The server sent N pack compressed (gzip), which was not "
+                                  "asked for, so it was not installed.");
+    }
+
+    void lyingServer()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, error);
+        const QByteArray announced(1000, 'a');
+        FakeResponse answer = FakeResponse::text(announced);
+        if (mode == QLatin1String("endless")) {
+            answer = FakeResponse();
+            answer.endless = true;
+        } else if (mode == QLatin1String("long")) {
+            answer = FakeResponse();
+            answer.generatedLength = qint64(1) << 40;
+        } else if (mode == QLatin1String("stall")) {
+            answer.stallAfterBytes = 100;
+        } else if (mode == QLatin1String("silent")) {
+            answer.silent = true;
+        } else if (mode == QLatin1String("trickle")) {
+            answer.trickleIntervalMs = 20;
+        } else {
+            answer = FakeResponse::gzipBomb(qint64(100) << 20);
+            QVERIFY(answer.body.size() < 1 << 20);
+        }
+        test::FakeClock clock; // outlives the manager
+        ExtrasManager manager(nullptr);
+        manager.setClock(clock);
+        manager.setStallTimeoutMs(1000);
+        loadManifest(manager, QStringLiteral(R"({"packages":[{"id":"pack","name":"N pack",
+            "category":"Themes","sizeBytes":1000,"files":[{"url":"%1/f","path":"f.bin",
+            "sizeBytes":1000}]}]})")
+                                      .arg(m_fake->origin())
+                                      .toUtf8());
+        m_fake->route("GET", "/f", answer);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        qint64 largest = 0;
+        manager.install(QStringLiteral("pack"));
+        // The stall watch runs on the clock, which moves only where a row stalls.
+        const bool stalls = error.contains(QLatin1String("stopped sending"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+                (largest = std::max(largest, QFileInfo(extras("pack/f.bin.part")).size()),
+                 stalls ? clock.advance(250) : void(), !finished.isEmpty()),
+                15000);
+        QCOMPARE(finished.first(), (QVariantList{"pack", false, error}));
+        QVERIFY(largest <= 1000);
+        QVERIFY(!QFile::exists(extras("pack/f.bin")));
+        QVERIFY(!QFile::exists(extras("pack/f.bin.part")));
+        QVERIFY(!manager.isInstalling(QStringLiteral("pack")));
+    }
+
+    // A downloaded file of a Bible goes through the check the owner gives before it is put in
+    // place; a refused one is deleted and never reaches the Bible folder.
+    void fileCheckRefuses_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("taken") << false;
+    }
+
+    void fileCheckRefuses()
+    {
+        QFETCH(bool, refused);
+        m_fake->route("GET", "/bibles/el_greek.json", FakeResponse::json(R"({"verses":[]})"));
+        ExtrasManager manager(nullptr);
+        QStringList checked;
+        manager.setFileCheck([&checked, refused](const QString &category, const QString &path) {
+            checked.append(category + QLatin1Char(' ') + QFileInfo(path).fileName());
+            return refused ? QStringLiteral("it claims too much") : QString();
+        });
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy translations(&manager, &ExtrasManager::bibleTranslationsChanged);
+        manager.install(QStringLiteral("bible-greek"));
+        QVERIFY(finished.wait());
+        QCOMPARE(checked, QStringList{"Bible greek.json.part"});
+        const QString copy = ExtrasManager::bibleTranslationsFolder() + "/greek.json";
+        if (refused) {
+            QCOMPARE(finished.first(),
+                     (QVariantList{"bible-greek", false,
+                                   QStringLiteral("Greek NT (Textus Receptus) was not installed: "
+                                                  "it claims too much.")}));
+            QVERIFY(!QFile::exists(extras("bible-greek/greek.json")));
+            QVERIFY(!QFile::exists(extras("bible-greek/greek.json.part")));
+            QVERIFY(!QFile::exists(copy));
+            QCOMPARE(translations.count(), 0);
+        } else {
+            QCOMPARE(finished.first(), (QVariantList{"bible-greek", true, QString()}));
+            QVERIFY(QFile::exists(copy));
+        }
     }
 
     void sizeTexts_data()

@@ -186,6 +186,25 @@ private Q_SLOTS:
         QVERIFY(row(dialog, "bible-synodal")->findChild<QProgressBar *>("extrasProgress")->isHidden());
     }
 
+    // A server's Bible that claims a hundred million verses in a chapter is read with the
+    // Bible reader before it is put in place: refused, and never in the Bible folder.
+    void bibleBeyondAnyBibleIsRefused()
+    {
+        m_fake->route("GET", "/bibles/ru_synodal.json",
+                      FakeResponse::json(R"({"verses":[{"book_name":"John","chapter":1,)"
+                                         R"("verse":100000000,"text":"claimed"}]})"));
+        ExtrasDownloadDialog dialog(nullptr);
+        QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
+        buttonOf(dialog, "bible-synodal")->click();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("Russian Synodal 1876 was not installed: it claims more verses or "
+                                "chapters than any Bible has."));
+        QCOMPARE(statusOf(dialog, "bible-synodal"), QStringLiteral("Failed"));
+        QVERIFY(!QFile::exists(ExtrasManager::extrasFolder() + "/bible-synodal/synodal.json"));
+        QVERIFY(!QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/synodal.json"));
+    }
+
     void downloadAll()
     {
         placeFile(ExtrasManager::extrasFolder() + "/bible-greek/greek.json");
@@ -193,7 +212,9 @@ private Q_SLOTS:
         for (const char *model : {"base.en", "base", "large-v3-turbo", "tiny"})
             placeFile(ExtrasManager::extrasFolder()
                       + QStringLiteral("/whisper-%1/ggml-%1.bin").arg(model));
-        m_fake->setFallback([](const qiv::test::RecordedRequest &) { return FakeResponse::json("[]"); });
+        m_fake->setFallback([](const qiv::test::RecordedRequest &) {
+            return FakeResponse::json(R"([{"name":"Genesis","chapters":[["In the beginning"]]}])");
+        });
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
         QPushButton *all = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void atomicWriteKeepsTheOldFile();
     void roundTrip();
     void importMessages();
+    void themePackageBounds_data();
+    void themePackageBounds();
     void packageItemsStayInside_data();
     void packageItemsStayInside();
     void mediaReusedOnlyWithTheSameContent();
@@ -451,6 +453,57 @@ void TestDocumentsBackup::importMessages()
     QCOMPARE(message, QStringLiteral("Imported “Welcome” to the running order"));
     QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
     QCOMPARE(f->cues().size(), 1);
+}
+
+// What a theme package may hold is bounded: one of half a million objects took gigabytes to
+// take in. A church's theme goes in; one past the layouts or objects any theme has is refused
+// whole, and nothing of it lands in the library.
+void TestDocumentsBackup::themePackageBounds_data()
+{
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<int>("objectsEach");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("a church's theme") << 4 << 6 << true;
+    QTest::newRow("as many objects as may be") << 5 << 1000 << true;
+    QTest::newRow("one object more") << 1 << 5001 << false;
+    QTest::newRow("one layout more") << 501 << 0 << false;
+}
+
+void TestDocumentsBackup::themePackageBounds()
+{
+    QFETCH(int, layouts);
+    QFETCH(int, objectsEach);
+    QFETCH(bool, imported);
+    EngineFixture f;
+    QTemporaryDir dir;
+    Theme theme;
+    theme.name = QStringLiteral("Large");
+    for (int l = 0; l < layouts; ++l) {
+        ThemeLayout layout;
+        layout.name = QStringLiteral("Layout %1").arg(l);
+        for (int o = 0; o < objectsEach; ++o) {
+            ThemeObject object;
+            object.kind = ThemeObjectKind::text;
+            object.text = QStringLiteral("Line %1").arg(o);
+            layout.objects.append(object);
+        }
+        theme.slides.append(layout);
+    }
+    const QString file = dir.filePath(QStringLiteral("Large.qivtheme"));
+    QString error;
+    QVERIFY2(QivDocumentIO::writeThemePackage(theme, file, &error), qPrintable(error));
+    const qsizetype before = f->themes().size();
+    QString message;
+    QString themeId;
+    QCOMPARE(QivDocumentIO::importTheme(file, *f.engine(), &message, &themeId), imported);
+    QCOMPARE(f->themes().size(), before + (imported ? 1 : 0));
+    if (imported) {
+        QCOMPARE(message, QStringLiteral("Imported theme “Large”"));
+    } else {
+        QCOMPARE(message, QStringLiteral("“Large.qivtheme” holds more than a theme may (500 "
+                                         "layouts, 5000 objects in all), so it was not imported."));
+        QVERIFY(themeId.isEmpty());
+    }
 }
 
 void TestDocumentsBackup::packageItemsStayInside_data()

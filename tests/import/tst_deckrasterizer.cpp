@@ -4,10 +4,13 @@
 
 #include "import/deckrasterizer.h"
 #include "support/deckfixtures.h"
+#include "support/filetree.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +72,10 @@ private Q_SLOTS:
     void converterWithoutOutputFails();
     void sofficeSearchSkipsAMissingOverride();
     void callerKeepsRunningWhileADeckConverts();
+    void hostilePdfsAreBounded_data();
+    void hostilePdfsAreBounded();
+    void cancelEndsTheConversion_data();
+    void cancelEndsTheConversion();
     void libreOfficeConvertsARealDeck();
 };
 
@@ -280,6 +287,106 @@ void TestDeckRasterizer::callerKeepsRunningWhileADeckConverts()
     QCOMPARE(error, QString());
     QCOMPARE(pages.size(), 1);
     QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("only %1 frames while converting").arg(ticks)));
+}
+
+// PDFs that would hold the program: a page tree that lists itself (the PDF library loops
+// for ever opening it), a 120 KB file of 20,000 pages (one page listed 20,000 times), and a
+// deck that takes longer to render than it may. Each ends in its time with its reason; the
+// renderer that loops is ended.
+void TestDeckRasterizer::hostilePdfsAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<int>("renderTimeoutMs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("refused");
+    const QByteArray catalogue = "<< /Type /Catalog /Pages 2 0 R >>";
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] >>";
+    QTest::newRow("a page tree that lists itself")
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>", page})
+            << 120000 << "Could not open the PDF for rendering." << false;
+    QByteArray kids;
+    for (int i = 0; i < 20000; ++i)
+        kids += "3 0 R ";
+    QTest::newRow("20,000 pages")
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 20000 >>", page})
+            << 120000
+            << "The deck has 20000 pages, and a deck may have at most 1000, so it was not "
+               "imported."
+            << true;
+    kids = QByteArray();
+    for (int i = 0; i < 1000; ++i)
+        kids += "3 0 R ";
+    QTest::newRow("slower than its time")
+            << decks::pdfOfObjects(
+                       {catalogue, "<< /Type /Pages /Kids [" + kids + "] /Count 1000 >>", page})
+            << 1000 << "Rendering the deck's pages took longer than 1 second(s), so it was stopped."
+            << true;
+}
+
+void TestDeckRasterizer::hostilePdfsAreBounded()
+{
+    QFETCH(QByteArray, pdf);
+    QFETCH(int, renderTimeoutMs);
+    QFETCH(QString, message);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.pdf"));
+    QVERIFY(test::writeTreeFile(path, pdf));
+    QString error;
+    DeckRasterizer::Run run;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const QStringList pages
+            = DeckRasterizer::renderPdfPages(path, out, &error, &run, 2000, renderTimeoutMs);
+    QVERIFY(pages.isEmpty());
+    QCOMPARE(error, message);
+    QCOMPARE(run.refused, refused);
+    QVERIFY(!run.cancelled);
+    // Nothing of the renderer is left running.
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-f"), path});
+    QVERIFY(pgrep.waitForFinished(5000));
+    QCOMPARE(pgrep.readAllStandardOutput().trimmed(), QByteArray());
+}
+
+// Cancel while a deck converts: a PDF whose renderer hangs, and a LibreOffice that takes its
+// time. The conversion ends at once, cancelled, while the caller keeps running.
+void TestDeckRasterizer::cancelEndsTheConversion_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::newRow("a PDF that hangs the renderer") << "hang.pdf";
+    QTest::newRow("LibreOffice converting") << "slow.odp";
+}
+
+void TestDeckRasterizer::cancelEndsTheConversion()
+{
+    QFETCH(QString, deck);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(deck);
+    if (deck.endsWith(QLatin1String(".pdf"))) {
+        QVERIFY(test::writeTreeFile(path, decks::selfListingPdf()));
+    } else {
+        QFile(path).open(QIODevice::WriteOnly);
+        qputenv("QIV_SOFFICE", writeFakeSoffice(dir.path()).toUtf8());
+        qputenv("FAKE_SOFFICE_LOG", dir.filePath(QStringLiteral("args.log")).toUtf8());
+        qputenv("FAKE_SOFFICE_SLEEP", "60");
+    }
+    int asked = 0;
+    QString error;
+    DeckRasterizer::Run run;
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList pages = DeckRasterizer::rasterizeResponsively(
+            path, dir.filePath(QStringLiteral("out")), &error, [&] { return ++asked < 4; }, &run);
+    qunsetenv("FAKE_SOFFICE_SLEEP");
+    qunsetenv("QIV_SOFFICE");
+    QVERIFY(pages.isEmpty());
+    QVERIFY(run.cancelled);
+    QCOMPARE(error, QStringLiteral("The import of the deck was cancelled."));
+    QCOMPARE(asked, 4);
+    QVERIFY2(timer.elapsed() < 10000, "the conversion went on after Cancel");
 }
 
 void TestDeckRasterizer::libreOfficeConvertsARealDeck()

@@ -285,8 +285,9 @@ void TestFileImport::sameFileTwiceAddsTwoSongs()
 
 void TestFileImport::songbookCancelledPartway()
 {
-    // Cancel is pressed once three of a songbook's ten songs are filed: those three stay, in
-    // the library and the running order, and the message says how far it went.
+    // Cancel is pressed once three of a songbook's ten songs are filed: those three stay in
+    // the library (a songbook's songs never go to the running order), and the message says how
+    // far it went.
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Songbook.cho"));
@@ -303,8 +304,10 @@ void TestFileImport::songbookCancelledPartway()
     QCOMPARE(result.message, QStringLiteral("Imported 3 of 10 songs, then cancelled"));
     f.reopen();
     QCOMPARE(f->songs().size(), before + 3);
-    QCOMPARE(f->cues().size(), cuesBefore + 3);
-    QCOMPARE(f->cues().last().title, QStringLiteral("Song 2"));
+    QCOMPARE(f->cues().size(), cuesBefore);
+    QVERIFY(std::any_of(f->songs().cbegin(), f->songs().cend(), [](const LibraryEntry &song) {
+        return song.title == QLatin1String("Song 2");
+    }));
 }
 
 void TestFileImport::importedSongsAreStored()
@@ -369,7 +372,7 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
                "Verse 1 › Come, Thou Fount of every blessing, (4)",
                "Refrain › Praise the mount, I'm fixed upon it (1)",
                "Verse 2 › Here I raise my Ebenezer (1)"}}},
-            {"Two Hymns.crd", "Imported 3 songs",
+            {"Two Hymns.crd", "Imported 3 songs into the library",
              {{"Holy, Holy, Holy", "Reginald Heber", "1156", "",
                " › Holy, holy, holy! Lord God Almighty! (2)",
                " › Holy, holy, holy! All the saints adore Thee, (2)"},
@@ -426,13 +429,13 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
              {{"Come Thou Almighty King", "Felice de Giardini | Charles Wesley", "9990002",
                "© Words: Public Domain Music: Public Domain",
                "Verse 1 › Come Thou almighty King (3)", "Verse 2 › Come Thou incarnate Word (3)"}}},
-            {"Two Songs.cho", "Imported 2 songs",
+            {"Two Songs.cho", "Imported 2 songs into the library",
              {{"Jesus Loves Me", "Anna B. Warner", "", "", "Verse › Jesus loves me! This I know, (2)",
                "Chorus › Yes, Jesus loves me! (2)"},
               {"This Little Light of Mine", "Traditional", "", "",
                "Verse › This little light of mine, (2)"}}},
             // A second {title} after lyrics starts the next song, its {artist} lines joined.
-            {"Two Titles.chordpro", "Imported 2 songs",
+            {"Two Titles.chordpro", "Imported 2 songs into the library",
              {{"Abide With Me", "Henry F. Lyte", "", "", " › Abide with me; fast falls the eventide; (2)"},
               {"Nearer, My God, to Thee", "Sarah F. Adams, Lowell Mason", "9990004", "",
                " › Nearer, my God, to Thee, nearer to Thee! (2)",
@@ -532,16 +535,24 @@ void TestFileImport::songFilesAsChurchesHaveThem()
         QCOMPARE(countChordProSongs(original), songs.size());
 
     const qsizetype cuesBefore = f->cues().size();
+    const qsizetype songsBefore = f->songs().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, message);
-    QCOMPARE(f->cues().size(), cuesBefore + songs.size());
-    QCOMPARE(result.libraryId, f->cues().at(cuesBefore).id);
+    QCOMPARE(f->songs().size(), songsBefore + songs.size());
+    QCOMPARE(result.libraryId, f->songs().at(songsBefore).id);
+    // A song goes to the running order too; a songbook's songs only to the library.
+    QCOMPARE(f->cues().size(), cuesBefore + (songs.size() == 1 ? 1 : 0));
+    if (songs.size() == 1)
+        QCOMPARE(f->cues().last().id, result.libraryId);
+    QStringList ids;
+    for (qsizetype i = songsBefore; i < f->songs().size(); ++i)
+        ids.append(f->songs().at(i).id);
 
-    // Each song in the running order in file order, and in the library as read again.
+    // Each song in the library in file order, as read again.
     f.reopen();
     for (qsizetype i = 0; i < songs.size(); ++i) {
-        const LibraryEntry *song = f->findSong(f->cues().at(cuesBefore + i).id);
+        const LibraryEntry *song = f->findSong(ids.at(i));
         QVERIFY(song);
         QCOMPARE(seen(*song), songs.at(i));
     }

@@ -15,13 +15,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace qiv;
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void droppedFolderQueuesInNaturalOrder();
     void onePassImportsEveryItem();
     void withoutEngineEverythingIsSkipped();
+    void cancelWhileADeckConverts();
     void libreOfficeLinesWithConvertersHidden();
     void proRevozoruvSetups();
 };
@@ -282,7 +286,7 @@ void TestWizard::onePassImportsEveryItem()
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{
                      "✓ a.cho — Imported as song",
-                     "✓ book.cho — Imported 3 songs",
+                     "✓ book.cho — Imported 3 songs into the library",
                      "✗ noise.cho — noise.cho is not a text file (it holds binary data), so it was "
                      "not imported.",
                      "✓ Imported red.png (Media library)",
@@ -309,13 +313,47 @@ void TestWizard::onePassImportsEveryItem()
     QVERIFY(!f->libraryBatchOpen());
     QCOMPARE(f->planBatchDepth(), 0);
 
-    // Songs: a.cho, the songbook's three, the ProRevozoruv 7 song twice (library only),
-    // SongSelect, ProRevozoruv 6.
+    // Songs: a.cho, the songbook's three (library only), the ProRevozoruv 7 song twice
+    // (library only), SongSelect, ProRevozoruv 6.
     QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 6);
+    QCOMPARE(f->cues().size(), 3);
     f.reopen();
     QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 6);
+    QCOMPARE(f->cues().size(), 3);
+}
+
+// A PDF whose page tree lists itself hangs the PDF library: while its renderer loops, the
+// progress dialog's Cancel ends the import at once, and the rest of the queue is not imported.
+void TestWizard::cancelWhileADeckConverts()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    ImportWizardDialog dialog(f.engine());
+    dialog.addFiles({write(dir.filePath(QStringLiteral("Looping.pdf")), decks::selfListingPdf()),
+                     write(dir.filePath(QStringLiteral("after.cho")), "{title: After}\nLine\n")});
+    button(dialog, "Primary")->click();
+    // Once the progress dialog shows, its Cancel is pressed.
+    bool pressed = false;
+    QTimer press;
+    press.setInterval(100);
+    connect(&press, &QTimer::timeout, &dialog, [&] {
+        for (QProgressDialog *progress : dialog.findChildren<QProgressDialog *>()) {
+            if (progress->isVisible() && !pressed) {
+                pressed = true;
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        }
+    });
+    press.start();
+    QElapsedTimer timer;
+    timer.start();
+    button(dialog, "Primary")->click();
+    QVERIFY(pressed);
+    QVERIFY2(timer.elapsed() < 12000, "the import waited for the renderer's time-out");
+    QCOMPARE(items(dialog, "resultList"),
+             (QStringList{"• Looping.pdf — Cancelled",
+                          "Import cancelled: the rest of the queue was not imported."}));
+    QVERIFY(f->songs().isEmpty());
 }
 
 void TestWizard::withoutEngineEverythingIsSkipped()

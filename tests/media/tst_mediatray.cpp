@@ -431,6 +431,9 @@ void TestMediaTray::tilesAsPixels()
     QCOMPARE(durationBadgeText(3725), QStringLiteral("62:05"));
     QCOMPARE(durationBadgeText(59.9), QStringLiteral("0:59"));
     QVERIFY(durationBadgeText(0).isEmpty());
+    // A header that lies about the length (2^32 seconds) gives no badge.
+    QVERIFY(durationBadgeText(4294967296.0).isEmpty());
+    QCOMPARE(durationBadgeText(99 * 3600), QStringLiteral("5940:00"));
     QVERIFY(!colorTagColor(QStringLiteral("red")).isValid());
     QVERIFY(!colorTagColor(QStringLiteral("#f00")).isValid());
     QCOMPARE(colorTagColor(QStringLiteral(" #FF000080")), QColor(255, 0, 0, 128));

@@ -246,6 +246,10 @@ void TestLiveOutput::videoSlidesDropTheGrade()
     fixture->goLive(1, 0);
     QVERIFY(!window.gradeEffect()->isEnabled());
     QVERIFY(window.isVideoShown());
+    // A clip with no picture (it cannot be played) leaves the background on the audience
+    // screen, not the operator's placeholder card.
+    QVERIFY(window.canvas()->slide().kind == SlideKind::text);
+    QVERIFY(window.canvas()->slide().source.isEmpty());
     fixture->goLive(2, 0);
     QVERIFY(window.gradeEffect()->isEnabled());
     QVERIFY(!window.isVideoShown());

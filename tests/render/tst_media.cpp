@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace qiv;
 using namespace Qt::StringLiterals;
 
@@ -159,6 +161,33 @@ private Q_SLOTS:
         image = SlideRenderer::renderPreviewImage(slide, theme);
         QVERIFY(near(test::pixel(image, 0, 0), Qt::red));
         QVERIFY(near(test::pixel(image, 1919, 1079), Qt::blue));
+    }
+
+    // A camera's 45-megapixel JPEG: read whole it passes Qt's allocation limit and read as
+    // nothing, so the slide showed the grey IMAGE card. It is read at the size of a screen.
+    void pictureOf45Megapixels()
+    {
+        const QString path = file(u"camera.jpg"_s);
+        {
+            QImage photo(8192, 5504, QImage::Format_RGB888);
+            photo.fill(QColor(200, 40, 40));
+            for (int y = 0; y < photo.height(); ++y)
+                std::fill_n(photo.scanLine(y) + 3 * (photo.width() / 2), 3 * (photo.width() / 2),
+                            uchar(30));
+            QVERIFY(photo.save(path, "JPEG", 60));
+        }
+        const QImage read = readOrientedImage(path);
+        QVERIFY(!read.isNull());
+        QVERIFY(read.width() <= imageDecodeMaxSide && read.height() <= imageDecodeMaxSide);
+        QCOMPARE(read.width() * 5504 / 8192, read.height());
+        QCOMPARE(loadImageCached(path).width(), imageCacheMaxSide);
+        Slide slide;
+        slide.kind = SlideKind::image;
+        slide.source = QUrl::fromLocalFile(path).toString();
+        slide.fit = ScalingMode::fill;
+        const QImage image = SlideRenderer::renderPreviewImage(slide, Theme());
+        QVERIFY(near(test::pixel(image, 100, 540), QColor(200, 40, 40)));
+        QVERIFY(near(test::pixel(image, 1800, 540), QColor(30, 30, 30)));
     }
 
     // A text slide's own picture goes behind its words in previews; on the outputs it comes

@@ -325,8 +325,11 @@ private Q_SLOTS:
             QCOMPARE(m_events.at(0).first, Kind::Quarantined);
             QVERIFY2(m_events.at(0).second.startsWith(reasonStart),
                      qPrintable(m_events.at(0).second));
-            // One line for the operator: the probe's first finding, not all of them.
+            // One line for the operator: the probe's first finding, not all of them, nor the
+            // line that only says where its findings are.
             QVERIFY2(!m_events.at(0).second.contains(u'\n'), qPrintable(m_events.at(0).second));
+            QVERIFY2(!m_events.at(0).second.contains(QLatin1String("*** in database")),
+                     qPrintable(m_events.at(0).second));
             const StoreSafety::Quarantine record = StoreHealth::instance().currentQuarantine();
             QCOMPARE(record.reason, m_events.at(0).second);
             QCOMPARE(record.originalPath, m_path);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +73,11 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("qiv.db"));
         m_kinds.clear();
+        // Nothing of the test before stands.
+        StoreHealth &health = StoreHealth::instance();
+        health.setListener({});
+        health.clearLastError();
+        health.report(Kind::SavingResumed, {});
         StoreHealth::instance().setListener(
                 [this](Kind kind, const QString &) {
                     if (kind != Kind::Unsaved)
@@ -167,6 +173,35 @@ private Q_SLOTS:
         store.putJson(QStringLiteral("owner"), QStringLiteral("after crash"));
         QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("after crash"));
         QVERIFY(!m_kinds.contains(Kind::SavingPaused));
+    }
+
+    // The lock of a copy that crashed, in a folder that has turned read-only: it cannot be
+    // taken over, and what the operator is told is that the folder cannot be written, not that
+    // another copy is using the library (none is).
+    void staleLockInAReadOnlyFolder()
+    {
+        QProcess holder;
+        startHolder(holder);
+        holder.kill();
+        QVERIFY(holder.waitForFinished(20000));
+        const QString folder = m_dir->path();
+        const auto mount = [](const QStringList &arguments) {
+            return QProcess::execute(QStringLiteral("mount"), arguments) == 0;
+        };
+        if (!mount({QStringLiteral("--bind"), folder, folder}))
+            QSKIP("a bind mount cannot be made here");
+        const auto unmount = qScopeGuard(
+                [&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+        QVERIFY(mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder}));
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(store.open());
+        QVERIFY(!store.holdsLock());
+        QVERIFY(!store.lockedByAnotherCopy());
+        const QString why = StoreHealth::instance().savingPaused();
+        QVERIFY2(why.contains(QLatin1String("cannot be written"))
+                         && why.contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(why));
+        QVERIFY2(!why.contains(QLatin1String("Another copy")), qPrintable(why));
     }
 
     // A lock file that cannot be made keeps this process from writing as well.

@@ -14,6 +14,12 @@ namespace qiv::test::decks {
 // A PDF with one page per size (in points), each page showing its number.
 bool makePdf(const QString &path, const QList<QSizeF> &pagesInPoints);
 
+// The bytes of a PDF of the given objects as written (object 1 the catalogue), with its
+// cross-reference table: for files no PDF writer makes (a page tree that lists itself).
+QByteArray pdfOfObjects(const QList<QByteArray> &objects);
+// A PDF whose page tree lists itself: the PDF library loops for ever opening it.
+QByteArray selfListingPdf();
+
 // One slide of a .pptx: its text paragraphs, an optional picture and its notes.
 struct PptxSlide
 {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace qiv::test {
 
@@ -107,6 +108,80 @@ FakeResponse FakeResponse::empty(int status)
 {
     FakeResponse response;
     response.status = status;
+    return response;
+}
+
+namespace {
+
+// Writes the bits of a deflate stream, first bit first in each byte.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count) // value's low bit first
+    {
+        for (int i = 0; i < count; ++i) {
+            if (m_used == 0)
+                m_bytes.append('\0');
+            if (value & (1u << i))
+                m_bytes.back() = char(uchar(m_bytes.back()) | (1u << m_used));
+            m_used = (m_used + 1) % 8;
+        }
+    }
+    void code(quint32 code, int length) // a Huffman code, its first bit the highest
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bits((code >> i) & 1u, 1);
+    }
+    QByteArray &bytes() { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    int m_used = 0;
+};
+
+void appendLittleEndian(QByteArray &bytes, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+quint32 crc32OfZeros(qint64 count)
+{
+    quint32 table[256];
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    quint32 crc = 0xffffffffu;
+    for (qint64 i = 0; i < count; ++i)
+        crc = table[crc & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffffu;
+}
+
+} // namespace
+
+FakeResponse FakeResponse::gzipBomb(qint64 inflatedBytes)
+{
+    // One zero byte, then copies of 258 bytes from one byte back, in one block of the fixed
+    // Huffman codes: 13 bits for every 258 bytes.
+    const qint64 copies = std::max<qint64>(0, (inflatedBytes - 1) / 258);
+    const qint64 total = 1 + copies * 258;
+    BitWriter deflate;
+    deflate.bits(1, 1); // the last block
+    deflate.bits(1, 2); // fixed codes
+    deflate.code(0x30, 8); // literal 0
+    for (qint64 i = 0; i < copies; ++i) {
+        deflate.code(0xc5, 8); // length 258
+        deflate.code(0, 5); // distance 1
+    }
+    deflate.code(0, 7); // end of block
+    FakeResponse response;
+    response.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}};
+    response.body = QByteArray::fromHex("1f8b0800000000000003") + deflate.bytes();
+    appendLittleEndian(response.body, crc32OfZeros(total));
+    appendLittleEndian(response.body, quint32(total & 0xffffffffu));
     return response;
 }
 
@@ -302,10 +377,15 @@ void FakeHttpServer::send(Connection *connection, const FakeResponse &response)
     for (const auto &pair : response.headers)
         head += pair.first + ": " + pair.second + "\r\n";
     const bool chunked = !response.chunks.isEmpty();
-    const bool generated = response.generatedLength >= 0;
+    if (response.endless) {
+        // Without a length the body runs until the connection closes.
+        connection->closeAfter = true;
+        connection->response.generatedLength = std::numeric_limits<qint64>::max();
+    }
+    const bool generated = connection->response.generatedLength >= 0;
     if (chunked) {
         head += "Transfer-Encoding: chunked\r\n";
-    } else if (!hasHeaderIn(response.headers, "content-length")) {
+    } else if (!response.endless && !hasHeaderIn(response.headers, "content-length")) {
         const qint64 length = generated ? response.generatedLength : response.body.size();
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     }
@@ -318,6 +398,14 @@ void FakeHttpServer::send(Connection *connection, const FakeResponse &response)
         socket->write(response.body.left(response.body.size() / 2));
         socket->flush();
         socket->disconnectFromHost();
+        return;
+    }
+    if (response.stallAfterBytes >= 0) {
+        socket->write(response.body.left(response.stallAfterBytes));
+        return; // busy for ever
+    }
+    if (response.trickleIntervalMs > 0) {
+        trickle(connection);
         return;
     }
     if (chunked) {
@@ -352,6 +440,25 @@ void FakeHttpServer::pumpChunks(Connection *connection)
     QTimer::singleShot(connection->response.chunkPauseMs, this, [this, connection, guard] {
         if (guard && m_connections.contains(connection))
             pumpChunks(connection);
+    });
+}
+
+void FakeHttpServer::trickle(Connection *connection)
+{
+    QTcpSocket *socket = connection->socket;
+    if (!socket)
+        return;
+    const QByteArray &body = connection->response.body;
+    if (connection->sent >= body.size()) {
+        finishResponse(connection);
+        return;
+    }
+    socket->write(body.mid(connection->sent, 1));
+    ++connection->sent;
+    QPointer<QTcpSocket> guard = socket;
+    QTimer::singleShot(connection->response.trickleIntervalMs, this, [this, connection, guard] {
+        if (guard && m_connections.contains(connection))
+            trickle(connection);
     });
 }
 

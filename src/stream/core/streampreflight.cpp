@@ -332,7 +332,9 @@ Measurement checkServer(const StreamDestinationEntry &destination, PreflightSock
         return measurement;
     }
     measurement.connectMs = int(std::round(*connected * 1000.0));
-    if (!rtmpHandshake(socket, trimmed, measurement.error)) {
+    if (!rtmpHandshake(socket, trimmed, measurement.error, &measurement.replyRefused)) {
+        if (measurement.replyRefused)
+            measurement.failure = StreamFailure::other;
         socket.close();
         return measurement;
     }
@@ -360,7 +362,7 @@ Measurement checkServer(const StreamDestinationEntry &destination, PreflightSock
     return measurement;
 }
 
-bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error)
+bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error, bool *unreadable)
 {
     QByteArray c0c1(1537, '\0');
     c0c1[0] = 3;
@@ -369,12 +371,22 @@ bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error)
         c0c1[i] = char(random->generate() >> 24);
     if (!socket.write(c0c1, error))
         return false;
-    const std::optional<QByteArray> s0s1 = socket.read(1537, error);
-    if (!s0s1)
+    // An RTMP server's first byte is its version, 3: anything else is no RTMP server.
+    const std::optional<QByteArray> s0 = socket.read(1, error);
+    if (!s0)
+        return false;
+    if (s0->at(0) != 3) {
+        error = tr("what the server sent is not RTMP");
+        if (unreadable)
+            *unreadable = true;
+        return false;
+    }
+    const std::optional<QByteArray> s1 = socket.read(1536, error);
+    if (!s1)
         return false;
     if (!socket.read(1536, error))
         return false;
-    if (!socket.write(s0s1->right(1536), error))
+    if (!socket.write(*s1, error))
         return false;
     if (!socket.write(setChunkSizeMessage(), error))
         return false;

@@ -123,7 +123,9 @@ Measurement checkServer(const StreamDestinationEntry &destination, PreflightSock
 StreamFailure socketFailure(const QAbstractSocket &socket);
 Measurement checkSrtHost(const QString &host, const Clock &clock);
 // C0+C1, S0+S1, S2, C2, Set Chunk Size 65536 and "connect"; nothing after S2 is read.
-bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error);
+// unreadable, when given, is set where what the server sent is no RTMP at all.
+bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error,
+                   bool *unreadable = nullptr);
 QByteArray rtmpConnectMessage(const QString &url);
 
 // After the handshake: waits for the answer to "connect", creates a stream and publishes the

@@ -853,13 +853,21 @@ private Q_SLOTS:
         QTest::newRow("2 MB before any answer")
                 << wire::chunked(18, QByteArray(2 * 1024 * 1024, '\x05'))
                 << "the answer to connect can't be read: more than 1 MB came before it";
+        QTest::newRow("no RTMP at all")
+                << QByteArray("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n")
+                << "what the server sent is not RTMP";
     }
 
     void hostileReplies()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, why);
-        LoopbackServer server(rtmpServerSaying(reply));
+        // A server whose only reply is no RTMP at all (a web server's error page) says it
+        // without the handshake.
+        const bool rtmp = !reply.startsWith("HTTP/");
+        LoopbackServer server(rtmp ? rtmpServerSaying(reply) : [reply](int client) {
+            (void)::write(client, reply.constData(), size_t(reply.size()));
+        });
         StreamPreflightRunner runner;
         QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
         runner.start({destination(QStringLiteral("Hostile"),
