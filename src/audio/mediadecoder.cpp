@@ -17,6 +17,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -295,15 +297,22 @@ void MediaDecoder::onMediaStatus(int status)
     // Qt's FFmpeg player does not loop by itself, and starting it again from inside its own
     // end report makes it report the end again at once, over and over: the clip starts over
     // once, on the next turn of the event loop, and only while it still stands at its end.
+    // A start-over the player ended again within half a round waits out that half round
+    // (100 ms to 1 s), so a player stuck at its end starts over a few times a second at most.
     if (m_restartPending)
         return;
     m_restartPending = true;
-    QTimer::singleShot(0, this, [this] {
+    const qint64 gapMs = std::clamp<qint64>(m_player->duration() / 2, 100, 1000);
+    const qint64 waitMs = m_lastRestart.isValid()
+            ? std::max<qint64>(0, gapMs - m_lastRestart.elapsed())
+            : 0;
+    QTimer::singleShot(int(waitMs), this, [this] {
         m_restartPending = false;
         if (m_pauseRequested || m_player->loops() == QMediaPlayer::Once
             || m_player->mediaStatus() != QMediaPlayer::EndOfMedia
             || !m_player->source().isValid())
             return;
+        m_lastRestart.start();
         m_player->setPosition(0);
         play();
     });

@@ -3,6 +3,7 @@
 #include "model/slide.h"
 
 #include <QAudioBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -98,6 +99,9 @@ private:
     bool m_endReported = false;
     // A looping clip's start-over waits for the next turn of the event loop.
     bool m_restartPending = false;
+    // When the clip last started over: a start-over that ends again at once (seen on a loaded
+    // machine, the player still at its end) waits before the next one.
+    QElapsedTimer m_lastRestart;
     // Qt's player can start a clip and then never move its clock (seen through PulseAudio):
     // a clip that plays without moving for a while is started again, a few times in a row at most.
     QTimer *m_progressWatch = nullptr;
