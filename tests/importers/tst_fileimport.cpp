@@ -461,12 +461,12 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
                "Verse 2 › Were you there when they nailed Him to the tree? (2)",
                "Chorus › Oh, sometimes it causes me to tremble, tremble, tremble. (1)"}}},
             // The shapes of real files. Two songs of one line each, parted by {new_song}.
-            {"Hello World Twice.cho", "Imported 2 songs",
+            {"Hello World Twice.cho", "Imported 2 songs into the library",
              {{"Hello World", "", "", "", " › Hello, World! (1)"},
               {"Hello World Again", "", "", "", " › Hello, World! (1)"}}},
             // A settings override before the second title, and a section of a name of its own
             // for one instrument.
-            {"Hello World Settings.cho", "Imported 2 songs",
+            {"Hello World Settings.cho", "Imported 2 songs into the library",
              {{"Hello World", "", "", "", " › Hello, World! (1)"},
               {"Hello World in Numerals", "", "", "", "Whatever › Hello, World! (1)"}}},
             // A quoted artist beside an arranger, a composer and a lyricist.
