@@ -58,6 +58,18 @@ using namespace qiv;
 
 namespace {
 
+// Lets every layout the last change asked for run, however loaded the machine: one pass can
+// ask for another (the media tray hides its tab names when narrow), and a fixed wait can end
+// between them with a row still at its old width.
+void settleLayouts()
+{
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(50);
+}
+
 // One language's file: the finished translations by (context, source); a counted text has
 // its forms joined by '\n' under a source that starts with "#".
 struct LanguageFile
@@ -619,7 +631,7 @@ void TestLanguages::walk()
     auto window = std::make_unique<ShellWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);
+    settleLayouts();
     QStringList faults = walkWindow(window.get(), language);
     window->resize(window->minimumSize());
     // On air and recording, as the pills read then.
@@ -633,7 +645,7 @@ void TestLanguages::walk()
     stream->show();
     recording->setText(QStringLiteral("● %1  %2").arg(tr("REC PROGRAM"), QStringLiteral("01:02:03")));
     recording->show();
-    QTest::qWait(50);
+    settleLayouts();
     QCOMPARE(window->width(), window->minimumWidth());
 
     faults += walkWindow(window.get(), language);
