@@ -3258,6 +3258,18 @@
             <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>تنقّل</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -12308,6 +12320,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>المنصة</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>الآن</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14953,6 +14980,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n كائنًا</numerusform>
             <numerusform>%n كائن</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>داكن افتراضي</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>أحمر عريض</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>أبيض بسيط</translation>
     </message>
 </context>
 <context>

@@ -3158,6 +3158,18 @@
             <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigieren</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>auswählen</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>schließen</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>BÜHNE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>JETZT</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Das lässt sich mit Schließen nicht rückgängig machen – nutzen Sie Rückgä
             <numerusform>%n Objekt</numerusform>
             <numerusform>%n Objekte</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Standard dunkel</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Kräftiges Rot</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Schlichtes Weiß</translation>
     </message>
 </context>
 <context>

@@ -3158,6 +3158,18 @@
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navegar</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>elegir</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>cerrar</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SIGUIENTE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ESCENARIO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>AHORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Oscuro predeterminado</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rojo intenso</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Blanco minimalista</translation>
     </message>
 </context>
 <context>

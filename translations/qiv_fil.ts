@@ -3158,6 +3158,18 @@
             <numerusform>%n resulta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>lumipat</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>piliin</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>isara</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUSUNOD</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ENTABLADO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>NGAYON</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Hindi ito maa-undo ng Isara — gamitin ang I-undo kung magbago ang isip mo.</tr
             <numerusform>%n object</numerusform>
             <numerusform>%n object</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Default na Madilim</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Matapang na Pula</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Simpleng Puti</translation>
     </message>
 </context>
 <context>

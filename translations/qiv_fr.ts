@@ -3158,6 +3158,18 @@
             <numerusform>%n résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>naviguer</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>choisir</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>fermer</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUIVANT</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCÈNE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>MAINTENANT</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Fermer ne l’annulera pas — utilisez Annuler si vous changez d’avis.</trans
             <numerusform>%n objet</numerusform>
             <numerusform>%n objets</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Sombre par défaut</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rouge vif</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Blanc épuré</translation>
     </message>
 </context>
 <context>

@@ -3158,6 +3158,18 @@
             <numerusform>Sakamako %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>kewaya</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>zaɓa</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>rufe</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>NA GABA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>DANDAMALI</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>YANZU</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Ba za a iya mayar da wannan da Rufe ba — yi amfani da Mayar idan ka canza ra&a
             <numerusform>Abu %n</numerusform>
             <numerusform>Abubuwa %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Duhu na asali</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Ja mai ƙarfi</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Fari mai sauƙi</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,18 @@
             <numerusform>%n hasil</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigasi</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>pilih</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>tutup</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>BERIKUTNYA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PANGGUNG</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>SEKARANG</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ Ini tidak dapat dibatalkan dengan Tutup — gunakan Urungkan jika Anda berubah p
         <translation>
             <numerusform>%n objek</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Gelap Bawaan</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Merah Tegas</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Putih Minimalis</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,18 @@
             <numerusform>Nsonaazụ %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>gagharịa</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>họrọ</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>mechie</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>NA-ESOTE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>IKPO OKWU</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>UGBU A</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ Enweghị ike iweghachi nke a site na Mechie — jiri Weghachi ma ọ bụrụ n
         <translation>
             <numerusform>Ihe %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Ọchịchịrị ndabara</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Uhie siri ike</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Ọcha dị mfe</translation>
     </message>
 </context>
 <context>

@@ -3158,6 +3158,18 @@
             <numerusform>%n risultati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>sposta</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>scegli</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>chiudi</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>AVANTI</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Chiudi non lo annulla — usa Annulla se cambi idea.</translation>
             <numerusform>%n oggetto</numerusform>
             <numerusform>%n oggetti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Scuro predefinito</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rosso deciso</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Bianco essenziale</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,18 @@
             <numerusform>%n 件の結果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>%n 個のオブジェクト</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>標準ダーク</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>ボールドレッド</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>ミニマルホワイト</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,18 @@
             <numerusform>결과 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>무대</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>지금</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>개체 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>기본 다크</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>볼드 레드</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>미니멀 화이트</translation>
     </message>
 </context>
 <context>

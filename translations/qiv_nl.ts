@@ -3158,6 +3158,18 @@
             <numerusform>%n resultaten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigeren</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>kiezen</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>sluiten</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>VOLGENDE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PODIUM</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>NU</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Dit kan niet ongedaan worden gemaakt met Sluiten — gebruik Ongedaan maken als 
             <numerusform>%n object</numerusform>
             <numerusform>%n objecten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Standaard donker</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Krachtig rood</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Minimaal wit</translation>
     </message>
 </context>
 <context>

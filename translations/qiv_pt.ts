@@ -3158,6 +3158,18 @@
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navegar</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>escolher</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>fechar</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>PRÓXIMO</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>AGORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Escuro padrão</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Vermelho forte</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Branco minimalista</translation>
     </message>
 </context>
 <context>

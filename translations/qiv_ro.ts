@@ -3183,6 +3183,18 @@
             <numerusform>%n de rezultate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigare</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>alegere</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>închidere</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -12056,6 +12068,21 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>URMĂTORUL</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCENĂ</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ACUM</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14686,6 +14713,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n obiecte</numerusform>
             <numerusform>%n de obiecte</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Întunecat implicit</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Roșu intens</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Alb minimalist</translation>
     </message>
 </context>
 <context>

@@ -3183,6 +3183,18 @@
             <numerusform>%n результатов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>перейти</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>выбрать</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>закрыть</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -12056,6 +12068,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛЕЕ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>СЕЙЧАС</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14686,6 +14713,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n объекта</numerusform>
             <numerusform>%n объектов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Тёмная по умолчанию</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Яркая красная</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Простая белая</translation>
     </message>
 </context>
 <context>

@@ -3158,6 +3158,18 @@
             <numerusform>Matokeo %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>sogeza</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>chagua</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>funga</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11972,6 +11984,21 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>INAYOFUATA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>JUKWAA</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>SASA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14597,6 +14624,21 @@ Hili haliwezi kutenduliwa kwa Funga — tumia Tendua ukibadili nia.</translation
             <numerusform>Kitu %n</numerusform>
             <numerusform>Vitu %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Giza la Msingi</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Nyekundu Iliyokolea</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Nyeupe Rahisi</translation>
     </message>
 </context>
 <context>

@@ -3183,6 +3183,18 @@
             <numerusform>%n результатів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>перейти</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>вибрати</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>закрити</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -12056,6 +12068,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛІ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ЗАРАЗ</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14686,6 +14713,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n об’єкти</numerusform>
             <numerusform>%n об’єктів</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Темна типова</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Яскрава червона</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Проста біла</translation>
     </message>
 </context>
 <context>

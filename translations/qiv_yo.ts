@@ -3133,6 +3133,18 @@
             <numerusform>èsì %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>rìn kiri</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>yàn</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>pa dé</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>TÓ KÀN</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ÌPELE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>BÁYÌÍ</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ A kò lè ṣẹ́ èyí padà pẹ̀lú Pa á dé — lo Ṣẹ́ ẹ padà bí
         <translation>
             <numerusform>nǹkan %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Dúdú àkọ́kọ́</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Pupa tó lágbára</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Funfun rírọrùn</translation>
     </message>
 </context>
 <context>

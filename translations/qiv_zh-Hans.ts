@@ -3133,6 +3133,18 @@
             <numerusform>%n 个结果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>舞台</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>当前</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>%n 个对象</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>默认深色</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>醒目红</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>极简白</translation>
     </message>
 </context>
 <context>

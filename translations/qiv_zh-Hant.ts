@@ -3133,6 +3133,18 @@
             <numerusform>%n 個結果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>navigate</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
@@ -11888,6 +11900,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>舞台</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>目前</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -14508,6 +14535,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>%n 個物件</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>預設深色</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>醒目紅</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>極簡白</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "model/colortext.h"
 #include "model/jsonvalue.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -228,7 +229,7 @@ StageLayout defaultStageLayout()
             linkedTextStageObject(QStringLiteral("current"), QRectF(80, 220, 1760, 480),
                                   S::current_slide, 96, QStringLiteral("#FFFFFF"), bold, A::center),
             textStageObject(QStringLiteral("next-label"), QRectF(80, 760, 200, 36),
-                            QStringLiteral("NEXT"), 24, QStringLiteral("#888888"), bold, A::left),
+                            QCoreApplication::translate("qiv::StageLayoutPresets", "NEXT"), 24, QStringLiteral("#888888"), bold, A::left),
             linkedTextStageObject(QStringLiteral("next"), QRectF(80, 800, 1760, 200), S::next_slide,
                                   56, QStringLiteral("#AAAAAA"), QStringLiteral("regular"),
                                   A::left),

@@ -29,8 +29,11 @@ void readBooks(const QString &path, LanguageBookNames &into)
         const auto add = [&](QHash<QString, QString> &map, const QString &cell) {
             for (const QString &form : cell.split(QLatin1Char('|'))) {
                 const QString key = glossaryBookKey(form.trimmed());
-                if (!key.isEmpty() && !map.contains(key))
-                    map.insert(key, book);
+                if (key.isEmpty() || map.contains(key))
+                    continue;
+                map.insert(key, book);
+                if (&map == &into.names)
+                    into.spelled.insert(key, form.trimmed().toLower());
             }
         };
         add(into.names, cells.at(1));
@@ -62,6 +65,18 @@ const QMap<QString, LanguageBookNames> &glossaryBookNames()
         return built;
     }();
     return languages;
+}
+
+QString spelledBookIn(const QString &language, const QString &key, const QString &lowerText)
+{
+    const auto own = glossaryBookNames().constFind(language);
+    if (own == glossaryBookNames().cend())
+        return {};
+    const QString name = own->names.value(key);
+    const QString form = own->shortForms.value(key);
+    if (name.isEmpty() || form.isEmpty() || name == form)
+        return {};
+    return lowerText.contains(own->spelled.value(key)) ? name : form;
 }
 
 QString interfaceBookLanguage()

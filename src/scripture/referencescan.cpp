@@ -197,6 +197,7 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
     const QString text = glossaryBookKey(input);
     // A name two languages share, and a short form, are read in the interface language.
     const QString language = interfaceBookLanguage();
+    const QString lowerInput = input.toLower();
     QList<ReferenceHit> hits;
     QList<Span> consumed;
     const QSet<QString> &ambiguous = ambiguousBookWords();
@@ -218,7 +219,9 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             continue;
         if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
-        const QString book = aliasBookIn(*candidate, language);
+        const QString spelled = written ? spelledBookIn(language, candidate->alias, lowerInput)
+                                        : QString();
+        const QString book = spelled.isEmpty() ? aliasBookIn(*candidate, language) : spelled;
         if (book.isEmpty())
             continue;
         const bool ownName = written

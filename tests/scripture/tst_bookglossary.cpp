@@ -107,6 +107,8 @@ void TestBookGlossary::sharedForms_data()
     QTest::newRow("zh-Hans short form") << u"zh-Hans"_qs << u"林前 13:4"_qs
                                         << u"1 Corinthians 13:4"_qs;
     QTest::newRow("zh-Hans short form elsewhere") << u"en"_qs << u"林前 13:4"_qs << QString();
+    QTest::newRow("pt Jo is John") << u"pt"_qs << u"Jo 3:16"_qs << u"John 3:16"_qs;
+    QTest::newRow("pt Jó is Job") << u"pt"_qs << u"Jó 38:4"_qs << u"Job 38:4"_qs;
     QTest::newRow("es Is is Isaiah") << u"es"_qs << u"Is 53:5"_qs << u"Isaiah 53:5"_qs;
     QTest::newRow("English is stays a word") << u"en"_qs << u"this is 5 minutes"_qs << QString();
 }
