@@ -8,12 +8,16 @@
 #include "editors/usagemodepickerdialog.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
+#include "engine/stagelayout.h"
+#include "engine/thememodel.h"
 #include "model/contentpresets.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "outputs/liveoutputwindow.h"
 #include "platform/uilanguage.h"
 #include "render/sliderenderer.h"
+#include "setup/stage/stagelayoutpresets.h"
+#include "shell/commandpalette.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
 #include "stream/engine/streamcontroller.h"
@@ -345,6 +349,8 @@ private Q_SLOTS:
     void namesOthersReadStayEnglish();
     void editorsPillRunsItsTwins_data();
     void editorsPillRunsItsTwins();
+    void builtInLabelsFollowTheLanguage_data();
+    void builtInLabelsFollowTheLanguage();
 
 private:
     test::TempHome m_home;
@@ -807,6 +813,52 @@ void TestLanguages::editorsPillRunsItsTwins()
     });
     entry->trigger();
     QCOMPARE(opened, dialog);
+}
+
+void TestLanguages::builtInLabelsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"ru", "fr", "ar", "zh-Hans", "nl"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The stage layouts' labels, the palette's footer and the built-in themes' names are written in
+// the interface language.
+void TestLanguages::builtInLabelsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(startIn(language), language);
+    const auto translated = [&](const char *context, const char *source) {
+        const QStringList found = languageFile(language).translations.value(
+                {QString::fromLatin1(context), QString::fromLatin1(source)});
+        return found.isEmpty() ? QString() : found.first();
+    };
+    const auto textOf = [](const StageLayout &layout, const QString &id) {
+        for (const StageObject &object : layout.objects) {
+            if (object.id == id)
+                return object.text;
+        }
+        return QString();
+    };
+    const QString next = translated("qiv::StageLayoutPresets", "NEXT");
+    QVERIFY(!next.isEmpty() && next != u"NEXT");
+    QCOMPARE(textOf(defaultStageLayout(), QStringLiteral("next-label")), next);
+    const QList<StageLayout> presets = builtInStageLayoutPresets();
+    QCOMPARE(textOf(presets.first(), QStringLiteral("next-label")), next);
+    QCOMPARE(textOf(presets.first(), QStringLiteral("now-label")), translated("qiv::StageLayoutPresets", "NOW"));
+
+    test::EngineFixture fixture;
+    CommandPalette palette(fixture.engine(), {}, {}, nullptr);
+    QStringList captions;
+    for (const QLabel *label : palette.findChildren<QLabel *>())
+        captions << label->text();
+    for (const char *hint : {"navigate", "select", "dismiss"}) {
+        const QString text = translated("qiv::CommandPalette", hint);
+        QVERIFY2(!text.isEmpty() && captions.contains(text), hint);
+        QVERIFY(!captions.contains(QString::fromLatin1(hint)));
+    }
+    QCOMPARE(ThemeModel::builtinThemes().first().name,
+             translated("qiv::ThemeModel", "Default Dark"));
 }
 
 QTEST_MAIN(TestLanguages)
