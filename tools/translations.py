@@ -473,14 +473,15 @@ def check_books(codes):
     problems = []
     for code in codes:
         books = book_list(code)
+        md_names, md_short = glossary_books(code)
         if books is None:
-            problems.append(f"{code}: no glossary/{code}.books.tsv")
+            if md_names:
+                problems.append(f"{code}: no glossary/{code}.books.tsv")
             continue
         if len(books) != 66:
             problems.append(f"{code}.books.tsv: {len(books)} books, not 66")
         names = {book_key(n) for ns, _ in books.values() for n in ns}
         forms = names | {book_key(f) for _, fs in books.values() for f in fs}
-        md_names, md_short = glossary_books(code)
         for name in md_names:
             if book_key(name) not in names:
                 problems.append(f"{code}: the glossary's book name {name!r} is not in {code}.books.tsv")
@@ -489,7 +490,9 @@ def check_books(codes):
                 problems.append(f"{code}: the glossary's short form {form!r} is not in {code}.books.tsv")
     build = os.environ.get("QIV_BUILD_DIR", os.path.join(ROOT, "build"))
     parser = os.path.join(build, "tests", "scripture", "tst_scripture_bookglossary")
-    if os.path.exists(parser):
+    if not any(book_list(code) for code in codes):
+        pass
+    elif os.path.exists(parser):
         run = subprocess.run([parser, "-silent", "everyNameParses"], capture_output=True, text=True)
         if run.returncode != 0:
             problems.append("book names the parser does not read:\n" + run.stdout.strip())
