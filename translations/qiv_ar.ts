@@ -1872,6 +1872,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>يحوي «%1» أكثر مما يجوز أن يحويه قالب (%2 تخطيط، و%3 عنصر في المجموع)، فلم يُستورد.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 ميغابت/ث</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13952,6 +13956,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>ثابت (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 ميغابت/ث</translation>
     </message>
 </context>
 <context>

@@ -1804,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>« %1 » contient plus qu’un thème ne peut en contenir (%2 dispositions, %3 objets en tout) : il n’a pas été importé.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7990,7 +7994,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Show advanced</source>
-        <translation>Afficher les options avancées</translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Close</source>
@@ -13604,6 +13608,10 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

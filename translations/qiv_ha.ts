@@ -1804,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” na ɗauke da abin da ya fi yadda jigo zai iya ɗauka (tsare-tsare %2, abubuwa %3 gaba ɗaya), don haka ba a shigo da shi ba.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13604,6 +13608,10 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Constant (CBR)</source>
         <translation>Tsayayye (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

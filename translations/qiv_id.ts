@@ -1787,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” memuat lebih banyak daripada yang boleh dimuat sebuah tema (%2 tata letak, total %3 objek), jadi tidak diimpor.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13517,6 +13521,10 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Constant (CBR)</source>
         <translation>Konstan (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

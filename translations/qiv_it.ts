@@ -1804,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” contiene più di quanto un tema possa contenere (%2 layout, %3 oggetti in tutto), quindi non è stato importato.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13604,6 +13608,10 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Constant (CBR)</source>
         <translation>Costante (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

@@ -1787,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>「%1」には、テーマに入れられる量（レイアウト %2 個、オブジェクト合計 %3 個）を超える内容が含まれているため、読み込みませんでした。</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13517,6 +13521,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>固定（CBR）</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

@@ -1787,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1”에는 테마에 담을 수 있는 것(레이아웃 %2개, 개체 모두 %3개)보다 많은 내용이 있어 가져오지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13517,6 +13521,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>고정(CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

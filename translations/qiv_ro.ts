@@ -1821,6 +1821,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>„%1” conține mai mult decât poate avea o temă (%2 aranjamente, %3 obiecte în total), așa că nu a fost importat.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13691,6 +13695,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Schedule &amp; control</source>
-        <translation>Расписание &amp; управление</translation>
+        <translation>Расписание и пульт</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1820,10 @@
     <message>
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>«%1» содержит больше, чем может быть в теме (%2 макетов, %3 объектов в сумме), поэтому не импортирован.</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбит/с</translation>
     </message>
 </context>
 <context>
@@ -13691,6 +13695,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>Постоянный (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбит/с</translation>
     </message>
 </context>
 <context>

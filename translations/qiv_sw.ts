@@ -1804,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” kina zaidi ya kile mandhari inaweza kuwa nacho (mipangilio %2, vitu %3 kwa jumla), kwa hiyo haikuingizwa.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>Mb/s %1</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13604,6 +13608,10 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Constant (CBR)</source>
         <translation>Isiyobadilika (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>Mb/s %1</translation>
     </message>
 </context>
 <context>

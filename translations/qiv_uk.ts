@@ -1821,6 +1821,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>«%1» містить більше, ніж може бути в темі (%2 макетів, %3 об’єктів загалом), тому не імпортовано.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбіт/с</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13691,6 +13695,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>Постійний (CBR)</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбіт/с</translation>
     </message>
 </context>
 <context>

@@ -1787,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1”包含的内容超过一个主题所能容纳的（%2 个布局，共 %3 个对象），因此未导入。</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -13517,6 +13521,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Constant (CBR)</source>
         <translation>恒定（CBR）</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>

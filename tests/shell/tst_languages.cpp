@@ -20,6 +20,7 @@
 #include "shell/commandpalette.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
+#include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
@@ -818,7 +819,7 @@ void TestLanguages::editorsPillRunsItsTwins()
 void TestLanguages::builtInLabelsFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"ru", "fr", "ar", "zh-Hans", "nl"})
+    for (const char *code : {"ru", "uk", "fr", "ar", "zh-Hans", "nl"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -859,6 +860,8 @@ void TestLanguages::builtInLabelsFollowTheLanguage()
     }
     QCOMPARE(ThemeModel::builtinThemes().first().name,
              translated("qiv::ThemeModel", "Default Dark"));
+    QCOMPARE(bitrateText(4500), translated("qiv::StreamVideoSettings", "%1 Mb/s")
+                                        .arg(QLocale().toString(4.5, 'f', 1)));
 }
 
 QTEST_MAIN(TestLanguages)
