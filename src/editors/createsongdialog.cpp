@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -95,6 +97,24 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
     lyrics->setObjectName(QStringLiteral("NewSongLyrics"));
     lyrics->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:4px;")
                                   .arg(QStringLiteral("#1a1a1a")));
+    // The lyrics keep to the edge their letters start from (Arabic lyrics to the right), an
+    // empty box to the interface's leading edge; the box aligns its lines as one.
+    const auto alignLyrics = [lyrics] {
+        const QString text = lyrics->toPlainText();
+        const bool rightToLeft = text.trimmed().isEmpty()
+                                         ? lyrics->layoutDirection() == Qt::RightToLeft
+                                         : text.isRightToLeft();
+        QTextOption option = lyrics->document()->defaultTextOption();
+        const Qt::Alignment wanted
+                = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+        if (option.alignment() == wanted)
+            return;
+        option.setAlignment(wanted);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        lyrics->document()->setDefaultTextOption(option);
+    };
+    alignLyrics();
+    connect(lyrics, &QPlainTextEdit::textChanged, this, alignLyrics);
     left->addWidget(lyrics, 1);
     body->addLayout(left, 1);
 

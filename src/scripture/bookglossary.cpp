@@ -56,8 +56,8 @@ const QMap<QString, LanguageBookNames> &glossaryBookNames()
     static const QMap<QString, LanguageBookNames> languages = [] {
         QMap<QString, LanguageBookNames> built;
         const QString folder = QStringLiteral(":/scripture/books");
-        const QStringList files = QDir(folder).entryList({QStringLiteral("*.books.tsv")},
-                                                         QDir::Files, QDir::Name);
+        const QStringList files
+                = QDir(folder).entryList({QStringLiteral("*.books.tsv")}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
             const QString code = file.left(file.indexOf(QLatin1Char('.')));
             readBooks(folder + QLatin1Char('/') + file, built[code]);

@@ -7,6 +7,7 @@
 #include "support/enginefixture.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void weights();
     void defaultFit();
     void sameAsStageDisplay();
+    void defaultLayoutFollowsTheInterfaceDirection_data();
+    void defaultLayoutFollowsTheInterfaceDirection();
 };
 
 void TestStageLayoutRenderer::probes_data()
@@ -91,28 +94,28 @@ void TestStageLayoutRenderer::probes_data()
     letterbox.objects = {corner};
     QTest::newRow("bar above") << letterbox << QSize(1000, 1000) << QPoint(500, 100)
                                << QColor(0, 0, 200);
-    QTest::newRow("frame's first object") << letterbox << QSize(1000, 1000) << QPoint(50, 250)
-                                          << QColor(0, 255, 0);
-    QTest::newRow("above the frame") << letterbox << QSize(1000, 1000) << QPoint(50, 215)
-                                     << QColor(0, 0, 200);
+    QTest::newRow("frame's first object")
+            << letterbox << QSize(1000, 1000) << QPoint(50, 250) << QColor(0, 255, 0);
+    QTest::newRow("above the frame")
+            << letterbox << QSize(1000, 1000) << QPoint(50, 215) << QColor(0, 0, 200);
 
     StageLayout zeroWidth = letterbox;
     zeroWidth.canvasWidth = 0;
-    QTest::newRow("zero width counts as 1920") << zeroWidth << QSize(1000, 1000)
-                                               << QPoint(50, 250) << QColor(0, 255, 0);
+    QTest::newRow("zero width counts as 1920")
+            << zeroWidth << QSize(1000, 1000) << QPoint(50, 250) << QColor(0, 255, 0);
 
     StageLayout grey = blue;
     grey.objects = {object(StageObjectType::shape, QRectF(0, 0, 1920, 1080))};
-    QTest::newRow("shape without fill") << grey << QSize(192, 108) << QPoint(96, 54)
-                                        << QColor(51, 51, 51);
+    QTest::newRow("shape without fill")
+            << grey << QSize(192, 108) << QPoint(96, 54) << QColor(51, 51, 51);
 
     StageObject white = object(StageObjectType::shape, QRectF(0, 0, 1920, 1080));
     white.fill = Qt::white;
     white.opacity = 1.7;
     StageLayout opaque;
     opaque.objects = {white};
-    QTest::newRow("opacity above 1 paints opaque") << opaque << QSize(192, 108) << QPoint(96, 54)
-                                                   << QColor(Qt::white);
+    QTest::newRow("opacity above 1 paints opaque")
+            << opaque << QSize(192, 108) << QPoint(96, 54) << QColor(Qt::white);
     white.opacity = 0.3;
     StageLayout faint;
     faint.objects = {white};
@@ -121,8 +124,8 @@ void TestStageLayoutRenderer::probes_data()
 
     StageLayout placeholder;
     placeholder.objects = {object(StageObjectType::image, QRectF(192, 108, 960, 540))};
-    QTest::newRow("missing picture: no fill inside") << placeholder << QSize(192, 108)
-                                                     << QPoint(60, 40) << QColor(Qt::black);
+    QTest::newRow("missing picture: no fill inside")
+            << placeholder << QSize(192, 108) << QPoint(60, 40) << QColor(Qt::black);
 
     StageObject note = object(StageObjectType::text, QRectF(0, 0, 1920, 1080));
     note.text = QString();
@@ -140,7 +143,8 @@ void TestStageLayoutRenderer::probes()
     QFETCH(QPoint, point);
     QFETCH(QColor, expected);
     const QColor got = paintLayout(layout, size).pixelColor(point);
-    QVERIFY2(std::abs(got.red() - expected.red()) <= 2 && std::abs(got.green() - expected.green()) <= 2
+    QVERIFY2(std::abs(got.red() - expected.red()) <= 2
+                     && std::abs(got.green() - expected.green()) <= 2
                      && std::abs(got.blue() - expected.blue()) <= 2,
              qPrintable(got.name()));
 }
@@ -206,8 +210,9 @@ void TestStageLayoutRenderer::defaultFit()
     const auto height = [&](const StageObject &o) {
         StageLayout layout;
         layout.objects = {o};
-        return inkHeight(paintLayout(layout, QSize(960, 540), [&](StageObjectSource) { return line; }),
-                         QRect(0, 0, 960, 540));
+        return inkHeight(
+                paintLayout(layout, QSize(960, 540), [&](StageObjectSource) { return line; }),
+                QRect(0, 0, 960, 540));
     };
     QVERIFY(height(linked) <= 102);
     QVERIFY(height(plain) > 150);
@@ -235,9 +240,53 @@ void TestStageLayoutRenderer::sameAsStageDisplay()
     fixture->setActiveStageLayout(layout.id);
 
     StageDisplayWindow window(fixture.engine());
-    const QImage shown = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
-    const QImage designed = paintLayout(layout, QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
+    const QImage shown
+            = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
+    const QImage designed
+            = paintLayout(layout, QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, designed);
+}
+
+void TestStageLayoutRenderer::defaultLayoutFollowsTheInterfaceDirection_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("fromTheRight");
+    QTest::newRow("ar") << QLocale(QLocale::Arabic) << QStringLiteral("كم أنت عظيم") << true;
+    QTest::newRow("en") << QLocale(QLocale::English) << QStringLiteral("How great thou art")
+                        << false;
+}
+
+// In Arabic the NEXT label stands at the right and the next slide keeps to the right edge;
+// in English both keep to the left.
+void TestStageLayoutRenderer::defaultLayoutFollowsTheInterfaceDirection()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, next);
+    QFETCH(bool, fromTheRight);
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+    const StageLayout layout = defaultStageLayout();
+    const QImage image = paintLayout(layout, QSize(960, 540), [&](StageObjectSource source) {
+        return source == StageObjectSource::next_slide ? next : QString();
+    });
+    QLocale::setDefault(QLocale::c());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    // The label's row (380 to 398 of 540) and the next slide's (400 to 500), by half.
+    const QRect labelLeft(0, 380, 480, 19), labelRight(480, 380, 480, 19);
+    const QRect nextLeft(0, 400, 480, 100), nextRight(480, 400, 480, 100);
+    const auto ink = [&](const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) != QColor(Qt::black).rgb();
+        return count;
+    };
+    QVERIFY(ink(fromTheRight ? labelRight : labelLeft) > 20);
+    QCOMPARE(ink(fromTheRight ? labelLeft : labelRight), 0);
+    QVERIFY(ink(fromTheRight ? nextRight : nextLeft) > 100);
+    QCOMPARE(ink(fromTheRight ? nextLeft : nextRight), 0);
 }
 
 QTEST_MAIN(TestStageLayoutRenderer)

@@ -26,8 +26,10 @@ static QString joined(const QList<BibleReference> &references)
 {
     QStringList out;
     for (const BibleReference &reference : references)
-        out.append(QStringLiteral("%1 %2:%3").arg(reference.book).arg(reference.chapter).arg(
-                reference.verse.value_or(0)));
+        out.append(QStringLiteral("%1 %2:%3")
+                           .arg(reference.book)
+                           .arg(reference.chapter)
+                           .arg(reference.verse.value_or(0)));
     return out.join(QStringLiteral("; "));
 }
 
@@ -39,9 +41,9 @@ static QLocale localeOf(const QString &language)
 void TestBookGlossary::everyNameParses_data()
 {
     QTest::addColumn<QString>("language");
-    const QStringList languages{u"ar"_qs, u"de"_qs, u"es"_qs, u"fil"_qs, u"fr"_qs,
-                                u"ha"_qs, u"id"_qs, u"ig"_qs, u"it"_qs, u"ja"_qs,
-                                u"ko"_qs, u"nl"_qs, u"pt"_qs, u"ro"_qs, u"ru"_qs,
+    const QStringList languages{u"ar"_qs, u"de"_qs, u"es"_qs, u"fil"_qs,     u"fr"_qs,
+                                u"ha"_qs, u"id"_qs, u"ig"_qs, u"it"_qs,      u"ja"_qs,
+                                u"ko"_qs, u"nl"_qs, u"pt"_qs, u"ro"_qs,      u"ru"_qs,
                                 u"sw"_qs, u"uk"_qs, u"yo"_qs, u"zh-Hans"_qs, u"zh-Hant"_qs};
     for (const QString &language : languages)
         QTest::newRow(qPrintable(language)) << language;
@@ -71,7 +73,8 @@ void TestBookGlossary::everyNameParses()
         for (const QString &name : cells.at(1).split(u'|', Qt::SkipEmptyParts))
             texts << name.trimmed() + QStringLiteral(" 1:1");
         for (const QString &form : cells.at(2).split(u'|', Qt::SkipEmptyParts))
-            texts << form.trimmed() + QStringLiteral(" 1:1") << form.trimmed() + QStringLiteral(". 1:1");
+            texts << form.trimmed() + QStringLiteral(" 1:1")
+                  << form.trimmed() + QStringLiteral(". 1:1");
         for (const QString &text : std::as_const(texts)) {
             const QString found = joined(parseWrittenReferences(text));
             if (found != book + QStringLiteral(" 1:1"))
@@ -103,9 +106,10 @@ void TestBookGlossary::sharedForms_data()
     QTest::newRow("uk typographic apostrophe in English")
             << u"en"_qs << u"Об’явлення 21:4"_qs << u"Revelation 21:4"_qs;
     QTest::newRow("fr singular Psaume") << u"fr"_qs << u"Psaume 23"_qs << u"Psalms 23:0"_qs;
-    QTest::newRow("nl full name in English") << u"en"_qs << u"Romeinen 8:28"_qs << u"Romans 8:28"_qs;
-    QTest::newRow("zh-Hans short form") << u"zh-Hans"_qs << u"林前 13:4"_qs
-                                        << u"1 Corinthians 13:4"_qs;
+    QTest::newRow("nl full name in English")
+            << u"en"_qs << u"Romeinen 8:28"_qs << u"Romans 8:28"_qs;
+    QTest::newRow("zh-Hans short form")
+            << u"zh-Hans"_qs << u"林前 13:4"_qs << u"1 Corinthians 13:4"_qs;
     QTest::newRow("zh-Hans short form elsewhere") << u"en"_qs << u"林前 13:4"_qs << QString();
     QTest::newRow("pt Jo is John") << u"pt"_qs << u"Jo 3:16"_qs << u"John 3:16"_qs;
     QTest::newRow("pt Jó is Job") << u"pt"_qs << u"Jó 38:4"_qs << u"Job 38:4"_qs;

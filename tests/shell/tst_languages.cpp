@@ -5,6 +5,7 @@
 // window and its dialogs that fails on a text cut off, a letter the font cannot draw, a text
 // left in English that the language's file translates, or a mirrored slide.
 
+#include "editors/createsongdialog.h"
 #include "editors/usagemodepickerdialog.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
@@ -40,10 +41,12 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSettings>
@@ -352,6 +355,8 @@ private Q_SLOTS:
     void editorsPillRunsItsTwins();
     void builtInLabelsFollowTheLanguage_data();
     void builtInLabelsFollowTheLanguage();
+    void newSongLyricsKeepToTheirEdge_data();
+    void newSongLyricsKeepToTheirEdge();
 
 private:
     test::TempHome m_home;
@@ -862,6 +867,44 @@ void TestLanguages::builtInLabelsFollowTheLanguage()
              translated("qiv::ThemeModel", "Default Dark"));
     QCOMPARE(bitrateText(4500), translated("qiv::StreamVideoSettings", "%1 Mb/s")
                                         .arg(QLocale().toString(4.5, 'f', 1)));
+}
+
+void TestLanguages::newSongLyricsKeepToTheirEdge_data()
+{
+    QTest::addColumn<QString>("lyrics");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Arabic lyrics") << QStringLiteral("المقطع 1\nأنت أمين يا رب\nإلى الأبد") << true;
+    QTest::newRow("English lyrics") << QStringLiteral("Verse 1\nHoly, holy, holy") << false;
+}
+
+// In the Arabic interface the New Song lyrics box keeps Arabic lyrics to the right edge and
+// English ones to the left.
+void TestLanguages::newSongLyricsKeepToTheirEdge()
+{
+    QFETCH(QString, lyrics);
+    QFETCH(bool, right);
+    QCOMPARE(startIn(QStringLiteral("ar")), QStringLiteral("ar"));
+    test::EngineFixture fixture;
+    CreateSongDialog dialog(fixture.engine(), nullptr, QString());
+    dialog.resize(900, 600);
+    auto *box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("NewSongLyrics"));
+    QVERIFY(box);
+    box->setPlainText(lyrics);
+    const QImage image = box->viewport()->grab().toImage();
+    int left = image.width(), rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 160) { // the white letters on the dark box
+                left = std::min(left, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    QVERIFY(rightmost > 0);
+    if (right)
+        QVERIFY2(left > image.width() / 2, qPrintable(QString::number(left)));
+    else
+        QVERIFY2(rightmost < image.width() / 2, qPrintable(QString::number(rightmost)));
 }
 
 QTEST_MAIN(TestLanguages)
