@@ -99,8 +99,7 @@ void drawText(QPainter &painter, const StageObject &object, const QRectF &frame,
 {
     if (text.isEmpty())
         return;
-    const QString family
-            = object.fontFamily.isEmpty() ? QStringLiteral("Geist") : object.fontFamily;
+    const QString family = object.fontFamily.isEmpty() ? QStringLiteral("Geist") : object.fontFamily;
     const bool bold = object.fontWeight == QLatin1String("bold");
     const TextScaling scaling = StageLayoutRenderer::effectiveScaling(object);
     double size = object.fontSize;

@@ -10,9 +10,9 @@
 #include "outputs/screenoutputsettings.h"
 #include "remote/remoteaccessstore.h"
 #include "scripture/referencescan.h"
-#include "store/storehealth.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamremote.h"
+#include "store/storehealth.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,21 +153,11 @@ bool jsonRepeatsKey(QByteArrayView json)
                 if (++j >= n)
                     break;
                 switch (json[j]) {
-                case 'b':
-                    text += QLatin1Char('\b');
-                    break;
-                case 'f':
-                    text += QLatin1Char('\f');
-                    break;
-                case 'n':
-                    text += QLatin1Char('\n');
-                    break;
-                case 'r':
-                    text += QLatin1Char('\r');
-                    break;
-                case 't':
-                    text += QLatin1Char('\t');
-                    break;
+                case 'b': text += QLatin1Char('\b'); break;
+                case 'f': text += QLatin1Char('\f'); break;
+                case 'n': text += QLatin1Char('\n'); break;
+                case 'r': text += QLatin1Char('\r'); break;
+                case 't': text += QLatin1Char('\t'); break;
                 case 'u':
                     if (j + 4 < n) {
                         bool ok = false;
@@ -176,9 +166,7 @@ bool jsonRepeatsKey(QByteArrayView json)
                         j += 4;
                     }
                     break;
-                default:
-                    text += QLatin1Char(json[j]);
-                    break;
+                default: text += QLatin1Char(json[j]); break;
                 }
             }
             text += QString::fromUtf8(raw);
@@ -331,12 +319,12 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
                     found = asset.tags[i].toLower().contains(needle);
                 if (!found)
                     continue;
-                results.append(
-                        QJsonObject{{key("id"), asset.id},
-                                    {key("kind"), key("media")},
-                                    {key("title"), asset.name},
-                                    {key("subtitle"), mediaKindName(int(asset.kind))},
-                                    {key("thumbnailUrl"), mediaThumbnailUrl(base, asset.id)}});
+                results.append(QJsonObject{
+                        {key("id"), asset.id},
+                        {key("kind"), key("media")},
+                        {key("title"), asset.name},
+                        {key("subtitle"), mediaKindName(int(asset.kind))},
+                        {key("thumbnailUrl"), mediaThumbnailUrl(base, asset.id)}});
             }
         }
         if (scope == QLatin1String("bible")) {
@@ -346,8 +334,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
             } else if (command.value(key("mode")).toString() == QLatin1String("keyword")) {
                 sendError(socket, QStringLiteral("Bible keyword search isn’t supported yet."));
             } else if (const auto reference = parseRemoteScriptureReference(query); !reference) {
-                sendError(socket,
-                          QStringLiteral("Couldn’t read reference “%1”.").arg(echoed(query)));
+                sendError(socket, QStringLiteral("Couldn’t read reference “%1”.").arg(echoed(query)));
             } else {
                 const QString translation = translationValue.isString()
                                                     ? translationValue.toString()
@@ -359,15 +346,16 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
                                                   .arg(reference->book)
                                                   .arg(reference->chapter)
                                                   .arg(reference->verse);
-                    results.append(QJsonObject{{key("id"), QStringLiteral("%1|%2|%3|%4")
-                                                                   .arg(reference->book)
-                                                                   .arg(reference->chapter)
-                                                                   .arg(reference->verse)
-                                                                   .arg(translation)},
-                                               {key("kind"), key("bible")},
-                                               {key("title"), title},
-                                               {key("subtitle"), text.left(80)},
-                                               {key("reference"), title}});
+                    results.append(QJsonObject{
+                            {key("id"), QStringLiteral("%1|%2|%3|%4")
+                                                .arg(reference->book)
+                                                .arg(reference->chapter)
+                                                .arg(reference->verse)
+                                                .arg(translation)},
+                            {key("kind"), key("bible")},
+                            {key("title"), title},
+                            {key("subtitle"), text.left(80)},
+                            {key("reference"), title}});
                 }
             }
         }
@@ -407,8 +395,9 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
             sendError(socket, QStringLiteral("That verse isn’t installed."));
             return;
         }
-        m_engine->presentScripture(QStringLiteral("%1 %2:%3").arg(parts[0]).arg(chapter).arg(verse),
-                                   parts[3].toUpper(), {text});
+        m_engine->presentScripture(
+                QStringLiteral("%1 %2:%3").arg(parts[0]).arg(chapter).arg(verse),
+                parts[3].toUpper(), {text});
     } else if (kind == QLatin1String("media")) {
         const MediaAsset *asset = m_engine->findMediaAsset(itemId);
         if (!asset) {
@@ -515,9 +504,9 @@ void RemoteServer::sendNotSaved(QWebSocket *socket, const QString &id, int rev)
 // with the error sent, when a slide names anything else.
 bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
 {
-    const QString refusal
-            = QStringLiteral("A slide’s picture or video must be media from the library on the "
-                             "computer, named by its id.");
+    const QString refusal =
+            QStringLiteral("A slide’s picture or video must be media from the library on the "
+                           "computer, named by its id.");
     for (Slide &slide : entry.slides) {
         if (!slide.source.isEmpty()) {
             const MediaAsset *asset = m_engine->findMediaAsset(slide.source);
@@ -700,7 +689,8 @@ QString holdingTextRefusal(const QJsonObject &command)
     if (isHoldingScreenTakeDown(command))
         return {};
     const QString text = command.value(QLatin1String("text")).toString().trimmed();
-    if (text.size() <= kMaxHoldingTextChars && text.count(QLatin1Char('\n')) < kMaxHoldingTextLines)
+    if (text.size() <= kMaxHoldingTextChars
+        && text.count(QLatin1Char('\n')) < kMaxHoldingTextLines)
         return {};
     return QStringLiteral("The holding screen’s words are too long: at most %1 characters on %2 "
                           "lines.")
@@ -751,10 +741,9 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
     const QJsonObject command = document.object();
     const QString type = command.value(key("type")).toString();
     // Without a store nobody is approved.
-    const QString refusal
-            = m_accessStore ? m_accessStore->refusalFor(type, id)
-                            : QStringLiteral(
-                                    "This phone isn’t allowed yet — approve it on the computer.");
+    const QString refusal =
+            m_accessStore ? m_accessStore->refusalFor(type, id)
+                          : QStringLiteral("This phone isn’t allowed yet — approve it on the computer.");
     if (!refusal.isEmpty()) {
         sendTo(socket, {{key("type"), key("error")},
                         {key("message"), refusal},

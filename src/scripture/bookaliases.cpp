@@ -410,10 +410,10 @@ const QHash<QString, QString> &bookAbbreviationMap()
 {
     // The English ways of writing a book's number before an abbreviation: "1 Sam", "1st Sam",
     // "First Sam", "I Sam".
-    static const QStringList numberWords[]
-            = {{QStringLiteral("1st"), QStringLiteral("first"), QStringLiteral("i")},
-               {QStringLiteral("2nd"), QStringLiteral("second"), QStringLiteral("ii")},
-               {QStringLiteral("3rd"), QStringLiteral("third"), QStringLiteral("iii")}};
+    static const QStringList numberWords[] = {
+            {QStringLiteral("1st"), QStringLiteral("first"), QStringLiteral("i")},
+            {QStringLiteral("2nd"), QStringLiteral("second"), QStringLiteral("ii")},
+            {QStringLiteral("3rd"), QStringLiteral("third"), QStringLiteral("iii")}};
     static const QHash<QString, QString> map = [] {
         QHash<QString, QString> aliases;
         std::vector<const AliasRow *> rows;

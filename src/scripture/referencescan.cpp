@@ -219,13 +219,13 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             continue;
         if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
-        const QString spelled
-                = written ? spelledBookIn(language, candidate->alias, lowerInput) : QString();
+        const QString spelled = written ? spelledBookIn(language, candidate->alias, lowerInput)
+                                        : QString();
         const QString book = spelled.isEmpty() ? aliasBookIn(*candidate, language) : spelled;
         if (book.isEmpty())
             continue;
-        const bool ownName
-                = written && (candidate->abbreviation || candidate->alias == book.toLower());
+        const bool ownName = written
+                             && (candidate->abbreviation || candidate->alias == book.toLower());
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
@@ -240,7 +240,8 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
                     continue; // "verse 1 john": the digit belongs to the verse word
             }
             qsizetype after = start + length;
-            if (written && candidate->abbreviation && after < text.size() && text.at(after) == u'.')
+            if (written && candidate->abbreviation && after < text.size()
+                && text.at(after) == u'.')
                 ++after; // "Jn. 3:16"
             // The chapter and verse of this book end where another book is named.
             const QString rest = text.mid(after);
@@ -256,8 +257,10 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             }
             // Heard words may give a teen for a ty; typed figures are as meant.
             const std::optional<ChapterVerse> twin
-                    = written ? std::nullopt : fitTeenTyTwins(*reading, book, verseCounts);
-            std::optional<ChapterVerse> fitted = twin ? twin : fitChapterToBook(*reading, book);
+                    = written ? std::nullopt
+                              : fitTeenTyTwins(*reading, book, verseCounts);
+            std::optional<ChapterVerse> fitted
+                    = twin ? twin : fitChapterToBook(*reading, book);
             // A number said after "chapter" is the chapter: "Ruth chapter eleven" is no Ruth 1:1.
             if (!twin && fitted && fitted->chapter != reading->chapter) {
                 const QStringList restWords = splitReferenceWords(rest);
@@ -288,7 +291,8 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
     return hits;
 }
 
-QList<ReferenceHit> scanHits(const QString &text, const VerseCountLookup &verseCounts, bool written)
+QList<ReferenceHit> scanHits(const QString &text, const VerseCountLookup &verseCounts,
+                             bool written)
 {
     QList<ReferenceHit> hits = scan(text, verseCounts, written);
     if (!hits.isEmpty())

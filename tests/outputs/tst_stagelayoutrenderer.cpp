@@ -94,28 +94,28 @@ void TestStageLayoutRenderer::probes_data()
     letterbox.objects = {corner};
     QTest::newRow("bar above") << letterbox << QSize(1000, 1000) << QPoint(500, 100)
                                << QColor(0, 0, 200);
-    QTest::newRow("frame's first object")
-            << letterbox << QSize(1000, 1000) << QPoint(50, 250) << QColor(0, 255, 0);
-    QTest::newRow("above the frame")
-            << letterbox << QSize(1000, 1000) << QPoint(50, 215) << QColor(0, 0, 200);
+    QTest::newRow("frame's first object") << letterbox << QSize(1000, 1000) << QPoint(50, 250)
+                                          << QColor(0, 255, 0);
+    QTest::newRow("above the frame") << letterbox << QSize(1000, 1000) << QPoint(50, 215)
+                                     << QColor(0, 0, 200);
 
     StageLayout zeroWidth = letterbox;
     zeroWidth.canvasWidth = 0;
-    QTest::newRow("zero width counts as 1920")
-            << zeroWidth << QSize(1000, 1000) << QPoint(50, 250) << QColor(0, 255, 0);
+    QTest::newRow("zero width counts as 1920") << zeroWidth << QSize(1000, 1000)
+                                               << QPoint(50, 250) << QColor(0, 255, 0);
 
     StageLayout grey = blue;
     grey.objects = {object(StageObjectType::shape, QRectF(0, 0, 1920, 1080))};
-    QTest::newRow("shape without fill")
-            << grey << QSize(192, 108) << QPoint(96, 54) << QColor(51, 51, 51);
+    QTest::newRow("shape without fill") << grey << QSize(192, 108) << QPoint(96, 54)
+                                        << QColor(51, 51, 51);
 
     StageObject white = object(StageObjectType::shape, QRectF(0, 0, 1920, 1080));
     white.fill = Qt::white;
     white.opacity = 1.7;
     StageLayout opaque;
     opaque.objects = {white};
-    QTest::newRow("opacity above 1 paints opaque")
-            << opaque << QSize(192, 108) << QPoint(96, 54) << QColor(Qt::white);
+    QTest::newRow("opacity above 1 paints opaque") << opaque << QSize(192, 108) << QPoint(96, 54)
+                                                   << QColor(Qt::white);
     white.opacity = 0.3;
     StageLayout faint;
     faint.objects = {white};
@@ -124,8 +124,8 @@ void TestStageLayoutRenderer::probes_data()
 
     StageLayout placeholder;
     placeholder.objects = {object(StageObjectType::image, QRectF(192, 108, 960, 540))};
-    QTest::newRow("missing picture: no fill inside")
-            << placeholder << QSize(192, 108) << QPoint(60, 40) << QColor(Qt::black);
+    QTest::newRow("missing picture: no fill inside") << placeholder << QSize(192, 108)
+                                                     << QPoint(60, 40) << QColor(Qt::black);
 
     StageObject note = object(StageObjectType::text, QRectF(0, 0, 1920, 1080));
     note.text = QString();
@@ -143,8 +143,7 @@ void TestStageLayoutRenderer::probes()
     QFETCH(QPoint, point);
     QFETCH(QColor, expected);
     const QColor got = paintLayout(layout, size).pixelColor(point);
-    QVERIFY2(std::abs(got.red() - expected.red()) <= 2
-                     && std::abs(got.green() - expected.green()) <= 2
+    QVERIFY2(std::abs(got.red() - expected.red()) <= 2 && std::abs(got.green() - expected.green()) <= 2
                      && std::abs(got.blue() - expected.blue()) <= 2,
              qPrintable(got.name()));
 }
@@ -210,9 +209,8 @@ void TestStageLayoutRenderer::defaultFit()
     const auto height = [&](const StageObject &o) {
         StageLayout layout;
         layout.objects = {o};
-        return inkHeight(
-                paintLayout(layout, QSize(960, 540), [&](StageObjectSource) { return line; }),
-                QRect(0, 0, 960, 540));
+        return inkHeight(paintLayout(layout, QSize(960, 540), [&](StageObjectSource) { return line; }),
+                         QRect(0, 0, 960, 540));
     };
     QVERIFY(height(linked) <= 102);
     QVERIFY(height(plain) > 150);
@@ -240,10 +238,8 @@ void TestStageLayoutRenderer::sameAsStageDisplay()
     fixture->setActiveStageLayout(layout.id);
 
     StageDisplayWindow window(fixture.engine());
-    const QImage shown
-            = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
-    const QImage designed
-            = paintLayout(layout, QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
+    const QImage designed = paintLayout(layout, QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, designed);
 }
 

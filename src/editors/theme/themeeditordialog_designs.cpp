@@ -128,8 +128,7 @@ QString ThemeEditorDialog::roleDescription(int index) const
     if (layout.lowerThirdContent.isEmpty())
         return first == index ? tr("Lower third — this theme's default") : tr("Lower third");
     if (first == index && !isCompareDesign(layout))
-        return layout.lowerThirdContent == lyricsContentKind ? tr("Used for Lyrics")
-                                                             : tr("Used for Bible");
+        return layout.lowerThirdContent == lyricsContentKind ? tr("Used for Lyrics") : tr("Used for Bible");
     return layout.name;
 }
 
@@ -221,12 +220,9 @@ void ThemeEditorDialog::rebuildDesignMenu()
         }
     } else {
         const QList<QPair<QString, QString>> entries{
-                {tr("Lyrics"), u"Lyrics"_s},
-                {tr("Bible"), u"Bible"_s},
-                {tr("Title"), u"Title"_s},
-                {tr("Blank"), u"Blank"_s},
-                {QString(), QString()},
-                {tr("Compare 2 Translations"), u"Compare 2"_s},
+                {tr("Lyrics"), u"Lyrics"_s}, {tr("Bible"), u"Bible"_s},
+                {tr("Title"), u"Title"_s},   {tr("Blank"), u"Blank"_s},
+                {QString(), QString()},      {tr("Compare 2 Translations"), u"Compare 2"_s},
                 {tr("Compare 3 Translations"), u"Compare 3"_s},
                 {tr("Compare 4 Translations"), u"Compare 4"_s}};
         for (const auto &[label, key] : entries) {
@@ -426,7 +422,8 @@ void ThemeEditorDialog::resetDesignToBuiltIn()
 
 // --- Deleting ----------------------------------------------------------------------------
 
-DesignDeletionPlan ThemeEditorDialog::planDesignDeletion(const Theme &theme, const QStringList &ids)
+DesignDeletionPlan ThemeEditorDialog::planDesignDeletion(const Theme &theme,
+                                                         const QStringList &ids)
 {
     DesignDeletionPlan plan;
     plan.theme = theme;
@@ -549,8 +546,8 @@ void ThemeEditorDialog::deleteDesigns(int row)
             break;
         }
     }
-    DeletedDesignsRecord record{
-            m_workingTheme.slides, m_workingTheme.seededLayouts, m_currentDesign, {}};
+    DeletedDesignsRecord record{m_workingTheme.slides, m_workingTheme.seededLayouts,
+                                m_currentDesign, {}};
     m_workingTheme.slides = plan.theme.slides;
     m_workingTheme.seededLayouts = plan.theme.seededLayouts;
     record.idsAfter = designIds(m_workingTheme.slides);

@@ -77,10 +77,10 @@ QString streamIssueAdvice(const StreamDestinationHealth &row, int height)
 
 QString destinationHealthLine(const StreamDestinationHealth &row)
 {
-    const QString rate
-            = row.rateMeasured
-                      ? tr("Sending %1 of %2").arg(megabits(row.sentKbps), megabits(row.neededKbps))
-                      : tr("Measuring…");
+    const QString rate = row.rateMeasured ? tr("Sending %1 of %2")
+                                                    .arg(megabits(row.sentKbps),
+                                                         megabits(row.neededKbps))
+                                          : tr("Measuring…");
     return QStringList{rate,
                        tr("Frames dropped: %1%").arg(QString::number(row.droppedPercent, 'f', 1)),
                        tr("Reconnects: %1").arg(row.reconnects)}
@@ -115,8 +115,9 @@ QString destinationOutageText(const StreamDestinationHealth &row, qint64 nowMs)
     if (row.downSinceMs > 0) {
         const QDateTime since = QDateTime::fromMSecsSinceEpoch(row.downSinceMs).toLocalTime();
         const qint64 seconds = std::max<qint64>(0, (nowMs - row.downSinceMs) / 1000);
-        const QString length
-                = seconds < 120 ? tr("%1 s").arg(seconds) : tr("%1 min").arg(seconds / 60);
+        const QString length = seconds < 120
+                                       ? tr("%1 s").arg(seconds)
+                                       : tr("%1 min").arg(seconds / 60);
         QString line = tr("Down since %1 (%2)")
                                .arg(QLocale().toString(since.time(), QStringLiteral("HH:mm:ss")),
                                     length);
