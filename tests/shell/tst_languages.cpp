@@ -25,6 +25,10 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
+#include "workspaces/cueplanmodel.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/cuerowdelegate.h"
+#include "workspaces/cueplanview.h"
 #include "support/temphome.h"
 #include "ui/fonts.h"
 #include "ui/theme.h"
@@ -356,6 +360,8 @@ private Q_SLOTS:
     void builtInLabelsFollowTheLanguage_data();
     void builtInLabelsFollowTheLanguage();
     void newSongLyricsKeepToTheirEdge_data();
+    void liveBadgeHoldsItsWord_data();
+    void liveBadgeHoldsItsWord();
     void newSongLyricsKeepToTheirEdge();
 
 private:
@@ -905,6 +911,54 @@ void TestLanguages::newSongLyricsKeepToTheirEdge()
         QVERIFY2(left > image.width() / 2, qPrintable(QString::number(left)));
     else
         QVERIFY2(rightmost < image.width() / 2, qPrintable(QString::number(rightmost)));
+}
+
+void TestLanguages::liveBadgeHoldsItsWord_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"ar", "en", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The LIVE badge of the cue row holds its word: no white letter below or beside the pill.
+void TestLanguages::liveBadgeHoldsItsWord()
+{
+    QFETCH(QString, language);
+    QCOMPARE(startIn(language), language);
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+    fixture->goLive(0, 0);
+    CuePlanSidebar sidebar(fixture.engine());
+    sidebar.resize(320, 600);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    const CuePlanModel *model = sidebar.cueModel();
+    int row = -1;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->item(i).kind == CuePlanItem::Kind::cue)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const QRect rect = sidebar.cueView()->visualRect(model->index(row));
+    const CueRowParts parts = CueRowDelegate::rowParts(rect, model->item(row).state,
+                                                       sidebar.cueView()->layoutDirection());
+    const QImage picture = sidebar.cueView()->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // White letters in the badge's column, from the row's top to its bottom.
+    int inside = 0, outside = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = parts.badge.left(); x <= parts.badge.right(); ++x) {
+            const QColor c = picture.pixelColor(int(x * ratio), int(y * ratio));
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                ++(parts.badge.contains(x, y) ? inside : outside);
+        }
+    }
+    QVERIFY(inside > 10);
+    QCOMPARE(outside, 0);
+    QVERIFY2(parts.badge.top() >= rect.top() && parts.badge.bottom() <= rect.bottom(),
+             qPrintable(QStringLiteral("badge %1..%2 in row %3..%4")
+                                .arg(parts.badge.top()).arg(parts.badge.bottom())
+                                .arg(rect.top()).arg(rect.bottom())));
 }
 
 QTEST_MAIN(TestLanguages)
