@@ -73,6 +73,10 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
     title->setPlaceholderText(tr("Song title"));
     QFont titleFont = uiFont(16);
     titleFont.setWeight(QFont::DemiBold);
+    // Right to left the Arabic face leads: the field's line is then as tall as its letters and
+    // the hamza above an alef is not cut off at the top (Geist's line is shorter).
+    if (layoutDirection() == Qt::RightToLeft)
+        titleFont.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Geist")});
     title->setFont(titleFont);
     left->addWidget(title);
     auto *artist = new QLineEdit;

@@ -17,6 +17,7 @@
 #include "outputs/liveoutputwindow.h"
 #include "platform/uilanguage.h"
 #include "render/sliderenderer.h"
+#include "resources/builtinfonts.h"
 #include "setup/stage/stagelayoutpresets.h"
 #include "shell/commandpalette.h"
 #include "shell/shellwindow.h"
@@ -360,6 +361,7 @@ private Q_SLOTS:
     void builtInLabelsFollowTheLanguage_data();
     void builtInLabelsFollowTheLanguage();
     void newSongLyricsKeepToTheirEdge_data();
+    void arabicLettersFitTheirLines();
     void liveBadgeHoldsItsWord_data();
     void liveBadgeHoldsItsWord();
     void newSongLyricsKeepToTheirEdge();
@@ -913,6 +915,25 @@ void TestLanguages::newSongLyricsKeepToTheirEdge()
         QVERIFY2(rightmost < image.width() / 2, qPrintable(QString::number(rightmost)));
 }
 
+// In Arabic the New Song title field's line is as tall as the Arabic letters laid out in it:
+// the hamza above an alef is not cut off at the top.
+void TestLanguages::arabicLettersFitTheirLines()
+{
+    QCOMPARE(startIn(QStringLiteral("ar")), QStringLiteral("ar"));
+    QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
+    addInterfaceFontFallbacks(QStringLiteral("ar"));
+    test::EngineFixture fixture;
+    CreateSongDialog dialog(fixture.engine(), nullptr, QString());
+    const QFont font = dialog.findChild<QLineEdit *>(QStringLiteral("NewSongTitle"))->font();
+    QTextLayout layout(QStringLiteral("أنت أمين"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QVERIFY2(line.ascent() <= QFontMetricsF(font).ascent() + 0.5,
+             qPrintable(QStringLiteral("the letters rise %1, the field's line %2")
+                                .arg(line.ascent()).arg(QFontMetricsF(font).ascent())));
+}
+
 void TestLanguages::liveBadgeHoldsItsWord_data()
 {
     QTest::addColumn<QString>("language");
@@ -925,6 +946,8 @@ void TestLanguages::liveBadgeHoldsItsWord()
 {
     QFETCH(QString, language);
     QCOMPARE(startIn(language), language);
+    QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
+    addInterfaceFontFallbacks(language);
     test::EngineFixture fixture;
     fixture->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
     fixture->goLive(0, 0);
