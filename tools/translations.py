@@ -20,8 +20,13 @@
       and an obsolete entry; a text that leaves out its language's word for a glossary
       term its English has (translations/glossary/README.md says how the glossaries
       are read); and a translation of Qt's texts (translations/qtbase_<code>.ts) that
-      is unfinished or differs from its source
+      is unfinished or differs from its source; a Bible book name of a glossary's book
+      list (or a short form of its abbreviation line) that is not in the language's
+      glossary/<code>.books.tsv, the list the written-reference parser reads, and, where
+      the build is at hand (build/ or QIV_BUILD_DIR), every name of those lists through
+      the parser itself
 """
+import unicodedata
 import json
 import os
 import re
@@ -384,6 +389,118 @@ def context_keys(tree):
             yield (name,) + message_key(msg), msg
 
 
+BOOK_SECTION = re.compile(r"^## .*(Bib|[Bb]ook|Livr|Libr|Kitab|Vitabu|Cărț|聖書|성경|Boek|Bücher|Bíbélì)")
+ABBREVIATION_LINE = re.compile(r"^(Abk|Afk|Abr|Abb)\w*\s*:\s*")
+ARABIC_ORDINALS = ("الأول", "الثاني", "الأولى", "الثانية", "الثالثة")
+
+
+def book_key(name):
+    """The form two spellings of one name share here: NFC, case folded, one apostrophe."""
+    name = unicodedata.normalize("NFC", name).replace("\u2019", "'").replace("\u02bc", "'")
+    return " ".join(name.casefold().rstrip(".").split())
+
+
+def glossary_books(code):
+    """(names, short forms) of the glossary's Bible book section: "1–2 Samuel" is two names,
+    a name in brackets after another is a name too (an abbreviation for es, id and pt), an
+    example reference in brackets is left out."""
+    lines = open(os.path.join(GLOSSARY_DIR, f"{code}.md"), encoding="utf-8").read().split("\n")
+    start = next((i for i, l in enumerate(lines) if BOOK_SECTION.search(l)), None)
+    if start is None:
+        return [], []
+    body, short = [], []
+    for line in lines[start + 1:]:
+        if line.startswith("## "):
+            break
+        if ABBREVIATION_LINE.match(line) or short:
+            if not line.strip():
+                break
+            toks = ABBREVIATION_LINE.sub("", line).replace(";", " ").split()
+            i = 0
+            while i < len(toks):
+                t = toks[i]
+                if t in ("1", "2", "3") and i + 1 < len(toks):
+                    i += 1
+                    t += " " + toks[i]
+                short.append(t.rstrip("."))
+                i += 1
+            continue
+        if re.match(r"\s*(Short forms|Psalm numbers)", line):
+            break
+        body.append(line)
+    text = " ".join(body).strip().rstrip(".")
+    if code in ("ja", "ko", "zh-Hans", "zh-Hant"):
+        items = text.split()
+    else:
+        items = [i.strip() for i in re.split(r"[,;،؛]", text) if i.strip()]
+    names = []
+    for item in items:
+        m = re.match(r"^(.*?)\s*\((.*)\)$", item)
+        if m:
+            item, inner = m.group(1), m.group(2)
+            if not re.search(r"\d+:\d+", inner):
+                (short if code in ("es", "id", "pt") else names).append(inner)
+        m = re.match(r"^(\d)–(\d) (.*)$", item)
+        if m:
+            names += [f"{n} {m.group(3)}" for n in range(int(m.group(1)), int(m.group(2)) + 1)]
+            continue
+        words = item.split(" ")
+        if code == "ar" and any(w in ARABIC_ORDINALS for w in words) and " و" in item:
+            k = next(i for i, w in enumerate(words) if w in ARABIC_ORDINALS)
+            base = " ".join(words[:k])
+            names += [f"{base} {o}" for o in [words[k]] + [w[1:] for w in words[k + 1:]]]
+            continue
+        names.append(item)
+    return names, short
+
+
+def book_list(code):
+    """{book: (names, short forms)} of translations/glossary/<code>.books.tsv."""
+    path = os.path.join(GLOSSARY_DIR, f"{code}.books.tsv")
+    if not os.path.exists(path):
+        return None
+    books = {}
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        if not line or line.startswith("#"):
+            continue
+        cells = line.split("\t") + ["", ""]
+        split = lambda cell: [f.strip() for f in cell.split("|") if f.strip()]
+        books[cells[0]] = (split(cells[1]), split(cells[2]))
+    return books
+
+
+def check_books(codes):
+    problems = []
+    for code in codes:
+        books = book_list(code)
+        md_names, md_short = glossary_books(code)
+        if books is None:
+            if md_names:
+                problems.append(f"{code}: no glossary/{code}.books.tsv")
+            continue
+        if len(books) != 66:
+            problems.append(f"{code}.books.tsv: {len(books)} books, not 66")
+        names = {book_key(n) for ns, _ in books.values() for n in ns}
+        forms = names | {book_key(f) for _, fs in books.values() for f in fs}
+        for name in md_names:
+            if book_key(name) not in names:
+                problems.append(f"{code}: the glossary's book name {name!r} is not in {code}.books.tsv")
+        for form in md_short:
+            if book_key(form) not in forms:
+                problems.append(f"{code}: the glossary's short form {form!r} is not in {code}.books.tsv")
+    build = os.environ.get("QIV_BUILD_DIR", os.path.join(ROOT, "build"))
+    parser = os.path.join(build, "tests", "scripture", "tst_scripture_bookglossary")
+    if not any(book_list(code) for code in codes):
+        pass
+    elif os.path.exists(parser):
+        run = subprocess.run([parser, "-silent", "everyNameParses"], capture_output=True, text=True)
+        if run.returncode != 0:
+            problems.append("book names the parser does not read:\n" + run.stdout.strip())
+    else:
+        print(f"translations: {parser} not built; book names checked against the lists only")
+    return problems
+
+
 def check(codes):
     with tempfile.TemporaryDirectory() as tmp:
         ref = os.path.join(tmp, "sources.ts")
@@ -426,7 +543,7 @@ def check(codes):
                 print(f"  {p}: {s!r} -> {t!r}")
             for term, s, t in off[:GLOSSARY_SHOWN]:
                 print(f"  not the glossary's word for {term!r}: {s!r} -> {t!r}")
-    for p in check_qt_catalogues():
+    for p in check_qt_catalogues() + check_books(codes):
         failed = True
         print(p)
     if failed:

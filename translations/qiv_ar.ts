@@ -473,6 +473,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>مجلّد</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1863,6 +1871,10 @@
     <message>
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>يحوي «%1» أكثر مما يجوز أن يحويه قالب (%2 تخطيط، و%3 عنصر في المجموع)، فلم يُستورد.</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 ميغابت/ث</translation>
     </message>
 </context>
 <context>
@@ -3257,6 +3269,18 @@
             <numerusform>%n نتيجةً</numerusform>
             <numerusform>%n نتيجة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>تنقّل</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -12308,6 +12332,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>المنصة</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>الآن</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13918,6 +13957,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>ثابت (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 ميغابت/ث</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14953,6 +14996,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n كائنًا</numerusform>
             <numerusform>%n كائن</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>داكن افتراضي</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>أحمر عريض</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>أبيض بسيط</translation>
     </message>
 </context>
 <context>

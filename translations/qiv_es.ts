@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” contiene más de lo que puede tener un tema (%2 diseños, %3 objetos en total), así que no se importó.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>navegar</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>elegir</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>cerrar</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SIGUIENTE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ESCENARIO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>AHORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <source>Constant (CBR)</source>
         <translation>Constante (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Oscuro predeterminado</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rojo intenso</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Blanco minimalista</translation>
     </message>
 </context>
 <context>

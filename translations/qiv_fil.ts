@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>Mas marami ang laman ng “%1” kaysa sa puwede sa isang tema (%2 layout, %3 object sa kabuuan), kaya hindi ito na-import.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>%n resulta</numerusform>
             <numerusform>%n resulta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>lumipat</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>piliin</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>isara</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUSUNOD</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ENTABLADO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>NGAYON</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Hindi ito maa-undo ng Isara — gamitin ang I-undo kung magbago ang isip mo.</tr
             <numerusform>%n object</numerusform>
             <numerusform>%n object</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Default na Madilim</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Matapang na Pula</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Simpleng Puti</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -510,7 +518,7 @@
     </message>
     <message>
         <source>A scene</source>
-        <translation>Une scène</translation>
+        <translation>Un tableau</translation>
     </message>
 </context>
 <context>
@@ -624,15 +632,15 @@
     </message>
     <message>
         <source>Delete Scene</source>
-        <translation>Supprimer la scène</translation>
+        <translation>Supprimer le tableau</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation>Nouvelle scène</translation>
+        <translation>Nouveau tableau</translation>
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Capture l’état actuel des sorties (élément, look, noir, couches) comme une scène à relancer plus tard.</translation>
+        <translation>Capture l’état actuel des sorties (élément, look, noir, couches) comme un tableau à relancer plus tard.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -640,15 +648,15 @@
     </message>
     <message>
         <source>Scene %1</source>
-        <translation>Scène %1</translation>
+        <translation>Tableau %1</translation>
     </message>
     <message>
         <source>Rename Scene</source>
-        <translation>Renommer la scène</translation>
+        <translation>Renommer le tableau</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation>Nom de la scène</translation>
+        <translation>Nom du tableau</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1795,6 +1803,10 @@
     <message>
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>« %1 » contient plus qu’un thème ne peut en contenir (%2 dispositions, %3 objets en tout) : il n’a pas été importé.</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3069,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Chercher des éléments, la bibliothèque, des looks, des scènes…</translation>
+        <translation>Chercher des éléments, la bibliothèque, des looks, des tableaux…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3157,6 +3169,18 @@
             <numerusform>%n résultat</numerusform>
             <numerusform>%n résultats</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>naviguer</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>choisir</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>fermer</translation>
     </message>
 </context>
 <context>
@@ -7230,15 +7254,15 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Capture cursor + look + blank + lane state as a new scene group</source>
-        <translation>Capturer position + look + noir + voies comme nouveau groupe de scènes</translation>
+        <translation>Capturer position + look + noir + voies comme nouveau groupe de tableaux</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation>Nom de la scène</translation>
+        <translation>Nom du tableau</translation>
     </message>
     <message>
         <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-        <translation>Aucun groupe de scènes défini. Utilisez «&#xa0;Enregistrer l’état actuel&#xa0;» pour capturer la position en direct, le look, le noir et les voies dans un nouveau groupe de scènes.</translation>
+        <translation>Aucun groupe de tableaux défini. Utilisez «&#xa0;Enregistrer l’état actuel&#xa0;» pour capturer la position en direct, le look, le noir et les voies dans un nouveau groupe de tableaux.</translation>
     </message>
     <message>
         <source>ROUTE</source>
@@ -7970,7 +7994,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Show advanced</source>
-        <translation>Afficher les options avancées</translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9134,7 +9158,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Scene “%1” has switched. Going live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>La scène «&#xa0;%1&#xa0;» a basculé. Passer en direct utilise les destinations et réglages du panneau Stream.</translation>
+        <translation>Le tableau «&#xa0;%1&#xa0;» a basculé. Passer en direct utilise les destinations et réglages du panneau Stream.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -10609,7 +10633,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Undo Scene</source>
-        <translation>Annuler la scène</translation>
+        <translation>Annuler le tableau</translation>
     </message>
     <message>
         <source>Stream…</source>
@@ -10681,7 +10705,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Toggle Scene Strip</source>
-        <translation>Afficher/masquer la bande des scènes</translation>
+        <translation>Afficher/masquer la bande des tableaux</translation>
     </message>
     <message>
         <source>Toggle Audience Screen</source>
@@ -10880,7 +10904,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>SCENE</source>
-        <translation>SCÈNE</translation>
+        <translation>TABLEAU</translation>
     </message>
     <message>
         <source>UNDO</source>
@@ -10888,7 +10912,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Undo last scene (%1)</source>
-        <translation>Annuler la dernière scène (%1)</translation>
+        <translation>Annuler le dernier tableau (%1)</translation>
     </message>
     <message>
         <source>ADD</source>
@@ -10896,7 +10920,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Capturer l’état actuel des sorties (élément, look, noir, voies) comme une scène.</translation>
+        <translation>Capturer l’état actuel des sorties (élément, look, noir, voies) comme un tableau.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -11399,11 +11423,11 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Switch scene…</source>
-        <translation>Changer de scène…</translation>
+        <translation>Changer de tableau…</translation>
     </message>
     <message>
         <source>No saved scenes yet.</source>
-        <translation>Aucune scène enregistrée pour l’instant.</translation>
+        <translation>Aucun tableau enregistré pour l’instant.</translation>
     </message>
     <message>
         <source>Lines in [square brackets] are instructions and never show on screen.</source>
@@ -11972,6 +11996,21 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>SUIVANT</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCÈNE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>MAINTENANT</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -12151,7 +12190,7 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>the scene groups</source>
-        <translation>les groupes de scènes</translation>
+        <translation>les groupes de tableaux</translation>
     </message>
     <message>
         <source>the notes</source>
@@ -13570,6 +13609,10 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14600,6 +14643,21 @@ Fermer ne l’annulera pas — utilisez Annuler si vous changez d’avis.</trans
     </message>
 </context>
 <context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Sombre par défaut</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rouge vif</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Blanc épuré</translation>
+    </message>
+</context>
+<context>
     <name>qiv::ToastHost</name>
     <message>
         <source>Dismiss</source>
@@ -15173,11 +15231,11 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>Scenes Remember the Stage</source>
-        <translation>Les scènes retiennent la scène</translation>
+        <translation>Les tableaux retiennent la scène</translation>
     </message>
     <message>
         <source>A scene now also remembers the stage layout, and it can start the stream: the screens switch first, then QIV always asks “Go live now?” before going live. Right-click a scene to choose its stage layout and what it does with the stream.</source>
-        <translation>Une scène retient maintenant aussi la disposition de scène, et elle peut lancer le stream&#xa0;: les écrans basculent d’abord, puis QIV demande toujours «&#xa0;Passer en direct maintenant&#xa0;?&#xa0;» avant de passer en direct. Clic droit sur une scène pour choisir sa disposition de scène et ce qu’elle fait du stream.</translation>
+        <translation>Un tableau retient maintenant aussi la disposition de scène, et il peut lancer le stream&#xa0;: les écrans basculent d’abord, puis QIV demande toujours «&#xa0;Passer en direct maintenant&#xa0;?&#xa0;» avant de passer en direct. Clic droit sur un tableau pour choisir sa disposition de scène et ce qu’il fait du stream.</translation>
     </message>
     <message>
         <source>Stream to Several Places — and Keep Up</source>
@@ -15189,7 +15247,7 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Sortie › Stream… réunit maintenant tout sur sept pages&#xa0;: destinations, son, vidéo, enregistrement, sous-titres et chapitres, sorties supplémentaires et programmation. Ça commence bientôt, On revient tout de suite et Merci de nous avoir suivis passent sur le stream en un clic, et un élément, une scène ou la programmation peut lancer le stream.</translation>
+        <translation>Sortie › Stream… réunit maintenant tout sur sept pages&#xa0;: destinations, son, vidéo, enregistrement, sous-titres et chapitres, sorties supplémentaires et programmation. Ça commence bientôt, On revient tout de suite et Merci de nous avoir suivis passent sur le stream en un clic, et un élément, un tableau ou la programmation peut lancer le stream.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>

@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Foldar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” na ɗauke da abin da ya fi yadda jigo zai iya ɗauka (tsare-tsare %2, abubuwa %3 gaba ɗaya), don haka ba a shigo da shi ba.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>Sakamako %n</numerusform>
             <numerusform>Sakamako %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>kewaya</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>zaɓa</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>rufe</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>NA GABA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>DANDAMALI</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>YANZU</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <source>Constant (CBR)</source>
         <translation>Tsayayye (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Ba za a iya mayar da wannan da Rufe ba — yi amfani da Mayar idan ka canza ra&a
             <numerusform>Abu %n</numerusform>
             <numerusform>Abubuwa %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Duhu na asali</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Ja mai ƙarfi</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Fari mai sauƙi</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” memuat lebih banyak daripada yang boleh dimuat sebuah tema (%2 tata letak, total %3 objek), jadi tidak diimpor.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>%n hasil</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigasi</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>pilih</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>tutup</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>BERIKUTNYA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PANGGUNG</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>SEKARANG</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <source>Constant (CBR)</source>
         <translation>Konstan (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ Ini tidak dapat dibatalkan dengan Tutup — gunakan Urungkan jika Anda berubah p
         <translation>
             <numerusform>%n objek</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Gelap Bawaan</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Merah Tegas</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Putih Minimalis</translation>
     </message>
 </context>
 <context>

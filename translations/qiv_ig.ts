@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folda</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” nwere ihe karịrị ihe ụdị nwere ike inwe (nhazi %2, ihe %3 n&apos;ozuzu), ya mere ebubataghị ya.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>Nsonaazụ %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>gagharịa</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>họrọ</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>mechie</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>NA-ESOTE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>IKPO OKWU</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>UGBU A</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <source>Constant (CBR)</source>
         <translation>Na-adịgide adịgide (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ Enweghị ike iweghachi nke a site na Mechie — jiri Weghachi ma ọ bụrụ n
         <translation>
             <numerusform>Ihe %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Ọchịchịrị ndabara</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Uhie siri ike</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Ọcha dị mfe</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” contiene più di quanto un tema possa contenere (%2 layout, %3 oggetti in tutto), quindi non è stato importato.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>%n risultato</numerusform>
             <numerusform>%n risultati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>sposta</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>scegli</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>chiudi</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>AVANTI</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <source>Constant (CBR)</source>
         <translation>Costante (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Chiudi non lo annulla — usa Annulla se cambi idea.</translation>
             <numerusform>%n oggetto</numerusform>
             <numerusform>%n oggetti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Scuro predefinito</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Rosso deciso</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Bianco essenziale</translation>
     </message>
 </context>
 <context>

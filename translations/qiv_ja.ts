@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>フォルダー</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>「%1」には、テーマに入れられる量（レイアウト %2 個、オブジェクト合計 %3 個）を超える内容が含まれているため、読み込みませんでした。</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>%n 件の結果</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>固定（CBR）</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>%n 個のオブジェクト</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>標準ダーク</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>ボールドレッド</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>ミニマルホワイト</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>폴더</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1”에는 테마에 담을 수 있는 것(레이아웃 %2개, 개체 모두 %3개)보다 많은 내용이 있어 가져오지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>결과 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>무대</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>지금</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>고정(CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>개체 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>기본 다크</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>볼드 레드</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>미니멀 화이트</translation>
     </message>
 </context>
 <context>

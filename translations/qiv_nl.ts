@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” bevat meer dan een thema mag bevatten (%2 indelingen, %3 objecten in totaal), dus het is niet geïmporteerd.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>%n resultaat</numerusform>
             <numerusform>%n resultaten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigeren</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>kiezen</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>sluiten</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>VOLGENDE</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PODIUM</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>NU</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Dit kan niet ongedaan worden gemaakt met Sluiten — gebruik Ongedaan maken als 
             <numerusform>%n object</numerusform>
             <numerusform>%n objecten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Standaard donker</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Krachtig rood</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Minimaal wit</translation>
     </message>
 </context>
 <context>

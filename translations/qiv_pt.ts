@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” contém mais do que um tema pode ter (%2 layouts, %3 objetos no total), por isso não foi importado.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>navegar</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>escolher</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>fechar</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>PRÓXIMO</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>PALCO</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>AGORA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <source>Constant (CBR)</source>
         <translation>Constante (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Escuro padrão</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Vermelho forte</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Branco minimalista</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dosar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -522,7 +530,7 @@
     </message>
     <message>
         <source>A scene</source>
-        <translation>O scenă</translation>
+        <translation>Un tablou</translation>
     </message>
 </context>
 <context>
@@ -636,15 +644,15 @@
     </message>
     <message>
         <source>Delete Scene</source>
-        <translation>Șterge scena</translation>
+        <translation>Șterge tabloul</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation>Scenă nouă</translation>
+        <translation>Tablou nou</translation>
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation>Capturează starea actuală a ieșirilor (element, look, negru, benzi) ca o scenă pe care o puteți relansa mai târziu.</translation>
+        <translation>Capturează starea actuală a ieșirilor (element, look, negru, benzi) ca un tablou pe care îl puteți relansa mai târziu.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -652,15 +660,15 @@
     </message>
     <message>
         <source>Scene %1</source>
-        <translation>Scena %1</translation>
+        <translation>Tabloul %1</translation>
     </message>
     <message>
         <source>Rename Scene</source>
-        <translation>Redenumește scena</translation>
+        <translation>Redenumește tabloul</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation>Numele scenei</translation>
+        <translation>Numele tabloului</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1812,6 +1820,10 @@
     <message>
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>„%1” conține mai mult decât poate avea o temă (%2 aranjamente, %3 obiecte în total), așa că nu a fost importat.</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 <context>
@@ -3081,7 +3093,7 @@
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation>Căutați elemente, bibliotecă, look-uri, scene…</translation>
+        <translation>Căutați elemente, bibliotecă, look-uri, tablouri…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -3182,6 +3194,18 @@
             <numerusform>%n rezultate</numerusform>
             <numerusform>%n de rezultate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>navigare</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>alegere</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>închidere</translation>
     </message>
 </context>
 <context>
@@ -7277,15 +7301,15 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Capture cursor + look + blank + lane state as a new scene group</source>
-        <translation>Capturează poziția + look-ul + negrul + benzile ca grup nou de scene</translation>
+        <translation>Capturează poziția + look-ul + negrul + benzile ca grup nou de tablouri</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation>Numele scenei</translation>
+        <translation>Numele tabloului</translation>
     </message>
     <message>
         <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-        <translation>Niciun grup de scene definit. Folosiți „Salvează starea actuală” ca să capturați poziția live, look-ul, negrul și benzile într-un grup nou de scene.</translation>
+        <translation>Niciun grup de tablouri definit. Folosiți „Salvează starea actuală” ca să capturați poziția live, look-ul, negrul și benzile într-un grup nou de tablouri.</translation>
     </message>
     <message>
         <source>ROUTE</source>
@@ -9200,7 +9224,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Scene “%1” has switched. Going live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation>Scena „%1” s-a schimbat. Intrarea live folosește destinațiile și setările panoului Stream.</translation>
+        <translation>Tabloul „%1” s-a schimbat. Intrarea live folosește destinațiile și setările panoului Stream.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -10679,7 +10703,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Undo Scene</source>
-        <translation>Anulează scena</translation>
+        <translation>Anulează tabloul</translation>
     </message>
     <message>
         <source>Stream…</source>
@@ -10751,7 +10775,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Toggle Scene Strip</source>
-        <translation>Arată/ascunde banda scenelor</translation>
+        <translation>Arată/ascunde banda tablourilor</translation>
     </message>
     <message>
         <source>Toggle Audience Screen</source>
@@ -10951,7 +10975,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>SCENE</source>
-        <translation>SCENĂ</translation>
+        <translation>TABLOU</translation>
     </message>
     <message>
         <source>UNDO</source>
@@ -10959,7 +10983,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Undo last scene (%1)</source>
-        <translation>Anulează ultima scenă (%1)</translation>
+        <translation>Anulează ultimul tablou (%1)</translation>
     </message>
     <message>
         <source>ADD</source>
@@ -10967,7 +10991,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation>Capturează starea actuală a ieșirilor (element, look, negru, benzi) ca scenă.</translation>
+        <translation>Capturează starea actuală a ieșirilor (element, look, negru, benzi) ca tablou.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -11482,11 +11506,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Switch scene…</source>
-        <translation>Schimbă scena…</translation>
+        <translation>Schimbă tabloul…</translation>
     </message>
     <message>
         <source>No saved scenes yet.</source>
-        <translation>Încă nu sunt scene salvate.</translation>
+        <translation>Încă nu sunt tablouri salvate.</translation>
     </message>
     <message>
         <source>Lines in [square brackets] are instructions and never show on screen.</source>
@@ -12056,6 +12080,21 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>URMĂTORUL</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>SCENĂ</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ACUM</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -12236,7 +12275,7 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>the scene groups</source>
-        <translation>grupurile de scene</translation>
+        <translation>grupurile de tablouri</translation>
     </message>
     <message>
         <source>the notes</source>
@@ -13657,6 +13696,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <source>Constant (CBR)</source>
         <translation>Constant (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14689,6 +14732,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
 </context>
 <context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Întunecat implicit</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Roșu intens</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Alb minimalist</translation>
+    </message>
+</context>
+<context>
     <name>qiv::ToastHost</name>
     <message>
         <source>Dismiss</source>
@@ -15263,11 +15321,11 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>Scenes Remember the Stage</source>
-        <translation>Scenele țin minte ecranul de scenă</translation>
+        <translation>Tablourile țin minte ecranul de scenă</translation>
     </message>
     <message>
         <source>A scene now also remembers the stage layout, and it can start the stream: the screens switch first, then QIV always asks “Go live now?” before going live. Right-click a scene to choose its stage layout and what it does with the stream.</source>
-        <translation>O scenă ține minte acum și aranjarea scenei și poate porni stream-ul: întâi se schimbă ecranele, apoi QIV întreabă mereu „Intrați live acum?” înainte de a intra live. Clic dreapta pe o scenă ca să-i alegeți aranjarea scenei și ce face cu stream-ul.</translation>
+        <translation>Un tablou ține minte acum și aranjarea scenei și poate porni stream-ul: întâi se schimbă ecranele, apoi QIV întreabă mereu „Intrați live acum?” înainte de a intra live. Clic dreapta pe un tablou ca să-i alegeți aranjarea scenei și ce face cu stream-ul.</translation>
     </message>
     <message>
         <source>Stream to Several Places — and Keep Up</source>
@@ -15279,7 +15337,7 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation>Ieșire › Stream… are acum totul în șapte pagini: destinații, sunet, video, înregistrare, subtitrări și capitole, ieșiri suplimentare și programare. Începem în curând, Revenim imediat și Vă mulțumim că ați urmărit ajung în stream dintr-un clic, iar un element, o scenă sau programarea pot porni stream-ul.</translation>
+        <translation>Ieșire › Stream… are acum totul în șapte pagini: destinații, sunet, video, înregistrare, subtitrări și capitole, ieșiri suplimentare și programare. Începem în curând, Revenim imediat și Vă mulțumim că ați urmărit ajung în stream dintr-un clic, iar un element, un tablou sau programarea pot porni stream-ul.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>

@@ -437,6 +437,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -586,7 +594,7 @@
     </message>
     <message>
         <source>Schedule &amp; control</source>
-        <translation>Расписание &amp; управление</translation>
+        <translation>Расписание и пульт</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1820,10 @@
     <message>
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>«%1» содержит больше, чем может быть в теме (%2 макетов, %3 объектов в сумме), поэтому не импортирован.</translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбит/с</translation>
     </message>
 </context>
 <context>
@@ -3182,6 +3194,18 @@
             <numerusform>%n результата</numerusform>
             <numerusform>%n результатов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>перейти</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>выбрать</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>закрыть</translation>
     </message>
 </context>
 <context>
@@ -12056,6 +12080,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛЕЕ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>СЕЙЧАС</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13657,6 +13696,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>Постоянный (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14686,6 +14729,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n объекта</numerusform>
             <numerusform>%n объектов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Тёмная по умолчанию</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Яркая красная</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Простая белая</translation>
     </message>
 </context>
 <context>

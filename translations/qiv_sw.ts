@@ -425,6 +425,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folda</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1796,6 +1804,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” kina zaidi ya kile mandhari inaweza kuwa nacho (mipangilio %2, vitu %3 kwa jumla), kwa hiyo haikuingizwa.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>Mb/s %1</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3157,6 +3169,18 @@
             <numerusform>Tokeo %n</numerusform>
             <numerusform>Matokeo %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>sogeza</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>chagua</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>funga</translation>
     </message>
 </context>
 <context>
@@ -11972,6 +11996,21 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>INAYOFUATA</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>JUKWAA</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>SASA</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13570,6 +13609,10 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <source>Constant (CBR)</source>
         <translation>Isiyobadilika (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>Mb/s %1</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14597,6 +14640,21 @@ Hili haliwezi kutenduliwa kwa Funga — tumia Tendua ukibadili nia.</translation
             <numerusform>Kitu %n</numerusform>
             <numerusform>Vitu %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Giza la Msingi</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Nyekundu Iliyokolea</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Nyeupe Rahisi</translation>
     </message>
 </context>
 <context>

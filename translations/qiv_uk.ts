@@ -437,6 +437,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Тека</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1813,6 +1821,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>«%1» містить більше, ніж може бути в темі (%2 макетів, %3 об’єктів загалом), тому не імпортовано.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбіт/с</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3182,6 +3194,18 @@
             <numerusform>%n результати</numerusform>
             <numerusform>%n результатів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>перейти</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>вибрати</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>закрити</translation>
     </message>
 </context>
 <context>
@@ -12056,6 +12080,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛІ</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>СЦЕНА</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>ЗАРАЗ</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13657,6 +13696,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>Постійний (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Мбіт/с</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14686,6 +14729,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
             <numerusform>%n об’єкти</numerusform>
             <numerusform>%n об’єктів</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Темна типова</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Яскрава червона</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Проста біла</translation>
     </message>
 </context>
 <context>

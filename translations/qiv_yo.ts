@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Fódà</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>“%1” ní ohun tó ju ohun tí àkòrí kan lè ní lọ (ìlànà ìfilélẹ̀ %2, ohun %3 lápapọ̀), nítorí náà a kò gbé e wọlé.</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>èsì %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>rìn kiri</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>yàn</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>pa dé</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>TÓ KÀN</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ÌPELE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>BÁYÌÍ</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <source>Constant (CBR)</source>
         <translation>Aláìyípadà (CBR)</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ A kò lè ṣẹ́ èyí padà pẹ̀lú Pa á dé — lo Ṣẹ́ ẹ padà bí
         <translation>
             <numerusform>nǹkan %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>Dúdú àkọ́kọ́</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>Pupa tó lágbára</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>Funfun rírọrùn</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>資料夾</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
@@ -1779,6 +1787,10 @@
         <source>“%1” holds more than a theme may (%2 layouts, %3 objects in all), so it was not imported.</source>
         <translation>「%1」包含的內容超過一個主題所能容納的（%2 個版面配置，共 %3 個物件），因此未匯入。</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -3132,6 +3144,18 @@
         <translation>
             <numerusform>%n 個結果</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>navigate</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -11888,6 +11912,21 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
 </context>
 <context>
+    <name>qiv::StageLayoutPresets</name>
+    <message>
+        <source>NEXT</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>舞台</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>目前</translation>
+    </message>
+</context>
+<context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
@@ -13483,6 +13522,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Constant (CBR)</source>
         <translation>固定（CBR）</translation>
     </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
@@ -14508,6 +14551,21 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <translation>
             <numerusform>%n 個物件</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeModel</name>
+    <message>
+        <source>Default Dark</source>
+        <translation>預設深色</translation>
+    </message>
+    <message>
+        <source>Bold Red</source>
+        <translation>醒目紅</translation>
+    </message>
+    <message>
+        <source>Minimal White</source>
+        <translation>極簡白</translation>
     </message>
 </context>
 <context>

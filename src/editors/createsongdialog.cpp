@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -71,6 +73,10 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
     title->setPlaceholderText(tr("Song title"));
     QFont titleFont = uiFont(16);
     titleFont.setWeight(QFont::DemiBold);
+    // Right to left the Arabic face leads: the field's line is then as tall as its letters and
+    // the hamza above an alef is not cut off at the top (Geist's line is shorter).
+    if (layoutDirection() == Qt::RightToLeft)
+        titleFont.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Geist")});
     title->setFont(titleFont);
     left->addWidget(title);
     auto *artist = new QLineEdit;
@@ -95,6 +101,24 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
     lyrics->setObjectName(QStringLiteral("NewSongLyrics"));
     lyrics->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:4px;")
                                   .arg(QStringLiteral("#1a1a1a")));
+    // The lyrics keep to the edge their letters start from (Arabic lyrics to the right), an
+    // empty box to the interface's leading edge; the box aligns its lines as one.
+    const auto alignLyrics = [lyrics] {
+        const QString text = lyrics->toPlainText();
+        const bool rightToLeft = text.trimmed().isEmpty()
+                                         ? lyrics->layoutDirection() == Qt::RightToLeft
+                                         : text.isRightToLeft();
+        QTextOption option = lyrics->document()->defaultTextOption();
+        const Qt::Alignment wanted
+                = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+        if (option.alignment() == wanted)
+            return;
+        option.setAlignment(wanted);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        lyrics->document()->setDefaultTextOption(option);
+    };
+    alignLyrics();
+    connect(lyrics, &QPlainTextEdit::textChanged, this, alignLyrics);
     left->addWidget(lyrics, 1);
     body->addLayout(left, 1);
 

@@ -3,7 +3,9 @@
 #include "model/colortext.h"
 #include "model/jsonvalue.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -228,14 +230,33 @@ StageLayout defaultStageLayout()
             linkedTextStageObject(QStringLiteral("current"), QRectF(80, 220, 1760, 480),
                                   S::current_slide, 96, QStringLiteral("#FFFFFF"), bold, A::center),
             textStageObject(QStringLiteral("next-label"), QRectF(80, 760, 200, 36),
-                            QStringLiteral("NEXT"), 24, QStringLiteral("#888888"), bold, A::left),
+                            QCoreApplication::translate("qiv::StageLayoutPresets", "NEXT"), 24,
+                            QStringLiteral("#888888"), bold, A::left),
             linkedTextStageObject(QStringLiteral("next"), QRectF(80, 800, 1760, 200), S::next_slide,
                                   56, QStringLiteral("#AAAAAA"), QStringLiteral("regular"),
                                   A::left),
             linkedTextStageObject(QStringLiteral("timer"), QRectF(1500, 980, 380, 70), S::timer, 56,
                                   QStringLiteral("#F59E0B"), bold, A::right),
     };
-    return layout;
+    return inInterfaceDirection(layout);
+}
+
+StageLayout mirroredStageLayout(const StageLayout &layout)
+{
+    StageLayout mirrored = layout;
+    for (StageObject &object : mirrored.objects) {
+        object.frame.moveLeft(layout.canvasWidth - object.frame.right());
+        if (object.align == StageTextAlign::left)
+            object.align = StageTextAlign::right;
+        else if (object.align == StageTextAlign::right)
+            object.align = StageTextAlign::left;
+    }
+    return mirrored;
+}
+
+StageLayout inInterfaceDirection(const StageLayout &layout)
+{
+    return QLocale().textDirection() == Qt::RightToLeft ? mirroredStageLayout(layout) : layout;
 }
 
 } // namespace qiv

@@ -86,8 +86,16 @@ struct StageLayout
 QString stageObjectSourceToken(StageObjectSource source);
 std::optional<StageObjectSource> stageObjectSourceFromToken(const QString &token);
 
-// The built-in "Default" layout every stage display falls back on.
+// The built-in "Default" layout every stage display falls back on, in the interface's
+// direction (`inInterfaceDirection`).
 StageLayout defaultStageLayout();
+
+// The layout as a mirror shows it: each frame at the other side of the canvas, text that keeps
+// to one edge keeps to the other.
+StageLayout mirroredStageLayout(const StageLayout &layout);
+// A built-in layout as the interface language reads: mirrored where the default locale
+// writes right to left (Arabic), else unchanged.
+StageLayout inInterfaceDirection(const StageLayout &layout);
 
 StageObject linkedTextStageObject(const QString &id, const QRectF &frame, StageObjectSource source,
                                   double fontSize, const QString &colourText, const QString &weight,

@@ -104,13 +104,13 @@ ThemeModel::ThemeModel(Store &store, QObject *parent)
 QList<Theme> ThemeModel::builtinThemes()
 {
     return {
-            builtinTheme(QStringLiteral("default-dark"), QStringLiteral("Default Dark"),
+            builtinTheme(QStringLiteral("default-dark"), tr("Default Dark"),
                          QColor(8, 8, 8), QColor(255, 255, 255), QColor(200, 16, 46), 96, 22,
                          TextAlignment::center, 24, QColor(136, 136, 136), 80, 64, 24),
-            builtinTheme(QStringLiteral("bold-red"), QStringLiteral("Bold Red"),
+            builtinTheme(QStringLiteral("bold-red"), tr("Bold Red"),
                          QColor(200, 16, 46), QColor(255, 255, 255), QColor(255, 184, 192), 110, 24,
                          TextAlignment::leading, 28, QColor(255, 255, 255), 90, 64, 22),
-            builtinTheme(QStringLiteral("minimal-white"), QStringLiteral("Minimal White"),
+            builtinTheme(QStringLiteral("minimal-white"), tr("Minimal White"),
                          QColor(250, 250, 250), QColor(10, 10, 10), QColor(155, 11, 34), 92, 20,
                          TextAlignment::center, 20, QColor(102, 102, 102), 76, 56, 22),
     };

@@ -72,7 +72,7 @@ const QHash<QString, QString> &sectionWords()
         // ha
         add("Verse", {"baiti", "aya"});
         add("Chorus", {"amshi"});
-        add("Bridge", {"gada"});
+        add("Bridge", {"mahaɗi", "gada"});
         add("Pre-Chorus", {"kafin amshi"});
         add("Ending", {"ƙarshe", "karshe"});
         // id
@@ -84,7 +84,7 @@ const QHash<QString, QString> &sectionWords()
         // ig
         add("Verse", {"ngalaba", "amaokwu"});
         add("Chorus", {"nkwughachi"});
-        add("Bridge", {"àkwà mmiri"});
+        add("Bridge", {"njikọ", "àkwà mmiri"});
         add("Pre-Chorus", {"tupu nkwughachi"});
         add("Ending", {"njedebe", "mmechi"});
         // it

@@ -31,6 +31,8 @@ bool fitsByDefault(const StageObject &object)
     }
 }
 
+// The side the layout names, whatever the painter's direction: a layout for a right-to-left
+// interface is mirrored when it is made.
 Qt::Alignment horizontalAlignment(StageTextAlign align)
 {
     switch (align) {
@@ -116,8 +118,8 @@ void drawText(QPainter &painter, const StageObject &object, const QRectF &frame,
     painter.setFont(font);
     painter.setPen(object.fontColor);
     painter.drawText(frame,
-                     int(horizontalAlignment(object.align) | Qt::AlignVCenter) | Qt::TextWordWrap
-                             | Qt::TextDontClip,
+                     int(horizontalAlignment(object.align) | Qt::AlignVCenter | Qt::AlignAbsolute)
+                             | Qt::TextWordWrap | Qt::TextDontClip,
                      text);
 }
 

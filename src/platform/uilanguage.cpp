@@ -34,6 +34,12 @@ QTranslator *loadFirst(const QStringList &names, const QStringList &folders)
     return nullptr;
 }
 
+// Qt's texts that its catalogues hold under another context than the one Qt 6.4 looks them up
+// in, translated in the program's own catalogue: the file dialog's type of a folder.
+[[maybe_unused]] const char *const qtTextsUnderTheirOwnContext[][2] = {
+        QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+};
+
 } // namespace
 
 QList<UiLanguage> supportedUiLanguages()

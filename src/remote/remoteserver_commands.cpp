@@ -9,6 +9,7 @@
 #include "model/cuestorejson.h"
 #include "outputs/screenoutputsettings.h"
 #include "remote/remoteaccessstore.h"
+#include "scripture/referencescan.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamremote.h"
 #include "store/storehealth.h"
@@ -194,6 +195,11 @@ QStringList layerTargets(const RevozoruvEngine *engine)
 std::optional<RemoteScriptureReference> parseRemoteScriptureReference(const QString &text)
 {
     const QString trimmed = text.trimmed();
+    // Book names and short forms as the Bible box reads them ("Gv 3,16", "Romeinen 8:28").
+    const QList<BibleReference> written = parseWrittenReferences(trimmed);
+    if (!written.isEmpty() && written.first().verse)
+        return RemoteScriptureReference{written.first().book, written.first().chapter,
+                                        *written.first().verse};
     const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "scripture/bookaliases.h"
 
 #include "scripture/biblereference.h"
+#include "scripture/bookglossary.h"
 #include "scripture/booklexicon.h"
 #include "scripture/spokennumbers.h"
 #include "scripture/spokentext.h"
@@ -391,6 +392,15 @@ const QHash<QString, QString> &bookAliasMap()
                     insertAlias(aliases, key, book);
             }
         }
+        // Where another language's name folds to a built-in alias ("Jọn" to "jon"), the
+        // built-in one keeps its book; the interface language may still read it as its own.
+        for (auto row = builtInBookAliases().cbegin(); row != builtInBookAliases().cend(); ++row) {
+            for (const QString &alias : *row) {
+                const QString key = normalizeSpokenReference(alias);
+                if (!key.isEmpty())
+                    insertAlias(aliases, key, row.key());
+            }
+        }
         return aliases;
     }();
     return map;
@@ -424,6 +434,14 @@ const QHash<QString, QString> &bookAbbreviationMap()
                     aliases.insert(word + key.mid(1), book);
             }
         }
+        // Each glossary's book names, in language order; an English name or alias keeps its book.
+        const QHash<QString, QString> &spoken = bookAliasMap();
+        for (const LanguageBookNames &language : glossaryBookNames()) {
+            for (auto it = language.names.cbegin(); it != language.names.cend(); ++it) {
+                if (!spoken.contains(it.key()) && !aliases.contains(it.key()))
+                    aliases.insert(it.key(), it.value());
+            }
+        }
         return aliases;
     }();
     return map;
@@ -434,11 +452,20 @@ const QList<BookAlias> &bookAliasTable()
     static const QList<BookAlias> table = [] {
         const QHash<QString, QString> &map = bookAliasMap();
         const QHash<QString, QString> &abbreviations = bookAbbreviationMap();
+        const QMap<QString, LanguageBookNames> &glossaries = glossaryBookNames();
         QStringList keys = map.keys();
         for (auto it = abbreviations.cbegin(); it != abbreviations.cend(); ++it) {
             if (!map.contains(it.key()))
                 keys.append(it.key());
         }
+        QSet<QString> shortOnly;
+        for (const LanguageBookNames &language : glossaries) {
+            for (auto it = language.shortForms.cbegin(); it != language.shortForms.cend(); ++it) {
+                if (!map.contains(it.key()) && !abbreviations.contains(it.key()))
+                    shortOnly.insert(it.key());
+            }
+        }
+        keys.append(QStringList(shortOnly.cbegin(), shortOnly.cend()));
         std::sort(keys.begin(), keys.end(), aliasOrder);
         QList<BookAlias> entries;
         entries.reserve(keys.size());
@@ -454,19 +481,41 @@ const QList<BookAlias> &bookAliasTable()
                 }
             }
             const bool spoken = map.contains(key);
-            BookAlias entry{key,
-                            spoken ? map.value(key) : abbreviations.value(key),
-                            aliasPattern(key, han, hangul),
-                            isNumberedAlias(key),
-                            han || hangul,
-                            wholeWords};
-            entry.abbreviation = abbreviations.contains(key);
+            const bool languageOnly = shortOnly.contains(key);
+            BookAlias entry;
+            entry.alias = key;
+            entry.book = spoken ? map.value(key) : abbreviations.value(key);
+            entry.pattern = aliasPattern(key, han, hangul);
+            entry.numbered = isNumberedAlias(key);
+            entry.hanOrHangul = han || hangul;
+            entry.wholeWords = wholeWords;
+            entry.abbreviation = abbreviations.contains(key)
+                                 || std::any_of(glossaries.cbegin(), glossaries.cend(),
+                                                [&](const LanguageBookNames &language) {
+                                                    return language.shortForms.contains(key);
+                                                });
             entry.writtenOnly = !spoken;
+            entry.languageOnly = languageOnly;
+            for (auto language = glossaries.cbegin(); language != glossaries.cend(); ++language) {
+                QString book = language->names.value(key);
+                if (book.isEmpty())
+                    book = language->shortForms.value(key);
+                if (!book.isEmpty() && (languageOnly || book != entry.book))
+                    entry.languageBooks.insert(language.key(), book);
+            }
             entries.append(entry);
         }
         return entries;
     }();
     return table;
+}
+
+QString aliasBookIn(const BookAlias &alias, const QString &language)
+{
+    const auto own = alias.languageBooks.constFind(language);
+    if (own != alias.languageBooks.cend())
+        return *own;
+    return alias.languageOnly ? QString() : alias.book;
 }
 
 const QHash<QString, QList<int>> &aliasFirstWordIndex()

@@ -30,7 +30,15 @@ struct BookAlias
     bool abbreviation = false;
     // Found only in written text, never in heard text.
     bool writtenOnly = false;
+    // Interface language -> the book this alias names there, where its glossary gives another
+    // book than `book` or the alias is only that language's short form.
+    QHash<QString, QString> languageBooks;
+    // Only a short form of the languages in `languageBooks`: no book in any other language.
+    bool languageOnly = false;
 };
+
+// The book `alias` names with the interface in `language`; empty when it names none there.
+QString aliasBookIn(const BookAlias &alias, const QString &language);
 
 // Entries of the alias table that may occur in `text` (already normalised), in
 // table order: longer aliases first, then by UTF-16 code units. The pointers
@@ -45,7 +53,8 @@ const QList<BookAlias> &bookAliasTable();
 // Normalised alias -> canonical book; built on the first call.
 const QHash<QString, QString> &bookAliasMap();
 // Normalised abbreviation of written references -> canonical book, with the ordinal forms of
-// the numbered books; built on the first call.
+// the numbered books and the glossaries' book names that are not aliases; built on the first
+// call.
 const QHash<QString, QString> &bookAbbreviationMap();
 // First word of an alias -> ascending table positions (Han and Hangul aliases
 // are not in it).

@@ -1,6 +1,7 @@
 #include "scripture/referencescan.h"
 
 #include "scripture/bookaliases.h"
+#include "scripture/bookglossary.h"
 #include "scripture/contextreference.h"
 #include "scripture/extralanguagerewrite.h"
 #include "scripture/spokennumbers.h"
@@ -193,7 +194,10 @@ namespace {
 // stop, and a book's own name or abbreviation with a chapter alone.
 QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCounts, bool written)
 {
-    const QString text = normalizeSpokenReference(input);
+    const QString text = glossaryBookKey(input);
+    // A name two languages share, and a short form, are read in the interface language.
+    const QString language = interfaceBookLanguage();
+    const QString lowerInput = input.toLower();
     QList<ReferenceHit> hits;
     QList<Span> consumed;
     const QSet<QString> &ambiguous = ambiguousBookWords();
@@ -215,9 +219,13 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             continue;
         if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
+        const QString spelled = written ? spelledBookIn(language, candidate->alias, lowerInput)
+                                        : QString();
+        const QString book = spelled.isEmpty() ? aliasBookIn(*candidate, language) : spelled;
+        if (book.isEmpty())
+            continue;
         const bool ownName = written
-                             && (candidate->abbreviation
-                                 || candidate->alias == candidate->book.toLower());
+                             && (candidate->abbreviation || candidate->alias == book.toLower());
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
@@ -238,7 +246,7 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             // The chapter and verse of this book end where another book is named.
             const QString rest = text.mid(after);
             const std::optional<ChapterVerse> reading
-                    = readChapterVerseAfterBook(rest.left(firstBookNameAt(rest)), candidate->book);
+                    = readChapterVerseAfterBook(rest.left(firstBookNameAt(rest)), book);
             if (!reading)
                 continue;
             if (!reading->verse
@@ -250,9 +258,9 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             // Heard words may give a teen for a ty; typed figures are as meant.
             const std::optional<ChapterVerse> twin
                     = written ? std::nullopt
-                              : fitTeenTyTwins(*reading, candidate->book, verseCounts);
+                              : fitTeenTyTwins(*reading, book, verseCounts);
             std::optional<ChapterVerse> fitted
-                    = twin ? twin : fitChapterToBook(*reading, candidate->book);
+                    = twin ? twin : fitChapterToBook(*reading, book);
             // A number said after "chapter" is the chapter: "Ruth chapter eleven" is no Ruth 1:1.
             if (!twin && fitted && fitted->chapter != reading->chapter) {
                 const QStringList restWords = splitReferenceWords(rest);
@@ -260,7 +268,7 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
                     fitted.reset();
             }
             const BibleReference reference
-                    = fitted ? BibleReference{candidate->book, fitted->chapter, fitted->verse,
+                    = fitted ? BibleReference{book, fitted->chapter, fitted->verse,
                                               fitted->endVerse}
                              : BibleReference{};
             if (!fitted || !verseWithinChapter(reference, verseCounts)) {

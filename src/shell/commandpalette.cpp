@@ -203,9 +203,9 @@ CommandPalette::CommandPalette(RevozoruvEngine *engine, std::function<void(int)>
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(12, 6, 12, 6);
     footerRow->setSpacing(12);
-    footerRow->addWidget(keyHint(QStringLiteral("↕"), QStringLiteral("navigate")));
-    footerRow->addWidget(keyHint(QStringLiteral("↵"), QStringLiteral("select")));
-    footerRow->addWidget(keyHint(QStringLiteral("esc"), QStringLiteral("dismiss")));
+    footerRow->addWidget(keyHint(QStringLiteral("↕"), tr("navigate")));
+    footerRow->addWidget(keyHint(QStringLiteral("↵"), tr("select")));
+    footerRow->addWidget(keyHint(QStringLiteral("esc"), tr("dismiss")));
     footerRow->addStretch(1);
     m_count = monoLabel(QString(), 9, 1.0, QColor(255, 255, 255, 102));
     m_count->setObjectName(QStringLiteral("CmdCount"));

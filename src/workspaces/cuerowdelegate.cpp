@@ -87,12 +87,6 @@ QSize deleteButtonSize()
     return size;
 }
 
-QSize badgeSize()
-{
-    const QFontMetrics metrics(badgeFont());
-    return {metrics.horizontalAdvance(CuePlanSidebar::tr("LIVE")) + 8, metrics.height() + 2};
-}
-
 // Laid-out texts, by font and text: rows repaint the same texts over and over.
 const QStaticText &laidOut(const QFont &font, const QString &text)
 {
@@ -118,6 +112,16 @@ const QStaticText &laidOut(const QFont &font, const QString &text)
 int textWidth(const QFont &font, const QString &text)
 {
     return int(std::ceil(laidOut(font, text).size().width()));
+}
+
+// The badge holds its word as laid out: letters from a fallback font (Arabic) stand taller
+// than the badge font's own.
+QSize badgeSize()
+{
+    const QFontMetrics metrics(badgeFont());
+    const QSizeF word = laidOut(badgeFont(), CuePlanSidebar::tr("LIVE")).size();
+    return {int(std::ceil(word.width())) + 8,
+            std::max(metrics.height(), int(std::ceil(word.height()))) + 2};
 }
 
 // The elided title of a row, kept for the widths it was asked for.
@@ -214,7 +218,9 @@ void drawText(QPainter *painter, const QRect &cell, const QFont &font, const QCo
         x = cell.right() + 1 - size.width();
     else if (flags & Qt::AlignHCenter)
         x = cell.left() + (cell.width() - size.width()) / 2;
-    const double y = cell.top() + (cell.height() - QFontMetricsF(font).height()) / 2;
+    // Centred by the height the text takes as laid out, fallback fonts' letters included.
+    const double height = std::max(QFontMetricsF(font).height(), size.height());
+    const double y = cell.top() + (cell.height() - height) / 2;
     painter->setFont(font);
     painter->setPen(colour);
     if (size.width() <= cell.width()) {

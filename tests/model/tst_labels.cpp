@@ -65,6 +65,10 @@ void TestLabels::numberedHeadings_data()
     QTest::newRow("decomposed accent")
             << QString::fromUtf8("Refra\u0303o").normalized(QString::NormalizationForm_D)
             << "Chorus";
+    QTest::newRow("ig Bridge as the interface names it") << "Njikọ"
+                                                         << "Bridge";
+    QTest::newRow("ha Bridge as the interface names it") << "Mahaɗi 2"
+                                                         << "Bridge 2";
     QTest::newRow("a word and a lyric") << "Estrofe de amor"
                                         << "";
     QTest::newRow("number alone") << "12"

@@ -7,6 +7,7 @@
 #include "support/enginefixture.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void weights();
     void defaultFit();
     void sameAsStageDisplay();
+    void defaultLayoutFollowsTheInterfaceDirection_data();
+    void defaultLayoutFollowsTheInterfaceDirection();
 };
 
 void TestStageLayoutRenderer::probes_data()
@@ -238,6 +241,48 @@ void TestStageLayoutRenderer::sameAsStageDisplay()
     const QImage shown = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
     const QImage designed = paintLayout(layout, QSize(960, 540)).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, designed);
+}
+
+void TestStageLayoutRenderer::defaultLayoutFollowsTheInterfaceDirection_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("fromTheRight");
+    QTest::newRow("ar") << QLocale(QLocale::Arabic) << QStringLiteral("كم أنت عظيم") << true;
+    QTest::newRow("en") << QLocale(QLocale::English) << QStringLiteral("How great thou art")
+                        << false;
+}
+
+// In Arabic the NEXT label stands at the right and the next slide keeps to the right edge;
+// in English both keep to the left.
+void TestStageLayoutRenderer::defaultLayoutFollowsTheInterfaceDirection()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, next);
+    QFETCH(bool, fromTheRight);
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+    const StageLayout layout = defaultStageLayout();
+    const QImage image = paintLayout(layout, QSize(960, 540), [&](StageObjectSource source) {
+        return source == StageObjectSource::next_slide ? next : QString();
+    });
+    QLocale::setDefault(QLocale::c());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    // The label's row (380 to 398 of 540) and the next slide's (400 to 500), by half.
+    const QRect labelLeft(0, 380, 480, 19), labelRight(480, 380, 480, 19);
+    const QRect nextLeft(0, 400, 480, 100), nextRight(480, 400, 480, 100);
+    const auto ink = [&](const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) != QColor(Qt::black).rgb();
+        return count;
+    };
+    QVERIFY(ink(fromTheRight ? labelRight : labelLeft) > 20);
+    QCOMPARE(ink(fromTheRight ? labelLeft : labelRight), 0);
+    QVERIFY(ink(fromTheRight ? nextRight : nextLeft) > 100);
+    QCOMPARE(ink(fromTheRight ? nextLeft : nextRight), 0);
 }
 
 QTEST_MAIN(TestStageLayoutRenderer)

@@ -29,6 +29,9 @@ GLOSSARY = """# Glossar
 | Ask QIV | QIV fragen |
 """
 QT_TEXTS = {("QPlatformTheme", "&Yes"): "&Ja", ("QFileDialog", "Look in:"): "Suchen in:"}
+# The German glossary's book section and the list the parser reads beside it.
+BOOK_SECTION = "\n## Biblische Bücher\n\n1. Mose, Psalmen, Offenbarung.\n\nAbkürzungen: 1Mo Ps Offb.\n"
+BOOKS = open(os.path.join(SOURCE, "translations", "glossary", "de.books.tsv"), encoding="utf-8").read()
 
 
 def write_ts(path, language, messages):
@@ -48,7 +51,7 @@ def write_ts(path, language, messages):
         f.write("\n".join(lines) + "\n")
 
 
-def tree(root, german, glossary=GLOSSARY, qt=QT_TEXTS):
+def tree(root, german, glossary=GLOSSARY, qt=QT_TEXTS, books=None):
     for folder in ("tools", "src", "translations/glossary"):
         os.makedirs(os.path.join(root, folder), exist_ok=True)
     shutil.copy(os.path.join(SOURCE, "tools", "translations.py"), os.path.join(root, "tools"))
@@ -63,6 +66,10 @@ def tree(root, german, glossary=GLOSSARY, qt=QT_TEXTS):
     with open(os.path.join(root, "translations", "glossary", "de.md"), "w", encoding="utf-8") as f:
         f.write(glossary)
     write_ts(os.path.join(root, "translations", "qtbase_yo.ts"), "yo_NG", qt)
+    if books is not None:
+        with open(os.path.join(root, "translations", "glossary", "de.books.tsv"), "w",
+                  encoding="utf-8") as f:
+            f.write(books)
 
 
 def check(root):
@@ -87,11 +94,19 @@ def main():
          QT_TEXTS, False, []),
         ("a Qt text that lost its accelerator", {}, GLOSSARY,
          {**QT_TEXTS, ("QPlatformTheme", "&Yes"): "Ja"}, True, ["qtbase_yo.ts: accelerator differs"]),
+        ("the glossary's book names are in the list", {}, GLOSSARY + BOOK_SECTION, QT_TEXTS, False,
+         ["complete"], BOOKS),
+        ("a glossary book name the list lacks", {}, GLOSSARY + BOOK_SECTION, QT_TEXTS, True,
+         ["book name 'Offenbarung' is not in de.books.tsv"], BOOKS.replace("Offenbarung", "Apokalypse")),
+        ("a glossary short form the list lacks", {}, GLOSSARY + BOOK_SECTION, QT_TEXTS, True,
+         ["short form 'Offb' is not in de.books.tsv"], BOOKS.replace("\tOffb", "\t")),
+        ("a book section without its list", {}, GLOSSARY + BOOK_SECTION, QT_TEXTS, True,
+         ["no glossary/de.books.tsv"], None),
     ]
     failures = []
-    for name, changed, glossary, qt, fails, words in cases:
+    for name, changed, glossary, qt, fails, words, *books in cases:
         with tempfile.TemporaryDirectory() as root:
-            tree(root, {**GOOD, **changed}, glossary, qt)
+            tree(root, {**GOOD, **changed}, glossary, qt, *books)
             code, out = check(root)
             if (code != 0) != fails or any(w not in out for w in words):
                 failures.append(f"{name}: exit {code}, output:\n{out}")

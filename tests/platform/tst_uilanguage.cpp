@@ -2,6 +2,8 @@
 #include "support/temphome.h"
 
 #include <QApplication>
+#include <QAbstractFileIconProvider>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace qiv;
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void translatorsChangeTexts();
     void englishInstallsNothing();
     void missingFileStaysEnglish();
+    void folderTypeTranslated_data();
+    void folderTypeTranslated();
     void countedTexts_data();
     void countedTexts();
     void numbersInTheInterfaceLanguage_data();
@@ -154,6 +158,28 @@ void TestUiLanguage::missingFileStaysEnglish()
     QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns"),
              QStringLiteral("Grid columns"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestUiLanguage::folderTypeTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Dossier");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Папка");
+    QTest::newRow("zh-Hans") << "zh-Hans" << QStringLiteral("文件夹");
+    QTest::newRow("ro, Qt's texts translated here") << "ro" << QStringLiteral("Dosar");
+}
+
+// The file dialog's Type column names a folder in the interface language.
+void TestUiLanguage::folderTypeTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, type);
+    QTemporaryDir folder;
+    installTranslators(language, QStringLiteral(QIV_TRANSLATIONS_DIR));
+    const QString shown = QAbstractFileIconProvider().type(QFileInfo(folder.path()));
+    installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+    QCOMPARE(shown, type);
 }
 
 void TestUiLanguage::countedTexts_data()

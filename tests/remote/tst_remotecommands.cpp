@@ -496,7 +496,13 @@ void TestRemoteCommands::search_data()
                            << QStringList{"John 3:16"} << "John 3:16-18";
     QTest::newRow("psalm fallback")
             << QJsonObject{{"type", "search"}, {"scope", "bible"}, {"query", "psalm 23:1"}}
-            << QStringList{"psalm 23:1"} << "psalm 23:1";
+            << QStringList{"Psalms 23:1"} << "psalm 23:1";
+    QTest::newRow("short form")
+            << QJsonObject{{"type", "search"}, {"scope", "bible"}, {"query", "Jn. 3:16"}}
+            << QStringList{"John 3:16"} << "Jn. 3:16";
+    QTest::newRow("glossary book name")
+            << QJsonObject{{"type", "search"}, {"scope", "bible"}, {"query", "Romeinen 8:28"}}
+            << QStringList{"Romans 8:28"} << "Romeinen 8:28";
     QTest::newRow("numbered book")
             << QJsonObject{{"type", "search"}, {"scope", "bible"}, {"query", "1 John 4:8"}}
             << QStringList{"1 John 4:8"} << "1 John 4:8";

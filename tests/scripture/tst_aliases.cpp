@@ -2,6 +2,7 @@
 // and candidate look-ups.
 
 #include "scripture/bookaliases.h"
+#include "scripture/bookglossary.h"
 #include "scripture/spokentext.h"
 
 #include <QTest>
@@ -109,8 +110,8 @@ void TestAliases::aliasMap_data()
                                      << "2 Peter";
     QTest::newRow("french ordinal") << "premiere jean"
                                     << "1 John";
-    QTest::newRow("later book wins") << "jon"
-                                     << "John";
+    QTest::newRow("a built-in alias keeps its book") << "jon"
+                                                     << "Jonah";
     QTest::newRow("lexicon korean") << "요한복음"
                                     << "John";
     QTest::newRow("lexicon chinese") << "约翰福音"
@@ -169,10 +170,15 @@ void TestAliases::entryFlags()
 void TestAliases::tableOrder()
 {
     const QList<BookAlias> &table = bookAliasTable();
-    // Every alias, and every abbreviation of written references that is not also an alias.
+    // Every alias, every abbreviation of written references that is not also an alias, and
+    // every glossary's short forms.
     QSet<QString> keys(bookAliasMap().keyBegin(), bookAliasMap().keyEnd());
     for (auto it = bookAbbreviationMap().keyBegin(); it != bookAbbreviationMap().keyEnd(); ++it)
         keys.insert(*it);
+    for (const LanguageBookNames &language : glossaryBookNames()) {
+        for (auto it = language.shortForms.keyBegin(); it != language.shortForms.keyEnd(); ++it)
+            keys.insert(*it);
+    }
     QCOMPARE(table.size(), keys.size());
     for (const BookAlias &alias : table)
         QCOMPARE(alias.writtenOnly, !bookAliasMap().contains(alias.alias));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -687,7 +688,12 @@ void TestReferenceScan::theReferenceBoxExampleParses()
     QFETCH(QString, example);
     if (example.isEmpty())
         QSKIP("not translated");
-    QCOMPARE(joined(parseWrittenReferences(example)), QStringLiteral("John 3:16"));
+    // With the interface in that language ("qiv_zh-Hant.ts" -> zh_Hant).
+    const QString code = QString::fromLatin1(QTest::currentDataTag()).mid(4).chopped(3);
+    QLocale::setDefault(QLocale(QString(code).replace(u'-', u'_')));
+    const QString found = joined(parseWrittenReferences(example));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(found, QStringLiteral("John 3:16"));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceScan)

@@ -5,20 +5,31 @@
 // window and its dialogs that fails on a text cut off, a letter the font cannot draw, a text
 // left in English that the language's file translates, or a mirrored slide.
 
+#include "editors/createsongdialog.h"
 #include "editors/usagemodepickerdialog.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
+#include "engine/stagelayout.h"
+#include "engine/thememodel.h"
 #include "model/contentpresets.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "outputs/liveoutputwindow.h"
 #include "platform/uilanguage.h"
 #include "render/sliderenderer.h"
+#include "resources/builtinfonts.h"
+#include "setup/stage/stagelayoutpresets.h"
+#include "shell/commandpalette.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
+#include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
+#include "workspaces/cueplanmodel.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/cuerowdelegate.h"
+#include "workspaces/cueplanview.h"
 #include "support/temphome.h"
 #include "ui/fonts.h"
 #include "ui/theme.h"
@@ -35,10 +46,12 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSettings>
@@ -357,6 +370,13 @@ private Q_SLOTS:
     void namesOthersReadStayEnglish();
     void editorsPillRunsItsTwins_data();
     void editorsPillRunsItsTwins();
+    void builtInLabelsFollowTheLanguage_data();
+    void builtInLabelsFollowTheLanguage();
+    void newSongLyricsKeepToTheirEdge_data();
+    void arabicLettersFitTheirLines();
+    void liveBadgeHoldsItsWord_data();
+    void liveBadgeHoldsItsWord();
+    void newSongLyricsKeepToTheirEdge();
 
 private:
     test::TempHome m_home;
@@ -819,6 +839,161 @@ void TestLanguages::editorsPillRunsItsTwins()
     });
     entry->trigger();
     QCOMPARE(opened, dialog);
+}
+
+void TestLanguages::builtInLabelsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"ru", "uk", "fr", "ar", "zh-Hans", "nl"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The stage layouts' labels, the palette's footer and the built-in themes' names are written in
+// the interface language.
+void TestLanguages::builtInLabelsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(startIn(language), language);
+    const auto translated = [&](const char *context, const char *source) {
+        const QStringList found = languageFile(language).translations.value(
+                {QString::fromLatin1(context), QString::fromLatin1(source)});
+        return found.isEmpty() ? QString() : found.first();
+    };
+    const auto textOf = [](const StageLayout &layout, const QString &id) {
+        for (const StageObject &object : layout.objects) {
+            if (object.id == id)
+                return object.text;
+        }
+        return QString();
+    };
+    const QString next = translated("qiv::StageLayoutPresets", "NEXT");
+    QVERIFY(!next.isEmpty() && next != u"NEXT");
+    QCOMPARE(textOf(defaultStageLayout(), QStringLiteral("next-label")), next);
+    const QList<StageLayout> presets = builtInStageLayoutPresets();
+    QCOMPARE(textOf(presets.first(), QStringLiteral("next-label")), next);
+    QCOMPARE(textOf(presets.first(), QStringLiteral("now-label")), translated("qiv::StageLayoutPresets", "NOW"));
+
+    test::EngineFixture fixture;
+    CommandPalette palette(fixture.engine(), {}, {}, nullptr);
+    QStringList captions;
+    for (const QLabel *label : palette.findChildren<QLabel *>())
+        captions << label->text();
+    for (const char *hint : {"navigate", "select", "dismiss"}) {
+        const QString text = translated("qiv::CommandPalette", hint);
+        QVERIFY2(!text.isEmpty() && captions.contains(text), hint);
+        QVERIFY(!captions.contains(QString::fromLatin1(hint)));
+    }
+    QCOMPARE(ThemeModel::builtinThemes().first().name,
+             translated("qiv::ThemeModel", "Default Dark"));
+    QCOMPARE(bitrateText(4500), translated("qiv::StreamVideoSettings", "%1 Mb/s")
+                                        .arg(QLocale().toString(4.5, 'f', 1)));
+}
+
+void TestLanguages::newSongLyricsKeepToTheirEdge_data()
+{
+    QTest::addColumn<QString>("lyrics");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Arabic lyrics") << QStringLiteral("المقطع 1\nأنت أمين يا رب\nإلى الأبد") << true;
+    QTest::newRow("English lyrics") << QStringLiteral("Verse 1\nHoly, holy, holy") << false;
+}
+
+// In the Arabic interface the New Song lyrics box keeps Arabic lyrics to the right edge and
+// English ones to the left.
+void TestLanguages::newSongLyricsKeepToTheirEdge()
+{
+    QFETCH(QString, lyrics);
+    QFETCH(bool, right);
+    QCOMPARE(startIn(QStringLiteral("ar")), QStringLiteral("ar"));
+    test::EngineFixture fixture;
+    CreateSongDialog dialog(fixture.engine(), nullptr, QString());
+    dialog.resize(900, 600);
+    auto *box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("NewSongLyrics"));
+    QVERIFY(box);
+    box->setPlainText(lyrics);
+    const QImage image = box->viewport()->grab().toImage();
+    int left = image.width(), rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 160) { // the white letters on the dark box
+                left = std::min(left, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    QVERIFY(rightmost > 0);
+    if (right)
+        QVERIFY2(left > image.width() / 2, qPrintable(QString::number(left)));
+    else
+        QVERIFY2(rightmost < image.width() / 2, qPrintable(QString::number(rightmost)));
+}
+
+// In Arabic the New Song title field's line is as tall as the Arabic letters laid out in it:
+// the hamza above an alef is not cut off at the top.
+void TestLanguages::arabicLettersFitTheirLines()
+{
+    QCOMPARE(startIn(QStringLiteral("ar")), QStringLiteral("ar"));
+    QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
+    addInterfaceFontFallbacks(QStringLiteral("ar"));
+    test::EngineFixture fixture;
+    CreateSongDialog dialog(fixture.engine(), nullptr, QString());
+    const QFont font = dialog.findChild<QLineEdit *>(QStringLiteral("NewSongTitle"))->font();
+    QTextLayout layout(QStringLiteral("أنت أمين"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QVERIFY2(line.ascent() <= QFontMetricsF(font).ascent() + 0.5,
+             qPrintable(QStringLiteral("the letters rise %1, the field's line %2")
+                                .arg(line.ascent()).arg(QFontMetricsF(font).ascent())));
+}
+
+void TestLanguages::liveBadgeHoldsItsWord_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"ar", "en", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The LIVE badge of the cue row holds its word: no white letter below or beside the pill.
+void TestLanguages::liveBadgeHoldsItsWord()
+{
+    QFETCH(QString, language);
+    QCOMPARE(startIn(language), language);
+    QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
+    addInterfaceFontFallbacks(language);
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+    fixture->goLive(0, 0);
+    CuePlanSidebar sidebar(fixture.engine());
+    sidebar.resize(320, 600);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    const CuePlanModel *model = sidebar.cueModel();
+    int row = -1;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->item(i).kind == CuePlanItem::Kind::cue)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const QRect rect = sidebar.cueView()->visualRect(model->index(row));
+    const CueRowParts parts = CueRowDelegate::rowParts(rect, model->item(row).state,
+                                                       sidebar.cueView()->layoutDirection());
+    const QImage picture = sidebar.cueView()->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // White letters in the badge's column, from the row's top to its bottom.
+    int inside = 0, outside = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = parts.badge.left(); x <= parts.badge.right(); ++x) {
+            const QColor c = picture.pixelColor(int(x * ratio), int(y * ratio));
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                ++(parts.badge.contains(x, y) ? inside : outside);
+        }
+    }
+    QVERIFY(inside > 10);
+    QCOMPARE(outside, 0);
+    QVERIFY2(parts.badge.top() >= rect.top() && parts.badge.bottom() <= rect.bottom(),
+             qPrintable(QStringLiteral("badge %1..%2 in row %3..%4")
+                                .arg(parts.badge.top()).arg(parts.badge.bottom())
+                                .arg(rect.top()).arg(rect.bottom())));
 }
 
 QTEST_MAIN(TestLanguages)

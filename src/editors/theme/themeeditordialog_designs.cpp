@@ -31,6 +31,25 @@ namespace qiv {
 
 namespace {
 
+// The name a built-in design is stored under, shown in the interface language; a name the
+// user gave comes back as it is.
+QString shownDesignName(const QString &name)
+{
+    static const QRegularExpression compare(u"^Compare ([2-4])$"_s);
+    if (const QRegularExpressionMatch m = compare.match(name); m.hasMatch())
+        return QCoreApplication::translate("qiv::ThemeEditorDialog", "Compare %1 Translations")
+                .arg(m.captured(1));
+    if (name == u"Lyrics")
+        return QCoreApplication::translate("qiv::ThemeEditorDialog", "Lyrics");
+    if (name == u"Bible")
+        return QCoreApplication::translate("qiv::ThemeEditorDialog", "Bible");
+    if (name == u"Title")
+        return QCoreApplication::translate("qiv::ThemeEditorDialog", "Title");
+    if (name == u"Blank")
+        return QCoreApplication::translate("qiv::ThemeEditorDialog", "Blank");
+    return name;
+}
+
 QString normalisedName(const QString &text)
 {
     QString s = text.trimmed().toLower();
@@ -122,7 +141,7 @@ void ThemeEditorDialog::rebuildDesignList()
         m_slidesList->clear();
         for (int i = 0; i < m_workingTheme.slides.size(); ++i) {
             const ThemeLayout &design = m_workingTheme.slides.at(i);
-            auto *item = new QListWidgetItem(design.name, m_slidesList);
+            auto *item = new QListWidgetItem(shownDesignName(design.name), m_slidesList);
             item->setFlags(item->flags() | Qt::ItemIsEditable);
             if (design.role == lowerThirdRole) {
                 const QString name = design.lowerThirdContent == lyricsContentKind ? u"music.note"_s
@@ -161,9 +180,11 @@ void ThemeEditorDialog::commitDesignName(QListWidgetItem *item)
     if (row < 0 || row >= m_workingTheme.slides.size())
         return;
     const QString name = item->text().trimmed();
+    if (name == shownDesignName(m_workingTheme.slides.at(row).name))
+        return; // a built-in name shown translated stays stored as it is
     if (name.isEmpty()) {
         const QSignalBlocker blocker(m_slidesList);
-        item->setText(m_workingTheme.slides.at(row).name);
+        item->setText(shownDesignName(m_workingTheme.slides.at(row).name));
         return;
     }
     m_workingTheme.slides[row].name = name;

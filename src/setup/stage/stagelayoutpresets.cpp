@@ -1,5 +1,7 @@
 #include "setup/stage/stagelayoutpresets.h"
 
+#include <QCoreApplication>
+
 namespace qiv {
 
 namespace {
@@ -25,10 +27,12 @@ StageObject linked(const char *id, QRectF frame, Source source, double size, con
                                  QString::fromLatin1(colour), weight, align);
 }
 
+// A label of the stage display, written into the layout in the interface language.
 StageObject text(const char *id, QRectF frame, const char *content, double size,
                  const char *colour, const QString &weight, Align align)
 {
-    return textStageObject(QString::fromLatin1(id), frame, QString::fromLatin1(content), size,
+    return textStageObject(QString::fromLatin1(id), frame,
+                           QCoreApplication::translate("qiv::StageLayoutPresets", content), size,
                            QString::fromLatin1(colour), weight, align);
 }
 
@@ -40,11 +44,16 @@ QList<StageLayout> builtInStageLayoutPresets()
     classic.objects = {
             linked("cue-title", {80, 30, 1500, 60}, Source::presentation_name, 32, "#FFFFFF",
                    bold, Align::left),
-            text("stage-badge", {1620, 30, 270, 60}, "STAGE", 28, "#EF4444", bold, Align::right),
-            text("now-label", {80, 130, 200, 36}, "NOW", 22, "#888888", bold, Align::left),
+            text("stage-badge", {1620, 30, 270, 60},
+                 QT_TRANSLATE_NOOP("qiv::StageLayoutPresets", "STAGE"), 28, "#EF4444", bold,
+                 Align::right),
+            text("now-label", {80, 130, 200, 36}, QT_TRANSLATE_NOOP("qiv::StageLayoutPresets", "NOW"),
+                 22, "#888888", bold, Align::left),
             linked("current", {80, 180, 1760, 380}, Source::current_slide, 88, "#FFFFFF", bold,
                    Align::left),
-            text("next-label", {80, 620, 200, 36}, "NEXT", 22, "#888888", bold, Align::left),
+            text("next-label", {80, 620, 200, 36},
+                 QT_TRANSLATE_NOOP("qiv::StageLayoutPresets", "NEXT"), 22, "#888888", bold,
+                 Align::left),
             linked("next", {80, 670, 1760, 320}, Source::next_slide, 52, "#AAAAAA", regular,
                    Align::left),
             linked("clock", {1500, 1010, 380, 50}, Source::system_clock, 32, "#FFFFFF", bold,
@@ -61,14 +70,17 @@ QList<StageLayout> builtInStageLayoutPresets()
 
     StageLayout scripture = preset("scripture-reader", "Scripture Reader");
     scripture.objects = {
-            text("now-label", {80, 70, 300, 40}, "NOW", 26, "#888888", bold, Align::left),
+            text("now-label", {80, 70, 300, 40}, QT_TRANSLATE_NOOP("qiv::StageLayoutPresets", "NOW"),
+                 26, "#888888", bold, Align::left),
             linked("now-ref", {80, 120, 1100, 56}, Source::scripture_reference, 40, "#EF4444",
                    bold, Align::left),
             linked("now-translation", {1200, 128, 640, 48}, Source::scripture_translation, 32,
                    "#888888", regular, Align::right),
             linked("now-verse", {80, 200, 1760, 460}, Source::scripture_verse, 84, "#FFFFFF",
                    bold, Align::left),
-            text("next-label", {80, 740, 600, 36}, "NEXT", 22, "#888888", bold, Align::left),
+            text("next-label", {80, 740, 600, 36},
+                 QT_TRANSLATE_NOOP("qiv::StageLayoutPresets", "NEXT"), 22, "#888888", bold,
+                 Align::left),
             linked("next-ref", {80, 786, 1760, 44}, Source::next_scripture_reference, 30,
                    "#EF4444", bold, Align::left),
             linked("next-verse", {80, 838, 1760, 180}, Source::next_scripture_verse, 44,
@@ -77,7 +89,8 @@ QList<StageLayout> builtInStageLayoutPresets()
                    Align::right),
     };
 
-    return {classic, defaultStageLayout(), speaker, scripture};
+    return {inInterfaceDirection(classic), defaultStageLayout(), inInterfaceDirection(speaker),
+            inInterfaceDirection(scripture)};
 }
 
 StageLayout voiceTeleprompterStageLayout()
@@ -93,7 +106,7 @@ StageLayout voiceTeleprompterStageLayout()
                    Align::right),
             prompter,
     };
-    return layout;
+    return inInterfaceDirection(layout);
 }
 
 } // namespace qiv

@@ -312,7 +312,7 @@ QString bitrateText(int kbps)
     const QLocale locale;
     const QString number = kbps % 1000 == 0 ? locale.toString(kbps / 1000)
                                             : locale.toString(kbps / 1000.0, 'f', 1);
-    return number + QStringLiteral(" Mb/s");
+    return videoTr(QT_TRANSLATE_NOOP("qiv::StreamVideoSettings", "%1 Mb/s")).arg(number);
 }
 
 QString streamTlsCaFile()

@@ -18,7 +18,7 @@ QString tr(const char *text)
 
 QString megabits(int kbps)
 {
-    return QLocale().toString(kbps / 1000.0, 'f', 1) + QStringLiteral(" Mb/s");
+    return tr("%1 Mb/s").arg(QLocale().toString(kbps / 1000.0, 'f', 1));
 }
 
 QString uploadAdvice()
