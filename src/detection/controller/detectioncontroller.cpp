@@ -298,6 +298,7 @@ void DetectionController::start()
                 }
             }
         }
+        logDetectionInput();
         m_transcriber->start();
     }
 

@@ -233,6 +233,8 @@ public:
     bool micLost() const { return m_micLost; }
     void setMicLost(bool lost, const QString &why);
     void wireAudioToRecognizer();
+    // Names the input the capture opens, in the detection log.
+    void logDetectionInput();
     void reportInputCheck(float peak);
     // The fallback-input check of the status snapshot, at t (ms since the epoch).
     void checkFallbackInput(qint64 t, bool onFallback);
