@@ -52,6 +52,7 @@
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -295,25 +296,6 @@ void useWriteAheadJournal(const QSqlDatabase &db, bool exclusive)
         return;
     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=262144"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
-}
-
-// UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
-// U+E000..U+FFFF, as their UTF-8 bytes do.
-bool codePointLess(QStringView a, QStringView b)
-{
-    const qsizetype length = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < length; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 0xD800 && y >= 0xD800) {
-            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
-            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
-        }
-        return x < y;
-    }
-    return a.size() < b.size();
 }
 
 // Names for the operator, the first few of them and how many more.
@@ -1493,38 +1475,114 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     QList<LibraryEntry> entries;
     if (!m_open)
         return entries;
-    QList<std::pair<QString, QString>> rows;
+    // The songs come in the order of their JSON text as SQLite compares it (its UTF-8 bytes).
+    // The order is found from the texts' first bytes (whole texts only where those tie), and
+    // the texts are then read a batch at a time, so that the library's text and its parsed
+    // songs are never both whole; SQLite's own sorter would spill megabytes of rows to disk.
+    constexpr int prefixBytes = 192;
+    struct Key
+    {
+        qint64 rowid = 0;
+        qint64 length = 0;
+        QByteArray prefix;
+    };
+    QList<Key> keys;
     {
         QSqlQuery query(connection());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT id, json FROM songs")))
+        if (!query.exec(QStringLiteral("SELECT rowid, substr(CAST(json AS BLOB), 1, %1), "
+                                       "length(CAST(json AS BLOB)) FROM songs")
+                                .arg(prefixBytes)))
             return entries;
         while (query.next())
-            rows.append({query.value(0).toString(), query.value(1).toString()});
+            keys.append({query.value(0).toLongLong(), query.value(2).toLongLong(),
+                         query.value(1).toByteArray()});
     }
-    // In the order of their JSON text as SQLite compares it (UTF-8 bytes, that is code
-    // points); sorted here, where SQLite's sorter would spill megabytes of rows to disk.
-    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-        return codePointLess(a.second, b.second);
-    });
-    // Rows are read in parallel; an unreadable one is set aside here, on the caller's thread.
-    QList<std::optional<LibraryEntry>> read(rows.size());
-    std::optional<LibraryEntry> *out = read.data();
-    const std::pair<QString, QString> *in = rows.constData();
-    parallelFor(rows.size(), [&](qsizetype i) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(in[i].second.toUtf8(), &error);
-        if (error.error == QJsonParseError::NoError)
-            out[i] = libraryEntryFromJson(document.object());
-    });
-    entries.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QJsonDocument document;
-        if (read.at(i))
-            entries.append(*read.at(i));
-        else if (parseJson(QLatin1String("song-") + rows.at(i).first, rows.at(i).second, document))
-            entries.append(libraryEntryFromJson(document.object()));
+    std::sort(keys.begin(), keys.end(),
+              [](const Key &a, const Key &b) { return a.prefix < b.prefix; });
+    const auto textsOf = [this](const qint64 *rowids, qsizetype count) {
+        QHash<qint64, std::pair<QString, QByteArray>> texts;
+        texts.reserve(count);
+        QString list;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                list += u',';
+            list += QString::number(rowids[i]);
+        }
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT rowid, id, CAST(json AS BLOB) FROM songs "
+                                      "WHERE rowid IN (%1)")
+                               .arg(list))) {
+            while (query.next())
+                texts.insert(query.value(0).toLongLong(),
+                             {query.value(1).toString(), query.value(2).toByteArray()});
+        }
+        return texts;
+    };
+    // Texts whose first bytes tie are put in order by the whole of them.
+    for (qsizetype from = 0; from < keys.size();) {
+        qsizetype to = from + 1;
+        while (to < keys.size() && keys.at(to).prefix == keys.at(from).prefix)
+            ++to;
+        if (to - from > 1 && keys.at(from).prefix.size() >= prefixBytes) {
+            QList<qint64> rowids;
+            for (qsizetype i = from; i < to; ++i)
+                rowids.append(keys.at(i).rowid);
+            const auto texts = textsOf(rowids.constData(), rowids.size());
+            std::sort(keys.begin() + from, keys.begin() + to, [&](const Key &a, const Key &b) {
+                return texts.value(a.rowid).second < texts.value(b.rowid).second;
+            });
+        }
+        from = to;
     }
+    QList<qint64> order;
+    order.reserve(keys.size());
+    for (const Key &key : std::as_const(keys))
+        order.append(key.rowid);
+    keys = QList<Key>();
+
+    // Each batch is read in parallel; an unreadable row is set aside here, on the caller's
+    // thread.
+    constexpr qsizetype batchSize = 512;
+    entries.reserve(order.size());
+    QList<std::pair<QString, QByteArray>> rows;
+    QList<std::optional<LibraryEntry>> read;
+    for (qsizetype from = 0; from < order.size(); from += batchSize) {
+        const qsizetype count = std::min(batchSize, order.size() - from);
+        {
+            auto texts = textsOf(order.constData() + from, count);
+            rows.clear();
+            for (qsizetype i = 0; i < count; ++i) {
+                const auto it = texts.find(order.at(from + i));
+                if (it != texts.end())
+                    rows.append(std::move(*it)); // a row deleted meanwhile is left out
+            }
+        }
+        read.clear();
+        read.resize(rows.size());
+        std::optional<LibraryEntry> *out = read.data();
+        const std::pair<QString, QByteArray> *in = rows.constData();
+        parallelFor(rows.size(), [&](qsizetype i) {
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(in[i].second, &error);
+            if (error.error == QJsonParseError::NoError)
+                out[i] = libraryEntryFromJson(document.object());
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonDocument document;
+            if (read.at(i))
+                entries.append(std::move(*read[i]));
+            else if (parseJson(QLatin1String("song-") + rows.at(i).first,
+                               QString::fromUtf8(rows.at(i).second), document))
+                entries.append(libraryEntryFromJson(document.object()));
+        }
+    }
+    rows = {};
+    read = {};
+    // The texts and the parsers' documents are gone: their memory goes back to the system.
+    if (order.size() >= batchSize)
+        malloc_trim(0);
     return entries;
 }
 
