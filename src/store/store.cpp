@@ -1475,113 +1475,101 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     QList<LibraryEntry> entries;
     if (!m_open)
         return entries;
-    // The songs come in the order of their JSON text as SQLite compares it (its UTF-8 bytes).
-    // The order is found from the texts' first bytes (whole texts only where those tie), and
-    // the texts are then read a batch at a time, so that the library's text and its parsed
-    // songs are never both whole; SQLite's own sorter would spill megabytes of rows to disk.
-    constexpr int prefixBytes = 192;
-    struct Key
+    // The songs come in the order of their JSON text as SQLite compares it (its UTF-8 bytes);
+    // SQLite's own sorter would spill megabytes of rows to disk. The rows are read and parsed
+    // a batch at a time, so that the library's text and its parsed songs are never both whole;
+    // each song keeps its text's first bytes, which give the order (the whole texts are read
+    // again only where those tie).
+    constexpr qsizetype prefixBytes = 192;
+    constexpr qsizetype batchSize = 512;
+    struct Read
     {
         qint64 rowid = 0;
-        qint64 length = 0;
         QByteArray prefix;
+        std::optional<LibraryEntry> entry;
     };
-    QList<Key> keys;
+    QList<Read> songs;
     {
         QSqlQuery query(connection());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT rowid, substr(CAST(json AS BLOB), 1, %1), "
-                                       "length(CAST(json AS BLOB)) FROM songs")
-                                .arg(prefixBytes)))
+        if (!query.exec(QStringLiteral("SELECT rowid, id, CAST(json AS BLOB) FROM songs")))
             return entries;
-        while (query.next())
-            keys.append({query.value(0).toLongLong(), query.value(2).toLongLong(),
-                         query.value(1).toByteArray()});
+        QList<std::pair<QString, QByteArray>> rows;
+        const auto parseBatch = [&] {
+            const qsizetype first = songs.size() - rows.size();
+            Read *out = songs.data() + first;
+            const std::pair<QString, QByteArray> *in = rows.constData();
+            // Rows are parsed in parallel; an unreadable one is set aside here, on the
+            // caller's thread.
+            parallelFor(rows.size(), [&](qsizetype i) {
+                QJsonParseError error;
+                const QJsonDocument document = QJsonDocument::fromJson(in[i].second, &error);
+                if (error.error == QJsonParseError::NoError)
+                    out[i].entry = libraryEntryFromJson(document.object());
+            });
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                QJsonDocument document;
+                if (!out[i].entry
+                    && parseJson(QLatin1String("song-") + rows.at(i).first,
+                                 QString::fromUtf8(rows.at(i).second), document))
+                    out[i].entry = libraryEntryFromJson(document.object());
+            }
+            rows.clear();
+        };
+        while (query.next()) {
+            const QByteArray text = query.value(2).toByteArray();
+            songs.append({query.value(0).toLongLong(), text.left(prefixBytes), std::nullopt});
+            rows.append({query.value(1).toString(), text});
+            if (rows.size() == batchSize)
+                parseBatch();
+        }
+        parseBatch();
     }
-    std::sort(keys.begin(), keys.end(),
-              [](const Key &a, const Key &b) { return a.prefix < b.prefix; });
-    const auto textsOf = [this](const qint64 *rowids, qsizetype count) {
-        QHash<qint64, std::pair<QString, QByteArray>> texts;
-        texts.reserve(count);
-        QString list;
-        for (qsizetype i = 0; i < count; ++i) {
-            if (i > 0)
-                list += u',';
-            list += QString::number(rowids[i]);
-        }
-        QSqlQuery query(connection());
-        query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT rowid, id, CAST(json AS BLOB) FROM songs "
-                                      "WHERE rowid IN (%1)")
-                               .arg(list))) {
-            while (query.next())
-                texts.insert(query.value(0).toLongLong(),
-                             {query.value(1).toString(), query.value(2).toByteArray()});
-        }
-        return texts;
+    // The order is sorted as positions: the songs themselves are moved once.
+    QList<qsizetype> order;
+    order.reserve(songs.size());
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        if (songs.at(i).entry)
+            order.append(i);
+    }
+    const auto byPrefix = [&](qsizetype a, qsizetype b) {
+        return songs.at(a).prefix < songs.at(b).prefix;
     };
+    std::sort(order.begin(), order.end(), byPrefix);
     // Texts whose first bytes tie are put in order by the whole of them.
-    for (qsizetype from = 0; from < keys.size();) {
+    for (qsizetype from = 0; from < order.size();) {
+        const QByteArray &prefix = songs.at(order.at(from)).prefix;
         qsizetype to = from + 1;
-        while (to < keys.size() && keys.at(to).prefix == keys.at(from).prefix)
+        while (to < order.size() && songs.at(order.at(to)).prefix == prefix)
             ++to;
-        if (to - from > 1 && keys.at(from).prefix.size() >= prefixBytes) {
-            QList<qint64> rowids;
-            for (qsizetype i = from; i < to; ++i)
-                rowids.append(keys.at(i).rowid);
-            const auto texts = textsOf(rowids.constData(), rowids.size());
-            std::sort(keys.begin() + from, keys.begin() + to, [&](const Key &a, const Key &b) {
-                return texts.value(a.rowid).second < texts.value(b.rowid).second;
+        if (to - from > 1 && prefix.size() >= prefixBytes) {
+            QString list;
+            for (qsizetype i = from; i < to; ++i) {
+                if (i > from)
+                    list += u',';
+                list += QString::number(songs.at(order.at(i)).rowid);
+            }
+            QHash<qint64, QByteArray> texts;
+            QSqlQuery query(connection());
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("SELECT rowid, CAST(json AS BLOB) FROM songs "
+                                          "WHERE rowid IN (%1)")
+                                   .arg(list))) {
+                while (query.next())
+                    texts.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
+            }
+            std::sort(order.begin() + from, order.begin() + to, [&](qsizetype a, qsizetype b) {
+                return texts.value(songs.at(a).rowid) < texts.value(songs.at(b).rowid);
             });
         }
         from = to;
     }
-    QList<qint64> order;
-    order.reserve(keys.size());
-    for (const Key &key : std::as_const(keys))
-        order.append(key.rowid);
-    keys = QList<Key>();
-
-    // Each batch is read in parallel; an unreadable row is set aside here, on the caller's
-    // thread.
-    constexpr qsizetype batchSize = 512;
     entries.reserve(order.size());
-    QList<std::pair<QString, QByteArray>> rows;
-    QList<std::optional<LibraryEntry>> read;
-    for (qsizetype from = 0; from < order.size(); from += batchSize) {
-        const qsizetype count = std::min(batchSize, order.size() - from);
-        {
-            auto texts = textsOf(order.constData() + from, count);
-            rows.clear();
-            for (qsizetype i = 0; i < count; ++i) {
-                const auto it = texts.find(order.at(from + i));
-                if (it != texts.end())
-                    rows.append(std::move(*it)); // a row deleted meanwhile is left out
-            }
-        }
-        read.clear();
-        read.resize(rows.size());
-        std::optional<LibraryEntry> *out = read.data();
-        const std::pair<QString, QByteArray> *in = rows.constData();
-        parallelFor(rows.size(), [&](qsizetype i) {
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(in[i].second, &error);
-            if (error.error == QJsonParseError::NoError)
-                out[i] = libraryEntryFromJson(document.object());
-        });
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            QJsonDocument document;
-            if (read.at(i))
-                entries.append(std::move(*read[i]));
-            else if (parseJson(QLatin1String("song-") + rows.at(i).first,
-                               QString::fromUtf8(rows.at(i).second), document))
-                entries.append(libraryEntryFromJson(document.object()));
-        }
-    }
-    rows = {};
-    read = {};
+    for (const qsizetype i : std::as_const(order))
+        entries.append(std::move(*songs[i].entry));
+    songs = QList<Read>();
     // The texts and the parsers' documents are gone: their memory goes back to the system.
-    if (order.size() >= batchSize)
+    if (entries.size() >= batchSize)
         malloc_trim(0);
     return entries;
 }
