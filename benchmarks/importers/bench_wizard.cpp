@@ -5,10 +5,11 @@
 //
 // A folder of 500 and of 2,000 ChordPro songs as a church moving in has them
 // (sections marked or split by blank lines, authors, copyright, CCLI number,
-// chords, tab blocks), from adding the folder to the summary. Goal: under 5 s
-// wall for 500, and the GUI thread never stalls over 50 ms ("max_stall_ms": the
-// longest gap between the ticks of a 5 ms timer during the pass), whatever the
-// size of the folder.
+// chords, tab blocks), from adding the folder to the summary, into an empty
+// library and into one of 5,000 songs. Goal: under 5 s wall for 500, and the GUI
+// thread never stalls over 50 ms ("max_stall_ms": the longest gap between the
+// ticks of a 5 ms timer during the pass), whatever the size of the folder; run
+// it five times (--benchmark_repetitions=5) and read the worst.
 //
 // One ChordPro songbook of 20,000 songs ({new_song} between them, about 2.5 MB).
 // Goal: under 5 s wall, the longest stall under 100 ms. The 400,000-song size
@@ -27,6 +28,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "importers/importwizarddialog.h"
+#include "support/generatedlibrary.h"
 #include "support/protowire.h"
 #include "support/temphome.h"
 
@@ -202,8 +204,12 @@ void wizardOnAFolderOfChordProSongs(benchmark::State &state)
         for (int i = 0; i < int(state.range(0)); ++i)
             write(QStringLiteral("%1/Hymn %2.%3").arg(folder).arg(i).arg(QLatin1String(suffixes[i % 4])),
                   churchChordPro(i));
-        auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
-                                                        nullptr);
+        const QString database = home.dataDir() + QStringLiteral("/qiv.db");
+        if (state.range(1) > 0) {
+            std::make_unique<RevozoruvEngine>(database, nullptr).reset(); // makes the database
+            qiv::test::storeGeneratedSongs(database, int(state.range(1)));
+        }
+        auto engine = std::make_unique<RevozoruvEngine>(database, nullptr);
         const qint64 maxStall = wizardPassStall(state, *engine, folder);
         state.PauseTiming();
         state.counters["songs"] = double(engine->songs().size());
@@ -212,7 +218,12 @@ void wizardOnAFolderOfChordProSongs(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(wizardOnAFolderOfChordProSongs)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(wizardOnAFolderOfChordProSongs)
+        ->Args({500, 0})
+        ->Args({2000, 0})
+        ->Args({2000, 5000})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 
 void wizardOnASongbook(benchmark::State &state)
 {

@@ -1,6 +1,11 @@
 // Opening a full library (5,000 songs, 50 themes, 2,000 media assets, a 60-cue running
 // order), with the backup taken at open; saving a 60-cue running order of 30 slides each, and
 // saving one song.
+//
+// BM_LibraryMemory: the library of 5,000 and of 20,000 generated songs of 30 lines read in a
+// fresh process each: the resident memory the load adds (load_MB), its peak growth
+// (peak_MB) and the bytes each song added from 5,000 to 20,000 keeps resident. Aims: the peak
+// growth at 20,000 songs under the text and the parsed songs together, under 5 KB a song.
 #include "store/store.h"
 #include "store/storehealth.h"
 
@@ -9,6 +14,7 @@
 #include "model/libraryentry.h"
 #include "model/media.h"
 #include "model/theme.h"
+#include "support/generatedlibrary.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,6 +22,14 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qiv;
 
@@ -155,6 +169,86 @@ void BM_SaveSong(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveSong)->Unit(benchmark::kMillisecond);
+
+long statusKilobytes(const char *field)
+{
+    long value = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t length = std::strlen(field);
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strncmp(line, field, length) == 0)
+                value = std::strtol(line + length, nullptr, 10);
+        }
+        std::fclose(f);
+    }
+    return value;
+}
+
+struct LoadMemory
+{
+    long addedKb = 0;
+    long peakKb = 0;
+};
+
+// Reads the library at path in a child process.
+LoadMemory loadInChild(const QString &path, const BackupPolicy &policy)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        Store store(path, policy);
+        store.open();
+        malloc_trim(0); // what the parent freed is not counted against the load
+        if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) { // the peak starts here
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        const long before = statusKilobytes("VmRSS:");
+        QList<LibraryEntry> songs = store.loadLibraryEntries();
+        benchmark::DoNotOptimize(songs);
+        LoadMemory memory{statusKilobytes("VmRSS:") - before,
+                          statusKilobytes("VmHWM:") - before};
+        if (write(fds[1], &memory, sizeof memory) != sizeof memory)
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    LoadMemory memory;
+    if (read(fds[0], &memory, sizeof memory) != sizeof memory)
+        memory = {};
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return memory;
+}
+
+void BM_LibraryMemory(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.db"));
+    const QString large = dir.filePath(QStringLiteral("large.db"));
+    const BackupPolicy smallPolicy{small, 0, 0, 0};
+    const BackupPolicy largePolicy{large, 0, 0, 0};
+    for (const auto &[path, policy] : {std::pair{small, smallPolicy}, std::pair{large, largePolicy}}) {
+        Store store(path, policy);
+        store.open();
+    }
+    qiv::test::storeGeneratedSongs(small, 5000);
+    qiv::test::storeGeneratedSongs(large, 20000);
+    LoadMemory at5k, at20k;
+    for (auto _ : state) {
+        at5k = loadInChild(small, smallPolicy);
+        at20k = loadInChild(large, largePolicy);
+    }
+    state.counters["load_MB_5k"] = at5k.addedKb / 1024.0;
+    state.counters["load_MB_20k"] = at20k.addedKb / 1024.0;
+    state.counters["peak_MB_20k"] = at20k.peakKb / 1024.0;
+    state.counters["bytes_per_added_song"] = (at20k.addedKb - at5k.addedKb) * 1024.0 / 15000.0;
+}
+BENCHMARK(BM_LibraryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,20 @@ DisplayChoice chooseConnectedDisplay(const QString &assigned, const QSet<QString
 
 // The connected display of that name, null when there is none.
 QScreen *connectedDisplay(const QString &name);
+
+// Where an output window without a display of its own opens on the operator's display (its
+// available area): beside the operator's window and the other such windows, never over them,
+// at 16:9 in the largest free stretch. With no operator's window there and no other window,
+// the area less 80 px on every side; where nothing is free, a small window in the bottom
+// right corner.
+QRect operatorScreenRect(const QRect &available, const QRect &operatorWindow,
+                         const QList<QRect> &others);
+
+// operatorScreenRect for window on the primary display: the operator's window is the shown
+// window of its parent, the others the shown output windows placed there before.
+QRect operatorScreenGeometry(QWidget *window);
+// The window is placed on a display of its own: it no longer stands on the operator's.
+void leaveOperatorScreen(QWidget *window);
 
 // Shows an output window that has no display of its own on the operator's display without
 // covering the operator's window: it opens minimised, and one the operator has brought up and

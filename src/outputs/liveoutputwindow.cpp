@@ -409,7 +409,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         if (QScreen *primary = QGuiApplication::primaryScreen()) {
             if (windowHandle())
                 windowHandle()->setScreen(primary);
-            setGeometry(primary->availableGeometry().adjusted(80, 80, -80, -80));
+            setGeometry(operatorScreenGeometry(this));
         }
         showOnOperatorScreen(this);
     };
@@ -442,6 +442,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         screen = connectedDisplay(choice.name);
     }
     if (screen) {
+        leaveOperatorScreen(this);
         setGeometry(screen->geometry());
         if (windowHandle())
             windowHandle()->setScreen(screen);

@@ -279,7 +279,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
         if (QScreen *primary = QGuiApplication::primaryScreen()) {
             if (windowHandle())
                 windowHandle()->setScreen(primary);
-            setGeometry(primary->availableGeometry().adjusted(80, 80, -80, -80));
+            setGeometry(operatorScreenGeometry(this));
         }
         showOnOperatorScreen(this);
     };
@@ -314,6 +314,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
         setWindowFlag(Qt::FramelessWindowHint, true);
     reloadLayout();
     syncVideoFrame();
+    leaveOperatorScreen(this);
     setGeometry(screen->geometry());
     if (windowHandle())
         windowHandle()->setScreen(screen);

@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "outputs/atemswitcher.h"
 #include "speech/detectioninput.h"
+#include "speech/systemdefaultinput.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -143,7 +144,7 @@ void buildAudio(QVBoxLayout *layout, PreferencesDialog *dialog)
     *refresh = [list, listLayout, weak, guard] {
         clearLayout(listLayout);
         QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-        const QByteArray defaultId = QMediaDevices::defaultAudioInput().id();
+        const QByteArray defaultId = systemDefaultAudioInput().id();
         std::stable_sort(inputs.begin(), inputs.end(), [&defaultId](const QAudioDevice &a, const QAudioDevice &b) {
             const bool aDefault = a.id() == defaultId;
             const bool bDefault = b.id() == defaultId;

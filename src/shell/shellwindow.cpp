@@ -229,9 +229,10 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     }
     m_detection = new DetectionController(m_engine, this);
     // What detection hears of scripture reaches the Bible workspace from the first line on.
+    // It is made once START has returned, a step of its own, long before a first line.
     connect(m_detection, &DetectionController::listeningChanged, this, [this](bool on) {
-        if (on)
-            bibleWorkspace();
+        if (on && !m_bibleWorkspace)
+            QTimer::singleShot(0, this, [this] { bibleWorkspace(); });
     });
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource([this] { return bible(); });

@@ -1,6 +1,7 @@
 #include "speech/audiocapture.h"
 
 #include "speech/detectioninput.h"
+#include "speech/systemdefaultinput.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -71,7 +72,7 @@ bool AudioCapture::open()
 {
     bool fallback = false;
     const QAudioDevice device = m_followDetectionInput ? chooseDetectionInput(&fallback)
-                                                       : QMediaDevices::defaultAudioInput();
+                                                       : systemDefaultAudioInput();
     if (device.isNull())
         return false;
     const CaptureSpec spec = chooseCaptureFormat(device, fallback, m_followDetectionInput);
@@ -172,7 +173,7 @@ void AudioCapture::onDevicesSettled()
         return;
     bool fallback = false;
     const QAudioDevice device = m_followDetectionInput ? chooseDetectionInput(&fallback)
-                                                       : QMediaDevices::defaultAudioInput();
+                                                       : systemDefaultAudioInput();
     const bool same = m_source && !device.isNull() && device.id() == m_deviceId;
     const bool hearing = m_watch->isHearingAudio();
     if (same && hearing)

@@ -1,5 +1,7 @@
 #include "speech/detectioninput.h"
 
+#include "speech/systemdefaultinput.h"
+
 #include <QMediaDevices>
 #include <QSettings>
 
@@ -17,7 +19,7 @@ QAudioDevice chooseDetectionInput(bool *onFallback)
 {
     const QByteArray preferred = storedDetectionInputId();
     const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    const QAudioDevice defaultInput = QMediaDevices::defaultAudioInput();
+    const QAudioDevice defaultInput = systemDefaultAudioInput();
     QByteArray target = defaultInput.id();
     bool fallback = false;
     if (preferred.isEmpty() || inputs.isEmpty()) {
@@ -50,6 +52,30 @@ QAudioDevice chooseDetectionInput(bool *onFallback)
             return d;
     }
     return defaultInput;
+}
+
+QString detectionInputDescription()
+{
+    const QByteArray preferred = storedDetectionInputId();
+    const auto named = [](const QAudioDevice &device) {
+        return QStringLiteral("\u201c%1\u201d (%2)")
+                .arg(device.description(), QString::fromUtf8(device.id()));
+    };
+    if (!preferred.isEmpty()) {
+        const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+        for (const QAudioDevice &device : inputs) {
+            if (device.id() == preferred)
+                return QStringLiteral("the chosen input ") + named(device);
+        }
+    }
+    const QAudioDevice fallback = systemDefaultAudioInput();
+    if (fallback.isNull())
+        return QStringLiteral("no input: the system has none");
+    QString text = QStringLiteral("the system's default input ") + named(fallback);
+    if (!preferred.isEmpty())
+        text += QStringLiteral("; the chosen input %1 is not connected")
+                        .arg(QString::fromUtf8(preferred));
+    return text;
 }
 
 ChannelList channelsForDevice(const QString &deviceId, QSettings &settings)

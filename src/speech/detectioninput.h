@@ -26,6 +26,9 @@ struct CaptureSpec
 QByteArray storedDetectionInputId();
 // The input detection listens to: the chosen one, or the system default when it is missing.
 QAudioDevice chooseDetectionInput(bool *onFallback = nullptr);
+// Which input detection listens to and why, for the log: "the system's default input "Desk
+// mic" (alsa_input.usb-…)", "the chosen input …", or the default with the missing choice.
+QString detectionInputDescription();
 ChannelList channelsForDevice(const QString &deviceId, QSettings &settings);
 // The channels the device really has. PulseAudio reports a maximum of 32 for every source; its
 // preferred format carries the source's own channel count.

@@ -52,6 +52,7 @@
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -295,25 +296,6 @@ void useWriteAheadJournal(const QSqlDatabase &db, bool exclusive)
         return;
     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=262144"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
-}
-
-// UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
-// U+E000..U+FFFF, as their UTF-8 bytes do.
-bool codePointLess(QStringView a, QStringView b)
-{
-    const qsizetype length = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < length; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 0xD800 && y >= 0xD800) {
-            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
-            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
-        }
-        return x < y;
-    }
-    return a.size() < b.size();
 }
 
 // Names for the operator, the first few of them and how many more.
@@ -1493,38 +1475,102 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     QList<LibraryEntry> entries;
     if (!m_open)
         return entries;
-    QList<std::pair<QString, QString>> rows;
+    // The songs come in the order of their JSON text as SQLite compares it (its UTF-8 bytes);
+    // SQLite's own sorter would spill megabytes of rows to disk. The rows are read and parsed
+    // a batch at a time, so that the library's text and its parsed songs are never both whole;
+    // each song keeps its text's first bytes, which give the order (the whole texts are read
+    // again only where those tie).
+    constexpr qsizetype prefixBytes = 192;
+    constexpr qsizetype batchSize = 512;
+    struct Read
+    {
+        qint64 rowid = 0;
+        QByteArray prefix;
+        std::optional<LibraryEntry> entry;
+    };
+    QList<Read> songs;
     {
         QSqlQuery query(connection());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT id, json FROM songs")))
+        if (!query.exec(QStringLiteral("SELECT rowid, id, CAST(json AS BLOB) FROM songs")))
             return entries;
-        while (query.next())
-            rows.append({query.value(0).toString(), query.value(1).toString()});
+        QList<std::pair<QString, QByteArray>> rows;
+        const auto parseBatch = [&] {
+            const qsizetype first = songs.size() - rows.size();
+            Read *out = songs.data() + first;
+            const std::pair<QString, QByteArray> *in = rows.constData();
+            // Rows are parsed in parallel; an unreadable one is set aside here, on the
+            // caller's thread.
+            parallelFor(rows.size(), [&](qsizetype i) {
+                QJsonParseError error;
+                const QJsonDocument document = QJsonDocument::fromJson(in[i].second, &error);
+                if (error.error == QJsonParseError::NoError)
+                    out[i].entry = libraryEntryFromJson(document.object());
+            });
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                QJsonDocument document;
+                if (!out[i].entry
+                    && parseJson(QLatin1String("song-") + rows.at(i).first,
+                                 QString::fromUtf8(rows.at(i).second), document))
+                    out[i].entry = libraryEntryFromJson(document.object());
+            }
+            rows.clear();
+        };
+        while (query.next()) {
+            const QByteArray text = query.value(2).toByteArray();
+            songs.append({query.value(0).toLongLong(), text.left(prefixBytes), std::nullopt});
+            rows.append({query.value(1).toString(), text});
+            if (rows.size() == batchSize)
+                parseBatch();
+        }
+        parseBatch();
     }
-    // In the order of their JSON text as SQLite compares it (UTF-8 bytes, that is code
-    // points); sorted here, where SQLite's sorter would spill megabytes of rows to disk.
-    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-        return codePointLess(a.second, b.second);
-    });
-    // Rows are read in parallel; an unreadable one is set aside here, on the caller's thread.
-    QList<std::optional<LibraryEntry>> read(rows.size());
-    std::optional<LibraryEntry> *out = read.data();
-    const std::pair<QString, QString> *in = rows.constData();
-    parallelFor(rows.size(), [&](qsizetype i) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(in[i].second.toUtf8(), &error);
-        if (error.error == QJsonParseError::NoError)
-            out[i] = libraryEntryFromJson(document.object());
-    });
-    entries.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QJsonDocument document;
-        if (read.at(i))
-            entries.append(*read.at(i));
-        else if (parseJson(QLatin1String("song-") + rows.at(i).first, rows.at(i).second, document))
-            entries.append(libraryEntryFromJson(document.object()));
+    // The order is sorted as positions: the songs themselves are moved once.
+    QList<qsizetype> order;
+    order.reserve(songs.size());
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        if (songs.at(i).entry)
+            order.append(i);
     }
+    const auto byPrefix = [&](qsizetype a, qsizetype b) {
+        return songs.at(a).prefix < songs.at(b).prefix;
+    };
+    std::sort(order.begin(), order.end(), byPrefix);
+    // Texts whose first bytes tie are put in order by the whole of them.
+    for (qsizetype from = 0; from < order.size();) {
+        const QByteArray &prefix = songs.at(order.at(from)).prefix;
+        qsizetype to = from + 1;
+        while (to < order.size() && songs.at(order.at(to)).prefix == prefix)
+            ++to;
+        if (to - from > 1 && prefix.size() >= prefixBytes) {
+            QString list;
+            for (qsizetype i = from; i < to; ++i) {
+                if (i > from)
+                    list += u',';
+                list += QString::number(songs.at(order.at(i)).rowid);
+            }
+            QHash<qint64, QByteArray> texts;
+            QSqlQuery query(connection());
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("SELECT rowid, CAST(json AS BLOB) FROM songs "
+                                          "WHERE rowid IN (%1)")
+                                   .arg(list))) {
+                while (query.next())
+                    texts.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
+            }
+            std::sort(order.begin() + from, order.begin() + to, [&](qsizetype a, qsizetype b) {
+                return texts.value(songs.at(a).rowid) < texts.value(songs.at(b).rowid);
+            });
+        }
+        from = to;
+    }
+    entries.reserve(order.size());
+    for (const qsizetype i : std::as_const(order))
+        entries.append(std::move(*songs[i].entry));
+    songs = QList<Read>();
+    // The texts and the parsers' documents are gone: their memory goes back to the system.
+    if (entries.size() >= batchSize)
+        malloc_trim(0);
     return entries;
 }
 

@@ -296,11 +296,14 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     DeleteKeyRouter::shared().setHandler(deleteScopeLibraryRows, this,
                                          [this] { deleteSelectedLibraryItems(); });
     m_foldJob = std::make_unique<LatestJob<FoldedLibrary>>(QStringLiteral("qiv-library-fold"),
-                                                           this, [this] { takeFolds(false); });
+                                                           this, [this] { takeFolds(); });
+    m_searchJob = std::make_unique<LatestJob<SearchResult>>(QStringLiteral("qiv-library-search"),
+                                                            this, [this] { takeSearch(); });
     if (m_engine) {
         // The folds come before the rebuild, which may need them.
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &LibraryList::foldChangedEntries);
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] { ++m_libraryVersion; });
         connect(m_engine, &RevozoruvEngine::libraryChanged, this, &LibraryList::rebuildLibrary);
         connect(m_engine, &RevozoruvEngine::previewedSongChanged, this,
                 &LibraryList::rebuildLibrary);
@@ -311,13 +314,18 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     QTimer::singleShot(0, this, &LibraryList::foldChangedEntries);
 }
 
-bool LibraryList::inFilter(const LibraryEntry &entry) const
+bool LibraryList::keeps(int filter, const LibraryEntry &entry)
 {
-    if (m_libraryFilter == 1)
+    if (filter == 1)
         return entry.kind == CueKind::song;
-    if (m_libraryFilter == 2)
+    if (filter == 2)
         return entry.kind != CueKind::song;
     return true;
+}
+
+bool LibraryList::inFilter(const LibraryEntry &entry) const
+{
+    return keeps(m_libraryFilter, entry);
 }
 
 LibraryList::FoldedEntry LibraryList::fold(const LibraryEntry &entry)
@@ -344,7 +352,7 @@ void LibraryList::foldChangedEntries()
 {
     if (!m_engine)
         return;
-    takeFolds(false);
+    takeFolds();
     const QList<LibraryEntry> &entries = m_engine->songs();
     QSet<QString> ids;
     ids.reserve(entries.size());
@@ -373,11 +381,11 @@ void LibraryList::foldChangedEntries()
     });
 }
 
-void LibraryList::takeFolds(bool wait)
+void LibraryList::takeFolds()
 {
     if (!m_foldJob)
         return;
-    auto made = wait ? m_foldJob->waitForNewest() : m_foldJob->take();
+    auto made = m_foldJob->take();
     if (!made)
         return;
     if (m_folded.isEmpty()) {
@@ -386,14 +394,6 @@ void LibraryList::takeFolds(bool wait)
     }
     for (auto it = made->second.begin(); it != made->second.end(); ++it)
         m_folded.insert(it.key(), std::move(it.value()));
-}
-
-const LibraryList::FoldedEntry &LibraryList::folded(const LibraryEntry &entry)
-{
-    auto it = m_folded.find(entry.id);
-    if (it == m_folded.end() || it->rev != entry.rev)
-        it = m_folded.insert(entry.id, fold(entry)); // edited since the worker folded it
-    return *it;
 }
 
 QString LibraryList::hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
@@ -417,38 +417,132 @@ QString LibraryList::hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
     return QString();
 }
 
+QList<LibraryList::SearchMatch> LibraryList::search(const QList<LibraryEntry> &entries,
+                                                    const FoldedLibrary &folds,
+                                                    const QString &text, int filter,
+                                                    const std::function<bool()> &stop)
+{
+    const QString query = text.toLower();
+    const QString foldedQuery = foldForSearch(text);
+    const QStringMatcher anyCase(foldedQuery, Qt::CaseInsensitive);
+    QList<SearchMatch> matches;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (stop && i % 256 == 255 && stop())
+            return {};
+        const LibraryEntry &entry = entries.at(i);
+        if (!keeps(filter, entry))
+            continue;
+        if (query.isEmpty()) {
+            matches.append({i, QString()});
+            continue;
+        }
+        // Entries the fold worker has not reached, or edited since, are folded here.
+        FoldedEntry own;
+        const FoldedEntry *f = &own;
+        if (const auto it = folds.constFind(entry.id); it != folds.cend() && it->rev == entry.rev)
+            f = &*it;
+        else
+            own = fold(entry);
+        const bool titleHas = f->title.contains(query);
+        // The hit line is looked up unless the title has the query.
+        QString hit;
+        if (!titleHas)
+            hit = hitIn(entry, *f, foldedQuery, anyCase);
+        if (!titleHas && !f->artist.contains(query) && hit.isEmpty())
+            continue;
+        matches.append({i, hit});
+    }
+    return matches;
+}
+
 void LibraryList::rebuildLibrary()
 {
     if (!m_engine) {
+        m_wantedSearch = 0;
+        m_shown = SearchResult();
         m_model->setRows({});
         return;
     }
-    const QString query = m_search->text().trimmed().toLower();
-    const QString foldedQuery = foldForSearch(m_search->text().trimmed());
-    const QStringMatcher anyCase(foldedQuery, Qt::CaseInsensitive);
-    if (!query.isEmpty() && m_foldJob->pending())
-        takeFolds(true); // the first search after a start or an import
-
+    const QString text = m_search->text().trimmed();
     const QList<LibraryEntry> &entries = m_engine->songs();
+    const int filter = m_libraryFilter;
+    const quint64 version = m_libraryVersion;
+    int inFilterCount = 0;
+    for (const LibraryEntry &entry : entries)
+        inFilterCount += keeps(filter, entry) ? 1 : 0;
+    m_count->setText(QString::number(inFilterCount));
+
+    const auto asks = [&](const QString &t, int f, quint64 v) {
+        return t == text && f == filter && v == version;
+    };
+    if (asks(m_shown.text, m_shown.filter, m_shown.libraryVersion)
+        && m_shown.entries.size() == entries.size()) {
+        m_wantedSearch = 0;
+        showRows(); // the marks, or an entry saved since
+        return;
+    }
+    if (text.isEmpty()) {
+        // Every entry in the filter: no line is looked at.
+        m_wantedSearch = 0;
+        m_shown = SearchResult{entries, text, filter, version, search(entries, {}, text, filter)};
+        showRows();
+        return;
+    }
+    if (m_wantedSearch && asks(m_asked.text, m_asked.filter, m_asked.libraryVersion)) {
+        m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+        return;
+    }
+    takeFolds();
+    m_asked = SearchResult{QList<LibraryEntry>(), text, filter, version, {}};
+    const quint64 ticket = ++*m_searchTicket;
+    const std::shared_ptr<std::atomic<quint64>> latest = m_searchTicket;
+    const FoldedLibrary folds = m_folded;
+    m_wantedSearch = m_searchJob->post([entries, folds, text, filter, version, ticket, latest] {
+        const auto superseded = [&] { return latest->load() != ticket; };
+        return SearchResult{entries, text, filter, version,
+                            search(entries, folds, text, filter, superseded)};
+    });
+    // The rows shown stay until the search is done; their marks follow now.
+    m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+}
+
+void LibraryList::takeSearch()
+{
+    auto made = m_searchJob->take();
+    if (!made || made->first != m_wantedSearch || !m_engine)
+        return; // superseded by a later key or change
+    m_wantedSearch = 0;
+    m_shown = std::move(made->second);
+    showRows();
+}
+
+void LibraryList::settleSearch()
+{
+    if (!m_wantedSearch)
+        return;
+    auto made = m_searchJob->waitForNewest();
+    if (!made || made->first != m_wantedSearch || !m_engine)
+        return;
+    m_wantedSearch = 0;
+    m_shown = std::move(made->second);
+    showRows();
+}
+
+bool LibraryList::searchPending() const
+{
+    return m_wantedSearch != 0;
+}
+
+void LibraryList::showRows()
+{
     QList<LibraryRow> rows;
     QStringList visible;
-    int inFilterCount = 0;
-    for (const LibraryEntry &entry : entries) {
-        if (!inFilter(entry))
-            continue;
-        ++inFilterCount;
-        QString hit;
-        if (!query.isEmpty()) {
-            const FoldedEntry &f = folded(entry);
-            const bool titleHas = f.title.contains(query);
-            // The hit line is looked up unless the title has the query.
-            if (!titleHas)
-                hit = hitIn(entry, f, foldedQuery, anyCase);
-            if (!titleHas && !f.artist.contains(query) && hit.isEmpty())
-                continue;
-        }
+    rows.reserve(m_shown.matches.size());
+    visible.reserve(m_shown.matches.size());
+    for (const SearchMatch &match : std::as_const(m_shown.matches)) {
+        const LibraryEntry &entry = m_shown.entries.at(match.index);
         visible.append(entry.id);
-        rows.append({entry.id, entry.title, entry.artist, hit, entry.kind == CueKind::song,
+        rows.append({entry.id, entry.title, entry.artist, match.hit, entry.kind == CueKind::song,
                      m_engine->store().isSongUnsaved(entry.id)});
     }
     m_librarySelection.retain(visible);
@@ -465,17 +559,16 @@ void LibraryList::rebuildLibrary()
     m_view->setContentHeight(height);
     m_view->setVisible(!empty);
     if (empty) {
-        if (!query.isEmpty())
+        if (!m_shown.text.isEmpty())
             m_empty->setText(tr("No matches."));
-        else if (m_libraryFilter == 1)
+        else if (m_shown.filter == 1)
             m_empty->setText(tr("No songs in the library yet."));
-        else if (m_libraryFilter == 2)
+        else if (m_shown.filter == 2)
             m_empty->setText(tr("No presentations in the library yet."));
         else
             m_empty->setText(tr("Nothing in the library yet."));
     }
     m_empty->setVisible(empty);
-    m_count->setText(QString::number(inFilterCount));
 }
 
 void LibraryList::showRowMenu(const QString &id, const QPoint &globalPos)

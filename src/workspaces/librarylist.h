@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -59,7 +60,13 @@ class LibraryList : public QWidget
 public:
     explicit LibraryList(RevozoruvEngine *engine, QWidget *parent = nullptr);
 
+    // Shows the rows for the current query and filter. An empty query is answered at once;
+    // a lyric search runs on the "qiv-library-search" worker and its rows follow when it is
+    // done, unless a later key or change has superseded it.
     void rebuildLibrary();
+    // Waits for the search in flight, if any, and shows its rows.
+    void settleSearch();
+    bool searchPending() const;
     void deleteSelectedLibraryItems();
     void setLibraryFilter(int filter);
     void toggleLibraryCollapsed();
@@ -104,12 +111,36 @@ private:
     };
     using FoldedLibrary = QHash<QString, FoldedEntry>;
     static FoldedEntry fold(const LibraryEntry &entry);
+
+    // A matching entry: its index in the searched entries and the lyric line shown under it.
+    struct SearchMatch
+    {
+        qsizetype index = 0;
+        QString hit;
+    };
+    // A search and what it found, over a snapshot of the library (shared with the engine's
+    // list until one of them changes).
+    struct SearchResult
+    {
+        QList<LibraryEntry> entries;
+        QString text; // the search field's text, trimmed
+        int filter = 0;
+        quint64 libraryVersion = 0;
+        QList<SearchMatch> matches;
+    };
+    // The entries of the snapshot that the query and the filter keep, in their order.
+    static QList<SearchMatch> search(const QList<LibraryEntry> &entries,
+                                     const FoldedLibrary &folds, const QString &text,
+                                     int filter, const std::function<bool()> &stop = {});
+    static bool keeps(int filter, const LibraryEntry &entry);
+    void takeSearch();
+    // Builds the rows of the shown search with the current marks.
+    void showRows();
     // Folds, on the fold worker, the entries the cache lacks or holds at another revision,
     // and drops the cache's entries that left the library.
     void foldChangedEntries();
-    // Takes over what the fold worker made; waits for it when `wait` is set.
-    void takeFolds(bool wait);
-    const FoldedEntry &folded(const LibraryEntry &entry);
+    // Takes over what the fold worker made.
+    void takeFolds();
     // The first lyric line of the entry, trimmed, that contains the folded query (`anyCase`
     // matches it ignoring case).
     static QString hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
@@ -117,6 +148,13 @@ private:
 
     QPointer<RevozoruvEngine> m_engine;
     FoldedLibrary m_folded; // by entry id
+    quint64 m_libraryVersion = 0; // counts the engine's library changes
+    SearchResult m_shown;
+    SearchResult m_asked; // the query, filter and library of the search awaited (no entries)
+    // Raised with every search handed to the worker; an older one in flight stops early.
+    std::shared_ptr<std::atomic<quint64>> m_searchTicket
+            = std::make_shared<std::atomic<quint64>>(0);
+    quint64 m_wantedSearch = 0; // generation of the search whose rows are awaited; 0 for none
     int m_libraryFilter = 0;
     bool m_libraryCollapsed = false;
     TileSelection m_librarySelection;
@@ -129,8 +167,9 @@ private:
     QLabel *m_empty = nullptr;
     LibraryListModel *m_model = nullptr;
     LibraryListView *m_view = nullptr;
-    // Last member: its thread is joined before the cache it fills goes.
+    // Last members: their threads are joined before the state they fill goes.
     std::unique_ptr<LatestJob<FoldedLibrary>> m_foldJob;
+    std::unique_ptr<LatestJob<SearchResult>> m_searchJob;
 };
 
 } // namespace qiv

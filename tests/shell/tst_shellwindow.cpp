@@ -830,7 +830,8 @@ void TestShellWindow::listeningMakesTheBibleWorkspace()
     detection->setBackend(QStringLiteral("stub"));
     detection->start();
     QTRY_VERIFY(detection->isListening());
-    QVERIFY(window.findChild<BibleWorkspace *>());
+    // Made once START has returned, in a step of its own.
+    QTRY_VERIFY(window.findChild<BibleWorkspace *>());
     detection->stop();
 }
 

@@ -1,6 +1,7 @@
 #include "speech/audiocapture.h"
 #include "speech/deepgramtranscriber.h"
 #include "speech/detectioninput.h"
+#include "speech/systemdefaultinput.h"
 #include "speech/transcriberfactory.h"
 #include "support/fakeclock.h"
 #include "support/pulseaudioserver.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -144,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(plug(QStringLiteral("qiv_t_two"), 2) >= 0);
         QVERIFY(plug(QStringLiteral("qiv_t_four"), 4) >= 0);
         QTRY_VERIFY(listed(QStringLiteral("qiv_t_two")) && listed(QStringLiteral("qiv_t_four")));
-        const QAudioDevice defaultInput = QMediaDevices::defaultAudioInput();
+        const QAudioDevice defaultInput = systemDefaultAudioInput();
 
         bool fallback = true;
         chooseInput(QStringLiteral("qiv_t_two"));
@@ -201,6 +203,53 @@ private Q_SLOTS:
         spec = chooseCaptureFormat(four, false, false);
         QCOMPARE(spec.format.channelCount(), 1);
         QVERIFY(spec.channels.isEmpty());
+    }
+
+    // With no input chosen, detection records from the sound server's default source, which
+    // need not be the first one listed: here a silent source stands first and the default is a
+    // source that hears a tone.
+    void noChoiceListensToTheSystemDefault()
+    {
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qiv-capture-XXXXXX"));
+        QVERIFY(plug(QStringLiteral("qiv_t_silent"), 2) >= 0);
+        const QString fifo = dir.filePath(QStringLiteral("voice.fifo"));
+        QVERIFY(plug(QStringLiteral("qiv_t_voice"), fifo) >= 0);
+        QTRY_VERIFY(listed(QStringLiteral("qiv_t_silent")) && listed(QStringLiteral("qiv_t_voice")));
+        const QString before = PulseAudioServer::pactl({QStringLiteral("get-default-source")}).trimmed();
+        const auto restore = qScopeGuard([before] {
+            PulseAudioServer::pactl({QStringLiteral("set-default-source"),
+                                     before.isEmpty() ? QStringLiteral("qiv_test_mic") : before});
+        });
+        QVERIFY(!PulseAudioServer::pactl({QStringLiteral("set-default-source"),
+                                          QStringLiteral("qiv_t_voice")})
+                         .isNull());
+        QCOMPARE(systemDefaultSourceName(), QByteArray("qiv_t_voice"));
+        chooseInput(QString());
+        bool fallback = true;
+        QCOMPARE(chooseDetectionInput(&fallback).id(), QByteArray("qiv_t_voice"));
+        QVERIFY(!fallback);
+        QVERIFY2(detectionInputDescription().startsWith(
+                         QStringLiteral("the system's default input \u201c")),
+                 qPrintable(detectionInputDescription()));
+        QVERIFY(detectionInputDescription().endsWith(QStringLiteral("(qiv_t_voice)")));
+
+        PipeFeeder feeder(fifo);
+        feeder.setOn(true);
+        AudioCapture capture(true);
+        QSignalSpy audio(&capture, &AudioCapture::audioReady);
+        QVERIFY(capture.start());
+        QCOMPARE(capture.deviceId(), QByteArray("qiv_t_voice"));
+        QTRY_VERIFY_WITH_TIMEOUT(audio.count() > 3, 5000);
+        capture.stop();
+
+        // The default moved: the next start follows it. A choice that is gone names both.
+        PulseAudioServer::pactl({QStringLiteral("set-default-source"), QStringLiteral("qiv_t_silent")});
+        QCOMPARE(chooseDetectionInput().id(), QByteArray("qiv_t_silent"));
+        chooseInput(QStringLiteral("qiv_t_gone"));
+        QCOMPARE(detectionInputDescription().section(u';', 1),
+                 QStringLiteral(" the chosen input qiv_t_gone is not connected"));
+        chooseInput(QStringLiteral("qiv_t_voice"));
+        QVERIFY(detectionInputDescription().startsWith(QStringLiteral("the chosen input")));
     }
 
     void supervisesTheChosenInput()

@@ -265,6 +265,31 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), titles.size());
     }
 
+    // The same order for a library read in several batches whose texts share long beginnings
+    // (ids alike for their first 250 characters) and differ only after them.
+    void songsInOrderBeyondTheirFirstBytes()
+    {
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            const QString alike(250, u'x');
+            for (int i = 0; i < 1300; ++i) {
+                const QString id = i % 3 == 0 ? QStringLiteral("s%1").arg(i)
+                                              : alike + QString::number((i * 7919) % 1300);
+                store->saveSong(song(id, QStringLiteral("Song %1").arg(i)));
+            }
+        }
+        const QStringList expected
+                = sql(QStringLiteral("SELECT id FROM songs ORDER BY json;")).split(u'\n');
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QStringList ids;
+        for (const LibraryEntry &entry : store->loadLibraryEntries())
+            ids.append(entry.id);
+        QCOMPARE(ids.size(), 1300);
+        QCOMPARE(ids, expected);
+    }
+
     void openExisting_data()
     {
         QTest::addColumn<QString>("fixture");

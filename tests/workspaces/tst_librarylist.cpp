@@ -128,6 +128,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void searchFollowsEdits();
+    void laterKeySupersedesSearch();
     void filtersAndCount();
     void clicksSelectAndPreview();
     void removalAsksWithTheRightText();
@@ -220,7 +221,7 @@ void TstLibraryList::search()
     QFETCH(QStringList, titles);
     QFETCH(QStringList, hits);
     m_list->searchField()->setText(query);
-    sendPostedDeletes();
+    m_list->settleSearch();
     QCOMPARE(rowTitles(*m_list), titles);
     QCOMPARE(hitLines(*m_list), hits);
     QCOMPARE(m_list->visibleLibraryIds().size(), titles.size());
@@ -237,6 +238,7 @@ void TstLibraryList::searchFollowsEdits()
 {
     RevozoruvEngine *engine = m_engine->engine();
     m_list->searchField()->setText(QStringLiteral("river"));
+    m_list->settleSearch();
     QVERIFY(m_list->visibleLibraryIds().isEmpty());
     const LibraryEntry *grace = engine->findSong(
             m_list->librarySelection().isEmpty() ? engine->songs().at(2).id : QString());
@@ -245,9 +247,45 @@ void TstLibraryList::searchFollowsEdits()
     patch.sections = lyricsToSections(QStringLiteral("Peace like a river"), nullptr);
     LibraryEntry stored;
     QVERIFY(engine->patchSong(grace->id, grace->rev, patch, stored));
-    sendPostedDeletes();
+    m_list->settleSearch();
     QCOMPARE(rowTitles(*m_list), QStringList{"Grace Alone"});
     QCOMPARE(hitLines(*m_list), QStringList{"“Peace like a river”"});
+}
+
+// A lyric search runs off the GUI thread: the rows shown stay until it is done, and a
+// search that a later key superseded never reaches the list, however late it comes.
+void TstLibraryList::laterKeySupersedesSearch()
+{
+    m_list->searchField()->setText(QStringLiteral("cafe"));
+    QVERIFY(m_list->searchPending());
+    QCOMPARE(rowTitles(*m_list).size(), 4); // still the whole list
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("4"));
+    m_list->searchField()->setText(QStringLiteral("table"));
+    m_list->settleSearch();
+    QVERIFY(!m_list->searchPending());
+    QCOMPARE(rowTitles(*m_list), QStringList{"Café Song"});
+    // The queued word of the first search is dropped.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(rowTitles(*m_list), QStringList{"Café Song"});
+
+    // A search in flight is superseded by clearing the field, which answers at once.
+    m_list->searchField()->setText(QStringLiteral("grace"));
+    m_list->searchField()->clear();
+    QVERIFY(!m_list->searchPending());
+    QCOMPARE(rowTitles(*m_list).size(), 4);
+    m_list->settleSearch();
+    QCoreApplication::processEvents();
+    QCOMPARE(rowTitles(*m_list).size(), 4);
+
+    // The same search again, after a click, keeps what it found without searching anew.
+    m_list->searchField()->setText(QStringLiteral("grace"));
+    while (m_list->searchPending()) // the worker's answer comes through the event loop
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(rowTitles(*m_list), (QStringList{"Morning Hymn", "Grace Alone"}));
+    m_list->onRowClicked(m_list->visibleLibraryIds().at(1), Qt::NoModifier);
+    QVERIFY(!m_list->searchPending());
+    QCOMPARE(m_list->librarySelection().ids().size(), 1);
 }
 
 void TstLibraryList::filtersAndCount()
@@ -257,7 +295,7 @@ void TstLibraryList::filtersAndCount()
     sendPostedDeletes();
     QCOMPARE(m_list->countLabel()->text(), QStringLiteral("3"));
     m_list->searchField()->setText(QStringLiteral("hymn"));
-    sendPostedDeletes();
+    m_list->settleSearch();
     QCOMPARE(rowTitles(*m_list), QStringList{"Morning Hymn"});
     QCOMPARE(m_list->countLabel()->text(), QStringLiteral("3")); // ignores the query
     m_list->searchField()->clear();
@@ -514,6 +552,7 @@ void TstLibraryList::thousandsOfEntries()
     // A search and its clearing: the rows found, then all of them again.
     counting->painted = 0;
     m_list->searchField()->setText(QStringLiteral("Writer 5"));
+    m_list->settleSearch();
     m_list->listView()->viewport()->repaint();
     QVERIFY(counting->painted <= onScreen);
     const QStringList found = rowTitles(*m_list);

@@ -22,6 +22,13 @@
 
 namespace qiv {
 
+namespace {
+
+// Once the window has come up and settled, detection reads its Bible on a worker.
+constexpr int kBiblePreparedAfterMs = 3000;
+
+} // namespace
+
 QString detectionStoreFolder()
 {
     if (QStandardPaths::isTestModeEnabled()
@@ -131,6 +138,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         if (m_indexesWanted)
             applyLessons();
     });
+    QTimer::singleShot(kBiblePreparedAfterMs, this, &DetectionController::prepareBible);
 }
 
 DetectionController::~DetectionController()
@@ -253,7 +261,7 @@ void DetectionController::start()
     m_stoppedAt = QDateTime();
     refreshLearnedLines();
     rebuildIndexes();
-    buildVerseIndexes();
+    buildVerseIndexes(false);
     m_speechBiasKey.clear();
     m_sceneTracker.reset();
     m_heardScene = AudioScene::idle;
@@ -298,6 +306,7 @@ void DetectionController::start()
                 }
             }
         }
+        logDetectionInput();
         m_transcriber->start();
     }
 

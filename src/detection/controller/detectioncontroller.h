@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -233,6 +234,8 @@ public:
     bool micLost() const { return m_micLost; }
     void setMicLost(bool lost, const QString &why);
     void wireAudioToRecognizer();
+    // Names the input the capture opens, in the detection log.
+    void logDetectionInput();
     void reportInputCheck(float peak);
     // The fallback-input check of the status snapshot, at t (ms since the epoch).
     void checkFallbackInput(qint64 t, bool onFallback);
@@ -358,8 +361,12 @@ public:
 
     // ---- Verse indexes and word-for-word suggestions (detectioncontroller_verses.cpp) ----
     // Builds what no longer matches the detection translation: the keyword and word-for-word
-    // indexes here, the other local translations on a pool thread.
-    void buildVerseIndexes();
+    // indexes on a worker, the other local translations on a pool thread. With `wait` set the
+    // two indexes are in place when this returns; otherwise they are taken in when done, or
+    // when the first heard line needs them (START does not wait).
+    void buildVerseIndexes(bool wait = true);
+    // Takes in the verse indexes being built, waiting for them.
+    void ensureVerseIndexes();
     // `taken`: a verse read aloud taken like a spoken reference.
     VerseOffer offerVerseSuggestions(const QString &line);
     QList<VerseHit> inScreenTranslation(QList<VerseHit> hits);
@@ -865,6 +872,13 @@ private:
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;
+    // Detection's own Bible read on a worker once the window has settled, so that START does
+    // not parse it on the GUI thread; bible() takes it, waiting for it if need be.
+    std::future<std::shared_ptr<BibleService>> m_bibleMade;
+    void prepareBible();
+    // The translation detection matches against for the Bible tab's ("bible/place/translation",
+    // or a free one in the language of an online one), empty for none; `tab` gets the tab's.
+    QString followedTranslation(QString *tab = nullptr) const;
     BibleSource m_bibleSource;
     ChapterFetcher m_chapterFetcher;
     ScriptureContext m_scriptureContext;
@@ -931,6 +945,14 @@ private:
     // that does not lets a held turn to music stand.
     void noteReadingLine(const QString &line);
     bool lineReadsVerseOnProgram(const QString &line);
+    // The keyword and word-for-word indexes built off the GUI thread for one translation.
+    struct BuiltVerseIndexes
+    {
+        QString translation;
+        std::optional<VerseTextIndex> text;
+        std::optional<VerbatimVerseIndex> words;
+    };
+    std::future<BuiltVerseIndexes> m_verseBuild;
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

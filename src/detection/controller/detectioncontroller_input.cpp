@@ -6,6 +6,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/lyricsound/lyricsoundlistener.h"
 #include "detection/songid/songrecognizer.h"
+#include "speech/detectioninput.h"
 #include "speech/transcriber.h"
 
 #include <QDir>
@@ -113,6 +114,11 @@ void DetectionController::wireAudioToRecognizer()
         m_inputCheckWired.store(true);
         writeDetectionLog(QStringLiteral("acoustic: audio wired to the recogniser"));
     }
+}
+
+void DetectionController::logDetectionInput()
+{
+    writeDetectionLog(QStringLiteral("input: listening to ") + detectionInputDescription());
 }
 
 void DetectionController::reportInputCheck(float peak)

@@ -201,6 +201,7 @@ bool DetectionController::indexesHeld() const
 void DetectionController::ensureIndexes()
 {
     assertGuiThread();
+    ensureVerseIndexes();
     if (m_learnedLinesWanted)
         refreshLearnedLines();
     if (m_indexesWanted)

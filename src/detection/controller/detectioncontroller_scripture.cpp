@@ -198,9 +198,25 @@ PendingSuggestion scriptureSuggestion(const QString &ref)
 
 BibleService &DetectionController::bible()
 {
+    if (!m_bible && m_bibleMade.valid())
+        m_bible = m_bibleMade.get();
     if (!m_bible)
         m_bible = std::make_shared<BibleService>();
     return *m_bible;
+}
+
+void DetectionController::prepareBible()
+{
+    if (m_bible || m_bibleMade.valid())
+        return;
+    // With the translation detection follows read too: START only switches to it.
+    const QString target = followedTranslation();
+    m_bibleMade = std::async(std::launch::async, [target] {
+        auto library = std::make_shared<BibleService>();
+        if (!target.isEmpty() && library->localFiles.contains(target))
+            library->ensureLoaded(target);
+        return library;
+    });
 }
 
 BibleService *DetectionController::shellBible() const
@@ -1141,12 +1157,14 @@ QList<Slide> DetectionController::buildScriptureCue(const BibleReference &refere
                                 [] { return newId(); });
 }
 
-void DetectionController::followBibleTranslation()
+QString DetectionController::followedTranslation(QString *tabOut) const
 {
     const QString tab
             = QSettings().value(QStringLiteral("bible/place/translation")).toString().toLower();
+    if (tabOut)
+        *tabOut = tab;
     if (tab.isEmpty())
-        return;
+        return QString();
     QString target = tab;
     if (BibleService *shell = shellBible(); shell && shell->onlineIds.contains(tab)) {
         QString language = shell->onlineEntries.value(tab).language;
@@ -1156,6 +1174,15 @@ void DetectionController::followBibleTranslation()
         }
         target = freeTranslationForLanguage(language);
     }
+    return target;
+}
+
+void DetectionController::followBibleTranslation()
+{
+    QString tab;
+    const QString target = followedTranslation(&tab);
+    if (tab.isEmpty())
+        return;
     BibleService &b = bible();
     if (target.isEmpty() || b.currentTranslation == target)
         return;

@@ -3,6 +3,7 @@
 // keyword verse search of a heard line.
 
 #include "bible/bibleservice.h"
+#include <QElapsedTimer>
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
@@ -158,50 +159,79 @@ VerbatimVerseIndex buildOtherVersionsIndex(const BibleService &library,
     return builder.finish();
 }
 
-void DetectionController::buildVerseIndexes()
+void DetectionController::ensureVerseIndexes()
 {
     assertGuiThread();
+    if (!m_verseBuild.valid())
+        return;
+    QElapsedTimer t3; t3.start();
+    BuiltVerseIndexes built = m_verseBuild.get();
+    qWarning("E get %lld", t3.restart());
+    if (built.text) {
+        m_verseTextIndex = std::move(*built.text);
+        writeDetectionLog(QStringLiteral("verse index: %1 verses of %2")
+                                  .arg(m_verseTextIndex.verses.size())
+                                  .arg(m_verseTextIndex.translation));
+    }
+    if (built.words) {
+        m_verseWordIndex = std::move(*built.words);
+        m_verseWordTranslation = built.translation;
+        qWarning("E adopt %lld", t3.restart());
+        writeDetectionLog(QStringLiteral("word-for-word index: %1 runs of %2")
+                                  .arg(m_verseWordIndex.runs.size())
+                                  .arg(built.translation));
+    }
+}
+
+void DetectionController::buildVerseIndexes(bool wait)
+{
+    assertGuiThread();
+    ensureVerseIndexes(); // one build at a time
     followBibleTranslation();
     BibleService &b = bible();
     const QString id = b.currentTranslation;
     const bool suggestions = verseSuggestionsOn();
 
-    // The word-for-word index is built on a worker from a copy of the library while this
-    // thread builds the verse text index; both are in place before this returns.
-    std::future<VerbatimVerseIndex> wordIndex;
-    if (m_verseWordTranslation != id) {
-        wordIndex = std::async(std::launch::async, [library = BibleService(b), id]() mutable {
-            QList<Verse> verses;
-            for (const BibleBook &book : std::as_const(library.books)) {
-                for (int chapter = 1; chapter <= book.chapters; ++chapter) {
-                    const int count = library.verseCount(book.name, chapter);
-                    for (int verse = 1; verse <= count; ++verse) {
-                        // The lookup that gives nothing for a missing verse, never a placeholder.
-                        const QString text = library.verseTextIn(id, book.name, chapter, verse);
-                        if (!text.isEmpty())
-                            verses.append({book.name, chapter, verse, text});
+    // Both indexes are built on a worker from a copy of the library.
+    const bool words = m_verseWordTranslation != id;
+    const bool text = suggestions && m_verseTextIndex.translation != id;
+    if (words || text) {
+        const QPointer<DetectionController> self(this);
+        m_verseBuild = std::async(std::launch::async, [self, library = BibleService(b), id, words,
+                                                        text]() mutable {
+            BuiltVerseIndexes built;
+            built.translation = id;
+            if (words) {
+                QList<Verse> verses;
+                for (const BibleBook &book : std::as_const(library.books)) {
+                    for (int chapter = 1; chapter <= book.chapters; ++chapter) {
+                        const int count = library.verseCount(book.name, chapter);
+                        for (int verse = 1; verse <= count; ++verse) {
+                            // The lookup that gives nothing for a missing verse, never a
+                            // placeholder.
+                            const QString line = library.verseTextIn(id, book.name, chapter, verse);
+                            if (!line.isEmpty())
+                                verses.append({book.name, chapter, verse, line});
+                        }
                     }
                 }
+                VerbatimVerseIndexBuilder builder;
+                builder.addVerses(QString(), verses, true);
+                built.words = builder.finish();
             }
-            VerbatimVerseIndexBuilder builder;
-            builder.addVerses(QString(), verses, true);
-            return builder.finish();
+            if (text) {
+                built.text.emplace();
+                built.text->build(library);
+            }
+            if (QCoreApplication *app = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                        app, [self] { if (self) self->ensureVerseIndexes(); },
+                        Qt::QueuedConnection);
+            }
+            return built;
         });
-    }
-
-    if (suggestions && m_verseTextIndex.translation != id) {
-        m_verseTextIndex.build(b);
-        writeDetectionLog(QStringLiteral("verse index: %1 verses of %2")
-                                  .arg(m_verseTextIndex.verses.size())
-                                  .arg(m_verseTextIndex.translation));
-    }
-
-    if (wordIndex.valid()) {
-        m_verseWordIndex = wordIndex.get();
-        m_verseWordTranslation = id;
-        writeDetectionLog(QStringLiteral("word-for-word index: %1 runs of %2")
-                                  .arg(m_verseWordIndex.runs.size())
-                                  .arg(id));
+        if (wait)
+            ensureVerseIndexes();
     }
 
     if (!suggestions || b.onlineIds.contains(id) || m_otherVersionsTranslation == id)
@@ -228,7 +258,9 @@ void DetectionController::buildVerseIndexes()
                 [self, generation, index = std::move(index)]() mutable {
                     if (!self || self->m_otherVersionsGeneration != generation)
                         return;
+                    QElapsedTimer t4; t4.start();
                     self->m_otherVersionsIndex = std::move(index);
+                    qWarning("O adopt %lld", t4.restart());
                     writeDetectionLog(
                             QStringLiteral("other versions: %1, %2 runs")
                                     .arg(self->m_otherVersionsIndex.sources.join(QLatin1Char(',')))
@@ -536,6 +568,7 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
 DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const QString &line)
 {
     assertGuiThread();
+    ensureVerseIndexes();
     if (m_focus == Focus::song
         || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
         return VerseOffer::none;
@@ -662,6 +695,7 @@ QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
 
 void DetectionController::searchVerseText(const QString &line)
 {
+    ensureVerseIndexes();
     // Sung words are a hymn's, not a sermon's: they name no verse to suggest.
     if (m_verseTextIndex.verses.isEmpty() || m_heardScene == AudioScene::worshipMusic)
         return;

@@ -1,6 +1,7 @@
 #include "detection/ui/detectioninputdevices.h"
 
 #include "speech/detectioninput.h"
+#include "speech/systemdefaultinput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -91,7 +92,7 @@ QString DetectionInputDevices::chosenInputName(const Lister &lister)
 
 QList<DetectionInputDevice> DetectionInputDevices::systemAudioInputs()
 {
-    const QByteArray defaultId = QMediaDevices::defaultAudioInput().id();
+    const QByteArray defaultId = systemDefaultAudioInput().id();
     QList<DetectionInputDevice> list;
     for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
         DetectionInputDevice record;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -195,12 +196,13 @@ private Q_SLOTS:
         m_clock.advance(3000);
         QTRY_VERIFY_WITH_TIMEOUT(logTexts().contains(line), 6000);
         QTest::qWait(500);
-        QCOMPARE(logTexts().filter(QStringLiteral("input: ")).size(), 1);
+        const QRegularExpression check(QStringLiteral("^input: (SILENT|live) "));
+        QCOMPARE(logTexts().filter(check).size(), 1);
         // The next start wires again and checks again; the wiring line is not repeated.
         m_controller->stop();
         m_controller->start();
         m_clock.advance(3000);
-        QTRY_COMPARE_WITH_TIMEOUT(logTexts().filter(QStringLiteral("input: ")).size(), 2, 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(logTexts().filter(check).size(), 2, 6000);
         QCOMPARE(logTexts().filter(QStringLiteral("audio wired")).size(), 1);
     }
 

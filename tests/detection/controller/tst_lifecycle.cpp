@@ -60,19 +60,20 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        // The verse indexes of the detection translation are built before listening starts;
-        // the Song Bank is read off the GUI thread, so its verdict follows, and the other
-        // translations' index comes from the thread pool whenever it is done.
+        // The verse indexes of the detection translation are built off the GUI thread from
+        // START on, and taken in when done (or by the first line heard); the Song Bank is read
+        // off the GUI thread, so its verdict follows, and the other translations' index comes
+        // from the thread pool whenever it is done. The input listened to is named once.
         QTRY_VERIFY(logTexts().contains(QStringLiteral("acoustic: off — the Song Bank is empty")));
+        QTRY_COMPARE(logTexts().filter(QStringLiteral("word-for-word index: ")).size(), 1);
         QStringList log = logTexts();
-        const qsizetype started = log.indexOf(QStringLiteral("started"));
         QCOMPARE(log.filter(QStringLiteral("verse index: ")).size(), 1);
-        QCOMPARE(log.filter(QStringLiteral("word-for-word index: ")).size(), 1);
-        QVERIFY(log.indexOf(log.filter(QStringLiteral("word-for-word index: ")).first()) < started);
+        QCOMPARE(log.filter(QStringLiteral("input: listening to ")).size(), 1);
         log.removeIf([](const QString &line) {
             return line.startsWith(QStringLiteral("verse index: "))
                    || line.startsWith(QStringLiteral("word-for-word index: "))
-                   || line.startsWith(QStringLiteral("other versions: "));
+                   || line.startsWith(QStringLiteral("other versions: "))
+                   || line.startsWith(QStringLiteral("input: listening to "));
         });
         QCOMPARE(log,
                  (QStringList{
