@@ -400,8 +400,18 @@ public:
     // not the live one): its words hold a run of one of the song's lines, more of it than of
     // the live song, and that on two different lines in a row unless it is the next song of
     // the plan. `hint` is set to the slide holding the line heard.
+    // `scorerConfirms`: the lyric scorer confirms `cueIndex`; then, with no song live that is
+    // still being followed, the grammar's words alone may take the next song.
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
-                         SlideHint &hint, QString &why);
+                         SlideHint &hint, QString &why, bool scorerConfirms = false);
+    // Whether the live cue is a song the room has sung and followed whose last slide is not
+    // reached yet.
+    bool liveSongStillFollowed() const;
+    // Notes a line that fit the live song; two make it sung and followed.
+    void noteSongSung(const QString &cueId);
+    // The slide a take of `cue` starts on: the one holding the heard line when its words tell
+    // it (`hint`), else the first verse.
+    int startingSlide(const Cue &cue, int cueIndex, SlideHint hint) const;
     void noteSongLineFit(const QString &line);
     // Whether words of `lines` heard through a constrained search (`m_songLineTiming`, its
     // words `heard`) are backed by what could have come out otherwise: the free language
@@ -642,6 +652,11 @@ private:
     QDateTime m_lockedSongAt;
     // The last song cue that was live, whoever put it up.
     QString m_lastLiveSongId;
+    // The songs sung and followed since listening began (two lines heard fitting each while it
+    // was live), last sung last, and the lines that fit the live song so far.
+    QStringList m_songsSung;
+    QString m_fitLinesCueId;
+    int m_fitLines = 0;
     // Song lines in a row that fit the locked song nowhere: from two on, it is left.
     int m_linesOffSong = 0;
     // Heard lines that held a run of a line of a song other than the live one, by the song's

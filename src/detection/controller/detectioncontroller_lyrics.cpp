@@ -86,6 +86,9 @@ void DetectionController::resetLineHistories()
     m_partialTiming = LineTiming();
     m_liveFitAt = QDateTime();
     m_liveFitCueId.clear();
+    m_songsSung.clear();
+    m_fitLinesCueId.clear();
+    m_fitLines = 0;
     dropSlideEndWait();
 }
 

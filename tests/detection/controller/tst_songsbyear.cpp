@@ -476,6 +476,59 @@ private Q_SLOTS:
             QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
+    // The grammar's words alone (the free model hearing other words under the singing) take
+    // the plan's next song once the scorer confirms it, unless a song being followed is live;
+    // the first slide is the one the words tell, else the first verse. Amazing Grace live and
+    // sung, It Is Well next.
+    void nextSongOnTheGrammarAlone_data()
+    {
+        QTest::addColumn<QString>("before"); // what is live when the next song is sung
+        QTest::addColumn<QStringList>("grammar");
+        QTest::addColumn<int>("song"); // of the plan, live after the lines
+        QTest::addColumn<int>("slide");
+        const QStringList verse1{"when peace like a river attendeth my way",
+                                 "when sorrows like sea billows roll"};
+        const QStringList verse2{"though satan should buffet though trials should come",
+                                 "let this blest assurance control"};
+        const QStringList commonWords{"it is well it is well with my soul", "part the is to the and i it no"};
+        QTest::newRow("a reading live") << "reading" << verse1 << 1 << 0;
+        QTest::newRow("nothing live") << "nothing" << verse1 << 1 << 0;
+        QTest::newRow("a reading live, the second verse sung") << "reading" << verse2 << 1 << 2;
+        QTest::newRow("the live song's last slide sung") << "last slide" << verse1 << 1 << 0;
+        QTest::newRow("the live song still sung") << "song" << verse1 << 0 << 1;
+        QTest::newRow("a reading live, a line of common words") << "reading" << commonWords << 1 << 0;
+    }
+
+    void nextSongOnTheGrammarAlone()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, grammar);
+        QFETCH(int, song);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int live = cueOf(planTitles.at(0));
+        const int verse = before == QLatin1String("last slide") ? 3 : 0;
+        engine->goLive(live, verse);
+        room(AudioScene::worshipMusic);
+        const QStringList sung = planned(0).sections.at(verse).lines;
+        for (const QString &line : sung)
+            hearThroughGrammar(line, line);
+        if (before == QLatin1String("reading")) {
+            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        } else if (before == QLatin1String("nothing")) {
+            engine->clear();
+            QCOMPARE(engine->liveCueIndex(), -1);
+        }
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        for (const QString &line : grammar)
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
+        QCOMPARE(engine->liveCueIndex(), song == 0 && before == QLatin1String("song") ? live
+                                                                                     : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
     // The running line through the grammar while the room sings again after the prayer: the
     // next song goes up on it where the grammar's path so far fits clearly better than the free
     // model's running words of the same utterance (both say how well their path fits), not on
