@@ -407,6 +407,9 @@ public:
     // Whether the live cue is a song the room has sung and followed whose last slide is not
     // reached yet.
     bool liveSongStillFollowed() const;
+    // Whether the grammar's words alone may take the plan's next song: no song is live that is
+    // being followed or, before anything was sung, about to be.
+    bool grammarMayTakeNext() const;
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // The slide a take of `cue` starts on: the one holding the heard line when its words tell

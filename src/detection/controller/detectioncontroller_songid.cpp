@@ -146,6 +146,20 @@ bool DetectionController::liveSongStillFollowed() const
     return m_engine->liveSlideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last);
 }
 
+bool DetectionController::grammarMayTakeNext() const
+{
+    if (liveSongStillFollowed())
+        return false;
+    // A song up before anything was sung is the one about to be sung.
+    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_engine->liveCueIndex();
+    const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
+    if (!songLive || !m_songsSung.isEmpty())
+        return true;
+    const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
+    return m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
+}
+
 void DetectionController::noteSongSung(const QString &cueId)
 {
     if (cueId != m_fitLinesCueId) {
@@ -254,18 +268,16 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         QList<int> unused;
         liveLines = cueLines(cues.at(live), &unused);
     }
+    // The grammar gives the next song's words in place of a followed song's line; with no such
+    // song live, they are the next song's own once the scorer weighs them so too.
+    bool grammarAlone = false;
     if (!heardFreely(heard, lines, liveLines, why)) {
-        // The grammar gives the next song's words in place of a followed song's line; with no
-        // such song live, they are the next song's own once the scorer weighs them so too.
-        if (cueIndex == next && scorerConfirms && !liveSongStillFollowed()) {
-            why = QStringLiteral("the song's grammar heard it and the scorer confirms it, no song "
-                                 "being followed (free: %1)")
-                          .arg(why.section(QStringLiteral("(free: "), 1));
-        } else {
+        if (cueIndex != next || !grammarMayTakeNext()) {
             if (cueIndex == next && m_songLineTiming.end >= 0)
                 m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
             return false;
         }
+        grammarAlone = true;
     }
     ChangeEvidence &evidence = m_changeEvidence[key];
     // The running words of one utterance, and its line at the end, are one line of it, though
@@ -301,6 +313,16 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
         return false;
     }
+    if (grammarAlone && !scorerConfirms) {
+        if (m_songLineTiming.end >= 0)
+            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
+        why += QStringLiteral("; the scorer does not confirm it yet");
+        return false;
+    }
+    if (grammarAlone)
+        why = QStringLiteral("the song's grammar heard it, the scorer confirms it and no song being "
+                             "followed is live (%1)")
+                      .arg(why);
     if (!ended.isEmpty())
         why += QStringLiteral("; the live song ended: ") + ended;
     return true;

@@ -529,6 +529,43 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), slide);
     }
 
+    // The plan's next song follows from the last song sung and followed, not from a song put
+    // up that nobody sang: the first song made ready before a verse went up, or a song taken by
+    // mistake. The free model hears other words under the singing.
+    void nextSongFromWhatWasSung_data()
+    {
+        QTest::addColumn<bool>("firstSung"); // Amazing Grace sung before the change
+        QTest::addColumn<QString>("upInstead"); // a verse, or a song of the plan, up unsung
+        QTest::addColumn<int>("song");          // of the plan, sung and then live
+        QTest::newRow("the first song made ready, a verse up") << false << "verse" << 0;
+        QTest::newRow("the first song sung, a later song taken by mistake") << true << "Be Thou My Vision" << 1;
+        QTest::newRow("the first song sung, a verse up") << true << "verse" << 1;
+    }
+
+    void nextSongFromWhatWasSung()
+    {
+        QFETCH(bool, firstSung);
+        QFETCH(QString, upInstead);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        if (firstSung)
+            for (const QString &line : planned(0).sections.at(0).lines)
+                hearThroughGrammar(line, line);
+        if (upInstead == QLatin1String("verse")) {
+            engine->appendCue(test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        } else {
+            engine->goLive(cueOf(upInstead), 0);
+        }
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        for (const QString &line : planned(song).sections.at(0).lines.mid(0, 2))
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+    }
+
     // The running line through the grammar while the room sings again after the prayer: the
     // next song goes up on it where the grammar's path so far fits clearly better than the free
     // model's running words of the same utterance (both say how well their path fits), not on
