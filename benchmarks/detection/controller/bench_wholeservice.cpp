@@ -42,6 +42,7 @@
 #include "speech/audiosceneclassifier.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/heardwords.h"
 #include "support/pulseaudioserver.h"
 #include "support/residentmemory.h"
@@ -1444,6 +1445,9 @@ void playService(benchmark::State &state, const Plan &plan)
         }
         QList<Figures> figures;
         Growth growth;
+        // Resident memory before START, and after STOP once ten idle minutes have freed what
+        // listening built.
+        double rssBeforeStartMb = 0, rssIdleMb = 0;
         double cpu = 0;
         double heardLateMedian = 0, heardLateMax = 0;
         int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
@@ -1471,6 +1475,7 @@ void playService(benchmark::State &state, const Plan &plan)
                 hymnCues << int(engine->cues().size()) - 1;
             }
             engine->goLive(hymnCues.first(), 0);
+            test::FakeClock idleClock; // outlives the controller
             DetectionController controller(engine);
             QList<Offer> offers;
             Player player(fifo, service.pcm, repeat);
@@ -1519,6 +1524,8 @@ void playService(benchmark::State &state, const Plan &plan)
                                  engine->liveSlideIndex());
                 });
             }
+            QCoreApplication::processEvents();
+            rssBeforeStartMb = double(test::residentBytes()) / (1 << 20);
             controller.start();
             // How late the room's words reach detection: a final line's arrival after its end.
             QList<double> heardLate;
@@ -1611,6 +1618,12 @@ void playService(benchmark::State &state, const Plan &plan)
             if (controller.transcriber())
                 droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
+            idleClock.setWallNow(QDateTime::currentDateTimeUtc().addSecs(11 * 60));
+            controller.setClock(idleClock);
+            controller.freeIdleModel();
+            controller.dropIdleIndexes();
+            QCoreApplication::processEvents();
+            rssIdleMb = double(test::residentBytes()) / (1 << 20);
             growth = rssGrowth(samples);
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)
@@ -1686,6 +1699,8 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["SlidesNeverUp"] = f.slidesNeverUp;
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
+        state.counters["RssBeforeStartMB"] = rssBeforeStartMb;
+        state.counters["RssIdleOverStartMB"] = rssIdleMb - rssBeforeStartMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
         state.counters["HeardLateMedianS"] = heardLateMedian;
         state.counters["HeardLateMaxS"] = heardLateMax;
