@@ -407,7 +407,7 @@ public:
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
                          SlideHint &hint, QString &why, bool scorerConfirms = false);
     // Whether the live cue is a song the room has sung and followed whose last slide is not
-    // reached yet.
+    // reached yet, with no speech heard since its last line.
     bool liveSongStillFollowed() const;
     // Whether the grammar's words alone may take the plan's next song: no song is live that is
     // being followed or, before anything was sung, about to be.
@@ -423,8 +423,10 @@ public:
     // model's words of the same audio naming one of those lines that `heard` names too, more
     // of them than of the live song's, or the constrained path's acoustic score clearly above
     // that of a free line of the same audio. Lines of a free search back themselves.
+    // `fit`, where given: how much better per frame the constrained path fits than the free
+    // model's line of the same audio, as a share of the latter (NaN when either is unknown).
     bool heardFreely(const QStringList &heard, const QStringList &lines,
-                     const QStringList &liveLines, QString &why) const;
+                     const QStringList &liveLines, QString &why, double *fit = nullptr) const;
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
@@ -700,6 +702,7 @@ private:
         QString line;
         LineTiming timing;
         QDateTime at;
+        bool confirmed = false; // the lyric scorer confirmed the song on that line
     };
     UnbackedChange m_unbackedChange;
     // The last line that fit the live song: when, where it ended on the audio clock, and the

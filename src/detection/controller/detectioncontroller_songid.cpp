@@ -143,7 +143,13 @@ bool DetectionController::liveSongStillFollowed() const
         || !m_songsSung.contains(cues.at(live).id))
         return false;
     const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
-    return m_engine->liveSlideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last);
+    if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
+        return false;
+    // Speech since its last line (a prayer, a reading) ends its singing; a pause may not.
+    if (m_liveFitCueId != cues.at(live).id || !m_liveFitAt.isValid())
+        return true;
+    return m_speechRunsHeard.load(std::memory_order_relaxed) <= m_liveFitSpeechRuns
+           && !(m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt);
 }
 
 bool DetectionController::grammarMayTakeNext() const
@@ -270,11 +276,17 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     }
     // The grammar gives the next song's words in place of a followed song's line; with no such
     // song live, they are the next song's own once the scorer weighs them so too.
+    // Its path must fit the audio at least as well as the free model's line of it: the grammar
+    // forcing its words onto speech (a reading heard again at a turn to music) fits worse.
     bool grammarAlone = false;
-    if (!heardFreely(heard, lines, liveLines, why)) {
-        if (cueIndex != next || !grammarMayTakeNext()) {
+    double fit = std::numeric_limits<double>::quiet_NaN();
+    if (!heardFreely(heard, lines, liveLines, why, &fit)) {
+        const bool mayAlone = cueIndex == next && grammarMayTakeNext();
+        if (!mayAlone || !(fit >= 0)) {
             if (cueIndex == next && m_songLineTiming.end >= 0)
-                m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
+                m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, scorerConfirms};
+            if (mayAlone && fit < 0)
+                why += QStringLiteral("; its path fits worse than the free model's");
             return false;
         }
         grammarAlone = true;
@@ -315,7 +327,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     }
     if (grammarAlone && !scorerConfirms) {
         if (m_songLineTiming.end >= 0)
-            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
+            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, false};
         why += QStringLiteral("; the scorer does not confirm it yet");
         return false;
     }
@@ -329,7 +341,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
 }
 
 bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,
-                                      const QStringList &liveLines, QString &why) const
+                                      const QStringList &liveLines, QString &why, double *fit) const
 {
     const LineTiming &t = m_songLineTiming;
     if (!t.constrained)
@@ -366,6 +378,10 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
         if (running && std::abs(runningStart - t.start) <= slack)
             fitOf(m_freeRunning.timing.acousticPerFrame);
     }
+    if (fit)
+        *fit = t.acousticPerFrame < 0 && freeAcoustic < 0
+                       ? (t.acousticPerFrame - freeAcoustic) / -freeAcoustic
+                       : std::numeric_limits<double>::quiet_NaN();
     // The two agree on a line: one that both name (a free line naming another line of the
     // song holds words the grammar did not hear there).
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
@@ -490,7 +506,8 @@ void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
     m_lineIsSpeech = false;
     SlideHint hint;
     QString why;
-    const bool heard = songChangeHeard(change.cue, change.cue, change.line, now(), hint, why);
+    const bool heard = songChangeHeard(change.cue, change.cue, change.line, now(), hint, why,
+                                       change.confirmed);
     m_songLineTiming = saved;
     if (!heard) {
         writeDetectionLog(QStringLiteral("song-id: %1 not taken — %2 (heard: %3)")

@@ -484,25 +484,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("before"); // what is live when the next song is sung
         QTest::addColumn<QStringList>("grammar");
-        QTest::addColumn<int>("song"); // of the plan, live after the lines
+        QTest::addColumn<double>("acousticGain"); // of the grammar's path over the free model's
+        QTest::addColumn<int>("song"); // of the plan, live after the lines; -1: what was live
         QTest::addColumn<int>("slide");
         const QStringList verse1{"when peace like a river attendeth my way",
                                  "when sorrows like sea billows roll"};
         const QStringList verse2{"though satan should buffet though trials should come",
                                  "let this blest assurance control"};
         const QStringList commonWords{"it is well it is well with my soul", "part the is to the and i it no"};
-        QTest::newRow("a reading live") << "reading" << verse1 << 1 << 0;
-        QTest::newRow("nothing live") << "nothing" << verse1 << 1 << 0;
-        QTest::newRow("a reading live, the second verse sung") << "reading" << verse2 << 1 << 2;
-        QTest::newRow("the live song's last slide sung") << "last slide" << verse1 << 1 << 0;
-        QTest::newRow("the live song still sung") << "song" << verse1 << 0 << 1;
-        QTest::newRow("a reading live, a line of common words") << "reading" << commonWords << 1 << 0;
+        QTest::newRow("a reading live") << "reading" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("nothing live") << "nothing" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("a reading live, the second verse sung") << "reading" << verse2 << 0.0 << 1 << 2;
+        QTest::newRow("the live song's last slide sung") << "last slide" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("the live song still sung") << "song" << verse1 << 0.0 << -1 << 1;
+        QTest::newRow("the live song sung, then a prayer") << "prayer" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("a reading live, a line of common words") << "reading" << commonWords << 0.0 << 1 << 0;
+        // The reading heard again through the grammar at a turn to music.
+        QTest::newRow("a reading live, the grammar's path the worse fit")
+                << "reading" << verse1 << -6000.0 << -1 << 0;
     }
 
     void nextSongOnTheGrammarAlone()
     {
         QFETCH(QString, before);
         QFETCH(QStringList, grammar);
+        QFETCH(double, acousticGain);
         QFETCH(int, song);
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
@@ -519,13 +525,17 @@ private Q_SLOTS:
         } else if (before == QLatin1String("nothing")) {
             engine->clear();
             QCOMPARE(engine->liveCueIndex(), -1);
+        } else if (before == QLatin1String("prayer")) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
+            room(AudioScene::worshipMusic);
         }
+        const int wasLive = engine->liveCueIndex();
         m_audioAt += 8;
         m_clock.setWallNow(m_clock.wallNow().addSecs(8));
         for (const QString &line : grammar)
-            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
-        QCOMPARE(engine->liveCueIndex(), song == 0 && before == QLatin1String("song") ? live
-                                                                                     : cueOf(planTitles.at(song)));
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"), acousticGain);
+        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
         QCOMPARE(engine->liveSlideIndex(), slide);
     }
 
