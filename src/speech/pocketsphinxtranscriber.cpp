@@ -850,7 +850,15 @@ void PocketSphinxTranscriber::unloadModel()
         std::lock_guard lock(m_buildMutex);
         m_built.reset();
         m_builtWaiting = false;
-        m_domainDropped = true;
+        // The build thread's own state, while it is not building (it starts a build only under
+        // this lock); one under way drops its domain key when the next one starts.
+        if (m_building) {
+            m_domainDropped = true;
+        } else {
+            m_builtDomainKey.clear();
+            m_dictionaryWords = QSet<QString>(); // read again when a word is next spelled
+            m_pronounced = QHash<QString, QString>();
+        }
         m_activeSearch = QStringLiteral("general");
     }
     m_decoders.reset();

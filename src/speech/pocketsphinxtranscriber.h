@@ -210,9 +210,10 @@ private:
     bool m_building = false;
     bool m_buildStop = false;
     bool m_domainDropped = false; // the decoders were freed: the next bias builds its domain
-    QString m_builtDomainKey; // build thread only
-    QSet<QString> m_dictionaryWords;      // build thread only: the model's dictionary
-    QHash<QString, QString> m_pronounced; // build thread only: words spelled by espeak-ng
+    // The build thread's while it builds (and `unloadModel`'s under the lock while it does not).
+    QString m_builtDomainKey;
+    QSet<QString> m_dictionaryWords;      // the model's dictionary
+    QHash<QString, QString> m_pronounced; // words spelled by espeak-ng
     std::thread m_buildThread;
     struct Built;
     std::shared_ptr<Built> m_built; // waiting for the processing thread

@@ -362,6 +362,8 @@ public:
     // Builds what no longer matches the detection translation: the keyword and word-for-word
     // indexes here, the other local translations on a pool thread.
     void buildVerseIndexes();
+    // Lets the verse indexes go (ten idle minutes after listening stopped).
+    void dropVerseIndexes();
     // `taken`: a verse read aloud taken like a spoken reference.
     VerseOffer offerVerseSuggestions(const QString &line);
     QList<VerseHit> inScreenTranslation(QList<VerseHit> hits);

@@ -192,6 +192,7 @@ void DetectionController::dropIdleIndexes()
     m_wordIndex = WordIndex();
     m_learnedLinesWanted = true;
     m_indexesWanted = true;
+    dropVerseIndexes();
     giveBackFreedMemory();
     writeDetectionLog(QStringLiteral("indexes: dropped (idle 10 min)"));
 }

@@ -158,6 +158,18 @@ VerbatimVerseIndex buildOtherVersionsIndex(const BibleService &library,
     return builder.finish();
 }
 
+void DetectionController::dropVerseIndexes()
+{
+    // The next start builds them again; a build of the other versions still running is let
+    // go when it comes.
+    m_verseTextIndex = VerseTextIndex();
+    m_verseWordIndex = VerbatimVerseIndex();
+    m_verseWordTranslation.clear();
+    m_otherVersionsIndex = VerbatimVerseIndex();
+    m_otherVersionsTranslation.clear();
+    ++m_otherVersionsGeneration;
+}
+
 void DetectionController::buildVerseIndexes()
 {
     assertGuiThread();
