@@ -1447,7 +1447,7 @@ void playService(benchmark::State &state, const Plan &plan)
         Growth growth;
         // Resident memory before START, and after STOP once ten idle minutes have freed what
         // listening built.
-        double rssBeforeStartMb = 0, rssIdleMb = 0;
+        double rssBeforeStartMb = 0, rssIdleMb = 0, rssStoppedMb = 0, rssModelFreedMb = 0;
         double cpu = 0;
         double heardLateMedian = 0, heardLateMax = 0;
         int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
@@ -1620,7 +1620,10 @@ void playService(benchmark::State &state, const Plan &plan)
             controller.stop();
             idleClock.setWallNow(QDateTime::currentDateTimeUtc().addSecs(11 * 60));
             controller.setClock(idleClock);
+            QCoreApplication::processEvents();
+            rssStoppedMb = double(test::residentBytes()) / (1 << 20);
             controller.freeIdleModel();
+            rssModelFreedMb = double(test::residentBytes()) / (1 << 20);
             controller.dropIdleIndexes();
             QCoreApplication::processEvents();
             rssIdleMb = double(test::residentBytes()) / (1 << 20);
@@ -1701,6 +1704,8 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["RssGrowthMB"] = growth.growthMb;
         state.counters["RssBeforeStartMB"] = rssBeforeStartMb;
         state.counters["RssIdleOverStartMB"] = rssIdleMb - rssBeforeStartMb;
+        state.counters["RssStoppedOverStartMB"] = rssStoppedMb - rssBeforeStartMb;
+        state.counters["RssModelFreedOverStartMB"] = rssModelFreedMb - rssBeforeStartMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
         state.counters["HeardLateMedianS"] = heardLateMedian;
         state.counters["HeardLateMaxS"] = heardLateMax;
