@@ -411,9 +411,10 @@ public:
     // Whether the live cue is a song the room has sung and followed whose last slide is not
     // reached yet, with no speech heard since its last line.
     bool liveSongStillFollowed() const;
-    // Whether the grammar's words alone may take the plan's next song: no song is live that is
-    // being followed or, before anything was sung, about to be.
-    bool grammarMayTakeNext() const;
+    // Whether the grammar's words alone may take the plan's next song `next`: no song is live
+    // that is being followed or, before anything was sung, about to be, and `next` was not up
+    // unfollowed while the room sang.
+    bool grammarMayTakeNext(int next) const;
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // The slide a take of `cue` starts on: the one holding the heard line when its words tell
@@ -666,6 +667,8 @@ private:
     QStringList m_songsSung;
     QString m_fitLinesCueId;
     int m_fitLines = 0;
+    // Sung lines heard while a song was live that fit it nowhere, by its cue id.
+    QHash<QString, int> m_unfitWhileLive;
     // Song lines in a row that fit the locked song nowhere: from two on, it is left.
     int m_linesOffSong = 0;
     // Heard lines that held a run of a line of a song other than the live one, by the song's

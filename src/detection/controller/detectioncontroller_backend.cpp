@@ -213,6 +213,8 @@ void DetectionController::freeIdleModel()
             return;
         m_idleSince = QDateTime();
         m_transcriber->unloadModel();
+        // A fresh one holds nothing of the listening before (its capture, its threads' state).
+        reloadBackend();
         giveBackFreedMemory();
         writeDetectionLog(QStringLiteral("model: freed the built-in recogniser's decoders (idle 10 min)"));
         return;

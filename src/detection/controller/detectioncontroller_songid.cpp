@@ -152,9 +152,17 @@ bool DetectionController::liveSongStillFollowed() const
            && !(m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt);
 }
 
-bool DetectionController::grammarMayTakeNext() const
+bool DetectionController::grammarMayTakeNext(int next) const
 {
     if (liveSongStillFollowed())
+        return false;
+    // A song that was up while the room sang line after line none of which fit it: the
+    // recogniser does not hear this room, or the room sang another song. Its grammar's words
+    // alone do not bring it back.
+    constexpr int kUnfitLines = 6;
+    const QList<Cue> &all = m_engine->cues();
+    if (next >= 0 && next < all.size() && !m_songsSung.contains(all.at(next).id)
+        && m_unfitWhileLive.value(all.at(next).id) >= kUnfitLines)
         return false;
     // A song up before anything was sung is the one about to be sung.
     const QList<Cue> &cues = m_engine->cues();
@@ -281,7 +289,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     bool grammarAlone = false;
     double fit = std::numeric_limits<double>::quiet_NaN();
     if (!heardFreely(heard, lines, liveLines, why, &fit)) {
-        const bool mayAlone = cueIndex == next && grammarMayTakeNext();
+        const bool mayAlone = cueIndex == next && grammarMayTakeNext(next);
         if (!mayAlone || !(fit >= 0)) {
             if (cueIndex == next && m_songLineTiming.end >= 0)
                 m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, scorerConfirms};
@@ -539,6 +547,8 @@ void DetectionController::noteSongLineFit(const QString &line)
             if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
                 noteLiveSongHeard(cues.at(live).id, m_lineTiming.end);
                 noteSongSung(cues.at(live).id);
+            } else if (roomIsSinging()) {
+                ++m_unfitWhileLive[cues.at(live).id];
             }
         }
     }

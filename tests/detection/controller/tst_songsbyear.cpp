@@ -546,22 +546,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("firstSung"); // Amazing Grace sung before the change
         QTest::addColumn<QString>("upInstead"); // a verse, or a song of the plan, up unsung
-        QTest::addColumn<int>("song");          // of the plan, sung and then live
-        QTest::newRow("the first song made ready, a verse up") << false << "verse" << 0;
-        QTest::newRow("the first song sung, a later song taken by mistake") << true << "Be Thou My Vision" << 1;
-        QTest::newRow("the first song sung, a verse up") << true << "verse" << 1;
+        QTest::addColumn<bool>("unheard"); // the first song up while six lines fit nothing
+        QTest::addColumn<int>("song"); // of the plan, sung and then live; -1: the verse stays
+        QTest::newRow("the first song made ready, a verse up") << false << "verse" << false << 0;
+        QTest::newRow("the first song sung, a later song taken by mistake")
+                << true << "Be Thou My Vision" << false << 1;
+        QTest::newRow("the first song sung, a verse up") << true << "verse" << false << 1;
+        // A room the recogniser does not hear: the grammar's words of the song left up unfollowed
+        // are not its singing.
+        QTest::newRow("the first song up unheard, a verse up") << false << "verse" << true << -1;
     }
 
     void nextSongFromWhatWasSung()
     {
         QFETCH(bool, firstSung);
         QFETCH(QString, upInstead);
+        QFETCH(bool, unheard);
         QFETCH(int, song);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         if (firstSung)
             for (const QString &line : planned(0).sections.at(0).lines)
                 hearThroughGrammar(line, line);
+        for (int i = 0; unheard && i < 6; ++i)
+            hearThroughGrammar(QStringLiteral("when the and when who"), QStringLiteral("and one"));
         if (upInstead == QLatin1String("verse")) {
             engine->appendCue(test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
             engine->goLive(int(engine->cues().size()) - 1, 0);
@@ -570,9 +578,10 @@ private Q_SLOTS:
         }
         m_audioAt += 8;
         m_clock.setWallNow(m_clock.wallNow().addSecs(8));
-        for (const QString &line : planned(song).sections.at(0).lines.mid(0, 2))
+        const int wasLive = engine->liveCueIndex();
+        for (const QString &line : planned(std::max(song, 0)).sections.at(0).lines.mid(0, 2))
             hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
         QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
