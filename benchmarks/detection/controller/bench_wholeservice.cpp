@@ -69,6 +69,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -1618,6 +1619,10 @@ void playService(benchmark::State &state, const Plan &plan)
             if (controller.transcriber())
                 droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
+            // Ten minutes of the program idle: the work STOP started (the lesson replay check on
+            // the pool) has long ended.
+            QThreadPool::globalInstance()->waitForDone(120000);
+            QCoreApplication::processEvents();
             idleClock.setWallNow(QDateTime::currentDateTimeUtc().addSecs(11 * 60));
             controller.setClock(idleClock);
             QCoreApplication::processEvents();
