@@ -592,6 +592,8 @@ void PocketSphinxTranscriber::buildLoop()
             bias = std::move(*m_requested);
             m_requested.reset();
             m_building = true;
+            if (std::exchange(m_domainDropped, false))
+                m_builtDomainKey.clear();
         }
         auto built = std::make_shared<Built>();
         if (bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey) {
@@ -837,6 +839,35 @@ void PocketSphinxTranscriber::stop()
     if (m_capture)
         m_capture->stop();
     m_running = false;
+}
+
+void PocketSphinxTranscriber::unloadModel()
+{
+    // The processing and shadow threads are joined while stopped: what they hold is free to go.
+    if (m_running)
+        return;
+    {
+        std::lock_guard lock(m_buildMutex);
+        m_built.reset();
+        m_builtWaiting = false;
+        // The build thread's own state, while it is not building (it starts a build only under
+        // this lock); one under way drops its domain key when the next one starts.
+        if (m_building) {
+            m_domainDropped = true;
+        } else {
+            m_builtDomainKey.clear();
+            m_dictionaryWords = QSet<QString>(); // read again when a word is next spelled
+            m_pronounced = QHash<QString, QString>();
+        }
+        m_activeSearch = QStringLiteral("general");
+    }
+    m_decoders.reset();
+    m_recentUtterances = {};
+    std::vector<short>().swap(m_uttAudio);
+    std::vector<short>().swap(m_carry);
+    m_shadowHeard = {};
+    m_shadowUtterance = -1;
+    m_inUtterance = false;
 }
 
 void PocketSphinxTranscriber::feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,

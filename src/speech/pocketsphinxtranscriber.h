@@ -84,7 +84,9 @@ public:
     bool isOnFallbackInput() override;
     bool isModelLoaded(const QString &) override { return true; }
     void preloadModel(const QString &) override { }
-    void unloadModel() override { }
+    // While stopped: frees the decoders and what listening kept; the next start builds them
+    // again and the next bias its domain model.
+    void unloadModel() override;
     void setRestSeconds(double) override { }
     void setSongMode(bool) override { }
     void setPowerConstrained(bool) override { }
@@ -207,9 +209,11 @@ private:
     std::optional<SpeechBias> m_requested;
     bool m_building = false;
     bool m_buildStop = false;
-    QString m_builtDomainKey; // build thread only
-    QSet<QString> m_dictionaryWords;      // build thread only: the model's dictionary
-    QHash<QString, QString> m_pronounced; // build thread only: words spelled by espeak-ng
+    bool m_domainDropped = false; // the decoders were freed: the next bias builds its domain
+    // The build thread's while it builds (and `unloadModel`'s under the lock while it does not).
+    QString m_builtDomainKey;
+    QSet<QString> m_dictionaryWords;      // the model's dictionary
+    QHash<QString, QString> m_pronounced; // words spelled by espeak-ng
     std::thread m_buildThread;
     struct Built;
     std::shared_ptr<Built> m_built; // waiting for the processing thread

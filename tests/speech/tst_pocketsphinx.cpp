@@ -240,6 +240,36 @@ private Q_SLOTS:
         transcriber.stop();
     }
 
+    // Freed while stopped, the decoders are made again by the next start and the bias given
+    // again builds its domain model: a book name the general model lacks is heard as before.
+    void hearsAgainAfterTheDecodersAreFreed()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        SpeechBias bias;
+        bias.domainText = {QStringLiteral("For God so loved the world")};
+        bias.domainKey = QStringLiteral("the same domain");
+        const QByteArray speech = test::festivalSpeech(
+                QStringLiteral("Turn in your Bibles to Ephesians chapter two verse eight."), 16000,
+                QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        for (int round = 0; round < 2; ++round) {
+            transcriber.setBias(bias);
+            transcriber.start();
+            QVERIFY(transcriber.waitIdle(300000));
+            const QStringList finals = hear(transcriber, speech);
+            QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+            QStringList found;
+            for (const ReferenceHit &hit : scanReferences(finals.join(QLatin1Char(' '))))
+                found << hit.reference.toString();
+            QVERIFY2(found.contains(QStringLiteral("Ephesians 2:8")),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(finals.join(QLatin1String(" | ")))));
+            transcriber.stop();
+            transcriber.unloadModel();
+            QCOMPARE(transcriber.activeSearch(), QStringLiteral("general"));
+        }
+    }
+
     // Word times are on the audio's clock: a line after other lines and a pause starts where
     // its words were said (the decoder itself counts frames over its whole stream, without the
     // quiet it leaves out).

@@ -42,6 +42,7 @@
 #include "speech/audiosceneclassifier.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
+#include "support/fakeclock.h"
 #include "support/heardwords.h"
 #include "support/pulseaudioserver.h"
 #include "support/residentmemory.h"
@@ -68,6 +69,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -1444,6 +1446,9 @@ void playService(benchmark::State &state, const Plan &plan)
         }
         QList<Figures> figures;
         Growth growth;
+        // Resident memory before START, and after STOP once ten idle minutes have freed what
+        // listening built.
+        double rssBeforeStartMb = 0, rssIdleMb = 0, rssStoppedMb = 0, rssModelFreedMb = 0;
         double cpu = 0;
         double heardLateMedian = 0, heardLateMax = 0;
         int droppedDeliveries = 0; // audio the listener's queue let go while it was behind
@@ -1471,6 +1476,7 @@ void playService(benchmark::State &state, const Plan &plan)
                 hymnCues << int(engine->cues().size()) - 1;
             }
             engine->goLive(hymnCues.first(), 0);
+            test::FakeClock idleClock; // outlives the controller
             DetectionController controller(engine);
             QList<Offer> offers;
             Player player(fifo, service.pcm, repeat);
@@ -1519,6 +1525,8 @@ void playService(benchmark::State &state, const Plan &plan)
                                  engine->liveSlideIndex());
                 });
             }
+            QCoreApplication::processEvents();
+            rssBeforeStartMb = double(test::residentBytes()) / (1 << 20);
             controller.start();
             // How late the room's words reach detection: a final line's arrival after its end.
             QList<double> heardLate;
@@ -1611,6 +1619,19 @@ void playService(benchmark::State &state, const Plan &plan)
             if (controller.transcriber())
                 droppedDeliveries = controller.transcriber()->droppedAudioCount();
             controller.stop();
+            // Ten minutes of the program idle: the work STOP started (the lesson replay check on
+            // the pool) has long ended.
+            QThreadPool::globalInstance()->waitForDone(120000);
+            QCoreApplication::processEvents();
+            idleClock.setWallNow(QDateTime::currentDateTimeUtc().addSecs(11 * 60));
+            controller.setClock(idleClock);
+            QCoreApplication::processEvents();
+            rssStoppedMb = double(test::residentBytes()) / (1 << 20);
+            controller.freeIdleModel();
+            rssModelFreedMb = double(test::residentBytes()) / (1 << 20);
+            controller.dropIdleIndexes();
+            QCoreApplication::processEvents();
+            rssIdleMb = double(test::residentBytes()) / (1 << 20);
             growth = rssGrowth(samples);
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)
@@ -1686,6 +1707,10 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["SlidesNeverUp"] = f.slidesNeverUp;
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
+        state.counters["RssBeforeStartMB"] = rssBeforeStartMb;
+        state.counters["RssIdleOverStartMB"] = rssIdleMb - rssBeforeStartMb;
+        state.counters["RssStoppedOverStartMB"] = rssStoppedMb - rssBeforeStartMb;
+        state.counters["RssModelFreedOverStartMB"] = rssModelFreedMb - rssBeforeStartMb;
         state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
         state.counters["HeardLateMedianS"] = heardLateMedian;
         state.counters["HeardLateMaxS"] = heardLateMax;

@@ -206,6 +206,8 @@ public:
     QDateTime idleSince() const { return m_idleSince; }
     void preloadModel();
     void freeIdleModel();
+    // Gives the heap pages freed after an idle drop back to the system.
+    static void giveBackFreedMemory();
     // The idle-model timer's check: ten minutes after listening stopped, the lyric and word
     // indexes are let go (_lyrics.cpp).
     void dropIdleIndexes();
@@ -367,6 +369,8 @@ public:
     void buildVerseIndexes(bool wait = true);
     // Takes in the verse indexes being built, waiting for them.
     void ensureVerseIndexes();
+    // Lets the verse indexes go (ten idle minutes after listening stopped).
+    void dropVerseIndexes();
     // `taken`: a verse read aloud taken like a spoken reference.
     VerseOffer offerVerseSuggestions(const QString &line);
     QList<VerseHit> inScreenTranslation(QList<VerseHit> hits);
@@ -407,16 +411,32 @@ public:
     // not the live one): its words hold a run of one of the song's lines, more of it than of
     // the live song, and that on two different lines in a row unless it is the next song of
     // the plan. `hint` is set to the slide holding the line heard.
+    // `scorerConfirms`: the lyric scorer confirms `cueIndex`; then, with no song live that is
+    // still being followed, the grammar's words alone may take the next song.
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
-                         SlideHint &hint, QString &why);
+                         SlideHint &hint, QString &why, bool scorerConfirms = false);
+    // Whether the live cue is a song the room has sung and followed whose last slide is not
+    // reached yet, with no speech heard since its last line.
+    bool liveSongStillFollowed() const;
+    // Whether the grammar's words alone may take the plan's next song `next`: no song is live
+    // that is being followed or, before anything was sung, about to be, and `next` was not up
+    // unfollowed while the room sang.
+    bool grammarMayTakeNext(int next) const;
+    // Notes a line that fit the live song; two make it sung and followed.
+    void noteSongSung(const QString &cueId);
+    // The slide a take of `cue` starts on: the one holding the heard line when its words tell
+    // it (`hint`), else the first verse.
+    int startingSlide(const Cue &cue, int cueIndex, SlideHint hint) const;
     void noteSongLineFit(const QString &line);
     // Whether words of `lines` heard through a constrained search (`m_songLineTiming`, its
     // words `heard`) are backed by what could have come out otherwise: the free language
     // model's words of the same audio naming one of those lines that `heard` names too, more
     // of them than of the live song's, or the constrained path's acoustic score clearly above
     // that of a free line of the same audio. Lines of a free search back themselves.
+    // `fit`, where given: how much better per frame the constrained path fits than the free
+    // model's line of the same audio, as a share of the latter (NaN when either is unknown).
     bool heardFreely(const QStringList &heard, const QStringList &lines,
-                     const QStringList &liveLines, QString &why) const;
+                     const QStringList &liveLines, QString &why, double *fit = nullptr) const;
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
@@ -649,6 +669,13 @@ private:
     QDateTime m_lockedSongAt;
     // The last song cue that was live, whoever put it up.
     QString m_lastLiveSongId;
+    // The songs sung and followed since listening began (two lines heard fitting each while it
+    // was live), last sung last, and the lines that fit the live song so far.
+    QStringList m_songsSung;
+    QString m_fitLinesCueId;
+    int m_fitLines = 0;
+    // Sung lines heard while a song was live that fit it nowhere, by its cue id.
+    QHash<QString, int> m_unfitWhileLive;
     // Song lines in a row that fit the locked song nowhere: from two on, it is left.
     int m_linesOffSong = 0;
     // Heard lines that held a run of a line of a song other than the live one, by the song's
@@ -687,6 +714,7 @@ private:
         QString line;
         LineTiming timing;
         QDateTime at;
+        bool confirmed = false; // the lyric scorer confirmed the song on that line
     };
     UnbackedChange m_unbackedChange;
     // The last line that fit the live song: when, where it ended on the audio clock, and the

@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/detectionlog.h"
+#include "speech/pocketsphinxtranscriber.h"
 #include "speech/transcriber.h"
 #include "speech/transcriberfactory.h"
 
@@ -11,6 +12,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qiv {
 
@@ -200,16 +205,39 @@ void DetectionController::freeIdleModel()
     assertGuiThread();
     if (m_listening || m_startPendingOnReload)
         return;
-    if (!m_transcriber || m_loadedModelPath.isEmpty() || !m_idleSince.isValid()
-        || m_idleSince.msecsTo(now()) < 600 * 1000)
+    if (!m_transcriber || !m_idleSince.isValid() || m_idleSince.msecsTo(now()) < 600 * 1000)
+        return;
+    if (!m_transcriber->needsModel()) {
+        // The built-in recogniser's decoders are made again by the next start.
+        if (m_transcriber->engineName() != PocketSphinxTranscriber::builtInEngineName())
+            return;
+        m_idleSince = QDateTime();
+        m_transcriber->unloadModel();
+        // A fresh one holds nothing of the listening before (its capture, its threads' state).
+        reloadBackend();
+        giveBackFreedMemory();
+        writeDetectionLog(QStringLiteral("model: freed the built-in recogniser's decoders (idle 10 min)"));
+        return;
+    }
+    if (m_loadedModelPath.isEmpty())
         return;
     m_transcriber->unloadModel();
     m_freedModelPath = m_loadedModelPath;
     m_loadedModelPath.clear();
     m_idleSince = QDateTime();
+    giveBackFreedMemory();
     writeDetectionLog(QStringLiteral("model: freed %1 (%2)")
                               .arg(QFileInfo(m_freedModelPath).fileName(),
                                    QStringLiteral("idle 10 min")));
+}
+
+void DetectionController::giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    // The allocator keeps freed pages of the main heap for reuse: what listening built goes
+    // back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void DetectionController::startSongEar()

@@ -38,14 +38,16 @@ void DetectionController::updateSpeechBias()
     // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
     // goes to the mixed model; singing, or nothing settled yet, to the song's grammar.
     const bool sung = m_heardScene != AudioScene::churchSpeech;
-    if (sung && live >= 0 && live < cues.size()) {
-        const int next = nextSongInPlan();
-        // With a verse or a notice up, the room's singing is the next song starting.
-        if (cues.at(live).kind == CueKind::song)
+    const bool liveValid = live >= 0 && live < cues.size();
+    const int next = sung ? nextSongInPlan() : -1;
+    if (sung && (liveValid || next >= 0)) {
+        // With a verse, a notice or nothing up, the room's singing is the next song starting.
+        const bool songLive = liveValid && cues.at(live).kind == CueKind::song;
+        if (songLive)
             bias.liveSongLines = songLines(cues.at(live));
         else if (next >= 0)
             bias.liveSongLines = songLines(cues.at(next));
-        if (next >= 0 && cues.at(live).kind == CueKind::song)
+        if (next >= 0 && songLive && next != live)
             bias.nextSongLines = songLines(cues.at(next));
     }
     size_t lyrics = 0;

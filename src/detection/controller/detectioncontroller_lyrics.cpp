@@ -86,6 +86,10 @@ void DetectionController::resetLineHistories()
     m_partialTiming = LineTiming();
     m_liveFitAt = QDateTime();
     m_liveFitCueId.clear();
+    m_songsSung.clear();
+    m_unfitWhileLive.clear();
+    m_fitLinesCueId.clear();
+    m_fitLines = 0;
     dropSlideEndWait();
 }
 
@@ -189,6 +193,8 @@ void DetectionController::dropIdleIndexes()
     m_wordIndex = WordIndex();
     m_learnedLinesWanted = true;
     m_indexesWanted = true;
+    dropVerseIndexes();
+    giveBackFreedMemory();
     writeDetectionLog(QStringLiteral("indexes: dropped (idle 10 min)"));
 }
 

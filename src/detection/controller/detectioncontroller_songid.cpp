@@ -5,6 +5,7 @@
 
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/learning/lyricwordfolding.h"
 #include "detection/lyrics/learnedtimings.h"
 #include "detection/lyrics/lyrictext.h"
 #include "detection/lyrics/songtitles.h"
@@ -17,6 +18,7 @@
 #include "speech/transcriber.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -60,6 +62,23 @@ QStringList cueLines(const Cue &cue, QList<int> *slides)
     return lines;
 }
 
+// Whether the heard words tell which of the lines they are: three of its words heard that are
+// not common words (a run of "the", "is", "and", "it" fits a line of any song).
+bool tellsLine(const QStringList &heard, const QStringList &lines)
+{
+    constexpr qsizetype kTellingWords = 3;
+    QSet<QString> words;
+    for (const QString &line : lines)
+        for (const QString &word : matchTokens(line))
+            if (!isStopWord(word))
+                words.insert(word);
+    QSet<QString> shared;
+    for (const QString &word : heard)
+        if (words.contains(word))
+            shared.insert(word);
+    return shared.size() >= kTellingWords;
+}
+
 } // namespace
 
 bool DetectionController::planOrderOn()
@@ -81,33 +100,93 @@ int DetectionController::nextSongInPlan() const
     if (!m_engine)
         return -1;
     const QList<Cue> &cues = m_engine->cues();
-    int from = m_engine->liveCueIndex();
-    if (from < 0 || from >= cues.size()) {
-        from = -1;
-        if (!m_lockedSongId.isEmpty())
-            for (int i = 0; i < cues.size(); ++i)
-                if (cues.at(i).id == m_lockedSongId) {
-                    from = i;
-                    break;
-                }
-        if (from < 0)
-            return -1;
-    }
-    for (int i = from + 1; i < cues.size(); ++i)
-        if (cues.at(i).kind == CueKind::song)
-            return i;
-    // A verse put up after the plan's last song (heard verses go to the end of the running
-    // order) leaves the service where its last song was: the song after that one is next.
-    if (cues.at(from).kind == CueKind::song || m_lastLiveSongId.isEmpty())
+    const int live = m_engine->liveCueIndex();
+    const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
+    const auto indexOf = [&cues](const QString &id) {
+        for (int i = 0; i < cues.size(); ++i)
+            if (cues.at(i).id == id)
+                return i;
         return -1;
-    int last = -1;
-    for (int i = 0; i < from; ++i)
-        if (cues.at(i).id == m_lastLiveSongId)
-            last = i;
-    for (int i = last + 1; last >= 0 && i < from; ++i)
-        if (cues.at(i).kind == CueKind::song)
-            return i;
-    return -1;
+    };
+    // The plan goes on from the last song sung and followed: a song up that the room has not
+    // sung (made ready, or taken by mistake) does not move it on. Before any song is sung, the
+    // live cue (or the locked song) is where the service stands.
+    int from = -1;
+    if (!m_songsSung.isEmpty())
+        from = songLive && m_songsSung.constLast() == cues.at(live).id ? live
+                                                                       : indexOf(m_songsSung.constLast());
+    else if (live >= 0 && live < cues.size())
+        from = live;
+    else if (!m_lockedSongId.isEmpty())
+        from = indexOf(m_lockedSongId);
+    // The first song after it not sung yet; with none after a cue put up beyond the plan's
+    // songs (heard verses go to the end of the running order), the first one not sung.
+    const auto firstUnsung = [&](int after) {
+        for (int i = after + 1; i < cues.size(); ++i)
+            if (cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
+                return i;
+        return -1;
+    };
+    const int next = firstUnsung(from);
+    if (next >= 0 || from < 0 || cues.at(from).kind == CueKind::song)
+        return next;
+    return firstUnsung(-1);
+}
+
+bool DetectionController::liveSongStillFollowed() const
+{
+    if (!m_engine)
+        return false;
+    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_engine->liveCueIndex();
+    if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song
+        || !m_songsSung.contains(cues.at(live).id))
+        return false;
+    const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
+    if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
+        return false;
+    // Speech since its last line (a prayer, a reading) ends its singing; a pause may not.
+    if (m_liveFitCueId != cues.at(live).id || !m_liveFitAt.isValid())
+        return true;
+    return m_speechRunsHeard.load(std::memory_order_relaxed) <= m_liveFitSpeechRuns
+           && !(m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt);
+}
+
+bool DetectionController::grammarMayTakeNext(int next) const
+{
+    if (liveSongStillFollowed())
+        return false;
+    // A song that was up while the room sang line after line none of which fit it: the
+    // recogniser does not hear this room, or the room sang another song. Its grammar's words
+    // alone do not bring it back.
+    constexpr int kUnfitLines = 6;
+    const QList<Cue> &all = m_engine->cues();
+    if (next >= 0 && next < all.size() && !m_songsSung.contains(all.at(next).id)
+        && m_unfitWhileLive.value(all.at(next).id) >= kUnfitLines)
+        return false;
+    // A song up before anything was sung is the one about to be sung.
+    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_engine->liveCueIndex();
+    const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
+    if (!songLive || !m_songsSung.isEmpty())
+        return true;
+    const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
+    return m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
+}
+
+void DetectionController::noteSongSung(const QString &cueId)
+{
+    if (cueId != m_fitLinesCueId) {
+        m_fitLinesCueId = cueId;
+        m_fitLines = 0;
+    }
+    if (++m_fitLines < 2 || (!m_songsSung.isEmpty() && m_songsSung.constLast() == cueId))
+        return;
+    m_songsSung.removeAll(cueId);
+    m_songsSung.append(cueId);
+    // The next song to listen for moves on with it.
+    if (m_listening)
+        updateSpeechBias();
 }
 
 MatchCertainty DetectionController::matchCertainty(const MatchEvidence &evidence)
@@ -144,7 +223,8 @@ bool DetectionController::roomIsSinging() const
 }
 
 bool DetectionController::songChangeHeard(int cueIndex, int next, const QString &line,
-                                          const QDateTime &now, SlideHint &hint, QString &why)
+                                          const QDateTime &now, SlideHint &hint, QString &why,
+                                          bool scorerConfirms)
 {
     if (m_lineIsSpeech) {
         why = QStringLiteral("the line was spoken");
@@ -202,10 +282,22 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         QList<int> unused;
         liveLines = cueLines(cues.at(live), &unused);
     }
-    if (!heardFreely(heard, lines, liveLines, why)) {
-        if (cueIndex == next && m_songLineTiming.end >= 0)
-            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now};
-        return false;
+    // The grammar gives the next song's words in place of a followed song's line; with no such
+    // song live, they are the next song's own once the scorer weighs them so too.
+    // Its path must fit the audio at least as well as the free model's line of it: the grammar
+    // forcing its words onto speech (a reading heard again at a turn to music) fits worse.
+    bool grammarAlone = false;
+    double fit = std::numeric_limits<double>::quiet_NaN();
+    if (!heardFreely(heard, lines, liveLines, why, &fit)) {
+        const bool mayAlone = cueIndex == next && grammarMayTakeNext(next);
+        if (!mayAlone || !(fit >= 0)) {
+            if (cueIndex == next && m_songLineTiming.end >= 0)
+                m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, scorerConfirms};
+            if (mayAlone && fit < 0)
+                why += QStringLiteral("; its path fits worse than the free model's");
+            return false;
+        }
+        grammarAlone = true;
     }
     ChangeEvidence &evidence = m_changeEvidence[key];
     // The running words of one utterance, and its line at the end, are one line of it, though
@@ -221,7 +313,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     evidence.line = run.line;
     evidence.at = now;
     evidence.runningFrom = running ? timing.start : -1;
-    if (run.line < slideOfLine.size())
+    if (run.line < slideOfLine.size() && tellsLine(heard, {lines.at(run.line)}))
         hint = SlideHint{slideOfLine.at(run.line), true};
     if (evidence.lines < 2 && cueIndex != next) {
         why = QStringLiteral("one line of it heard");
@@ -241,13 +333,23 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
         return false;
     }
+    if (grammarAlone && !scorerConfirms) {
+        if (m_songLineTiming.end >= 0)
+            m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, false};
+        why += QStringLiteral("; the scorer does not confirm it yet");
+        return false;
+    }
+    if (grammarAlone)
+        why = QStringLiteral("the song's grammar heard it, the scorer confirms it and no song being "
+                             "followed is live (%1)")
+                      .arg(why);
     if (!ended.isEmpty())
         why += QStringLiteral("; the live song ended: ") + ended;
     return true;
 }
 
 bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,
-                                      const QStringList &liveLines, QString &why) const
+                                      const QStringList &liveLines, QString &why, double *fit) const
 {
     const LineTiming &t = m_songLineTiming;
     if (!t.constrained)
@@ -284,6 +386,10 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
         if (running && std::abs(runningStart - t.start) <= slack)
             fitOf(m_freeRunning.timing.acousticPerFrame);
     }
+    if (fit)
+        *fit = t.acousticPerFrame < 0 && freeAcoustic < 0
+                       ? (t.acousticPerFrame - freeAcoustic) / -freeAcoustic
+                       : std::numeric_limits<double>::quiet_NaN();
     // The two agree on a line: one that both name (a free line naming another line of the
     // song holds words the grammar did not hear there).
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
@@ -408,7 +514,8 @@ void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
     m_lineIsSpeech = false;
     SlideHint hint;
     QString why;
-    const bool heard = songChangeHeard(change.cue, change.cue, change.line, now(), hint, why);
+    const bool heard = songChangeHeard(change.cue, change.cue, change.line, now(), hint, why,
+                                       change.confirmed);
     m_songLineTiming = saved;
     if (!heard) {
         writeDetectionLog(QStringLiteral("song-id: %1 not taken — %2 (heard: %3)")
@@ -437,8 +544,12 @@ void DetectionController::noteSongLineFit(const QString &line)
         if (m_heardScene != AudioScene::churchSpeech && live >= 0 && live < cues.size()
             && cues.at(live).kind == CueKind::song) {
             const SlideMatch m = m_wordIndex.bestCandidate(line, live);
-            if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live)))
+            if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
                 noteLiveSongHeard(cues.at(live).id, m_lineTiming.end);
+                noteSongSung(cues.at(live).id);
+            } else if (roomIsSinging()) {
+                ++m_unfitWhileLive[cues.at(live).id];
+            }
         }
     }
 
@@ -508,8 +619,9 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     const int live = m_engine ? m_engine->liveCueIndex() : -1;
     SlideHint nextHint;
     QString nextWhy;
+    const bool nextConfirmed = placement.verdict == SongPlacement::confirm && placement.cueIndex == next;
     const bool nextHeard = next >= 0 && next != live
-                           && songChangeHeard(next, next, line, now, nextHint, nextWhy);
+                           && songChangeHeard(next, next, line, now, nextHint, nextWhy, nextConfirmed);
     // The lines of any other song are weighed as they come, for its confirmation.
     SlideHint topHint;
     QString topWhy;
@@ -651,15 +763,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     if (cueIndex == m_engine->liveCueIndex())
         return false;
 
-    int slide = 0;
-    const qsizetype slideCount = m_engine->slidesForCue(cue).size();
-    if (hint.set) {
-        slide = hint.slide >= 0 && hint.slide < slideCount ? hint.slide : 0;
-    } else {
-        const QStringList recent = m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4));
-        const SlideMatch m = m_wordIndex.bestCandidate(recent.join(QLatin1Char(' ')), cueIndex);
-        slide = m.isMatch() ? m.slideIndex : 0;
-    }
+    const int slide = startingSlide(cue, cueIndex, hint);
     Q_EMIT decision(QStringLiteral("songConfirm"), cueIndex, -1, slide, confidence);
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
     m_lessonRecorder->noteAutoMove(cue.id);
@@ -685,6 +789,29 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
                               .arg(slide)
                               .arg(line));
     return true;
+}
+
+int DetectionController::startingSlide(const Cue &cue, int cueIndex, SlideHint hint) const
+{
+    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    if (hint.set && hint.slide >= 0 && hint.slide < slides.size())
+        return hint.slide;
+    if (!hint.set) {
+        const QStringList recent = m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4));
+        const QString text = recent.join(QLatin1Char(' '));
+        const SlideMatch m = m_wordIndex.bestCandidate(text, cueIndex);
+        // One line heard tells it: common words gathered from several lines do not.
+        if (m.isMatch() && m.slideIndex < slides.size()
+            && std::any_of(recent.cbegin(), recent.cend(), [&](const QString &heard) {
+                   return tellsLine(matchTokens(heard), slides.at(m.slideIndex).lines);
+               }))
+            return m.slideIndex;
+    }
+    // The words do not tell the verse: the room starts where the plan does.
+    for (int i = 0; i < slides.size(); ++i)
+        if (slides.at(i).kind == SlideKind::text && !slides.at(i).lines.isEmpty())
+            return i;
+    return 0;
 }
 
 void DetectionController::maybeIdentifyOnline()

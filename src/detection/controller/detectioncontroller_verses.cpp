@@ -159,14 +159,24 @@ VerbatimVerseIndex buildOtherVersionsIndex(const BibleService &library,
     return builder.finish();
 }
 
+void DetectionController::dropVerseIndexes()
+{
+    // The next start builds them again; a build of the other versions still running is let
+    // go when it comes.
+    m_verseTextIndex = VerseTextIndex();
+    m_verseWordIndex = VerbatimVerseIndex();
+    m_verseWordTranslation.clear();
+    m_otherVersionsIndex = VerbatimVerseIndex();
+    m_otherVersionsTranslation.clear();
+    ++m_otherVersionsGeneration;
+}
+
 void DetectionController::ensureVerseIndexes()
 {
     assertGuiThread();
     if (!m_verseBuild.valid())
         return;
-    QElapsedTimer t3; t3.start();
     BuiltVerseIndexes built = m_verseBuild.get();
-    qWarning("E get %lld", t3.restart());
     if (built.text) {
         m_verseTextIndex = std::move(*built.text);
         writeDetectionLog(QStringLiteral("verse index: %1 verses of %2")
@@ -176,7 +186,6 @@ void DetectionController::ensureVerseIndexes()
     if (built.words) {
         m_verseWordIndex = std::move(*built.words);
         m_verseWordTranslation = built.translation;
-        qWarning("E adopt %lld", t3.restart());
         writeDetectionLog(QStringLiteral("word-for-word index: %1 runs of %2")
                                   .arg(m_verseWordIndex.runs.size())
                                   .arg(built.translation));
@@ -258,9 +267,7 @@ void DetectionController::buildVerseIndexes(bool wait)
                 [self, generation, index = std::move(index)]() mutable {
                     if (!self || self->m_otherVersionsGeneration != generation)
                         return;
-                    QElapsedTimer t4; t4.start();
                     self->m_otherVersionsIndex = std::move(index);
-                    qWarning("O adopt %lld", t4.restart());
                     writeDetectionLog(
                             QStringLiteral("other versions: %1, %2 runs")
                                     .arg(self->m_otherVersionsIndex.sources.join(QLatin1Char(',')))

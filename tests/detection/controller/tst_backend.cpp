@@ -1,5 +1,6 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detectionlogtexts.h"
+#include "speech/pocketsphinxtranscriber.h"
 #include "speech/whispercpptranscriber.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
@@ -117,6 +118,47 @@ private Q_SLOTS:
         m_controller->reloadBackend();
         QVERIFY(!m_controller->micLost());
         QCOMPARE(micLost.size(), 1);
+    }
+
+    // Ten idle minutes after STOP (not 599 s) the built-in recogniser is made afresh, holding
+    // nothing of the listening before; the next START listens on the new one.
+    void builtInRecogniserFreedWhenIdle()
+    {
+        if (!PocketSphinxTranscriber::isModelInstalled())
+            QSKIP("the en-us model (pocketsphinx-en-us) is not installed");
+        m_controller = std::make_unique<DetectionController>(
+                m_fixture->engine(), nullptr, []() -> std::unique_ptr<Transcriber> {
+                    PocketSphinxTranscriber::Options options;
+                    options.captureAudio = false;
+                    return std::make_unique<PocketSphinxTranscriber>(options, nullptr);
+                });
+        m_controller->setClock(m_clock);
+        m_controller->setSysRoot(m_dir.filePath(QStringLiteral("no-sys")));
+        m_controller->start();
+        QVERIFY(m_controller->isListening());
+        const QPointer<Transcriber> first = m_controller->transcriber();
+        m_controller->stop();
+
+        m_clock.setWallNow(m_clock.wallNow().addSecs(599));
+        m_controller->freeIdleModel();
+        QCOMPARE(m_controller->transcriber(), first.data());
+        m_clock.setWallNow(m_clock.wallNow().addSecs(1));
+        const qsizetype logged = logTexts().size();
+        m_controller->freeIdleModel();
+        QVERIFY(first.isNull());
+        QVERIFY(m_controller->transcriber());
+        QVERIFY(logTextsSince(logged).contains(
+                QStringLiteral("model: freed the built-in recogniser's decoders (idle 10 min)")));
+        // Once only.
+        m_clock.setWallNow(m_clock.wallNow().addSecs(600));
+        const QPointer<Transcriber> second = m_controller->transcriber();
+        m_controller->freeIdleModel();
+        QCOMPARE(m_controller->transcriber(), second.data());
+
+        m_controller->start();
+        QVERIFY(m_controller->isListening());
+        QVERIFY(m_controller->transcriber()->isRunning());
+        m_controller->stop();
     }
 
     // The preload after start-up is taken over by the first start; ten idle minutes free the

@@ -423,6 +423,11 @@ private Q_SLOTS:
 
         m_controller->start();
         QVERIFY(m_controller->indexesHeld());
+        // START builds the verse indexes on a worker; the first reader takes them in.
+        m_controller->ensureVerseIndexes();
+        const qsizetype verses = m_controller->verseTextIndex().verses.size();
+        const qsizetype runs = m_controller->verseWordIndex().runs.size();
+        QVERIFY(verses > 0 && runs > 0);
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
         QTRY_COMPARE(engine->liveSlideIndex(), 1);
         m_controller->stop();
@@ -435,8 +440,16 @@ private Q_SLOTS:
         m_controller->dropIdleIndexes();
         QVERIFY(!m_controller->indexesHeld());
         QVERIFY(logTextsSince(logged).contains(QStringLiteral("indexes: dropped (idle 10 min)")));
+        // The verse indexes go too, and the next start builds them again.
+        QVERIFY(m_controller->verseTextIndex().verses.isEmpty());
+        QVERIFY(m_controller->verseWordIndex().runs.isEmpty());
         // What reads them builds them again.
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
+        m_controller->start();
+        m_controller->ensureVerseIndexes();
+        QCOMPARE(m_controller->verseTextIndex().verses.size(), verses);
+        QCOMPARE(m_controller->verseWordIndex().runs.size(), runs);
+        m_controller->stop();
     }
 
     void indexesFollowTheShow()

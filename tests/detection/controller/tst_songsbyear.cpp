@@ -476,6 +476,115 @@ private Q_SLOTS:
             QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
+    // The grammar's words alone (the free model hearing other words under the singing) take
+    // the plan's next song once the scorer confirms it, unless a song being followed is live;
+    // the first slide is the one the words tell, else the first verse. Amazing Grace live and
+    // sung, It Is Well next.
+    void nextSongOnTheGrammarAlone_data()
+    {
+        QTest::addColumn<QString>("before"); // what is live when the next song is sung
+        QTest::addColumn<QStringList>("grammar");
+        QTest::addColumn<double>("acousticGain"); // of the grammar's path over the free model's
+        QTest::addColumn<int>("song"); // of the plan, live after the lines; -1: what was live
+        QTest::addColumn<int>("slide");
+        const QStringList verse1{"when peace like a river attendeth my way",
+                                 "when sorrows like sea billows roll"};
+        const QStringList verse2{"though satan should buffet though trials should come",
+                                 "let this blest assurance control"};
+        const QStringList commonWords{"it is well it is well with my soul", "part the is to the and i it no"};
+        QTest::newRow("a reading live") << "reading" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("nothing live") << "nothing" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("a reading live, the second verse sung") << "reading" << verse2 << 0.0 << 1 << 2;
+        QTest::newRow("the live song's last slide sung") << "last slide" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("the live song still sung") << "song" << verse1 << 0.0 << -1 << 1;
+        QTest::newRow("the live song sung, then a prayer") << "prayer" << verse1 << 0.0 << 1 << 0;
+        QTest::newRow("a reading live, a line of common words") << "reading" << commonWords << 0.0 << 1 << 0;
+        // The reading heard again through the grammar at a turn to music.
+        QTest::newRow("a reading live, the grammar's path the worse fit")
+                << "reading" << verse1 << -6000.0 << -1 << 0;
+    }
+
+    void nextSongOnTheGrammarAlone()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, grammar);
+        QFETCH(double, acousticGain);
+        QFETCH(int, song);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int live = cueOf(planTitles.at(0));
+        const int verse = before == QLatin1String("last slide") ? 3 : 0;
+        engine->goLive(live, verse);
+        room(AudioScene::worshipMusic);
+        const QStringList sung = planned(0).sections.at(verse).lines;
+        for (const QString &line : sung)
+            hearThroughGrammar(line, line);
+        if (before == QLatin1String("reading")) {
+            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        } else if (before == QLatin1String("nothing")) {
+            engine->clear();
+            QCOMPARE(engine->liveCueIndex(), -1);
+        } else if (before == QLatin1String("prayer")) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
+            room(AudioScene::worshipMusic);
+        }
+        const int wasLive = engine->liveCueIndex();
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        for (const QString &line : grammar)
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"), acousticGain);
+        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
+    // The plan's next song follows from the last song sung and followed, not from a song put
+    // up that nobody sang: the first song made ready before a verse went up, or a song taken by
+    // mistake. The free model hears other words under the singing.
+    void nextSongFromWhatWasSung_data()
+    {
+        QTest::addColumn<bool>("firstSung"); // Amazing Grace sung before the change
+        QTest::addColumn<QString>("upInstead"); // a verse, or a song of the plan, up unsung
+        QTest::addColumn<bool>("unheard"); // the first song up while six lines fit nothing
+        QTest::addColumn<int>("song"); // of the plan, sung and then live; -1: the verse stays
+        QTest::newRow("the first song made ready, a verse up") << false << "verse" << false << 0;
+        QTest::newRow("the first song sung, a later song taken by mistake")
+                << true << "Be Thou My Vision" << false << 1;
+        QTest::newRow("the first song sung, a verse up") << true << "verse" << false << 1;
+        // A room the recogniser does not hear: the grammar's words of the song left up unfollowed
+        // are not its singing.
+        QTest::newRow("the first song up unheard, a verse up") << false << "verse" << true << -1;
+    }
+
+    void nextSongFromWhatWasSung()
+    {
+        QFETCH(bool, firstSung);
+        QFETCH(QString, upInstead);
+        QFETCH(bool, unheard);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        if (firstSung)
+            for (const QString &line : planned(0).sections.at(0).lines)
+                hearThroughGrammar(line, line);
+        for (int i = 0; unheard && i < 6; ++i)
+            hearThroughGrammar(QStringLiteral("when the and when who"), QStringLiteral("and one"));
+        if (upInstead == QLatin1String("verse")) {
+            engine->appendCue(test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        } else {
+            engine->goLive(cueOf(upInstead), 0);
+        }
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        const int wasLive = engine->liveCueIndex();
+        for (const QString &line : planned(std::max(song, 0)).sections.at(0).lines.mid(0, 2))
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
+        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+    }
+
     // The running line through the grammar while the room sings again after the prayer: the
     // next song goes up on it where the grammar's path so far fits clearly better than the free
     // model's running words of the same utterance (both say how well their path fits), not on
