@@ -104,6 +104,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     noteLiveSongHeard(live->id, -1);
                 m_lastLiveSongId = live->id;
             }
+            noteMusicWhileLive();
             // A step within the live cue leaves the bias as it is; gathering the library's
             // lyrics for it on every slide would cost the GUI thread for nothing.
             if (m_listening && (live ? live->id : QString()) != m_speechBiasLiveCue)

@@ -424,6 +424,10 @@ public:
     bool grammarMayTakeNext(int next) const;
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
+    // A song already up when the room began to sing, and up through half a minute of it, was
+    // sung even where the recogniser heard none of its lines: the plan goes on after it.
+    // Called when the scene or the live cue changes; the caller brings the bias up to date.
+    void noteMusicWhileLive();
     // The slide a take of `cue` starts on: the one holding the heard line when its words tell
     // it (`hint`), else the first verse.
     int startingSlide(const Cue &cue, int cueIndex, SlideHint hint) const;
@@ -672,6 +676,9 @@ private:
     // The songs sung and followed since listening began (two lines heard fitting each while it
     // was live), last sung last, and the lines that fit the live song so far.
     QStringList m_songsSung;
+    // The song that was live when the room began to sing, and since when.
+    QString m_musicSongId;
+    QDateTime m_musicSince;
     QString m_fitLinesCueId;
     int m_fitLines = 0;
     // Sung lines heard while a song was live that fit it nowhere, by its cue id.

@@ -106,6 +106,7 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
         return;
     }
     m_heardScene = scene;
+    noteMusicWhileLive();
     if (m_listening)
         updateSpeechBias();
 }
@@ -141,6 +142,7 @@ void DetectionController::noteReadingLine(const QString &line)
     writeDetectionLog(QStringLiteral("scene: a line that is not the reading; the turn to music "
                                      "stands"));
     m_heardScene = AudioScene::worshipMusic;
+    noteMusicWhileLive();
     if (m_listening)
         updateSpeechBias();
 }

@@ -87,6 +87,8 @@ void DetectionController::resetLineHistories()
     m_liveFitAt = QDateTime();
     m_liveFitCueId.clear();
     m_songsSung.clear();
+    m_musicSongId.clear();
+    m_musicSince = QDateTime();
     m_unfitWhileLive.clear();
     m_fitLinesCueId.clear();
     m_fitLines = 0;

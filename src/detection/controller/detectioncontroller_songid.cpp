@@ -189,6 +189,35 @@ void DetectionController::noteSongSung(const QString &cueId)
         updateSpeechBias();
 }
 
+void DetectionController::noteMusicWhileLive()
+{
+    const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
+    const QString liveSong = live && live->kind == CueKind::song ? live->id : QString();
+    const bool music = m_heardScene == AudioScene::worshipMusic;
+    // Half a minute is more than an introduction, less than any hymn's verse.
+    constexpr qint64 kSungMs = 30000;
+    if (!m_musicSongId.isEmpty() && (!music || liveSong != m_musicSongId)) {
+        const qint64 upMs = m_musicSince.msecsTo(now());
+        if (upMs >= kSungMs && !m_songsSung.contains(m_musicSongId)) {
+            m_songsSung.append(m_musicSongId);
+            writeDetectionLog(QStringLiteral("song-id: %1 counts as sung: it was up through %2 s "
+                                             "of singing")
+                                      .arg(m_musicSongId)
+                                      .arg(upMs / 1000));
+        }
+        // The singing goes on: a song taken now may be a mistake, and is counted by its lines.
+        m_musicSongId.clear();
+    }
+    if (!music) {
+        m_musicSince = QDateTime();
+        return;
+    }
+    if (!m_musicSince.isValid()) {
+        m_musicSince = now();
+        m_musicSongId = liveSong;
+    }
+}
+
 MatchCertainty DetectionController::matchCertainty(const MatchEvidence &evidence)
 {
     return matchConfidenceLevel(evidence.score, evidence.isSongLead, evidence.ratio,

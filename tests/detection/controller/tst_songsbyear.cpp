@@ -548,13 +548,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("upInstead"); // a verse, or a song of the plan, up unsung
         QTest::addColumn<bool>("unheard"); // the first song up while six lines fit nothing
         QTest::addColumn<int>("song"); // of the plan, sung and then live; -1: the verse stays
-        QTest::newRow("the first song made ready, a verse up") << false << "verse" << false << 0;
+        QTest::addColumn<int>("singingSeconds"); // the room sings, nothing heard, before the change
+        QTest::newRow("the first song made ready, a verse up") << false << "verse" << false << 0 << 0;
         QTest::newRow("the first song sung, a later song taken by mistake")
-                << true << "Be Thou My Vision" << false << 1;
-        QTest::newRow("the first song sung, a verse up") << true << "verse" << false << 1;
+                << true << "Be Thou My Vision" << false << 1 << 0;
+        QTest::newRow("the first song sung, a verse up") << true << "verse" << false << 1 << 0;
         // A room the recogniser does not hear: the grammar's words of the song left up unfollowed
         // are not its singing.
-        QTest::newRow("the first song up unheard, a verse up") << false << "verse" << true << -1;
+        QTest::newRow("the first song up unheard, a verse up") << false << "verse" << true << -1 << 0;
+        // The first song was up through its singing, none of it heard: the plan goes on after it.
+        QTest::newRow("the first song up through half a minute of singing, a verse up")
+                << false << "verse" << false << 1 << 40;
     }
 
     void nextSongFromWhatWasSung()
@@ -563,8 +567,10 @@ private Q_SLOTS:
         QFETCH(QString, upInstead);
         QFETCH(bool, unheard);
         QFETCH(int, song);
+        QFETCH(int, singingSeconds);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(singingSeconds));
         if (firstSung)
             for (const QString &line : planned(0).sections.at(0).lines)
                 hearThroughGrammar(line, line);
