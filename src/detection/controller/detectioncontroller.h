@@ -785,7 +785,8 @@ private:
     // Whether this one verse comes right after the verse on the live scripture cue's last slide.
     bool followsVerseOnProgram(const BibleReference &reference) const;
     // The verse read word for word with the rest of its chapter when that chapter was named
-    // alone within the last 30 s; otherwise the verse.
+    // alone within the last 30 s (to the end of a range heard that holds it); otherwise the
+    // verse.
     BibleReference readingPassage(const BibleReference &reference);
     // The running line while a passage is live: the first words of the verse after the one
     // on screen, or the end of the verse on screen, step to the next verse's slide before the
@@ -903,6 +904,8 @@ private:
     // Whether `verse` lies in the range heard within 20 s, its ends read as heard or as their
     // teen or ty twins.
     bool rangeHolds(int verse) const;
+    // The last verse of that range when it holds `verse`.
+    std::optional<int> rangeHeardEnd(int verse) const;
     // Whether that chapter was named with its book but no verse in the last 30 s.
     bool chapterAnnounced(const QString &book, int chapter) const;
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).

@@ -490,17 +490,24 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
 
 bool DetectionController::rangeHolds(int verse) const
 {
+    return rangeHeardEnd(verse).has_value();
+}
+
+std::optional<int> DetectionController::rangeHeardEnd(int verse) const
+{
     constexpr qint64 withinMs = 20000;
     if (!m_rangeHeard || m_rangeHeard->at.msecsTo(now()) > withinMs)
-        return false;
-    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen).
+        return std::nullopt;
+    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen); of the
+    // ends that hold the verse, the nearest.
+    std::optional<int> end;
     for (const int first : {m_rangeHeard->first, teenTyTwin(m_rangeHeard->first).value_or(0)}) {
         for (const int last : {m_rangeHeard->last, teenTyTwin(m_rangeHeard->last).value_or(0)}) {
             if (first > 0 && first <= verse && verse <= last)
-                return true;
+                end = std::min(end.value_or(last), last);
         }
     }
-    return false;
+    return end;
 }
 
 bool DetectionController::chapterAnnounced(const QString &book, int chapter) const
@@ -542,7 +549,10 @@ BibleReference DetectionController::readingPassage(const BibleReference &referen
     if (!reference.verse || reference.endVerse
         || !chapterAnnounced(reference.book, reference.chapter))
         return reference;
-    const int last = bible().verseCount(reference.book, reference.chapter);
+    int last = bible().verseCount(reference.book, reference.chapter);
+    // A range heard with its chapter lost ends the reading where it said.
+    if (const std::optional<int> end = rangeHeardEnd(*reference.verse); end && *end <= last)
+        last = *end;
     if (last <= *reference.verse)
         return reference;
     BibleReference passage = reference;

@@ -556,23 +556,24 @@ private Q_SLOTS:
         // The announcement's chapter lost, its verses heard: the first of them read.
         const QStringList rangeOnly{"0|that is why it's themselves with thee",
                                     "1|verses one to four"};
+        // The reading ends where the range heard said.
         QTest::newRow("verses announced, their chapter lost")
                 << rangeOnly << QStringList{"the lord is", "the lord is my shepherd"}
-                << "Psalms 23:1-6" << 0;
+                << "Psalms 23:1-4" << 0;
         QTest::newRow("then on at the verse's end")
                 << rangeOnly
                 << QStringList{"the lord is my shepherd", "|the lord is my shepherd", "i shall not",
                                "i shall not lie"}
-                << "Psalms 23:1-6" << 1;
+                << "Psalms 23:1-4" << 1;
         QTest::newRow("verses announced as their ty twins")
                 << QStringList{"0|our enemies round in the gospel versus sixty to eighty"}
                 << QStringList{"for god so loved", "for god so loved the world"}
-                << "John 3:16-36" << 0;
+                << "John 3:16-18" << 0;
         QTest::newRow("a later verse of the range")
                 << QStringList{"0|when john john green", "1|versus sixteen to eighteen",
                                "8|has however believe that in hand should not perish"}
                 << QStringList{"for god sent not his", "for god sent not his son into the world"}
-                << "John 3:17-36" << 0;
+                << "John 3:17-18" << 0;
         QTest::newRow("a verse outside the range")
                 << QStringList{"0|verses three to four"}
                 << QStringList{"he maketh me to lie down in green pastures"} << "Welcome" << 0;
@@ -686,6 +687,11 @@ private Q_SLOTS:
                                  "6|there is always a way back home"};
         QTest::newRow("the reading stops at its last verse read")
                 << luke11to14 + sermon << "Luke 15:14" << "Luke 15:15";
+        // The range heard, its book and chapter lost: the reading ends where it said.
+        QTest::newRow("the last verse announced, read to its end")
+                << QStringList{"0|our reading is from verses eleven to fourteen"}
+                           + luke11to14.mid(1)
+                << "Luke 15:14" << "Luke 15:15";
         QTest::newRow("the reader reads on")
                 << luke11to14
                            + QStringList{"4|and he went and joined himself to a citizen of that "
