@@ -791,6 +791,11 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
             m_engine->cues().at(live), m_engine->liveSlideIndex());
     if (!shown)
         return false;
+    // Only a verse named with its verse word: numbers alone ("one sixteen") are more often a
+    // reference whose book was lost than a verse of the passage on screen.
+    const QStringList words = spokenWords(line.toLower());
+    if (words.isEmpty() || parseSpokenNumber(words.front()) || !parseSpokenVerse(line))
+        return false;
     const BibleReference context{shown->book, shown->chapter, std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);

@@ -702,6 +702,10 @@ private Q_SLOTS:
         QTest::newRow("a verse named alone, long after, read against the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|look again at verse twenty"}
                 << "Luke 15:20" << QString();
+        // A chapter and verse with their book lost are no verse of the passage on screen.
+        QTest::newRow("numbers alone, long after, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|fifteen sixteen whither thou goest"}
+                << "Luke 15:14" << "Luke 15:16";
         // Verses 11 and 12 garbled by the recogniser: the verses read after them in order step the
         // reading on.
         QTest::newRow("a one-verse cue, the verses after it read")
