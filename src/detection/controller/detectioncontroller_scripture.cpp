@@ -791,11 +791,15 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
             m_engine->cues().at(live), m_engine->liveSlideIndex());
     if (!shown)
         return false;
-    // Only a verse named with its verse word: numbers alone ("one sixteen") are more often a
-    // reference whose book was lost than a verse of the passage on screen.
+    // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
+    // chapter and verse ("chapter three verse twelve") are more often a reference whose book was
+    // lost than a verse of the passage on screen, even when the chapter is the same.
     const QStringList words = spokenWords(line.toLower());
-    if (words.isEmpty() || parseSpokenNumber(words.front()) || !parseSpokenVerse(line))
+    if (words.isEmpty() || parseSpokenNumber(words.front()) || !parseSpokenVerse(line)
+        || chapterNamedWithoutBook(line)) {
+        otherPassageNamed(line, shown->book, shown->chapter);
         return false;
+    }
     const BibleReference context{shown->book, shown->chapter, std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);

@@ -706,6 +706,10 @@ private Q_SLOTS:
         QTest::newRow("numbers alone, long after, the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|fifteen sixteen whither thou goest"}
                 << "Luke 15:14" << "Luke 15:16";
+        QTest::newRow("a chapter and verse, long after, the passage on screen")
+                << luke11to14 + sermon
+                           + QStringList{"90|paul writes in chapter fifteen verse thirty"}
+                << "Luke 15:14" << "Luke 15:30";
         // Verses 11 and 12 garbled by the recogniser: the verses read after them in order step the
         // reading on.
         QTest::newRow("a one-verse cue, the verses after it read")
