@@ -207,6 +207,17 @@ std::optional<NumberAt> readVerseAt(const QStringList &words, int at, const QStr
     return readSpokenNumberAt(words, at);
 }
 
+// "verse to" with no number after it: the recogniser's "to" for the verse two ("romans in
+// chapter twelve verse to be not conformed"). Only after the English singular verse word.
+std::optional<NumberAt> verseTwoHeardAsTo(const QStringList &words, int at, const QString &marker)
+{
+    if (marker != QLatin1String("verse") || at < 0 || at >= wordCount(words)
+        || (words.at(at) != QLatin1String("to") && words.at(at) != QLatin1String("too"))
+        || readSpokenNumberAt(words, at + 1))
+        return std::nullopt;
+    return NumberAt{2, at + 1};
+}
+
 std::optional<int> endValue(const std::optional<NumberAt> &end)
 {
     return end ? std::optional<int>(end->value) : std::nullopt;
@@ -490,7 +501,9 @@ std::optional<ChapterVerse> readChapterAndVerseWords(const QString &input)
 
     const QStringList rest = words.mid(s + 1);
     const int g = skipFillerWords(rest, 0);
-    const std::optional<NumberAt> verse = readVerseAt(rest, g, words.at(s));
+    std::optional<NumberAt> verse = readVerseAt(rest, g, words.at(s));
+    if (!verse)
+        verse = verseTwoHeardAsTo(rest, g, words.at(s));
     if (!chapter || !verse || !inChapterRange(*chapter) || !inVerseRange(verse->value))
         return std::nullopt;
     return ChapterVerse{

@@ -190,6 +190,19 @@ QList<ChapterVerse> twentiesHeardAsNinety(const ChapterVerse &reading, const QSt
 
 namespace {
 
+// "first job": an English ordinal said before a book that has no numbered books names a
+// numbered book that does not exist (a misheard "first john"), not the unnumbered one.
+bool ordinalBeforeUnnumberedBook(const QString &text, qsizetype start, const QString &book)
+{
+    static const QSet<QString> ordinals{QStringLiteral("first"), QStringLiteral("second"),
+                                        QStringLiteral("third"), QStringLiteral("1st"),
+                                        QStringLiteral("2nd"),   QStringLiteral("3rd")};
+    if (!book.isEmpty() && book.front().isDigit())
+        return false;
+    const QStringList before = splitReferenceWords(text.left(start));
+    return !before.isEmpty() && ordinals.contains(before.back());
+}
+
 // One scan. Written text also takes the printed abbreviations, with or without their full
 // stop, and a book's own name or abbreviation with a chapter alone.
 QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCounts, bool written)
@@ -233,6 +246,10 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             const qsizetype length = m.capturedLength();
             if (overlapsAny(consumed, start, length))
                 continue;
+            if (ordinalBeforeUnnumberedBook(text, start, candidate->book)) {
+                consumed.append({start, length});
+                continue;
+            }
             if (candidate->numbered) {
                 const QStringList before = splitReferenceWords(text.left(start));
                 if (!before.isEmpty()

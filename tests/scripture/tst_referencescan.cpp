@@ -196,6 +196,20 @@ void TestReferenceScan::parse_data()
     QTest::newRow("next book, both read") << "Exodus chapter twenty and Hebrews chapter eleven "
                                              "verse one"
                                           << "Hebrews 11:1; Exodus 20";
+    // An ordinal before a book with no numbered books names a book that does not exist (a
+    // misheard "first john"): not read as the unnumbered one.
+    QTest::newRow("first job") << "first job chapter one verse nine" << "";
+    QTest::newRow("second psalm") << "the second psalm twenty three" << "";
+    QTest::newRow("first, a numbered book") << "first john one nine" << "1 John 1:9";
+    QTest::newRow("job after another word") << "the book of job chapter one verse nine"
+                                            << "Job 1:9";
+    // "verse to" with no number after it: verse two, its "two" heard as "to".
+    QTest::newRow("verse to") << "to the romans in chapter twelve verse to be not conformed"
+                              << "Romans 12:2";
+    QTest::newRow("verse too") << "hebrews chapter twelve verse too" << "Hebrews 12:2";
+    QTest::newRow("verse to a number") << "romans chapter twelve verse to twelve"
+                                       << "Romans 12";
+    QTest::newRow("verses to") << "romans chapter twelve verses to" << "Romans 12";
 }
 
 void TestReferenceScan::parse()

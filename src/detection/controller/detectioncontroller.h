@@ -827,7 +827,8 @@ private:
     // Whether this one verse comes right after the verse on the live scripture cue's last slide.
     bool followsVerseOnProgram(const BibleReference &reference) const;
     // The verse read word for word with the rest of its chapter when that chapter was named
-    // alone within the last 30 s; otherwise the verse.
+    // alone within the last 30 s (to the end of a range heard that holds it); otherwise the
+    // verse.
     BibleReference readingPassage(const BibleReference &reference);
     // The running line while a passage is live: the first words of the verse after the one
     // on screen, or the end of the verse on screen, step to the next verse's slide before the
@@ -952,6 +953,8 @@ private:
     // Whether `verse` lies in the range heard within 20 s, its ends read as heard or as their
     // teen or ty twins.
     bool rangeHolds(int verse) const;
+    // The last verse of that range when it holds `verse`.
+    std::optional<int> rangeHeardEnd(int verse) const;
     // Whether that chapter was named with its book but no verse in the last 30 s.
     bool chapterAnnounced(const QString &book, int chapter) const;
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
@@ -966,6 +969,36 @@ private:
         int verse = 0;
     };
     std::optional<VerseEndedAhead> m_verseEndedAhead;
+    // A step of the reading to the next verse's slide (`stepReading`, or a verse read to its
+    // end): the live cue, the slides stepped from and to, the verse stepped from, and how many
+    // ended lines since held no words of the verse stepped to.
+    struct StepAhead
+    {
+        QString cueId;
+        int from = -1;
+        int to = -1;
+        scripturelookup::SlideVerse shown;
+        int linesWithout = 0;
+    };
+    std::optional<StepAhead> m_stepAhead;
+    void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
+    // An ended line after a step of the reading: words of the verse stepped to keep it up; two
+    // lines of three words or more without them, and without the verse stepped from, mean the
+    // reading has stopped, and Program goes back to the verse last read. True when it went back.
+    bool stepBackWhereReadingStopped(const QString &line);
+    // Whether this one verse lies one to three verses after the verse on the live scripture
+    // cue's last slide, in its chapter: the reading has gone on past the live cue.
+    bool readsOnPastLiveCue(const BibleReference &reference) const;
+    // A verse named without book or chapter ("verse twenty") while a passage is on Program and
+    // no book was heard lately: that verse of the passage's chapter.
+    bool takeVerseOfReadingOnScreen(const QString &line);
+    // Whether the line names another chapter or book than this one with the rest of its
+    // reference lost; then a verse said next is not completed in this chapter for 30 s.
+    bool otherPassageNamed(const QString &line, const QString &book, int chapter);
+    QDateTime m_otherPassageNamedAt;
+    // While a verse is taken whose reading was heard from words of a verse before it: a verse
+    // read to its end then puts up the next one.
+    bool m_readingOnFromBefore = false;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
 

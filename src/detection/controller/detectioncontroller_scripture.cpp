@@ -186,6 +186,30 @@ bool beginsFirstVerse(const QString &running, const QString &firstVerse,
     return !opening.isEmpty() && index.commonRunShare(opening.join(QLatin1Char(' '))) < 1.0;
 }
 
+// Whether the English verse word of a line that names a verse alone opens the line or follows
+// a word that leads to a verse in speech ("look again at verse twenty", "and verse nine"); a verse
+// word after any other is a misheard sentence ("los verse five as bait" for "lost her sight as a
+// baby").
+bool verseWordLeadsIn(const QString &line)
+{
+    static const QSet<QString> leading{
+            QStringLiteral("at"),   QStringLiteral("in"),    QStringLiteral("to"),
+            QStringLiteral("and"),  QStringLiteral("from"),  QStringLiteral("look"),
+            QStringLiteral("read"), QStringLiteral("see"),   QStringLiteral("back"),
+            QStringLiteral("again"), QStringLiteral("down"), QStringLiteral("on"),
+            QStringLiteral("of"),   QStringLiteral("then"),  QStringLiteral("now"),
+            QStringLiteral("also"), QStringLiteral("with"),  QStringLiteral("our"),
+            QStringLiteral("next"), QStringLiteral("this"),  QStringLiteral("that"),
+            QStringLiteral("is"),   QStringLiteral("says"),  QStringLiteral("said"),
+            QStringLiteral("until"), QStringLiteral("through")};
+    const QStringList words = spokenWords(line.toLower());
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (words.at(i) == QLatin1String("verse") || words.at(i) == QLatin1String("verses"))
+            return leading.contains(words.at(i - 1)) || parseSpokenNumber(words.at(i - 1));
+    }
+    return true;
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -482,17 +506,24 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
 
 bool DetectionController::rangeHolds(int verse) const
 {
+    return rangeHeardEnd(verse).has_value();
+}
+
+std::optional<int> DetectionController::rangeHeardEnd(int verse) const
+{
     constexpr qint64 withinMs = 20000;
     if (!m_rangeHeard || m_rangeHeard->at.msecsTo(now()) > withinMs)
-        return false;
-    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen).
+        return std::nullopt;
+    // Either end may be its teen or ty twin ("sixty to eighty" for sixteen to eighteen); of the
+    // ends that hold the verse, the nearest.
+    std::optional<int> end;
     for (const int first : {m_rangeHeard->first, teenTyTwin(m_rangeHeard->first).value_or(0)}) {
         for (const int last : {m_rangeHeard->last, teenTyTwin(m_rangeHeard->last).value_or(0)}) {
             if (first > 0 && first <= verse && verse <= last)
-                return true;
+                end = std::min(end.value_or(last), last);
         }
     }
-    return false;
+    return end;
 }
 
 bool DetectionController::chapterAnnounced(const QString &book, int chapter) const
@@ -534,7 +565,10 @@ BibleReference DetectionController::readingPassage(const BibleReference &referen
     if (!reference.verse || reference.endVerse
         || !chapterAnnounced(reference.book, reference.chapter))
         return reference;
-    const int last = bible().verseCount(reference.book, reference.chapter);
+    int last = bible().verseCount(reference.book, reference.chapter);
+    // A range heard with its chapter lost ends the reading where it said.
+    if (const std::optional<int> end = rangeHeardEnd(*reference.verse); end && *end <= last)
+        last = *end;
     if (last <= *reference.verse)
         return reference;
     BibleReference passage = reference;
@@ -657,8 +691,147 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
+    const int from = m_engine->liveSlideIndex();
     moveLive(step.live, step.next);
     Q_EMIT jumped(step.live, step.next, 1.0);
+    noteStepAhead(step.live, from, step.next, step.shown);
+}
+
+void DetectionController::noteStepAhead(int live, int from, int to,
+                                        const scripturelookup::SlideVerse &shown)
+{
+    if (!m_engine || live < 0 || live >= m_engine->cues().size() || from < 0 || to <= from) {
+        m_stepAhead.reset();
+        return;
+    }
+    m_stepAhead = StepAhead{m_engine->cues().at(live).id, from, to, shown, 0};
+}
+
+bool DetectionController::stepBackWhereReadingStopped(const QString &line)
+{
+    if (!m_stepAhead || !m_engine)
+        return false;
+    const int live = m_engine->liveCueIndex();
+    if (live < 0 || live >= m_engine->cues().size()
+        || m_engine->cues().at(live).id != m_stepAhead->cueId
+        || m_engine->liveSlideIndex() != m_stepAhead->to) {
+        m_stepAhead.reset();
+        return false;
+    }
+    const scripturelookup::SlideVerse &shown = m_stepAhead->shown;
+    const int next = shown.verse + 1;
+    // Words of the verse stepped to: the reader goes on with it.
+    if (runsOnlyIn(line, shown.book, shown.chapter, next, shown.verse) > 0) {
+        m_stepAhead.reset();
+        return false;
+    }
+    // The rest of the verse stepped from, or a line too short to tell, is no sign either way.
+    if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
+        || VerbatimVerseIndex::words(line).size() < 3 || ++m_stepAhead->linesWithout < 2)
+        return false;
+    const StepAhead step = *m_stepAhead;
+    m_stepAhead.reset();
+    const QString ref
+            = QStringLiteral("%1 %2:%3").arg(shown.book).arg(shown.chapter).arg(shown.verse);
+    if (!mayMove(follow::stepVerses))
+        return false;
+    writeReferenceDiagnostics(line, ref,
+                              QStringLiteral("the reading stopped before %1:%2, back to slide %3 "
+                                             "of the live passage, LIVE")
+                                      .arg(shown.chapter)
+                                      .arg(next)
+                                      .arg(step.from));
+    moveLive(live, step.from);
+    Q_EMIT jumped(live, step.from, 1.0);
+    return true;
+}
+
+bool DetectionController::readsOnPastLiveCue(const BibleReference &reference) const
+{
+    constexpr int kVersesAhead = 3;
+    if (!m_engine || !reference.verse || reference.endVerse)
+        return false;
+    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return false;
+    const Cue &cue = cues.at(live);
+    const int shownSlide = m_engine->liveSlideIndex();
+    if (shownSlide != cue.slides.size() - 1)
+        return false;
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(cue, shownSlide);
+    return shown && shown->book == reference.book && shown->chapter == reference.chapter
+           && *reference.verse > shown->verse && *reference.verse - shown->verse <= kVersesAhead
+           && scripturelookup::slideShowingVerse(cue, reference.book, reference.chapter,
+                                                 *reference.verse)
+                      < 0;
+}
+
+bool DetectionController::otherPassageNamed(const QString &line, const QString &book, int chapter)
+{
+    // Another chapter named with its book lost: the preacher has gone on to another passage,
+    // so a verse said after it is not completed in the old one.
+    if (const std::optional<int> named = chapterNamedWithoutBook(line);
+        named && *named != chapter) {
+        writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
+                                         "%3 no longer completes a verse")
+                                  .arg(*named)
+                                  .arg(book)
+                                  .arg(chapter));
+    } else if (const QSet<QString> books = mentionedBooks(line);
+               !books.isEmpty() && !books.contains(book)) {
+        // Another book named with its chapter lost: likewise.
+        writeDetectionLog(QStringLiteral("scripture: %1 named, %2 %3 no longer completes a "
+                                         "verse")
+                                  .arg(QStringList(books.cbegin(), books.cend()).join(", "))
+                                  .arg(book)
+                                  .arg(chapter));
+    } else {
+        return false;
+    }
+    m_otherPassageNamedAt = now();
+    return true;
+}
+
+bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
+{
+    if (!m_engine
+        || (m_otherPassageNamedAt.isValid()
+            && m_otherPassageNamedAt.msecsTo(now()) <= contextBookMs))
+        return false;
+    const int live = m_engine->liveCueIndex();
+    if (live < 0 || live >= m_engine->cues().size())
+        return false;
+    const std::optional<scripturelookup::SlideVerse> shown = scripturelookup::lastVerseOnSlide(
+            m_engine->cues().at(live), m_engine->liveSlideIndex());
+    if (!shown)
+        return false;
+    // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
+    // chapter and verse ("chapter three verse twelve") are more often a reference whose book was
+    // lost than a verse of the passage on screen, even when the chapter is the same.
+    const QStringList words = spokenWords(line.toLower());
+    if (words.isEmpty() || parseSpokenNumber(words.front()) || !parseSpokenVerse(line)
+        || chapterNamedWithoutBook(line)) {
+        otherPassageNamed(line, shown->book, shown->chapter);
+        return false;
+    }
+    const BibleReference context{shown->book, shown->chapter, std::nullopt, std::nullopt};
+    const std::optional<BibleReference> completed
+            = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
+    if (!completed || !completed->verse || completed->book != shown->book
+        || completed->chapter != shown->chapter) {
+        otherPassageNamed(line, shown->book, shown->chapter);
+        return false;
+    }
+    if (!verseWordLeadsIn(line))
+        return false;
+    writeDetectionLog(QStringLiteral("scripture: \"%1\" names a verse of %2 %3, the passage on "
+                                     "screen")
+                              .arg(line, shown->book)
+                              .arg(shown->chapter));
+    // Named, and of the passage the reader has on screen: it may go up like a named verse.
+    return takeScripture(line, *completed, std::nullopt, false, true);
 }
 
 bool DetectionController::followReadingAhead(const QString &running)
@@ -746,6 +919,8 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     assertGuiThread();
     if (m_focus == Focus::song)
         return false;
+    if (stepBackWhereReadingStopped(line))
+        return true;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
         return readingGoesOnPastLiveCue(line);
@@ -821,6 +996,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                 QStringLiteral("scripture: %1 completes %2").arg(ref, completes->toString()));
 
     m_scriptureContext = {reference.book, reference.chapter};
+    m_otherPassageNamedAt = QDateTime();
     if (bookHeard)
         m_scriptureBookHeardAt = now();
     if (reference.verse)
@@ -883,8 +1059,15 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
                         heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
+                const int verseSlide = livePassageSlide(reference);
                 moveLive(live, slide);
                 Q_EMIT jumped(live, slide, 1.0);
+                // Stepped on past the verse read: taken back when the reading stops there.
+                if (slide > verseSlide)
+                    noteStepAhead(live, verseSlide, slide,
+                                  {reference.book, reference.chapter, *reference.verse});
+                else
+                    m_stepAhead.reset();
             } else {
                 writeReferenceDiagnostics(heard, ref,
                                           QStringLiteral("slide %1 of the live passage, %2")
@@ -962,9 +1145,10 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         m_engine->appendCue(cue);
         const int index = int(m_engine->cues().size()) - 1;
         if (index >= 0) {
-            // The verse read to its end: the reader goes on with the passage's next one.
+            // The verse found, even when read to its end (a quoted verse is no reading), unless
+            // words of a verse before it were read: then the reader goes on with the next one.
             int slide = 0;
-            if (shown.endVerse && endsVerse(heard, detectionText))
+            if (m_readingOnFromBefore && shown.endVerse && endsVerse(heard, detectionText))
                 slide = std::max(0, scripturelookup::slideShowingVerse(
                                             cue, shown.book, shown.chapter, *shown.verse + 1));
             writeReferenceDiagnostics(heard, title,
@@ -973,6 +1157,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             Q_EMIT jumped(index, slide, 1.0);
             Q_EMIT autoMoved(onScreenText(title));
             m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, shown};
+            if (slide > 0)
+                noteStepAhead(index, 0, slide, {shown.book, shown.chapter, *shown.verse});
         }
     } else {
         writeReferenceDiagnostics(heard, ref, QStringLiteral("no cue, %1").arg(heldBy(offerOnly)));
@@ -1009,34 +1195,18 @@ bool DetectionController::takeBareVerse(const QString &line)
 {
     assertGuiThread();
     if (m_scriptureContext.chapter < 1 || !scriptureContextFresh(m_scriptureContext.book))
-        return false;
+        return takeVerseOfReadingOnScreen(line);
     const BibleReference context{m_scriptureContext.book, m_scriptureContext.chapter,
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
     if (!completed || !completed->verse) {
-        // Another chapter named with its book lost: the preacher has gone on to another
-        // passage, so a verse said after it is not completed in the old one.
-        if (const std::optional<int> chapter = chapterNamedWithoutBook(line);
-            chapter && *chapter != m_scriptureContext.chapter) {
+        if (otherPassageNamed(line, m_scriptureContext.book, m_scriptureContext.chapter))
             m_scriptureBookHeardAt = QDateTime();
-            writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
-                                             "%3 no longer completes a verse")
-                                      .arg(*chapter)
-                                      .arg(m_scriptureContext.book)
-                                      .arg(m_scriptureContext.chapter));
-        } else if (const QSet<QString> books = mentionedBooks(line);
-                   !books.isEmpty() && !books.contains(m_scriptureContext.book)) {
-            // Another book named with its chapter lost: likewise.
-            m_scriptureBookHeardAt = QDateTime();
-            writeDetectionLog(QStringLiteral("scripture: %1 named, %2 %3 no longer completes a "
-                                             "verse")
-                                      .arg(QStringList(books.cbegin(), books.cend()).join(", "))
-                                      .arg(m_scriptureContext.book)
-                                      .arg(m_scriptureContext.chapter));
-        }
         return false;
     }
+    if (!verseWordLeadsIn(line))
+        return false;
     followBibleTranslation();
     const BibleReference reference = *completed;
     const QString text = detectionVerseText(reference);

@@ -43,6 +43,8 @@ constexpr int kChainUncommonRuns = 2;
 constexpr qint64 kReadingChainMs = 20000;
 // A run held by more verses than this is common wording.
 constexpr quint32 kUncommonVerses = 64;
+// A run of three words that no more verses hold singles a verse out of a few.
+constexpr quint32 kFewVerses = 3;
 // The line before that is heard with a line when it ended within this.
 constexpr qint64 kJoinedLinesMs = 5000;
 
@@ -98,6 +100,36 @@ QString punctuationTrimmed(const QString &text)
     while (end > begin && text.at(end - 1).isPunct())
         --end;
     return text.mid(begin, end - begin);
+}
+
+// Whether every word of the line that the verse holds lies in a run of three words of both that
+// more than a few verses hold: a stock phrase ("through jesus christ our lord", in ten verses),
+// no sign of this verse among them.
+bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
+                            const VerbatimVerseIndex &index)
+{
+    const QStringList words = VerbatimVerseIndex::words(line);
+    const QList<quint64> runs = VerbatimVerseIndex::runIds(words);
+    const QSet<quint64> verseRuns = VerbatimVerseIndex::runSet(verseText);
+    QList<bool> stock(words.size(), false);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (!verseRuns.contains(runs.at(i)))
+            continue;
+        const auto [first, last] = index.runRange(runs.at(i));
+        if (last - first <= kFewVerses)
+            return false;
+        for (qsizetype w = i; w < std::min<qsizetype>(i + 3, words.size()); ++w)
+            stock[w] = true;
+    }
+    const QSet<QString> verseWords = verseQueryWords(verseText);
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (stock.at(w))
+            continue;
+        for (const QString &word : verseQueryWords(words.at(w)))
+            if (verseWords.contains(word))
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -398,7 +430,8 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
             const std::optional<scripturelookup::SlideVerse> shown
                     = scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
                                                         m_engine->liveSlideIndex());
-            if (shown && shown->book == found->book && shown->chapter == found->chapter)
+            if (shown && shown->book == found->book && shown->chapter == found->chapter
+                && !readsOnPastLiveCue(*found))
                 found.reset();
         }
     }
@@ -569,7 +602,9 @@ void DetectionController::takeReadingByWords(const QString &line, const BibleRef
     // The reading goes on through the chapter, as one announced by its chapter alone.
     m_announcedChapter = {reference.book, reference.chapter};
     m_announcedChapterAt = now();
+    m_readingOnFromBefore = m_readingChainBefore > 0;
     takeScripture(line, reference, std::nullopt, false);
+    m_readingOnFromBefore = false;
 }
 
 DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const QString &line)
@@ -620,9 +655,10 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             takeReadingByWords(line, *byWords);
             return VerseOffer::taken;
         }
-        // So is the verse read after the one verse on Program.
-        if (slide < 0 && readOn && oneVerseOnProgram()) {
-            m_readingChainBefore = *reference.verse - 1;
+        // So is the verse read after the one verse on Program, and a verse read a little
+        // further on in its chapter than the live cue goes: the reading has gone on past it.
+        if (slide < 0 && ((readOn && oneVerseOnProgram()) || readsOnPastLiveCue(reference))) {
+            m_readingChainBefore = shown ? shown->verse : *reference.verse - 1;
             takeReadingByWords(line, reference);
             return VerseOffer::taken;
         }
@@ -720,8 +756,19 @@ void DetectionController::searchVerseText(const QString &line)
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
     const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
-    const QList<VerseHit> hits = m_verseTextIndex.search(
+    QList<VerseHit> hits = m_verseTextIndex.search(
             line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    hits.removeIf([&](const VerseHit &hit) {
+        if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex))
+            return false;
+        writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only a phrase many verses "
+                                         "hold with \"%4\", not suggested")
+                                  .arg(hit.book)
+                                  .arg(hit.chapter)
+                                  .arg(hit.verse)
+                                  .arg(line));
+        return true;
+    });
     if (!hits.isEmpty())
         Q_EMIT verseSuggestions(inScreenTranslation(hits));
 }

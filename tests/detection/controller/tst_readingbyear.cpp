@@ -6,6 +6,7 @@
 #include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "detectionlogtexts.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
@@ -312,14 +313,15 @@ private Q_SLOTS:
                                "1|not his son into", "1|the world to condemn"}
                 << "John 3:17-36" << 0;
         // The first verse heard in pieces, its announcement lost: a stretch only it holds,
-        // then its end with more of its words. Read to its end, the next verse is up.
+        // then its end with more of its words. Read to its end, that verse is up: a verse
+        // quoted is heard so too, and a reading goes on once the next verse's words come.
         QTest::newRow("a first verse in pieces, to its end")
                 << followMode
                 << QStringList{"0|i've got selah her whelps that he gave his family that action "
                                "son",
                                "1|and whosoever believeth",
                                "3|and then should not perish that hath everlasting life"}
-                << "John 3:16-36" << 1;
+                << "John 3:16-36" << 0;
         // Not to its end: a sermon's sentence may hold the same pieces.
         QTest::newRow("in pieces, not to its end")
                 << followMode
@@ -394,7 +396,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("onScreen");
         const QStringList heard = readingUnderTheChord();
         QTest::newRow("as heard") << heard
-                                  << QStringList{"218.5|Welcome/0", "219.1|John 3:16-36/1",
+                                  << QStringList{"218.5|Welcome/0", "219.1|John 3:16-36/0", "221.2|John 3:16-36/1",
                                                  "225.3|John 3:16-36/1", "226.4|John 3:16-36/2",
                                                  "235.6|John 3:16-36/2"};
         // Verse 16's end lost: the reading goes up with verse 17, as its words are heard.
@@ -554,23 +556,24 @@ private Q_SLOTS:
         // The announcement's chapter lost, its verses heard: the first of them read.
         const QStringList rangeOnly{"0|that is why it's themselves with thee",
                                     "1|verses one to four"};
+        // The reading ends where the range heard said.
         QTest::newRow("verses announced, their chapter lost")
                 << rangeOnly << QStringList{"the lord is", "the lord is my shepherd"}
-                << "Psalms 23:1-6" << 0;
+                << "Psalms 23:1-4" << 0;
         QTest::newRow("then on at the verse's end")
                 << rangeOnly
                 << QStringList{"the lord is my shepherd", "|the lord is my shepherd", "i shall not",
                                "i shall not lie"}
-                << "Psalms 23:1-6" << 1;
+                << "Psalms 23:1-4" << 1;
         QTest::newRow("verses announced as their ty twins")
                 << QStringList{"0|our enemies round in the gospel versus sixty to eighty"}
                 << QStringList{"for god so loved", "for god so loved the world"}
-                << "John 3:16-36" << 0;
+                << "John 3:16-18" << 0;
         QTest::newRow("a later verse of the range")
                 << QStringList{"0|when john john green", "1|versus sixteen to eighteen",
                                "8|has however believe that in hand should not perish"}
                 << QStringList{"for god sent not his", "for god sent not his son into the world"}
-                << "John 3:17-36" << 0;
+                << "John 3:17-18" << 0;
         QTest::newRow("a verse outside the range")
                 << QStringList{"0|verses three to four"}
                 << QStringList{"he maketh me to lie down in green pastures"} << "Welcome" << 0;
@@ -655,6 +658,133 @@ private Q_SLOTS:
         QCOMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
         hearTimed({QStringLiteral("3|let us stand and sing our closing hymn")});
         QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+    }
+
+    // A second service as the room heard it: a reading followed to the verse where the reader
+    // stops, a verse named alone read against the passage on screen, a verse quoted in a
+    // sermon, and sentences that name no verse. "on screen" is the live cue's verse after the
+    // lines ("Welcome" when the live cue shows none); "never offered" a reference that is not
+    // offered or suggested on the way. Follow mode, heard verses sent to Program.
+    void secondServiceAsHeard_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("onScreen");
+        QTest::addColumn<QString>("neverOffered");
+        const QStringList luke11to14{
+                "0|our reading this morning is from luke chapter fifteen",
+                "5|and he said a certain man had two sons",
+                "4|and the younger of them said to his father",
+                "3|father give me the portion of goods that falleth to me",
+                "4|and he divided unto them his living",
+                "4|and not many days after the younger son gathered all together",
+                "4|and took his journey into a far country",
+                "3|and there wasted his substance with riotous living",
+                "4|and when he had spent all there arose a mighty famine in that land",
+                "4|and he began to be in want"};
+        const QStringList sermon{"4|now what does this tell us about the heart of god",
+                                 "5|the son had wasted everything he had been given",
+                                 "5|and yet the story does not end in the far country",
+                                 "6|there is always a way back home"};
+        QTest::newRow("the reading stops at its last verse read")
+                << luke11to14 + sermon << "Luke 15:14" << "Luke 15:15";
+        // The range heard, its book and chapter lost: the reading ends where it said.
+        QTest::newRow("the last verse announced, read to its end")
+                << QStringList{"0|our reading is from verses eleven to fourteen"}
+                           + luke11to14.mid(1)
+                << "Luke 15:14" << "Luke 15:15";
+        QTest::newRow("the reader reads on")
+                << luke11to14
+                           + QStringList{"4|and he went and joined himself to a citizen of that "
+                                         "country",
+                                         "4|and he sent him into his fields to feed swine"}
+                           + sermon
+                << "Luke 15:15" << "Luke 15:16";
+        QTest::newRow("a verse named alone, long after, read against the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|look again at verse twenty"}
+                << "Luke 15:20" << QString();
+        // A chapter and verse with their book lost are no verse of the passage on screen.
+        QTest::newRow("numbers alone, long after, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|fifteen sixteen whither thou goest"}
+                << "Luke 15:14" << "Luke 15:16";
+        QTest::newRow("a chapter and verse, long after, the passage on screen")
+                << luke11to14 + sermon
+                           + QStringList{"90|paul writes in chapter fifteen verse thirty"}
+                << "Luke 15:14" << "Luke 15:30";
+        // Verses 11 and 12 garbled by the recogniser: the verses read after them in order step the
+        // reading on.
+        QTest::newRow("a one-verse cue, the verses after it read")
+                << QStringList{"0|luke fifteen eleven",
+                               "5|and he sat a serpent man head to sons",
+                               "4|and the young of them set as far the",
+                               "4|and not many days after the younger son",
+                               "7|get all to gather and took his journey",
+                               "7|and when he had spent all there arose",
+                               "7|a mighty famine in that land"}
+                << "Luke 15:14" << QString();
+        QTest::newRow("a verse quoted after its chapter was heard")
+                << QStringList{"0|paul says in romans five days",
+                               "4|but god commendeth his love toward us in that while we were yet "
+                               "sinners christ died for us",
+                               "4|and that is the heart of the gospel my friends",
+                               "5|he did not wait for us to be good enough"}
+                << "Romans 5:8" << "Romans 5:9";
+        QTest::newRow("a verse two heard as to, its book in the line")
+                << QStringList{"0|paul writes to the romans in chapter twelve verse to be not "
+                               "conformed to this world"}
+                << "Romans 12:2" << QString();
+        QTest::newRow("a numbered book that does not exist")
+                << QStringList{"0|first job chapter one verse nine"} << "Welcome" << "Job 1:9";
+        QTest::newRow("a psalm read, another with its words")
+                << QStringList{"0|psalm one hundred",
+                               "4|make a joyful noise unto the lord all ye lands",
+                               "4|serve the lord with gladness come before his presence with "
+                               "singing",
+                               "4|know ye that the lord he is god it is he that hath made us",
+                               "3|and not we ourselves we are his people",
+                               "3|and the sheep of his pasture",
+                               "5|so the psalmist calls us to come with joy",
+                               "5|not because of what we have done"}
+                << "Psalms 100:3" << "Psalms 95:7";
+        QTest::newRow("a phrase many verses hold")
+                << QStringList{"0|paul says in romans five days",
+                               "5|and that is the victory we have through jesus christ our "
+                               "lord"}
+                << "Welcome" << "Romans 6:11";
+        QTest::newRow("a verse word misheard in a sentence")
+                << QStringList{"0|paul says in romans five days",
+                               "6|she los verse five as bait and grew up in the dark"}
+                << "Welcome" << "Romans 5:5";
+    }
+
+    void secondServiceAsHeard()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, onScreen);
+        QFETCH(QString, neverOffered);
+        m_controller->setFollowMode(follow::follow);
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
+        QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
+        hearTimed(lines);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const Cue &live = engine->cues().at(engine->liveCueIndex());
+        const std::optional<scripturelookup::SlideVerse> shown
+                = scripturelookup::lastVerseOnSlide(live, engine->liveSlideIndex());
+        QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
+                                 .arg(shown->book)
+                                 .arg(shown->chapter)
+                                 .arg(shown->verse)
+                       : live.title,
+                 onScreen);
+        if (neverOffered.isEmpty())
+            return;
+        for (const QList<QVariant> &args : std::as_const(suggested))
+            QVERIFY2(!args.at(0).toString().startsWith(neverOffered),
+                     qPrintable(args.at(0).toString()));
+        for (const QList<QVariant> &args : std::as_const(hits)) {
+            for (const VerseHit &hit : args.at(0).value<QList<VerseHit>>())
+                QVERIFY(QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse)
+                        != neverOffered);
+        }
     }
 
 private:

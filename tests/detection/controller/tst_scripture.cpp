@@ -344,9 +344,10 @@ private Q_SLOTS:
         QTest::newRow("range completed from context")
                 << QStringList{"0|isaiah chapter forty verse one", "8|verses one to three"}
                 << "Isaiah 40:1" << "Isaiah 40:1-3";
+        // Its verse still on screen: the range is read against the passage shown.
         QTest::newRow("range long after its book")
                 << QStringList{"0|isaiah chapter forty verse one", "45|verses one to three"}
-                << "Isaiah 40:1" << QString();
+                << "Isaiah 40:1-3" << QString();
         QTest::newRow("range in a named chapter")
                 << QStringList{"0|isaiah chapter forty verse one",
                                "8|chapter twelve verses one to three"}
