@@ -7,6 +7,18 @@ namespace qiv::test {
 SignalLog::SignalLog(QObject *source)
     : QObject(nullptr)
 {
+    listen(source);
+}
+
+SignalLog::SignalLog(std::initializer_list<QObject *> sources)
+    : QObject(nullptr)
+{
+    for (QObject *source : sources)
+        listen(source);
+}
+
+void SignalLog::listen(QObject *source)
+{
     const QMetaObject *meta = source->metaObject();
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
