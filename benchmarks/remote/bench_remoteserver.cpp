@@ -257,14 +257,14 @@ void uncachedCurrentWithLowerThird(benchmark::State &state)
     banner.subtitle = QStringLiteral("Lead pastor");
     r->engine->saveLowerThird(banner);
     r->engine->goLive(3, 0);
-    r->engine->showLowerThird(banner.id);
+    r->engine->lowerThirdModel().show(banner.id);
     for (auto _ : state) {
         state.PauseTiming();
         r->server->pushLiveState(); // drops the kept pictures
         state.ResumeTiming();
         benchmark::DoNotOptimize(r->server->currentPicture());
     }
-    r->engine->hideLowerThird();
+    r->engine->lowerThirdModel().hide();
 }
 BENCHMARK(uncachedCurrentWithLowerThird)->Unit(benchmark::kMillisecond);
 

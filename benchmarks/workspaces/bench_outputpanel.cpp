@@ -68,7 +68,7 @@ void BM_NextWithTimersOpen(benchmark::State &state)
         rig.panel.reset();
     else
         rig.panel->openInspector(0, -1);
-    rig.engine->startCountdown(600, MessageRoute::all, QStringLiteral("Sermon"));
+    rig.engine->overlays().startCountdown(600, MessageRoute::all, QStringLiteral("Sermon"));
     rig.engine->goLive(0, 0);
     QCoreApplication::processEvents();
     int steps = 0;

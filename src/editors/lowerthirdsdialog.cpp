@@ -53,6 +53,7 @@ QToolButton *iconButton(const QString &name, const QColor &colour, int size, con
 LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
     : QDialog(parent)
     , m_engine(engine)
+    , m_model(engine ? &engine->lowerThirdModel() : nullptr)
 {
     setWindowTitle(tr("Lower Thirds"));
     setMinimumSize(480, 520);
@@ -65,8 +66,8 @@ LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
             reloadFromEngine();
             rebuildList();
         };
-        connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, reloadAndRebuild);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, reloadAndRebuild);
+        connect(m_model, &LowerThirdModel::lowerThirdsChanged, this, reloadAndRebuild);
+        connect(m_model, &LowerThirdModel::lowerThirdStateChanged, this, reloadAndRebuild);
         connect(m_engine, &RevozoruvEngine::themeChanged, this, &LowerThirdsDialog::rebuildList);
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, &LowerThirdsDialog::rebuildList);
     }
@@ -117,8 +118,8 @@ LowerThirdForm *LowerThirdsDialog::form() const
 
 void LowerThirdsDialog::reloadFromEngine()
 {
-    m_lowerThirds = m_engine ? m_engine->lowerThirds() : QList<LowerThird>();
-    m_onAirId = m_engine ? m_engine->showingLowerThirdId() : QString();
+    m_lowerThirds = m_model ? m_model->lowerThirds() : QList<LowerThird>();
+    m_onAirId = m_model ? m_model->showingId() : QString();
 }
 
 void LowerThirdsDialog::rebuildList()
@@ -242,13 +243,13 @@ void LowerThirdsDialog::rebuildList()
             return index < m_lowerThirds.size() ? m_lowerThirds.at(index).id : QString();
         };
         connect(live, &QPushButton::clicked, this, [this, idAt] {
-            if (!m_engine)
+            if (!m_model)
                 return;
             const QString rowId = idAt();
             if (!rowId.isEmpty() && rowId == m_onAirId)
-                m_engine->hideLowerThird();
+                m_model->hide();
             else
-                m_engine->showLowerThird(rowId);
+                m_model->show(rowId);
         });
         connect(plan, &QToolButton::clicked, this, [this, idAt] {
             if (m_engine)

@@ -55,13 +55,16 @@ public:
     const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
     // The lane's entry of the table, or all switches off.
     LaneState laneState(Lane l) const { return m_lanes.value(l); }
-    void toggleLaneMute(Lane l);
-    void toggleLaneSolo(Lane l);
     // Replaces the whole table; announces only a change.
     void setLanes(const QHash<Lane, LaneState> &lanes);
     // Whether the lane carries output with liveCue live (none: nothing is live) and the
     // audience blanked or not: the cue's lanes (0 and 1 without any), mute, bypass and solo.
     bool isLaneLive(Lane l, const Cue *liveCue, bool blank) const;
+
+public Q_SLOTS:
+    // Reachable by name, as queued callers and the panels' buttons use them.
+    void toggleLaneMute(qiv::Lane l);
+    void toggleLaneSolo(qiv::Lane l);
 
 Q_SIGNALS:
     void quickScreenChanged();

@@ -36,26 +36,11 @@ RevozoruvEngine::~RevozoruvEngine() = default;
 
 void RevozoruvEngine::construct()
 {
-    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
-            &RevozoruvEngine::quickScreenChanged);
-    connect(&m_overlays, &OverlayModel::holdingScreenChanged, this,
-            &RevozoruvEngine::holdingScreenChanged);
     connect(&m_overlays, &OverlayModel::countdownChanged, this, &RevozoruvEngine::timersChanged);
-    connect(&m_overlays, &OverlayModel::lanesChanged, this, &RevozoruvEngine::lanesChanged);
-    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdsChanged, this,
-            &RevozoruvEngine::lowerThirdsChanged);
-    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdStateChanged, this,
-            &RevozoruvEngine::lowerThirdStateChanged);
     connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
             &RevozoruvEngine::presentationChanged);
     connect(m_runningOrder.get(), &RunningOrderModel::notesChanged, this,
             &RevozoruvEngine::notesChanged);
-    connect(m_scenes.get(), &SceneModel::sceneGroupsChanged, this,
-            &RevozoruvEngine::sceneGroupsChanged);
-    connect(m_scenes.get(), &SceneModel::sceneUndoChanged, this,
-            &RevozoruvEngine::sceneUndoChanged);
-    connect(m_scenes.get(), &SceneModel::streamControlRequested, this,
-            &RevozoruvEngine::streamControlRequested);
     connect(&m_lookModel, &LookModel::looksChanged, this, &RevozoruvEngine::looksChanged);
     connect(&m_lookModel, &LookModel::activeLookChanged, this, &RevozoruvEngine::activeLookChanged);
     connect(&m_lookModel, &LookModel::stageLayoutsChanged, this,

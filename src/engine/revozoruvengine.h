@@ -144,7 +144,6 @@ public:
     const ThemeModel &themeModel() const { return m_themeModel; }
     const QList<Theme> &themes() const { return m_themeModel.themes(); }
     const Theme &activeTheme() const { return m_themeModel.activeTheme(); }
-    const QList<LowerThird> &lowerThirds() const { return m_lowerThirdModel.lowerThirds(); }
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
 
@@ -213,30 +212,12 @@ public:
     // part in revozoruvengine_overlays.cpp)
     OverlayModel &overlays() { return m_overlays; }
     const OverlayModel &overlays() const { return m_overlays; }
-    bool quickScreenActive() const { return m_overlays.quickScreenActive(); }
-    QString quickScreenMessage() const { return m_overlays.quickScreenMessage(); }
-    MessageRoute quickScreenMode() const { return m_overlays.quickScreenMode(); }
-    const std::optional<HoldingScreen> &holdingScreen() const { return m_overlays.holdingScreen(); }
-    const Countdown &countdown() const { return m_overlays.countdown(); }
-    bool countdownActive() const { return m_overlays.countdown().running; }
-    QDateTime countdownDeadline() const { return m_overlays.countdown().deadline; }
-    MessageRoute countdownMode() const { return m_overlays.countdown().mode; }
-    QString countdownLabel() const { return m_overlays.countdown().label; }
-    const QHash<Lane, LaneState> &lanes() const { return m_overlays.lanes(); }
 
     // Shows the trimmed message (nothing for an empty one) where mode says.
     void showQuickScreen(const QString &message, MessageRoute mode);
     void dismissQuickScreen();
     // ClearTarget::all clears everything (clear()); the others one side.
     void clearTargeted(ClearTarget target);
-    // Nothing when an equal holding screen is already up.
-    void setHoldingScreen(const HoldingScreen &screen);
-    void clearHoldingScreen();
-    // Nothing for seconds <= 0.
-    void startCountdown(int seconds, MessageRoute mode, const QString &label);
-    void stopCountdown();
-    // The lane's entry of the table, or all switches off.
-    LaneState laneState(Lane l) const { return m_overlays.laneState(l); }
     // Whether the lane carries output now (live cue, its lanes, blank, mute, bypass, solo).
     bool isLaneLive(Lane l) const;
     // Process-wide: screen key ("audience", "stage" or a screen id) to the layer names
@@ -342,24 +323,12 @@ public:
     // assistant insertion
     SceneModel &scenes() { return *m_scenes; }
     const SceneModel &scenes() const { return *m_scenes; }
-    const std::optional<StreamControlRequest> &pendingStreamControl() const;
-    const QList<SceneSnapshot> &sceneSnapshots() const;
     const QList<PlanInsert> &planInserts() const { return m_planInserts; }
-    const QList<SceneGroup> &sceneGroups() const;
 
     // A new group from the live state; returns its id.
     QString captureSceneGroup(const QString &name);
     void recallSceneGroup(const QString &groupId);
     void undoSceneRecall();
-    void renameSceneGroup(const QString &groupId, const QString &name);
-    void removeSceneGroup(const QString &groupId);
-    void setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId);
-    void setSceneGroupStreamTrigger(const QString &groupId,
-                                    const std::optional<StreamTrigger> &trigger);
-    void saveSceneGroups();
-    // Replaces the pending request; nothing for no actions.
-    void requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                              StreamControlSource::Kind source, const QString &label);
 
     // Inserts an assistant draft after the anchor cue; nothing without a cue or a theme.
     std::optional<PlanInsert> applyPlanInsert(const std::optional<Cue> &cue,
@@ -377,39 +346,13 @@ public:
     // revozoruvengine_lowerthirds.cpp)
     LowerThirdModel &lowerThirdModel() { return m_lowerThirdModel; }
     const LowerThirdModel &lowerThirdModel() const { return m_lowerThirdModel; }
-    QString showingLowerThirdId() const { return m_lowerThirdModel.showingId(); }
-    qint64 lowerThirdShownAtMs() const { return m_lowerThirdModel.shownAtMs(); }
-    const std::optional<LowerThird> &outgoingLowerThird() const
-    {
-        return m_lowerThirdModel.outgoing();
-    }
-    qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdModel.hiddenAtMs(); }
-    const ClockTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
-    const std::optional<ContentFields> &currentContent() const
-    {
-        return m_lowerThirdModel.currentContent();
-    }
-    qint64 contentShownAtMs() const { return m_lowerThirdModel.contentShownAtMs(); }
-    const std::optional<ContentFields> &previousContent() const
-    {
-        return m_lowerThirdModel.previousContent();
-    }
-    qint64 contentChangedAtMs() const { return m_lowerThirdModel.contentChangedAtMs(); }
-    const std::optional<ContentFields> &outgoingContent() const
-    {
-        return m_lowerThirdModel.outgoingContent();
-    }
-    qint64 contentHiddenAtMs() const { return m_lowerThirdModel.contentHiddenAtMs(); }
-
-    // The first record with that id; null for an empty or unknown id.
-    const LowerThird *findLowerThird(const QString &id) const { return m_lowerThirdModel.find(id); }
+    // Stores the record; a new one gets its cue in the running order, a renamed one retitles
+    // its cues.
     void saveLowerThird(const LowerThird &lowerThird);
+    // Hides it when up, removes its cues and then the record.
     void deleteLowerThird(const QString &id);
-    void showLowerThird(const QString &id);
-    void hideLowerThird();
     // The running-order cue that fires the banner.
     static Cue lowerThirdCue(const LowerThird &lowerThird);
-    void saveLowerThirds() { m_lowerThirdModel.save(); }
     bool showsContentLowerThird(const QString &screenId) const;
     // lowerThirdStateChanged comes from within liveChanged: the later slots on liveChanged
     // see the new slide and its content lower third together.
@@ -588,8 +531,6 @@ public Q_SLOTS:
     void reportMediaError(const QString &why);
     void reportVideoEnded(const QString &source);
     void clearLiveMedia();
-    void toggleLaneMute(qiv::Lane l);
-    void toggleLaneSolo(qiv::Lane l);
 
 Q_SIGNALS:
     // What is live changed: the outputs, the stream, the phones and whatever else follows the
@@ -600,8 +541,6 @@ Q_SIGNALS:
     // picture on the outputs.
     void liveChangedAfterOutputs();
     void songCreditPlacementChanged();
-    void lowerThirdsChanged();
-    void lowerThirdStateChanged();
     void backgroundMediaChanged();
     void presentationChanged();
     void themeChanged();
@@ -618,11 +557,7 @@ Q_SIGNALS:
     void mediaChanged();
     void songChanged(const QString &id);
     void previewedSongChanged();
-    void lanesChanged();
-    void sceneGroupsChanged();
-    void sceneUndoChanged();
     void timersChanged();
-    void quickScreenChanged();
     void serviceStateChanged();
     void videoPlayRequested();
     void videoPauseRequested();
@@ -632,8 +567,6 @@ Q_SIGNALS:
     void mediaError(const QString &why);
     void videoEnded(const QString &source);
     void audioCueRequested(const QString &cueId);
-    void streamControlRequested();
-    void holdingScreenChanged();
 
 private:
     void construct();

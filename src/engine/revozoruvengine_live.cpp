@@ -20,7 +20,7 @@ void RevozoruvEngine::connectLive()
         const Cue &cue = m_presentation.cues.at(cueIndex);
         // A copy: the banner's listeners may change the running order.
         if (cue.kind == CueKind::lowerThird && !cue.lowerThirdRef.isEmpty())
-            showLowerThird(QString(cue.lowerThirdRef));
+            m_lowerThirdModel.show(QString(cue.lowerThirdRef));
     });
     connect(&m_live, &LiveModel::cueTakenLive, this,
             [this](const QString &cueId) { m_cueTimingLog.advance(cueId, clock()); });
@@ -188,7 +188,7 @@ void RevozoruvEngine::clear()
     m_live.clear();
     if (hadBackground)
         m_mediaModel.announceBackground();
-    hideLowerThird();
+    m_lowerThirdModel.hide();
 }
 
 void RevozoruvEngine::clearSlide()

@@ -69,8 +69,8 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
 void RevozoruvEngine::deleteLowerThird(const QString &id)
 {
     assertGuiThread();
-    if (!id.isEmpty() && showingLowerThirdId() == id)
-        hideLowerThird();
+    if (!id.isEmpty() && m_lowerThirdModel.showingId() == id)
+        m_lowerThirdModel.hide();
     QStringList cueIds;
     for (const Cue &cue : std::as_const(m_presentation.cues)) {
         if (!id.isEmpty() && cue.lowerThirdRef == id)
@@ -79,18 +79,6 @@ void RevozoruvEngine::deleteLowerThird(const QString &id)
     for (const QString &cueId : std::as_const(cueIds))
         removeCue(cueId);
     m_lowerThirdModel.remove(id);
-}
-
-void RevozoruvEngine::showLowerThird(const QString &id)
-{
-    assertGuiThread();
-    m_lowerThirdModel.show(id);
-}
-
-void RevozoruvEngine::hideLowerThird()
-{
-    assertGuiThread();
-    m_lowerThirdModel.hide();
 }
 
 // --- Content lower third ------------------------------------------------------------

@@ -604,7 +604,7 @@ QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
         if (cue.kind == CueKind::lowerThird && cue.lowerThirdRef == lowerThirdId)
             return cue.id;
     }
-    const LowerThird *lowerThird = findLowerThird(lowerThirdId);
+    const LowerThird *lowerThird = m_lowerThirdModel.find(lowerThirdId);
     if (!lowerThird)
         return QString();
     Cue cue;

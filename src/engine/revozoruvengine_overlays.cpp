@@ -54,44 +54,8 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
     if (audience) {
         if (hadBackground)
             m_mediaModel.announceBackground();
-        hideLowerThird();
+        m_lowerThirdModel.hide();
     }
-}
-
-void RevozoruvEngine::setHoldingScreen(const HoldingScreen &screen)
-{
-    assertGuiThread();
-    m_overlays.setHoldingScreen(screen);
-}
-
-void RevozoruvEngine::clearHoldingScreen()
-{
-    assertGuiThread();
-    m_overlays.clearHoldingScreen();
-}
-
-void RevozoruvEngine::startCountdown(int seconds, MessageRoute mode, const QString &label)
-{
-    assertGuiThread();
-    m_overlays.startCountdown(seconds, mode, label);
-}
-
-void RevozoruvEngine::stopCountdown()
-{
-    assertGuiThread();
-    m_overlays.stopCountdown();
-}
-
-void RevozoruvEngine::toggleLaneMute(Lane l)
-{
-    assertGuiThread();
-    m_overlays.toggleLaneMute(l);
-}
-
-void RevozoruvEngine::toggleLaneSolo(Lane l)
-{
-    assertGuiThread();
-    m_overlays.toggleLaneSolo(l);
 }
 
 bool RevozoruvEngine::isLaneLive(Lane l) const

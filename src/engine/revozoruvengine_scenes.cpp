@@ -48,26 +48,6 @@ QStringList cueTextLines(const Cue &cue)
 
 // --- Scene groups -------------------------------------------------------------------
 
-const std::optional<StreamControlRequest> &RevozoruvEngine::pendingStreamControl() const
-{
-    return m_scenes->pendingStreamControl();
-}
-
-const QList<SceneSnapshot> &RevozoruvEngine::sceneSnapshots() const
-{
-    return m_scenes->snapshots();
-}
-
-const QList<SceneGroup> &RevozoruvEngine::sceneGroups() const
-{
-    return m_scenes->groups();
-}
-
-void RevozoruvEngine::saveSceneGroups()
-{
-    m_scenes->save();
-}
-
 QString RevozoruvEngine::captureSceneGroup(const QString &name)
 {
     assertGuiThread();
@@ -108,7 +88,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.kind = blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
-    for (auto it = lanes().cbegin(); it != lanes().cend(); ++it) {
+    for (auto it = m_overlays.lanes().cbegin(); it != m_overlays.lanes().cend(); ++it) {
         if (!it.value().any())
             continue;
         SceneAction action;
@@ -184,8 +164,9 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     m_scenes->announceUndoChange();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
-        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm,
-                             StreamControlSource::Kind::macro, group.name);
+        m_scenes->requestStreamControl(group.streamTrigger->actions,
+                                       group.streamTrigger->confirm,
+                                       StreamControlSource::Kind::macro, group.name);
 }
 
 void RevozoruvEngine::undoSceneRecall()
@@ -220,38 +201,6 @@ void RevozoruvEngine::undoSceneRecall()
     setBlank(snapshot.blank);
     announceLiveChange();
     m_scenes->announceUndoChange();
-}
-
-void RevozoruvEngine::renameSceneGroup(const QString &groupId, const QString &name)
-{
-    assertGuiThread();
-    m_scenes->rename(groupId, name);
-}
-
-void RevozoruvEngine::removeSceneGroup(const QString &groupId)
-{
-    assertGuiThread();
-    m_scenes->remove(groupId);
-}
-
-void RevozoruvEngine::setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId)
-{
-    assertGuiThread();
-    m_scenes->setStageLayout(groupId, stageLayoutId);
-}
-
-void RevozoruvEngine::setSceneGroupStreamTrigger(const QString &groupId,
-                                                 const std::optional<StreamTrigger> &trigger)
-{
-    assertGuiThread();
-    m_scenes->setStreamTrigger(groupId, trigger);
-}
-
-void RevozoruvEngine::requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                                           StreamControlSource::Kind source, const QString &label)
-{
-    assertGuiThread();
-    m_scenes->requestStreamControl(actions, confirm, source, label);
 }
 
 // --- Assistant plan insertion -------------------------------------------------------

@@ -93,9 +93,10 @@ HoldingScreenLayer::HoldingScreenLayer(RevozoruvEngine *engine, std::function<QS
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &HoldingScreenLayer::refresh);
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::holdingScreenChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::themesChanged, &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::activeLookChanged})
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
+                &HoldingScreenLayer::refresh);
+        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                            &RevozoruvEngine::screensChanged, &RevozoruvEngine::activeLookChanged})
             connect(m_engine, signal, this, &HoldingScreenLayer::refresh);
     }
     refresh();
@@ -108,7 +109,8 @@ bool HoldingScreenLayer::isCountdownTimerActive() const
 
 void HoldingScreenLayer::refresh()
 {
-    const auto &holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
+    const auto &holding
+            = m_engine ? m_engine->overlays().holdingScreen() : std::optional<HoldingScreen>();
     if (!holding || !holding->onRoom) {
         m_timer->stop();
         m_image = QImage();

@@ -116,8 +116,10 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_watermarkLayer->raise();
 
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged})
-            connect(m_engine, signal, this, &LiveOutputWindow::refreshMessages);
+        connect(&m_engine->overlays(), &OverlayModel::quickScreenChanged, this,
+                &LiveOutputWindow::refreshMessages);
+        connect(m_engine, &RevozoruvEngine::timersChanged, this,
+                &LiveOutputWindow::refreshMessages);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             refreshMessages();
             showContent();
@@ -148,8 +150,9 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
             showContent();
         });
         for (auto signal :
-             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged})
-            connect(m_engine, signal, this, &LiveOutputWindow::refreshScreenObjects);
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&m_engine->lowerThirdModel(), signal, this,
+                    &LiveOutputWindow::refreshScreenObjects);
     }
     connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {
         refreshMessages();
@@ -345,9 +348,10 @@ void LiveOutputWindow::refreshMessages()
         return;
     const QSet<int> layers = layerSetFor(m_engine, screenIdForOutput());
     const bool messagesVisible = layers.contains(4) && !hides(QStringLiteral("messages"));
-    const bool quick
-            = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage;
-    m_messagesLayer->setQuickScreenText(quick ? m_engine->quickScreenMessage() : QString());
+    const OverlayModel &overlays = m_engine->overlays();
+    const bool quick = messagesVisible && overlays.quickScreenActive()
+                       && overlays.quickScreenMode() != MessageRoute::stage;
+    m_messagesLayer->setQuickScreenText(quick ? overlays.quickScreenMessage() : QString());
     m_watermarkLayer->setCountdown(audienceCountdown(m_engine));
     raiseLayers();
 }

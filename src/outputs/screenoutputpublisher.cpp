@@ -56,9 +56,12 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
          {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
           &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
           &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-          &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::quickScreenChanged,
           &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
     for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
                         &RevozoruvEngine::themesChanged, &RevozoruvEngine::looksChanged,
                         &RevozoruvEngine::activeLookChanged})
@@ -270,9 +273,9 @@ void ScreenOutputPublisher::tick(bool deferPending)
         return;
     const qint64 nowMs = m_engine->clock();
     QString countdownText;
-    if (m_engine->countdownActive())
+    if (const Countdown &countdown = m_engine->overlays().countdown(); countdown.running)
         countdownText = formatCountdown(
-                countdownSecondsLeft(m_engine->countdownDeadline(), m_engine->timeSource().wallNow()));
+                countdownSecondsLeft(countdown.deadline, m_engine->timeSource().wallNow()));
     if (countdownText != m_lastCountdownText) {
         m_lastCountdownText = countdownText;
         markAllDirty();

@@ -339,7 +339,7 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     QString quickText;
     if (layers.showMessages) {
         quickText = quickScreenText(*engine);
-        const MessageRoute mode = engine->quickScreenMode();
+        const MessageRoute mode = engine->overlays().quickScreenMode();
         if ((stageRole && mode == MessageRoute::audience)
             || (!stageRole && mode == MessageRoute::stage))
             quickText.clear();
@@ -349,9 +349,10 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     if ((target == CaptionTarget::stream || target == CaptionTarget::both)
         && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
         caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
+    const Countdown &timer = engine->overlays().countdown();
     bool countdown = false;
-    if (engine->countdownActive()) {
-        const MessageRoute mode = engine->countdownMode();
+    if (timer.running) {
+        const MessageRoute mode = timer.mode;
         countdown = !(stageRole ? mode == MessageRoute::audience : mode == MessageRoute::stage);
     }
     if (!objects.isEmpty() || !quickText.trimmed().isEmpty() || logoBugShown()
@@ -364,8 +365,8 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
         paintLogoBug(painter, fullCanvas);
         paintOverlayMessage(painter, fullCanvas, caption);
         if (countdown)
-            paintCountdownTimer(painter, full, true, engine->countdownDeadline(),
-                                engine->countdownLabel(), engine->timeSource().wallNow(),
+            paintCountdownTimer(painter, full, true, timer.deadline, timer.label,
+                                engine->timeSource().wallNow(),
                                 TimerOverlayStyle::load());
     }
     // The cache, the returned picture, the frame store and the sink share these pixels.

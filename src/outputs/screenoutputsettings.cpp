@@ -21,12 +21,11 @@ QString outputSettingsKey(const QString &role)
     return QStringLiteral("screen/output/") + role;
 }
 
-AnimatedObjects lowerThirdStates(const RevozoruvEngine *engine, const QList<ThemeLayout> &layouts)
+AnimatedObjects lowerThirdStates(const LowerThirdModel &model, const QList<ThemeLayout> &layouts)
 {
-    std::optional<LowerThird> outgoing = engine->outgoingLowerThird();
-    return lowerThirdObjectStates(engine->findLowerThird(engine->showingLowerThirdId()),
-                                  engine->lowerThirdShownAtMs(), outgoing,
-                                  engine->lowerThirdHiddenAtMs(), layouts);
+    std::optional<LowerThird> outgoing = model.outgoing();
+    return lowerThirdObjectStates(model.find(model.showingId()), model.shownAtMs(), outgoing,
+                                  model.hiddenAtMs(), layouts);
 }
 
 } // namespace
@@ -111,16 +110,17 @@ AnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
 {
     if (!engine)
         return {};
+    const LowerThirdModel &model = engine->lowerThirdModel();
     AnimatedObjects content;
     if (withSlideContent && theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
-        content = contentLowerThirdStates(
-                engine->currentContent(), engine->contentShownAtMs(),
-                engine->previousContent(), engine->contentChangedAtMs(),
-                engine->outgoingContent(), engine->contentHiddenAtMs(), theme);
+        content = contentLowerThirdStates(model.currentContent(), model.contentShownAtMs(),
+                                          model.previousContent(), model.contentChangedAtMs(),
+                                          model.outgoingContent(), model.contentHiddenAtMs(),
+                                          theme);
     }
     AnimatedObjects lowerThirds;
     if (withProps)
-        lowerThirds = lowerThirdStates(engine, theme.slides);
+        lowerThirds = lowerThirdStates(model, theme.slides);
     return combineAnimatedObjects(lowerThirds, content);
 }
 
@@ -133,7 +133,7 @@ AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &
         return screenObjects(engine, engine->themeForScreen(screenId), withProps, withSlideContent);
     if (!withProps)
         return {};
-    return lowerThirdStates(engine, engine->activeTheme().slides);
+    return lowerThirdStates(engine->lowerThirdModel(), engine->activeTheme().slides);
 }
 
 QString audienceRoleKey()

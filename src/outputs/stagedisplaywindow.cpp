@@ -72,6 +72,7 @@ void drawFittedPreview(QPainter &painter, const QRect &rect, const SlidePictureS
 StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_engine(engine)
+    , m_overlays(engine ? &engine->overlays() : nullptr)
 {
     setWindowTitle(tr("QIV Stage Display"));
     setLayoutDirection(Qt::LeftToRight);
@@ -100,12 +101,13 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
         for (auto signal : {&RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
                             &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
             connect(m_engine, signal, this, &StageDisplayWindow::reloadLayout);
-        for (auto signal :
-             {&RevozoruvEngine::timersChanged, &RevozoruvEngine::quickScreenChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::lowerThirdsChanged})
+        for (auto signal : {&RevozoruvEngine::timersChanged, &RevozoruvEngine::themeChanged,
+                            &RevozoruvEngine::themesChanged})
             connect(m_engine, signal, this, repaint);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        connect(m_overlays, &OverlayModel::quickScreenChanged, this, repaint);
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, repaint);
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the frame asked for on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
                 requestFrame();
@@ -627,7 +629,8 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
     if (!m_engine)
         return scene;
     const bool blackOut = m_engine->blank() && m_engine->clearTarget() != ClearTarget::audience
-                          && !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::audience);
+                          && !(m_overlays->quickScreenActive()
+                               && m_overlays->quickScreenMode() != MessageRoute::audience);
     if (blackOut)
         return scene;
     const QString screenId = stageScreenId();
@@ -653,10 +656,11 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
         captureLayout(scene, rect);
     }
     scene.quickScreenText = stageQuickScreenText(m_engine);
-    scene.countdown = m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience;
+    const Countdown &countdown = m_overlays->countdown();
+    scene.countdown = countdown.running && countdown.mode != MessageRoute::audience;
     if (scene.countdown) {
-        scene.countdownDeadline = m_engine->countdownDeadline();
-        scene.countdownLabel = m_engine->countdownLabel();
+        scene.countdownDeadline = countdown.deadline;
+        scene.countdownLabel = countdown.label;
         scene.now = m_engine->timeSource().wallNow();
         scene.timerStyle = TimerOverlayStyle::load();
     }
@@ -739,7 +743,8 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
                            + colors->text.name(QColor::HexArgb).toUtf8() + '\x1f'
                            + colors->fontFamily.toUtf8();
     }
-    if (m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience) {
+    if (const Countdown &countdown = m_overlays->countdown();
+        countdown.running && countdown.mode != MessageRoute::audience) {
         scene.layoutKey += "\x1fno-timer";
         scene.layout.objects.removeIf([](const StageObject &o) {
             return o.source && *o.source == StageObjectSource::timer;
@@ -866,8 +871,9 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
     case StageObjectSource::next_slide:
         return slideStageText(next ? *next : nextSlide());
     case StageObjectSource::timer: {
-        const QDateTime deadline = m_engine->countdownActive() ? m_engine->countdownDeadline()
-                                                               : m_engine->autoAdvanceDeadline();
+        const Countdown &countdown = m_overlays->countdown();
+        const QDateTime deadline
+                = countdown.running ? countdown.deadline : m_engine->autoAdvanceDeadline();
         // The time left is between two instants: now needs no local time.
         return stageTimerText(deadline, m_engine->timeSource().wallNow());
     }

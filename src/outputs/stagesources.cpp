@@ -58,9 +58,12 @@ Slide stageSlide(const RevozoruvEngine *engine)
 
 QString stageQuickScreenText(const RevozoruvEngine *engine)
 {
-    if (!engine || engine->quickScreenMode() == MessageRoute::audience || !engine->quickScreenActive())
+    if (!engine)
         return QString();
-    return engine->quickScreenMessage();
+    const OverlayModel &overlays = engine->overlays();
+    if (overlays.quickScreenMode() == MessageRoute::audience || !overlays.quickScreenActive())
+        return QString();
+    return overlays.quickScreenMessage();
 }
 
 QString slideStageText(const Slide &slide)

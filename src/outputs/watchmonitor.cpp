@@ -65,11 +65,13 @@ WatchMonitor::WatchMonitor(RevozoruvEngine *engine, QWidget *parent)
              {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
               &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
               &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-              &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
-              &RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged,
-              &RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
-              &RevozoruvEngine::backgroundMediaChanged})
+              &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged,
+              &RevozoruvEngine::screensChanged, &RevozoruvEngine::backgroundMediaChanged})
             connect(engine, signal, this, changed);
+        connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this, changed);
+        for (auto signal :
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&engine->lowerThirdModel(), signal, this, changed);
     }
     connect(OverlayBus::instance(), &OverlayBus::changed, this, changed);
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this, changed);

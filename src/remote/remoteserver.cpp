@@ -81,14 +81,15 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     setAccessStore(RemoteAccessStore::instance());
     setStreamControlCenter(StreamControlCenter::instance());
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &RemoteServer::pushStreamState);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             dropPictures();
             broadcast(cuesMessage());
         });
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // A step changes the content lower third: its message is built only for a phone.
             if (hasApprovedClient())
                 broadcast(lowerThirdsMessage());
@@ -98,7 +99,7 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
             else
                 pushLiveState();
         });
-        connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());
         });
         connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
@@ -113,8 +114,10 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         // What else can alter the current or the next picture.
         for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
                             &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-                            &RevozoruvEngine::screensChanged, &RevozoruvEngine::holdingScreenChanged})
+                            &RevozoruvEngine::screensChanged})
             connect(m_engine, signal, this, &RemoteServer::dropPictures);
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
+                &RemoteServer::dropPictures);
         connect(OutputBus::instance(), &OutputBus::changed, this, &RemoteServer::dropPictures);
     }
 }
@@ -137,7 +140,7 @@ void RemoteServer::pushStreamState()
 {
     if (!m_streamControl || !m_engine || clientCount() == 0)
         return;
-    broadcast(streamStateJson(*m_streamControl, m_engine->holdingScreen()));
+    broadcast(streamStateJson(*m_streamControl, m_engine->overlays().holdingScreen()));
 }
 
 void RemoteServer::setAccessStore(RemoteAccessStore *store)

@@ -262,7 +262,7 @@ void RemoteServer::clearLayer(const QString &name)
         || layer == QLatin1String("messages")) {
         addClearedLayer(targets, layer);
     } else if (layer == QLatin1String("props") || layer == QLatin1String("lowerthird")) {
-        m_engine->hideLowerThird();
+        m_engine->lowerThirdModel().hide();
         addClearedLayer(targets, key("props"));
     } else if (layer.isEmpty() || layer == QLatin1String("all")) {
         m_engine->clear();
@@ -800,13 +800,14 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         sendTo(socket, lowerThirdsMessage());
     } else if (type == QLatin1String("triggerLowerThird")) {
         const QString lowerThird = command.value(key("lowerThirdID")).toString();
-        if (lowerThird.isEmpty() || !m_engine->findLowerThird(lowerThird)) {
+        LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        if (lowerThird.isEmpty() || !lowerThirds.find(lowerThird)) {
             sendError(socket, QStringLiteral("triggerLowerThird requires a known lowerThirdID"));
             return;
         }
-        m_engine->showLowerThird(lowerThird);
+        lowerThirds.show(lowerThird);
     } else if (type == QLatin1String("hideLowerThird")) {
-        m_engine->hideLowerThird();
+        m_engine->lowerThirdModel().hide();
     } else if (type == QLatin1String("search")) {
         search(socket, command);
     } else if (type == QLatin1String("present")) {

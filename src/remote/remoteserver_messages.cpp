@@ -141,16 +141,17 @@ QJsonObject RemoteServer::cueMessage(const Cue &cue) const
 
 QJsonObject RemoteServer::lowerThirdsMessage() const
 {
+    const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
     QJsonArray items;
-    for (const LowerThird &lowerThird : m_engine->lowerThirds()) {
+    for (const LowerThird &lowerThird : lowerThirds.lowerThirds()) {
         QJsonObject item{{key("id"), lowerThird.id}, {key("title"), lowerThird.title}};
         if (!lowerThird.subtitle.isEmpty())
             item.insert(key("subtitle"), lowerThird.subtitle);
         items.append(item);
     }
     QJsonObject message{{key("type"), key("lowerThirds")}, {key("items"), items}};
-    const QString active = m_engine->showingLowerThirdId();
-    if (!active.isEmpty() && m_engine->findLowerThird(active))
+    const QString active = lowerThirds.showingId();
+    if (!active.isEmpty() && lowerThirds.find(active))
         message.insert(key("activeID"), active);
     return message;
 }

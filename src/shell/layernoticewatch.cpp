@@ -39,15 +39,18 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     : QObject(parent)
     , m_engine(engine)
     , m_toasts(toasts)
-    , m_lowerThirdId(engine->showingLowerThirdId())
-    , m_lowerThirdShownAtMs(engine->lowerThirdShownAtMs())
-    , m_quickScreenMessage(engine->quickScreenActive() && engine->quickScreenMode() != MessageRoute::stage
-                                   ? engine->quickScreenMessage()
+    , m_overlays(engine->overlays())
+    , m_lowerThirds(engine->lowerThirdModel())
+    , m_lowerThirdId(m_lowerThirds.showingId())
+    , m_lowerThirdShownAtMs(m_lowerThirds.shownAtMs())
+    , m_quickScreenMessage(m_overlays.quickScreenActive()
+                                           && m_overlays.quickScreenMode() != MessageRoute::stage
+                                   ? m_overlays.quickScreenMessage()
                                    : QString())
 {
-    connect(engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &LayerNoticeWatch::onLowerThirdStateChanged);
-    connect(engine, &RevozoruvEngine::quickScreenChanged, this,
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &LayerNoticeWatch::onQuickScreenChanged);
     connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
     connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
@@ -71,14 +74,14 @@ bool LayerNoticeWatch::looksInUse() const
 
 QString LayerNoticeWatch::lowerThirdTitle(const QString &id) const
 {
-    const LowerThird *lowerThird = m_engine->findLowerThird(id);
+    const LowerThird *lowerThird = m_lowerThirds.find(id);
     return lowerThird ? lowerThird->title : QStringLiteral("?");
 }
 
 void LayerNoticeWatch::onLowerThirdStateChanged()
 {
-    const QString id = m_engine->showingLowerThirdId();
-    const qint64 shownAt = m_engine->lowerThirdShownAtMs();
+    const QString id = m_lowerThirds.showingId();
+    const qint64 shownAt = m_lowerThirds.shownAtMs();
     const bool wentUp = !id.isEmpty() && (id != m_lowerThirdId || shownAt != m_lowerThirdShownAtMs);
     const QString previous = m_lowerThirdId;
     m_lowerThirdId = id;
@@ -94,9 +97,10 @@ void LayerNoticeWatch::onLowerThirdStateChanged()
 
 void LayerNoticeWatch::onQuickScreenChanged()
 {
-    const QString message = m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage
-                                    ? m_engine->quickScreenMessage()
-                                    : QString();
+    const QString message
+            = m_overlays.quickScreenActive() && m_overlays.quickScreenMode() != MessageRoute::stage
+                      ? m_overlays.quickScreenMessage()
+                      : QString();
     const bool changed = !message.isEmpty() && message != m_quickScreenMessage;
     m_quickScreenMessage = message;
     if (changed)

@@ -201,10 +201,10 @@ void OperatorVoiceController::onCommand(const VoiceCommand &command)
         showReference(command.argument);
         break;
     case VoiceCommand::StartTimer:
-        m_engine->startCountdown(int(command.seconds), MessageRoute::stage, QString());
+        m_engine->overlays().startCountdown(int(command.seconds), MessageRoute::stage, QString());
         break;
     case VoiceCommand::StopTimer:
-        m_engine->stopCountdown();
+        m_engine->overlays().stopCountdown();
         break;
     case VoiceCommand::GoTo:
         goToByName(command.argument);

@@ -445,14 +445,15 @@ void RevozoruvWindow::tick()
         m_followPill->hide();
     }
 
-    const QDateTime deadline = m_engine->countdownDeadline();
-    if (m_engine->countdownActive() && deadline.isValid()) {
+    const Countdown &countdown = m_engine->overlays().countdown();
+    const QDateTime deadline = countdown.deadline;
+    if (countdown.running && deadline.isValid()) {
         const double seconds = m_engine->timeSource().wallNow().msecsTo(deadline) / 1000.0;
         m_countdown->setFont(weighted(monoFont(34), 700));
         setStyleSheetWhenChanged(m_countdown, colouredStyle(seconds < 0 ? kAccent.name()
                                                                         : QStringLiteral("white")));
         m_countdown->setText(formatRevozoruvTime(seconds));
-        const QString label = m_engine->countdownLabel();
+        const QString label = countdown.label;
         m_countdownCaption->setText(upperCaseLabel(label));
         m_countdownCaption->setVisible(!label.isEmpty());
     } else {

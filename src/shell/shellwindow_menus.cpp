@@ -40,6 +40,7 @@
 #include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "help/helpwindow.h"
 #include "importers/importwizarddialog.h"
 #include "outputs/allscreenswindow.h"
@@ -372,10 +373,11 @@ void ShellWindow::buildMenus()
     QAction *undoScene = addMenuEntry(
             output, tr("Undo Scene"), keySeq("Ctrl+Shift+U"),
             [this] { m_engine->undoSceneRecall(); }, "outputUndoSceneAction");
+    const SceneModel &scenes = m_engine->scenes();
     const auto syncUndoScene
-            = [this, undoScene] { undoScene->setEnabled(!m_engine->sceneSnapshots().isEmpty()); };
+            = [&scenes, undoScene] { undoScene->setEnabled(!scenes.snapshots().isEmpty()); };
     syncUndoScene();
-    connect(m_engine, &RevozoruvEngine::sceneUndoChanged, undoScene, syncUndoScene);
+    connect(&scenes, &SceneModel::sceneUndoChanged, undoScene, syncUndoScene);
     output->addSeparator();
     addMenuEntry(output, tr("Stream…"), {}, [this] { openStreamPanel(); }, "outputStreamAction");
     const auto syncOutput = [presenterSeparator, presenter, followByVoice, undoAskInsert] {

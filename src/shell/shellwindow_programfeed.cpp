@@ -69,7 +69,8 @@ void ShellWindow::buildProgramFeed()
     connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, OverlayBus::instance(),
             &OverlayBus::changed);
     connect(m_engine, &RevozoruvEngine::themesChanged, this, &ShellWindow::renderNdiProgramImage);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &ShellWindow::renderNdiProgramImage);
 
     m_programFeedTimer = new QTimer(this);
@@ -81,9 +82,9 @@ void ShellWindow::buildProgramFeed()
     m_programFeedWake->setSingleShot(true);
     connect(m_programFeedTimer, &QTimer::timeout, this, &ShellWindow::sendNdiProgramFrame);
     connect(m_programFeedWake, &QTimer::timeout, this, &ShellWindow::sendNdiProgramFrame);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &ShellWindow::sendNdiProgramFrame);
-    connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this,
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this,
             &ShellWindow::sendNdiProgramFrame);
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
             &ShellWindow::renderNdiProgramImage);

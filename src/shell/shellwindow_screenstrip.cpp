@@ -53,8 +53,8 @@ void ShellWindow::updateScreenStatusStrip()
     inputs.model = m_engine->screenModel();
     inputs.blank.blank = m_engine->blank();
     inputs.blank.blankTarget = int(m_engine->clearTarget());
-    inputs.blank.quickScreenUp = m_engine->quickScreenActive();
-    inputs.blank.quickScreenTarget = int(m_engine->quickScreenMode());
+    inputs.blank.quickScreenUp = m_engine->overlays().quickScreenActive();
+    inputs.blank.quickScreenTarget = int(m_engine->overlays().quickScreenMode());
     inputs.feedSending = [ndi = QPointer<ScreenNdiOutputs>(m_ndiPublisher),
                           spout = QPointer<ScreenSpoutOutputs>(m_spoutPublisher)](
                                  int kind, const QString &id) {

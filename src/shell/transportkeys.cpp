@@ -207,7 +207,7 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
 
     if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (m_escapeAction && !isModalContext(watched) && !isTextWithContent(focus)
-            && m_engine->quickScreenActive()) {
+            && m_engine->overlays().quickScreenActive()) {
             m_escapeAction();
             return true;
         }

@@ -53,7 +53,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
     if (firesLowerThird) {
         const QString ref = cue->lowerThirdRef;
         menu->addAction(tr("Fire Lower Third"), this,
-                        [this, ref] { m_engine->showLowerThird(ref); });
+                        [this, ref] { m_engine->lowerThirdModel().show(ref); });
         menu->addAction(tr("Edit Lower Third…"), this, [this, cueId] { editCue(cueId); });
     } else {
         menu->addAction(tr("Go Live"), this, [this, cueIndex] { m_engine->goLive(cueIndex, 0); });
@@ -239,7 +239,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
     menu->addSeparator();
     menu->addAction(icon(QStringLiteral("text.below.photo"), QColor(255, 255, 255, 200), 13),
                     tr("New Lower Third…"), this, [this] { Q_EMIT newLowerThirdRequested(); });
-    const QList<LowerThird> &lowerThirds = m_engine->lowerThirds();
+    const QList<LowerThird> &lowerThirds = m_engine->lowerThirdModel().lowerThirds();
     if (lowerThirds.isEmpty())
         return;
     QMenu *add = menu->addMenu(tr("Add Lower Third"));
@@ -247,7 +247,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         const QString id = lowerThird.id;
         add->addAction(lowerThird.title.isEmpty() ? tr("(untitled)") : lowerThird.title, this,
                        [this, id] {
-                           if (const LowerThird *found = m_engine->findLowerThird(id))
+                           if (const LowerThird *found = m_engine->lowerThirdModel().find(id))
                                m_engine->appendCue(RevozoruvEngine::lowerThirdCue(*found));
                        });
     }

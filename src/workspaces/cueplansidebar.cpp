@@ -76,7 +76,8 @@ CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     setObjectName(QStringLiteral("Sidebar"));
     buildFrame();
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
+    connect(&m_engine->lowerThirdModel(), &LowerThirdModel::lowerThirdsChanged, this,
+            &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanSidebar::refreshLiveRows);
     DeleteKeyRouter::shared().setHandler(deleteScopeCueRows, this,
                                          [this] { deleteSelectedCues(); });
@@ -380,7 +381,7 @@ void CuePlanSidebar::rowClicked(int row, Qt::KeyboardModifiers modifiers)
         m_currentCueId = id;
         const Cue *cue = m_engine->findCue(id);
         if (cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty())
-            m_engine->showLowerThird(cue->lowerThirdRef);
+            m_engine->lowerThirdModel().show(cue->lowerThirdRef);
         else
             m_engine->goLive(item.state.index, 0);
     }

@@ -3,6 +3,7 @@
 #include "editors/addcuedialog.h"
 #include "editors/refloweditordialog.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "engine/screenmodel.h"
 #include "model/contentfields.h"
 #include "model/cuedocumentjson.h"
@@ -613,8 +614,8 @@ void EditWorkspace::editSlide(const QString &cueId, int slideIndex)
     }
     if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
         return;
-    SlideEditDialog dialog(cue->slides.at(slideIndex), this, m_engine->lowerThirds(),
-                           m_engine->sceneGroups());
+    SlideEditDialog dialog(cue->slides.at(slideIndex), this,
+                           m_engine->lowerThirdModel().lowerThirds(), m_engine->scenes().groups());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.isPicture()) {

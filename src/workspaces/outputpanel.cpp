@@ -1,6 +1,7 @@
 #include "workspaces/outputpanel.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/layoutspy.h"
@@ -70,6 +71,9 @@ constexpr InspectorPage inspectorPages[] = {
 OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_overlays(engine->overlays())
+    , m_lowerThirds(engine->lowerThirdModel())
+    , m_scenes(engine->scenes())
 {
     setObjectName(QStringLiteral("RightPanel"));
     auto *outer = new QHBoxLayout(this);
@@ -100,10 +104,10 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
             &OutputPanel::refreshProgramTile);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &OutputPanel::refreshProgramTile);
-    connect(m_engine, &RevozoruvEngine::lanesChanged, this, &OutputPanel::refreshLanes);
-    connect(m_engine, &RevozoruvEngine::sceneGroupsChanged, this, &OutputPanel::refreshSceneGroups);
+    connect(&m_overlays, &OverlayModel::lanesChanged, this, &OutputPanel::refreshLanes);
+    connect(&m_scenes, &SceneModel::sceneGroupsChanged, this, &OutputPanel::refreshSceneGroups);
     connect(m_engine, &RevozoruvEngine::timersChanged, this, &OutputPanel::refreshTimers);
-    connect(m_engine, &RevozoruvEngine::quickScreenChanged, this, &OutputPanel::refreshMessages);
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this, &OutputPanel::refreshMessages);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(1000);

@@ -144,7 +144,7 @@ QWidget *OutputPanel::buildOutputControls()
     m_lowerThirdPill->setCheckable(true);
     m_lowerThirdPill->setToolTip(tr("Hide the lower third. Click again to bring it back."));
     connect(m_lowerThirdPill, &QToolButton::clicked, this, &OutputPanel::lowerThirdPillClicked);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &OutputPanel::lowerThirdStateChanged);
     layersLayout->addWidget(m_lowerThirdPill);
     m_allClearPill = ctlPill(tr("ALL CLR"), 9, 1, 6, 2);
@@ -288,25 +288,25 @@ void OutputPanel::refreshAllClear()
 void OutputPanel::lowerThirdPillClicked(bool checked)
 {
     if (checked) {
-        m_rememberedLowerThirdId = m_engine->showingLowerThirdId();
+        m_rememberedLowerThirdId = m_lowerThirds.showingId();
         if (m_rememberedLowerThirdId.isEmpty()) {
             // Nothing on air to take down.
             m_lowerThirdPill->setChecked(false);
             return;
         }
-        m_engine->hideLowerThird();
+        m_lowerThirds.hide();
         return;
     }
     const QString id = m_rememberedLowerThirdId;
     m_rememberedLowerThirdId.clear();
     if (!id.isEmpty())
-        m_engine->showLowerThird(id);
+        m_lowerThirds.show(id);
 }
 
 void OutputPanel::lowerThirdStateChanged()
 {
     // A lower third that came on air by any means makes L3 forget the one it took down.
-    if (!m_engine->showingLowerThirdId().isEmpty()) {
+    if (!m_lowerThirds.showingId().isEmpty()) {
         if (m_lowerThirdPill)
             m_lowerThirdPill->setChecked(false);
         m_rememberedLowerThirdId.clear();

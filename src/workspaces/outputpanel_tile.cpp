@@ -135,8 +135,10 @@ QWidget *OutputPanel::buildProgramTile()
 
     m_overlay = new OverlayCompositor(m_programCanvas);
     m_overlay->attachTo(m_programCanvas);
-    for (auto signal : {&RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
-                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged})
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdsChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                        &RevozoruvEngine::activeLookChanged})
         connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
     connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
             [this] { refreshOverlayObjects(); });
@@ -145,7 +147,7 @@ QWidget *OutputPanel::buildProgramTile()
         connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
     // The content lower third following a live change is taken with the rest of that change,
     // once, after the outputs had it (liveChangedAfterOutputs).
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
         if (m_engine->lowerThirdFollowsLive()) {
             m_lowerThirdChangedInLiveChange = true;
             return;
@@ -156,7 +158,7 @@ QWidget *OutputPanel::buildProgramTile()
     // The hidden layers of the audience role change with the output bus too.
     connect(OutputBus::instance(), &OutputBus::changed, this, &OutputPanel::refreshProgramTile);
     refreshOverlayObjects();
-    connect(m_engine, &RevozoruvEngine::quickScreenChanged, this,
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &OutputPanel::refreshOverlayQuickScreen);
     refreshOverlayQuickScreen();
     connect(m_engine, &RevozoruvEngine::timersChanged, this, &OutputPanel::refreshOverlayCountdown);
@@ -306,8 +308,9 @@ void OutputPanel::refreshOverlayObjects()
 
 void OutputPanel::refreshOverlayQuickScreen()
 {
-    const bool shown = m_engine->quickScreenMode() != MessageRoute::stage && m_engine->quickScreenActive();
-    m_overlay->setQuickScreenText(shown ? m_engine->quickScreenMessage() : QString());
+    const bool shown
+            = m_overlays.quickScreenMode() != MessageRoute::stage && m_overlays.quickScreenActive();
+    m_overlay->setQuickScreenText(shown ? m_overlays.quickScreenMessage() : QString());
 }
 
 void OutputPanel::refreshOverlayCountdown()

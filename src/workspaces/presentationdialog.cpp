@@ -1,6 +1,7 @@
 #include "workspaces/presentationdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -223,8 +224,9 @@ void PresentationDialog::addSlideCard(const Slide &slide, bool isNew)
         layout->addWidget(card.words);
     }
     layout->addWidget(monoLabel(tr("SPEAKER NOTES"), 9, 1.5, QColor(255, 255, 255, 128)));
-    card.notes = new SpeakerNotesBox(m_engine ? m_engine->lowerThirds() : QList<LowerThird>(),
-                                     m_engine ? m_engine->sceneGroups() : QList<SceneGroup>());
+    card.notes = new SpeakerNotesBox(
+            m_engine ? m_engine->lowerThirdModel().lowerThirds() : QList<LowerThird>(),
+            m_engine ? m_engine->scenes().groups() : QList<SceneGroup>());
     card.notes->setNotes(card.slide.notes);
     layout->addWidget(card.notes);
 

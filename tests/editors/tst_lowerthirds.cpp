@@ -241,14 +241,14 @@ void TestLowerThirds::fireHideFollowEngine()
     fixture->saveLowerThird(b);
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->click();
-    QCOMPARE(fixture->showingLowerThirdId(), QStringLiteral("a"));
+    QCOMPARE(fixture->lowerThirdModel().showingId(), QStringLiteral("a"));
     QCOMPARE(rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->text(), QStringLiteral("HIDE"));
     rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->click();
-    QCOMPARE(fixture->showingLowerThirdId(), QStringLiteral("b"));
+    QCOMPARE(fixture->lowerThirdModel().showingId(), QStringLiteral("b"));
     QCOMPARE(rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->text(), QStringLiteral("FIRE"));
     QCOMPARE(rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->text(), QStringLiteral("HIDE"));
     rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->click();
-    QVERIFY(fixture->showingLowerThirdId().isEmpty());
+    QVERIFY(fixture->lowerThirdModel().showingId().isEmpty());
     QCOMPARE(rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->text(), QStringLiteral("FIRE"));
 }
 
@@ -276,8 +276,8 @@ void TestLowerThirds::addToPlanAndDeleteOnAir()
 
     rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->click();
     rowPart<QToolButton>(dialog, 0, "DeleteLowerThird")->click();
-    QVERIFY(fixture->showingLowerThirdId().isEmpty());
-    QVERIFY(fixture->lowerThirds().isEmpty());
+    QVERIFY(fixture->lowerThirdModel().showingId().isEmpty());
+    QVERIFY(fixture->lowerThirdModel().lowerThirds().isEmpty());
     QVERIFY(!fixture->isLowerThirdInPlan(QStringLiteral("a")));
     QVERIFY(rows(dialog).isEmpty());
 }
@@ -315,10 +315,10 @@ void TestLowerThirds::editSaveThroughEngineAndRestart()
     QVERIFY(!rowPart<QToolButton>(dialog, 2, "AddLowerThirdToPlan")->isEnabled());
 
     RevozoruvEngine *engine = fixture.reopen();
-    QCOMPARE(engine->lowerThirds().size(), 3);
-    QCOMPARE(engine->lowerThirds().at(1).title, QStringLiteral("Renamed"));
-    QCOMPARE(engine->lowerThirds().at(1).backgroundOpacity, 0.57);
-    QCOMPARE(engine->lowerThirds().at(2).id, newId);
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().size(), 3);
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).title, QStringLiteral("Renamed"));
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).backgroundOpacity, 0.57);
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(2).id, newId);
     QVERIFY(engine->isLowerThirdInPlan(newId));
 }
 
@@ -328,7 +328,7 @@ void TestLowerThirds::cancelLeavesLibrary()
     LowerThird a = banner(QStringLiteral("Kept"));
     a.id = QStringLiteral("a");
     fixture->saveLowerThird(a);
-    const QList<LowerThird> before = fixture->lowerThirds();
+    const QList<LowerThird> before = fixture->lowerThirdModel().lowerThirds();
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     dialog.openEditor(0);
     part<QLineEdit>(dialog.form(), "ltTitle")->setText(QStringLiteral("Changed"));
@@ -337,7 +337,7 @@ void TestLowerThirds::cancelLeavesLibrary()
     QTest::keyClick(dialog.form(), Qt::Key_Escape);
     QCOMPARE(dialog.pages()->currentIndex(), 0);
     QVERIFY(!dialog.form());
-    QCOMPARE(fixture->lowerThirds(), before);
+    QCOMPARE(fixture->lowerThirdModel().lowerThirds(), before);
 }
 
 QTEST_MAIN(TestLowerThirds)

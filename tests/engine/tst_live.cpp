@@ -285,7 +285,8 @@ void TestLive::videoRelay()
     QCOMPARE(ended.first().first().toString(), QStringLiteral("/m/a.mp4"));
     // The slots are reachable by name, as queued callers use them.
     QVERIFY(QMetaObject::invokeMethod(e, "goLive", Q_ARG(int, 0)));
-    QVERIFY(QMetaObject::invokeMethod(e, "toggleLaneMute", Q_ARG(qiv::Lane, Lane::utility)));
+    QVERIFY(QMetaObject::invokeMethod(&e->overlays(), "toggleLaneMute",
+                                      Q_ARG(qiv::Lane, Lane::utility)));
 }
 
 QTEST_GUILESS_MAIN(TestLive)

@@ -48,22 +48,23 @@ private Q_SLOTS:
 void TestOverlays::quickScreenShowAndDismiss()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    OverlayModel &overlays = f->overlays();
+    SignalLog log({f.engine(), &overlays});
     f->showQuickScreen(QStringLiteral("   \t "), MessageRoute::all);
-    QVERIFY(!f->quickScreenActive());
+    QVERIFY(!overlays.quickScreenActive());
     QVERIFY(log.names().isEmpty());
 
     f->showQuickScreen(QStringLiteral("  Car ABC 123, lights on  "), MessageRoute::audience);
-    QVERIFY(f->quickScreenActive());
-    QCOMPARE(f->quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
-    QCOMPARE(f->quickScreenMode(), MessageRoute::audience);
+    QVERIFY(overlays.quickScreenActive());
+    QCOMPARE(overlays.quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::audience);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
     f->dismissQuickScreen();
-    QVERIFY(!f->quickScreenActive());
-    QVERIFY(f->quickScreenMessage().isEmpty());
-    QCOMPARE(f->quickScreenMode(), MessageRoute::stage);
+    QVERIFY(!overlays.quickScreenActive());
+    QVERIFY(overlays.quickScreenMessage().isEmpty());
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::stage);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
@@ -79,7 +80,7 @@ void TestOverlays::quickScreenWhileBlanked()
     f->setBlank(true);
     QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays()});
     f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute::audience);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
@@ -139,7 +140,7 @@ void TestOverlays::quickScreenHoldsAutoAdvance()
     f->goLive(0, 0);
     QVERIFY(f->autoAdvanceDeadline().isValid());
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays()});
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::stage);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
@@ -196,11 +197,11 @@ void TestOverlays::clearTargeted()
     if (quickMode >= 0)
         f->showQuickScreen(QStringLiteral("Parents to the nursery"), MessageRoute(quickMode));
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays()});
     f->clearTargeted(ClearTarget(target));
     QTEST(f->blank(), "blankAfter");
-    QTEST(f->quickScreenActive(), "quickAfter");
-    QTEST(int(f->quickScreenMode()), "quickModeAfter");
+    QTEST(f->overlays().quickScreenActive(), "quickAfter");
+    QTEST(int(f->overlays().quickScreenMode()), "quickModeAfter");
     QTEST(log.names(), "signals");
     QCOMPARE(f->audienceCleared(), target == 1);
     QCOMPARE(f->stageCleared(), target == 2);
@@ -215,9 +216,10 @@ void TestOverlays::clearTargeted()
 void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 {
     EngineFixture f;
+    LowerThirdModel &lowerThirds = f->lowerThirdModel();
     f->saveLowerThird(banner(QStringLiteral("speaker")));
-    f->showLowerThird(QStringLiteral("speaker"));
-    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+    lowerThirds.show(QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     MediaAsset loop;
     loop.name = QStringLiteral("Loop");
     loop.kind = MediaAssetKind::video;
@@ -226,12 +228,12 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
     QCOMPARE(f->backgroundMedia().source, loop.url);
 
     f->clearTargeted(ClearTarget::stage);
-    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     QCOMPARE(f->backgroundMedia().source, loop.url);
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->lowerThirdModel()});
     f->clearTargeted(ClearTarget::audience);
-    QVERIFY(f->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QVERIFY(f->backgroundMedia().source.isEmpty());
     QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
                                        QStringLiteral("backgroundMediaChanged"),
@@ -248,9 +250,9 @@ void TestOverlays::clearTargetedEverywhereIsClear()
     QCOMPARE(f->liveCueIndex(), -1);
     QVERIFY(f->blank());
     QVERIFY(!f->audienceCleared());
-    QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
+    QVERIFY(f->overlays().quickScreenActive()); // clear() leaves the quick screen up
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays()});
     f->clearTargeted(ClearTarget(3)); // no such target
     QVERIFY(log.names().isEmpty());
 }
@@ -258,80 +260,83 @@ void TestOverlays::clearTargetedEverywhereIsClear()
 void TestOverlays::holdingScreenAnnouncesOnlyChanges()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
-    f->clearHoldingScreen();
+    OverlayModel &overlays = f->overlays();
+    SignalLog log({f.engine(), &overlays});
+    overlays.clearHoldingScreen();
     QVERIFY(log.names().isEmpty());
 
     HoldingScreen soon;
     soon.kind = HoldingScreen::startingSoon;
     soon.message = QStringLiteral("We begin shortly");
     soon.endsAt = QDateTime::currentDateTime().addSecs(300);
-    f->setHoldingScreen(soon);
-    f->setHoldingScreen(soon);
+    overlays.setHoldingScreen(soon);
+    overlays.setHoldingScreen(soon);
     QCOMPARE(log.names(), QStringList{QStringLiteral("holdingScreenChanged")});
-    QCOMPARE(*f->holdingScreen(), soon);
+    QCOMPARE(*overlays.holdingScreen(), soon);
 
     HoldingScreen inRoom = soon;
     inRoom.onRoom = true;
-    f->setHoldingScreen(inRoom);
+    overlays.setHoldingScreen(inRoom);
     HoldingScreen noCountdown = inRoom;
     noCountdown.endsAt.reset();
-    f->setHoldingScreen(noCountdown);
+    overlays.setHoldingScreen(noCountdown);
     QCOMPARE(log.names().size(), 3);
-    QVERIFY(!f->holdingScreen()->endsAt);
+    QVERIFY(!overlays.holdingScreen()->endsAt);
 
-    f->clearHoldingScreen();
-    QVERIFY(!f->holdingScreen());
+    overlays.clearHoldingScreen();
+    QVERIFY(!overlays.holdingScreen());
     QCOMPARE(log.names().size(), 4);
 }
 
 void TestOverlays::countdown()
 {
     EngineFixture f;
+    OverlayModel &overlays = f->overlays();
     SignalLog log(f.engine());
-    f->startCountdown(0, MessageRoute::all, QStringLiteral("Service begins"));
-    f->startCountdown(-5, MessageRoute::all, QStringLiteral("Service begins"));
+    overlays.startCountdown(0, MessageRoute::all, QStringLiteral("Service begins"));
+    overlays.startCountdown(-5, MessageRoute::all, QStringLiteral("Service begins"));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(!f->countdownActive());
+    QVERIFY(!overlays.countdown().running);
 
     const QDateTime before = QDateTime::currentDateTime();
-    f->startCountdown(300, MessageRoute::audience, QStringLiteral("Service begins"));
+    overlays.startCountdown(300, MessageRoute::audience, QStringLiteral("Service begins"));
     const QDateTime after = QDateTime::currentDateTime();
-    QVERIFY(f->countdownActive());
-    QVERIFY(f->countdownDeadline() >= before.addSecs(300));
-    QVERIFY(f->countdownDeadline() <= after.addSecs(300));
-    QCOMPARE(f->countdownMode(), MessageRoute::audience);
-    QCOMPARE(f->countdownLabel(), QStringLiteral("Service begins"));
+    QVERIFY(overlays.countdown().running);
+    QVERIFY(overlays.countdown().deadline >= before.addSecs(300));
+    QVERIFY(overlays.countdown().deadline <= after.addSecs(300));
+    QCOMPARE(overlays.countdown().mode, MessageRoute::audience);
+    QCOMPARE(overlays.countdown().label, QStringLiteral("Service begins"));
     QCOMPARE(log.names(), QStringList{QStringLiteral("timersChanged")});
 
-    f->stopCountdown();
-    QVERIFY(!f->countdownActive());
-    QVERIFY(!f->countdownDeadline().isValid());
-    QCOMPARE(f->countdownMode(), MessageRoute::stage);
-    QVERIFY(f->countdownLabel().isEmpty());
-    f->stopCountdown();
+    overlays.stopCountdown();
+    QVERIFY(!overlays.countdown().running);
+    QVERIFY(!overlays.countdown().deadline.isValid());
+    QCOMPARE(overlays.countdown().mode, MessageRoute::stage);
+    QVERIFY(overlays.countdown().label.isEmpty());
+    overlays.stopCountdown();
     QCOMPARE(log.names().size(), 3);
 }
 
 void TestOverlays::laneToggles()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
-    f->toggleLaneMute(Lane::streamGraphic);
-    QVERIFY(f->laneState(Lane::streamGraphic).muted);
-    f->toggleLaneSolo(Lane::streamGraphic);
-    f->toggleLaneMute(Lane::streamGraphic);
-    QCOMPARE(f->lanes().size(), 1); // still soloed
-    QVERIFY(!f->laneState(Lane::streamGraphic).muted);
-    f->toggleLaneSolo(Lane::streamGraphic);
-    QVERIFY(f->lanes().isEmpty());
-    QCOMPARE(f->laneState(Lane::streamGraphic), LaneState());
+    OverlayModel &overlays = f->overlays();
+    SignalLog log({f.engine(), &overlays});
+    overlays.toggleLaneMute(Lane::streamGraphic);
+    QVERIFY(overlays.laneState(Lane::streamGraphic).muted);
+    overlays.toggleLaneSolo(Lane::streamGraphic);
+    overlays.toggleLaneMute(Lane::streamGraphic);
+    QCOMPARE(overlays.lanes().size(), 1); // still soloed
+    QVERIFY(!overlays.laneState(Lane::streamGraphic).muted);
+    overlays.toggleLaneSolo(Lane::streamGraphic);
+    QVERIFY(overlays.lanes().isEmpty());
+    QCOMPARE(overlays.laneState(Lane::streamGraphic), LaneState());
     QCOMPARE(log.names(), QStringList(4, QStringLiteral("lanesChanged")));
 
     // Connected by name, as the panels' buttons do.
-    QVERIFY(QMetaObject::invokeMethod(f.engine(), "toggleLaneMute",
+    QVERIFY(QMetaObject::invokeMethod(&f->overlays(), "toggleLaneMute",
                                       Q_ARG(qiv::Lane, Lane::utility)));
-    QVERIFY(f->laneState(Lane::utility).muted);
+    QVERIFY(overlays.laneState(Lane::utility).muted);
 }
 
 void TestOverlays::isLaneLive_data()
@@ -392,9 +397,9 @@ void TestOverlays::isLaneLive()
         f->goLive(0, 0);
     f->setBlank(blanked);
     for (int l : muted)
-        f->toggleLaneMute(static_cast<Lane>(l));
+        f->overlays().toggleLaneMute(static_cast<Lane>(l));
     for (int l : soloed)
-        f->toggleLaneSolo(static_cast<Lane>(l));
+        f->overlays().toggleLaneSolo(static_cast<Lane>(l));
     QTEST(f->isLaneLive(static_cast<Lane>(lane)), "expected");
 }
 

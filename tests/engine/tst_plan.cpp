@@ -438,7 +438,7 @@ void TestPlan::splitSlide()
     const QString id = f->appendCue(cue);
     f->goLive(0, 1);
     const QString slideId = f->cues().first().slides.at(1).id;
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->lowerThirdModel()});
     f->splitSlide(id, slideId);
     const QList<Slide> &slides = f->cues().first().slides;
     if (first.isEmpty()) {
@@ -586,7 +586,7 @@ void TestPlan::slideTextReachesItsSongSection()
     const LibraryEntry song = f->addSong(threeSectionSong());
     f->addSongToPlan(song.id);
     f->goLive(0, 1);
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->lowerThirdModel()});
     f->setSlideText(song.id, 1, {QStringLiteral("New chorus")}, QString(),
                     QStringLiteral(" sing twice "));
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "lowerThirdStateChanged",

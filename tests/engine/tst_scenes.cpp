@@ -2,6 +2,7 @@
 // insertions with their undo, on a real library database.
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 #include "support/signallog.h"
 
@@ -34,7 +35,7 @@ QList<SceneActionKind> kinds(const SceneGroup &group)
 
 const SceneGroup *groupById(const RevozoruvEngine &engine, const QString &id)
 {
-    for (const SceneGroup &group : engine.sceneGroups()) {
+    for (const SceneGroup &group : engine.scenes().groups()) {
         if (group.id == id)
             return &group;
     }
@@ -104,7 +105,8 @@ private Q_SLOTS:
 void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    SceneModel &scenes = f->scenes();
+    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &scenes});
     const QString id = f->captureSceneGroup(QStringLiteral(" Welcome "));
     QCOMPARE(log.names(), QStringList{QStringLiteral("sceneGroupsChanged")});
     QVERIFY(groupById(*f.engine(), id));
@@ -120,15 +122,16 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
     // Stored, and read back at start.
     QVERIFY(f.storedJson(QStringLiteral("sceneGroups")).contains(id));
     f.reopen();
-    QCOMPARE(f->sceneGroups().size(), 1);
-    QCOMPARE(f->sceneGroups().first().id, id);
-    QCOMPARE(kinds(f->sceneGroups().first()), kinds(group));
+    QCOMPARE(f->scenes().groups().size(), 1);
+    QCOMPARE(f->scenes().groups().first().id, id);
+    QCOMPARE(kinds(f->scenes().groups().first()), kinds(group));
 }
 
 void TestScenes::captureThenRecallRestoresAndUndoReturns()
 {
     auto f = withCues({textCue(QStringLiteral("A"), 3), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
+    SceneModel &scenes = e->scenes();
     const QString firstTheme = e->activeTheme().id;
     const QString otherTheme = e->themes().at(1).id;
     QVERIFY(firstTheme != otherTheme);
@@ -144,23 +147,23 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     e->setActiveTheme(otherTheme);
     QVERIFY(!e->blank());
 
-    SignalLog log(e);
+    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &scenes});
     e->recallSceneGroup(id);
     QCOMPARE(e->liveCueIndex(), 0);
     QCOMPARE(e->liveSlideIndex(), 2);
     QVERIFY(e->blank());
     QCOMPARE(e->activeTheme().id, firstTheme);
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(scenes.snapshots().size(), 1);
     QCOMPARE(log.names().mid(log.names().size() - 2),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("sceneUndoChanged")}));
-    QVERIFY(!e->pendingStreamControl());
+    QVERIFY(!scenes.pendingStreamControl());
 
     e->undoSceneRecall();
     QCOMPARE(e->liveCueIndex(), 1);
     QCOMPARE(e->liveSlideIndex(), 1);
     QVERIFY(!e->blank());
     QCOMPARE(e->activeTheme().id, otherTheme);
-    QVERIFY(e->sceneSnapshots().isEmpty());
+    QVERIFY(scenes.snapshots().isEmpty());
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
 }
 
@@ -181,14 +184,14 @@ void TestScenes::tenRecallsUndoInReverseOrder()
     for (const QString &id : std::as_const(groups))
         e->recallSceneGroup(id);
     QCOMPARE(e->liveCueIndex(), 10);
-    QCOMPARE(e->sceneSnapshots().size(), 10);
+    QCOMPARE(e->scenes().snapshots().size(), 10);
 
     for (int expected = 9; expected >= 0; --expected) {
         e->undoSceneRecall();
         QCOMPARE(e->liveCueIndex(), expected);
     }
     // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
-    SignalLog log(e);
+    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     e->undoSceneRecall();
     QCOMPARE(e->liveCueIndex(), 0);
     QVERIFY(log.names().isEmpty());
@@ -203,11 +206,11 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
     e->goLive(0, 1);
     e->removeCue(e->cues().at(1).id);
 
-    SignalLog log(e);
+    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     e->recallSceneGroup(id);
     QCOMPARE(e->liveCueIndex(), 0);
     QCOMPARE(e->liveSlideIndex(), 1);
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(e->scenes().snapshots().size(), 1);
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
 
@@ -215,17 +218,18 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
     log.clear();
     e->recallSceneGroup(QStringLiteral("nope"));
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(e->scenes().snapshots().size(), 1);
 }
 
 void TestScenes::stageLayoutActions()
 {
     EngineFixture f;
+    SceneModel &scenes = f->scenes();
     const QString layoutBefore = f->activeStageLayoutId();
     const QString storedBefore = f.storedJson(QStringLiteral("activeStageLayoutId"));
     const QString id = f->captureSceneGroup(QStringLiteral("Stage"));
-    f->setSceneGroupStageLayout(id, QStringLiteral("wide"));
-    f->setSceneGroupStageLayout(id, QStringLiteral("band"));
+    scenes.setStageLayout(id, QStringLiteral("wide"));
+    scenes.setStageLayout(id, QStringLiteral("band"));
     const SceneGroup *group = groupById(*f.engine(), id);
     QCOMPARE(kinds(*group).count(SceneActionKind::applyStageLayout), 1);
     QCOMPARE(group->actions.last().targetID, QStringLiteral("band"));
@@ -241,75 +245,77 @@ void TestScenes::stageLayoutActions()
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), storedBefore);
     QCOMPARE(layouts.count(), 2);
 
-    f->setSceneGroupStageLayout(id, QString());
+    scenes.setStageLayout(id, QString());
     QCOMPARE(kinds(*groupById(*f.engine(), id)).count(SceneActionKind::applyStageLayout), 0);
 }
 
 void TestScenes::editingGroups()
 {
     EngineFixture f;
+    SceneModel &scenes = f->scenes();
     const QString a = f->captureSceneGroup(QStringLiteral("A"));
     const QString b = f->captureSceneGroup(QStringLiteral("B"));
-    QSignalSpy changed(f.engine(), &RevozoruvEngine::sceneGroupsChanged);
+    QSignalSpy changed(&scenes, &SceneModel::sceneGroupsChanged);
 
-    f->renameSceneGroup(a, QStringLiteral("  Worship  "));
+    scenes.rename(a, QStringLiteral("  Worship  "));
     QCOMPARE(groupById(*f.engine(), a)->name, QStringLiteral("Worship"));
     QCOMPARE(changed.count(), 1);
-    f->renameSceneGroup(a, QStringLiteral("Worship"));
-    f->renameSceneGroup(a, QStringLiteral("   "));
-    f->renameSceneGroup(QStringLiteral("nope"), QStringLiteral("X"));
-    f->removeSceneGroup(QStringLiteral("nope"));
+    scenes.rename(a, QStringLiteral("Worship"));
+    scenes.rename(a, QStringLiteral("   "));
+    scenes.rename(QStringLiteral("nope"), QStringLiteral("X"));
+    scenes.remove(QStringLiteral("nope"));
     QCOMPARE(changed.count(), 1);
 
-    f->removeSceneGroup(b);
+    scenes.remove(b);
     QCOMPARE(changed.count(), 2);
     f.reopen();
-    QCOMPARE(f->sceneGroups().size(), 1);
-    QCOMPARE(f->sceneGroups().first().name, QStringLiteral("Worship"));
+    QCOMPARE(f->scenes().groups().size(), 1);
+    QCOMPARE(f->scenes().groups().first().name, QStringLiteral("Worship"));
 }
 
 void TestScenes::streamTrigger()
 {
     EngineFixture f;
+    SceneModel &scenes = f->scenes();
     const QString id = f->captureSceneGroup(QStringLiteral("Go"));
-    QSignalSpy requested(f.engine(), &RevozoruvEngine::streamControlRequested);
+    QSignalSpy requested(&scenes, &SceneModel::streamControlRequested);
 
     StreamTrigger empty;
     empty.confirm = true;
-    f->setSceneGroupStreamTrigger(id, empty);
+    scenes.setStreamTrigger(id, empty);
     QVERIFY(!groupById(*f.engine(), id)->streamTrigger);
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 0);
-    QVERIFY(!f->pendingStreamControl());
+    QVERIFY(!scenes.pendingStreamControl());
 
     StreamTrigger trigger;
     trigger.actions = {StreamAction::goLive, StreamAction::startRecording};
     trigger.confirm = true;
-    f->setSceneGroupStreamTrigger(id, trigger);
+    scenes.setStreamTrigger(id, trigger);
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 1);
-    const int first = f->pendingStreamControl()->sequence;
+    const int first = scenes.pendingStreamControl()->sequence;
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 2);
-    const StreamControlRequest request = *f->pendingStreamControl();
+    const StreamControlRequest request = *scenes.pendingStreamControl();
     QCOMPARE(request.sequence, first + 1);
     QCOMPARE(request.actions, trigger.actions);
     QVERIFY(request.confirm);
     QCOMPARE(request.source, StreamControlSource::Kind::macro);
     QCOMPARE(request.label, QStringLiteral("Go"));
 
-    f->requestStreamControl({}, false, StreamControlSource::Kind::macro, QStringLiteral("nothing"));
+    scenes.requestStreamControl({}, false, StreamControlSource::Kind::macro, QStringLiteral("nothing"));
     QCOMPARE(requested.count(), 2);
 
     f.reopen();
-    QVERIFY(f->sceneGroups().first().streamTrigger);
-    QCOMPARE(f->sceneGroups().first().streamTrigger->actions, trigger.actions);
+    QVERIFY(f->scenes().groups().first().streamTrigger);
+    QCOMPARE(f->scenes().groups().first().streamTrigger->actions, trigger.actions);
 }
 
 void TestScenes::neitherCueNorThemeInsertsNothing()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     QVERIFY(!f->applyPlanInsert(std::nullopt, QString(), std::nullopt,
                                 songEntry(QStringLiteral("X"), {QStringLiteral("x")})));
     QVERIFY(log.names().isEmpty());
@@ -347,7 +353,7 @@ void TestScenes::insertPosition()
 
     Cue draft = textCue(QStringLiteral("Draft"), 1);
     draft.id = QStringLiteral("B"); // taken: made unique
-    SignalLog log(e);
+    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     const auto record = e->applyPlanInsert(draft, anchor, std::nullopt, std::nullopt);
     QVERIFY(record);
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
@@ -374,7 +380,7 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
     const LibraryEntry draftEntry
             = songEntry(QStringLiteral("amazing  GRACE"), draft.slides.first().lines);
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     const auto record = f->applyPlanInsert(draft, QString(), std::nullopt, draftEntry);
     QVERIFY(record);
     QCOMPARE(record->createdSongId, QString());
@@ -409,7 +415,7 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
     QCOMPARE(f->songs().size(), 1);
     f->setPreviewedSong(record->createdSongId);
 
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     QVERIFY(f->undoPlanInsert());
     QVERIFY(f->cues().isEmpty());
     QVERIFY(f->songs().isEmpty());
@@ -493,7 +499,7 @@ void TestScenes::themeOnlyUndo()
     QFETCH(QString, use);
     QFETCH(bool, stays);
     EngineFixture f;
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     const auto record = f->applyPlanInsert(
             std::nullopt, QString(), namedTheme(QStringLiteral("warm"), QStringLiteral("Warm")),
             songEntry(QStringLiteral("ignored"), {QStringLiteral("x")}));
@@ -534,7 +540,7 @@ void TestScenes::twentyInsertsCanBeTakenBack()
         QCOMPARE(e->cues().last().title, QStringLiteral("D%1").arg(19 - i));
     }
     // The first insertion was dropped from the record: it stays.
-    SignalLog log(e);
+    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     QVERIFY(!e->undoPlanInsert());
     QVERIFY(log.names().isEmpty());
     QCOMPARE(e->cues().size(), 2);

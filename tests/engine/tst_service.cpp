@@ -45,7 +45,7 @@ void TestService::buildRunEditAndRestart()
     QCOMPARE(f->cues().at(2).id, notices);
 
     // Run it: the song's first slide carries the credit line, stepping crosses cues.
-    SignalLog log(f.engine());
+    SignalLog log({f.engine(), &f->lowerThirdModel()});
     f->next();
     QCOMPARE(f->liveCueIndex(), 0);
     QCOMPARE(f->displayedSlide().creditLine, QStringLiteral("Amazing Grace — John Newton"));

@@ -396,13 +396,13 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
     fixture->dismissQuickScreen();
 
     for (int mode : {0, 1, 2}) {
-        fixture->startCountdown(300, MessageRoute(mode), QStringLiteral("Service starts"));
+        fixture->overlays().startCountdown(300, MessageRoute(mode), QStringLiteral("Service starts"));
         const auto countdown = window.watermarkLayer()->countdown();
         QCOMPARE(bool(countdown), mode != 1);
         if (countdown)
             QCOMPARE(countdown->label, QStringLiteral("Service starts"));
     }
-    fixture->stopCountdown();
+    fixture->overlays().stopCountdown();
     QVERIFY(!window.watermarkLayer()->countdown());
 }
 
@@ -433,13 +433,13 @@ void TestLiveOutput::takenDownOverlaysLeaveTheScreen()
 
     for (int round = 0; round < 2; ++round) {
         if (countdown)
-            fixture->startCountdown(300, MessageRoute::audience, QStringLiteral("Service starts"));
+            fixture->overlays().startCountdown(300, MessageRoute::audience, QStringLiteral("Service starts"));
         else
             fixture->showQuickScreen(QStringLiteral("Parents: child in room 2"),
                                      MessageRoute::audience);
         QTRY_VERIFY(onScreen() != slide);
         if (countdown)
-            fixture->stopCountdown();
+            fixture->overlays().stopCountdown();
         else
             fixture->dismissQuickScreen();
         QTRY_COMPARE(onScreen(), slide);

@@ -207,7 +207,7 @@ private Q_SLOTS:
         banner.title = QStringLiteral("Pastor John");
         banner.subtitle = QStringLiteral("Welcome");
         engine->saveLowerThird(banner);
-        engine->showLowerThird(QStringLiteral("lt"));
+        engine->lowerThirdModel().show(QStringLiteral("lt"));
         m_clock.advance(1500); // past the entrance
         const auto drawn = [](const QImage &frame) {
             int n = 0;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(drawn(overlay->renderFrame()), 0);
         stored.hiddenLayers.reset();
         saveScreenOutput(QStringLiteral("audience"), stored);
-        engine->hideLowerThird();
+        engine->lowerThirdModel().hide();
     }
 
     // The NDI publisher makes one running NDI sink per enabled, assigned NDI output.

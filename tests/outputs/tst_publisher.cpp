@@ -407,7 +407,7 @@ private Q_SLOTS:
         test::setWallMs(clock, now);
         engine->setClock(clock);
         const auto systemClockAgain = qScopeGuard([engine] { engine->setClock(Clock::system()); });
-        engine->startCountdown(90, MessageRoute::all, QStringLiteral("Service"));
+        engine->overlays().startCountdown(90, MessageRoute::all, QStringLiteral("Service"));
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 1);
         pub->renderTick();
@@ -416,7 +416,7 @@ private Q_SLOTS:
         test::setWallMs(clock, now);
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 2);
-        engine->stopCountdown();
+        engine->overlays().stopCountdown();
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 3);
         pub->renderTick();
@@ -527,7 +527,7 @@ private Q_SLOTS:
         banner.title = QStringLiteral("Pastor John");
         banner.subtitle = QStringLiteral("Welcome");
         engine->saveLowerThird(banner);
-        engine->showLowerThird(QStringLiteral("lt"));
+        engine->lowerThirdModel().show(QStringLiteral("lt"));
         const QImage live = pub.renderOutput(QStringLiteral("n"), engine->clock() + 5000);
         if (qEnvironmentVariableIsSet("QIV_SAVE_FRAMES"))
             live.save(qEnvironmentVariable("QIV_SAVE_FRAMES") + QStringLiteral("/live.png"));

@@ -155,8 +155,9 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     banner.title = QStringLiteral("Pastor");
     banner.autoHideSeconds = 5;
     fixture->saveLowerThird(banner);
-    fixture->showLowerThird(QStringLiteral("lt1"));
-    const qint64 shownAt = fixture->lowerThirdShownAtMs();
+    LowerThirdModel &lowerThirds = fixture->lowerThirdModel();
+    lowerThirds.show(QStringLiteral("lt1"));
+    const qint64 shownAt = lowerThirds.shownAtMs();
 
     const auto objects = screenObjectsById(fixture.engine(), QString(), true, true);
     QCOMPARE(objects.size(), 1);
@@ -167,11 +168,11 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     QVERIFY(!state.group.objects.isEmpty());
     QVERIFY(screenObjectsById(fixture.engine(), QString(), false, true).isEmpty());
 
-    fixture->hideLowerThird();
+    lowerThirds.hide();
     const auto after = screenObjectsById(fixture.engine(), QString(), true, true);
     QCOMPARE(after.size(), 1);
     QVERIFY(after.first().id.startsWith(QLatin1String("out-lt1-")));
-    QCOMPARE(after.first().endMs, std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
+    QCOMPARE(after.first().endMs, std::optional<qint64>(lowerThirds.hiddenAtMs()));
 }
 
 namespace {
@@ -194,20 +195,20 @@ void TestScreenOutputs::screenObjectsCombineContent()
     fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
     fixture->goLive(0, 0);
     fixture->syncContentLowerThird();
-    QVERIFY(fixture->currentContent().has_value());
+    QVERIFY(fixture->lowerThirdModel().currentContent().has_value());
     LowerThird banner;
     banner.id = QStringLiteral("lt1");
     banner.title = QStringLiteral("Pastor");
     fixture->saveLowerThird(banner);
-    fixture->showLowerThird(banner.id);
+    fixture->lowerThirdModel().show(banner.id);
 
     const RevozoruvEngine *engine = fixture.engine();
     const AnimatedObjects lowerThirds = lowerThirdObjectStates(
-            engine->findLowerThird(engine->showingLowerThirdId()), engine->lowerThirdShownAtMs(),
-            engine->outgoingLowerThird(), engine->lowerThirdHiddenAtMs(), theme.slides);
+            engine->lowerThirdModel().find(engine->lowerThirdModel().showingId()), engine->lowerThirdModel().shownAtMs(),
+            engine->lowerThirdModel().outgoing(), engine->lowerThirdModel().hiddenAtMs(), theme.slides);
     const AnimatedObjects content = contentLowerThirdStates(
-            engine->currentContent(), engine->contentShownAtMs(), engine->previousContent(),
-            engine->contentChangedAtMs(), engine->outgoingContent(), engine->contentHiddenAtMs(),
+            engine->lowerThirdModel().currentContent(), engine->lowerThirdModel().contentShownAtMs(), engine->lowerThirdModel().previousContent(),
+            engine->lowerThirdModel().contentChangedAtMs(), engine->lowerThirdModel().outgoingContent(), engine->lowerThirdModel().contentHiddenAtMs(),
             theme);
     QVERIFY(!lowerThirds.isEmpty());
     QVERIFY(!content.isEmpty());

@@ -412,15 +412,16 @@ void TestStageDisplay::countdownOnTheStage()
     fixture->setClock(clock);
     StageDisplayWindow window(fixture.engine());
     // An audience-only countdown leaves the timer objects to show its time.
-    fixture->startCountdown(60, MessageRoute::audience, QString());
+    OverlayModel &overlays = fixture->overlays();
+    overlays.startCountdown(60, MessageRoute::audience, QString());
     clock.advance(500);
     QCOMPARE(window.sourceText(StageObjectSource::timer), QStringLiteral("0:59"));
     const QImage audienceOnly = window.renderOffscreen(QSize(960, 540));
-    fixture->startCountdown(60, MessageRoute::all, QString());
+    overlays.startCountdown(60, MessageRoute::all, QString());
     const QImage everywhere = window.renderOffscreen(QSize(960, 540));
     // The countdown box over the stage differs from the layout's own timer text.
     QVERIFY(audienceOnly != everywhere);
-    fixture->stopCountdown();
+    overlays.stopCountdown();
     QVERIFY(window.sourceText(StageObjectSource::timer).isEmpty());
     // The quick screen reaches the stage unless it is for the audience only.
     fixture->showQuickScreen(QStringLiteral("Wrap up"), MessageRoute::audience);

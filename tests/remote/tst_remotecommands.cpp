@@ -287,7 +287,7 @@ void TestRemoteCommands::refusals()
     QCOMPARE(replies.first().value("message").toString(), error);
     QVERIFY(replies.first().value("code").isUndefined());
     QCOMPARE(engine()->liveCueIndex(), -1);
-    QVERIFY(!engine()->holdingScreen());
+    QVERIFY(!engine()->overlays().holdingScreen());
 }
 
 void TestRemoteCommands::steppingAndBlanking()
@@ -447,7 +447,7 @@ void TestRemoteCommands::layers()
     banner.id = QStringLiteral("pastor");
     banner.title = QStringLiteral("Pastor Ade");
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
+    engine()->lowerThirdModel().show(banner.id);
     RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
     QCOMPARE(layerTargets(engine()), (QStringList{"audience", "stage", "ndi-1"}));
 
@@ -459,7 +459,7 @@ void TestRemoteCommands::layers()
     QCOMPARE(cleared, audienceAfter);
     QCOMPARE(engine()->liveCue() != nullptr, liveAfter);
     QCOMPARE(engine()->blank(), blankAfter);
-    QCOMPARE(!engine()->showingLowerThirdId().isEmpty(), lowerThirdAfter);
+    QCOMPARE(!engine()->lowerThirdModel().showingId().isEmpty(), lowerThirdAfter);
 
     // Each target whose set changed is announced once.
     QSet<QString> expected;
@@ -970,19 +970,20 @@ void TestRemoteCommands::holdingScreenWords()
     QList<QJsonObject> replies = m_phone->exchange(
             {{"type", "holdingScreen"}, {"kind", "beRightBack"}, {"text", words}, {"onRoom", true}});
     QVERIFY(!typesOf(replies).contains(QStringLiteral("error")));
-    QVERIFY(engine()->holdingScreen());
-    QCOMPARE(engine()->holdingScreen()->message, words);
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(overlays.holdingScreen());
+    QCOMPARE(overlays.holdingScreen()->message, words);
     replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "beRightBack"},
                                  {"text", QString(words + QLatin1Char('w'))}});
     QCOMPARE(typesOf(replies), QStringList{"error"});
-    QCOMPARE(engine()->holdingScreen()->message, words);
+    QCOMPARE(overlays.holdingScreen()->message, words);
 
     // A flood that fills the phone's queue, then "off" (with words of its own): the flood is
     // told to slow down, "off" is carried out.
     for (int i = 0; i < 200; ++i)
         m_phone->send({{"type", "getState"}});
     m_phone->send({{"type", "holdingScreen"}, {"kind", "off"}, {"text", QString(200000, QLatin1Char('x'))}});
-    QTRY_VERIFY_WITH_TIMEOUT(!engine()->holdingScreen(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlays.holdingScreen(), 5000);
     QVERIFY(m_phone->errors(QStringLiteral("Too many commands — slow down.")) >= 1);
 }
 
@@ -1061,7 +1062,7 @@ void TestRemoteCommands::builders()
     withSubtitle.title = QStringLiteral("Pastor");
     withSubtitle.subtitle = QStringLiteral("Lead");
     engine()->saveLowerThird(withSubtitle);
-    engine()->showLowerThird(QStringLiteral("a"));
+    engine()->lowerThirdModel().show(QStringLiteral("a"));
     QTRY_COMPARE(m_phone->last("lowerThirds").value("activeID").toString(), QStringLiteral("a"));
     QCOMPARE(m_phone->last("lowerThirds").value("items").toArray().last().toObject(),
              (QJsonObject{{"id", "a"}, {"title", "Pastor"}, {"subtitle", "Lead"}}));
@@ -1170,7 +1171,7 @@ void TestRemoteCommands::previewPictures()
     banner.title = QStringLiteral("Pastor Ade");
     banner.subtitle = QStringLiteral("Lead pastor");
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
+    engine()->lowerThirdModel().show(banner.id);
     QTRY_COMPARE(m_phone->last("preview").value("rev").toInt(), first.value("rev").toInt() + 1);
     const QByteArray withBanner = get(QStringLiteral("/preview/current.png"));
     QVERIFY(withBanner != current);
@@ -1212,7 +1213,7 @@ void TestRemoteCommands::pictureFollowsShowClock()
     banner.title = QStringLiteral("Pastor Ade");
     banner.autoHideSeconds = 5;
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
+    engine()->lowerThirdModel().show(banner.id);
     const auto fresh = [this](qint64 t) {
         QImage image = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
                                                          engine()->activeTheme());
@@ -1332,8 +1333,9 @@ void TestRemoteCommands::streamMessages()
                                  {"kind", "beRightBack"},
                                  {"countdownSec", 600},
                                  {"text", "  Back in ten \t"}});
-    QVERIFY(engine()->holdingScreen());
-    const HoldingScreen holding = *engine()->holdingScreen();
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(overlays.holdingScreen());
+    const HoldingScreen holding = *overlays.holdingScreen();
     QCOMPARE(holding.kind, HoldingScreen::beRightBack);
     QCOMPARE(holding.message, QStringLiteral("Back in ten"));
     QVERIFY(!holding.onRoom);
@@ -1355,7 +1357,7 @@ void TestRemoteCommands::streamMessages()
     QCOMPARE(replies.last().value("holding"), QJsonValue(QJsonValue::Null));
     replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "none"}});
     QCOMPARE(typesOf(replies), QStringList{"streamState"});
-    QVERIFY(!engine()->holdingScreen());
+    QVERIFY(!overlays.holdingScreen());
 
     // The arbiter's own changes reach the phone too.
     const qsizetype before = m_phone->messages.size();
@@ -1390,10 +1392,10 @@ void TestRemoteCommands::streamStateOnlyForApprovedPhones()
     // the refusal of its next message.
     center.request({StreamAction::goLive}, {StreamControlSource::Kind::cue, QStringLiteral("Hymn")},
                    true);
-    engine()->setHoldingScreen(HoldingScreen{});
+    engine()->overlays().setHoldingScreen(HoldingScreen{});
     replies = refusedNext({{"type", "holdingScreen"}, {"kind", "off"}});
     QCOMPARE(typesOf(replies), QStringList{"error"});
-    QVERIFY(engine()->holdingScreen());
+    QVERIFY(engine()->overlays().holdingScreen());
 }
 
 QTEST_MAIN(TestRemoteCommands)

@@ -125,6 +125,7 @@ void TestLayerNotices::useHidingLook()
 void TestLayerNotices::lowerThirdUnderAHidingLook()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     useHidingLook();
     LowerThird pastor;
     pastor.id = QStringLiteral("lt-pastor");
@@ -132,16 +133,16 @@ void TestLayerNotices::lowerThirdUnderAHidingLook()
     engine->saveLowerThird(pastor);
     LayerNoticeWatch watch(engine, m_toasts);
 
-    engine->showLowerThird(pastor.id);
+    lowerThirds.show(pastor.id);
     QCOMPARE(m_toasts->messages(), QStringList{"The “Sermon” look hides lower thirds."});
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine->hideLowerThird();
+    lowerThirds.hide();
     QCOMPARE(m_toasts->messages().size(), 1);
     // Up again: announced and logged again, but the same toast is not stacked twice.
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine->showLowerThird(pastor.id);
+    lowerThirds.show(pastor.id);
     QCOMPARE(m_toasts->messages().size(), 1);
 
     const QString hidden = QStringLiteral("hidden by the look “Sermon” (look-sermon)");
@@ -200,7 +201,7 @@ void TestLayerNotices::clearedLayers()
     LayerNoticeWatch watch(engine, m_toasts);
 
     engine->goLive(index, 0);
-    engine->showLowerThird(banner.id);
+    engine->lowerThirdModel().show(banner.id);
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     QTEST(m_toasts->messages(), "toasts");
 }

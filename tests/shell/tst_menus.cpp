@@ -9,6 +9,7 @@
 #include "detection/controller/followmode.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
@@ -481,9 +482,9 @@ void TestMenus::outputEntriesDriveTheEngine()
     QCOMPARE(engine->liveCue(), nullptr);
     // With no detection suggestion waiting, the quick screen comes down.
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
-    QVERIFY(engine->quickScreenActive());
+    QVERIFY(engine->overlays().quickScreenActive());
     action(window, "outputClearQuickScreenAction")->trigger();
-    QVERIFY(!engine->quickScreenActive());
+    QVERIFY(!engine->overlays().quickScreenActive());
 }
 
 void TestMenus::undoSceneFollowsTheStack()
@@ -502,7 +503,7 @@ void TestMenus::undoSceneFollowsTheStack()
     engine->recallSceneGroup(group);
     QVERIFY(undo->isEnabled());
     undo->trigger();
-    QVERIFY(engine->sceneSnapshots().isEmpty());
+    QVERIFY(engine->scenes().snapshots().isEmpty());
     QVERIFY(!undo->isEnabled());
 }
 
@@ -714,9 +715,9 @@ void TestMenus::pendingSuggestion()
     clearQuick->trigger();
     QVERIFY(!detection->currentSuggestion());
     QVERIFY(!take->isEnabled());
-    QVERIFY(engine->quickScreenActive());
+    QVERIFY(engine->overlays().quickScreenActive());
     clearQuick->trigger();
-    QVERIFY(!engine->quickScreenActive());
+    QVERIFY(!engine->overlays().quickScreenActive());
 
     suggestion.text = QStringLiteral("Hymn again");
     QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));

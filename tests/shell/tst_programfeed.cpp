@@ -187,7 +187,7 @@ private Q_SLOTS:
         engine->saveLowerThird(banner);
         m_now = 1000;
         test::setWallMs(m_clock, m_now);
-        engine->showLowerThird(banner.id);
+        engine->lowerThirdModel().show(banner.id);
         const AnimatedObjects objects
                 = screenObjectsById(engine, audienceScreenId(engine), true, true);
         QVERIFY(!objects.isEmpty());

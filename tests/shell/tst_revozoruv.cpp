@@ -201,7 +201,7 @@ void TestRevozoruv::blackScreenNote()
 void TestRevozoruv::countdownPastItsDeadlineIsNegative()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->startCountdown(1, MessageRoute::stage, QStringLiteral("Doors"));
+    engine->overlays().startCountdown(1, MessageRoute::stage, QStringLiteral("Doors"));
     RevozoruvWindow window(engine, nullptr);
     QCOMPARE(label(window, "RevozoruvCountdownCaption")->text(), QStringLiteral("DOORS"));
     QVERIFY(label(window, "RevozoruvCountdownCaption")->isVisibleTo(&window));

@@ -759,10 +759,10 @@ void TestShellWindow::inspectorPagesMadeLateShowTheShow()
     engine->setClock(clock);
     engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
     engine->goLive(0, 0);
-    engine->startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
+    engine->overlays().startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
     engine->showQuickScreen(QStringLiteral("Please be seated"), MessageRoute::stage);
     engine->captureSceneGroup(QStringLiteral("Walk-in"));
-    engine->toggleLaneMute(Lane(0));
+    engine->overlays().toggleLaneMute(Lane(0));
     RoomModel room;
     Zone foyer;
     foyer.id = QStringLiteral("z1");

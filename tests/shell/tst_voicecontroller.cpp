@@ -133,13 +133,14 @@ void TestVoiceController::timers()
     OperatorVoiceController controller(fixture.engine(), nullptr, nullptr, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(QStringLiteral("start timer 0")));
-    QVERIFY(!fixture->countdownActive());
+    OverlayModel &overlays = fixture->overlays();
+    QVERIFY(!overlays.countdown().running);
     controller.onCommand(heard(QStringLiteral("start timer 90 seconds")));
-    QVERIFY(fixture->countdownActive());
-    const qint64 left = QDateTime::currentDateTimeUtc().secsTo(fixture->countdownDeadline());
+    QVERIFY(overlays.countdown().running);
+    const qint64 left = QDateTime::currentDateTimeUtc().secsTo(overlays.countdown().deadline);
     QVERIFY2(left > 80 && left <= 90, qPrintable(QString::number(left)));
     controller.onCommand(heard(QStringLiteral("stop timer")));
-    QVERIFY(!fixture->countdownActive());
+    QVERIFY(!overlays.countdown().running);
 }
 
 void TestVoiceController::showReference_data()
@@ -169,9 +170,9 @@ void TestVoiceController::showReference()
     OperatorVoiceController controller(fixture.engine(), nullptr, &bible, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(line));
-    QCOMPARE(fixture->quickScreenActive(), !shown.isEmpty());
+    QCOMPARE(fixture->overlays().quickScreenActive(), !shown.isEmpty());
     if (!shown.isEmpty())
-        QCOMPARE(fixture->quickScreenMessage(), shown);
+        QCOMPARE(fixture->overlays().quickScreenMessage(), shown);
 }
 
 void TestVoiceController::noTranscriberMessage()

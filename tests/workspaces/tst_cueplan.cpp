@@ -391,7 +391,7 @@ void TestCuePlan::clickOnLowerThirdCue()
     show(sidebar);
 
     click(sidebar, rowsOf(sidebar, withId).first());
-    QCOMPARE(engine->showingLowerThirdId(), banner.id);
+    QCOMPARE(engine->lowerThirdModel().showingId(), banner.id);
     QCOMPARE(engine->liveCueIndex(), 1);
     QCOMPARE(engine->liveSlideIndex(), 1);
 

@@ -327,6 +327,7 @@ void TestOutputPanel::allClearRestoresLayersSwitchedOffOneByOne()
 void TestOutputPanel::lowerThirdPillRemembersWhatItTookDown()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     engine->saveLowerThird(banner(QStringLiteral("speaker")));
     engine->saveLowerThird(banner(QStringLiteral("host")));
     OutputPanel *p = panel();
@@ -334,29 +335,29 @@ void TestOutputPanel::lowerThirdPillRemembersWhatItTookDown()
     QVERIFY(l3);
 
     // Nothing on air: the pill flips back and the engine is not asked.
-    QSignalSpy state(engine, &RevozoruvEngine::lowerThirdStateChanged);
+    QSignalSpy state(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged);
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(!l3->isChecked());
     QCOMPARE(state.count(), 0);
 
-    engine->showLowerThird(QStringLiteral("speaker"));
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("speaker"));
+    lowerThirds.show(QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(l3->isChecked());
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(!l3->isChecked());
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
 
     // Another lower third shown from elsewhere makes the pill forget the first one.
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(l3->isChecked());
-    engine->showLowerThird(QStringLiteral("host"));
+    lowerThirds.show(QStringLiteral("host"));
     QVERIFY(!l3->isChecked());
     QTest::mouseClick(l3, Qt::LeftButton);
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QTest::mouseClick(l3, Qt::LeftButton);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("host"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("host"));
 }
 
 void TestOutputPanel::clearKeysClickTheirPills()

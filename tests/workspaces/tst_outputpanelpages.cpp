@@ -3,6 +3,7 @@
 
 #include "audio/audioengine.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "render/timeroverlaystyle.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
@@ -214,7 +215,8 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     panel()->openInspector(0, -1);
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
-    engine()->startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
+    OverlayModel &overlays = engine()->overlays();
+    overlays.startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
     auto *figure = named<QLabel>(timers, QStringLiteral("CountdownFigure"));
     QCOMPARE(figure->text(), QStringLiteral("0:12"));
     QVERIFY(!figure->styleSheet().contains(amberArgb));
@@ -242,14 +244,14 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     }();
     QVERIFY(stop && stop->isVisible());
     stop->click();
-    QVERIFY(!engine()->countdownActive());
+    QVERIFY(!overlays.countdown().running);
     QVERIFY(!stop->isVisible());
     QVERIFY(named<QPushButton>(timers, QStringLiteral("TimerStart"))->isVisible());
 
     // An hour and a quarter reads in minutes; an empty label hides the label line.
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
-    engine()->startCountdown(75 * 60, MessageRoute::all, QString());
+    overlays.startCountdown(75 * 60, MessageRoute::all, QString());
     QCOMPARE(figure->text(), QStringLiteral("75:00"));
     QVERIFY(!showsText(timers, QStringLiteral("Sermon")));
 }
@@ -292,13 +294,14 @@ void TestOutputPanelPages::countdownStartAndRoute()
     auto *field = named<QLineEdit>(timers, QStringLiteral("ModeTimerLabel"));
     field->setText(label);
     named<QPushButton>(timers, QStringLiteral("TimerStart"))->click();
-    QCOMPARE(engine()->countdownActive(), starts);
+    OverlayModel &overlays = engine()->overlays();
+    QCOMPARE(overlays.countdown().running, starts);
     if (!starts) {
         QCOMPARE(field->text(), label);
         return;
     }
-    QCOMPARE(int(engine()->countdownMode()), route);
-    QCOMPARE(engine()->countdownLabel(), storedLabel);
+    QCOMPARE(int(overlays.countdown().mode), route);
+    QCOMPARE(overlays.countdown().label, storedLabel);
     QVERIFY(field->text().isEmpty());
     QVERIFY(showsText(timers, QStringLiteral("ROUTE ") + routeLabel(route)));
     // Five seconds or less is amber from the first look.
@@ -390,23 +393,24 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
 
     field->setText(QStringLiteral("   "));
     show->click();
-    QVERIFY(!engine()->quickScreenActive());
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(!overlays.quickScreenActive());
     QCOMPARE(field->text(), QStringLiteral("   "));
 
     // A chip changed to AUD before SHOW sends route 2.
     buttonWithText(messages, QStringLiteral("AUD"))->click();
     field->setText(QStringLiteral(" Please <b>move</b> your car "));
     QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(engine()->quickScreenActive());
-    QCOMPARE(engine()->quickScreenMode(), MessageRoute::audience);
-    QCOMPARE(engine()->quickScreenMessage(), QStringLiteral("Please <b>move</b> your car"));
+    QVERIFY(overlays.quickScreenActive());
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::audience);
+    QCOMPARE(overlays.quickScreenMessage(), QStringLiteral("Please <b>move</b> your car"));
     QVERIFY(field->text().isEmpty());
     QVERIFY(!clear->isHidden());
     QVERIFY(showsText(messages, QStringLiteral("Quick Screen is live")));
     QVERIFY(shownButtons(messages, QStringLiteral("RecentMessage")).isEmpty());
 
     clear->click();
-    QVERIFY(!engine()->quickScreenActive());
+    QVERIFY(!overlays.quickScreenActive());
     QVERIFY(clear->isHidden());
     const QList<QToolButton *> recents = shownButtons(messages, QStringLiteral("RecentMessage"));
     QCOMPARE(recents.size(), 1);
@@ -428,7 +432,7 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
     QWidget *again = page(panel(), 1);
     QVERIFY(buttonWithText(again, QStringLiteral("STG"))->isChecked());
     panel()->showQuickScreenText(QStringLiteral("Stage note"));
-    QCOMPARE(engine()->quickScreenMode(), MessageRoute::stage);
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::stage);
 }
 
 void TestOutputPanelPages::recentsKeepTenAndOfferFive()
@@ -495,7 +499,7 @@ void TestOutputPanelPages::presetsAreSavedShownAndDeleted()
     // A name is text, not a shortcut mark.
     QCOMPARE(chips.first()->text(), QStringLiteral("Welcome && sit"));
     chips.first()->click();
-    QCOMPARE(engine()->quickScreenMessage(), QStringLiteral("Please be seated\tnow"));
+    QCOMPARE(engine()->overlays().quickScreenMessage(), QStringLiteral("Please be seated\tnow"));
     engine()->dismissQuickScreen();
 
     // Deleting one of two equal presets removes both.
@@ -519,17 +523,18 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
     save->click();
     answerInputDialog(QStringLiteral("   "));
     save->click();
-    QVERIFY(engine()->sceneGroups().isEmpty());
+    SceneModel &scenes = engine()->scenes();
+    QVERIFY(scenes.groups().isEmpty());
 
     answerInputDialog(QStringLiteral("  Walk-in <i>loop</i> "));
     save->click();
-    QCOMPARE(engine()->sceneGroups().size(), 1);
+    QCOMPARE(scenes.groups().size(), 1);
     answerInputDialog(QStringLiteral("Walk-in <i>loop</i>"));
     save->click();
     QList<QToolButton *> buttons = shownButtons(macros, QStringLiteral("SceneGroupButton"));
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(buttons.last()->text(), QStringLiteral("  Walk-in <i>loop</i>"));
-    const int actions = int(engine()->sceneGroups().first().actions.size());
+    const int actions = int(scenes.groups().first().actions.size());
     QCOMPARE(buttons.first()->toolTip(),
              actions == 1 ? QStringLiteral("Trigger 1 action")
                           : QStringLiteral("Trigger %1 actions").arg(actions));
@@ -554,13 +559,13 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
         menu->setActiveAction(menu->findChild<QAction *>(QStringLiteral("sceneDeleteAction")));
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    const QString firstId = engine()->sceneGroups().first().id;
+    const QString firstId = scenes.groups().first().id;
     Q_EMIT buttons.first()->customContextMenuRequested(QPoint(4, 4));
     // The engine always has its default stage layout.
     QCOMPARE(entries, (QStringList{"Trigger", "Rename…", "Stage Layout", "Stream and recording…",
                                    "", "Delete Scene"}));
-    QCOMPARE(engine()->sceneGroups().size(), 1);
-    QVERIFY(engine()->sceneGroups().first().id != firstId);
+    QCOMPARE(scenes.groups().size(), 1);
+    QVERIFY(scenes.groups().first().id != firstId);
 }
 
 void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
@@ -595,7 +600,7 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
                 ->click();
     };
     toggle(0, "LaneMute");
-    QVERIFY(engine()->laneState(Lane::audienceVisual).muted);
+    QVERIFY(engine()->overlays().laneState(Lane::audienceVisual).muted);
     QVERIFY(dotIs(0, targeted));
     settle();
     QVERIFY(lanes->findChild<QWidget *>(QStringLiteral("LaneRow0"))

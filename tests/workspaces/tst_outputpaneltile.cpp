@@ -421,13 +421,14 @@ void TestOutputPanelTile::overlayFollowsTheRoutes()
     engine()->dismissQuickScreen();
     QVERIFY(overlay()->quickScreenText().isEmpty());
 
-    engine()->startCountdown(300, MessageRoute(route), QStringLiteral("Sermon"));
+    OverlayModel &overlays = engine()->overlays();
+    overlays.startCountdown(300, MessageRoute(route), QStringLiteral("Sermon"));
     QCOMPARE(overlay()->countdown().has_value(), onTile);
     if (onTile) {
         QCOMPARE(overlay()->countdown()->label, QStringLiteral("Sermon"));
-        QCOMPARE(overlay()->countdown()->deadline, engine()->countdownDeadline());
+        QCOMPARE(overlay()->countdown()->deadline, overlays.countdown().deadline);
     }
-    engine()->stopCountdown();
+    overlays.stopCountdown();
     QVERIFY(!overlay()->countdown().has_value());
 }
 

@@ -1,6 +1,7 @@
 #include "detection/lyrics/followsession.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -173,17 +174,18 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
         return;
     const QString value = marker.value.trimmed();
     if (marker.name == QLatin1String("LT")) {
+        LowerThirdModel &lowerThirds = engine->lowerThirdModel();
         const QString lower = value.toLower();
         if (lower == QLatin1String("off") || lower == QLatin1String("clear")
             || lower == QLatin1String("hide")) {
-            engine->hideLowerThird();
+            lowerThirds.hide();
             return;
         }
-        const QList<LowerThird> &library = engine->lowerThirds();
+        const QList<LowerThird> &library = lowerThirds.lowerThirds();
         const QString key = foldKey(value);
         for (const LowerThird &lt : library) {
             if (foldKey(lt.title) == key) {
-                engine->showLowerThird(lt.id);
+                lowerThirds.show(lt.id);
                 return;
             }
         }
@@ -193,7 +195,7 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
             return;
         for (const LowerThird &lt : library) {
             if (lt.title.compare(name, Qt::CaseInsensitive) == 0) {
-                engine->showLowerThird(lt.id);
+                lowerThirds.show(lt.id);
                 return;
             }
         }
@@ -202,9 +204,9 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
         made.title = name;
         made.subtitle = comma < 0 ? QString() : value.mid(comma + 1).trimmed();
         engine->saveLowerThird(made);
-        engine->showLowerThird(made.id);
+        lowerThirds.show(made.id);
     } else if (marker.name == QLatin1String("SCENE")) {
-        for (const SceneGroup &group : engine->sceneGroups()) {
+        for (const SceneGroup &group : engine->scenes().groups()) {
             if (group.name.compare(value, Qt::CaseInsensitive) == 0) {
                 const QString id = group.id;
                 engine->recallSceneGroup(id);

@@ -32,18 +32,20 @@ void StreamController::connectLayerSources()
                             &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
                             &RevozoruvEngine::screensChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the picture painted on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
                 refreshProgramLayers();
         });
-        for (auto signal :
-             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-              &RevozoruvEngine::screensChanged})
+        for (auto signal : {&LowerThirdModel::lowerThirdStateChanged,
+                            &LowerThirdModel::lowerThirdsChanged})
+            connect(&lowerThirds, signal, this, &StreamController::refreshOverlayObjects);
+        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
+                            &RevozoruvEngine::screensChanged})
             connect(m_engine, signal, this, &StreamController::refreshOverlayObjects);
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamController::onHoldingScreenChanged);
     }
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
@@ -211,13 +213,14 @@ void StreamController::renderProgramLayers()
     const QString screen = programScreenId(m_engine);
     const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
 
-    const bool mediaShown = !m_engine->holdingScreen() && !m_engine->blank()
+    const std::optional<HoldingScreen> &holdingScreen = m_engine->overlays().holdingScreen();
+    const bool mediaShown = !holdingScreen && !m_engine->blank()
                             && !isLayerHiddenOnAudience(QStringLiteral("media"));
     {
         QMutexLocker locker(&m_frameMutex);
         m_mediaShown = mediaShown;
     }
-    if (const auto &holding = m_engine->holdingScreen()) {
+    if (const auto &holding = holdingScreen) {
         const Slide slide = HoldingScreens::toSlide(*holding, QDateTime::currentDateTime());
         const LayerOverlays overlays = captureOverlays(false);
         m_layerPainter->post([this, slide, theme, overlays] {
@@ -273,7 +276,8 @@ void StreamController::waitForProgramLayers()
 
 void StreamController::onHoldingScreenChanged()
 {
-    const auto holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
+    const auto holding
+            = m_engine ? m_engine->overlays().holdingScreen() : std::optional<HoldingScreen>();
     if (holding && holding->endsAt) {
         if (!m_holdingTimer) {
             m_holdingTimer = std::make_unique<ClockTimer>(*m_clock);

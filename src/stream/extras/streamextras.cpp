@@ -77,15 +77,17 @@ StreamExtras::StreamExtras(StreamController *controller)
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
                             &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
                             &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::lowerThirdStateChanged,
-                            &RevozoruvEngine::lowerThirdsChanged})
+                            &RevozoruvEngine::screensChanged})
             connect(m_engine, signal, this, &StreamExtras::refreshVerticalState);
+        for (auto signal :
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&m_engine->lowerThirdModel(), signal, this,
+                    &StreamExtras::refreshVerticalState);
         connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
                 &StreamExtras::refreshVerticalState);
         connect(OverlayBus::instance(), &OverlayBus::changed, this,
                 &StreamExtras::refreshVerticalState);
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamExtras::onHoldingScreenChanged);
         onHoldingScreenChanged();
     }
@@ -265,7 +267,8 @@ QSize StreamExtras::verticalSize()
 
 void StreamExtras::onHoldingScreenChanged()
 {
-    if (m_engine && m_engine->holdingScreen() && m_engine->holdingScreen()->endsAt)
+    if (m_engine && m_engine->overlays().holdingScreen()
+        && m_engine->overlays().holdingScreen()->endsAt)
         startOnClock(m_holdingTimer);
     else
         m_holdingTimer.stop();
@@ -304,7 +307,7 @@ void StreamExtras::updateVerticalState()
     const bool contentLowerThird = m_engine->showsContentLowerThird(id);
     const Theme theme = id.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(id);
     QImage overlay = transparentOverlay();
-    if (const auto &holding = m_engine->holdingScreen()) {
+    if (const auto &holding = m_engine->overlays().holdingScreen()) {
         {
             QPainter painter(&overlay);
             paintLogoBug(painter, overlay.rect());

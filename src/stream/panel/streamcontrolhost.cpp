@@ -1,6 +1,7 @@
 #include "stream/panel/streamcontrolhost.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
@@ -60,7 +61,7 @@ StreamControlHost::StreamControlHost(RevozoruvEngine *engine, StreamController *
 
     m_question = new SceneGoLiveQuestion(window, this);
     if (engine) {
-        connect(engine, &RevozoruvEngine::streamControlRequested, this,
+        connect(&engine->scenes(), &SceneModel::streamControlRequested, this,
                 &StreamControlHost::onStreamControlRequested);
         if (const Cue *cue = engine->liveCue())
             m_lastLiveCueId = cue->id;
@@ -145,9 +146,9 @@ void StreamControlHost::onLiveChanged()
 
 void StreamControlHost::onStreamControlRequested()
 {
-    if (!m_engine || !m_engine->pendingStreamControl())
+    if (!m_engine || !m_engine->scenes().pendingStreamControl())
         return;
-    const StreamControlRequest request = *m_engine->pendingStreamControl();
+    const StreamControlRequest request = *m_engine->scenes().pendingStreamControl();
     const bool fromScene = request.source == StreamControlSource::Kind::macro;
     const StreamControlSource source
             = fromScene ? StreamControlSource{StreamControlSource::Kind::macro, request.label}

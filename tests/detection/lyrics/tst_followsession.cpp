@@ -3,6 +3,7 @@
 
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 
 #include <QSettings>
@@ -79,6 +80,7 @@ void TestFollowSession::init()
 void TestFollowSession::readingNotesMovesSlides()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     engine->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
     engine->appendCue(announcement());
     engine->goLive(1, 0);
@@ -90,10 +92,10 @@ void TestFollowSession::readingNotesMovesSlides()
     QCOMPARE(engine->liveCueIndex(), 1);
     QCOMPARE(engine->liveSlideIndex(), 1);
     // The name banner at the end of slide 1 comes up as slide 2 is read.
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QVERIFY(hear(QStringLiteral("Please take a moment to greet")));
     QCOMPARE(engine->liveSlideIndex(), 1);
-    const LowerThird *shown = engine->findLowerThird(engine->showingLowerThirdId());
+    const LowerThird *shown = lowerThirds.find(lowerThirds.showingId());
     QVERIFY(shown);
     QCOMPARE(shown->title, QStringLiteral("Jane Doe"));
     QCOMPARE(shown->subtitle, QStringLiteral("Worship Leader"));
@@ -209,33 +211,34 @@ void TestFollowSession::anchorText()
 void TestFollowSession::lowerThirdMarkers()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     LowerThird elodie;
     elodie.id = QStringLiteral("lt-elodie");
     elodie.title = QStringLiteral("Élodie Martin");
     engine->saveLowerThird(elodie);
-    const qsizetype stored = engine->lowerThirds().size();
+    const qsizetype stored = lowerThirds.lowerThirds().size();
 
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral("elodie MARTIN")), engine);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("lt-elodie"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("lt-elodie"));
     for (const char *off : {"OFF", "Clear", "hide"}) {
         session().fireCueMarker(marker(QStringLiteral("LT"), QString::fromLatin1(off)), engine);
-        QVERIFY2(engine->showingLowerThirdId().isEmpty(), off);
-        engine->showLowerThird(QStringLiteral("lt-elodie"));
+        QVERIFY2(lowerThirds.showingId().isEmpty(), off);
+        lowerThirds.show(QStringLiteral("lt-elodie"));
     }
 
     // The name before the comma finds the stored one, ignoring case.
-    engine->hideLowerThird();
+    lowerThirds.hide();
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral("élodie martin, Host")),
                             engine);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("lt-elodie"));
-    QCOMPARE(engine->lowerThirds().size(), stored);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("lt-elodie"));
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored);
 
     // An unknown name is made, stored and shown; its text stays plain.
     session().fireCueMarker(
             marker(QStringLiteral("LT"), QStringLiteral("<b>Sam</b> Lee ,  Youth <i>Pastor</i>")),
             engine);
-    QCOMPARE(engine->lowerThirds().size(), stored + 1);
-    const LowerThird *made = engine->findLowerThird(engine->showingLowerThirdId());
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored + 1);
+    const LowerThird *made = lowerThirds.find(lowerThirds.showingId());
     QVERIFY(made);
     QCOMPARE(made->title, QStringLiteral("<b>Sam</b> Lee"));
     QCOMPARE(made->subtitle, QStringLiteral("Youth <i>Pastor</i>"));
@@ -243,20 +246,21 @@ void TestFollowSession::lowerThirdMarkers()
 
     // An empty name does nothing.
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral(" , subtitle")), engine);
-    QCOMPARE(engine->lowerThirds().size(), stored + 1);
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored + 1);
 }
 
 void TestFollowSession::sceneMarker()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    SceneModel &scenes = engine->scenes();
     engine->captureSceneGroup(QStringLiteral("Offering"));
-    QCOMPARE(engine->sceneSnapshots().size(), 0);
+    QCOMPARE(scenes.snapshots().size(), 0);
     session().fireCueMarker(marker(QStringLiteral("SCENE"), QStringLiteral("missing")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 0);
+    QCOMPARE(scenes.snapshots().size(), 0);
     session().fireCueMarker(marker(QStringLiteral("SCENE"), QStringLiteral("OFFERING")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 1);
+    QCOMPARE(scenes.snapshots().size(), 1);
     session().fireCueMarker(marker(QStringLiteral("NOTE"), QStringLiteral("Offering")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 1);
+    QCOMPARE(scenes.snapshots().size(), 1);
 }
 
 void TestFollowSession::directives_data()

@@ -129,6 +129,7 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
 void TestProgramFrame::overlayObjectsReadWhenTaken()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     engine->setClock(m_clock);
     const QImage plain = m_stream->takeProgramFrame(false);
     const int reads = m_stream->overlayObjectReads();
@@ -137,9 +138,9 @@ void TestProgramFrame::overlayObjectsReadWhenTaken()
     banner.title = QStringLiteral("Pastor John");
     banner.subtitle = QStringLiteral("Welcome");
     engine->saveLowerThird(banner);
-    engine->showLowerThird(banner.id);
-    engine->hideLowerThird();
-    engine->showLowerThird(banner.id);
+    lowerThirds.show(banner.id);
+    lowerThirds.hide();
+    lowerThirds.show(banner.id);
     QCOMPARE(m_stream->overlayObjectReads(), reads);
 
     m_clock.advance(1500); // past the entrance
@@ -153,7 +154,7 @@ void TestProgramFrame::overlayObjectsReadWhenTaken()
     QVERIFY2(changed > 200, qPrintable(QString::number(changed)));
     m_stream->takeProgramFrame(false);
     QCOMPARE(m_stream->overlayObjectReads(), reads + 1);
-    engine->hideLowerThird();
+    lowerThirds.hide();
 }
 
 void TestProgramFrame::cameraCoversCropsAndShowsThroughText()
@@ -230,7 +231,7 @@ void TestProgramFrame::holdingScreenCoversAllAndCountsDown()
     HoldingScreen holding;
     holding.kind = HoldingScreen::beRightBack;
     holding.endsAt = QDateTime::currentDateTime().addSecs(65);
-    m_fixture->engine()->setHoldingScreen(holding);
+    m_fixture->engine()->overlays().setHoldingScreen(holding);
     const QImage first = m_stream->takeProgramFrame(false);
     QCOMPARE(first.size(), QSize(1920, 1080));
     // The holding screen's own picture: the theme's background, no camera.
@@ -239,7 +240,7 @@ void TestProgramFrame::holdingScreenCoversAllAndCountsDown()
     // Re-rendered each second while it counts down.
     QTRY_VERIFY_WITH_TIMEOUT(m_stream->takeProgramFrame(false).cacheKey() != first.cacheKey(),
                              3000);
-    m_fixture->engine()->clearHoldingScreen();
+    m_fixture->engine()->overlays().clearHoldingScreen();
     QVERIFY(near(m_stream->takeProgramFrame(false).pixelColor(5, 2), green));
 }
 

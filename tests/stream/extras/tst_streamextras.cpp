@@ -147,10 +147,10 @@ private Q_SLOTS:
 
         HoldingScreen holding;
         holding.message = QStringLiteral("Starting soon");
-        m_fixture->engine()->setHoldingScreen(holding);
+        m_fixture->engine()->overlays().setHoldingScreen(holding);
         const QImage held = extras->renderVertical(size);
         QVERIFY(QColor(held.pixel(5, 5)) != QColor(Qt::red));
-        m_fixture->engine()->clearHoldingScreen();
+        m_fixture->engine()->overlays().clearHoldingScreen();
         QCOMPARE(QColor(extras->renderVertical(size).pixel(5, 5)), QColor(Qt::red));
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         extras->setRecordVertical(true);
         HoldingScreen holding;
         holding.endsAt = QDateTime::currentDateTimeUtc().addSecs(600);
-        m_fixture->engine()->setHoldingScreen(holding);
+        m_fixture->engine()->overlays().setHoldingScreen(holding);
         QVERIFY(stream.startRecording());
         QCOMPARE(extras->verticalRecorder()->state(), RecordingState::Recording);
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         clock.advance(2000);
         QCOMPARE(extras->verticalGeneration(), started + 3);
 
-        m_fixture->engine()->clearHoldingScreen();
+        m_fixture->engine()->overlays().clearHoldingScreen();
         const qint64 cleared = extras->verticalGeneration();
         clock.advance(5000);
         QCOMPARE(extras->verticalGeneration(), cleared);

@@ -10,6 +10,7 @@
 
 #include "../engine/streampeers.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
@@ -424,7 +425,7 @@ private Q_SLOTS:
         makeHost();
         Answer answer;
         answerWith(answer, Qt::Key(key));
-        m_fixture->engine()->requestStreamControl({StreamAction::goLive}, false,
+        m_fixture->engine()->scenes().requestStreamControl({StreamAction::goLive}, false,
                                                   StreamControlSource::Kind::macro, "Worship");
         QVERIFY(m_host->question()->isBusy());
         QTRY_VERIFY(answer.asked);
@@ -451,7 +452,7 @@ private Q_SLOTS:
             ++asked;
             names.append(name);
             // A second scene recalled while this question is open.
-            m_fixture->engine()->requestStreamControl(
+            m_fixture->engine()->scenes().requestStreamControl(
                     {StreamAction::goLive, StreamAction::endStream}, false,
                     StreamControlSource::Kind::macro, "Second");
             return false;
