@@ -56,25 +56,7 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::sceneUndoChanged);
     connect(m_scenes.get(), &SceneModel::streamControlRequested, this,
             &RevozoruvEngine::streamControlRequested);
-    connect(&m_lookModel, &LookModel::looksChanged, this, &RevozoruvEngine::looksChanged);
-    connect(&m_lookModel, &LookModel::activeLookChanged, this, &RevozoruvEngine::activeLookChanged);
-    connect(&m_lookModel, &LookModel::stageLayoutsChanged, this,
-            &RevozoruvEngine::stageLayoutsChanged);
-    connect(&m_lookModel, &LookModel::screensChanged, this, &RevozoruvEngine::screensChanged);
-    connect(&m_lookModel, &LookModel::screensRestructured, this,
-            &RevozoruvEngine::screensRestructured);
-    connect(&m_themeModel, &ThemeModel::themesChanged, this, &RevozoruvEngine::themesChanged);
     connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
-    connect(&m_songLibrary, &SongLibraryModel::libraryChanged, this,
-            &RevozoruvEngine::libraryChanged);
-    connect(&m_songLibrary, &SongLibraryModel::songChanged, this, &RevozoruvEngine::songChanged);
-    connect(&m_songLibrary, &SongLibraryModel::previewedSongChanged, this,
-            &RevozoruvEngine::previewedSongChanged);
-    connect(&m_songLibrary, &SongLibraryModel::creditPlacementChanged, this,
-            &RevozoruvEngine::songCreditPlacementChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::mediaChanged, this, &RevozoruvEngine::mediaChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
-            &RevozoruvEngine::backgroundMediaChanged);
     connect(&m_mediaModel, &MediaLibraryModel::assetRemoved, this,
             &RevozoruvEngine::removeCuesOfAsset);
     connect(&m_mediaModel, &MediaLibraryModel::playlistsStopped, this,
@@ -94,7 +76,7 @@ void RevozoruvEngine::construct()
 
     m_mediaPlayout = new MediaPlayout(this);
     connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);
-    connect(this, &RevozoruvEngine::backgroundMediaChanged, this,
+    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
             &RevozoruvEngine::noteBackgroundMediaChange);
 
     if (m_store.isOpen()) {
@@ -105,7 +87,7 @@ void RevozoruvEngine::construct()
         m_scenes->load();
 
         m_themeModel.load();
-        loadScreensAndLooks();
+        m_lookModel.load();
     }
 
     m_lowerThirdModel.load();

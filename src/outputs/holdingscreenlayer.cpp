@@ -93,10 +93,12 @@ HoldingScreenLayer::HoldingScreenLayer(RevozoruvEngine *engine, std::function<QS
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &HoldingScreenLayer::refresh);
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::holdingScreenChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::themesChanged, &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::activeLookChanged})
+        for (auto signal : {&RevozoruvEngine::holdingScreenChanged, &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &HoldingScreenLayer::refresh);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &HoldingScreenLayer::refresh);
+        for (auto signal : {&LookModel::screensChanged, &LookModel::activeLookChanged})
+            connect(&m_engine->lookModel(), signal, this, &HoldingScreenLayer::refresh);
     }
     refresh();
 }
@@ -116,8 +118,8 @@ void HoldingScreenLayer::refresh()
         return;
     }
     const QString screenId = m_screenId ? m_screenId() : QString();
-    const Theme theme
-            = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
+    const Theme theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
+                                           : m_engine->themeForScreen(screenId);
     m_image = SlideRenderer::renderPreviewImage(
             HoldingScreens::toSlide(*holding, QDateTime::currentDateTime()), theme);
     if (!holding->endsAt)

@@ -7,6 +7,18 @@ namespace qiv::test {
 SignalLog::SignalLog(QObject *source)
     : QObject(nullptr)
 {
+    listen(source);
+}
+
+SignalLog::SignalLog(std::initializer_list<QObject *> sources)
+    : QObject(nullptr)
+{
+    for (QObject *source : sources)
+        listen(source);
+}
+
+void SignalLog::listen(QObject *source)
+{
     const QMetaObject *meta = source->metaObject();
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
@@ -30,6 +42,21 @@ int SignalLog::qt_metacall(QMetaObject::Call call, int id, void **arguments)
     if (id < m_signalNames.size())
         m_names.append(m_signalNames.at(id));
     return -1;
+}
+
+void SignalLog::add(QObject *source, const QStringList &signalNames)
+{
+    const QMetaObject *meta = source->metaObject();
+    const int base = QObject::staticMetaObject.methodCount();
+    for (int i = base; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Signal || !signalNames.contains(name))
+            continue;
+        QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
+                             Qt::DirectConnection, nullptr);
+        m_signalNames.append(name);
+    }
 }
 
 } // namespace qiv::test

@@ -28,21 +28,27 @@ void StreamController::connectLayerSources()
 {
     if (m_engine) {
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
+                            &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
+        ThemeModel &themes = m_engine->themeModel();
+        LookModel &looks = m_engine->lookModel();
+        connect(&themes, &ThemeModel::themesChanged, this, &StreamController::refreshProgramLayers);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshProgramLayers);
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
             // Within a step the picture painted on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
                 refreshProgramLayers();
         });
-        for (auto signal :
-             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-              &RevozoruvEngine::screensChanged})
+        for (auto signal : {&RevozoruvEngine::lowerThirdStateChanged,
+                            &RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamController::refreshOverlayObjects);
+        connect(&themes, &ThemeModel::themesChanged, this,
+                &StreamController::refreshOverlayObjects);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshOverlayObjects);
         connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
                 &StreamController::onHoldingScreenChanged);
     }
@@ -90,7 +96,7 @@ QString StreamController::programScreenId(const RevozoruvEngine *engine)
     const QString configured
             = keptSettings().value(QStringLiteral("program/screenID")).toString();
     if (!configured.isEmpty()) {
-        for (const Screen &screen : engine->screenModel().screens) {
+        for (const Screen &screen : engine->lookModel().screenModel().screens) {
             if (screen.id == configured && screen.role == ScreenRole::audience)
                 return configured;
         }
@@ -209,7 +215,8 @@ void StreamController::renderProgramLayers()
     // What the layers show is read here; the worker paints them, so the GUI thread does not
     // paint the slide at full size a second time. A take waits for the newest picture.
     const QString screen = programScreenId(m_engine);
-    const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
+    const Theme theme = screen.isEmpty() ? m_engine->themeModel().activeTheme()
+                                         : m_engine->themeForScreen(screen);
 
     const bool mediaShown = !m_engine->holdingScreen() && !m_engine->blank()
                             && !isLayerHiddenOnAudience(QStringLiteral("media"));
