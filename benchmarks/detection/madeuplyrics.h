@@ -113,7 +113,7 @@ struct MadeUpShow
         words = vocabulary();
         engine->setLibraryBatchOpen(true);
         for (int i = 0; i < size.librarySongs; ++i)
-            engine->addSong(librarySong(random, words, i, size.linesPerSection));
+            engine->songLibrary().add(librarySong(random, words, i, size.linesPerSection));
         engine->setLibraryBatchOpen(false);
         engine->setLibraryChangePending(false);
         for (int i = 0; i < size.planSongs; ++i)

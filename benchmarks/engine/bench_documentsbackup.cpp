@@ -39,13 +39,13 @@ void BM_BackupToDocuments(benchmark::State &state)
                              QStringLiteral("Second line"), QStringLiteral("Third line")};
             entry.sections.append(section);
         }
-        songIds.append(engine.addSong(entry).id);
+        songIds.append(engine.songLibrary().add(entry).id);
     }
     engine.setLibraryBatchOpen(false);
     for (int i = 0; i < 50; ++i) {
         Theme theme;
         theme.name = QStringLiteral("Theme %1").arg(i);
-        engine.upsertTheme(theme);
+        engine.themeModel().upsert(theme);
     }
     for (int i = 0; i < 200; ++i)
         engine.addSongToPlan(songIds.at(i));

@@ -50,10 +50,10 @@ struct Show
             output.id = QStringLiteral("out-%1").arg(i);
             output.name = QStringLiteral("Output %1").arg(i);
             output.kind = i % 2 ? OutputKind::hdmi : OutputKind::ndi;
-            engine->screenModel().outputs.append(output);
+            engine->lookModel().screenModel().outputs.append(output);
             (i <= 4 ? audience : stage).outputAssignments.append({output.id, OutputGroup()});
         }
-        engine->screenModel().screens = {audience, stage};
+        engine->lookModel().screenModel().screens = {audience, stage};
         Cue song;
         song.title = QStringLiteral("Amazing Grace");
         song.kind = CueKind::song;

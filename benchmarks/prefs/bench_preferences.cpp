@@ -94,7 +94,7 @@ void relinkTwoFolders(benchmark::State &state)
         MediaAsset asset = mediaAssetFromFile(QStringLiteral("/gone/x.mp4"));
         // Half are found in each folder; the second half only after the first folder.
         asset.url = QStringLiteral("/gone/clip %1-%2-%3.mp4").arg(i % 2).arg(i % 100).arg(i / 100);
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
     engine.endMediaBatch();
     PreferencesDialog dialog(nullptr, nullptr, nullptr, &engine);

@@ -281,7 +281,7 @@ void searchLargeLibrary(benchmark::State &state)
         asset.name = QStringLiteral("Background %1").arg(i);
         asset.url = QStringLiteral("/media/background-%1.jpg").arg(i);
         asset.tags = {QStringLiteral("loop"), QStringLiteral("worship")};
-        engine->addMediaAssetRecord(asset);
+        engine->mediaModel().addRecord(asset);
     }
     engine->endMediaBatch();
     RemoteAccessStore store;

@@ -55,7 +55,7 @@ struct Library
         for (int t = 0; t < 20; ++t) {
             Theme theme;
             theme.name = QStringLiteral("Theme %1").arg(t);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
         }
         for (int v = 0; v < 50; ++v) {
             ServiceTemplate service;

@@ -82,7 +82,7 @@ void stepsBesideALongSong(benchmark::State &state)
     RevozoruvEngine *engine = window.engine();
     engine->removeCuesWhere([](const Cue &) { return true; });
     engine->appendCue(textCue(QStringLiteral("Welcome"), 4));
-    const LibraryEntry song = engine->addSong(longSong(int(state.range(0))));
+    const LibraryEntry song = engine->songLibrary().add(longSong(int(state.range(0))));
     engine->addSongToPlan(song.id);
     engine->appendCue(textCue(QStringLiteral("Notices"), 2));
     if (!runUntil([&] { return window.remoteServer() && window.remoteServer()->isRunning(); }, 5000)) {

@@ -36,7 +36,7 @@ test::EngineFixture &showFixture()
         for (int i = 0; i < 60; ++i) {
             Theme theme = test::solidTheme(QStringLiteral("bench-theme-%1").arg(i), QColor(i, 40, 80));
             theme.name = QStringLiteral("Look %1").arg(i);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
         }
         for (int i = 0; i < 40; ++i) {
             ServiceTemplate plan;

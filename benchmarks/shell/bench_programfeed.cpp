@@ -75,7 +75,7 @@ void videoFrameRender(benchmark::State &state)
     ProgramPictureParts parts;
     parts.slide.id = QStringLiteral("v");
     parts.slide.kind = SlideKind::video;
-    parts.theme = RevozoruvEngine::builtinThemes().first();
+    parts.theme = ThemeModel::builtinThemes().first();
     parts.mediaFrame = frame;
     parts.mediaFit = ScalingMode::fit;
     for (auto _ : state)

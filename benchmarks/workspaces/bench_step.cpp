@@ -61,9 +61,9 @@ void BM_StepWithPanels(benchmark::State &state)
         store.saveRunningOrder(cues);
     }
     RevozoruvEngine engine(path, nullptr);
-    const LibraryEntry song = engine.addSong(longSong(60));
+    const LibraryEntry song = engine.songLibrary().add(longSong(60));
     engine.addSongToPlan(song.id); // the 100th cue
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
 
     CuePlanSidebar sidebar(&engine);
     SongWorkspace workspace(&engine);
@@ -102,9 +102,9 @@ void BM_PlanChangeRebuild(benchmark::State &state)
     RevozoruvEngine engine(path, nullptr);
     for (int i = 0; i < 99; ++i)
         engine.appendCue(textCue(i, 4));
-    const LibraryEntry song = engine.addSong(longSong(sections));
+    const LibraryEntry song = engine.songLibrary().add(longSong(sections));
     engine.addSongToPlan(song.id);
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
     std::unique_ptr<CuePlanSidebar> sidebar;
     if (withSidebar)
         sidebar = std::make_unique<CuePlanSidebar>(&engine);
@@ -142,9 +142,9 @@ void BM_PlanEdit(benchmark::State &state)
         store.saveRunningOrder(plan);
     }
     RevozoruvEngine engine(path, nullptr);
-    const LibraryEntry song = engine.addSong(longSong(12));
+    const LibraryEntry song = engine.songLibrary().add(longSong(12));
     engine.addSongToPlan(song.id);
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
     CuePlanSidebar sidebar(&engine);
     SongWorkspace workspace(&engine);
     sidebar.resize(320, 900);

@@ -94,10 +94,10 @@ void trim(Remote &r)
         const QString first = r.engine->cues().first().id;
         r.engine->removeCuesWhere([&first](const Cue &cue) { return cue.id != first; });
     }
-    if (r.engine->songs().size() > 24) {
-        const QList<LibraryEntry> songs = r.engine->songs();
+    if (r.engine->songLibrary().songs().size() > 24) {
+        const QList<LibraryEntry> songs = r.engine->songLibrary().songs();
         for (const LibraryEntry &song : songs)
-            r.engine->deleteSong(song.id, song.rev);
+            r.engine->songLibrary().remove(song.id, song.rev);
     }
 }
 
@@ -105,14 +105,15 @@ void messages(Remote &r, bool approved, const QByteArray &bytes)
 {
     trim(r);
     const int cues = int(r.engine->cues().size());
-    const int songs = int(r.engine->songs().size());
+    const int songs = int(r.engine->songLibrary().songs().size());
     int handled = 0;
     for (const QByteArray &line : bytes.split('\n')) {
         if (++handled > 16)
             break;
         r.server->handleMessage(r.phone, QString::fromUtf8(line));
     }
-    if (!approved && (r.engine->cues().size() != cues || r.engine->songs().size() != songs))
+    if (!approved
+        && (r.engine->cues().size() != cues || r.engine->songLibrary().songs().size() != songs))
         std::abort();
 }
 

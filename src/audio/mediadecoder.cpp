@@ -110,7 +110,7 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
     const bool wirePlayer = !m_playerWired;
     m_playerWired = true;
     if (m_role == backgroundLayer) {
-        connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
+        connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
                 &MediaDecoder::syncBackground);
         connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncBackground);
         if (wirePlayer) {
@@ -188,7 +188,7 @@ void MediaDecoder::syncVideo()
         const QUrl url = QUrl::fromLocalFile(localPath);
         if (url != m_player->source()) {
             QImage poster;
-            for (const MediaAsset &asset : m_engine->mediaAssets()) {
+            for (const MediaAsset &asset : m_engine->mediaModel().assets()) {
                 if (localPathFromSource(asset.url) != localPath)
                     continue;
                 if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))

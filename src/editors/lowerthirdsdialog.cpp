@@ -165,7 +165,8 @@ void LowerThirdsDialog::rebuildList()
         return;
     }
 
-    const QList<ThemeLayout> layouts = m_engine ? m_engine->activeTheme().slides : QList<ThemeLayout>();
+    const QList<ThemeLayout> layouts
+            = m_engine ? m_engine->themeModel().activeTheme().slides : QList<ThemeLayout>();
     for (int index = 0; index < m_lowerThirds.size(); ++index) {
         const LowerThird &lowerThird = m_lowerThirds.at(index);
         auto *row = new QWidget(m_listContent);
@@ -279,7 +280,8 @@ void LowerThirdsDialog::openEditor(int index)
     LowerThird record;
     if (index >= 0 && index < m_lowerThirds.size())
         record = m_lowerThirds.at(index);
-    const QList<ThemeLayout> layouts = m_engine ? m_engine->activeTheme().slides : QList<ThemeLayout>();
+    const QList<ThemeLayout> layouts
+            = m_engine ? m_engine->themeModel().activeTheme().slides : QList<ThemeLayout>();
     auto *form = new LowerThirdForm(record, m_pages, layouts);
     form->setWindowFlags(Qt::Widget);
     m_form = form;

@@ -148,7 +148,7 @@ SongImportResult importSongDocument(const SongDocument &document, RevozoruvEngin
         if (libraryEntryFromDocumentJson(object, entry)) {
             if (document.entry && kindText.isEmpty()) {
                 // read as a song, saved as it was read
-            } else if (const LibraryEntry *existing = engine.findSong(entry.id)) {
+            } else if (const LibraryEntry *existing = engine.songLibrary().find(entry.id)) {
                 if (entry.artist.isEmpty())
                     entry.artist = existing->artist;
                 if (entry.ccli.isEmpty())
@@ -309,7 +309,7 @@ bool importTheme(const QString &path, RevozoruvEngine &engine, QString *message,
         return false;
     }
     const Theme theme = themeFromDocumentJson(document->theme);
-    engine.upsertTheme(theme);
+    engine.themeModel().upsert(theme);
     if (themeId)
         *themeId = theme.id;
     if (message)

@@ -71,7 +71,7 @@ bool writeRunningOrderPackage(const QString &name, const QString &id, const QStr
         if (!found)
             continue;
         appendSectionHeader(document, found->operatorNote, header);
-        const LibraryEntry *entry = engine.findSong(found->id);
+        const LibraryEntry *entry = engine.songLibrary().find(found->id);
         SongDocument song;
         song.generator = generatorString();
         if (entry) {
@@ -98,7 +98,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
 
     const QString library = documentsSubfolderPath(documentsLibraryFolder, root);
     RunNames libraryNames;
-    for (const LibraryEntry &entry : engine.songs()) {
+    for (const LibraryEntry &entry : engine.songLibrary().songs()) {
         const QString name = libraryNames.take(entry.title, QStringLiteral("qivsong"));
         if (writeLibraryEntryFile(entry, library, nullptr, name).isEmpty())
             ++failures;
@@ -110,7 +110,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
 
     const QDir themeFolder(documentsSubfolderPath(documentsThemesFolder, root));
     RunNames themeNames;
-    for (const Theme &theme : engine.themes()) {
+    for (const Theme &theme : engine.themeModel().themes()) {
         const QString name = themeNames.take(theme.name, QStringLiteral("qivTheme"));
         if (writeThemePackage(theme, themeFolder.filePath(name), nullptr))
             ++themes;

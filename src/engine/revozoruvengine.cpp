@@ -41,25 +41,7 @@ void RevozoruvEngine::construct()
             &RevozoruvEngine::presentationChanged);
     connect(m_runningOrder.get(), &RunningOrderModel::notesChanged, this,
             &RevozoruvEngine::notesChanged);
-    connect(&m_lookModel, &LookModel::looksChanged, this, &RevozoruvEngine::looksChanged);
-    connect(&m_lookModel, &LookModel::activeLookChanged, this, &RevozoruvEngine::activeLookChanged);
-    connect(&m_lookModel, &LookModel::stageLayoutsChanged, this,
-            &RevozoruvEngine::stageLayoutsChanged);
-    connect(&m_lookModel, &LookModel::screensChanged, this, &RevozoruvEngine::screensChanged);
-    connect(&m_lookModel, &LookModel::screensRestructured, this,
-            &RevozoruvEngine::screensRestructured);
-    connect(&m_themeModel, &ThemeModel::themesChanged, this, &RevozoruvEngine::themesChanged);
     connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
-    connect(&m_songLibrary, &SongLibraryModel::libraryChanged, this,
-            &RevozoruvEngine::libraryChanged);
-    connect(&m_songLibrary, &SongLibraryModel::songChanged, this, &RevozoruvEngine::songChanged);
-    connect(&m_songLibrary, &SongLibraryModel::previewedSongChanged, this,
-            &RevozoruvEngine::previewedSongChanged);
-    connect(&m_songLibrary, &SongLibraryModel::creditPlacementChanged, this,
-            &RevozoruvEngine::songCreditPlacementChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::mediaChanged, this, &RevozoruvEngine::mediaChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
-            &RevozoruvEngine::backgroundMediaChanged);
     connect(&m_mediaModel, &MediaLibraryModel::assetRemoved, this,
             &RevozoruvEngine::removeCuesOfAsset);
     connect(&m_mediaModel, &MediaLibraryModel::playlistsStopped, this,
@@ -79,7 +61,7 @@ void RevozoruvEngine::construct()
 
     m_mediaPlayout = new MediaPlayout(this);
     connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);
-    connect(this, &RevozoruvEngine::backgroundMediaChanged, this,
+    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
             &RevozoruvEngine::noteBackgroundMediaChange);
 
     if (m_store.isOpen()) {
@@ -90,7 +72,7 @@ void RevozoruvEngine::construct()
         m_scenes->load();
 
         m_themeModel.load();
-        loadScreensAndLooks();
+        m_lookModel.load();
     }
 
     m_lowerThirdModel.load();

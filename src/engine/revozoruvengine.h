@@ -67,7 +67,8 @@ enum class PreShowKind : int { look = 0 };
 // (the running order, plans, notes), SongLibraryModel, MediaLibraryModel, ThemeModel,
 // LookModel (looks, stage layouts, screens), OverlayModel (quick screen, holding screen,
 // countdown, lanes), LowerThirdModel, SceneModel and LiveModel (what is live and how it
-// moves). It keeps its callers' interface and forwards, adding what crosses models:
+// moves). A caller that works on one area takes that model through its accessor; the engine
+// keeps what crosses models:
 // revozoruvengine.cpp (construction, the clock, persistence, batches),
 // revozoruvengine_live.cpp (what going live means for the rest of the show: a lower third
 // cue's banner, the cue timing log, the credit line, the background), and one file for each
@@ -123,27 +124,12 @@ public:
     const RunningOrderModel &runningOrder() const { return *m_runningOrder; }
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
-    const QList<LibraryEntry> &songs() const { return m_songLibrary.songs(); }
-    const QList<MediaAsset> &mediaAssets() const { return m_mediaModel.assets(); }
-    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaModel.playlists(); }
     // The looks, the stage layouts and the screens and outputs.
     LookModel &lookModel() { return m_lookModel; }
     const LookModel &lookModel() const { return m_lookModel; }
-    const QList<StageLayout> &stageLayouts() const { return m_lookModel.stageLayouts(); }
-    QString activeStageLayoutId() const { return m_lookModel.activeStageLayoutId(); }
-    const QList<Look> &looks() const { return m_lookModel.looks(); }
-    QString activeLookId() const { return m_lookModel.activeLookId(); }
-    const std::optional<Look> &activeLook() const { return m_lookModel.activeLook(); }
-    // The layer notice adds to it and then emits activeLookChanged.
-    QHash<QString, QSet<LayerKind>> &layersShownAnyway() { return m_lookModel.layersShownAnyway(); }
-    // The screen setup dialog edits it, then calls saveScreens and emits screensChanged.
-    ScreenModel &screenModel() { return m_lookModel.screenModel(); }
-    const ScreenModel &screenModel() const { return m_lookModel.screenModel(); }
     // The theme library and the active theme.
     ThemeModel &themeModel() { return m_themeModel; }
     const ThemeModel &themeModel() const { return m_themeModel; }
-    const QList<Theme> &themes() const { return m_themeModel.themes(); }
-    const Theme &activeTheme() const { return m_themeModel.activeTheme(); }
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
 
@@ -284,40 +270,19 @@ public:
     int findOrAppendCue(const Cue &cue);
 
     // --- Themes (ThemeModel; revozoruvengine_themes.cpp) ------------------------------
-    static QList<Theme> builtinThemes();
-    void upsertTheme(const Theme &theme);
-    // Replaces (or appends) the theme and makes it the current one; saves the list and
-    // the active id; emits themesChanged, then themeChanged.
-    void makeThemeActive(const Theme &theme);
-    void removeTheme(const QString &id);
+    // Makes the theme with that id active and takes the look off; nothing for an unknown id.
     void setActiveTheme(const QString &id);
-    // The first theme with that id; the active theme for an empty or unknown id.
-    const Theme &themeById(const QString &id) const;
 
     // --- Songs (SongLibraryModel; song cues in revozoruvengine_songs.cpp) ---------------
     SongLibraryModel &songLibrary() { return m_songLibrary; }
     const SongLibraryModel &songLibrary() const { return m_songLibrary; }
-    const LibraryEntry *findSong(const QString &id) const;
-    LibraryEntry addSong(LibraryEntry entry);
+    // Stores the song (a new one as SongLibraryModel::add) with the cues that follow it.
     void saveSong(const LibraryEntry &entry);
     void storeSong(const LibraryEntry &entry);
     bool patchSong(const QString &id, qint32 expectedRevision, const LibraryEntry &patch,
                    LibraryEntry &out);
-    bool deleteSong(const QString &id, qint32 expectedRevision);
     void addSongToPlan(const QString &id);
-    // Room for count more songs, made now: a songbook's pass then never waits while the list
-    // and its id index grow partway.
-    void reserveSongs(qsizetype count);
     void addSongToPlanAndGoLive(const QString &id, int slideIndex);
-    void setPreviewedSong(const QString &id);
-    void setSongCreditPlacement(SongCreditPlacement placement);
-    SongCreditPlacement songCreditPlacement() const { return m_songLibrary.creditPlacement(); }
-    QString previewedSongId() const { return m_songLibrary.previewedId(); }
-    static QString songCreditLine(const QString &title, const QString &artist,
-                                  const QString &copyright, const QString &ccli)
-    {
-        return SongLibraryModel::creditLine(title, artist, copyright, ccli);
-    }
 
     // --- Scene groups (SceneModel; capture and recall in revozoruvengine_scenes.cpp) and
     // assistant insertion
@@ -364,29 +329,10 @@ public:
     // revozoruvengine_media.cpp)
     MediaLibraryModel &mediaModel() { return m_mediaModel; }
     const MediaLibraryModel &mediaModel() const { return m_mediaModel; }
-    const BackgroundMedia &backgroundMedia() const { return m_mediaModel.background(); }
     MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
-    const MediaLibrary &mediaLibrary() const { return m_mediaModel.library(); }
 
     // Assets. Operations with an unknown id do nothing.
-    // The asset id; empty for a deck, which is filed as a presentation instead.
-    QString addMediaFile(const QString &path, bool copyIntoMediaFolder);
-    // One id per path (empty for decks); copies by the setting "prefs/manageMedia".
-    QStringList addMediaFiles(const QStringList &paths);
-    // The id of the asset with the same url, or of the appended record.
-    QString addMediaAssetRecord(const MediaAsset &asset);
-    const MediaAsset *findMediaAsset(const QString &id) const { return m_mediaModel.findAsset(id); }
-    void markMediaAssetUsed(const QString &id);
-    void setMediaAssetColorTag(const QString &id, const QString &tag);
-    void setMediaAssetFavorite(const QString &id, bool favorite);
-    void setMediaAssetEndBehavior(const QString &id, EndBehavior behavior);
-    void setMediaAssetThumbnail(const QString &id, const QString &path, qint64 durationMs);
-    // Locating a missing file: keeps the thumbnail.
-    void setMediaAssetPath(const QString &id, const QString &path);
-    // Pointing at another file: the thumbnail is made again.
-    void relinkMediaAsset(const QString &id, const QString &path);
-    // Many (id, path) relinks with one save of the media library.
-    void relinkMediaAssets(const QList<QPair<QString, QString>> &links);
+    // The loop mode and scaling also reach the live slide that shows the asset.
     void setMediaAssetLoopMode(const QString &id, LoopMode mode);
     void setMediaAssetScaling(const QString &id, ScalingMode scaling);
     // False when the live slide is not a video slide with a source or no slide matches.
@@ -395,37 +341,6 @@ public:
     // Also removes the cues and clears the live slide and background that only show it. Inside
     // a media batch the save and mediaChanged wait for the batch to end.
     void removeMediaAsset(const QString &id);
-    // Removes smart-folder assets no node lists any more; true when any went.
-    bool pruneOrphanSmartAssets();
-    // Both lists; inside a media batch only marks the change pending.
-    void saveMedia();
-    // The playlist nodes alone; inside a media batch only marks the change pending.
-    void saveMediaPlaylists();
-
-    // Playlists, folders and smart folders. Unknown ids and wrong kinds change nothing.
-    QString createMediaPlaylist(const QString &name, MediaPlaylistKind kind,
-                                const QString &parentId = QString(),
-                                const QString &smartDirectory = QString());
-    void removeMediaPlaylist(const QString &id);
-    void renameMediaPlaylist(const QString &id, const QString &name);
-    void moveMediaPlaylist(const QString &id, const QString &newParentId,
-                           const QString &beforeId = QString());
-    void setPlaylistExpanded(const QString &id, bool expanded);
-    void addAssetToPlaylist(const QString &playlistId, const QString &assetId);
-    void removeAssetFromPlaylist(const QString &playlistId, const QString &assetId);
-    void moveAssetToPlaylist(const QString &fromId, const QString &assetId, const QString &toId);
-    void setPlaylistAssetLayer(const QString &playlistId, const QString &assetId,
-                               SmartLayer layer);
-    void setPlaylistPlayback(const QString &id, const std::optional<MediaPlayback> &playThrough);
-    void setSmartFolderDirectory(const QString &id, const QString &path);
-    void setSmartFolderLayer(const QString &id, SmartLayer layer);
-    // Walks every smart folder's directory on the calling thread and applies the scans.
-    void rescanSmartFolders();
-    // Applies a scan made elsewhere (assets built with mediaAssetFromFile); false when the
-    // folder is unknown or its files are unchanged.
-    bool applySmartFolderScan(const QString &folderId, const QList<MediaAsset> &scanned);
-    QStringList importMediaPaths(const QStringList &paths, const QString &playlistId);
-    QString importFolderAsPlaylist(const QString &folderPath, const QString &parentId);
 
     // Decks: files the deck as a presentation of its page images (or of its text). keepGoing,
     // when given, is asked now and then while the deck converts (it may serve a Cancel); no
@@ -442,27 +357,10 @@ public:
     bool isLowerThirdInPlan(const QString &lowerThirdId) const;
 
     // --- Screens, looks, stage layouts (LookModel), output changes (_screens.cpp) ----
-    // Writes "screens" and then "outputs"; emits nothing (the caller emits screensChanged).
-    void saveScreens();
-    // Construction step: loads and migrates looks, stage layouts, screens and outputs.
-    void loadScreensAndLooks();
-    // Writes "stageLayouts"; emits nothing.
-    void saveStageLayouts();
-    // Replaces the layout with the same id or appends it; saves; emits stageLayoutsChanged.
-    void upsertStageLayout(const StageLayout &layout);
-    // Keeps at least one layout; a removed active layout hands over to the first one.
-    void removeStageLayout(const QString &id);
-    // Makes the layout with that id drive the stage display (unchecked); stores
-    // "activeStageLayoutId"; emits stageLayoutsChanged.
-    void setActiveStageLayout(const QString &id);
-    // Writes "looks"; emits nothing.
-    void saveLooks();
-    // Replaces the look with the same id or appends it; saves; emits looksChanged.
-    void upsertLook(const Look &look);
+    // The rest is LookModel's; these look changes also emit themeChanged (what the screens
+    // show), and the live cue's look decides per screen.
     // Removes every look with the id; saves; emits looksChanged and themeChanged.
     void removeLook(const QString &id);
-    std::optional<Look> findLook(const QString &id) const;
-    void refreshActiveLook();
     void setActiveLook(const QString &id);
     // Makes the id active and the screens show a fresh copy of its library look (none for
     // an unknown id); stores "activeLookId", drops the layer overrides, emits
@@ -474,13 +372,6 @@ public:
     // Takes the active look (and its working copy) off; the active theme shows again.
     // Nothing when no look is active.
     void takeLookOff();
-    // Moves the output off the first screen that carries it onto a new screen of that
-    // role (its name, the old screen's layers); every look assigning the old screen, and
-    // the active copy, assign the new one alike. Saves screens and looks, emits
-    // screensChanged, looksChanged, screensRestructured; the new id. Empty, and nothing
-    // changed, when no screen carries the output, that screen has one output, or the
-    // output is not in the list.
-    QString splitOutputToOwnScreen(const QString &outputId);
     QString liveCueLookId() const;
     // The library, with the working copy of the active look in its place.
     QList<Look> currentLooks() const;
@@ -502,8 +393,6 @@ public:
     int transitionDurationMs(const QString &screenId, bool monitor) const;
 
 public Q_SLOTS:
-    void setBackgroundMediaAsset(const QString &assetId);
-    void clearBackgroundMedia();
     void goLive(int cueIndex, int slideIndex = 0);
     void next();
     void previous();
@@ -540,23 +429,11 @@ Q_SIGNALS:
     // live (the main window's panels) follow it here, so their work does not hold up a step's
     // picture on the outputs.
     void liveChangedAfterOutputs();
-    void songCreditPlacementChanged();
-    void backgroundMediaChanged();
     void presentationChanged();
     void themeChanged();
-    void themesChanged();
-    void looksChanged();
-    void activeLookChanged();
-    void screensChanged();
-    void screensRestructured();
-    void stageLayoutsChanged();
-    void libraryChanged();
     void notesChanged();
     void deckFiledInLibrary(const QString &title, qiv::DeckImportOutcome outcome,
                             const QString &path);
-    void mediaChanged();
-    void songChanged(const QString &id);
-    void previewedSongChanged();
     void timersChanged();
     void serviceStateChanged();
     void videoPlayRequested();

@@ -42,7 +42,7 @@ void RevozoruvEngine::connectLive()
 std::optional<QString> RevozoruvEngine::liveCreditLine(const Cue &cue, bool first, bool last) const
 {
     bool attach = false;
-    switch (songCreditPlacement()) {
+    switch (m_songLibrary.creditPlacement()) {
     case SongCreditPlacement::firstSlide:
         attach = first;
         break;
@@ -60,9 +60,10 @@ std::optional<QString> RevozoruvEngine::liveCreditLine(const Cue &cue, bool firs
     }
     if (!attach)
         return std::nullopt;
-    for (const LibraryEntry &entry : songs()) {
+    for (const LibraryEntry &entry : m_songLibrary.songs()) {
         if (entry.id == cue.id)
-            return songCreditLine(cue.title, entry.artist, entry.copyright, entry.ccli);
+            return SongLibraryModel::creditLine(cue.title, entry.artist, entry.copyright,
+                                                entry.ccli);
     }
     return std::nullopt;
 }
@@ -106,12 +107,12 @@ BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
 {
     const Slide slide = displayedSlide();
     if (slide.source.isEmpty())
-        return backgroundMedia();
+        return m_mediaModel.background();
     if (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
         return BackgroundMedia();
     // A text or scripture slide with media of its own shows it behind its words.
     if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
-        return backgroundMedia();
+        return m_mediaModel.background();
     BackgroundMedia own;
     own.source = slide.source;
     own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video

@@ -62,8 +62,8 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.slideIndex = liveSlideIndex();
         group.actions.append(action);
     }
-    if (const QList<StageLayout> &layouts = stageLayouts(); !layouts.isEmpty()) {
-        const QString activeId = activeStageLayoutId();
+    if (const QList<StageLayout> &layouts = m_lookModel.stageLayouts(); !layouts.isEmpty()) {
+        const QString activeId = m_lookModel.activeStageLayoutId();
         const bool known
                 = std::any_of(layouts.cbegin(), layouts.cend(),
                               [&](const StageLayout &layout) { return layout.id == activeId; });
@@ -72,15 +72,15 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.targetID = known ? activeId : layouts.first().id;
         group.actions.append(action);
     }
-    if (!activeLookId().isEmpty()) {
+    if (!m_lookModel.activeLookId().isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyLook;
-        action.targetID = activeLookId();
+        action.targetID = m_lookModel.activeLookId();
         group.actions.append(action);
-    } else if (!activeTheme().id.isEmpty()) {
+    } else if (!m_themeModel.activeTheme().id.isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyTheme;
-        action.targetID = activeTheme().id;
+        action.targetID = m_themeModel.activeTheme().id;
         group.actions.append(action);
     }
     {
@@ -119,9 +119,9 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         snapshot.liveCueId = cue->id;
     snapshot.liveSlideIndex = liveSlideIndex();
     snapshot.blank = blank();
-    snapshot.activeLookId = activeLookId();
-    snapshot.activeThemeId = activeTheme().id;
-    snapshot.activeStageLayoutId = activeStageLayoutId();
+    snapshot.activeLookId = m_lookModel.activeLookId();
+    snapshot.activeThemeId = m_themeModel.activeTheme().id;
+    snapshot.activeStageLayoutId = m_lookModel.activeStageLayoutId();
     snapshot.lanes = m_overlays.lanes();
     snapshot.quickScreenActive = m_overlays.quickScreenActive();
     snapshot.quickScreenMessage = m_overlays.quickScreenMessage();
@@ -137,7 +137,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
         case SceneActionKind::applyLook:
-            if (std::any_of(looks().cbegin(), looks().cend(),
+            if (std::any_of(m_lookModel.looks().cbegin(), m_lookModel.looks().cend(),
                             [&](const Look &look) { return look.id == action.targetID; }))
                 setActiveLook(action.targetID);
             break;
@@ -151,7 +151,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             setBlank(false);
             break;
         case SceneActionKind::applyStageLayout:
-            setActiveStageLayout(action.targetID);
+            m_lookModel.setActiveStageLayout(action.targetID);
             break;
         case SceneActionKind::quickScreen:
         case SceneActionKind::clearQuickScreen:
@@ -183,12 +183,13 @@ void RevozoruvEngine::undoSceneRecall()
     else
         clearSlide();
 
-    if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != activeTheme().id)
+    if (!snapshot.activeThemeId.isEmpty()
+        && snapshot.activeThemeId != m_themeModel.activeTheme().id)
         setActiveTheme(snapshot.activeThemeId);
-    if (snapshot.activeLookId != activeLookId())
+    if (snapshot.activeLookId != m_lookModel.activeLookId())
         setActiveLook(snapshot.activeLookId);
-    if (snapshot.activeStageLayoutId != activeStageLayoutId())
-        setActiveStageLayout(snapshot.activeStageLayoutId);
+    if (snapshot.activeStageLayoutId != m_lookModel.activeStageLayoutId())
+        m_lookModel.setActiveStageLayout(snapshot.activeStageLayoutId);
     m_overlays.setLanes(snapshot.lanes);
 
     if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
@@ -210,7 +211,7 @@ const LibraryEntry *RevozoruvEngine::findSongByTitleAndLines(const QString &titl
 {
     const QString wantedTitle = title.simplified().toLower();
     const QStringList wantedLines = normalizedLines(lines);
-    for (const LibraryEntry &entry : songs()) {
+    for (const LibraryEntry &entry : m_songLibrary.songs()) {
         if (entry.title.simplified().toLower() == wantedTitle
             && normalizedLines(songTextLines(entry)) == wantedLines)
             return &entry;
@@ -236,7 +237,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         Theme theme = *draftTheme;
         const QString draftId = theme.id;
         const auto taken = [&](const QString &id) {
-            return std::any_of(themes().cbegin(), themes().cend(),
+            return std::any_of(m_themeModel.themes().cbegin(), m_themeModel.themes().cend(),
                                [&](const Theme &t) { return t.id == id; });
         };
         if (theme.id.isEmpty() || taken(theme.id)) {
@@ -257,7 +258,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         if (draftTheme && entry.themeID == draftTheme->id && !entry.themeID.isEmpty())
             entry.themeID = record.createdThemeId;
         const auto fileEntry = [&] {
-            if (entry.id.isEmpty() || findSong(entry.id))
+            if (entry.id.isEmpty() || m_songLibrary.find(entry.id))
                 entry.id = newId();
             entry.rev = 1;
             m_songLibrary.put(entry);
@@ -332,20 +333,20 @@ bool RevozoruvEngine::undoPlanInsert()
                            [&](const Cue &cue) { return cue.id == id; });
     };
     if (!record.createdSongId.isEmpty() && !cueCarries(record.createdSongId)
-        && findSong(record.createdSongId)) {
+        && m_songLibrary.find(record.createdSongId)) {
         m_songLibrary.discard(record.createdSongId);
     }
 
     if (!record.createdThemeId.isEmpty()) {
         const QString &id = record.createdThemeId;
-        bool used = activeTheme().id == id;
+        bool used = m_themeModel.activeTheme().id == id;
         used = used
                || std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &cue) { return cue.themeID == id; });
-        used = used || std::any_of(songs().cbegin(), songs().cend(), [&](const LibraryEntry &e) {
-                   return e.themeID == id;
-               });
-        for (const Look &look : looks()) {
+        used = used
+               || std::any_of(m_songLibrary.songs().cbegin(), m_songLibrary.songs().cend(),
+                              [&](const LibraryEntry &e) { return e.themeID == id; });
+        for (const Look &look : m_lookModel.looks()) {
             if (used)
                 break;
             used = look.globalThemeID == id;

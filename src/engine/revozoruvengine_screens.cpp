@@ -9,64 +9,11 @@ namespace qiv {
 
 // --- Screens, looks and stage layouts ----------------------------------------------------
 
-void RevozoruvEngine::saveScreens()
-{
-    m_lookModel.saveScreens();
-}
-
-void RevozoruvEngine::loadScreensAndLooks()
-{
-    m_lookModel.load();
-}
-
-void RevozoruvEngine::saveStageLayouts()
-{
-    m_lookModel.saveStageLayouts();
-}
-
-void RevozoruvEngine::upsertStageLayout(const StageLayout &layout)
-{
-    assertGuiThread();
-    m_lookModel.upsertStageLayout(layout);
-}
-
-void RevozoruvEngine::removeStageLayout(const QString &id)
-{
-    assertGuiThread();
-    m_lookModel.removeStageLayout(id);
-}
-
-void RevozoruvEngine::setActiveStageLayout(const QString &id)
-{
-    m_lookModel.setActiveStageLayout(id);
-}
-
-void RevozoruvEngine::saveLooks()
-{
-    m_lookModel.saveLooks();
-}
-
-void RevozoruvEngine::upsertLook(const Look &look)
-{
-    assertGuiThread();
-    m_lookModel.upsertLook(look);
-}
-
 void RevozoruvEngine::removeLook(const QString &id)
 {
     assertGuiThread();
     m_lookModel.removeLook(id);
     Q_EMIT themeChanged();
-}
-
-std::optional<Look> RevozoruvEngine::findLook(const QString &id) const
-{
-    return m_lookModel.findLook(id);
-}
-
-void RevozoruvEngine::refreshActiveLook()
-{
-    m_lookModel.refreshActiveLook();
 }
 
 void RevozoruvEngine::setActiveLook(const QString &id)
@@ -97,12 +44,6 @@ void RevozoruvEngine::takeLookOff()
     assertGuiThread();
     if (m_lookModel.takeLookOff())
         Q_EMIT themeChanged();
-}
-
-QString RevozoruvEngine::splitOutputToOwnScreen(const QString &outputId)
-{
-    assertGuiThread();
-    return m_lookModel.splitOutputToOwnScreen(outputId);
 }
 
 QString RevozoruvEngine::liveCueLookId() const

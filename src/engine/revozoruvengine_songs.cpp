@@ -17,23 +17,12 @@ Cue cueFromLibraryEntry(const LibraryEntry &entry)
     return cue;
 }
 
-const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
-{
-    return m_songLibrary.find(id);
-}
-
-LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
-{
-    assertGuiThread();
-    return m_songLibrary.add(std::move(entry));
-}
-
 void RevozoruvEngine::saveSong(const LibraryEntry &entry)
 {
     assertGuiThread();
-    const LibraryEntry *stored = findSong(entry.id);
+    const LibraryEntry *stored = m_songLibrary.find(entry.id);
     if (!stored) {
-        addSong(entry);
+        m_songLibrary.add(entry);
         return;
     }
     LibraryEntry next = entry;
@@ -73,7 +62,7 @@ bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
                                 const LibraryEntry &patch, LibraryEntry &out)
 {
     assertGuiThread();
-    const LibraryEntry *stored = findSong(id);
+    const LibraryEntry *stored = m_songLibrary.find(id);
     if (!stored)
         return false;
     if (stored->rev != expectedRevision) {
@@ -97,16 +86,10 @@ bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
     return true;
 }
 
-bool RevozoruvEngine::deleteSong(const QString &id, qint32 expectedRevision)
-{
-    assertGuiThread();
-    return m_songLibrary.remove(id, expectedRevision);
-}
-
 void RevozoruvEngine::addSongToPlan(const QString &id)
 {
     assertGuiThread();
-    const LibraryEntry *entry = findSong(id);
+    const LibraryEntry *entry = m_songLibrary.find(id);
     if (!entry || findCue(id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(*entry));
@@ -114,20 +97,12 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     announcePlanChange();
 }
 
-void RevozoruvEngine::reserveSongs(qsizetype count)
-{
-    assertGuiThread();
-    if (count <= 0)
-        return;
-    m_songLibrary.reserve(count);
-}
-
 void RevozoruvEngine::addSongToService(int libraryIndex)
 {
     assertGuiThread();
-    if (libraryIndex < 0 || libraryIndex >= songs().size())
+    if (libraryIndex < 0 || libraryIndex >= m_songLibrary.songs().size())
         return;
-    const LibraryEntry &entry = songs().at(libraryIndex);
+    const LibraryEntry &entry = m_songLibrary.songs().at(libraryIndex);
     if (findCue(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
@@ -142,18 +117,6 @@ void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)
     const int index = cueIndex(id);
     if (index >= 0)
         goLive(index, slideIndex);
-}
-
-void RevozoruvEngine::setPreviewedSong(const QString &id)
-{
-    assertGuiThread();
-    m_songLibrary.setPreviewed(id);
-}
-
-void RevozoruvEngine::setSongCreditPlacement(SongCreditPlacement placement)
-{
-    assertGuiThread();
-    m_songLibrary.setCreditPlacement(placement);
 }
 
 } // namespace qiv

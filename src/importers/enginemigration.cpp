@@ -46,13 +46,13 @@ QString EngineMigration::canonicalPath(const QString &path)
 
 void EngineMigration::storeTheme(RevozoruvEngine *engine, Theme theme)
 {
-    for (const Theme &existing : engine->themes()) {
+    for (const Theme &existing : engine->themeModel().themes()) {
         if (existing.name == theme.name) {
             theme.id = existing.id;
             break;
         }
     }
-    engine->upsertTheme(theme);
+    engine->themeModel().upsert(theme);
 }
 
 QString EngineMigration::importPresentation(RevozoruvEngine *engine, const QString &path,
@@ -66,12 +66,12 @@ QString EngineMigration::importPresentation(RevozoruvEngine *engine, const QStri
     const LibraryEntry entry = prorevozoruv::libraryEntryFromDocument(document);
     if (entry.sections.isEmpty())
         return QString();
-    for (const LibraryEntry &song : engine->songs()) {
+    for (const LibraryEntry &song : engine->songLibrary().songs()) {
         if (song.kind == CueKind::song
             && song.title.compare(entry.title, Qt::CaseInsensitive) == 0)
             return song.id;
     }
-    const LibraryEntry stored = engine->addSong(entry);
+    const LibraryEntry stored = engine->songLibrary().add(entry);
     if (isNew)
         *isNew = true;
     return stored.id;
@@ -129,7 +129,7 @@ QString EngineMigration::importPlaylist(RevozoruvEngine *engine, const QString &
             media = ProRevozoruvMigrator::migrateMediaBins({playlist.document()}, context, target);
         }
         if (media.smartPlaylists > 0)
-            engine->rescanSmartFolders();
+            engine->mediaModel().rescanSmartFolders();
         *ok = true;
         if (media.folders + media.playlists + media.smartPlaylists + media.mediaFiles > 0
             || !media.notBroughtAcross.isEmpty())
@@ -221,7 +221,7 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
         media = ProRevozoruvMigrator::migrateMediaBins(documents, context, target);
     }
     if (media.smartPlaylists > 0)
-        engine->rescanSmartFolders();
+        engine->mediaModel().rescanSmartFolders();
 
     QSet<QString> placed;
     for (const QString &path : std::as_const(media.resolvedFiles))
@@ -241,7 +241,7 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     if (!loose.isEmpty())
-        engine->addMediaFiles(loose);
+        engine->mediaModel().addFiles(loose);
     const int mediaFiles = int(loose.size()) + media.mediaFiles;
     const int allSongs = songs + libraryOnly;
 

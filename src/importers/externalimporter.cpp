@@ -43,7 +43,7 @@ QString mappedSong(const ImportContext &context, const QString &source)
 {
     const std::optional<SourceMapping> mapping = lookup(context, source);
     if (!mapping || mapping->target.kind != Kind::libraryEntry
-        || !context.engine->findSong(mapping->target.id))
+        || !context.engine->songLibrary().find(mapping->target.id))
         return QString();
     return mapping->target.id;
 }
@@ -283,11 +283,11 @@ ImportResult MediaFileImporter::import(const QString &path, const QString &finge
     QString assetId;
     if (const std::optional<SourceMapping> known = lookup(context, source);
         known && known->target.kind == Kind::mediaAsset
-        && engine.findMediaAsset(known->target.id)) {
+        && engine.mediaModel().findAsset(known->target.id)) {
         assetId = known->target.id;
-        engine.relinkMediaAsset(assetId, path);
+        engine.mediaModel().relink({{assetId, path}});
     } else {
-        assetId = engine.addMediaFile(path, false);
+        assetId = engine.mediaModel().addFile(path, false);
     }
     if (assetId.isEmpty()) {
         result.ok = false;
@@ -295,7 +295,7 @@ ImportResult MediaFileImporter::import(const QString &path, const QString &finge
         return result;
     }
     if (!context.mediaFolderId.isEmpty())
-        engine.addAssetToPlaylist(context.mediaFolderId, assetId);
+        engine.mediaModel().addAssetToPlaylist(context.mediaFolderId, assetId);
     result.items.append(mappingFor(source, fingerprint, Kind::mediaAsset, assetId));
     result.message = QFileInfo(path).fileName();
     return result;

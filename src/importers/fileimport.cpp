@@ -94,7 +94,7 @@ void addSongToLibrary(RevozoruvEngine &engine, LibraryEntry entry, FileImportRes
 {
     entry.id = QStringLiteral("lib-")
                + QUuid::createUuid().toString(QUuid::Id128).toLower().left(8);
-    result.libraryId = engine.addSong(entry).id;
+    result.libraryId = engine.songLibrary().add(entry).id;
 }
 
 void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
@@ -221,7 +221,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
         addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
         return result;
     }
-    engine.reserveSongs(entries.size());
+    engine.songLibrary().reserve(entries.size());
     addSongToLibrary(engine, std::move(entries.first()), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {

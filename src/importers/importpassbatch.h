@@ -33,7 +33,7 @@ public:
             m_engine->setLibraryBatchOpen(false);
             if (m_engine->libraryChangePending()) {
                 m_engine->setLibraryChangePending(false);
-                Q_EMIT m_engine->libraryChanged();
+                Q_EMIT m_engine->songLibrary().libraryChanged();
             }
         }
     }

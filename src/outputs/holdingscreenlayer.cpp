@@ -95,9 +95,11 @@ HoldingScreenLayer::HoldingScreenLayer(RevozoruvEngine *engine, std::function<QS
     if (m_engine) {
         connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &HoldingScreenLayer::refresh);
-        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::screensChanged, &RevozoruvEngine::activeLookChanged})
-            connect(m_engine, signal, this, &HoldingScreenLayer::refresh);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this, &HoldingScreenLayer::refresh);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &HoldingScreenLayer::refresh);
+        for (auto signal : {&LookModel::screensChanged, &LookModel::activeLookChanged})
+            connect(&m_engine->lookModel(), signal, this, &HoldingScreenLayer::refresh);
     }
     refresh();
 }
@@ -118,8 +120,8 @@ void HoldingScreenLayer::refresh()
         return;
     }
     const QString screenId = m_screenId ? m_screenId() : QString();
-    const Theme theme
-            = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
+    const Theme theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
+                                           : m_engine->themeForScreen(screenId);
     m_image = SlideRenderer::renderPreviewImage(
             HoldingScreens::toSlide(*holding, QDateTime::currentDateTime()), theme);
     if (!holding->endsAt)

@@ -130,22 +130,22 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
             if (m_canvas->isVisible() && !m_canvas->isWaitingForPicture() && !changed.isEmpty())
                 m_canvas->repaint(changed);
         });
-        for (auto signal : {&RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
-            connect(m_engine, signal, this, [this] {
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, [this] {
                 refreshMessages();
                 showContent();
                 refreshScreenObjects();
             });
-        connect(m_engine, &RevozoruvEngine::backgroundMediaChanged, this,
+        connect(&m_engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
                 &LiveOutputWindow::syncTransition);
-        connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
+        connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged, this,
                 &LiveOutputWindow::showContent);
         connect(m_engine, &RevozoruvEngine::themeChanged, this, [this] {
             showContent();
             refreshScreenObjects();
         });
-        connect(m_engine, &RevozoruvEngine::themesChanged, this, [this] {
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this, [this] {
             refreshScreenObjects();
             showContent();
         });
@@ -196,7 +196,7 @@ QString LiveOutputWindow::screenIdForOutput() const
 {
     if (!m_engine)
         return QString();
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     const QString own = model.screenIdForOutput(m_outputId);
     if (!own.isEmpty())
         return own;

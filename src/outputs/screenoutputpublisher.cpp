@@ -52,26 +52,31 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
     connect(&m_renderTimer, &QTimer::timeout, this, [this] { tick(true); });
     if (!engine)
         return;
-    for (auto signal :
-         {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-          &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-          &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-          &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged})
+    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
+                        &RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
     connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged, this,
             &ScreenOutputPublisher::markAllDirty);
     connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this,
             &ScreenOutputPublisher::markAllDirty);
-    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
-                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::looksChanged,
-                        &RevozoruvEngine::activeLookChanged})
-        connect(engine, signal, this, [this] {
-            if (m_prefetchQueued || !m_renderTimer.isActive())
-                return;
-            m_prefetchQueued = true;
-            QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
-        });
-    connect(engine, &RevozoruvEngine::screensChanged, this, [this] {
+    LookModel &looks = engine->lookModel();
+    connect(&engine->themeModel(), &ThemeModel::themesChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    for (auto signal :
+         {&LookModel::looksChanged, &LookModel::activeLookChanged, &LookModel::stageLayoutsChanged})
+        connect(&looks, signal, this, &ScreenOutputPublisher::markAllDirty);
+    const auto prefetch = [this] {
+        if (m_prefetchQueued || !m_renderTimer.isActive())
+            return;
+        m_prefetchQueued = true;
+        QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
+    };
+    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged})
+        connect(engine, signal, this, prefetch);
+    connect(&engine->themeModel(), &ThemeModel::themesChanged, this, prefetch);
+    for (auto signal : {&LookModel::looksChanged, &LookModel::activeLookChanged})
+        connect(&looks, signal, this, prefetch);
+    connect(&looks, &LookModel::screensChanged, this, [this] {
         syncSinks();
         markAllDirty();
     });
@@ -117,7 +122,7 @@ void ScreenOutputPublisher::syncSinks()
 {
     if (!m_engine)
         return;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     const QList<Output> selected = m_selector ? m_selector(model) : QList<Output>();
     QList<Output> kept;
     for (const Output &output : selected) {
@@ -196,7 +201,7 @@ void ScreenOutputPublisher::routeProgramAudio()
 {
     if (!programAudioRouting || !m_engine)
         return;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     QSet<QString> fresh;
     for (auto it = m_sinks.cbegin(); it != m_sinks.cend(); ++it) {
         const Output *output = model.findOutput(it.key());
@@ -236,7 +241,7 @@ bool ScreenOutputPublisher::isOutputLive(const QString &outputId) const
 
 QString ScreenOutputPublisher::screenIdOf(const QString &outputId) const
 {
-    return m_engine ? m_engine->screenModel().screenIdForOutput(outputId) : QString();
+    return m_engine ? m_engine->lookModel().screenModel().screenIdForOutput(outputId) : QString();
 }
 
 void ScreenOutputPublisher::clearDirty(const QString &outputId)
@@ -285,7 +290,7 @@ void ScreenOutputPublisher::tick(bool deferPending)
     m_lastSecond = second;
 
     FrameStore &store = FrameStore::instance();
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     // The sinks may be replaced while one renders (a slot reacting to a sink): work on a copy.
     const QStringList ids = m_sinks.keys();
     for (const QString &outputId : ids) {

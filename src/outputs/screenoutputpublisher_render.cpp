@@ -85,7 +85,7 @@ bool ScreenOutputPublisher::isStageOutput(const QString &outputId) const
     RevozoruvEngine *engine = m_engine.data();
     if (!engine)
         return false;
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     const auto role = screenRoleForOutput(model.screens, outputId);
     if (!role || *role != int(ScreenRole::stage))
         return false;
@@ -134,7 +134,7 @@ namespace {
 OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
 {
     OutputLayers out;
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     out.screenId = model.screenIdForOutput(outputId);
     const std::optional<int> role = screenRoleForOutput(model.screens, outputId);
     out.stageRole = role && *role == int(ScreenRole::stage);
@@ -157,7 +157,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
     out.showBackground = layers.contains(LayerKind::background) && !out.alphaOutput;
     out.showMessages = layers.contains(LayerKind::messages) && !hidden("messages");
     out.cltScreen = out.stageRole && contentLowerThirdScreen(engine, out.screenId);
-    out.theme = out.screenId.isEmpty() ? engine->activeTheme()
+    out.theme = out.screenId.isEmpty() ? engine->themeModel().activeTheme()
                                        : engine->themeForScreen(out.screenId);
     if (out.blanked || out.cltScreen)
         return out;

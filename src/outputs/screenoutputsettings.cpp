@@ -87,7 +87,7 @@ QString audienceScreenId(const RevozoruvEngine *engine)
 {
     if (!engine)
         return QString();
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     const QString assigned = model.screenIdForOutput(QStringLiteral("audience"));
     if (!assigned.isEmpty())
         return assigned;
@@ -133,7 +133,7 @@ AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &
         return screenObjects(engine, engine->themeForScreen(screenId), withProps, withSlideContent);
     if (!withProps)
         return {};
-    return lowerThirdStates(engine->lowerThirdModel(), engine->activeTheme().slides);
+    return lowerThirdStates(engine->lowerThirdModel(), engine->themeModel().activeTheme().slides);
 }
 
 QString audienceRoleKey()
@@ -177,7 +177,7 @@ void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool o
     if (ids.isEmpty())
         return;
     if (engine) {
-        ScreenModel &model = engine->screenModel();
+        ScreenModel &model = engine->lookModel().screenModel();
         const bool recordsDiffer = std::any_of(
                 model.outputs.begin(), model.outputs.end(),
                 [&](const Output &output) { return ids.contains(output.id) && output.enabled != on; });
@@ -186,8 +186,8 @@ void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool o
                 if (ids.contains(output.id))
                     output.enabled = on;
             }
-            engine->saveScreens();
-            Q_EMIT engine->screensChanged();
+            engine->lookModel().saveScreens();
+            Q_EMIT engine->lookModel().screensChanged();
         }
     }
     for (const QString &role : {audienceRoleKey(), stageRoleKey()}) {
@@ -206,7 +206,7 @@ void setRoleOutputsEnabled(RevozoruvEngine *engine, int role, bool on)
 {
     if (!engine)
         return;
-    const QStringList ids = outputIdsForRole(engine->screenModel(), role);
+    const QStringList ids = outputIdsForRole(engine->lookModel().screenModel(), role);
     setOutputsEnabled(engine, QSet<QString>(ids.begin(), ids.end()), on);
 }
 

@@ -98,15 +98,15 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
             clearCaches();
             requestFrame();
         });
-        for (auto signal : {&RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
-            connect(m_engine, signal, this, &StageDisplayWindow::reloadLayout);
-        for (auto signal : {&RevozoruvEngine::timersChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::themesChanged})
+        for (auto signal : {&LookModel::stageLayoutsChanged, &LookModel::screensChanged,
+                            &LookModel::activeLookChanged, &LookModel::looksChanged})
+            connect(&m_engine->lookModel(), signal, this, &StageDisplayWindow::reloadLayout);
+        for (auto signal : {&RevozoruvEngine::timersChanged, &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, repaint);
         connect(m_overlays, &OverlayModel::quickScreenChanged, this, repaint);
         const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
         connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, repaint);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this, repaint);
         connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the frame asked for on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
@@ -595,7 +595,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent *event)
 
 QString StageDisplayWindow::stageScreenId() const
 {
-    return m_engine ? m_engine->screenModel().screenIdForOutput(m_outputId) : QString();
+    return m_engine ? m_engine->lookModel().screenModel().screenIdForOutput(m_outputId) : QString();
 }
 
 void StageDisplayWindow::paintStage(QPainter &painter, const QRect &rect)
@@ -688,7 +688,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     // Only the built-in layout takes the stage theme's colours.
     std::optional<StageColors> colors;
     if (m_defaultLayout) {
-        const Output *output = m_engine->screenModel().findOutput(m_outputId);
+        const Output *output = m_engine->lookModel().screenModel().findOutput(m_outputId);
         if (const std::optional<Theme> theme
             = stageThemeForScreen(m_engine, stageScreenId(), output))
             colors = stageColorsFromTheme(*theme);
@@ -697,8 +697,9 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     scene.background = colors ? colors->background : QColor(0, 0, 0);
     const Output stageRecord = loadScreenOutput(QStringLiteral("stage"));
     if (stageRecord.mirrorProgram.value_or(false)) {
-        scene.program = SlidePictureSpec{m_engine->displayedSlide(), m_engine->activeTheme(),
-                                         SlidePictureMode::preview, designSize};
+        scene.program
+                = SlidePictureSpec{m_engine->displayedSlide(), m_engine->themeModel().activeTheme(),
+                                   SlidePictureMode::preview, designSize};
     }
 
     m_mediaDrawn = false;
@@ -723,7 +724,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
         && liveCue->kind == CueKind::presentation && !isMediaSlide(live)) {
         const QString audienceId = [&] {
             const QList<Screen> audience
-                    = screensOfKind(m_engine->screenModel(), int(ScreenRole::audience));
+                    = screensOfKind(m_engine->lookModel().screenModel(), int(ScreenRole::audience));
             return audience.isEmpty() ? QString() : audience.first().id;
         }();
         scene.preview = SlidePictureSpec{stageSlide(m_engine), m_engine->themeForScreen(audienceId),

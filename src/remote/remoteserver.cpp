@@ -73,7 +73,11 @@ int originStatus(const minihttp::Request &request, const std::function<bool(cons
 } // namespace
 
 RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_instanceId(deviceId())
+    : QObject(parent)
+    , m_engine(engine)
+    , m_songs(m_engine ? &m_engine->songLibrary() : nullptr)
+    , m_media(m_engine ? &m_engine->mediaModel() : nullptr)
+    , m_instanceId(deviceId())
 {
     m_queueTimer = new QTimer(this);
     m_queueTimer->setSingleShot(true);
@@ -105,19 +109,21 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
             broadcast(mediaStateMessage());
         });
-        connect(m_engine, &RevozoruvEngine::songChanged, this, &RemoteServer::broadcastSong);
+        connect(m_songs, &SongLibraryModel::songChanged, this, &RemoteServer::broadcastSong);
         connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},
                        {QStringLiteral("code"), QStringLiteral("media.error")}});
         });
         // What else can alter the current or the next picture.
-        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-                            &RevozoruvEngine::screensChanged})
-            connect(m_engine, signal, this, &RemoteServer::dropPictures);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this, &RemoteServer::dropPictures);
         connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &RemoteServer::dropPictures);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &RemoteServer::dropPictures);
+        for (auto signal :
+             {&LookModel::looksChanged, &LookModel::activeLookChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, &RemoteServer::dropPictures);
         connect(OutputBus::instance(), &OutputBus::changed, this, &RemoteServer::dropPictures);
     }
 }

@@ -37,8 +37,10 @@ class FrameWatch;
 struct Cue;
 struct LibraryEntry;
 class MdnsResponder;
+class MediaLibraryModel;
 class RemoteAccessStore;
 class RevozoruvEngine;
+class SongLibraryModel;
 class StreamControlCenter;
 
 // The phone remote: one port for HTTP and the phones' WebSocket connections, the
@@ -274,6 +276,8 @@ private:
     void dropPictures();
 
     RevozoruvEngine *m_engine;
+    SongLibraryModel *m_songs = nullptr;
+    MediaLibraryModel *m_media = nullptr;
     minihttp::Server *m_httpServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
     MdnsResponder *m_announcer = nullptr;

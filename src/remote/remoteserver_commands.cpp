@@ -185,7 +185,7 @@ QStringList layerTargets(const RevozoruvEngine *engine)
     QStringList targets{audienceRoleKey(), stageRoleKey()};
     if (!engine)
         return targets;
-    for (const Output &output : engine->screenModel().outputs) {
+    for (const Output &output : engine->lookModel().screenModel().outputs) {
         if (!targets.contains(output.id))
             targets.append(output.id);
     }
@@ -297,7 +297,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
     if (!query.isEmpty()) {
         const QString needle = query.toLower();
         if (scope == QLatin1String("song") || scope == QLatin1String("all")) {
-            for (const LibraryEntry &entry : m_engine->songs()) {
+            for (const LibraryEntry &entry : m_songs->songs()) {
                 if (entry.kind != CueKind::song)
                     continue;
                 if (!entry.title.toLower().contains(needle)
@@ -313,7 +313,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
         }
         if (scope == QLatin1String("media") || scope == QLatin1String("all")) {
             const QString base = baseUrl();
-            for (const MediaAsset &asset : m_engine->mediaAssets()) {
+            for (const MediaAsset &asset : m_media->assets()) {
                 bool found = asset.name.toLower().contains(needle);
                 for (qsizetype i = 0; !found && i < asset.tags.size(); ++i)
                     found = asset.tags[i].toLower().contains(needle);
@@ -376,7 +376,7 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
     const QString itemId = itemValue.toString();
     const QString kind = command.value(key("kind")).toString();
     if (kind == QLatin1String("song")) {
-        if (!m_engine->findSong(itemId)) {
+        if (!m_songs->find(itemId)) {
             sendError(socket, QStringLiteral("Couldn’t load that song."));
             return;
         }
@@ -399,7 +399,7 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
                 QStringLiteral("%1 %2:%3").arg(parts[0]).arg(chapter).arg(verse),
                 parts[3].toUpper(), {text});
     } else if (kind == QLatin1String("media")) {
-        const MediaAsset *asset = m_engine->findMediaAsset(itemId);
+        const MediaAsset *asset = m_media->findAsset(itemId);
         if (!asset) {
             sendError(socket, QStringLiteral("Couldn’t find that media."));
             return;
@@ -450,7 +450,7 @@ void RemoteServer::configureScreen(QWebSocket *socket, const QJsonObject &comman
 {
     const QString id = command.value(key("id")).toString();
     const Screen *found = nullptr;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         if (!id.isEmpty() && screen.id == id) {
             found = &screen;
             break;
@@ -472,7 +472,7 @@ void RemoteServer::configureScreen(QWebSocket *socket, const QJsonObject &comman
 void RemoteServer::resetScreens()
 {
     QSet<QString> outputIds{audienceRoleKey(), stageRoleKey()};
-    for (const Output &output : m_engine->screenModel().outputs)
+    for (const Output &output : m_engine->lookModel().screenModel().outputs)
         outputIds.insert(output.id);
     setOutputsEnabled(m_engine, outputIds, true);
     Q_EMIT screensConfigured();
@@ -509,7 +509,7 @@ bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
                            "computer, named by its id.");
     for (Slide &slide : entry.slides) {
         if (!slide.source.isEmpty()) {
-            const MediaAsset *asset = m_engine->findMediaAsset(slide.source);
+            const MediaAsset *asset = m_media->findAsset(slide.source);
             if (!asset || asset->kind == MediaAssetKind::audio
                 || asset->kind == MediaAssetKind::slides) {
                 sendError(socket, refusal);
@@ -521,7 +521,7 @@ bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
         // A layout's picture field is read as a file as well.
         const auto image = slide.fields.find(key("image"));
         if (image != slide.fields.end() && !image->trimmed().isEmpty()) {
-            const MediaAsset *asset = m_engine->findMediaAsset(image->trimmed());
+            const MediaAsset *asset = m_media->findAsset(image->trimmed());
             if (!asset || asset->kind != MediaAssetKind::photo) {
                 sendError(socket, refusal);
                 return false;
@@ -541,7 +541,7 @@ void RemoteServer::createSong(QWebSocket *socket, const QJsonObject &command)
     if (entry.title.trimmed().isEmpty())
         entry.title = key("Untitled");
     m_songEcho = false;
-    const LibraryEntry stored = m_engine->addSong(entry);
+    const LibraryEntry stored = m_songs->add(entry);
     m_songEcho = true;
     m_songUpdatedAt.insert(stored.id, nowStamp());
     if (m_engine->store().isSongUnsaved(stored.id)) {
@@ -561,7 +561,7 @@ void RemoteServer::updateSong(QWebSocket *socket, const QJsonObject &command)
         return;
     }
     const QString id = idValue.toString();
-    const LibraryEntry *current = m_engine->findSong(id);
+    const LibraryEntry *current = m_songs->find(id);
     if (!current) {
         sendError(socket, QStringLiteral("Song not found."));
         return;
@@ -619,7 +619,7 @@ void RemoteServer::deleteSong(QWebSocket *socket, const QJsonObject &command)
         return;
     }
     const QString id = idValue.toString();
-    const LibraryEntry *song = m_engine->findSong(id);
+    const LibraryEntry *song = m_songs->find(id);
     const int revision = song ? song->rev : 1;
     const QJsonValue baseRev = command.value(key("baseRev"));
     if (baseRev.isDouble() && baseRev.toInt() != revision) {
@@ -633,7 +633,7 @@ void RemoteServer::deleteSong(QWebSocket *socket, const QJsonObject &command)
     }
     if (song) {
         m_songEcho = false;
-        m_engine->deleteSong(id, revision);
+        m_songs->remove(id, revision);
         m_songEcho = true;
     }
     m_songUpdatedAt.remove(id);
@@ -650,7 +650,7 @@ void RemoteServer::broadcastSong(const QString &id)
 {
     if (!m_songEcho || !m_running)
         return;
-    const LibraryEntry *song = m_engine->findSong(id);
+    const LibraryEntry *song = m_songs->find(id);
     if (!song) {
         // A deletion that reached the library only now.
         broadcast({{key("type"), key("songDeleted")}, {key("id"), id}});
@@ -841,7 +841,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("getSong requires id"));
             return;
         }
-        if (const LibraryEntry *song = m_engine->findSong(songId.toString()))
+        if (const LibraryEntry *song = m_songs->find(songId.toString()))
             sendTo(socket, songMessage(*song));
         else
             sendError(socket, QStringLiteral("Song not found."));

@@ -168,7 +168,7 @@ QJsonObject RemoteServer::mediaStateMessage() const
             {key("durationSec"), live ? double(m_engine->videoDurationMs()) / 1000.0 : 0.0},
             {key("loop"), live && slide.loops}};
     if (live) {
-        for (const MediaAsset &asset : m_engine->mediaAssets()) {
+        for (const MediaAsset &asset : m_media->assets()) {
             if (asset.url == slide.source) {
                 message.insert(key("itemID"), asset.id);
                 break;
@@ -180,7 +180,7 @@ QJsonObject RemoteServer::mediaStateMessage() const
 
 QJsonObject RemoteServer::screensMessage() const
 {
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     QJsonArray screens;
     for (const Screen &screen : model.screens) {
         QString role = key("output");
@@ -246,7 +246,7 @@ QJsonObject RemoteServer::mediaLibraryMessage() const
 {
     const QString base = baseUrl();
     QJsonArray items;
-    for (const MediaAsset &asset : m_engine->mediaAssets()) {
+    for (const MediaAsset &asset : m_media->assets()) {
         QString type;
         switch (asset.kind) {
         case MediaAssetKind::photo: type = key("image"); break;

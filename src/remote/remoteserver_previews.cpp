@@ -131,7 +131,8 @@ RemoteServer::PictureParts RemoteServer::pictureParts() const
 {
     PictureParts parts;
     const QString screenId = audienceScreenId(m_engine);
-    parts.theme = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
+    parts.theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
+                                     : m_engine->themeForScreen(screenId);
     parts.slide = m_engine->displayedSlide();
     // That content is drawn as the screen's content lower third below.
     if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
@@ -145,7 +146,7 @@ RemoteServer::PictureParts RemoteServer::pictureParts() const
         parts.next = *following;
     else
         parts.next.kind = SlideKind::blank;
-    parts.nextTheme = m_engine->activeTheme();
+    parts.nextTheme = m_engine->themeModel().activeTheme();
     return parts;
 }
 
@@ -165,7 +166,7 @@ QByteArray RemoteServer::renderNextPicture()
         slide = *next;
     else
         slide.kind = SlideKind::blank;
-    return paintNextPicture(slide, m_engine->activeTheme());
+    return paintNextPicture(slide, m_engine->themeModel().activeTheme());
 }
 
 void RemoteServer::preparePictures()
@@ -226,7 +227,7 @@ QByteArray RemoteServer::nextPicture()
 
 QByteArray RemoteServer::thumbnail(const QString &assetId)
 {
-    const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+    const MediaAsset *asset = m_media->findAsset(assetId);
     if (!asset)
         return {};
     // Read from the thumbnail file, or a photo's own file; keyed by that file and its time.

@@ -106,7 +106,7 @@ void SharedLibrarySync::flushLibraryChanged()
     m_engine->setLibraryChangePending(false);
     const bool was = m_applying;
     m_applying = true;
-    Q_EMIT m_engine->libraryChanged();
+    Q_EMIT m_songs->libraryChanged();
     m_applying = was;
 }
 
@@ -115,11 +115,11 @@ QString SharedLibrarySync::currentName(const QString &kind, const QString &local
     if (!m_engine)
         return {};
     if (kind == QLatin1String("song")) {
-        const LibraryEntry *song = m_engine->findSong(localId);
+        const LibraryEntry *song = m_songs->find(localId);
         return song ? song->title : QString();
     }
     if (kind == QLatin1String("theme")) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             if (theme.id == localId)
                 return theme.name;
         }
@@ -265,7 +265,7 @@ QString SharedLibrarySync::importService(const QString &packagePath)
         return {};
     QStringList cueIds;
     for (const auto &[itemId, document] : package->songs) {
-        if (document.entry && !m_engine->findSong(itemId)) {
+        if (document.entry && !m_songs->find(itemId)) {
             LibraryEntry entry;
             if (libraryEntryFromDocumentJson(*document.entry, entry))
                 m_engine->saveSong(entry);
@@ -287,10 +287,10 @@ void SharedLibrarySync::deleteLocal(const QString &kind, const QString &localId)
     if (!m_engine || localId.isEmpty())
         return;
     if (kind == QLatin1String("song")) {
-        if (const LibraryEntry *song = m_engine->findSong(localId))
-            m_engine->deleteSong(song->id, song->rev);
+        if (const LibraryEntry *song = m_songs->find(localId))
+            m_songs->remove(song->id, song->rev);
     } else if (kind == QLatin1String("theme")) {
-        m_engine->removeTheme(localId);
+        m_themes->remove(localId);
         m_themeHashes.remove(localId);
     } else if (kind == QLatin1String("venue")) {
         if (m_venueStore)
@@ -368,7 +368,7 @@ QString SharedLibrarySync::makeConflictCopy(const QString &kind, const QString &
         return copy.id;
     }
     if (kind == QLatin1String("song")) {
-        const LibraryEntry *song = m_engine->findSong(localId);
+        const LibraryEntry *song = m_songs->find(localId);
         if (!song)
             return {};
         LibraryEntry copy = *song;
@@ -379,13 +379,13 @@ QString SharedLibrarySync::makeConflictCopy(const QString &kind, const QString &
         return copy.id;
     }
     if (kind == QLatin1String("theme")) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             if (theme.id != localId)
                 continue;
             Theme copy = theme;
             copy.id = newId();
             copy.name = conflictCopyName(theme.name, label);
-            m_engine->upsertTheme(copy);
+            m_themes->upsert(copy);
             return copy.id;
         }
         return {};

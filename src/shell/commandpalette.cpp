@@ -243,9 +243,9 @@ void CommandPalette::buildItems()
             add(QStringLiteral("list.bullet.rectangle"), cues[i].title, kindWord(cues[i].kind),
                 tr("CUE"), [engine = m_engine, i] { engine->goLive(i, 0); });
         }
-        for (const LibraryEntry &entry : m_engine->songs()) {
+        for (const LibraryEntry &entry : m_engine->songLibrary().songs()) {
             add(QStringLiteral("books.vertical"), entry.title, entry.artist, tr("LIBRARY"),
-                [engine = m_engine, id = entry.id] { engine->setPreviewedSong(id); });
+                [engine = m_engine, id = entry.id] { engine->songLibrary().setPreviewed(id); });
         }
     }
     static const char *const workspaces[] = {
@@ -263,7 +263,7 @@ void CommandPalette::buildItems()
             });
     }
     if (m_engine) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_engine->themeModel().themes()) {
             add(QStringLiteral("paintpalette"), theme.name, tr("Look"), tr("LOOK"),
                 [engine = m_engine, id = theme.id] { engine->setActiveTheme(id); });
         }

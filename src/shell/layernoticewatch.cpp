@@ -53,7 +53,7 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &LayerNoticeWatch::onQuickScreenChanged);
     connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
-    connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
+    connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
             &LayerNoticeWatch::onBackgroundMediaChanged);
     connect(engine, &RevozoruvEngine::mediaError, this, &LayerNoticeWatch::onMediaError);
 }
@@ -126,7 +126,7 @@ void LayerNoticeWatch::onLiveChanged()
 
 void LayerNoticeWatch::onBackgroundMediaChanged()
 {
-    if (!m_engine->backgroundMedia().source.isEmpty())
+    if (!m_engine->mediaModel().background().source.isEmpty())
         announce(LayerKind::media);
 }
 
@@ -134,7 +134,7 @@ QList<const Screen *> LayerNoticeWatch::audienceScreens() const
 {
     QList<const Screen *> all;
     QList<const Screen *> withOutput;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         if (screen.role != ScreenRole::audience)
             continue;
         all.append(&screen);
@@ -156,10 +156,10 @@ LayerVerdict LayerNoticeWatch::evaluateLayer(LayerKind layer) const
         return verdict;
     }
     const bool looks = looksInUse();
-    const QString activeId = looks ? m_engine->activeLookId() : QString();
+    const QString activeId = looks ? m_engine->lookModel().activeLookId() : QString();
     const QString cueLookId = looks ? m_engine->liveCueLookId() : QString();
     const QList<Look> current = m_engine->currentLooks();
-    const auto &overrides = m_engine->layersShownAnyway();
+    const auto &overrides = m_engine->lookModel().layersShownAnyway();
 
     const QList<const Screen *> screens = audienceScreens();
     std::optional<LookForScreen> firstHiding;
@@ -244,15 +244,15 @@ void LayerNoticeWatch::showAnyway(LayerKind layer)
 {
     if (looksInUse()) {
         const QList<Look> current = m_engine->currentLooks();
-        const QString activeId = m_engine->activeLookId();
+        const QString activeId = m_engine->lookModel().activeLookId();
         const QString cueLookId = m_engine->liveCueLookId();
         for (const Screen *screen : audienceScreens()) {
             const std::optional<LookForScreen> look
                     = resolveLookForScreen(current, activeId, cueLookId, screen->id);
             if (look && !look->assignment.visibleLayers.contains(layer))
-                m_engine->layersShownAnyway()[look->id].insert(layer);
+                m_engine->lookModel().layersShownAnyway()[look->id].insert(layer);
         }
-        Q_EMIT m_engine->activeLookChanged();
+        Q_EMIT m_engine->lookModel().activeLookChanged();
     }
     log(QStringLiteral("layer notice: show anyway — %1 back on the audience screens for this Look")
                 .arg(layerKey(layer)));

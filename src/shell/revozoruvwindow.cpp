@@ -376,9 +376,9 @@ void RevozoruvWindow::refresh()
     m_position->setVisible(cue != nullptr);
     if (cue) {
         const Slide slide = m_engine->liveSlide();
-        m_current->setPicture(
-                SlideRenderer::renderPreviewImage(slide, m_engine->themeById(cue->themeID)), true,
-                QString());
+        m_current->setPicture(SlideRenderer::renderPreviewImage(
+                                      slide, m_engine->themeModel().themeById(cue->themeID)),
+                              true, QString());
         const QString notes = slide.notes.trimmed();
         const QString text = notes.isEmpty() ? tr("No notes for this slide.") : notes;
         m_notes->setTextFormat(Qt::RichText);
@@ -408,9 +408,9 @@ void RevozoruvWindow::refresh()
         }
     }
     if (nextSlide) {
-        m_next->setPicture(
-                SlideRenderer::renderPreviewImage(*nextSlide, m_engine->themeById(nextCue->themeID)),
-                false, QString());
+        m_next->setPicture(SlideRenderer::renderPreviewImage(
+                                   *nextSlide, m_engine->themeModel().themeById(nextCue->themeID)),
+                           false, QString());
         m_nextCaption->setText(nextCue->title);
     } else {
         m_next->setPicture(QImage(), false, ModeVocabulary::term(ModeVocabulary::EndOfPlan));

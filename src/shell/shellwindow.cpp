@@ -209,7 +209,7 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     // Audio items of a playing media playlist go to the audio cue player.
     if (MediaPlayout *playout = m_engine->mediaPlayout()) {
         connect(playout, &MediaPlayout::audioRequested, this, [this](const QString &assetId) {
-            if (const MediaAsset *asset = m_engine->findMediaAsset(assetId))
+            if (const MediaAsset *asset = m_engine->mediaModel().findAsset(assetId))
                 AudioPlayout::instance()->play(*asset);
         });
     }
@@ -258,7 +258,7 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     buildOutputWiring();
     // The network program feed, stopped until something starts its sender.
     buildProgramFeed();
-    connect(m_engine, &RevozoruvEngine::screensRestructured, this,
+    connect(&m_engine->lookModel(), &LookModel::screensRestructured, this,
             &ShellWindow::stopNdiProgramFeed);
     // The live stream; the top bar's stream button and pill follow it.
     buildStreamWiring();
@@ -429,8 +429,8 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     m_transportKeys->setClearKeyAction([this](ClearKey key) { clearKey(static_cast<int>(key)); });
     qApp->installEventFilter(m_transportKeys);
 
-    connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
-        if (m_engine->previewedSongId().isEmpty())
+    connect(&m_engine->songLibrary(), &SongLibraryModel::previewedSongChanged, this, [this] {
+        if (m_engine->songLibrary().previewedId().isEmpty())
             return;
         if (QAbstractButton *tab = m_workspaceTabGroup->button(1))
             tab->setChecked(true);

@@ -59,14 +59,14 @@ void ShellWindow::playCueAudio(const AudioTrigger &trigger)
     if (trigger.mediaAssetID.isEmpty() && trigger.translationChannels.isEmpty())
         return;
     if (trigger.translationChannels.isEmpty()) {
-        if (const MediaAsset *asset = m_engine->findMediaAsset(trigger.mediaAssetID)) {
+        if (const MediaAsset *asset = m_engine->mediaModel().findAsset(trigger.mediaAssetID)) {
             AudioPlayout::instance()->play(*asset);
             return;
         }
     }
     AudioPlayout::instance()->stop();
     AudioEngine::instance()->playCue(trigger, [this](const QString &assetId) {
-        const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+        const MediaAsset *asset = m_engine->mediaModel().findAsset(assetId);
         return asset ? QUrl::fromLocalFile(localPathFromSource(asset->url)) : QUrl();
     });
 }

@@ -60,7 +60,7 @@ void ShellWindow::recordSongUse()
     const Cue *cue = m_engine->liveCue();
     if (!cue || cue->kind != CueKind::song)
         return;
-    const LibraryEntry *song = m_engine->findSong(cue->id);
+    const LibraryEntry *song = m_engine->songLibrary().find(cue->id);
     SongUsageLog::record(SongUsageLog::instance(), cue->title, song ? song->artist : QString(),
                          song ? song->ccli : QString(), m_songUseDay.today());
 }

@@ -86,7 +86,8 @@ void ShellWindow::openLaunchSheet(int sheet)
         break;
     case 3:
         if (usageModeChoicePending()) {
-            const bool existing = !m_engine->cues().isEmpty() || !m_engine->songs().isEmpty();
+            const bool existing
+                    = !m_engine->cues().isEmpty() || !m_engine->songLibrary().songs().isEmpty();
             auto *dialog = new UsageModePickerDialog(existing, this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->exec();

@@ -171,7 +171,7 @@ QAction *ShellWindow::addMenuEntry(QMenu *menu, const QString &text, const QKeyS
 void ShellWindow::addPublicDomainHymns()
 {
     QSet<QString> titles;
-    for (const LibraryEntry &song : m_engine->songs())
+    for (const LibraryEntry &song : m_engine->songLibrary().songs())
         titles.insert(foldedName(song.title));
     int added = 0;
     for (LibraryEntry &hymn : loadHymnPack()) {
@@ -179,7 +179,7 @@ void ShellWindow::addPublicDomainHymns()
         if (titles.contains(folded))
             continue;
         titles.insert(folded);
-        m_engine->addSong(std::move(hymn));
+        m_engine->songLibrary().add(std::move(hymn));
         ++added;
     }
     statusBar()->showMessage(
@@ -624,7 +624,7 @@ void ShellWindow::openArrangements()
         return cue && cue->kind == CueKind::song ? cue : nullptr;
     };
     const auto *sidebar = findChild<CuePlanSidebar *>();
-    const Cue *cue = songCue(m_engine->previewedSongId());
+    const Cue *cue = songCue(m_engine->songLibrary().previewedId());
     if (!cue && sidebar)
         cue = songCue(sidebar->currentCueId());
     if (!cue && m_engine->liveCue())

@@ -66,9 +66,10 @@ void ShellWindow::buildProgramFeed()
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
             &ShellWindow::renderNdiProgramImage);
     // The song credit placement changes what every overlay listener shows.
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, OverlayBus::instance(),
-            &OverlayBus::changed);
-    connect(m_engine, &RevozoruvEngine::themesChanged, this, &ShellWindow::renderNdiProgramImage);
+    connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged,
+            OverlayBus::instance(), &OverlayBus::changed);
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+            &ShellWindow::renderNdiProgramImage);
     LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
     connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &ShellWindow::renderNdiProgramImage);
@@ -132,7 +133,7 @@ ProgramPictureParts ShellWindow::programPictureParts() const
         parts.slide.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else
         parts.slide = engine.displayedSlide();
-    parts.theme = engine.activeTheme();
+    parts.theme = engine.themeModel().activeTheme();
     if (!screenRoleIncludes(QStringLiteral("audience"), QStringLiteral("media"))) {
         for (const MediaDecoder *decoder : {MediaDecoder::video(), MediaDecoder::background()}) {
             if (!decoder->currentFrame().isNull()) {

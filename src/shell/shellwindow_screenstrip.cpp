@@ -29,7 +29,7 @@ QColor white(int alpha)
 void ShellWindow::wireScreenStatusStrip(QWidget *strip)
 {
     m_screenStrip = strip;
-    connect(m_engine, &RevozoruvEngine::screensChanged, this,
+    connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
             &ShellWindow::updateScreenStatusStrip);
     connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::updateScreenStatusStrip);
     connect(OutputBus::instance(), &OutputBus::changed, this,
@@ -50,7 +50,7 @@ void ShellWindow::updateScreenStatusStrip()
     if (!m_screenStrip || !m_engine)
         return;
     StripInputs inputs;
-    inputs.model = m_engine->screenModel();
+    inputs.model = m_engine->lookModel().screenModel();
     inputs.blank.blank = m_engine->blank();
     inputs.blank.blankTarget = int(m_engine->clearTarget());
     inputs.blank.quickScreenUp = m_engine->overlays().quickScreenActive();

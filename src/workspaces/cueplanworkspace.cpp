@@ -257,7 +257,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::mediaChanged, this, [this] {
+    connect(&m_engine->mediaModel(), &MediaLibraryModel::mediaChanged, this, [this] {
         m_stills.clear();
         m_sheetKey.clear();
         rebuild();
@@ -301,7 +301,7 @@ QWidget *CuePlanWorkspace::makeStripTile(const QString &caption, bool live,
     // Scaled down to the frame, never cropped by it.
     slideCanvas->setMinimumSize(1, 1);
     slideCanvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    slideCanvas->setTheme(m_engine->activeTheme());
+    slideCanvas->setTheme(m_engine->themeModel().activeTheme());
     slideCanvas->setDeferredPictures(true);
     inner->addWidget(slideCanvas);
     if (live) {
@@ -434,7 +434,7 @@ void CuePlanWorkspace::rebuild()
     // Now strip.
     if (live) {
         for (SlideCanvasWidget *canvas : {m_prevCanvas, m_nowCanvas, m_nextCanvas})
-            canvas->setTheme(m_engine->activeTheme());
+            canvas->setTheme(m_engine->themeModel().activeTheme());
         m_nowCanvas->setSlide(m_engine->displayedSlide());
         m_prevCanvas->setSlide(liveSlide >= 1 && liveSlide - 1 < slides.size()
                                        ? slides.at(liveSlide - 1)
@@ -489,9 +489,10 @@ void CuePlanWorkspace::rebuild()
     // built again.
     if (live) {
         const int columns = GridColumns::songColumns();
-        const QByteArray key = (live->id + QLatin1Char('|') + live->title).toUtf8() + '|'
-                               + QByteArray::number(int(live->kind)) + '|'
-                               + QByteArray::number(columns) + '|' + slideListKey(slides, m_engine->themeById(live->themeID));
+        const QByteArray key
+                = (live->id + QLatin1Char('|') + live->title).toUtf8() + '|'
+                  + QByteArray::number(int(live->kind)) + '|' + QByteArray::number(columns) + '|'
+                  + slideListKey(slides, m_engine->themeModel().themeById(live->themeID));
         if (key == m_sheetKey && m_grid && m_tiles.size() == slides.size()) {
             for (int i : {m_sheetLive, liveSlide}) {
                 if (i < 0 || i >= m_tiles.size())
@@ -665,7 +666,7 @@ QWidget *CuePlanWorkspace::buildRunTile(const Slide &slide, int index, bool live
         }
         body->addWidget(media, 1);
     } else {
-        auto *thumb = new SlideThumbWidget(slide, m_engine->themeById(themeId));
+        auto *thumb = new SlideThumbWidget(slide, m_engine->themeModel().themeById(themeId));
         thumb->setCornerRadius(4);
         body->addWidget(thumb, 1);
         tile->setToolTip(plainTextToolTip(slideSummaryText(slide)));
@@ -699,7 +700,7 @@ void CuePlanWorkspace::showSlidePlaylistMenu(const QString &slideId, const QStri
     connect(none, &QAction::triggered, this,
             [this, slideId] { m_engine->setSlidePlaylistTrigger(slideId, QString()); });
     bool first = true;
-    for (const MediaPlaylist &node : m_engine->mediaPlaylists()) {
+    for (const MediaPlaylist &node : m_engine->mediaModel().playlists()) {
         if (node.kind == MediaPlaylistKind::folder)
             continue;
         if (first)

@@ -474,7 +474,7 @@ const Theme *EditWorkspace::contentLowerThirdTheme(Theme &storage) const
 {
     if (!m_engine)
         return nullptr;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         Theme theme = m_engine->themeForScreen(screen.id);
         if (theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
             storage = std::move(theme);

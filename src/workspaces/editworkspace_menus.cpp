@@ -256,7 +256,7 @@ QMenu *EditWorkspace::buildSlideMenu(const QString &cueId, int slideIndex, bool 
     menu->addSeparator();
 
     QMenu *themes = menu->addMenu(tr("Apply Theme (this cue)"));
-    for (const Theme &theme : m_engine->themes()) {
+    for (const Theme &theme : m_engine->themeModel().themes()) {
         const QString themeId = theme.id;
         themes->addAction(menuText(theme.name), this, [this, cueId, themeId] {
             const Cue *found = m_engine->findCue(cueId);
@@ -317,7 +317,7 @@ void EditWorkspace::fillSlideLayoutMenu(QMenu *menu, const Cue &cue, int slideIn
 {
     menu->setObjectName(QStringLiteral("SlideLayoutMenu"));
     const QString current = cue.slides.at(slideIndex).layout;
-    const Theme &theme = m_engine->themeById(cue.themeID);
+    const Theme &theme = m_engine->themeModel().themeById(cue.themeID);
     const QString cueId = cue.id;
 
     QAction *automatic = menu->addAction(tr("Automatic"));

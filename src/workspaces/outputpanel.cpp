@@ -101,7 +101,7 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
         refreshLanes();
         rebuildCuePage();
     });
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
+    connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged, this,
             &OutputPanel::refreshProgramTile);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &OutputPanel::refreshProgramTile);
     connect(&m_overlays, &OverlayModel::lanesChanged, this, &OutputPanel::refreshLanes);

@@ -130,21 +130,27 @@ QWidget *OutputPanel::buildProgramTile()
 
     m_watchMonitor = new WatchMonitor(m_engine);
     m_watchMonitor->hide();
-    connect(m_engine, &RevozoruvEngine::screensChanged, this, &OutputPanel::refreshWatchTarget);
+    LookModel &looks = m_engine->lookModel();
+    connect(&looks, &LookModel::screensChanged, this, &OutputPanel::refreshWatchTarget);
     layout->addWidget(m_watchMonitor);
 
     m_overlay = new OverlayCompositor(m_programCanvas);
     m_overlay->attachTo(m_programCanvas);
     connect(&m_lowerThirds, &LowerThirdModel::lowerThirdsChanged, m_overlay,
             [this] { refreshOverlayObjects(); });
-    for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                        &RevozoruvEngine::activeLookChanged})
-        connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
+    connect(m_engine, &RevozoruvEngine::themeChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    connect(&looks, &LookModel::activeLookChanged, m_overlay, [this] { refreshOverlayObjects(); });
     connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
             [this] { refreshOverlayObjects(); });
-    for (auto signal : {&RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
-                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::backgroundMediaChanged})
-        connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+            &OutputPanel::refreshProgramTile);
+    for (auto signal : {&LookModel::activeLookChanged, &LookModel::looksChanged})
+        connect(&looks, signal, this, &OutputPanel::refreshProgramTile);
+    connect(&m_engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
+            &OutputPanel::refreshProgramTile);
     // The content lower third following a live change is taken with the rest of that change,
     // once, after the outputs had it (liveChangedAfterOutputs).
     connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
@@ -197,7 +203,7 @@ void OutputPanel::refreshProgramTile()
     logLayoutSpy(m_programCanvas);
 
     const QString screenId = programScreen(m_engine);
-    m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->activeTheme()
+    m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->themeModel().activeTheme()
                                                  : m_engine->themeForScreen(screenId));
     const bool contentLowerThird
             = !screenId.isEmpty() && m_engine->showsContentLowerThird(screenId);
@@ -250,7 +256,7 @@ void OutputPanel::refreshProgramTile()
     setStyleSheetIfChanged(m_liveDot, QStringLiteral("background:%1;border-radius:3px;")
                                               .arg(live ? QStringLiteral("#c8102e")
                                                         : QStringLiteral("rgba(255,255,255,0.2)")));
-    m_emptyLabel->setVisible(!cue && m_engine->backgroundMedia().source.isEmpty());
+    m_emptyLabel->setVisible(!cue && m_engine->mediaModel().background().source.isEmpty());
     m_stateLabel->setText(live ? tr("LIVE") : tr("IDLE"));
 
     const QString title = cue ? cue->title : QString();
@@ -328,7 +334,8 @@ void OutputPanel::refreshWatchTarget()
 {
     if (!m_watchMenuButton || !m_watchMonitor)
         return;
-    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const QList<ScreenOutputGroup> groups
+            = outputGroupsByScreen(m_engine->lookModel().screenModel());
     const std::optional<Output> watched = watchedOutput(groups, watchedOutputId());
     const QString text = watched ? upperCaseLabel(watched->name) : tr("PROGRAM");
     m_watchMenuButton->setText(
@@ -351,7 +358,8 @@ void OutputPanel::rebuildWatchMenu()
         return;
     QMenu *menu = m_watchMenuButton->menu();
     menu->clear();
-    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const QList<ScreenOutputGroup> groups
+            = outputGroupsByScreen(m_engine->lookModel().screenModel());
     const QString watchedId = watchedOutputId();
     const bool held = watchedOutput(groups, watchedId).has_value();
 

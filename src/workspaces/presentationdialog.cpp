@@ -59,8 +59,8 @@ PresentationDialog::PresentationDialog(RevozoruvEngine *engine, QWidget *parent,
                                        const QString &entryId)
     : QDialog(parent), m_engine(engine)
 {
-    const LibraryEntry *entry = m_engine && !entryId.isEmpty() ? m_engine->findSong(entryId)
-                                                               : nullptr;
+    const LibraryEntry *entry
+            = m_engine && !entryId.isEmpty() ? m_engine->songLibrary().find(entryId) : nullptr;
     if (entry && entry->kind != CueKind::song)
         m_entryId = entry->id;
     else
@@ -294,7 +294,7 @@ LibraryEntry PresentationDialog::buildEntry() const
 {
     LibraryEntry entry;
     const LibraryEntry *stored
-            = m_engine && !m_entryId.isEmpty() ? m_engine->findSong(m_entryId) : nullptr;
+            = m_engine && !m_entryId.isEmpty() ? m_engine->songLibrary().find(m_entryId) : nullptr;
     if (stored) {
         entry = *stored;
     } else {
@@ -328,7 +328,7 @@ void PresentationDialog::save()
     if (entry.title.isEmpty())
         return;
     if (!isEditMode()) {
-        const LibraryEntry added = m_engine->addSong(entry);
+        const LibraryEntry added = m_engine->songLibrary().add(entry);
         if (m_addToPlan->isChecked())
             m_engine->addSongToPlan(added.id);
     } else {

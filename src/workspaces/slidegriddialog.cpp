@@ -86,7 +86,7 @@ SlideGridDialog::SlideGridDialog(RevozoruvEngine *engine, const QString &cueId, 
     m_grid->setContentsMargins(24, 24, 24, 24);
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(16);
-    const Theme theme = m_engine ? m_engine->activeTheme() : Theme();
+    const Theme theme = m_engine ? m_engine->themeModel().activeTheme() : Theme();
     for (int i = 0; i < slides.size(); ++i) {
         const Slide &slide = slides.at(i);
         auto *tile = new QToolButton;

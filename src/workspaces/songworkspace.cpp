@@ -69,6 +69,7 @@ QFont tileNumberFont()
 SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_songs(m_engine->songLibrary())
 {
     setObjectName(QStringLiteral("CenterStage"));
     auto *layout = new QVBoxLayout(this);
@@ -79,19 +80,18 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
     restoreLastShownSong(m_engine);
 
-    connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
-        const QString id = m_engine->previewedSongId();
+    connect(&m_songs, &SongLibraryModel::previewedSongChanged, this, [this] {
+        const QString id = m_songs.previewedId();
         if (id.isEmpty())
             QSettings().remove(lastShownKey);
         else
             QSettings().setValue(lastShownKey, id);
         rebuild();
     });
-    connect(m_engine, &RevozoruvEngine::libraryChanged, this, &SongWorkspace::rebuild);
+    connect(&m_songs, &SongLibraryModel::libraryChanged, this, &SongWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &SongWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &SongWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
-            &SongWorkspace::rebuildSoon);
+    connect(&m_songs, &SongLibraryModel::creditPlacementChanged, this, &SongWorkspace::rebuildSoon);
     connect(GridColumns::instance(), &GridColumns::songColumnsChanged, this,
             &SongWorkspace::rebuildSoon);
     connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &SongWorkspace::updateLiveMarks);
@@ -101,14 +101,14 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
 void restoreLastShownSong(RevozoruvEngine *engine)
 {
-    if (!engine->previewedSongId().isEmpty())
+    if (!engine->songLibrary().previewedId().isEmpty())
         return;
     QSettings settings;
     const QString id = settings.value(lastShownKey).toString();
     if (id.isEmpty())
         return;
-    if (engine->findSong(id))
-        engine->setPreviewedSong(id);
+    if (engine->songLibrary().find(id))
+        engine->songLibrary().setPreviewed(id);
     else
         settings.remove(lastShownKey);
 }
@@ -120,21 +120,22 @@ void SongWorkspace::rebuildSoon()
 
 void SongWorkspace::rebuild()
 {
-    const QString songId = m_engine->previewedSongId();
+    const QString songId = m_songs.previewedId();
     // A change elsewhere in the show (another cue of the plan, another song) leaves the page.
     QByteArray signature;
     {
-        const LibraryEntry *song = m_engine->findSong(songId);
+        const LibraryEntry *song = m_songs.find(songId);
         const Cue *cue = song ? m_engine->findCue(song->id) : nullptr;
         signature = songId.toUtf8() + '\x1f';
         if (song) {
             const QList<Slide> slides
                     = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
             signature += song->title.toUtf8() + '\x1f' + song->artist.toUtf8() + '\x1f'
-                         + slideListKey(slides, m_engine->themeById(cue ? cue->themeID : QString()))
+                         + slideListKey(slides, m_engine->themeModel().themeById(cue ? cue->themeID
+                                                                                     : QString()))
                          + '\x1f' + QByteArray::number(GridColumns::songColumns()) + '\x1f'
                          + QSettings().value(tileLabelsKey).toString().toUtf8() + '\x1f'
-                         + QByteArray::number(int(m_engine->songCreditPlacement()));
+                         + QByteArray::number(int(m_songs.creditPlacement()));
         }
     }
     if (m_scrollArea && signature == m_shownSignature) {
@@ -166,7 +167,7 @@ void SongWorkspace::rebuild()
     content->setSpacing(0);
     outer->insertWidget(0, m_content, 1);
 
-    const LibraryEntry *song = m_engine->findSong(songId);
+    const LibraryEntry *song = m_songs.find(songId);
     if (!song) {
         buildEmptyState(content);
         return;
@@ -177,7 +178,7 @@ void SongWorkspace::rebuild()
     // a click puts live.
     const Cue *cue = m_engine->findCue(song->id);
     const QList<Slide> slides = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
-    const Theme &theme = m_engine->themeById(cue ? cue->themeID : QString());
+    const Theme &theme = m_engine->themeModel().themeById(cue ? cue->themeID : QString());
 
     buildHeader(content, song->title, song->artist, int(slides.size()));
     content->addWidget(divider());
@@ -437,7 +438,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
     }
 
     QMenu *creditMenu = nullptr;
-    const SongCreditPlacement placement = m_engine->songCreditPlacement();
+    const SongCreditPlacement placement = m_songs.creditPlacement();
     QWidget *credit = pickerGroup(
             tr("Credit:"), creditPlacementText(placement),
             tr("Which slides show the song's CCLI credit (title, writers, ©, CCLI number)"),
@@ -450,7 +451,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
         action->setCheckable(true);
         action->setChecked(choice == placement);
         connect(action, &QAction::triggered, this,
-                [this, choice] { m_engine->setSongCreditPlacement(choice); });
+                [this, choice] { m_songs.setCreditPlacement(choice); });
     }
 
     row->addWidget(labels);

@@ -395,7 +395,7 @@ void StageWorkspace::refresh()
     const Cue *live = m_engine->liveCue();
     m_emptyState->setVisible(live == nullptr);
     const Slide displayed = m_engine->displayedSlide();
-    m_canvas->setTheme(m_engine->activeTheme());
+    m_canvas->setTheme(m_engine->themeModel().activeTheme());
     m_canvas->setSlide(displayed);
     if (displayed.kind != SlideKind::video || displayed.source.isEmpty()) {
         // Clearing a frame that is not there would repaint the whole picture as it stands.
@@ -465,7 +465,7 @@ void StageWorkspace::rebuildStrip()
     }
     const QList<Slide> slides = m_engine->slidesForCue(*live);
     const int liveIndex = m_engine->liveSlideIndex();
-    const Theme &theme = m_engine->activeTheme();
+    const Theme &theme = m_engine->themeModel().activeTheme();
     const qreal ratio = stripRatio();
     // The slides the strip was built from: at a step, the live cue's very list (shared, so
     // unchanged), which is not gone through again; compared slide by slide only when the
@@ -514,8 +514,8 @@ void StageWorkspace::setStripPicture(QListWidgetItem *item, int i, int liveIndex
         item->setToolTip(plainTextToolTip(shownSectionLabel(m_stripSlides.at(i).sectionLabel)));
     QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
     if (picture.isNull()) {
-        const QPixmap pixmap
-                = stageStripPixmap(m_stripSlides.at(i), i, i == liveIndex, m_engine->activeTheme());
+        const QPixmap pixmap = stageStripPixmap(m_stripSlides.at(i), i, i == liveIndex,
+                                                m_engine->themeModel().activeTheme());
         picture.addPixmap(pixmap, QIcon::Normal);
         picture.addPixmap(pixmap, QIcon::Selected);
     }
@@ -550,7 +550,7 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
         bool live;
         QByteArray key;
     };
-    const Theme &theme = m_engine->activeTheme();
+    const Theme &theme = m_engine->themeModel().activeTheme();
     const qreal ratio = stripRatio();
     QList<Wanted> wanted;
     const auto want = [&](const Slide &slide, int index, bool live) {

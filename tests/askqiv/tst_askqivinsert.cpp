@@ -39,9 +39,9 @@ ShowState stateOf(const RevozoruvEngine &engine)
     ShowState state;
     for (const Cue &cue : engine.cues())
         state.cues << cue.id;
-    for (const LibraryEntry &entry : engine.songs())
+    for (const LibraryEntry &entry : engine.songLibrary().songs())
         state.songs << entry.id;
-    for (const Theme &theme : engine.themes())
+    for (const Theme &theme : engine.themeModel().themes())
         state.themes << theme.id;
     state.live = engine.liveCueIndex();
     return state;
@@ -163,7 +163,7 @@ void TstAskQIVInsert::deckWithPicturesAfterTheAnchor()
     for (const Slide &slide : cue.slides)
         QVERIFY(QRegularExpression(QStringLiteral("^askqiv-[0-9A-F]{8}$")).match(slide.id).hasMatch());
     QCOMPARE(f->engine()->liveCueIndex(), live); // nothing goes live
-    const LibraryEntry *entry = f->engine()->findSong(record->createdSongId);
+    const LibraryEntry *entry = f->engine()->songLibrary().find(record->createdSongId);
     QVERIFY(entry);
     QVERIFY(entry->id.startsWith(QLatin1String("lib-pres-askqiv-")));
     QCOMPARE(entry->kind, CueKind::presentation);
@@ -204,7 +204,7 @@ void TstAskQIVInsert::songOrPresentationBySwitches()
         QVERIFY(record->createdSongId.isEmpty());
         return;
     }
-    const LibraryEntry *entry = f->engine()->findSong(record->createdSongId);
+    const LibraryEntry *entry = f->engine()->songLibrary().find(record->createdSongId);
     QVERIFY(entry);
     QVERIFY(entry->id.startsWith(prefix));
     QCOMPARE(entry->sections.size(), 2); // only lyrics slides with a line that is not blank
@@ -224,12 +224,12 @@ void TstAskQIVInsert::newLookOrCurrentTheme()
     QVERIFY(h->waitIdle());
     QVERIFY(QTest::qWaitFor([&] { return m.candidates.contains(QStringLiteral("wheat field")); }, 5000));
     m.setPick(m.candidates.value(QStringLiteral("wheat field")).first(), QStringLiteral("wheat field"));
-    const int themes = int(f->engine()->themes().size());
+    const int themes = int(f->engine()->themeModel().themes().size());
     Insert record;
     m.insert(f->engine(), QString(), folder, nullptr, [&](Insert insert) { record = insert; });
     QVERIFY(QTest::qWaitFor([&] { return record.has_value(); }, 8000));
-    QCOMPARE(f->engine()->themes().size(), themes + 1);
-    const Theme &theme = f->engine()->themes().last();
+    QCOMPARE(f->engine()->themeModel().themes().size(), themes + 1);
+    const Theme &theme = f->engine()->themeModel().themes().last();
     QVERIFY(theme.id.startsWith(QLatin1String("theme-askqiv-")));
     QCOMPARE(record->createdThemeId, theme.id);
     QCOMPARE(f->engine()->cues().last().themeID, theme.id);
@@ -260,7 +260,7 @@ void TstAskQIVInsert::keepThemeOnly()
     QVERIFY(record->cueId.isEmpty());
     QCOMPARE(record->label, QStringLiteral("Autumn"));
     QCOMPARE(stateOf(*f->engine()).cues, before.cues);
-    QCOMPARE(f->engine()->themes().size(), before.themes.size() + 1);
+    QCOMPARE(f->engine()->themeModel().themes().size(), before.themes.size() + 1);
 }
 
 void TstAskQIVInsert::refusedAndGone()

@@ -325,7 +325,7 @@ private Q_SLOTS:
         MediaDecoder decoder(MediaDecoder::backgroundLayer);
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
         decoder.bindEngine(fixture.engine());
-        Q_EMIT fixture->backgroundMediaChanged();
+        Q_EMIT fixture->mediaModel().backgroundMediaChanged();
         QVERIFY(frames.isEmpty());
         QVERIFY(decoder.player()->source().isEmpty());
     }

@@ -35,7 +35,7 @@ LibraryEntry storedSong(RevozoruvEngine *engine, const QString &title, const QSt
     LibraryEntry song;
     song.title = title;
     song.sections = lyricsToSections(lyrics, nullptr);
-    return engine->addSong(song);
+    return engine->songLibrary().add(song);
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void TstDialogs::newSongIsAddedAndPlanned()
     save(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-    const QList<LibraryEntry> &library = engine->songs();
+    const QList<LibraryEntry> &library = engine->songLibrary().songs();
     QCOMPARE(library.size(), 1);
     QCOMPARE(library.first().title, QStringLiteral("Morning Song"));
     QCOMPARE(library.first().sections.size(), 2);
@@ -147,7 +147,7 @@ void TstDialogs::newSongIsAddedAndPlanned()
 
     // Reopened from the store, the song is there.
     engine = m_engine->reopen();
-    QCOMPARE(engine->songs().size(), 1);
+    QCOMPARE(engine->songLibrary().songs().size(), 1);
 }
 
 // Unplayed sections, notes by label and colours by label survive an edit;
@@ -165,7 +165,7 @@ void TstDialogs::editKeepsWhatWasNotTouched()
     song.sections[1].notes = QStringLiteral("Band drops out");
     song.sections[1].labelColor = QStringLiteral("#FF0000");
     song.arrangement = {song.sections.at(0).id, song.sections.at(1).id}; // bridge not played
-    song = engine->addSong(song);
+    song = engine->songLibrary().add(song);
     const qint32 revision = song.rev;
 
     CreateSongDialog dialog(engine, nullptr, song.id);
@@ -179,7 +179,7 @@ void TstDialogs::editKeepsWhatWasNotTouched()
                                                        QLatin1String("Amazing grace, how sweet")));
     save(dialog);
 
-    const LibraryEntry *stored = engine->findSong(song.id);
+    const LibraryEntry *stored = engine->songLibrary().find(song.id);
     QVERIFY(stored);
     QCOMPARE(stored->title, QStringLiteral("Grace"));
     QVERIFY(stored->artist.isEmpty());
@@ -212,8 +212,8 @@ void TstDialogs::editDoesNotOverwriteAChangeMadeElsewhere()
     });
     save(dialog);
     QCOMPARE(dialog.result(), 0);
-    QCOMPARE(engine->findSong(song.id)->sections.first().lines, QStringList{"theirs"});
-    QCOMPARE(engine->findSong(song.id)->rev, afterOther.rev);
+    QCOMPARE(engine->songLibrary().find(song.id)->sections.first().lines, QStringList{"theirs"});
+    QCOMPARE(engine->songLibrary().find(song.id)->rev, afterOther.rev);
 }
 
 void TstDialogs::newCueDefaults()

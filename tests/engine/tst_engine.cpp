@@ -25,7 +25,7 @@ namespace {
 QStringList themeIds(const RevozoruvEngine &engine)
 {
     QStringList ids;
-    for (const Theme &theme : engine.themes())
+    for (const Theme &theme : engine.themeModel().themes())
         ids.append(theme.id);
     return ids;
 }
@@ -58,10 +58,10 @@ void TestEngine::freshLibrary()
     RevozoruvEngine *e = f.engine();
     QVERIFY(e->store().isOpen());
     QCOMPARE(themeIds(*e).mid(0, 3), (QStringList{"default-dark", "bold-red", "minimal-white"}));
-    QCOMPARE(e->activeTheme().name, QStringLiteral("Default Dark"));
+    QCOMPARE(e->themeModel().activeTheme().name, QStringLiteral("Default Dark"));
     QVERIFY(e->cues().isEmpty());
-    QVERIFY(e->songs().isEmpty());
-    QVERIFY(e->mediaAssets().isEmpty());
+    QVERIFY(e->songLibrary().songs().isEmpty());
+    QVERIFY(e->mediaModel().assets().isEmpty());
     QCOMPARE(e->presentation().name, QStringLiteral("Untitled Service"));
     QCOMPARE(e->liveCueIndex(), -1);
     QCOMPARE(e->metaObject()->className(), "qiv::RevozoruvEngine");
@@ -147,11 +147,11 @@ void TestEngine::loadsEveryCollection()
     f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("[\"Mic 3 is flaky\"]"));
 
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->songs().size(), 1);
-    QCOMPARE(e->songs().first().id, song.id);
-    QCOMPARE(e->mediaAssets().size(), 1);
-    QCOMPARE(e->mediaAssets().first().url, asset.url);
-    QCOMPARE(e->mediaPlaylists().size(), 1);
+    QCOMPARE(e->songLibrary().songs().size(), 1);
+    QCOMPARE(e->songLibrary().songs().first().id, song.id);
+    QCOMPARE(e->mediaModel().assets().size(), 1);
+    QCOMPARE(e->mediaModel().assets().first().url, asset.url);
+    QCOMPARE(e->mediaModel().playlists().size(), 1);
     QCOMPARE(e->presentation().serviceTemplates.size(), 1);
     QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, plan.cueIDs);
     QCOMPARE(e->presentation().usageMode, QStringLiteral("church"));
@@ -179,7 +179,7 @@ void TestEngine::storedThemesMergeWithBuiltIns()
     Theme mine;
     mine.id = QStringLiteral("mine");
     mine.name = QStringLiteral("Mine");
-    Theme boldRed = RevozoruvEngine::builtinThemes().at(1);
+    Theme boldRed = ThemeModel::builtinThemes().at(1);
     boldRed.name = QStringLiteral("Bolder Red");
     boldRed.lineFontSize = 120;
 
@@ -192,11 +192,11 @@ void TestEngine::storedThemesMergeWithBuiltIns()
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e).mid(0, 4),
              (QStringList{"default-dark", "bold-red", "minimal-white", "mine"}));
-    QCOMPARE(e->themes().at(1).name, QStringLiteral("Bolder Red"));
-    QCOMPARE(e->themes().at(1).lineFontSize, 120.0);
-    QCOMPARE(e->activeTheme().id, expectedActive);
+    QCOMPARE(e->themeModel().themes().at(1).name, QStringLiteral("Bolder Red"));
+    QCOMPARE(e->themeModel().themes().at(1).lineFontSize, 120.0);
+    QCOMPARE(e->themeModel().activeTheme().id, expectedActive);
     if (expectedActive == QLatin1String("bold-red"))
-        QCOMPARE(e->activeTheme().name, QStringLiteral("Bolder Red"));
+        QCOMPARE(e->themeModel().activeTheme().name, QStringLiteral("Bolder Red"));
 }
 
 void TestEngine::closedStoreWorksInMemoryAndReportsTheSkip()
@@ -209,7 +209,7 @@ void TestEngine::closedStoreWorksInMemoryAndReportsTheSkip()
     QVERIFY(!engine.store().isOpen());
     QCOMPARE(themeIds(engine).mid(0, 3),
              (QStringList{"default-dark", "bold-red", "minimal-white"}));
-    QCOMPARE(engine.activeTheme().id, QStringLiteral("default-dark"));
+    QCOMPARE(engine.themeModel().activeTheme().id, QStringLiteral("default-dark"));
     QVERIFY(engine.cues().isEmpty());
 
     // Changes still apply and are announced; the skipped write is on record for the operator.

@@ -172,13 +172,13 @@ Show showOf(const RevozoruvEngine &engine)
     Show show;
     for (const Cue &cue : engine.cues())
         show.cues.append({cue.id, cue.operatorNote});
-    for (const LibraryEntry &song : engine.songs())
+    for (const LibraryEntry &song : engine.songLibrary().songs())
         show.songs.insert(song.id, song.title);
     for (const ServiceTemplate &plan : engine.presentation().serviceTemplates) {
         if (plan.id == templateId)
             show.templateName = plan.name;
     }
-    for (const Theme &theme : engine.themes()) {
+    for (const Theme &theme : engine.themeModel().themes()) {
         if (theme.id == themeId)
             show.themeName = theme.name;
     }
@@ -264,13 +264,14 @@ int runWriter(int argc, char **argv)
             break;
         case Step::editSong: {
             const QString id = editedSong(model.now, s);
-            LibraryEntry entry = *engine->findSong(id);
+            LibraryEntry entry = *engine->songLibrary().find(id);
             entry.title = QStringLiteral("Song edited at %1 of round %2").arg(s).arg(round);
             engine->saveSong(entry);
             break;
         }
         case Step::addSong:
-            engine->addSong(songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
+            engine->songLibrary().add(
+                    songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
             break;
         case Step::renameTemplate:
             engine->saveServiceTemplate({templateId, nameAt(step, round, s), {}});
@@ -279,7 +280,7 @@ int runWriter(int argc, char **argv)
             Theme theme;
             theme.id = themeId;
             theme.name = nameAt(step, round, s);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
             break;
         }
         case Step::backup:
@@ -390,8 +391,9 @@ private Q_SLOTS:
         RevozoruvEngine engine(m_database, nullptr);
         engine.setLibraryBatchOpen(true);
         for (int i = 0; i < 200; ++i)
-            engine.addSong(songWith(QStringLiteral("seed-%1").arg(i, 3, 10, QLatin1Char('0')),
-                                    QStringLiteral("Seed song %1").arg(i), 8));
+            engine.songLibrary().add(
+                    songWith(QStringLiteral("seed-%1").arg(i, 3, 10, QLatin1Char('0')),
+                             QStringLiteral("Seed song %1").arg(i), 8));
         engine.setLibraryBatchOpen(false);
     }
 

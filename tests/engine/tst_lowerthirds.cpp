@@ -475,15 +475,16 @@ void TestLowerThirds::contentLowerThirdOnAScreen()
     QVERIFY(!f->showsContentLowerThird(audience)); // nothing live
 
     f->setActiveTheme(QStringLiteral("lower-third-static"));
-    QCOMPARE(f->activeTheme().id, QStringLiteral("lower-third-static"));
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("lower-third-static"));
     f->goLive(0, 0);
     QVERIFY(f->showsContentLowerThird(audience));
     f->goLive(1, 0); // no content for an announcement
     QVERIFY(!f->showsContentLowerThird(audience));
 
     f->goLive(0, 0);
-    f->setActiveTheme(RevozoruvEngine::builtinThemes().first().id);
-    QVERIFY(!f->activeTheme().contentLowerThirds || !f->activeTheme().contentLowerThirds->enabled);
+    f->setActiveTheme(ThemeModel::builtinThemes().first().id);
+    QVERIFY(!f->themeModel().activeTheme().contentLowerThirds
+            || !f->themeModel().activeTheme().contentLowerThirds->enabled);
     QVERIFY(!f->showsContentLowerThird(audience));
 }
 

@@ -21,20 +21,21 @@ QString addAsset(RevozoruvEngine *e, MediaAssetKind kind, const QString &name)
     asset.name = name;
     asset.kind = kind;
     asset.url = QStringLiteral("/media/") + name;
-    return e->addMediaAssetRecord(asset);
+    return e->mediaModel().addRecord(asset);
 }
 
 // A playlist of the assets, playing through with the given settings.
 QString addNode(RevozoruvEngine *e, const QStringList &assetIds,
                 std::optional<MediaPlayback> playThrough, bool foreground)
 {
-    const QString id = e->createMediaPlaylist(QStringLiteral("Loop"), MediaPlaylistKind::playlist);
+    const QString id
+            = e->mediaModel().createPlaylist(QStringLiteral("Loop"), MediaPlaylistKind::playlist);
     for (const QString &asset : assetIds) {
-        e->addAssetToPlaylist(id, asset);
+        e->mediaModel().addAssetToPlaylist(id, asset);
         if (foreground)
-            e->setPlaylistAssetLayer(id, asset, SmartLayer::foreground);
+            e->mediaModel().setPlaylistAssetLayer(id, asset, SmartLayer::foreground);
     }
-    e->setPlaylistPlayback(id, playThrough);
+    e->mediaModel().setPlaylistPlayback(id, playThrough);
     return id;
 }
 
@@ -156,7 +157,7 @@ void TestMediaPlayout::photosPlayThrough()
     QCOMPARE(shownSource(e), QStringLiteral("/media/a.jpg"));
     QCOMPARE(playout->stillTimer().interval(), 1000);
     QVERIFY(playout->stillTimer().isActive());
-    QVERIFY(e->findMediaAsset(photos.at(0))->lastUsedAt > 0);
+    QVERIFY(e->mediaModel().findAsset(photos.at(0))->lastUsedAt > 0);
 
     clock.advance(999);
     QCOMPARE(playout->index(), 0);
@@ -210,10 +211,10 @@ void TestMediaPlayout::itemsOnTheBackgroundLayer()
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, false), false);
     e->mediaPlayout()->play(node, 0);
-    QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/a.jpg"));
+    QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/a.jpg"));
     QCOMPARE(e->liveCueIndex(), 0); // the words stay live over it
     clock.advance(1000);
-    QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/b.jpg"));
+    QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/b.jpg"));
     e->mediaPlayout()->stop();
 }
 
@@ -241,7 +242,7 @@ void TestMediaPlayout::videoEndMovesOnOrApplies()
     e->appendCue(textCue(QStringLiteral("words"), 1));
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
     const QString photo = addAsset(e, MediaAssetKind::photo, QStringLiteral("p.jpg"));
-    e->setMediaAssetEndBehavior(video, EndBehavior::black);
+    e->mediaModel().setEndBehavior(video, EndBehavior::black);
     const QString node = addNode(e, {video, photo}, playback(PlaybackOrder::inOrder, false), true);
     MediaPlayout *playout = e->mediaPlayout();
 
@@ -290,18 +291,18 @@ void TestMediaPlayout::endBehaviourOutsideARun()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
-    e->setMediaAssetEndBehavior(video, EndBehavior(behavior));
+    e->mediaModel().setEndBehavior(video, EndBehavior(behavior));
     if (background) {
         e->appendCue(textCue(QStringLiteral("words"), 1));
         e->goLive(0, 0);
-        e->setBackgroundMediaAsset(video);
+        e->mediaModel().setBackgroundAsset(video);
     } else {
         e->presentMediaAsset(video);
     }
     e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
     QTEST(e->blank(), "blankAfter");
     QTEST(e->liveCue() != nullptr, "liveAfter");
-    QTEST(!e->backgroundMedia().source.isEmpty(), "backgroundAfter");
+    QTEST(!e->mediaModel().background().source.isEmpty(), "backgroundAfter");
 }
 
 void TestMediaPlayout::audioItemWaits()
@@ -330,7 +331,7 @@ void TestMediaPlayout::followFrom()
     const QString plain = addNode(e, photos, std::nullopt, true);
     MediaPlayout *playout = e->mediaPlayout();
 
-    playout->showAsset(*e->findMediaAsset(photos.at(1)), SmartLayer::foreground);
+    playout->showAsset(*e->mediaModel().findAsset(photos.at(1)), SmartLayer::foreground);
     QVERIFY(playout->playlistId().isEmpty()); // showing alone starts no run
     playout->followFrom(photos.at(1), node);
     QCOMPARE(playout->playlistId(), node);
@@ -346,7 +347,7 @@ void TestMediaPlayout::followFrom()
 
     // Removing the node of the run stops it.
     playout->followFrom(photos.at(0), node);
-    e->removeMediaPlaylist(node);
+    e->mediaModel().removePlaylist(node);
     QVERIFY(playout->playlistId().isEmpty());
 }
 

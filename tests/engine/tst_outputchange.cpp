@@ -160,17 +160,17 @@ void TestOutputChange::backgroundMediaWaitsForARunningBlend()
     const int serial = e->outputChange().serial;
     clock.now += 50; // the 180 ms blend is still running
     test::setWallMs(clock.fake, clock.now);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial);
     clock.now += 150; // 200 ms after the step
     test::setWallMs(clock.fake, clock.now);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial + 1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::backgroundMedia);
     QCOMPARE(e->outputChange().atMs, clock.now);
     QVERIFY(!e->outputChange().cueKind);
     // A second media change right away: the last change is no blend of content.
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial + 2);
 }
 
@@ -201,9 +201,9 @@ void TestOutputChange::backgroundMediaBlendFollowsTheLook()
                 LayerKind::media, LayerTransition(transition));
     else
         look.screenAssignments[QStringLiteral("audience-main")];
-    e->upsertLook(look);
+    e->lookModel().upsertLook(look);
     e->setActiveLook(look.id);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().kind, OutputChangeKind::backgroundMedia);
     QCOMPARE(e->transitionDurationMs(QStringLiteral("audience-main"), false), expected);
     QCOMPARE(e->transitionDurationMs(QStringLiteral("audience-main"), true), 0);

@@ -224,17 +224,18 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
     loop.name = QStringLiteral("Loop");
     loop.kind = MediaAssetKind::video;
     loop.url = QStringLiteral("/media/loop.mp4");
-    f->setBackgroundMediaAsset(f->addMediaAssetRecord(loop));
-    QCOMPARE(f->backgroundMedia().source, loop.url);
+    f->mediaModel().setBackgroundAsset(f->mediaModel().addRecord(loop));
+    QCOMPARE(f->mediaModel().background().source, loop.url);
 
     f->clearTargeted(ClearTarget::stage);
     QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
-    QCOMPARE(f->backgroundMedia().source, loop.url);
+    QCOMPARE(f->mediaModel().background().source, loop.url);
 
     SignalLog log({f.engine(), &f->lowerThirdModel()});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     f->clearTargeted(ClearTarget::audience);
     QVERIFY(lowerThirds.showingId().isEmpty());
-    QVERIFY(f->backgroundMedia().source.isEmpty());
+    QVERIFY(f->mediaModel().background().source.isEmpty());
     QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
                                        QStringLiteral("backgroundMediaChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));

@@ -93,6 +93,7 @@ void TestPlan::appendMakesIdsUnique()
     Cue third = textCue(QStringLiteral("three"), 1);
     third.id.clear();
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     QCOMPARE(f->appendCue(first), QStringLiteral("x"));
     const QString renewed = f->appendCue(second);
     QVERIFY(QRegularExpression(QStringLiteral("^x-[0-9A-F]{6}$")).match(renewed).hasMatch());
@@ -115,9 +116,10 @@ void TestPlan::planBatchSavesAndSignalsOnceAtTheOutermostEnd()
     verse.label = QStringLiteral("Verse 1");
     verse.lines = {QStringLiteral("Line")};
     song.sections = {verse};
-    const QString songId = f->addSong(song).id;
+    const QString songId = f->songLibrary().add(song).id;
 
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->endPlanBatch(); // nothing open: nothing happens
     f->beginPlanBatch();
     f->beginPlanBatch();
@@ -165,6 +167,7 @@ void TestPlan::removeKeepsTheLiveCue()
     if (live >= 0)
         f->goLive(live, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->removeCue(ids.at(removed));
     QTEST(f->liveCueIndex(), "liveAfter");
     QTEST(log.names(), "signals");
@@ -188,6 +191,7 @@ void TestPlan::removeCuesWhereCleansTemplates()
                                                         {ids.at(4), ids.at(1), ids.at(3)});
     f->goLive(3, 0);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->removeCuesWhere([](const Cue &cue) { return cue.title == QLatin1String("c1"); });
     QCOMPARE(f->liveCueIndex(), 2);
     QCOMPARE(f->liveCue()->id, ids.at(3));
@@ -213,6 +217,7 @@ void TestPlan::moveAndDuplicateKeepTheLiveCue()
     QCOMPARE(f->liveCueIndex(), 3);
     QCOMPARE(f->liveCue()->id, ids.at(1));
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->moveCue(0, 0);
     f->moveCue(0, 9);
     QVERIFY(log.names().isEmpty());
@@ -305,6 +310,7 @@ void TestPlan::moveCueInPlanFilesIntoTemplate()
     planIds.insert("E", f->saveServiceTemplateFromCues(QStringLiteral("E"), {}));
     f->goLive(2, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     const QString anchorId
             = anchor >= 0 ? ids.at(anchor) : (anchor == -2 ? ids.at(2) : QString());
     if (anchor == -1 && plan != QLatin1String("E"))
@@ -338,6 +344,7 @@ void TestPlan::moveCueInPlanWithNothingToFile()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 2);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->moveCueInPlan(QStringLiteral("no cue"), QStringLiteral("no plan"), QString());
     f->moveCueInPlan(ids.at(0), QStringLiteral("no plan"), ids.at(1));
     QCOMPARE(titles(*f.engine()), (QStringList{"c0", "c1"}));
@@ -439,6 +446,7 @@ void TestPlan::splitSlide()
     f->goLive(0, 1);
     const QString slideId = f->cues().first().slides.at(1).id;
     SignalLog log({f.engine(), &f->lowerThirdModel()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->splitSlide(id, slideId);
     const QList<Slide> &slides = f->cues().first().slides;
     if (first.isEmpty()) {
@@ -472,6 +480,7 @@ void TestPlan::arrangementsKeepTheLiveSlideValid()
     f->saveCueArrangement(id, shortOrder);
     f->goLive(0, 4);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setCueArrangement(id, QStringLiteral("short"));
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged"}));
     QCOMPARE(f->liveSlideIndex(), 1);
@@ -556,6 +565,7 @@ void TestPlan::cueFieldEdits()
     const QString id = f->appendCue(textCue(QStringLiteral("a"), 2));
     f->goLive(0, 0);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setCueOperatorNote(id, QStringLiteral("  cue the band "));
     CueTransition fade;
     fade.style = CueTransition::crossfade;
@@ -583,10 +593,11 @@ void TestPlan::cueFieldEdits()
 void TestPlan::slideTextReachesItsSongSection()
 {
     EngineFixture f;
-    const LibraryEntry song = f->addSong(threeSectionSong());
+    const LibraryEntry song = f->songLibrary().add(threeSectionSong());
     f->addSongToPlan(song.id);
     f->goLive(0, 1);
     SignalLog log({f.engine(), &f->lowerThirdModel()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setSlideText(song.id, 1, {QStringLiteral("New chorus")}, QString(),
                     QStringLiteral(" sing twice "));
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "lowerThirdStateChanged",
@@ -598,7 +609,7 @@ void TestPlan::slideTextReachesItsSongSection()
     f->setSlideNotes(song.id, 1, QStringLiteral("softly"));
 
     RevozoruvEngine *e = f.reopen();
-    const LibraryEntry *stored = e->findSong(song.id);
+    const LibraryEntry *stored = e->songLibrary().find(song.id);
     QCOMPARE(stored->rev, 3);
     QCOMPARE(stored->sections.at(1).lines, QStringList{"New chorus"});
     QCOMPARE(stored->sections.at(1).label, QStringLiteral("Chorus")); // an empty label keeps it
@@ -620,7 +631,7 @@ void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch()
     EngineFixture f;
     LibraryEntry song = threeSectionSong();
     song.sections[0].lines = {QStringLiteral("one"), QStringLiteral("two")};
-    song = f->addSong(song);
+    song = f->songLibrary().add(song);
     f->addSongToPlan(song.id);
     Cue cue = *f->findCue(song.id);
     if (change == QLatin1String("split")) {
@@ -638,13 +649,14 @@ void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch()
         cue.slides.move(0, 2);
         f->replaceCue(cue);
     }
-    const LibraryEntry before = *f->findSong(song.id);
+    const LibraryEntry before = *f->songLibrary().find(song.id);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setSlideText(song.id, 1, {QStringLiteral("edited")}, QStringLiteral("Bridge"));
     f->setSlideNotes(song.id, 1, QStringLiteral("note"));
     QCOMPARE(f->findCue(song.id)->slides.at(1).lines, QStringList{"edited"});
     QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
-    const LibraryEntry *after = f.reopen()->findSong(song.id);
+    const LibraryEntry *after = f.reopen()->songLibrary().find(song.id);
     QCOMPARE(after->rev, before.rev);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(after->sections.at(i).lines, before.sections.at(i).lines);
@@ -663,11 +675,11 @@ void TestPlan::presentationSlidesAreWrittenThrough()
     picture.kind = SlideKind::image;
     picture.source = QStringLiteral("/decks/p1.png");
     deck.slides = {picture, Slide::fromLines({QStringLiteral("Old")}, QStringLiteral("L"))};
-    deck = f->addSong(deck);
+    deck = f->songLibrary().add(deck);
     f->addSongToPlan(deck.id);
     f->setSlideText(deck.id, 0, {QStringLiteral("Now text")}, QString());
     f->setSlideNotes(deck.id, 1, QStringLiteral("  read slowly "));
-    const LibraryEntry *stored = f.reopen()->findSong(deck.id);
+    const LibraryEntry *stored = f.reopen()->songLibrary().find(deck.id);
     QCOMPARE(stored->rev, 3);
     QCOMPARE(stored->slides.at(0).kind, SlideKind::text);
     QCOMPARE(stored->slides.at(0).lines, QStringList{"Now text"});
@@ -678,6 +690,7 @@ void TestPlan::notesAndUsageModePersist()
 {
     EngineFixture f;
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setSermonNotes(QStringLiteral(" Three points \n"));
     f->setSermonNotes(QStringLiteral(" Three points \n"));
     f->setOperatorNotes(QStringLiteral("Mic 2 \"spare\""));
@@ -698,6 +711,7 @@ void TestPlan::templates()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 3);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("  "), {ids.at(0)});
     QCOMPARE(f->saveServiceTemplateFromCues(QStringLiteral("Service Plan"), {ids.at(1)}), plan);
     f->saveRunningOrderAsServiceTemplate(QString());
@@ -754,6 +768,7 @@ void TestPlan::applyTemplatePutsItsCuesFirst()
     const QString id = f->saveServiceTemplateFromCues(QStringLiteral("P"), cueIds);
     f->goLive(2, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->applyServiceTemplate(QStringLiteral("unknown"));
     QVERIFY(log.names().isEmpty());
     f->applyServiceTemplate(id);

@@ -44,7 +44,7 @@ const SceneGroup *groupById(const RevozoruvEngine &engine, const QString &id)
 
 Theme namedTheme(const QString &id, const QString &name)
 {
-    Theme theme = RevozoruvEngine::builtinThemes().first();
+    Theme theme = ThemeModel::builtinThemes().first();
     theme.id = id;
     theme.name = name;
     return theme;
@@ -72,7 +72,7 @@ Cue songCue(const QString &title, const QStringList &lines)
 
 bool hasTheme(const RevozoruvEngine &engine, const QString &id)
 {
-    return std::any_of(engine.themes().cbegin(), engine.themes().cend(),
+    return std::any_of(engine.themeModel().themes().cbegin(), engine.themeModel().themes().cend(),
                        [&](const Theme &t) { return t.id == id; });
 }
 
@@ -107,6 +107,9 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
     EngineFixture f;
     SceneModel &scenes = f->scenes();
     SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &scenes});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const QString id = f->captureSceneGroup(QStringLiteral(" Welcome "));
     QCOMPARE(log.names(), QStringList{QStringLiteral("sceneGroupsChanged")});
     QVERIFY(groupById(*f.engine(), id));
@@ -115,8 +118,8 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
     QCOMPARE(kinds(group),
              (QList<SceneActionKind>{SceneActionKind::applyStageLayout, SceneActionKind::applyTheme,
                                      SceneActionKind::clearBlank}));
-    QCOMPARE(group.actions.first().targetID, f->activeStageLayoutId());
-    QCOMPARE(group.actions.at(1).targetID, f->activeTheme().id);
+    QCOMPARE(group.actions.first().targetID, f->lookModel().activeStageLayoutId());
+    QCOMPARE(group.actions.at(1).targetID, f->themeModel().activeTheme().id);
     QVERIFY(!group.streamTrigger);
 
     // Stored, and read back at start.
@@ -132,8 +135,8 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     auto f = withCues({textCue(QStringLiteral("A"), 3), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
     SceneModel &scenes = e->scenes();
-    const QString firstTheme = e->activeTheme().id;
-    const QString otherTheme = e->themes().at(1).id;
+    const QString firstTheme = e->themeModel().activeTheme().id;
+    const QString otherTheme = e->themeModel().themes().at(1).id;
     QVERIFY(firstTheme != otherTheme);
 
     e->goLive(0, 2);
@@ -148,11 +151,14 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     QVERIFY(!e->blank());
 
     SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &scenes});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
     QCOMPARE(e->liveCueIndex(), 0);
     QCOMPARE(e->liveSlideIndex(), 2);
     QVERIFY(e->blank());
-    QCOMPARE(e->activeTheme().id, firstTheme);
+    QCOMPARE(e->themeModel().activeTheme().id, firstTheme);
     QCOMPARE(scenes.snapshots().size(), 1);
     QCOMPARE(log.names().mid(log.names().size() - 2),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("sceneUndoChanged")}));
@@ -162,7 +168,7 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     QCOMPARE(e->liveCueIndex(), 1);
     QCOMPARE(e->liveSlideIndex(), 1);
     QVERIFY(!e->blank());
-    QCOMPARE(e->activeTheme().id, otherTheme);
+    QCOMPARE(e->themeModel().activeTheme().id, otherTheme);
     QVERIFY(scenes.snapshots().isEmpty());
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
 }
@@ -192,6 +198,9 @@ void TestScenes::tenRecallsUndoInReverseOrder()
     }
     // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
     SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->undoSceneRecall();
     QCOMPARE(e->liveCueIndex(), 0);
     QVERIFY(log.names().isEmpty());
@@ -207,6 +216,9 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
     e->removeCue(e->cues().at(1).id);
 
     SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
     QCOMPARE(e->liveCueIndex(), 0);
     QCOMPARE(e->liveSlideIndex(), 1);
@@ -225,7 +237,7 @@ void TestScenes::stageLayoutActions()
 {
     EngineFixture f;
     SceneModel &scenes = f->scenes();
-    const QString layoutBefore = f->activeStageLayoutId();
+    const QString layoutBefore = f->lookModel().activeStageLayoutId();
     const QString storedBefore = f.storedJson(QStringLiteral("activeStageLayoutId"));
     const QString id = f->captureSceneGroup(QStringLiteral("Stage"));
     scenes.setStageLayout(id, QStringLiteral("wide"));
@@ -234,14 +246,14 @@ void TestScenes::stageLayoutActions()
     QCOMPARE(kinds(*group).count(SceneActionKind::applyStageLayout), 1);
     QCOMPARE(group->actions.last().targetID, QStringLiteral("band"));
 
-    QSignalSpy layouts(f.engine(), &RevozoruvEngine::stageLayoutsChanged);
+    QSignalSpy layouts(&f.engine()->lookModel(), &LookModel::stageLayoutsChanged);
     f->recallSceneGroup(id);
-    QCOMPARE(f->activeStageLayoutId(), QStringLiteral("band"));
+    QCOMPARE(f->lookModel().activeStageLayoutId(), QStringLiteral("band"));
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QStringLiteral("band"));
     QCOMPARE(layouts.count(), 1);
 
     f->undoSceneRecall();
-    QCOMPARE(f->activeStageLayoutId(), layoutBefore);
+    QCOMPARE(f->lookModel().activeStageLayoutId(), layoutBefore);
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), storedBefore);
     QCOMPARE(layouts.count(), 2);
 
@@ -316,10 +328,13 @@ void TestScenes::neitherCueNorThemeInsertsNothing()
 {
     EngineFixture f;
     SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!f->applyPlanInsert(std::nullopt, QString(), std::nullopt,
                                 songEntry(QStringLiteral("X"), {QStringLiteral("x")})));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
     QVERIFY(f->planInserts().isEmpty());
     QVERIFY(!f->undoPlanInsert());
 }
@@ -354,6 +369,9 @@ void TestScenes::insertPosition()
     Cue draft = textCue(QStringLiteral("Draft"), 1);
     draft.id = QStringLiteral("B"); // taken: made unique
     SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = e->applyPlanInsert(draft, anchor, std::nullopt, std::nullopt);
     QVERIFY(record);
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
@@ -371,7 +389,7 @@ void TestScenes::insertPosition()
 void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
 {
     EngineFixture f;
-    const LibraryEntry stored = f->addSong(
+    const LibraryEntry stored = f->songLibrary().add(
             songEntry(QStringLiteral("Amazing Grace"),
                       {QStringLiteral("Amazing grace, how sweet"), QStringLiteral("the sound")}));
     const Cue draft = songCue(QStringLiteral("Amazing Grace"),
@@ -381,16 +399,19 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
             = songEntry(QStringLiteral("amazing  GRACE"), draft.slides.first().lines);
 
     SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = f->applyPlanInsert(draft, QString(), std::nullopt, draftEntry);
     QVERIFY(record);
     QCOMPARE(record->createdSongId, QString());
     QCOMPARE(record->songId, stored.id);
     QCOMPARE(record->cueId, stored.id);
-    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
     QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
 
     // The cue now follows its song.
-    LibraryEntry edited = *f->findSong(stored.id);
+    LibraryEntry edited = *f->songLibrary().find(stored.id);
     edited.sections.first().lines = {QStringLiteral("Amazing grace, new words")};
     f->saveSong(edited);
     QCOMPARE(f->findCue(stored.id)->slides.first().lines.first(),
@@ -398,7 +419,7 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
 
     QVERIFY(f->undoPlanInsert());
     QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->findSong(stored.id)); // never created, never removed
+    QVERIFY(f->songLibrary().find(stored.id)); // never created, never removed
 }
 
 void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
@@ -412,17 +433,20 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
     QVERIFY(record);
     QVERIFY(!record->createdSongId.isEmpty());
     QCOMPARE(record->cueId, record->createdSongId);
-    QCOMPARE(f->songs().size(), 1);
-    f->setPreviewedSong(record->createdSongId);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    f->songLibrary().setPreviewed(record->createdSongId);
 
     SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(f->undoPlanInsert());
     QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->songs().isEmpty());
-    QCOMPARE(f->previewedSongId(), QString());
+    QVERIFY(f->songLibrary().songs().isEmpty());
+    QCOMPARE(f->songLibrary().previewedId(), QString());
     QVERIFY(log.names().contains(QStringLiteral("libraryChanged")));
     f.reopen();
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
 
     // Words that differ keep the cue's own id; the operator then adds the song by hand.
     const auto second = f->applyPlanInsert(songCue(QStringLiteral("Vision"), {QStringLiteral("x")}),
@@ -433,7 +457,7 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
     QVERIFY(f->findCue(second->createdSongId));
     QVERIFY(f->undoPlanInsert());
     QVERIFY(!f->findCue(second->cueId));
-    QVERIFY(f->findSong(second->createdSongId));
+    QVERIFY(f->songLibrary().find(second->createdSongId));
     QCOMPARE(f->cues().size(), 1);
 }
 
@@ -442,8 +466,8 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     EngineFixture f;
     LibraryEntry own = songEntry(QStringLiteral("Own song"), {QStringLiteral("our words")});
     own.id = QStringLiteral("song-1");
-    own = f->addSong(own);
-    f->upsertTheme(namedTheme(QStringLiteral("theme-1"), QStringLiteral("Own theme")));
+    own = f->songLibrary().add(own);
+    f->themeModel().upsert(namedTheme(QStringLiteral("theme-1"), QStringLiteral("Own theme")));
     f->setActiveTheme(QStringLiteral("theme-1"));
 
     // A presentation draft that reuses both ids.
@@ -463,24 +487,27 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     QVERIFY(!record->createdThemeId.isEmpty()
             && record->createdThemeId != QStringLiteral("theme-1"));
     QVERIFY(!record->createdSongId.isEmpty() && record->createdSongId != own.id);
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
-    QCOMPARE(f->activeTheme().name, QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().activeTheme().name, QStringLiteral("Own theme"));
     QCOMPARE(themeChanged.count(), 0);
-    QCOMPARE(f->findSong(own.id)->title, QStringLiteral("Own song"));
+    QCOMPARE(f->songLibrary().find(own.id)->title, QStringLiteral("Own song"));
     QCOMPARE(f->findCue(record->cueId)->themeID, record->createdThemeId);
-    QCOMPARE(f->findSong(record->createdSongId)->themeID, record->createdThemeId);
+    QCOMPARE(f->songLibrary().find(record->createdSongId)->themeID, record->createdThemeId);
 
     QVERIFY(f->undoPlanInsert());
     QVERIFY(f->cues().isEmpty());
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->songs().first().title, QStringLiteral("Own song"));
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().first().title, QStringLiteral("Own song"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
-    QCOMPARE(f->activeTheme().id, QStringLiteral("theme-1"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("theme-1"));
 
     f.reopen();
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
 }
 
@@ -500,6 +527,9 @@ void TestScenes::themeOnlyUndo()
     QFETCH(bool, stays);
     EngineFixture f;
     SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = f->applyPlanInsert(
             std::nullopt, QString(), namedTheme(QStringLiteral("warm"), QStringLiteral("Warm")),
             songEntry(QStringLiteral("ignored"), {QStringLiteral("x")}));
@@ -508,7 +538,7 @@ void TestScenes::themeOnlyUndo()
     QCOMPARE(record->createdThemeId, QStringLiteral("warm"));
     QCOMPARE(record->label, QStringLiteral("Warm"));
     QCOMPARE(record->cueId, QString());
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
 
     if (use == QLatin1String("active")) {
         f->setActiveTheme(QStringLiteral("warm"));
@@ -519,7 +549,7 @@ void TestScenes::themeOnlyUndo()
     } else if (use == QLatin1String("song")) {
         LibraryEntry entry = songEntry(QStringLiteral("s"), {QStringLiteral("s")});
         entry.themeID = QStringLiteral("warm");
-        f->addSong(entry);
+        f->songLibrary().add(entry);
     }
     QVERIFY(f->undoPlanInsert());
     QCOMPARE(hasTheme(*f.engine(), QStringLiteral("warm")), stays);
@@ -541,6 +571,9 @@ void TestScenes::twentyInsertsCanBeTakenBack()
     }
     // The first insertion was dropped from the record: it stays.
     SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!e->undoPlanInsert());
     QVERIFY(log.names().isEmpty());
     QCOMPARE(e->cues().size(), 2);

@@ -32,7 +32,7 @@ void TestService::buildRunEditAndRestart()
         section.lines = {label + QStringLiteral(", line 1"), label + QStringLiteral(", line 2")};
         hymn.sections.append(section);
     }
-    hymn = f->addSong(hymn);
+    hymn = f->songLibrary().add(hymn);
 
     const QString welcome = f->appendCue(textCue(QStringLiteral("Welcome"), 1));
     f->addSongToPlan(hymn.id);
@@ -79,8 +79,9 @@ void TestService::buildRunEditAndRestart()
     QCOMPARE(e->cues().at(0).id, notices);
     QCOMPARE(e->cues().at(1).id, hymn.id);
     QCOMPARE(e->cues().at(1).slides.at(1).lines, QStringList{"Through many dangers"});
-    QCOMPARE(e->findSong(hymn.id)->sections.at(1).lines, QStringList{"Through many dangers"});
-    QCOMPARE(e->findSong(hymn.id)->rev, 2);
+    QCOMPARE(e->songLibrary().find(hymn.id)->sections.at(1).lines,
+             QStringList{"Through many dangers"});
+    QCOMPARE(e->songLibrary().find(hymn.id)->rev, 2);
     QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, (QStringList{hymn.id, welcome}));
 }
 

@@ -169,6 +169,7 @@ void TestServiceTiming::goOnAirDuringTheService()
 
     // On air: a stray press changes nothing.
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     f->startService();
     QVERIFY(log.names().isEmpty());
     QCOMPARE(f->liveCueIndex(), 1);
@@ -200,32 +201,34 @@ void TestServiceTiming::lookOnAndOff()
     Look look;
     look.id = QStringLiteral("look-1");
     look.name = QStringLiteral("Worship");
-    look.globalThemeID = f->themes().first().id;
-    f->upsertLook(look);
+    look.globalThemeID = f->themeModel().themes().first().id;
+    f->lookModel().upsertLook(look);
 
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(f->makeLookLive(look.id));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("activeLookChanged"),
                                        QStringLiteral("themeChanged")}));
-    QCOMPARE(f->activeLookId(), look.id);
-    QVERIFY(f->activeLook().has_value());
+    QCOMPARE(f->lookModel().activeLookId(), look.id);
+    QVERIFY(f->lookModel().activeLook().has_value());
     QCOMPARE(f.storedJson(QStringLiteral("activeLookId")), look.id);
 
     f.reopen();
-    QCOMPARE(f->activeLookId(), look.id);
-    QVERIFY(f->activeLook().has_value());
+    QCOMPARE(f->lookModel().activeLookId(), look.id);
+    QVERIFY(f->lookModel().activeLook().has_value());
 
     log.clear();
     SignalLog after(f.engine());
+    after.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     f->takeLookOff();
     QCOMPARE(after.names(), (QStringList{QStringLiteral("activeLookChanged"),
                                          QStringLiteral("themeChanged")}));
-    QVERIFY(f->activeLookId().isEmpty());
-    QVERIFY(!f->activeLook().has_value());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
+    QVERIFY(!f->lookModel().activeLook().has_value());
     f->takeLookOff(); // nothing is on
     QCOMPARE(after.names().size(), 2);
     f.reopen();
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
 }
 
 void TestServiceTiming::preShowHookRefusesALook()
@@ -234,17 +237,18 @@ void TestServiceTiming::preShowHookRefusesALook()
     Look look;
     look.id = QStringLiteral("look-1");
     look.name = QStringLiteral("Worship");
-    f->upsertLook(look);
+    f->lookModel().upsertLook(look);
     QList<int> asked;
     f->setPreShowHook([&asked](PreShowKind kind) {
         asked.append(int(kind));
         return false;
     });
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!f->makeLookLive(look.id));
     QCOMPARE(asked, QList<int>{0});
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(f.storedJson(QStringLiteral("activeLookId")).isEmpty());
 }
 

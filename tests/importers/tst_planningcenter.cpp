@@ -429,7 +429,7 @@ private Q_SLOTS:
         for (int i = 5; i < 9; ++i)
             secondIds.append(engine->cues().at(i).id);
         QCOMPARE(plan.cueIDs, secondIds);
-        QVERIFY(engine->songs().isEmpty());
+        QVERIFY(engine->songLibrary().songs().isEmpty());
     }
 
 private:

@@ -199,8 +199,8 @@ private Q_SLOTS:
         Screen audience;
         audience.id = QStringLiteral("aud");
         audience.outputAssignments = {{QStringLiteral("audience"), OutputGroup()}};
-        engine->screenModel().screens = {audience};
-        engine->screenModel().outputs
+        engine->lookModel().screenModel().screens = {audience};
+        engine->lookModel().screenModel().outputs
                 = {ndiOutput(QStringLiteral("audience"), true, OutputKind::hdmi)};
         LowerThird banner;
         banner.id = QStringLiteral("lt");
@@ -237,9 +237,10 @@ private Q_SLOTS:
         screen.id = QStringLiteral("aud");
         screen.outputAssignments
                 = {{QStringLiteral("n1"), OutputGroup()}, {QStringLiteral("s1"), OutputGroup()}};
-        engine->screenModel().screens = {screen};
-        engine->screenModel().outputs = {ndiOutput(QStringLiteral("n1")),
-                                         ndiOutput(QStringLiteral("s1"), true, OutputKind::spout)};
+        engine->lookModel().screenModel().screens = {screen};
+        engine->lookModel().screenModel().outputs
+                = {ndiOutput(QStringLiteral("n1")),
+                   ndiOutput(QStringLiteral("s1"), true, OutputKind::spout)};
         ScreenNdiOutputs feeds(engine);
         QCOMPARE(feeds.sinks().size(), 1);
         QCOMPARE(feeds.liveCount(), 1);
@@ -247,9 +248,9 @@ private Q_SLOTS:
         feeds.renderTick();
         QTRY_VERIFY(m_fake.stats().videoFrames >= 1);
         QCOMPARE(m_fake.stats().lastXres, 1920);
-        engine->screenModel().screens.clear();
-        engine->screenModel().outputs.clear();
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().screens.clear();
+        engine->lookModel().screenModel().outputs.clear();
+        Q_EMIT engine->lookModel().screensChanged();
         QCOMPARE(feeds.liveCount(), 0);
         QTRY_COMPARE(m_fake.stats().liveSenders, 0);
     }

@@ -147,9 +147,9 @@ class TestPublisher : public QObject
     void setScreens(const QList<Screen> &screens, const QList<Output> &outputs)
     {
         RevozoruvEngine *engine = m_engine->engine();
-        engine->screenModel().screens = screens;
-        engine->screenModel().outputs = outputs;
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().screens = screens;
+        engine->lookModel().screenModel().outputs = outputs;
+        Q_EMIT engine->lookModel().screensChanged();
     }
 
 private Q_SLOTS:
@@ -244,12 +244,13 @@ private Q_SLOTS:
 
         // Hidden layers and colour do not restart a sink; a new name does.
         RevozoruvEngine *engine = m_engine->engine();
-        engine->screenModel().outputs[0].hiddenLayers = QStringList{QStringLiteral("media")};
-        engine->screenModel().outputs[0].colorAdjustments = ColorAdjustments{0.2, 1, 1};
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().outputs[0].hiddenLayers
+                = QStringList{QStringLiteral("media")};
+        engine->lookModel().screenModel().outputs[0].colorAdjustments = ColorAdjustments{0.2, 1, 1};
+        Q_EMIT engine->lookModel().screensChanged();
         QCOMPARE(m_log->started.size(), 2);
-        engine->screenModel().outputs[0].name = QStringLiteral("Lobby");
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().outputs[0].name = QStringLiteral("Lobby");
+        Q_EMIT engine->lookModel().screensChanged();
         // The neighbour's number shifts with it, so it restarts too.
         QCOMPARE(m_log->started.mid(2), QStringList({"Lobby", "main"}));
         QCOMPARE(m_log->stopped, 2);
@@ -320,7 +321,7 @@ private Q_SLOTS:
         QFETCH(QRect, band);
         m_preferred = preferred;
         RevozoruvEngine *engine = m_engine->engine();
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
         engine->setActiveTheme(QStringLiteral("red"));
         Output o = output(QStringLiteral("n1"), QStringLiteral("Main"));
         if (alpha)
@@ -445,8 +446,8 @@ private Q_SLOTS:
         engine->setClock(clock);
         const auto systemClockAgain = qScopeGuard([engine] { engine->setClock(Clock::system()); });
         test::setWallMs(clock, now);
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
-        engine->upsertTheme(solidTheme(QStringLiteral("blue"), QColor(0, 0, 200)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("blue"), QColor(0, 0, 200)));
         setScreens({screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("n1")})},
                    {output(QStringLiteral("n1"), QStringLiteral("Main"))});
         Cue first = test::textCue(QStringLiteral("First"), 1);
@@ -500,7 +501,7 @@ private Q_SLOTS:
     void audiencePicture()
     {
         RevozoruvEngine *engine = m_engine->engine();
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
         engine->setActiveTheme(QStringLiteral("red"));
         Output alpha = output(QStringLiteral("a"), QStringLiteral("Alpha"));
         alpha.alphaMode = AlphaMode::premultiplied;

@@ -134,7 +134,7 @@ void TestScreenOutputs::switchedOffLayers()
 void TestScreenOutputs::audienceScreenPrefersAssignment()
 {
     test::EngineFixture fixture;
-    ScreenModel &model = fixture->screenModel();
+    ScreenModel &model = fixture->lookModel().screenModel();
     model.screens
             = {screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("o1")}),
                screen(QStringLiteral("stg"), ScreenRole::stage, {QStringLiteral("audience")})};
@@ -190,7 +190,7 @@ QStringList idsOf(const AnimatedObjects &objects)
 void TestScreenOutputs::screenObjectsCombineContent()
 {
     test::EngineFixture fixture;
-    Theme theme = RevozoruvEngine::builtinThemes().first();
+    Theme theme = ThemeModel::builtinThemes().first();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
     fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
     fixture->goLive(0, 0);
@@ -273,7 +273,7 @@ void TestScreenOutputs::wallSlices()
 void TestScreenOutputs::roleSwitches()
 {
     test::EngineFixture fixture;
-    ScreenModel &model = fixture->screenModel();
+    ScreenModel &model = fixture->lookModel().screenModel();
     model.screens = {screen(QStringLiteral("a"), ScreenRole::audience,
                             {QStringLiteral("hall"), QStringLiteral("foyer")}),
                      screen(QStringLiteral("b"), ScreenRole::audience, {QStringLiteral("foyer")})};
@@ -289,7 +289,8 @@ void TestScreenOutputs::roleSwitches()
     QVERIFY(!isOutputDisabled(model, QStringLiteral("audience")));
 
     int announced = 0;
-    connect(fixture.engine(), &RevozoruvEngine::screensChanged, this, [&announced] { ++announced; });
+    connect(&fixture.engine()->lookModel(), &LookModel::screensChanged, this,
+            [&announced] { ++announced; });
     setRoleOutputsEnabled(fixture.engine(), 0, false);
     QCOMPARE(announced, 1);
     QVERIFY(isOutputDisabled(model, QStringLiteral("hall")));

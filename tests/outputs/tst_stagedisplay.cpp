@@ -437,14 +437,14 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     fixture->setClock(clock);
     fixture->appendCue(test::textCue(QStringLiteral("Sermon"), 3, CueKind::sermon));
     StageLayout layout;
-    layout.id = fixture->activeStageLayoutId();
+    layout.id = fixture->lookModel().activeStageLayoutId();
     layout.name = QStringLiteral("Prompter");
     StageObject prompter = linkedTextStageObject(
             QStringLiteral("p"), QRectF(0, 0, 1920, 1080), StageObjectSource::current_slide, 64,
             QStringLiteral("#FFFFFF"), QStringLiteral("bold"), StageTextAlign::left);
     prompter.teleprompter = true;
     layout.objects = {prompter};
-    fixture->upsertStageLayout(layout);
+    fixture->lookModel().upsertStageLayout(layout);
     StageDisplayWindow window(fixture.engine());
     QCOMPARE(window.layout().name, QStringLiteral("Prompter"));
     QCOMPARE(window.repaintInterval(), 200);

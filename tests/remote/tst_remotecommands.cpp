@@ -439,7 +439,7 @@ void TestRemoteCommands::layers()
     Output extra;
     extra.id = QStringLiteral("ndi-1");
     extra.name = QStringLiteral("NDI");
-    engine()->screenModel().outputs.append(extra);
+    engine()->lookModel().screenModel().outputs.append(extra);
     planOfThree();
     engine()->goLive(0, 0);
     engine()->setBlank(true);
@@ -519,16 +519,16 @@ void TestRemoteCommands::search()
     LibraryEntry song;
     song.title = QStringLiteral("Amazing Grace");
     song.artist = QStringLiteral("John Newton");
-    engine()->addSong(song);
+    engine()->songLibrary().add(song);
     LibraryEntry deck;
     deck.title = QStringLiteral("Amazing slides");
     deck.kind = CueKind::presentation;
-    engine()->addSong(deck);
+    engine()->songLibrary().add(deck);
     MediaAsset photo;
     photo.name = QStringLiteral("Amazing sunrise");
     photo.url = m_mediaDir.filePath(QStringLiteral("sunrise.jpg"));
     photo.tags = {QStringLiteral("Dawn")};
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
 
     const QList<QJsonObject> replies = m_phone->exchange(command);
     QCOMPARE(typesOf(replies), QStringList{"searchResults"});
@@ -560,7 +560,7 @@ void TestRemoteCommands::present()
     verse.label = QStringLiteral("Verse 1");
     verse.lines = {QStringLiteral("Amazing grace, how sweet the sound")};
     song.sections = {verse};
-    const QString songId = engine()->addSong(song).id;
+    const QString songId = engine()->songLibrary().add(song).id;
     QVERIFY(m_phone->exchange({{"type", "present"}, {"itemID", songId}, {"kind", "song"}}).size() >= 2);
     QCOMPARE(engine()->liveCue()->title, QStringLiteral("Amazing Grace"));
     QCOMPARE(engine()->liveSlideIndex(), 0);
@@ -574,7 +574,7 @@ void TestRemoteCommands::present()
     MediaAsset photo;
     photo.name = QStringLiteral("Sunrise");
     photo.url = m_mediaDir.filePath(QStringLiteral("sunrise.jpg"));
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     const QList<QJsonObject> replies =
             m_phone->exchange({{"type", "present"}, {"itemID", photoId}, {"kind", "media"}});
     QCOMPARE(typesOf(replies).last(), QStringLiteral("mediaState"));
@@ -584,7 +584,7 @@ void TestRemoteCommands::present()
     tone.name = QStringLiteral("Tone");
     tone.kind = MediaAssetKind::audio;
     tone.url = m_mediaDir.filePath(QStringLiteral("tone.wav"));
-    const QString toneId = engine()->addMediaAssetRecord(tone);
+    const QString toneId = engine()->mediaModel().addRecord(tone);
     const QList<QJsonObject> refused =
             m_phone->exchange({{"type", "present"}, {"itemID", toneId}, {"kind", "media"}});
     QCOMPARE(refused.value(0).value("message").toString(),
@@ -602,7 +602,7 @@ void TestRemoteCommands::mediaControl()
     clip.kind = MediaAssetKind::video;
     clip.url = clipPath;
     clip.loopMode = LoopMode::loop;
-    const QString clipId = engine()->addMediaAssetRecord(clip);
+    const QString clipId = engine()->mediaModel().addRecord(clip);
     m_phone->exchange({{"type", "present"}, {"itemID", clipId}, {"kind", "media"}});
     QCOMPARE(engine()->displayedSlide().kind, SlideKind::video);
     engine()->reportVideoState(true, 500, 1000);
@@ -668,7 +668,7 @@ void TestRemoteCommands::seekPositions()
 
 void TestRemoteCommands::screens()
 {
-    ScreenModel &model = engine()->screenModel();
+    ScreenModel &model = engine()->lookModel().screenModel();
     Output hdmi;
     hdmi.id = QStringLiteral("hdmi-1");
     hdmi.name = QStringLiteral("Projector");
@@ -682,7 +682,7 @@ void TestRemoteCommands::screens()
     empty.name = QStringLiteral("Spare");
     empty.role = ScreenRole::multiview;
     model.screens = {main, empty};
-    engine()->saveScreens();
+    engine()->lookModel().saveScreens();
 
     QSignalSpy configured(m_server.get(), &RemoteServer::screensConfigured);
     QSignalSpy bus(OutputBus::instance(), &OutputBus::changed);
@@ -690,7 +690,7 @@ void TestRemoteCommands::screens()
             m_phone->exchange({{"type", "configureScreen"}, {"id", "main"}, {"enabled", false}});
     QCOMPARE(typesOf(replies), QStringList{"screens"});
     QCOMPARE(configured.size(), 1);
-    QVERIFY(!engine()->screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
+    QVERIFY(!engine()->lookModel().screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
     QVERIFY(!loadScreenOutput(QStringLiteral("audience")).enabled);
     QVERIFY(spiedTargets(bus).contains(QStringLiteral("audience")));
     const QJsonArray screens = replies.first().value("screens").toArray();
@@ -703,7 +703,7 @@ void TestRemoteCommands::screens()
 
     QCOMPARE(typesOf(m_phone->exchange({{"type", "resetScreens"}})), QStringList{"screens"});
     QCOMPARE(configured.size(), 2);
-    QVERIFY(engine()->screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
+    QVERIFY(engine()->lookModel().screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
     QVERIFY(loadScreenOutput(QStringLiteral("audience")).enabled);
     QVERIFY(loadScreenOutput(QStringLiteral("stage")).enabled);
     QCOMPARE(m_phone->last("screens").value("screens").toArray()[0].toObject().value("enabled").toBool(),
@@ -726,21 +726,21 @@ void TestRemoteCommands::songs()
     QVERIFY(stored.contains("updatedAt"));
     QVERIFY(!stored.contains("artist"));
     QCOMPARE(stored.value("arrangement").toVariant().toStringList(), QStringList{"v1"});
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
 
     // Stale: the stored one comes back and nothing changes.
     const QList<QJsonObject> stale = m_phone->exchange(
             {{"type", "updateSong"}, {"id", id}, {"baseRev", 7}, {"song", QJsonObject{{"title", "New"}}}});
     QCOMPARE(typesOf(stale), QStringList{"songConflict"});
     QCOMPARE(stale.first().value("rev").toInt(), 1);
-    QCOMPARE(engine()->findSong(id)->title, QStringLiteral("Untitled"));
+    QCOMPARE(engine()->songLibrary().find(id)->title, QStringLiteral("Untitled"));
 
     // Current: saved as revision 2; an empty title keeps the stored one; sections without an
     // arrangement clear it.
-    LibraryEntry arranged = *engine()->findSong(id);
+    LibraryEntry arranged = *engine()->songLibrary().find(id);
     arranged.arrangement = {QStringLiteral("v1"), QStringLiteral("v1")};
     engine()->storeSong(arranged);
-    const int base = engine()->findSong(id)->rev;
+    const int base = engine()->songLibrary().find(id)->rev;
     const QJsonObject patch{{"title", ""}, {"artist", "Isaac Watts"},
                             {"sections", QJsonArray{QJsonObject{{"id", "c"}, {"label", "Chorus"},
                                                                 {"lines", QJsonArray{"Joy"}}}}},
@@ -753,7 +753,7 @@ void TestRemoteCommands::songs()
     QCOMPARE(types.mid(at), (QStringList{"songSaved", "song", "state", "preview"}));
     QCOMPARE(saved[at].value("rev").toInt(), base + 1);
     QCOMPARE(saved[at + 1].value("song").toObject().value("rev").toInt(), base + 1);
-    const LibraryEntry *after = engine()->findSong(id);
+    const LibraryEntry *after = engine()->songLibrary().find(id);
     QCOMPARE(after->title, QStringLiteral("Untitled"));
     QCOMPARE(after->artist, QStringLiteral("Isaac Watts"));
     QCOMPARE(after->sections.size(), 1);
@@ -764,18 +764,18 @@ void TestRemoteCommands::songs()
     // An empty sections array keeps the stored sections.
     m_phone->exchange({{"type", "updateSong"}, {"id", id}, {"baseRev", base + 1},
                        {"song", QJsonObject{{"sections", QJsonArray()}}}});
-    QCOMPARE(engine()->findSong(id)->sections.size(), 1);
-    QCOMPARE(engine()->findSong(id)->rev, base + 2);
+    QCOMPARE(engine()->songLibrary().find(id)->sections.size(), 1);
+    QCOMPARE(engine()->songLibrary().find(id)->rev, base + 2);
 
     QCOMPARE(typesOf(m_phone->exchange({{"type", "getSong"}, {"id", id}})), QStringList{"song"});
     const QList<QJsonObject> conflict =
             m_phone->exchange({{"type", "deleteSong"}, {"id", id}, {"baseRev", 1}});
     QCOMPARE(typesOf(conflict), QStringList{"songConflict"});
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
     QVERIFY(m_phone->exchange({{"type", "deleteSong"}, {"id", "nope"}, {"baseRev", 3}}).isEmpty());
     const QList<QJsonObject> deleted = m_phone->exchange({{"type", "deleteSong"}, {"id", id}});
     QCOMPARE(typesOf(deleted).first(), QStringLiteral("songDeleted"));
-    QVERIFY(!engine()->findSong(id));
+    QVERIFY(!engine()->songLibrary().find(id));
     QVERIFY(!m_server->songUpdatedAt().contains(id));
 }
 
@@ -799,7 +799,7 @@ void TestRemoteCommands::songsTheLibraryCouldNotWrite()
     QVERIFY2(created.first().value("message").toString().contains(QLatin1String("full")),
              qPrintable(created.first().value("message").toString()));
     const QString id = created.first().value("id").toString();
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
     QVERIFY(engine()->store().isSongUnsaved(id));
 
     const QList<QJsonObject> updated = m_phone->exchange(
@@ -852,7 +852,7 @@ void TestRemoteCommands::repeatedKeys()
     engine()->goLive(0, 0);
     LibraryEntry draft;
     draft.title = QStringLiteral("Kept");
-    const LibraryEntry song = engine()->addSong(draft);
+    const LibraryEntry song = engine()->songLibrary().add(draft);
     const QList<QJsonObject> replies = m_phone->exchangeText(text.arg(song.id));
     QVERIFY(!replies.isEmpty());
     QVERIFY(!typesOf(replies).contains(QStringLiteral("timeout")));
@@ -860,10 +860,10 @@ void TestRemoteCommands::repeatedKeys()
         return m.value("message").toString() == QLatin1String("unrecognised message: a key is repeated");
     });
     QCOMPARE(error, refused);
-    QVERIFY(engine()->findSong(song.id));
+    QVERIFY(engine()->songLibrary().find(song.id));
     QCOMPARE(engine()->liveSlideIndex(), 0);
     if (refused)
-        QCOMPARE(engine()->findSong(song.id)->rev, 1);
+        QCOMPARE(engine()->songLibrary().find(song.id)->rev, 1);
 }
 
 void TestRemoteCommands::slideSourcesFromAPhone_data()
@@ -902,12 +902,12 @@ void TestRemoteCommands::slideSourcesFromAPhone()
     MediaAsset photo;
     photo.name = QStringLiteral("Red");
     photo.url = picture(QStringLiteral("red.png"), Qt::red);
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     MediaAsset sound;
     sound.name = QStringLiteral("Bell");
     sound.kind = MediaAssetKind::audio;
     sound.url = m_mediaDir.filePath(QStringLiteral("bell.wav"));
-    const QString soundId = engine()->addMediaAssetRecord(sound);
+    const QString soundId = engine()->mediaModel().addRecord(sound);
     const QString fifo = m_mediaDir.filePath(QStringLiteral("pipe.png"));
     QFile::remove(fifo);
     QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
@@ -927,7 +927,7 @@ void TestRemoteCommands::slideSourcesFromAPhone()
     if (!field.isEmpty())
         slide.insert("fields", QJsonObject{{"image", named(field)}});
     const QJsonObject song{{"title", "Pictures"}, {"kind", "custom"}, {"slides", QJsonArray{slide}}};
-    const qsizetype songsBefore = engine()->songs().size();
+    const qsizetype songsBefore = engine()->songLibrary().songs().size();
     const QList<QJsonObject> replies = m_phone->exchange({{"type", "createSong"}, {"song", song}});
     QVERIFY(!replies.isEmpty());
     if (!taken) {
@@ -935,14 +935,14 @@ void TestRemoteCommands::slideSourcesFromAPhone()
         QCOMPARE(replies.first().value("message").toString(),
                  QStringLiteral("A slide’s picture or video must be media from the library on "
                                 "the computer, named by its id."));
-        QCOMPARE(engine()->songs().size(), songsBefore);
+        QCOMPARE(engine()->songLibrary().songs().size(), songsBefore);
         QTest::qWait(100);
         QVERIFY(!listener.hasPendingConnections());
         return;
     }
     QCOMPARE(typesOf(replies), QStringList{"song"});
     const QString id = replies.first().value("song").toObject().value("id").toString();
-    const LibraryEntry *stored = engine()->findSong(id);
+    const LibraryEntry *stored = engine()->songLibrary().find(id);
     QVERIFY(stored);
     QCOMPARE(stored->slides.size(), 1);
     if (!source.isEmpty()) {
@@ -1044,11 +1044,11 @@ void TestRemoteCommands::builders()
     motion.name = QStringLiteral("Loop");
     motion.url = QStringLiteral("/media/loop.mp4");
     motion.durationSeconds = 12.5;
-    engine()->addMediaAssetRecord(motion);
+    engine()->mediaModel().addRecord(motion);
     MediaAsset deck;
     deck.kind = MediaAssetKind::slides;
     deck.url = QStringLiteral("/media/deck.pdf");
-    engine()->addMediaAssetRecord(deck);
+    engine()->mediaModel().addRecord(deck);
     const QJsonObject library = m_server->mediaLibraryMessage();
     QCOMPARE(library.value("folders").toArray(), QJsonArray());
     const QJsonArray items = library.value("items").toArray();
@@ -1136,7 +1136,8 @@ void TestRemoteCommands::previewPictures()
     Slide blankSlide;
     blankSlide.kind = SlideKind::blank;
     QCOMPARE(get(QStringLiteral("/preview/next.png")),
-             encodePng(fitted(SlideRenderer::renderPreviewImage(blankSlide, engine()->activeTheme()))));
+             encodePng(fitted(SlideRenderer::renderPreviewImage(
+                     blankSlide, engine()->themeModel().activeTheme()))));
 
     engine()->goLive(0, 2);
     QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->cues().first().id);
@@ -1161,9 +1162,10 @@ void TestRemoteCommands::previewPictures()
     const QImage currentImage = QImage::fromData(current, "PNG");
     QCOMPARE(currentImage.size(), QSize(480, 270));
     const Slide following = engine()->slidesForCue(engine()->cues().at(1)).first();
-    QCOMPARE(next, encodePng(fitted(SlideRenderer::renderPreviewImage(following, engine()->activeTheme()))));
-    QCOMPARE(current, encodePng(fitted(SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
-                                                                         engine()->activeTheme()))));
+    QCOMPARE(next, encodePng(fitted(SlideRenderer::renderPreviewImage(
+                           following, engine()->themeModel().activeTheme()))));
+    QCOMPARE(current, encodePng(fitted(SlideRenderer::renderPreviewImage(
+                              engine()->displayedSlide(), engine()->themeModel().activeTheme()))));
 
     // A lower third comes in: a new revision, one higher, and a fresh picture with it.
     LowerThird banner;
@@ -1176,7 +1178,8 @@ void TestRemoteCommands::previewPictures()
     const QByteArray withBanner = get(QStringLiteral("/preview/current.png"));
     QVERIFY(withBanner != current);
     const qint64 t = engine()->clock();
-    QImage fresh = SlideRenderer::renderPreviewImage(engine()->displayedSlide(), engine()->activeTheme());
+    QImage fresh = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
+                                                     engine()->themeModel().activeTheme());
     {
         const AnimatedObjects objects = screenObjectsById(engine(), audienceScreenId(engine()), true, true);
         QPainter painter(&fresh);
@@ -1216,7 +1219,7 @@ void TestRemoteCommands::pictureFollowsShowClock()
     engine()->lowerThirdModel().show(banner.id);
     const auto fresh = [this](qint64 t) {
         QImage image = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
-                                                         engine()->activeTheme());
+                                                         engine()->themeModel().activeTheme());
         const AnimatedObjects objects =
                 screenObjectsById(engine(), audienceScreenId(engine()), true, true);
         QPainter painter(&image);
@@ -1253,13 +1256,13 @@ void TestRemoteCommands::thumbnails()
     MediaAsset photo;
     photo.name = QStringLiteral("Turned");
     photo.url = jpeg;
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     MediaAsset video;
     video.name = QStringLiteral("Clip");
     video.kind = MediaAssetKind::video;
     video.url = m_mediaDir.filePath(QStringLiteral("missing.mp4"));
     video.thumbnailPath = m_mediaDir.filePath(QStringLiteral("missing-thumb.jpg"));
-    const QString videoId = engine()->addMediaAssetRecord(video);
+    const QString videoId = engine()->mediaModel().addRecord(video);
 
     // The photo from its own file, turned as its EXIF says, then fitted (tall: 135 x 270).
     int status = 0;

@@ -516,9 +516,9 @@ void TestRemoteServer::songChangesStamped()
 {
     LibraryEntry song;
     song.title = QStringLiteral("Amazing Grace");
-    const QString id = m_engine->engine()->addSong(song).id;
-    Q_EMIT m_engine->engine()->songChanged(QStringLiteral("no-such-song"));
-    Q_EMIT m_engine->engine()->songChanged(id);
+    const QString id = m_engine->engine()->songLibrary().add(song).id;
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(QStringLiteral("no-such-song"));
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(id);
     const QDateTime stamp = QDateTime::fromString(m_server->songUpdatedAt().value(id), Qt::ISODateWithMs);
     QVERIFY(stamp.isValid());
     QCOMPARE(stamp.timeSpec(), Qt::UTC);
@@ -529,7 +529,7 @@ void TestRemoteServer::songChangesStamped()
     m_server->stop();
     const QString before = m_server->songUpdatedAt().value(id);
     QTest::qWait(5);
-    Q_EMIT m_engine->engine()->songChanged(id);
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(id);
     QCOMPARE(m_server->songUpdatedAt().value(id), before);
 }
 

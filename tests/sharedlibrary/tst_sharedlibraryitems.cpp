@@ -171,7 +171,8 @@ private Q_SLOTS:
             entry.sections.append(section);
             computer->engine->saveSong(entry);
         }
-        b.engine->saveSong(*b.engine->findSong(QStringLiteral("lib-1"))); // another revision
+        b.engine->saveSong(
+                *b.engine->songLibrary().find(QStringLiteral("lib-1"))); // another revision
         const auto itemsA = a.sync->listLocalItems();
         const auto itemsB = b.sync->listLocalItems();
         QCOMPARE(itemsA.size(), 1);
@@ -234,7 +235,7 @@ private Q_SLOTS:
         theme.name = QStringLiteral("Easter");
         theme.backgroundMode = BackgroundMode::image;
         theme.backgroundImagePath = picture;
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         const QString before = a.sync->itemContentHash(QStringLiteral("theme"), theme.id);
         QVERIFY(!before.isEmpty());
         struct utimbuf times
@@ -370,7 +371,7 @@ private Q_SLOTS:
                   QStringLiteral("00000000-0000-4000-8000-000000000001"));
         Theme theme;
         theme.name = QStringLiteral("Easter");
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
         a.engine->saveServiceTemplate(service);
@@ -418,7 +419,7 @@ private Q_SLOTS:
         a.sync->setStatePath(path);
         a.editSong(edited, {QStringLiteral("e2")});
         a.editSong(both, {QStringLiteral("b2")});
-        a.engine->deleteSong(gone, a.engine->findSong(gone)->rev);
+        a.engine->songLibrary().remove(gone, a.engine->songLibrary().find(gone)->rev);
 
         const auto key = [](const QString &id) {
             return Sync::itemKey(QStringLiteral("song"), Sync::syncIdFor(id));
@@ -463,7 +464,7 @@ private Q_SLOTS:
         a.addSong(QStringLiteral("Mine"), {QStringLiteral("m")});
         Theme theme;
         theme.name = QStringLiteral("Mine too");
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-1");
         venue.name = QStringLiteral("Hall");

@@ -109,7 +109,7 @@ private Q_SLOTS:
             song.sections.append(section);
         }
         const QString id = song.id;
-        engine->addSong(song);
+        engine->songLibrary().add(song);
         engine->addSongToPlanAndGoLive(id, 0);
         engine->next();
         engine->next();

@@ -116,9 +116,9 @@ void TestLayerNotices::cleanup()
 void TestLayerNotices::useHidingLook()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->screenModel().screens
+    engine->lookModel().screenModel().screens
             = {audienceScreen(QStringLiteral("audience-main"), QStringLiteral("audience-1"))};
-    engine->upsertLook(slideOnlyLook(QStringLiteral("audience-main")));
+    engine->lookModel().upsertLook(slideOnlyLook(QStringLiteral("audience-main")));
     engine->setActiveLook(QStringLiteral("look-sermon"));
 }
 
@@ -187,7 +187,7 @@ void TestLayerNotices::clearedLayers()
 {
     QFETCH(QString, cleared);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->screenModel().screens
+    engine->lookModel().screenModel().screens
             = {audienceScreen(QStringLiteral("audience-main"), QStringLiteral("audience-1"))};
     RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(cleared);
     LowerThird banner;
@@ -230,13 +230,14 @@ void TestLayerNotices::anotherAudienceScreenShowsTheLayer()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
-    engine->screenModel().screens.append(
+    engine->lookModel().screenModel().screens.append(
             audienceScreen(QStringLiteral("audience-side"), QStringLiteral("audience-2")));
     // A screen without an output does not count while others have one.
-    engine->screenModel().screens.append(audienceScreen(QStringLiteral("audience-spare"), {}));
+    engine->lookModel().screenModel().screens.append(
+            audienceScreen(QStringLiteral("audience-spare"), {}));
     LayerNoticeWatch watch(engine, m_toasts);
     QCOMPARE(watch.evaluateLayer(LayerKind::media).reason, LayerVerdict::Shown);
-    engine->screenModel().screens.removeAt(1);
+    engine->lookModel().screenModel().screens.removeAt(1);
     const LayerVerdict verdict = watch.evaluateLayer(LayerKind::media);
     QCOMPARE(verdict.reason, LayerVerdict::HiddenByLook);
     QCOMPARE(verdict.lookName, QStringLiteral("Sermon"));
@@ -246,7 +247,7 @@ void TestLayerNotices::noAudienceScreenNoLookNotice()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
-    engine->screenModel().screens.first().role = ScreenRole::stage;
+    engine->lookModel().screenModel().screens.first().role = ScreenRole::stage;
     LayerNoticeWatch watch(engine, m_toasts);
     engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages(), QStringList());
@@ -264,7 +265,7 @@ void TestLayerNotices::showAnywayBringsTheLayerBack()
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
     LayerNoticeWatch watch(engine, m_toasts);
-    QSignalSpy redraw(engine, &RevozoruvEngine::activeLookChanged);
+    QSignalSpy redraw(&engine->lookModel(), &LookModel::activeLookChanged);
     engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages().size(), 1);
 
@@ -273,7 +274,7 @@ void TestLayerNotices::showAnywayBringsTheLayerBack()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Show anyway"));
     button->click();
-    QCOMPARE(engine->layersShownAnyway().value(QStringLiteral("look-sermon")),
+    QCOMPARE(engine->lookModel().layersShownAnyway().value(QStringLiteral("look-sermon")),
              QSet<LayerKind>{LayerKind::messages});
     QCOMPARE(redraw.size(), 1);
     QCOMPARE(watch.evaluateLayer(LayerKind::messages).reason, LayerVerdict::Shown);

@@ -1000,7 +1000,7 @@ void TestMenus::arrangementsOpenOnTheSongAtHand()
     }
     if (!live.isEmpty())
         engine->goLive(int(live.at(0).unicode() - u'a'), 0);
-    engine->setPreviewedSong(open);
+    engine->songLibrary().setPreviewed(open);
     QString shown;
     int choices = 0;
     QTimer::singleShot(0, [&] {

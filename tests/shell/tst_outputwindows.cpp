@@ -241,7 +241,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     window.show();
     QTRY_VERIFY(window.audienceWindow());
     RevozoruvEngine *engine = window.engine();
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     model.outputs.append(displayOutput(QStringLiteral("foyer")));
     model.outputs.append(displayOutput(QStringLiteral("feed"), OutputKind::ndi));
     model.outputs.append(displayOutput(QStringLiteral("wall")));
@@ -250,7 +250,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     model.screens.append(
             screenWith(QStringLiteral("mv"), ScreenRole::multiview, {QStringLiteral("wall")}));
     QSettings().setValue(QStringLiteral("screen/foyerDisplay"), QStringLiteral("DISPLAY2"));
-    Q_EMIT engine->screensChanged();
+    Q_EMIT engine->lookModel().screensChanged();
 
     QVERIFY(qobject_cast<StageDisplayWindow *>(window.outputWindow(QStringLiteral("foyer"))));
     QVERIFY(!window.outputWindow(QStringLiteral("feed")));
@@ -262,7 +262,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     model.screens.last().outputAssignments.append(OutputAssignment{QStringLiteral("foyer"), {}});
     model.screens.last().role = ScreenRole::audience;
     model.screens[model.screens.size() - 2].outputAssignments.removeFirst();
-    Q_EMIT engine->screensChanged();
+    Q_EMIT engine->lookModel().screensChanged();
     QPointer<LiveOutputWindow> audienceKind
             = qobject_cast<LiveOutputWindow *>(window.outputWindow(QStringLiteral("foyer")));
     QVERIFY(audienceKind);

@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         ShellWindow window;
         RevozoruvEngine *engine = window.engine();
-        engine->makeThemeActive(test::solidTheme(QStringLiteral("solid"), themeColour));
+        engine->themeModel().makeActive(test::solidTheme(QStringLiteral("solid"), themeColour));
         QVERIFY(window.programSender()->start(QStringLiteral("Program")));
         Q_EMIT engine->liveChanged();
         QCOMPARE(window.programPicture().size(), QSize(1920, 1080));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(m_fake.stats().lastXres, 1920);
 
         QSettings().setValue(QStringLiteral("stream/ndiEnabled"), true);
-        Q_EMIT engine->screensRestructured();
+        Q_EMIT engine->lookModel().screensRestructured();
         QVERIFY(window.programSender()->status() != NdiSender::Live);
         QVERIFY(!QSettings().contains(QStringLiteral("stream/ndiEnabled")));
     }

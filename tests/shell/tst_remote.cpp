@@ -330,7 +330,7 @@ void TestShellRemote::aPhoneShortensTheLiveSong()
                                        {QStringLiteral("label"), section.label},
                                        {QStringLiteral("lines"), QJsonArray{section.lines.first()}}});
     }
-    song = engine->addSong(song);
+    song = engine->songLibrary().add(song);
     engine->addSongToPlanAndGoLive(song.id, live);
     QCOMPARE(engine->liveSlideIndex(), live);
     QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
@@ -415,7 +415,7 @@ void TestShellRemote::aPhonesLongSongNextInThePlan()
 
     const QList<Slide> song = engine->slidesForCue(engine->cues().at(1));
     QCOMPARE(song.size(), 14000);
-    const Theme theme = engine->activeTheme();
+    const Theme theme = engine->themeModel().activeTheme();
     QTRY_VERIFY(stageStripPictureKept(song.at(0), 0, true, theme));
     QTest::qWait(300);
     int drawn = 0;

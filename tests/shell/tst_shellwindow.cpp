@@ -292,17 +292,17 @@ void TestShellWindow::hymnPackAddedOnce()
     ShellWindow window;
     LibraryEntry own;
     own.title = QStringLiteral("amazing  GRACE!");
-    window.engine()->addSong(own);
+    window.engine()->songLibrary().add(own);
     QAction *action = window.findChild<QAction *>(QStringLiteral("fileImportHymnsAction"));
     QVERIFY(action);
     QVERIFY(action->isEnabled());
     QVERIFY(!action->property("waitsFor").isValid());
     action->trigger();
-    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.engine()->songLibrary().songs().size(), 83);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Added 82 public-domain hymns to your Library."));
     action->trigger();
-    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.engine()->songLibrary().songs().size(), 83);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Your Library already has every hymn in the pack."));
 }
@@ -321,7 +321,7 @@ void TestShellWindow::closingAsksBeforeLosingUnsavedChanges()
     QVERIFY(ok);
     LibraryEntry song;
     song.title = QStringLiteral("Great Is Thy Faithfulness");
-    const QString id = window.engine()->addSong(song).id;
+    const QString id = window.engine()->songLibrary().add(song).id;
     QVERIFY(window.engine()->store().isSongUnsaved(id));
 
     QString asked;
@@ -648,11 +648,14 @@ void TestShellWindow::onlyTheShownWorkspaceIsMadeAtStart()
     QString songId;
     {
         ShellWindow first;
-        songId = first.engine()->addSong(librarySong(QStringLiteral("Be Thou My Vision"))).id;
+        songId = first.engine()
+                         ->songLibrary()
+                         .add(librarySong(QStringLiteral("Be Thou My Vision")))
+                         .id;
     }
     QSettings().setValue(QStringLiteral("song/lastShown"), songId);
     ShellWindow window;
-    QCOMPARE(window.engine()->previewedSongId(), songId);
+    QCOMPARE(window.engine()->songLibrary().previewedId(), songId);
     QVERIFY(window.findChild<StageWorkspace *>());
     QVERIFY(!window.findChild<SongWorkspace *>());
     QVERIFY(!window.findChild<EditWorkspace *>());
@@ -685,7 +688,8 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
-    const LibraryEntry song = engine->addSong(librarySong(QStringLiteral("Be Thou My Vision")));
+    const LibraryEntry song
+            = engine->songLibrary().add(librarySong(QStringLiteral("Be Thou My Vision")));
     engine->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
     engine->appendCue(test::textCue(QStringLiteral("Announcements"), 3));
     engine->startService();
@@ -693,7 +697,7 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
                              {QStringLiteral("For God so loved the world")});
     QCOMPARE(engine->serviceState(), ServiceState::running);
     // Previewing a song opens the Song workspace, which is made for it.
-    engine->setPreviewedSong(song.id);
+    engine->songLibrary().setPreviewed(song.id);
 
     triggerEntryWithKey(window, key.toLatin1().constData());
     auto *stack = child<QStackedWidget>(window, "CenterStage");
@@ -705,7 +709,8 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     case 1: {
         auto *songs = qobject_cast<SongWorkspace *>(made);
         QCOMPARE(songs->shownSongId(), song.id);
-        QCOMPARE(songs->tiles().size(), engine->findSong(song.id)->effectiveSlides().size());
+        QCOMPARE(songs->tiles().size(),
+                 engine->songLibrary().find(song.id)->effectiveSlides().size());
         break;
     }
     case 2: {
@@ -723,7 +728,8 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     }
     case 4: {
         auto *looks = qobject_cast<LooksWorkspace *>(made);
-        QCOMPARE(looks->themeCount()->text(), QString::number(engine->themes().size()));
+        QCOMPARE(looks->themeCount()->text(),
+                 QString::number(engine->themeModel().themes().size()));
         break;
     }
     default: {

@@ -238,7 +238,7 @@ void TestStartup::nothingOfDetectionBeforeTheWindowMaps()
         RevozoruvEngine engine;
         engine.beginPlanBatch();
         for (int i = 0; i < 200; ++i)
-            engine.addSongToPlan(engine.songs().at(i).id);
+            engine.addSongToPlan(engine.songLibrary().songs().at(i).id);
         engine.endPlanBatch();
     }
 

@@ -44,4 +44,19 @@ int SignalLog::qt_metacall(QMetaObject::Call call, int id, void **arguments)
     return -1;
 }
 
+void SignalLog::add(QObject *source, const QStringList &signalNames)
+{
+    const QMetaObject *meta = source->metaObject();
+    const int base = QObject::staticMetaObject.methodCount();
+    for (int i = base; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Signal || !signalNames.contains(name))
+            continue;
+        QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
+                             Qt::DirectConnection, nullptr);
+        m_signalNames.append(name);
+    }
+}
+
 } // namespace qiv::test

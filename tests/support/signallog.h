@@ -19,6 +19,8 @@ public:
 
     const QStringList &names() const { return m_names; }
     void clear() { m_names.clear(); }
+    // Also the named signals of another object, in the same list.
+    void add(QObject *source, const QStringList &signalNames);
 
     // Each signal is connected to its own index past QObject's methods.
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;

@@ -455,9 +455,9 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
     EditWorkspace workspace(f.engine());
     QCOMPARE(chips(workspace), (QList<bool>{false, false, false})); // lower thirds off
 
-    Theme theme = f->activeTheme();
+    Theme theme = f->themeModel().activeTheme();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    f->upsertTheme(theme);
+    f->themeModel().upsert(theme);
     Q_EMIT f->presentationChanged(); // a theme change shows at the next rebuild
     QCOMPARE(chips(workspace), (QList<bool>{true, false, false}));
     QVERIFY(childLabel(tiles(workspace).at(0), "SlideTooLong")->toolTip().contains(
@@ -468,7 +468,7 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
     QCOMPARE(chips(workspace), QList<bool>{false});
 
     theme.contentLowerThirds->enabled = false;
-    f->upsertTheme(theme);
+    f->themeModel().upsert(theme);
     QTest::mouseClick(rows(workspace).at(0), Qt::LeftButton);
     flush();
     QCOMPARE(chips(workspace), (QList<bool>{false, false, false}));
@@ -508,7 +508,7 @@ void TestEditWorkspace::editTextSlideReachesLibrary()
     deck.title = QStringLiteral("Announcements");
     deck.slides = {Slide::fromLines({QStringLiteral("Old")}, QStringLiteral("Intro")),
                    Slide::fromLines({QStringLiteral("Second")}, QString())};
-    const LibraryEntry added = f->addSong(deck);
+    const LibraryEntry added = f->songLibrary().add(deck);
     f->addSongToPlan(added.id);
     f->appendCue(textCue(QStringLiteral("Other"), 1));
     f->goLive(1, 0);
@@ -531,7 +531,7 @@ void TestEditWorkspace::editTextSlideReachesLibrary()
     QCOMPARE(slide.lines, (QStringList{"New", "", "Words", ""}));
     QCOMPARE(slide.sectionLabel, QStringLiteral("Welcome"));
     QCOMPARE(slide.notes, QStringLiteral("greet everyone"));
-    const LibraryEntry *entry = f->findSong(added.id);
+    const LibraryEntry *entry = f->songLibrary().find(added.id);
     QCOMPARE(entry->slides.at(0).lines, slide.lines);
     QCOMPARE(entry->slides.at(0).notes, QStringLiteral("greet everyone"));
     QCOMPARE(entry->rev, added.rev + 1);
@@ -558,7 +558,7 @@ void TestEditWorkspace::editPictureNotesReachesLibrary()
     page.kind = SlideKind::image;
     page.source = QStringLiteral("/tmp/page1.png");
     deck.slides = {page};
-    const LibraryEntry added = f->addSong(deck);
+    const LibraryEntry added = f->songLibrary().add(deck);
     f->addSongToPlan(added.id);
     EditWorkspace workspace(f.engine());
     onModal<SlideEditDialog>([](SlideEditDialog *dialog) {
@@ -571,8 +571,8 @@ void TestEditWorkspace::editPictureNotesReachesLibrary()
     flush();
     QCOMPARE(f->findCue(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
     QCOMPARE(f->findCue(added.id)->slides.at(0).kind, SlideKind::image);
-    QCOMPARE(f->findSong(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
-    QCOMPARE(f->findSong(added.id)->slides.at(0).source, page.source);
+    QCOMPARE(f->songLibrary().find(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
+    QCOMPARE(f->songLibrary().find(added.id)->slides.at(0).source, page.source);
 }
 
 // After a split the song cue no longer matches its library entry: the edit stays in the cue.
@@ -588,7 +588,7 @@ void TestEditWorkspace::editAfterSplitKeepsSong()
     chorus.label = QStringLiteral("Chorus");
     chorus.lines = {QStringLiteral("Sing")};
     song.sections = {verse, chorus};
-    const LibraryEntry added = f->addSong(song);
+    const LibraryEntry added = f->songLibrary().add(song);
     f->addSongToPlan(added.id);
     EditWorkspace workspace(f.engine());
 
@@ -605,7 +605,7 @@ void TestEditWorkspace::editAfterSplitKeepsSong()
     workspace.editSlide(added.id, 2); // the chorus, one place later than in the song
     flush();
     QCOMPARE(f->findCue(added.id)->slides.at(2).lines, QStringList{"Changed"});
-    const LibraryEntry *stored = f->findSong(added.id);
+    const LibraryEntry *stored = f->songLibrary().find(added.id);
     QCOMPARE(stored->rev, added.rev);
     QCOMPARE(stored->sections.at(1).lines, QStringList{"Sing"});
     QCOMPARE(stored->sections.at(0).lines, verse.lines);
@@ -631,7 +631,7 @@ void TestEditWorkspace::slideMenuEntries()
     QCOMPARE(texts(actionAt(menu, QStringLiteral("Scaling"))->menu()),
              (QStringList{"Fill", "Fit", "Stretch"}));
     QStringList themeNames;
-    for (const Theme &theme : f->themes())
+    for (const Theme &theme : f->themeModel().themes())
         themeNames << theme.name;
     QCOMPARE(texts(actionAt(menu, QStringLiteral("Apply Theme (this cue)"))->menu()), themeNames);
     delete menu;
@@ -685,9 +685,9 @@ void TestEditWorkspace::slideMenuActions()
     run(1, QStringLiteral("Scaling/Fit"));
     QCOMPARE(stored(1).fit, ScalingMode::fit);
 
-    const QString themeName = f->themes().last().name;
+    const QString themeName = f->themeModel().themes().last().name;
     run(0, QStringLiteral("Apply Theme (this cue)/") + themeName);
-    QCOMPARE(f->findCue(cue.id)->themeID, f->themes().last().id);
+    QCOMPARE(f->findCue(cue.id)->themeID, f->themeModel().themes().last().id);
 
     run(0, QStringLiteral("Layout/Quote"));
     QCOMPARE(stored(0).layout, QStringLiteral("quote"));
@@ -794,7 +794,7 @@ void TestEditWorkspace::layoutChoices()
     banner.name = QStringLiteral("Name Banner");
     banner.role = QStringLiteral("lowerThird");
     theme.slides << compare << banner;
-    f->upsertTheme(theme);
+    f->themeModel().upsert(theme);
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     cue.themeID = theme.id;
     cue.slides[0].layout = current;

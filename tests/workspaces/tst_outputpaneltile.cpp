@@ -162,8 +162,8 @@ private:
     OverlayCompositor *overlay() { return panel()->findChild<OverlayCompositor *>(); }
     void setScreens(const ScreenModel &model)
     {
-        engine()->screenModel() = model;
-        Q_EMIT engine()->screensChanged();
+        engine()->lookModel().screenModel() = model;
+        Q_EMIT engine()->lookModel().screensChanged();
     }
 };
 
@@ -303,7 +303,7 @@ void TestOutputPanelTile::audienceHiddenLayersAgainstSlideKinds()
     engine()->goLive(0, 0);
     // No screen configured: the engine's displayed slide on the active theme.
     QCOMPARE(canvas()->slide().id == engine()->displayedSlide().id, shown);
-    QCOMPARE(canvas()->theme().id, engine()->activeTheme().id);
+    QCOMPARE(canvas()->theme().id, engine()->themeModel().activeTheme().id);
 }
 
 void TestOutputPanelTile::liveStateAndCaption()
@@ -435,9 +435,9 @@ void TestOutputPanelTile::overlayFollowsTheRoutes()
 void TestOutputPanelTile::contentLowerThirdFollowsTheStep()
 {
     setScreens(venue());
-    Theme theme = engine()->activeTheme();
+    Theme theme = engine()->themeModel().activeTheme();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    engine()->upsertTheme(theme);
+    engine()->themeModel().upsert(theme);
     engine()->appendCue(textCue(QStringLiteral("Hymn"), 3, CueKind::song));
     panel();
     // The content lower third the tile draws right after a step: its id and the moment of its

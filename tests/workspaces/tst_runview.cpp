@@ -360,12 +360,12 @@ void TestRunView::mediaTiles()
     withPoster.kind = MediaAssetKind::video;
     withPoster.url = QUrl::fromLocalFile(media.slides[1].source).toString();
     withPoster.thumbnailPath = poster;
-    f->addMediaAssetRecord(withPoster);
+    f->mediaModel().addRecord(withPoster);
     MediaAsset without;
     without.kind = MediaAssetKind::video;
     without.url = media.slides[2].source;
     without.thumbnailPath = dir.filePath(QStringLiteral("gone.png"));
-    f->addMediaAssetRecord(without);
+    f->mediaModel().addRecord(without);
     f->appendCue(media);
     CuePlanWorkspace view(f.engine());
     f->goLive(0, 0);
@@ -423,9 +423,11 @@ void TestRunView::playlistMenu()
 {
     EngineFixture f;
     f->appendCue(textCue(QStringLiteral("a"), 2));
-    const QString plain = f->createMediaPlaylist(QStringLiteral("Walk-in & Loop"), MediaPlaylistKind::playlist);
-    f->createMediaPlaylist(QStringLiteral("Folder"), MediaPlaylistKind::folder);
-    const QString smart = f->createMediaPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart);
+    const QString plain = f->mediaModel().createPlaylist(QStringLiteral("Walk-in & Loop"),
+                                                         MediaPlaylistKind::playlist);
+    f->mediaModel().createPlaylist(QStringLiteral("Folder"), MediaPlaylistKind::folder);
+    const QString smart
+            = f->mediaModel().createPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart);
     CuePlanWorkspace view(f.engine());
     const QString slideId = f->cues().at(0).slides.at(0).id;
 

@@ -392,7 +392,7 @@ void TestSlideDialogs::newPresentation()
     EngineFixture f;
     LibraryEntry song;
     song.title = QStringLiteral("A song");
-    const LibraryEntry storedSong = f->addSong(song);
+    const LibraryEntry storedSong = f->songLibrary().add(song);
 
     // A song's id is no presentation: the dialog starts a new one.
     PresentationDialog dialog(f.engine(), nullptr, storedSong.id);
@@ -439,7 +439,7 @@ void TestSlideDialogs::newPresentation()
     dialog.saveButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const LibraryEntry *saved = nullptr;
-    for (const LibraryEntry &entry : f->songs()) {
+    for (const LibraryEntry &entry : f->songLibrary().songs()) {
         if (entry.kind == CueKind::presentation)
             saved = &entry;
     }
@@ -467,7 +467,7 @@ void TestSlideDialogs::editPresentation()
     page.kind = SlideKind::image;
     page.source = QStringLiteral("/tmp/page.png");
     deck.slides = {Slide::fromLines({QStringLiteral("Hello")}, QStringLiteral("Intro")), page};
-    const LibraryEntry stored = f->addSong(deck);
+    const LibraryEntry stored = f->songLibrary().add(deck);
     f->addSongToPlan(stored.id);
     const QString pageId = stored.slides.at(1).id;
 
@@ -487,7 +487,7 @@ void TestSlideDialogs::editPresentation()
     const int cuesBefore = int(f->cues().size());
     dialog.saveButton()->click();
 
-    const LibraryEntry *saved = f->findSong(stored.id);
+    const LibraryEntry *saved = f->songLibrary().find(stored.id);
     QCOMPARE(saved->rev, stored.rev + 1);
     QCOMPARE(saved->title, QStringLiteral("Deck 2"));
     QCOMPARE(saved->artist, QStringLiteral("Office"));
@@ -509,7 +509,7 @@ void TestSlideDialogs::editPresentation()
     while (!again.cards().isEmpty())
         again.cards().first().remove->click();
     again.saveButton()->click();
-    QVERIFY(f->findSong(stored.id)->slides.isEmpty());
+    QVERIFY(f->songLibrary().find(stored.id)->slides.isEmpty());
 }
 
 void TestSlideDialogs::presentationDeletedMeanwhile()
@@ -519,13 +519,13 @@ void TestSlideDialogs::presentationDeletedMeanwhile()
     deck.kind = CueKind::presentation;
     deck.title = QStringLiteral("Deck");
     deck.slides = {Slide::fromLines({QStringLiteral("One")}, QString())};
-    const LibraryEntry stored = f->addSong(deck);
+    const LibraryEntry stored = f->songLibrary().add(deck);
     PresentationDialog dialog(f.engine(), nullptr, stored.id);
     QVERIFY(dialog.isEditMode());
-    QVERIFY(f->deleteSong(stored.id, stored.rev));
+    QVERIFY(f->songLibrary().remove(stored.id, stored.rev));
     dialog.saveButton()->click();
-    QCOMPARE(f->songs().size(), 1);
-    const LibraryEntry &saved = f->songs().first();
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    const LibraryEntry &saved = f->songLibrary().songs().first();
     QVERIFY(saved.id != stored.id);
     QVERIFY(saved.id.startsWith(QStringLiteral("lib-pres-")));
     QCOMPARE(saved.kind, CueKind::presentation);

@@ -128,16 +128,16 @@ void TestSongWorkspace::deletedLastShownSongIsForgotten()
 void TestSongWorkspace::previewedSongIsRemembered()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Grace"), 3));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Grace"), 3));
     QSettings().setValue(QStringLiteral("song/lastShown"), entry.id);
     {
         SongWorkspace workspace(engine);
-        QCOMPARE(engine->previewedSongId(), entry.id);
+        QCOMPARE(engine->songLibrary().previewedId(), entry.id);
         QCOMPARE(workspace.tiles().size(), 3);
-        engine->setPreviewedSong(QString());
+        engine->songLibrary().setPreviewed(QString());
         QVERIFY(!QSettings().contains(QStringLiteral("song/lastShown")));
         QVERIFY(!workspace.scrollArea());
-        engine->setPreviewedSong(entry.id);
+        engine->songLibrary().setPreviewed(entry.id);
         QCOMPARE(QSettings().value(QStringLiteral("song/lastShown")).toString(), entry.id);
     }
     // A new run on the same library starts on the same song.
@@ -163,8 +163,8 @@ void TestSongWorkspace::gridRows()
     QFETCH(int, stretchRow);
     GridColumns::setSongColumns(columns);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Rows"), slides));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Rows"), slides));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QGridLayout *grid = gridOf(workspace);
     QCOMPARE(workspace.tiles().size(), slides);
@@ -201,8 +201,8 @@ void TestSongWorkspace::tileLabels()
     if (setting.isValid())
         QSettings().setValue(QStringLiteral("song/tileLabels"), setting);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Labels"), 2));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Labels"), 2));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     const SongTile &tile = workspace.tiles().first();
     auto *sectionLabel = tile.caption->findChild<QLabel *>(QStringLiteral("SongSlideSection"));
@@ -225,8 +225,8 @@ void TestSongWorkspace::tileLabels()
 void TestSongWorkspace::tileClickAddsSongAndGoesLive()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Click"), 4));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Click"), 4));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(1000, 700);
     workspace.show();
@@ -261,9 +261,9 @@ void TestSongWorkspace::tileClickAddsSongAndGoesLive()
 void TestSongWorkspace::tilesFollowThePlanCue()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Order"), 4));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Order"), 4));
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(1000, 700);
     workspace.show();
@@ -317,9 +317,9 @@ void TestSongWorkspace::tilesFollowThePlanCue()
 void TestSongWorkspace::blankHidesLiveMarkWithoutRebuild()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Blank"), 3));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Blank"), 3));
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     engine->goLive(0, 1);
     const QPointer<ClickCard> card = workspace.tiles().at(1).card;
@@ -342,9 +342,9 @@ void TestSongWorkspace::captionColours()
     RevozoruvEngine *engine = m_fixture->engine();
     LibraryEntry entry = song(QStringLiteral("Colours"), 5); // the fifth section is "Tag"
     entry.sections[1].labelColor = QStringLiteral("#10203040");
-    entry = engine->addSong(entry);
+    entry = engine->songLibrary().add(entry);
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     const QList<SongTile> &tiles = workspace.tiles();
     QVERIFY(tiles.at(0).caption->styleSheet().contains(QStringLiteral("background:#bf6699ff")));
@@ -361,8 +361,8 @@ void TestSongWorkspace::userTextIsPlain()
     LibraryEntry entry = song(QStringLiteral("<b>Bold</b> title"), 1);
     entry.artist = QStringLiteral("<i>Someone</i>");
     entry.sections[0].label = QStringLiteral("<u>Verse</u>");
-    entry = engine->addSong(entry);
-    engine->setPreviewedSong(entry.id);
+    entry = engine->songLibrary().add(entry);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     auto *title = workspace.findChild<ElideLabel *>(QStringLiteral("SongTitle"));
     QVERIFY(title);
@@ -381,9 +381,9 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
 {
     GridColumns::setSongColumns(2);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry first = engine->addSong(song(QStringLiteral("Long"), 40));
-    const LibraryEntry second = engine->addSong(song(QStringLiteral("Other"), 40));
-    engine->setPreviewedSong(first.id);
+    const LibraryEntry first = engine->songLibrary().add(song(QStringLiteral("Long"), 40));
+    const LibraryEntry second = engine->songLibrary().add(song(QStringLiteral("Other"), 40));
+    engine->songLibrary().setPreviewed(first.id);
     SongWorkspace workspace(engine);
     workspace.resize(700, 500);
     workspace.show();
@@ -403,7 +403,7 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
     QCOMPARE(gridOf(workspace)->columnCount(), 3);
     QTRY_COMPARE(workspace.scrollArea()->verticalScrollBar()->value(), 300);
 
-    engine->setPreviewedSong(second.id);
+    engine->songLibrary().setPreviewed(second.id);
     flush();
     QCOMPARE(workspace.scrollArea()->verticalScrollBar()->value(), 0);
 }
@@ -411,8 +411,8 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
 void TestSongWorkspace::creditPicker()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Credit"), 2));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Credit"), 2));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QToolButton *button = picker(workspace, "songCreditPlacement");
     QCOMPARE(button->text(), QStringLiteral("First slide"));
@@ -420,7 +420,7 @@ void TestSongWorkspace::creditPicker()
     QCOMPARE(actions.size(), 5);
     QVERIFY(actions.at(0)->isChecked());
     actions.at(4)->trigger();
-    QCOMPARE(engine->songCreditPlacement(), SongCreditPlacement::none);
+    QCOMPARE(engine->songLibrary().creditPlacement(), SongCreditPlacement::none);
     flush();
     QCOMPARE(picker(workspace, "songCreditPlacement")->text(), QStringLiteral("None"));
     QVERIFY(picker(workspace, "songCreditPlacement")->menu()->actions().at(4)->isChecked());
@@ -429,8 +429,8 @@ void TestSongWorkspace::creditPicker()
 void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Sixty"), 60));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Sixty"), 60));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QList<QImage> pictures;
     for (const SongTile &tile : workspace.tiles())
@@ -458,8 +458,8 @@ void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
 {
     GridColumns::setSongColumns(4);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Endless"), 3000));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Endless"), 3000));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(900, 700);
     workspace.show();

@@ -237,15 +237,19 @@ void TestStageWorkspace::stripLabelsAndCards()
     // The live mark is drawn into the picture: live and not-live pictures differ, and the
     // live one carries the accent outline at its border.
     const Slide &first = f->cues().at(0).slides.at(0);
-    const QImage live = stageStripPixmap(first, 0, true, f->activeTheme()).toImage();
-    const QImage idle = stageStripPixmap(first, 0, false, f->activeTheme()).toImage();
+    const QImage live = stageStripPixmap(first, 0, true, f->themeModel().activeTheme()).toImage();
+    const QImage idle = stageStripPixmap(first, 0, false, f->themeModel().activeTheme()).toImage();
     QCOMPARE(live.size(), QSize(140, 80));
     QVERIFY(live != idle);
     const QColor edge = live.pixelColor(70, 0);
     QVERIFY2(edge.red() > 150 && edge.green() < 80, qPrintable(edge.name()));
     // A slide without a label is labelled by its number; two unlabelled slides differ.
-    const QImage second = stageStripPixmap(f->cues().at(0).slides.at(1), 1, false, f->activeTheme()).toImage();
-    const QImage third = stageStripPixmap(f->cues().at(0).slides.at(1), 2, false, f->activeTheme()).toImage();
+    const QImage second = stageStripPixmap(f->cues().at(0).slides.at(1), 1, false,
+                                           f->themeModel().activeTheme())
+                                  .toImage();
+    const QImage third = stageStripPixmap(f->cues().at(0).slides.at(1), 2, false,
+                                          f->themeModel().activeTheme())
+                                 .toImage();
     QVERIFY(second != third);
 }
 
@@ -271,7 +275,7 @@ void TestStageWorkspace::stripPicturesDrawnAhead()
     f->appendCue(labelledCue(QStringLiteral("Ahead one"), {"Verse 1", "Verse 2", "Verse 3"}));
     f->appendCue(labelledCue(QStringLiteral("Ahead two"), {"Chorus", "Bridge"}));
     StageWorkspace stage(f.engine());
-    const Theme theme = f->activeTheme();
+    const Theme theme = f->themeModel().activeTheme();
     const QList<Slide> one = f->slidesForCue(f->cues().at(0));
     const QList<Slide> two = f->slidesForCue(f->cues().at(1));
 
@@ -333,7 +337,7 @@ void TestStageWorkspace::longNextCueDrawnAheadOnlyAtItsStart()
     // Its own words: the strip's pictures are kept by what they show, across tests.
     f->appendCue(textCue(QStringLiteral("Unending"), 3000));
     StageWorkspace stage(f.engine());
-    const Theme theme = f->activeTheme();
+    const Theme theme = f->themeModel().activeTheme();
     const QList<Slide> endless = f->slidesForCue(f->cues().at(1));
     f->goLive(0, 1);
     QTRY_VERIFY(stageStripPictureKept(endless.at(0), 0, true, theme));
@@ -359,7 +363,7 @@ void TestStageWorkspace::liveSongShortened()
         section.lines = {QStringLiteral("Line %1").arg(i + 1)};
         song.sections.append(section);
     }
-    song = f->addSong(song);
+    song = f->songLibrary().add(song);
     f->appendCue(labelledCue(QStringLiteral("After"), {"Close"}));
     StageWorkspace stage(f.engine());
     stage.resize(1200, 700);

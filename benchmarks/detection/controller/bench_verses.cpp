@@ -47,7 +47,7 @@ struct Show
         engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
         engine->setLibraryBatchOpen(true);
         for (const LibraryEntry &song : test::generatedSongs(5000))
-            engine->addSong(song);
+            engine->songLibrary().add(song);
         engine->setLibraryBatchOpen(false);
         engine->setLibraryChangePending(false);
         for (int i = 0; i < 30; ++i)

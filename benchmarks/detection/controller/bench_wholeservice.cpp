@@ -1469,7 +1469,7 @@ void playService(benchmark::State &state, const Plan &plan)
             RevozoruvEngine *engine = fixture.engine();
             QHash<QString, QString> ids; // title → library id
             for (const LibraryEntry &entry : loadHymnPack())
-                ids.insert(entry.title, engine->addSong(entry).id);
+                ids.insert(entry.title, engine->songLibrary().add(entry).id);
             QList<int> hymnCues;
             for (const Hymn &h : plan.hymns) {
                 engine->addSongToPlan(ids.value(h.title));

@@ -167,7 +167,7 @@ void BM_PlaceInSong(benchmark::State &state)
 {
     Show &s = show();
     LyricScorer scorer;
-    scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    scorer.rebuild(s.engine->presentation(), s.engine->songLibrary().songs());
     const Cue &live = s.engine->cues().at(3);
     QDateTime t = QDateTime::currentDateTimeUtc();
     int slide = 0;
@@ -194,9 +194,9 @@ void BM_ScorerRebuildWarm(benchmark::State &state)
 {
     Show &s = show();
     LyricScorer scorer;
-    scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    scorer.rebuild(s.engine->presentation(), s.engine->songLibrary().songs());
     for (auto _ : state)
-        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+        scorer.rebuild(s.engine->presentation(), s.engine->songLibrary().songs());
 }
 BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
 
@@ -205,7 +205,7 @@ BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
 void BM_ScorerRebuildAfterSongEdit(benchmark::State &state)
 {
     Show &s = show();
-    QList<LibraryEntry> library = s.engine->songs();
+    QList<LibraryEntry> library = s.engine->songLibrary().songs();
     LyricScorer scorer;
     scorer.rebuild(s.engine->presentation(), library);
     int n = 0;
@@ -221,7 +221,7 @@ void BM_ScorerRebuildCold(benchmark::State &state)
     Show &s = show();
     for (auto _ : state) {
         LyricScorer scorer;
-        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+        scorer.rebuild(s.engine->presentation(), s.engine->songLibrary().songs());
     }
 }
 BENCHMARK(BM_ScorerRebuildCold)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,7 @@ void BM_SuggestOver5000Songs(benchmark::State &state)
                                              {QStringLiteral("We sing of %1 and %2").arg(words[(i + s) % 14], words[(i * 3 + s) % 14]),
                                               QStringLiteral("Your %1 is over all").arg(words[(i + 2 * s) % 14])},
                                              {}, {}});
-        engine.addSong(song);
+        engine.songLibrary().add(song);
     }
     SetlistSuggesterDialog dialog(&engine, QString(), QString());
     dialog.resize(640, 540);

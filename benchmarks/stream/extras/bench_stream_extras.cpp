@@ -34,11 +34,11 @@ StreamExtras *extras()
         fixture = std::make_unique<test::EngineFixture>();
         fixture->engine()->appendCue(test::textCue(QStringLiteral("Amazing grace how sweet"), 8));
         fixture->engine()->goLive(0, 0);
-        ScreenModel &model = fixture->engine()->screenModel();
+        ScreenModel &model = fixture->engine()->lookModel().screenModel();
         for (int n = 0; n < 3; ++n)
             model.addCleanFeedScreen(OutputKind::ndi, QStringLiteral("Feed %1").arg(n));
-        fixture->engine()->saveScreens();
-        Q_EMIT fixture->engine()->screensChanged();
+        fixture->engine()->lookModel().saveScreens();
+        Q_EMIT fixture->engine()->lookModel().screensChanged();
         controller = std::make_unique<StreamController>(fixture->engine());
         QImage camera(1920, 1080, QImage::Format_RGB32);
         camera.fill(QColor(90, 60, 30));

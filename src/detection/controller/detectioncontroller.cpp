@@ -118,7 +118,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
             if (m_listening)
                 updateSpeechBias();
         });
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] {
+        connect(&m_engine->songLibrary(), &SongLibraryModel::libraryChanged, this, [this] {
             indexesOutdated(false);
             if (m_listening)
                 updateSpeechBias();

@@ -51,7 +51,7 @@ void DetectionController::updateSpeechBias()
             bias.nextSongLines = songLines(cues.at(next));
     }
     size_t lyrics = 0;
-    for (const LibraryEntry &song : m_engine->songs()) {
+    for (const LibraryEntry &song : m_engine->songLibrary().songs()) {
         for (const SongSection &section : song.sections) {
             bias.domainText += section.lines;
             for (const QString &line : section.lines)

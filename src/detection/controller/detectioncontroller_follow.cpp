@@ -163,7 +163,7 @@ void DetectionController::takeSuggestion(const PendingSuggestion &s)
             target = m_engine->appendCue(s.cue);
         }
     } else if (!s.songId.isEmpty()) {
-        const QList<LibraryEntry> &songs = m_engine->songs();
+        const QList<LibraryEntry> &songs = m_engine->songLibrary().songs();
         for (int i = 0; i < songs.size(); ++i) {
             if (songs.at(i).id == s.songId) {
                 m_engine->addSongToService(i);

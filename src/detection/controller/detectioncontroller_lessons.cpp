@@ -58,7 +58,7 @@ void DetectionController::applyLessons()
     if (!m_engine)
         return;
     const QList<Cue> cues = m_engine->cues();
-    const QList<LibraryEntry> songs = m_engine->songs();
+    const QList<LibraryEntry> songs = m_engine->songLibrary().songs();
     QSet<QString> known;
     for (const Cue &cue : cues)
         known.insert(cue.id);
@@ -144,7 +144,7 @@ void DetectionController::startLessonReplayCheck()
     QList<LibraryEntry> songs;
     if (m_engine) {
         cues = m_engine->cues();
-        songs = m_engine->songs();
+        songs = m_engine->songLibrary().songs();
         for (const Cue &cue : std::as_const(cues)) {
             if (cue.kind == CueKind::song)
                 setlist.append(cue.id);

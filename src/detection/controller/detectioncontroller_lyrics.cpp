@@ -137,7 +137,7 @@ void DetectionController::rebuildIndexes()
     // The worker rebuilds a copy of the scorer (its per-song caches make most rebuilds
     // small) from a copy of the show; the copies share their data until one side changes.
     const QList<Cue> cues = m_engine->cues();
-    const QList<LibraryEntry> songs = m_engine->songs();
+    const QList<LibraryEntry> songs = m_engine->songLibrary().songs();
     const bool rulesBuilt = m_soundsLikeBuilt;
     const size_t rulesLyrics = m_soundsLikeLyrics;
     const SoundsLikeTable rulesLearned = m_soundsLikeLearned;

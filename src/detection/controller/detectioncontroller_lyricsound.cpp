@@ -142,7 +142,7 @@ QList<LyricSoundCandidate> DetectionController::lyricSoundCandidates() const
             candidate.slides.append(linesOf(slide));
         candidates.append(candidate);
     }
-    for (const LibraryEntry &song : m_engine->songs()) {
+    for (const LibraryEntry &song : m_engine->songLibrary().songs()) {
         if (song.kind != CueKind::song || cueIds.contains(song.id))
             continue;
         LyricSoundCandidate candidate{kLibraryPrefix + song.id, {}};
@@ -180,7 +180,7 @@ int DetectionController::resolveCandidateKey(const QString &key) const
         if (cues.at(i).id == id)
             return i;
     if (fromLibrary) {
-        const QList<LibraryEntry> &songs = m_engine->songs();
+        const QList<LibraryEntry> &songs = m_engine->songLibrary().songs();
         for (int i = 0; i < songs.size(); ++i)
             if (songs.at(i).id == id)
                 return -2 - i;

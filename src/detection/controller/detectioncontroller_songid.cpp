@@ -264,7 +264,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         return false;
     }
     const QList<Cue> &cues = m_engine->cues();
-    const QList<LibraryEntry> &library = m_engine->songs();
+    const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
     QString key;
     QStringList lines;
     QList<int> slideOfLine;
@@ -721,7 +721,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
         return false;
     const QDateTime t = now();
     const QList<Cue> &cues = m_engine->cues();
-    const QList<LibraryEntry> &library = m_engine->songs();
+    const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
     const int liveCue = m_engine->liveCueIndex();
     const QString liveId = liveCue >= 0 && liveCue < cues.size() ? cues.at(liveCue).id : QString();
 
@@ -881,7 +881,7 @@ void DetectionController::identifyOnline(const SongIdentification &result)
         return;
     }
     if (m_engine) {
-        const QList<LibraryEntry> &library = m_engine->songs();
+        const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
         for (int i = 0; i < library.size(); ++i) {
             const LibraryEntry &entry = library.at(i);
             if (entry.kind != CueKind::song || foldSongTitle(entry.title) != folded)

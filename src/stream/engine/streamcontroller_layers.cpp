@@ -28,10 +28,14 @@ void StreamController::connectLayerSources()
 {
     if (m_engine) {
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
+                            &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
+        ThemeModel &themes = m_engine->themeModel();
+        LookModel &looks = m_engine->lookModel();
+        connect(&themes, &ThemeModel::themesChanged, this, &StreamController::refreshProgramLayers);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshProgramLayers);
         const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
         connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the picture painted on liveChanged, which comes next, has both.
@@ -41,10 +45,13 @@ void StreamController::connectLayerSources()
         for (auto signal : {&LowerThirdModel::lowerThirdStateChanged,
                             &LowerThirdModel::lowerThirdsChanged})
             connect(&lowerThirds, signal, this, &StreamController::refreshOverlayObjects);
-        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
-            connect(m_engine, signal, this, &StreamController::refreshOverlayObjects);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this,
+                &StreamController::refreshOverlayObjects);
+        connect(&themes, &ThemeModel::themesChanged, this,
+                &StreamController::refreshOverlayObjects);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshOverlayObjects);
         connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamController::onHoldingScreenChanged);
     }
@@ -92,7 +99,7 @@ QString StreamController::programScreenId(const RevozoruvEngine *engine)
     const QString configured
             = keptSettings().value(QStringLiteral("program/screenID")).toString();
     if (!configured.isEmpty()) {
-        for (const Screen &screen : engine->screenModel().screens) {
+        for (const Screen &screen : engine->lookModel().screenModel().screens) {
             if (screen.id == configured && screen.role == ScreenRole::audience)
                 return configured;
         }
@@ -211,7 +218,8 @@ void StreamController::renderProgramLayers()
     // What the layers show is read here; the worker paints them, so the GUI thread does not
     // paint the slide at full size a second time. A take waits for the newest picture.
     const QString screen = programScreenId(m_engine);
-    const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
+    const Theme theme = screen.isEmpty() ? m_engine->themeModel().activeTheme()
+                                         : m_engine->themeForScreen(screen);
 
     const std::optional<HoldingScreen> &holdingScreen = m_engine->overlays().holdingScreen();
     const bool mediaShown = !holdingScreen && !m_engine->blank()

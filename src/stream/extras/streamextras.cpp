@@ -75,14 +75,17 @@ StreamExtras::StreamExtras(StreamController *controller)
     m_holdingTimer.callOnTimeout([this] { refreshVerticalState(); });
     if (m_engine) {
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
+                            &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamExtras::refreshVerticalState);
         for (auto signal :
              {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
             connect(&m_engine->lowerThirdModel(), signal, this,
                     &StreamExtras::refreshVerticalState);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &StreamExtras::refreshVerticalState);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, &StreamExtras::refreshVerticalState);
         connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
                 &StreamExtras::refreshVerticalState);
         connect(OverlayBus::instance(), &OverlayBus::changed, this,
@@ -117,7 +120,7 @@ QList<ISOSource> StreamExtras::isoSources() const
     QList<ISOSource> sources;
     if (!m_engine)
         return sources;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     for (const Screen &screen : model.screens) {
         for (const OutputAssignment &assignment : screen.outputAssignments) {
             const Output *output = model.findOutput(assignment.outputID);
@@ -305,7 +308,8 @@ void StreamExtras::updateVerticalState()
     m_verticalStale = false;
     const QString id = StreamController::programScreenId(m_engine);
     const bool contentLowerThird = m_engine->showsContentLowerThird(id);
-    const Theme theme = id.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(id);
+    const Theme theme
+            = id.isEmpty() ? m_engine->themeModel().activeTheme() : m_engine->themeForScreen(id);
     QImage overlay = transparentOverlay();
     if (const auto &holding = m_engine->overlays().holdingScreen()) {
         {
@@ -433,15 +437,15 @@ QString StreamExtras::addCleanFeed(OutputKind kind)
 {
     if (!m_engine)
         return {};
-    ScreenModel &model = m_engine->screenModel();
+    ScreenModel &model = m_engine->lookModel().screenModel();
     const qsizetype count = std::count_if(model.screens.begin(), model.screens.end(),
                                           [&](const Screen &s) { return model.isCleanFeedScreen(s); });
     // The screen's name is the name its NDI sender announces to peers: not translated.
     const QString name = count == 0 ? QStringLiteral("QIV Clean Feed")
                                     : QStringLiteral("QIV Clean Feed %1").arg(count + 1);
     const QString id = model.addCleanFeedScreen(kind, name);
-    m_engine->saveScreens();
-    Q_EMIT m_engine->screensChanged();
+    m_engine->lookModel().saveScreens();
+    Q_EMIT m_engine->lookModel().screensChanged();
     Q_EMIT changed();
     return id;
 }
@@ -451,7 +455,7 @@ QStringList StreamExtras::cleanFeedNames() const
     QStringList names;
     if (!m_engine)
         return names;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     for (const Screen &screen : model.screens) {
         if (model.isCleanFeedScreen(screen))
             names.append(screen.name);

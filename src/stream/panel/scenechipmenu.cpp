@@ -101,7 +101,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
             = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
     rename->setObjectName(QStringLiteral("sceneRenameAction"));
     QList<QPair<QAction *, QString>> layoutEntries;
-    if (!engine->stageLayouts().isEmpty()) {
+    if (!engine->lookModel().stageLayouts().isEmpty()) {
         QMenu *layouts
                 = menu.addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
         layouts->setObjectName(QStringLiteral("SceneStageLayoutMenu"));
@@ -111,7 +111,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
         unchanged->setChecked(currentLayout.isEmpty());
         layoutEntries.append({unchanged, QString()});
         layouts->addSeparator();
-        for (const StageLayout &layout : engine->stageLayouts()) {
+        for (const StageLayout &layout : engine->lookModel().stageLayouts()) {
             QAction *entry = layouts->addAction(entryText(layout.name));
             entry->setCheckable(true);
             entry->setChecked(layout.id == currentLayout);

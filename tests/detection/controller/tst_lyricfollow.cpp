@@ -415,8 +415,9 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         QTest::qWait(50);
         QVERIFY(!m_controller->indexesHeld());
-        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
-                                    QStringLiteral("Be thou my vision O Lord of my heart")));
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Be Thou My Vision"),
+                            QStringLiteral("Be thou my vision O Lord of my heart")));
         engine->appendCue(offering());
         QTest::qWait(50);
         QVERIFY(!m_controller->indexesHeld());
@@ -456,16 +457,17 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 1);
-        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
-                                    QStringLiteral("Be thou my vision O Lord of my heart")));
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Be Thou My Vision"),
+                            QStringLiteral("Be thou my vision O Lord of my heart")));
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
         QCOMPARE(m_controller->lyricScorer().indexedSongs().last().cueIndex, -2);
 
         // The sounds-like rules follow the lyrics too.
         const QString misheard = QStringLiteral("jehovah jira my provider");
         QCOMPARE(m_controller->soundsLike().apply(misheard), misheard);
-        engine->addSong(oneLineSong(QStringLiteral("Jireh"),
-                                    QStringLiteral("Jehovah Jireh my provider")));
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Jireh"), QStringLiteral("Jehovah Jireh my provider")));
         QVERIFY(m_controller->soundsLike().apply(misheard) != misheard);
 
         Cue notices;

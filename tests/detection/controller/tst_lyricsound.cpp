@@ -73,7 +73,7 @@ class TestLyricSound : public QObject
             audio[i] = float(0.2 * (1.0 + 0.3 * std::sin(2 * M_PI * 1.5 * double(i) / 16000)));
         m_transcriber->queueAudio(std::move(audio));
     }
-    QString libraryId() const { return m_fixture->engine()->songs().first().id; }
+    QString libraryId() const { return m_fixture->engine()->songLibrary().songs().first().id; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -101,7 +101,7 @@ private Q_SLOTS:
             section.lines = kHarbour.at(i);
             entry.sections.append(section);
         }
-        engine->addSong(entry);
+        engine->songLibrary().add(entry);
 
         m_inference = std::make_shared<testing::ScriptedInference>();
         m_inference->script = [this](const std::vector<float> &, std::vector<float> &logp,
@@ -147,9 +147,9 @@ private Q_SLOTS:
         SongSection section;
         section.lines = QStringList{"Morning has broken"};
         planned.sections.append(section);
-        engine->addSong(planned);
+        engine->songLibrary().add(planned);
         Cue cue = amazingGrace();
-        cue.id = engine->songs().last().id;
+        cue.id = engine->songLibrary().songs().last().id;
         cue.slides[1].kind = SlideKind::image;
         engine->appendCue(cue);
 

@@ -458,11 +458,13 @@ private Q_SLOTS:
     void sharedLinesTakeNoOtherSong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->addSong(test::oneVerseSong(QStringLiteral("Once Was Lost"),
-                             {"I once was lost but now am found", "Shepherd of the wandering sheep",
-                              "Keep us in the narrow way"}));
-        engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
-                             {"Keep us in the narrow way", "Lead us through the stormy night"}));
+        engine->songLibrary().add(test::oneVerseSong(QStringLiteral("Once Was Lost"),
+                                                     {"I once was lost but now am found",
+                                                      "Shepherd of the wandering sheep",
+                                                      "Keep us in the narrow way"}));
+        engine->songLibrary().add(test::oneVerseSong(
+                QStringLiteral("Narrow Way"),
+                {"Keep us in the narrow way", "Lead us through the stormy night"}));
         const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
         const QByteArray sung = test::festivalSinging(
                 {QStringLiteral("Amazing grace how sweet the sound"),

@@ -155,7 +155,7 @@ private Q_SLOTS:
         section.label = QStringLiteral("Verse 1");
         section.lines = QStringList{"Great is Thy faithfulness", "O God my Father"};
         entry.sections.append(section);
-        engine->addSong(entry);
+        engine->songLibrary().add(entry);
         QSignalSpy heardOnline(m_controller.get(), &DetectionController::songHeardOnline);
 
         m_controller->identifyOnline(heard("Great Is Thy Faithfulness", "", 0.5)); // too unsure
@@ -198,7 +198,7 @@ private Q_SLOTS:
             section.lines = verses.at(i);
             entry.sections.append(section);
         }
-        engine->addSong(entry);
+        engine->songLibrary().add(entry);
         const qsizetype cues = engine->cues().size();
         const int live = engine->liveCueIndex();
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);

@@ -93,7 +93,7 @@ private Q_SLOTS:
         pack.append(test::oneVerseSong(QStringLiteral("Narrow Way"),
                          {"Keep us in the narrow way", "Lead us through the stormy night"}));
         for (const LibraryEntry &entry : std::as_const(pack)) {
-            const LibraryEntry added = engine->addSong(entry);
+            const LibraryEntry added = engine->songLibrary().add(entry);
             if (planTitles.contains(entry.title))
                 m_plan.append(added);
         }

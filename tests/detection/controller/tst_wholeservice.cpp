@@ -225,7 +225,7 @@ private Q_SLOTS:
             if (unlabelled.contains(entry.title))
                 for (SongSection &section : entry.sections)
                     section.label.clear();
-            entry = engine->addSong(entry);
+            entry = engine->songLibrary().add(entry);
             if (planned)
                 m_plan.append(entry);
         }

@@ -56,14 +56,15 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<test::EngineFixture>();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->addSong(song(QStringLiteral("Amazing Grace"),
-                             {QStringLiteral("Amazing grace how sweet the sound")}));
-        engine->addSong(song(QStringLiteral("Grace Alone"), {QStringLiteral("Only by grace")}));
-        engine->addSong(song(QStringLiteral("Shout to the Lord <b>"),
-                             {QStringLiteral("My Jesus my saviour")}));
+        engine->songLibrary().add(song(QStringLiteral("Amazing Grace"),
+                                       {QStringLiteral("Amazing grace how sweet the sound")}));
+        engine->songLibrary().add(
+                song(QStringLiteral("Grace Alone"), {QStringLiteral("Only by grace")}));
+        engine->songLibrary().add(song(QStringLiteral("Shout to the Lord <b>"),
+                                       {QStringLiteral("My Jesus my saviour")}));
         LibraryEntry deck = song(QStringLiteral("Grace notices"), {});
         deck.kind = CueKind::presentation;
-        engine->addSong(deck);
+        engine->songLibrary().add(deck);
     }
     void cleanup() { m_fixture.reset(); }
 

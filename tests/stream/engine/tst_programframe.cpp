@@ -68,7 +68,7 @@ void TestProgramFrame::init()
 {
     m_fixture = std::make_unique<test::EngineFixture>();
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->upsertTheme(solidTheme(QStringLiteral("red"), red));
+    engine->themeModel().upsert(solidTheme(QStringLiteral("red"), red));
     engine->setActiveTheme(QStringLiteral("red"));
     engine->appendCue(test::textCue(QStringLiteral("Song"), 2));
     engine->goLive(0, 0);
@@ -119,7 +119,7 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
     };
     takeElsewhere();
     QTRY_VERIFY(near(takeElsewhere().pixelColor(10, 10), red));
-    m_fixture->engine()->upsertTheme(solidTheme(QStringLiteral("green"), green));
+    m_fixture->engine()->themeModel().upsert(solidTheme(QStringLiteral("green"), green));
     m_fixture->engine()->setActiveTheme(QStringLiteral("green"));
     QVERIFY(near(takeElsewhere().pixelColor(10, 10), green));
 }

@@ -47,7 +47,7 @@ Screen screen(const QString &id, const QString &name, const QStringList &outputs
 // connected and a disabled one.
 void showWithOutputs(RevozoruvEngine *engine)
 {
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     model.screens = {screen("aud", "Audience", {"ndi-a", "ndi-b"}),
                      screen("stg", "Stage", {"stage"}),
                      screen("spare", "Spare", {"none"}), screen("off", "Off", {"disabled"})};
@@ -57,8 +57,8 @@ void showWithOutputs(RevozoruvEngine *engine)
                      output("none", "Nothing", OutputKind::placeholder),
                      output("disabled", "Disabled", OutputKind::ndi, false)};
     model.outputs[1].alphaMode = AlphaMode::straight;
-    engine->saveScreens();
-    Q_EMIT engine->screensChanged();
+    engine->lookModel().saveScreens();
+    Q_EMIT engine->lookModel().screensChanged();
 }
 
 } // namespace
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         StreamController stream(m_fixture->engine());
         StreamExtras *extras = StreamExtras::of(&stream);
-        QSignalSpy screens(m_fixture->engine(), &RevozoruvEngine::screensChanged);
+        QSignalSpy screens(&m_fixture->engine()->lookModel(), &LookModel::screensChanged);
         QVERIFY(extras->addCleanFeed(OutputKind::hdmi).isEmpty());
         QCOMPARE(screens.size(), 1);
         const QString first = extras->addCleanFeed(OutputKind::ndi);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(extras->cleanFeedNames(), QStringList({"QIV Clean Feed", "QIV Clean Feed 2"}));
 
         // Named after the count: with the first gone, the next is the third again.
-        ScreenModel &model = m_fixture->engine()->screenModel();
+        ScreenModel &model = m_fixture->engine()->lookModel().screenModel();
         model.removeOutput(model.findScreen(first)->outputAssignments.first().outputID);
         extras->addCleanFeed(OutputKind::spout);
         extras->addCleanFeed(OutputKind::ndi);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         // Saved with the show.
         RevozoruvEngine *reopened = m_fixture->reopen();
         int feeds = 0;
-        for (const Output &o : reopened->screenModel().outputs)
+        for (const Output &o : reopened->lookModel().screenModel().outputs)
             feeds += o.cleanFeed ? 1 : 0;
         QCOMPARE(feeds, 3);
     }

@@ -113,7 +113,7 @@ private Q_SLOTS:
         StageLayout layout;
         layout.id = QStringLiteral("band");
         layout.name = QStringLiteral("Band & choir");
-        engine()->upsertStageLayout(layout);
+        engine()->lookModel().upsertStageLayout(layout);
         QStringList entries, layouts;
         onMenu([&](QMenu *menu) {
             for (QAction *a : menu->actions())
@@ -137,7 +137,7 @@ private Q_SLOTS:
         bool targeted = false;
         for (const SceneAction &action : group->actions)
             targeted |= action.kind == SceneActionKind::applyStageLayout
-                        && action.targetID == engine()->stageLayouts().last().id;
+                        && action.targetID == engine()->lookModel().stageLayouts().last().id;
         QVERIFY(targeted);
     }
 
