@@ -123,7 +123,7 @@ RevozoruvEngine &largeLibrary()
     photo.scaledToWidth(640).save(thumb, "PNG");
     const QStringList photos = linkCopies(jpeg, QStringLiteral("photo"), QStringLiteral("jpg"), 1500);
     const QStringList thumbs = linkCopies(thumb, QStringLiteral("thumb"), QStringLiteral("png"), 500);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (const QString &path : photos) {
         MediaAsset asset;
         asset.name = QFileInfo(path).fileName();
@@ -140,7 +140,7 @@ RevozoruvEngine &largeLibrary()
         asset.durationSeconds = 95;
         engine.addMediaAssetRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     return engine;
 }
 
@@ -151,10 +151,10 @@ QString allInOnePlaylist(RevozoruvEngine &engine)
         if (node.name == QLatin1String("Everything"))
             return node.id;
     const QString id = engine.createMediaPlaylist(QStringLiteral("Everything"), MediaPlaylistKind::playlist);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (const MediaAsset &asset : engine.mediaAssets())
         engine.addAssetToPlaylist(id, asset.id);
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     return id;
 }
 
@@ -221,7 +221,7 @@ void updateLiveMarkersLarge(benchmark::State &state)
     tray.selectPlaylist(allInOnePlaylist(engine));
     waitForPictures(tray);
     for (auto _ : state)
-        Q_EMIT engine.liveChanged();
+        Q_EMIT engine.live().liveChanged();
 }
 BENCHMARK(updateLiveMarkersLarge)->Unit(benchmark::kMillisecond);
 

@@ -75,11 +75,11 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     group.id = newId();
     group.name = name;
 
-    if (const Cue *cue = liveCue()) {
+    if (const Cue *cue = m_live.liveCue()) {
         SceneAction action;
         action.kind = SceneActionKind::jumpToCue;
         action.cueID = cue->id;
-        action.slideIndex = liveSlideIndex();
+        action.slideIndex = m_live.slideIndex();
         group.actions.append(action);
     }
     if (const QList<StageLayout> &layouts = stageLayouts(); !layouts.isEmpty()) {
@@ -105,7 +105,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     }
     {
         SceneAction action;
-        action.kind = blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
+        action.kind = m_live.blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
     for (auto it = lanes().cbegin(); it != lanes().cend(); ++it) {
@@ -135,10 +135,10 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     const SceneGroup group = *found;
 
     SceneSnapshot snapshot;
-    if (const Cue *cue = liveCue())
+    if (const Cue *cue = m_live.liveCue())
         snapshot.liveCueId = cue->id;
-    snapshot.liveSlideIndex = liveSlideIndex();
-    snapshot.blank = blank();
+    snapshot.liveSlideIndex = m_live.slideIndex();
+    snapshot.blank = m_live.blank();
     snapshot.activeLookId = activeLookId();
     snapshot.activeThemeId = activeTheme().id;
     snapshot.activeStageLayoutId = activeStageLayoutId();
@@ -153,7 +153,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         case SceneActionKind::jumpToCue: {
             const int index = cueIndex(action.cueID);
             if (index >= 0)
-                goLive(index, action.slideIndex);
+                m_live.goLive(index, action.slideIndex);
             break;
         }
         case SceneActionKind::applyLook:
@@ -165,10 +165,10 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             setActiveTheme(action.targetID);
             break;
         case SceneActionKind::blank:
-            setBlank(true);
+            m_live.setBlank(true);
             break;
         case SceneActionKind::clearBlank:
-            setBlank(false);
+            m_live.setBlank(false);
             break;
         case SceneActionKind::applyStageLayout:
             setActiveStageLayout(action.targetID);
@@ -180,7 +180,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
     }
-    announceLiveChange();
+    m_live.announce();
     m_scenes->announceUndoChange();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
@@ -198,9 +198,9 @@ void RevozoruvEngine::undoSceneRecall()
 
     const int index = snapshot.liveCueId.isEmpty() ? -1 : cueIndex(snapshot.liveCueId);
     if (index >= 0)
-        goLive(index, snapshot.liveSlideIndex);
+        m_live.goLive(index, snapshot.liveSlideIndex);
     else
-        clearSlide();
+        m_live.clearSlide();
 
     if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != activeTheme().id)
         setActiveTheme(snapshot.activeThemeId);
@@ -212,13 +212,13 @@ void RevozoruvEngine::undoSceneRecall()
 
     if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
                                       snapshot.quickScreenMode)) {
-        if (blank())
-            announceLiveChange();
-        restartAutoAdvance();
+        if (m_live.blank())
+            m_live.announce();
+        m_live.restartAutoAdvance();
     }
 
-    setBlank(snapshot.blank);
-    announceLiveChange();
+    m_live.setBlank(snapshot.blank);
+    m_live.announce();
     m_scenes->announceUndoChange();
 }
 
@@ -343,16 +343,16 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         for (const Cue &existing : std::as_const(m_presentation.cues))
             ids.insert(existing.id);
         if (ids.contains(cue->id))
-            cue->id = renewCueId(cue->id, ids);
+            cue->id = RunningOrderModel::renewCueId(cue->id, ids);
         const int anchor = anchorCueId.isEmpty() ? -1 : cueIndex(anchorCueId);
         const int position = anchor < 0 ? int(m_presentation.cues.size()) : anchor + 1;
-        if (liveCueIndex() >= position)
-            m_live.setCueIndex(liveCueIndex() + 1);
+        if (m_live.cueIndex() >= position)
+            m_live.setCueIndex(m_live.cueIndex() + 1);
         record.cueId = cue->id;
         record.label = cue->title;
         m_presentation.cues.insert(position, *cue);
         cuesReordered();
-        savePlan();
+        m_runningOrder->save();
     }
 
     if (draftTheme)

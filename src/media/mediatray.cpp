@@ -154,7 +154,7 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, &MediaTray::deleteSelectedAssets);
     }
     connect(m_engine, &RevozoruvEngine::mediaChanged, this, &MediaTray::refreshGrid);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &MediaTray::updateLiveMarkers);
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &MediaTray::updateLiveMarkers);
     connect(m_engine, &RevozoruvEngine::backgroundMediaChanged, this, &MediaTray::updateLiveMarkers);
     connect(AudioPlayout::instance(), &AudioPlayout::changed, this, &MediaTray::updateLiveMarkers);
     if (MediaPlayout *playout = m_engine->mediaPlayout())

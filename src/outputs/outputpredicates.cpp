@@ -19,8 +19,9 @@ bool presentsContentLowerThirds(const Theme &theme)
 
 bool stageBlanked(const RevozoruvEngine &engine)
 {
-    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::audience)
-           && engine.clearTarget() != ClearTarget::audience;
+    return engine.live().blank()
+           && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::audience)
+           && engine.live().clearTarget() != ClearTarget::audience;
 }
 
 QString quickScreenText(const RevozoruvEngine &engine)

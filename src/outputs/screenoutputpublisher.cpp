@@ -52,22 +52,25 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
     connect(&m_renderTimer, &QTimer::timeout, this, [this] { tick(true); });
     if (!engine)
         return;
+    connect(&engine->live(), &LiveModel::liveChanged, this, &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
     for (auto signal :
-         {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-          &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+         {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
           &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
           &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::quickScreenChanged,
           &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
-    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
-                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::looksChanged,
-                        &RevozoruvEngine::activeLookChanged})
-        connect(engine, signal, this, [this] {
-            if (m_prefetchQueued || !m_renderTimer.isActive())
-                return;
-            m_prefetchQueued = true;
-            QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
-        });
+    const auto prefetch = [this] {
+        if (m_prefetchQueued || !m_renderTimer.isActive())
+            return;
+        m_prefetchQueued = true;
+        QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
+    };
+    connect(&engine->live(), &LiveModel::liveChanged, this, prefetch);
+    for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged})
+        connect(engine, signal, this, prefetch);
     connect(engine, &RevozoruvEngine::screensChanged, this, [this] {
         syncSinks();
         markAllDirty();

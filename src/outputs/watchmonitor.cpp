@@ -61,9 +61,10 @@ WatchMonitor::WatchMonitor(RevozoruvEngine *engine, QWidget *parent)
             engine, [](const ScreenModel &) { return QList<Output>(); }, {}, this);
     const auto changed = [this] { m_dirty = true; };
     if (engine) {
+        connect(&engine->live(), &LiveModel::liveChanged, this, changed);
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this, changed);
         for (auto signal :
-             {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+             {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
               &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
               &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
               &RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged,

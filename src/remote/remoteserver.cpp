@@ -73,7 +73,10 @@ int originStatus(const minihttp::Request &request, const std::function<bool(cons
 } // namespace
 
 RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_instanceId(deviceId())
+    : QObject(parent)
+    , m_engine(engine)
+    , m_live(engine ? &engine->live() : nullptr)
+    , m_instanceId(deviceId())
 {
     m_queueTimer = new QTimer(this);
     m_queueTimer->setSingleShot(true);
@@ -83,8 +86,8 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     if (m_engine) {
         connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
                 &RemoteServer::pushStreamState);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(m_live, &LiveModel::liveChanged, this, &RemoteServer::pushLiveState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             dropPictures();
             broadcast(cuesMessage());
         });
@@ -101,11 +104,10 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());
         });
-        connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
-            broadcast(mediaStateMessage());
-        });
+        connect(m_live, &LiveModel::videoStateChanged, this,
+                [this] { broadcast(mediaStateMessage()); });
         connect(m_engine, &RevozoruvEngine::songChanged, this, &RemoteServer::broadcastSong);
-        connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
+        connect(m_live, &LiveModel::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},
                        {QStringLiteral("code"), QStringLiteral("media.error")}});

@@ -38,6 +38,7 @@ struct Cue;
 struct LibraryEntry;
 class MdnsResponder;
 class RemoteAccessStore;
+class LiveModel;
 class RevozoruvEngine;
 class StreamControlCenter;
 
@@ -274,6 +275,7 @@ private:
     void dropPictures();
 
     RevozoruvEngine *m_engine;
+    LiveModel *m_live = nullptr;
     minihttp::Server *m_httpServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
     MdnsResponder *m_announcer = nullptr;

@@ -55,7 +55,7 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
         connect(engine, &RevozoruvEngine::libraryChanged, this, &SharedLibrarySync::onLocalChanged);
         connect(engine, &RevozoruvEngine::themesChanged, this, &SharedLibrarySync::onLocalChanged);
         connect(engine, &RevozoruvEngine::themesChanged, this, [this] { ++m_themeEpoch; });
-        connect(engine, &RevozoruvEngine::presentationChanged, this,
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
                 &SharedLibrarySync::onLocalChanged);
     }
     loadState();

@@ -31,7 +31,7 @@ LowerThird banner(const QString &id, const QString &title,
 
 int cuesReferring(const RevozoruvEngine &engine, const QString &id)
 {
-    return int(std::count_if(engine.cues().cbegin(), engine.cues().cend(),
+    return int(std::count_if(engine.runningOrder().cues().cbegin(), engine.runningOrder().cues().cend(),
                              [&](const Cue &c) { return c.lowerThirdRef == id; }));
 }
 
@@ -239,8 +239,8 @@ void TestLowerThirds::savingAndDeletingKeepsOneCue()
     f->saveLowerThird(banner(QStringLiteral("speaker"), QStringLiteral("Jane Doe")));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("presentationChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    const Cue cue = f->cues().first();
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    const Cue cue = f->runningOrder().cues().first();
     QVERIFY(QRegularExpression(QStringLiteral("^lt-[0-9a-f]{8}$")).match(cue.id).hasMatch());
     QCOMPARE(cue.kind, CueKind::lowerThird);
     QCOMPARE(cue.title, QStringLiteral("Jane Doe"));
@@ -256,20 +256,20 @@ void TestLowerThirds::savingAndDeletingKeepsOneCue()
     QCOMPARE(log.names(), (QStringList{QStringLiteral("presentationChanged"),
                                        QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
     f.reopen();
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
     QCOMPARE(f->lowerThirds().first().title, QStringLiteral("Dr Jane Doe"));
 
     f->showLowerThird(QStringLiteral("speaker"));
     f->deleteLowerThird(QStringLiteral("speaker"));
     QVERIFY(f->showingLowerThirdId().isEmpty());
     QCOMPARE(f->outgoingLowerThird()->id, QStringLiteral("speaker"));
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->lowerThirds().isEmpty());
     f.reopen();
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->lowerThirds().isEmpty());
 }
 
@@ -385,12 +385,12 @@ void TestLowerThirds::lowerThirdCueGoingLiveShowsItsBanner()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
-    e->appendCue(textCue(QStringLiteral("Song"), 1, CueKind::song));
+    e->runningOrder().append(textCue(QStringLiteral("Song"), 1, CueKind::song));
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A")));
-    QCOMPARE(e->cues().size(), 2);
-    e->goLive(1, 0);
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    e->live().goLive(1, 0);
     QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
     e->clear();
     QVERIFY(e->showingLowerThirdId().isEmpty());
@@ -400,16 +400,16 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
-    e->appendCue(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    e->runningOrder().append(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
     Cue reading;
     reading.title = QStringLiteral("Reading");
     reading.kind = CueKind::scripture;
     reading.slides = {scriptureSlide(QStringLiteral("John 3:16"), QStringLiteral("For God so"))};
-    e->appendCue(reading);
+    e->runningOrder().append(reading);
     QVERIFY(!e->currentContent());
 
     const qint64 t0 = c.now;
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QVERIFY(e->currentContent());
     QCOMPARE(e->currentContent()->kind, QStringLiteral("lyrics"));
     QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
@@ -420,7 +420,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
     QSignalSpy state(e, &RevozoruvEngine::lowerThirdStateChanged);
-    e->next();
+    e->live().next();
     QCOMPARE(state.count(), 1);
     QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
     QCOMPARE(e->previousContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
@@ -435,7 +435,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     // A scripture cue takes the lyrics out and brings the verse in.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->next();
+    e->live().next();
     QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->currentContent()->reference, QStringLiteral("John 3:16"));
     QCOMPARE(e->contentShownAtMs(), c.now);
@@ -447,14 +447,14 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     // Blanking the output takes the content out; clearing the blank brings it back.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(true);
+    e->live().setBlank(true);
     QVERIFY(!e->currentContent());
     QCOMPARE(e->contentShownAtMs(), 0);
     QCOMPARE(e->outgoingContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->contentHiddenAtMs(), c.now);
     c.now += 1000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(false);
+    e->live().setBlank(false);
     QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->contentShownAtMs(), c.now);
 }
@@ -462,19 +462,19 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 void TestLowerThirds::contentLowerThirdOnAScreen()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
-    f->appendCue(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
+    f->runningOrder().append(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
+    f->runningOrder().append(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
     const QString audience = QStringLiteral("audience");
     QVERIFY(!f->showsContentLowerThird(audience)); // nothing live
 
     f->setActiveTheme(QStringLiteral("lower-third-static"));
     QCOMPARE(f->activeTheme().id, QStringLiteral("lower-third-static"));
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QVERIFY(f->showsContentLowerThird(audience));
-    f->goLive(1, 0); // no content for an announcement
+    f->live().goLive(1, 0); // no content for an announcement
     QVERIFY(!f->showsContentLowerThird(audience));
 
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     f->setActiveTheme(RevozoruvEngine::builtinThemes().first().id);
     QVERIFY(!f->activeTheme().contentLowerThirds || !f->activeTheme().contentLowerThirds->enabled);
     QVERIFY(!f->showsContentLowerThird(audience));

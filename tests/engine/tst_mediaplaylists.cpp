@@ -232,14 +232,14 @@ void TestMediaPlaylists::batchAwareOperationsWaitForTheBatch()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->beginMediaBatch();
+    f->mediaModel().beginBatch();
     const QString plain = f->createMediaPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
     f->addAssetToPlaylist(plain, QStringLiteral("x"));
     QVERIFY(log.names().isEmpty());
     f->renameMediaPlaylist(plain, QStringLiteral("Q")); // signals at once, saves later
     QCOMPARE(log.names(), QStringList{"mediaChanged"});
     QVERIFY(f.storedJson(QStringLiteral("mediaPlaylists")).isEmpty());
-    f->endMediaBatch();
+    f->mediaModel().endBatch();
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "mediaChanged"}));
     QVERIFY(f.storedJson(QStringLiteral("mediaPlaylists")).contains(QLatin1String("\"Q\"")));
 }

@@ -74,23 +74,23 @@ void TestOverlays::quickScreenShowAndDismiss()
 void TestOverlays::quickScreenWhileBlanked()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setBlank(true);
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setBlank(true);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 
     SignalLog log(f.engine());
     f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute::audience);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
     // A quick screen on the audience outputs lifts the blank there.
-    QCOMPARE(f->displayedSlide().kind, SlideKind::text);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::text);
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 }
 
 // The one answer the outputs, the program feed, the media tray and the playlist playout take.
@@ -120,14 +120,14 @@ void TestOverlays::blankCoversTheAudience()
     QFETCH(int, quickScreen);
     QFETCH(bool, covers);
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(target));
-    f->setBlank(blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(target));
+    f->live().setBlank(blank);
     if (quickScreen >= 0)
         f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute(quickScreen));
-    QCOMPARE(f->coversAudienceWithBlank(), covers);
-    QCOMPARE(f->displayedSlide().kind == SlideKind::blank, covers);
+    QCOMPARE(f->live().coversAudienceWithBlank(), covers);
+    QCOMPARE(f->live().displayedSlide().kind == SlideKind::blank, covers);
 }
 
 void TestOverlays::quickScreenHoldsAutoAdvance()
@@ -135,21 +135,21 @@ void TestOverlays::quickScreenHoldsAutoAdvance()
     EngineFixture f;
     Cue timed = textCue(QStringLiteral("timed"), 3);
     timed.autoAdvanceSeconds = 30;
-    f->appendCue(timed);
-    f->goLive(0, 0);
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    f->runningOrder().append(timed);
+    f->live().goLive(0, 0);
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 
     SignalLog log(f.engine());
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::stage);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 }
 
 void TestOverlays::clearTargeted_data()
@@ -189,27 +189,27 @@ void TestOverlays::clearTargeted()
     QFETCH(int, quickMode);
 
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(clearTarget));
-    f->setBlank(true);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(clearTarget));
+    f->live().setBlank(true);
     if (quickMode >= 0)
         f->showQuickScreen(QStringLiteral("Parents to the nursery"), MessageRoute(quickMode));
 
     SignalLog log(f.engine());
     f->clearTargeted(ClearTarget(target));
-    QTEST(f->blank(), "blankAfter");
+    QTEST(f->live().blank(), "blankAfter");
     QTEST(f->quickScreenActive(), "quickAfter");
     QTEST(int(f->quickScreenMode()), "quickModeAfter");
     QTEST(log.names(), "signals");
-    QCOMPARE(f->audienceCleared(), target == 1);
-    QCOMPARE(f->stageCleared(), target == 2);
-    QCOMPARE(f->liveCueIndex(), 0); // the slide stays live on the other side
+    QCOMPARE(f->live().audienceCleared(), target == 1);
+    QCOMPARE(f->live().stageCleared(), target == 2);
+    QCOMPARE(f->live().cueIndex(), 0); // the slide stays live on the other side
 
     // The next slide going live brings it back everywhere.
-    f->next();
-    QVERIFY(!f->audienceCleared());
-    QVERIFY(!f->stageCleared());
+    f->live().next();
+    QVERIFY(!f->live().audienceCleared());
+    QVERIFY(!f->live().stageCleared());
 }
 
 void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
@@ -241,13 +241,13 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 void TestOverlays::clearTargetedEverywhereIsClear()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 1);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 1);
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     f->clearTargeted(ClearTarget::all);
-    QCOMPARE(f->liveCueIndex(), -1);
-    QVERIFY(f->blank());
-    QVERIFY(!f->audienceCleared());
+    QCOMPARE(f->live().cueIndex(), -1);
+    QVERIFY(f->live().blank());
+    QVERIFY(!f->live().audienceCleared());
     QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
 
     SignalLog log(f.engine());
@@ -387,10 +387,10 @@ void TestOverlays::isLaneLive()
             roles.append(static_cast<OutputRole>(l));
         cue.targetLanes = roles;
     }
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     if (live)
-        f->goLive(0, 0);
-    f->setBlank(blanked);
+        f->live().goLive(0, 0);
+    f->live().setBlank(blanked);
     for (int l : muted)
         f->toggleLaneMute(static_cast<Lane>(l));
     for (int l : soloed)

@@ -133,22 +133,22 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     const QString otherTheme = e->themes().at(1).id;
     QVERIFY(firstTheme != otherTheme);
 
-    e->goLive(0, 2);
-    e->setBlank(true);
+    e->live().goLive(0, 2);
+    e->live().setBlank(true);
     const QString id = e->captureSceneGroup(QStringLiteral("Sermon"));
     QCOMPARE(kinds(*groupById(*e, id)),
              (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyStageLayout,
                                      SceneActionKind::applyTheme, SceneActionKind::blank}));
 
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
     e->setActiveTheme(otherTheme);
-    QVERIFY(!e->blank());
+    QVERIFY(!e->live().blank());
 
     SignalLog log(e);
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 2);
-    QVERIFY(e->blank());
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 2);
+    QVERIFY(e->live().blank());
     QCOMPARE(e->activeTheme().id, firstTheme);
     QCOMPARE(e->sceneSnapshots().size(), 1);
     QCOMPARE(log.names().mid(log.names().size() - 2),
@@ -156,9 +156,9 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     QVERIFY(!e->pendingStreamControl());
 
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 1);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(!e->blank());
+    QCOMPARE(e->live().cueIndex(), 1);
+    QCOMPARE(e->live().slideIndex(), 1);
+    QVERIFY(!e->live().blank());
     QCOMPARE(e->activeTheme().id, otherTheme);
     QVERIFY(e->sceneSnapshots().isEmpty());
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
@@ -173,24 +173,24 @@ void TestScenes::tenRecallsUndoInReverseOrder()
     RevozoruvEngine *e = f->engine();
     QStringList groups;
     for (int i = 0; i < 11; ++i) {
-        e->goLive(i, 0);
+        e->live().goLive(i, 0);
         groups.append(e->captureSceneGroup(QStringLiteral("G%1").arg(i)));
     }
-    e->clearSlide();
+    e->live().clearSlide();
 
     for (const QString &id : std::as_const(groups))
         e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 10);
+    QCOMPARE(e->live().cueIndex(), 10);
     QCOMPARE(e->sceneSnapshots().size(), 10);
 
     for (int expected = 9; expected >= 0; --expected) {
         e->undoSceneRecall();
-        QCOMPARE(e->liveCueIndex(), expected);
+        QCOMPARE(e->live().cueIndex(), expected);
     }
     // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
     SignalLog log(e);
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 0);
+    QCOMPARE(e->live().cueIndex(), 0);
     QVERIFY(log.names().isEmpty());
 }
 
@@ -198,15 +198,15 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
 {
     auto f = withCues({textCue(QStringLiteral("A"), 2), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 0);
+    e->live().goLive(1, 0);
     const QString id = e->captureSceneGroup(QStringLiteral("B scene"));
-    e->goLive(0, 1);
-    e->removeCue(e->cues().at(1).id);
+    e->live().goLive(0, 1);
+    e->removeCue(e->runningOrder().cues().at(1).id);
 
     SignalLog log(e);
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 1);
     QCOMPARE(e->sceneSnapshots().size(), 1);
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
@@ -343,7 +343,7 @@ void TestScenes::insertPosition()
     }
     auto f = withCues(cues);
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
 
     Cue draft = textCue(QStringLiteral("Draft"), 1);
     draft.id = QStringLiteral("B"); // taken: made unique
@@ -353,13 +353,13 @@ void TestScenes::insertPosition()
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
     QVERIFY(record->cueId.startsWith(QStringLiteral("B-")));
     QCOMPARE(record->label, QStringLiteral("Draft"));
-    QCOMPARE(e->cues().at(position).id, record->cueId);
-    QCOMPARE(e->liveCueIndex(), liveIndex);
-    QCOMPARE(e->liveCue()->id, QStringLiteral("B"));
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->runningOrder().cues().at(position).id, record->cueId);
+    QCOMPARE(e->live().cueIndex(), liveIndex);
+    QCOMPARE(e->live().liveCue()->id, QStringLiteral("B"));
+    QCOMPARE(e->live().slideIndex(), 1);
 
     f->reopen();
-    QCOMPARE(f->engine()->cues().at(position).id, record->cueId);
+    QCOMPARE(f->engine()->runningOrder().cues().at(position).id, record->cueId);
 }
 
 void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
@@ -387,11 +387,11 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
     LibraryEntry edited = *f->findSong(stored.id);
     edited.sections.first().lines = {QStringLiteral("Amazing grace, new words")};
     f->saveSong(edited);
-    QCOMPARE(f->findCue(stored.id)->slides.first().lines.first(),
+    QCOMPARE(f->runningOrder().find(stored.id)->slides.first().lines.first(),
              QStringLiteral("Amazing grace, new words"));
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->findSong(stored.id)); // never created, never removed
 }
 
@@ -411,7 +411,7 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
 
     SignalLog log(f.engine());
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->songs().isEmpty());
     QCOMPARE(f->previewedSongId(), QString());
     QVERIFY(log.names().contains(QStringLiteral("libraryChanged")));
@@ -424,11 +424,11 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
                                            songEntry(QStringLiteral("Vision"), words));
     QVERIFY(second && second->cueId != second->createdSongId);
     f->addSongToPlan(second->createdSongId);
-    QVERIFY(f->findCue(second->createdSongId));
+    QVERIFY(f->runningOrder().find(second->createdSongId));
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(!f->findCue(second->cueId));
+    QVERIFY(!f->runningOrder().find(second->cueId));
     QVERIFY(f->findSong(second->createdSongId));
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
@@ -461,11 +461,11 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     QCOMPARE(f->activeTheme().name, QStringLiteral("Own theme"));
     QCOMPARE(themeChanged.count(), 0);
     QCOMPARE(f->findSong(own.id)->title, QStringLiteral("Own song"));
-    QCOMPARE(f->findCue(record->cueId)->themeID, record->createdThemeId);
+    QCOMPARE(f->runningOrder().find(record->cueId)->themeID, record->createdThemeId);
     QCOMPARE(f->findSong(record->createdSongId)->themeID, record->createdThemeId);
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QCOMPARE(f->songs().size(), 1);
     QCOMPARE(f->songs().first().title, QStringLiteral("Own song"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
@@ -509,7 +509,7 @@ void TestScenes::themeOnlyUndo()
     } else if (use == QLatin1String("cue")) {
         Cue cue = textCue(QStringLiteral("c"), 1);
         cue.themeID = QStringLiteral("warm");
-        f->appendCue(cue);
+        f->runningOrder().append(cue);
     } else if (use == QLatin1String("song")) {
         LibraryEntry entry = songEntry(QStringLiteral("s"), {QStringLiteral("s")});
         entry.themeID = QStringLiteral("warm");
@@ -527,19 +527,19 @@ void TestScenes::twentyInsertsCanBeTakenBack()
     for (int i = 0; i < 21; ++i)
         QVERIFY(e->applyPlanInsert(textCue(QStringLiteral("D%1").arg(i), 1), QString(),
                                    std::nullopt, std::nullopt));
-    QCOMPARE(e->cues().size(), 22);
+    QCOMPARE(e->runningOrder().cues().size(), 22);
     QCOMPARE(e->planInserts().size(), 20);
     for (int i = 0; i < 20; ++i) {
         QVERIFY(e->undoPlanInsert());
-        QCOMPARE(e->cues().last().title, QStringLiteral("D%1").arg(19 - i));
+        QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D%1").arg(19 - i));
     }
     // The first insertion was dropped from the record: it stays.
     SignalLog log(e);
     QVERIFY(!e->undoPlanInsert());
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->cues().size(), 2);
-    QCOMPARE(e->cues().first().title, QStringLiteral("Keep"));
-    QCOMPARE(e->cues().last().title, QStringLiteral("D0"));
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    QCOMPARE(e->runningOrder().cues().first().title, QStringLiteral("Keep"));
+    QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D0"));
 }
 
 QTEST_GUILESS_MAIN(TestScenes)

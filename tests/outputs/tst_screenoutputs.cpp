@@ -191,8 +191,8 @@ void TestScreenOutputs::screenObjectsCombineContent()
     test::EngineFixture fixture;
     Theme theme = RevozoruvEngine::builtinThemes().first();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    fixture->goLive(0, 0);
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    fixture->live().goLive(0, 0);
     fixture->syncContentLowerThird();
     QVERIFY(fixture->currentContent().has_value());
     LowerThird banner;

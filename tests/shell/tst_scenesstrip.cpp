@@ -102,8 +102,8 @@ private Q_SLOTS:
         button(*strip, QStringLiteral("SceneAdd"))->click();
         QVERIFY(engine->sceneGroups().isEmpty());
 
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
         answerNewScene(QStringLiteral("Praise & Worship"));
         button(*strip, QStringLiteral("SceneAdd"))->click();
         QCOMPARE(engine->sceneGroups().size(), 1);
@@ -126,8 +126,8 @@ private Q_SLOTS:
         ShellWindow window;
         QWidget *strip = window.findChild<QWidget *>(QStringLiteral("ScenesStrip"));
         RevozoruvEngine *engine = window.engine();
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 1);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 1);
         engine->captureSceneGroup(QStringLiteral("Verse"));
         QTRY_VERIFY(button(*strip, QStringLiteral("SceneChip")));
         auto *undo = strip->findChild<QToolButton *>(QStringLiteral("SceneUndo"));

@@ -11,10 +11,24 @@ SignalLog::SignalLog(QObject *source)
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        // The engine's liveChangedAfterOutputs always follows its liveChanged (tst_live checks
-        // the pair): left out, so that a log reads as the changes themselves.
+        // liveChangedAfterOutputs always follows liveChanged (tst_live checks the pair): left
+        // out, so that a log reads as the changes themselves.
         if (method.methodType() != QMetaMethod::Signal
             || method.name() == QByteArrayLiteral("liveChangedAfterOutputs"))
+            continue;
+        QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
+                             Qt::DirectConnection, nullptr);
+        m_signalNames.append(QString::fromLatin1(method.name()));
+    }
+}
+
+void SignalLog::add(QObject *source, const QByteArrayList &signalNames)
+{
+    const QMetaObject *meta = source->metaObject();
+    const int base = QObject::staticMetaObject.methodCount();
+    for (int i = base; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal || !signalNames.contains(method.name()))
             continue;
         QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
                              Qt::DirectConnection, nullptr);

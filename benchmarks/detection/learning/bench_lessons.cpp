@@ -90,8 +90,8 @@ void BM_FirstIndexBuild(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state) {
         LyricScorer scorer;
-        scorer.rebuild(s.engine->cues(), s.engine->songs());
-        scorer.applyLessons(compileSongLessons(active, s.engine->cues(), s.engine->songs(), s.now));
+        scorer.rebuild(s.engine->runningOrder().cues(), s.engine->songs());
+        scorer.applyLessons(compileSongLessons(active, s.engine->runningOrder().cues(), s.engine->songs(), s.now));
         benchmark::DoNotOptimize(scorer.positiveBySong().size());
     }
 }
@@ -106,7 +106,7 @@ void BM_ApplyLessonsAfterPlanEdit(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Cue cue = s.engine->cues().at(planSongs);
+        Cue cue = s.engine->runningOrder().cues().at(planSongs);
         cue.title = QStringLiteral("Notice %1").arg(++n);
         s.engine->replaceCue(cue);
         QThread::msleep(300);
@@ -129,7 +129,7 @@ void BM_CompileLessons(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-                compileSongLessons(active, s.engine->cues(), s.engine->songs(), s.now).lessonCount);
+                compileSongLessons(active, s.engine->runningOrder().cues(), s.engine->songs(), s.now).lessonCount);
 }
 BENCHMARK(BM_CompileLessons)->Unit(benchmark::kMillisecond);
 
@@ -233,7 +233,7 @@ void BM_ReplayCheck(benchmark::State &state)
         QThreadPool pool;
         pool.setMaxThreadCount(1);
         pool.start([&] {
-            runLessonReplayCheck(*store, services, s.engine->cues(), s.engine->songs(),
+            runLessonReplayCheck(*store, services, s.engine->runningOrder().cues(), s.engine->songs(),
                                  LyricScorerSettings(), s.now);
             done = true;
         });

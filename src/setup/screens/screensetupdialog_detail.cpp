@@ -39,7 +39,7 @@ namespace {
 void refreshOutputPreview(RevozoruvEngine *engine, QToolButton *button, const QString &screenId)
 {
     const Theme theme = screenId.isEmpty() ? engine->activeTheme() : engine->themeForScreen(screenId);
-    const QImage image = SlideRenderer::renderPreviewImage(engine->displayedSlide(), theme);
+    const QImage image = SlideRenderer::renderPreviewImage(engine->live().displayedSlide(), theme);
     const QImage scaled = image.scaled(QSize(236, 96), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     button->setIcon(QIcon(QPixmap::fromImage(scaled)));
 }
@@ -176,8 +176,9 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
             refreshOutputPreview(engine, button, screenId);
         };
         refresh();
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
+        connect(&engine->live(), &LiveModel::liveChanged, button, refresh);
+        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::activeLookChanged,
+                            &RevozoruvEngine::looksChanged})
             connect(engine, signal, button, refresh);
     } else {
         destinationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);

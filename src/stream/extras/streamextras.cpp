@@ -74,12 +74,15 @@ StreamExtras::StreamExtras(StreamController *controller)
     m_holdingTimer.setInterval(1000);
     m_holdingTimer.callOnTimeout([this] { refreshVerticalState(); });
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::lowerThirdStateChanged,
-                            &RevozoruvEngine::lowerThirdsChanged})
+        connect(&m_engine->live(), &LiveModel::liveChanged, this,
+                &StreamExtras::refreshVerticalState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &StreamExtras::refreshVerticalState);
+        for (auto signal :
+             {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+              &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
+              &RevozoruvEngine::screensChanged, &RevozoruvEngine::lowerThirdStateChanged,
+              &RevozoruvEngine::lowerThirdsChanged})
             connect(m_engine, signal, this, &StreamExtras::refreshVerticalState);
         connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
                 &StreamExtras::refreshVerticalState);
@@ -332,9 +335,9 @@ void StreamExtras::updateVerticalState()
     const bool slideHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("slide"));
     const bool propsHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("props"));
     const AnimatedObjects props = screenObjectsById(m_engine, id, !propsHidden, !slideHidden);
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     QMutexLocker locker(&m_mutex);
-    m_slideVisible = !(m_engine->blank() || contentLowerThird);
+    m_slideVisible = !(m_engine->live().blank() || contentLowerThird);
     m_slide = slide;
     m_theme = theme;
     m_overlay = overlay;
