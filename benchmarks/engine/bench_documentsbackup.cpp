@@ -27,7 +27,7 @@ void BM_BackupToDocuments(benchmark::State &state)
                + QByteArray("\"\n"));
     dirs.close();
     RevozoruvEngine engine(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-    engine.setLibraryBatchOpen(true);
+    engine.songLibrary().setBatchOpen(true);
     QStringList songIds;
     for (int i = 0; i < 5000; ++i) {
         LibraryEntry entry;
@@ -41,7 +41,7 @@ void BM_BackupToDocuments(benchmark::State &state)
         }
         songIds.append(engine.songLibrary().add(entry).id);
     }
-    engine.setLibraryBatchOpen(false);
+    engine.songLibrary().setBatchOpen(false);
     for (int i = 0; i < 50; ++i) {
         Theme theme;
         theme.name = QStringLiteral("Theme %1").arg(i);
@@ -50,11 +50,11 @@ void BM_BackupToDocuments(benchmark::State &state)
     for (int i = 0; i < 200; ++i)
         engine.addSongToPlan(songIds.at(i));
     QStringList cueIds;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         cueIds.append(cue.id);
     for (int p = 0; p < 20; ++p)
-        engine.saveServiceTemplateFromCues(QStringLiteral("Service %1").arg(p),
-                                           cueIds.mid(p * 10, 10));
+        engine.runningOrder().saveServiceTemplateFromCues(QStringLiteral("Service %1").arg(p),
+                                                          cueIds.mid(p * 10, 10));
     for (auto _ : state)
         benchmark::DoNotOptimize(QivDocumentIO::backupToDocuments(engine));
 }

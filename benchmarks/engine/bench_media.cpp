@@ -20,7 +20,7 @@ namespace {
 
 void addAssets(RevozoruvEngine &engine, int count)
 {
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (int i = 0; i < count; ++i) {
         MediaAsset asset;
         asset.id = QStringLiteral("ma-%1").arg(i, 8, 10, QLatin1Char('0'));
@@ -28,7 +28,7 @@ void addAssets(RevozoruvEngine &engine, int count)
         asset.url = QStringLiteral("/media/library/photo-%1.jpg").arg(i);
         engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
 }
 
 void BM_ListMediaFiles10000In200Folders(benchmark::State &state)

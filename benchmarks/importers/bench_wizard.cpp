@@ -118,7 +118,7 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
         }
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
                                                         nullptr);
-        engine->setLibraryBatchOpen(true);
+        engine->songLibrary().setBatchOpen(true);
         for (int i = 0; i < 2000; ++i) {
             LibraryEntry song;
             song.title = QStringLiteral("Existing %1").arg(i);
@@ -128,7 +128,7 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
             song.sections = {section};
             engine->songLibrary().add(song);
         }
-        engine->setLibraryBatchOpen(false);
+        engine->songLibrary().setBatchOpen(false);
         ImportWizardDialog dialog(engine.get());
         QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
         state.ResumeTiming();
@@ -139,7 +139,7 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
 
         state.PauseTiming();
         state.counters["songs"] = double(engine->songLibrary().songs().size());
-        state.counters["cues"] = double(engine->cues().size());
+        state.counters["cues"] = double(engine->runningOrder().cues().size());
         engine.reset();
         state.ResumeTiming();
     }
@@ -362,12 +362,12 @@ void goingLiveWithAHundredThousandSections(benchmark::State &state)
 
         const QString id = engine->songLibrary().add(std::move(song)).id;
         engine->addSongToPlanAndGoLive(id, 50000);
-        benchmark::DoNotOptimize(engine->liveSlide());
+        benchmark::DoNotOptimize(engine->live().liveSlide());
         QCoreApplication::processEvents();
 
         state.PauseTiming();
         const qint64 growth = qMax<qint64>(0, statusKb("VmHWM:") - before);
-        state.counters["live_slide"] = double(engine->liveSlideIndex());
+        state.counters["live_slide"] = double(engine->live().slideIndex());
         state.counters["peak_growth_mb"] = double(growth) / 1e3;
         state.counters["peak_growth_x"] = double(growth) * 1e3 / double(textBytes);
         engine.reset();

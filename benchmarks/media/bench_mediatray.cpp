@@ -123,7 +123,7 @@ RevozoruvEngine &largeLibrary()
     photo.scaledToWidth(640).save(thumb, "PNG");
     const QStringList photos = linkCopies(jpeg, QStringLiteral("photo"), QStringLiteral("jpg"), 1500);
     const QStringList thumbs = linkCopies(thumb, QStringLiteral("thumb"), QStringLiteral("png"), 500);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (const QString &path : photos) {
         MediaAsset asset;
         asset.name = QFileInfo(path).fileName();
@@ -140,7 +140,7 @@ RevozoruvEngine &largeLibrary()
         asset.durationSeconds = 95;
         engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     return engine;
 }
 
@@ -152,10 +152,10 @@ QString allInOnePlaylist(RevozoruvEngine &engine)
             return node.id;
     const QString id = engine.mediaModel().createPlaylist(QStringLiteral("Everything"),
                                                           MediaPlaylistKind::playlist);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (const MediaAsset &asset : engine.mediaModel().assets())
         engine.mediaModel().addAssetToPlaylist(id, asset.id);
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     return id;
 }
 
@@ -222,7 +222,7 @@ void updateLiveMarkersLarge(benchmark::State &state)
     tray.selectPlaylist(allInOnePlaylist(engine));
     waitForPictures(tray);
     for (auto _ : state)
-        Q_EMIT engine.liveChanged();
+        Q_EMIT engine.live().liveChanged();
 }
 BENCHMARK(updateLiveMarkersLarge)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,7 @@ void deleteFiveHundredOfTwoThousand(benchmark::State &state)
     int rebuilds = 0;
     int made = 0;
     for (auto _ : state) {
-        engine.beginMediaBatch();
+        engine.mediaModel().beginBatch();
         while (engine.mediaModel().assets().size() < 2000) {
             const QString path = files.filePath(QStringLiteral("p%1.png").arg(made++));
             ::link(QFile::encodeName(source).constData(), QFile::encodeName(path).constData());
@@ -45,7 +45,7 @@ void deleteFiveHundredOfTwoThousand(benchmark::State &state)
             asset.url = path;
             engine.mediaModel().addRecord(asset);
         }
-        engine.endMediaBatch();
+        engine.mediaModel().endBatch();
         auto tray = std::make_unique<MediaTray>(&engine);
         QCoreApplication::processEvents();
         auto *grid = tray->findChild<QListWidget *>(QStringLiteral("MediaGrid"));

@@ -61,8 +61,8 @@ struct Show
         slide.lines = {QStringLiteral("Amazing grace, how sweet the sound"),
                        QStringLiteral("That saved a wretch like me")};
         song.slides = {slide, slide};
-        engine->appendCue(song);
-        engine->goLive(0, 0);
+        engine->runningOrder().append(song);
+        engine->live().goLive(0, 0);
         MediaDecoder::video()->bindEngine(engine.get());
         MediaDecoder::background()->bindEngine(engine.get());
         engine->presentMedia(clip, true);

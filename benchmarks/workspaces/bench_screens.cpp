@@ -133,7 +133,7 @@ struct Rig
         panel = std::make_unique<OutputPanel>(engine.get());
         panel->resize(480, 1000);
         panel->show();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         spin(500);
     }
 

@@ -69,23 +69,23 @@ void BM_StepWithPanels(benchmark::State &state)
     SongWorkspace workspace(&engine);
     sidebar.resize(320, 900);
     workspace.resize(1200, 900);
-    const int songIndex = int(engine.cues().size()) - 1;
-    engine.goLive(songIndex, 0);
+    const int songIndex = int(engine.runningOrder().cues().size()) - 1;
+    engine.live().goLive(songIndex, 0);
     QCoreApplication::processEvents();
 
     int step = 0;
     for (auto _ : state) {
         // Forward through the song and back, one step per iteration.
         if ((step / 59) % 2 == 0)
-            engine.next();
+            engine.live().next();
         else
-            engine.previous();
+            engine.live().previous();
         ++step;
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (engine.liveCueIndex() != songIndex)
+    if (engine.live().cueIndex() != songIndex)
         state.SkipWithError("stepped out of the song");
 }
 BENCHMARK(BM_StepWithPanels)->Unit(benchmark::kMillisecond);
@@ -101,7 +101,7 @@ void BM_PlanChangeRebuild(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("qiv.db"));
     RevozoruvEngine engine(path, nullptr);
     for (int i = 0; i < 99; ++i)
-        engine.appendCue(textCue(i, 4));
+        engine.runningOrder().append(textCue(i, 4));
     const LibraryEntry song = engine.songLibrary().add(longSong(sections));
     engine.addSongToPlan(song.id);
     engine.songLibrary().setPreviewed(song.id);
@@ -111,7 +111,7 @@ void BM_PlanChangeRebuild(benchmark::State &state)
     SongWorkspace workspace(&engine);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        Q_EMIT engine.presentationChanged();
+        Q_EMIT engine.runningOrder().presentationChanged();
         state.PauseTiming();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -151,15 +151,15 @@ void BM_PlanEdit(benchmark::State &state)
     workspace.resize(1200, 900);
     sidebar.show();
     workspace.show();
-    engine.goLive(cues / 2, 0);
+    engine.live().goLive(cues / 2, 0);
     QCoreApplication::processEvents();
-    const QString noted = engine.cues().at(cues / 3).id;
+    const QString noted = engine.runningOrder().cues().at(cues / 3).id;
     int edit = 0;
     for (auto _ : state) {
         switch (edit++ % 3) {
         case 0:
-            engine.setCueOperatorNote(noted, edit % 2 ? QStringLiteral("Watch the key change")
-                                                      : QString());
+            engine.runningOrder().setCueOperatorNote(
+                    noted, edit % 2 ? QStringLiteral("Watch the key change") : QString());
             break;
         case 1:
             engine.moveCue(1, cues - 1);

@@ -69,7 +69,8 @@ LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
         connect(m_model, &LowerThirdModel::lowerThirdsChanged, this, reloadAndRebuild);
         connect(m_model, &LowerThirdModel::lowerThirdStateChanged, this, reloadAndRebuild);
         connect(m_engine, &RevozoruvEngine::themeChanged, this, &LowerThirdsDialog::rebuildList);
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, &LowerThirdsDialog::rebuildList);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &LowerThirdsDialog::rebuildList);
     }
 
     auto *outer = new QVBoxLayout(this);

@@ -67,7 +67,7 @@ bool writeRunningOrderPackage(const QString &name, const QString &id, const QStr
     document.description = description;
     QString header;
     for (const QString &cueId : cueIDs) {
-        const Cue *found = engine.findCue(cueId);
+        const Cue *found = engine.runningOrder().find(cueId);
         if (!found)
             continue;
         appendSectionHeader(document, found->operatorNote, header);
@@ -119,14 +119,14 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
     }
 
     QList<ServiceRecord> records;
-    for (const ServiceTemplate &service : engine.presentation().serviceTemplates)
+    for (const ServiceTemplate &service : engine.runningOrder().presentation().serviceTemplates)
         records.append({service.id, service.name, {}, service.cueIDs});
-    if (!engine.cues().isEmpty()) {
+    if (!engine.runningOrder().cues().isEmpty()) {
         ServiceRecord current{QStringLiteral("current-service"),
                               tr("Current Service"),
                               tr("The running order at backup time"),
                               {}};
-        for (const Cue &cue : engine.cues())
+        for (const Cue &cue : engine.runningOrder().cues())
             current.cueIDs.append(cue.id);
         records.append(current);
     }
@@ -135,7 +135,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
     const QDir playlists(documentsSubfolderPath(documentsPlaylistsFolder, root));
     RunNames serviceNames;
     QList<QString> serviceFiles(records.size());
-    if (!engine.cues().isEmpty())
+    if (!engine.runningOrder().cues().isEmpty())
         serviceFiles.last() = serviceNames.take(records.last().name, QStringLiteral("qivPlaylist"));
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (serviceFiles[i].isEmpty())

@@ -42,7 +42,7 @@ void pruneSourceMappings(SourceMappingStore &mappings, RevozoruvEngine &engine)
         case SourceMapping::Target::Kind::theme:
             return hasId(engine.themeModel().themes(), target.id);
         case SourceMapping::Target::Kind::serviceTemplate:
-            return hasId(engine.presentation().serviceTemplates, target.id);
+            return hasId(engine.runningOrder().presentation().serviceTemplates, target.id);
         }
         return true;
     });

@@ -14,8 +14,8 @@ MediaPlayout::MediaPlayout(RevozoruvEngine *engine)
 {
     m_stillTimer.setSingleShot(true);
     m_stillTimer.callOnTimeout([this] { onStillTimeout(); });
-    connect(engine, &RevozoruvEngine::videoEnded, this, &MediaPlayout::onVideoEnded);
-    connect(engine, &RevozoruvEngine::liveChanged, this, &MediaPlayout::onLiveChanged);
+    connect(&engine->live(), &LiveModel::videoEnded, this, &MediaPlayout::onVideoEnded);
+    connect(&engine->live(), &LiveModel::liveChanged, this, &MediaPlayout::onLiveChanged);
 }
 
 int MediaPlayout::uniformIndex(int n)
@@ -137,9 +137,9 @@ bool MediaPlayout::isOnScreen(const MediaAsset &asset) const
 {
     if (m_media.background().source == asset.url)
         return true;
-    if (!m_engine->liveCue())
+    if (!m_engine->live().liveCue())
         return false;
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     return (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
            && slide.source == asset.url;
 }
@@ -199,14 +199,14 @@ void MediaPlayout::onVideoEnded(const QString &path)
         if (onBackground)
             m_media.clearBackground();
         else
-            m_engine->setBlank(true);
+            m_engine->live().setBlank(true);
         break;
     case EndBehavior::clear:
     case EndBehavior::fadeToClear:
         if (onBackground)
             m_media.clearBackground();
         else
-            m_engine->clearLiveMedia();
+            m_engine->live().clearLiveMedia();
         break;
     case EndBehavior::holdLastFrame:
         break;
@@ -215,13 +215,13 @@ void MediaPlayout::onVideoEnded(const QString &path)
 
 void MediaPlayout::onLiveChanged()
 {
-    const Cue *cue = m_engine->liveCue();
-    const Slide live = m_engine->liveSlide();
+    const Cue *cue = m_engine->live().liveCue();
+    const Slide live = m_engine->live().liveSlide();
     const QString key = cue ? live.id : QString();
     if (key == m_lastLiveSlideKey)
         return;
     m_lastLiveSlideKey = key;
-    if (!cue || m_engine->coversAudienceWithBlank() || live.playlistTrigger.isEmpty())
+    if (!cue || m_engine->live().coversAudienceWithBlank() || live.playlistTrigger.isEmpty())
         return;
     const MediaPlaylist *node = m_media.library().playlist(live.playlistTrigger);
     if (!node || node->assetIds.isEmpty())

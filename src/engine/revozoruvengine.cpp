@@ -37,10 +37,6 @@ RevozoruvEngine::~RevozoruvEngine() = default;
 void RevozoruvEngine::construct()
 {
     connect(&m_overlays, &OverlayModel::countdownChanged, this, &RevozoruvEngine::timersChanged);
-    connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
-            &RevozoruvEngine::presentationChanged);
-    connect(m_runningOrder.get(), &RunningOrderModel::notesChanged, this,
-            &RevozoruvEngine::notesChanged);
     connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
     connect(&m_mediaModel, &MediaLibraryModel::assetRemoved, this,
             &RevozoruvEngine::removeCuesOfAsset);
@@ -60,7 +56,7 @@ void RevozoruvEngine::construct()
     });
 
     m_mediaPlayout = new MediaPlayout(this);
-    connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);
+    connect(&m_live, &LiveModel::liveChanged, this, &RevozoruvEngine::noteLiveChange);
     connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
             &RevozoruvEngine::noteBackgroundMediaChange);
 
@@ -81,11 +77,11 @@ void RevozoruvEngine::construct()
     m_themeModel.upgradeOnLoad();
 
     // First on liveChanged: the slots after it see the content lower third of the new slide.
-    connect(this, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(&m_live, &LiveModel::liveChanged, this, [this] {
         const QScopedValueRollback following(m_lowerThirdFollowsLive, true);
         followLiveForLowerThirds();
     });
-    connect(this, &RevozoruvEngine::presentationChanged, this,
+    connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
             &RevozoruvEngine::followLiveForLowerThirds);
 
     connectLive();
@@ -107,16 +103,6 @@ void RevozoruvEngine::setClock(Clock &clock)
     m_mediaPlayout->setClock(clock);
 }
 
-QString RevozoruvEngine::renewCueId(const QString &id, const QSet<QString> &ids)
-{
-    return RunningOrderModel::renewCueId(id, ids);
-}
-
-void RevozoruvEngine::savePlan()
-{
-    m_runningOrder->save();
-}
-
 void RevozoruvEngine::announceLibraryChange()
 {
     m_songLibrary.announceChange();
@@ -125,40 +111,6 @@ void RevozoruvEngine::announceLibraryChange()
 void RevozoruvEngine::announcePlanChange()
 {
     m_runningOrder->announceChange();
-}
-
-int RevozoruvEngine::planBatchDepth() const
-{
-    return m_runningOrder->batchDepth();
-}
-
-bool RevozoruvEngine::planChangePending() const
-{
-    return m_runningOrder->changePending();
-}
-
-void RevozoruvEngine::beginPlanBatch()
-{
-    assertGuiThread();
-    m_runningOrder->beginBatch();
-}
-
-void RevozoruvEngine::endPlanBatch()
-{
-    assertGuiThread();
-    m_runningOrder->endBatch();
-}
-
-void RevozoruvEngine::beginMediaBatch()
-{
-    assertGuiThread();
-    m_mediaModel.beginBatch();
-}
-
-void RevozoruvEngine::endMediaBatch()
-{
-    assertGuiThread();
-    m_mediaModel.endBatch();
 }
 
 } // namespace qiv

@@ -14,6 +14,7 @@
 #include "engine/overlaymodel.h"
 #include "engine/presentation.h"
 #include "engine/routes.h"
+#include "engine/runningordermodel.h"
 #include "engine/scenesnapshot.h"
 #include "engine/screenmodel.h"
 #include "engine/servicetiming.h"
@@ -47,7 +48,6 @@
 namespace qiv {
 
 class MediaPlayout;
-class RunningOrderModel;
 class SceneModel;
 
 // A new cue made from a library entry: its id, title, kind, theme and slides.
@@ -78,8 +78,6 @@ class RevozoruvEngine : public QObject
     Q_OBJECT
 
 public:
-    using VerseStepHook = LiveModel::VerseStepHook;
-    using VerseStepAhead = LiveModel::VerseStepAhead;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
     using PreShowHook = std::function<bool(PreShowKind kind)>;
@@ -107,11 +105,6 @@ public:
     // auto-hide), and of the outputs that follow it; the system clock until set.
     Clock &timeSource() const { return *m_clock; }
     void setClock(Clock &clock);
-    const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
-    void setVerseStepHook(VerseStepHook hook, VerseStepAhead ahead = {})
-    {
-        m_live.setVerseStepHook(std::move(hook), std::move(ahead));
-    }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
     void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: everything may go on the screens.
@@ -122,8 +115,6 @@ public:
     // The running order, its plans and the service's notes.
     RunningOrderModel &runningOrder() { return *m_runningOrder; }
     const RunningOrderModel &runningOrder() const { return *m_runningOrder; }
-    const Presentation &presentation() const { return m_presentation; }
-    const QList<Cue> &cues() const { return m_presentation.cues; }
     // The looks, the stage layouts and the screens and outputs.
     LookModel &lookModel() { return m_lookModel; }
     const LookModel &lookModel() const { return m_lookModel; }
@@ -133,66 +124,14 @@ public:
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
 
-    // --- Store keys and persistence (revozoruvengine.cpp) -----------------------------
-    // id followed by "-" and six upper-case hexadecimal digits, not in ids.
-    static QString renewCueId(const QString &id, const QSet<QString> &ids);
-    // Writes the running order and then the service templates (RunningOrderModel).
-    void savePlan();
-
-    // --- Batches (revozoruvengine.cpp; the library's and the media's in their models) -
-    bool libraryBatchOpen() const { return m_songLibrary.batchOpen(); }
-    void setLibraryBatchOpen(bool open) { m_songLibrary.setBatchOpen(open); }
-    bool libraryChangePending() const { return m_songLibrary.changePending(); }
-    void setLibraryChangePending(bool pending) { m_songLibrary.setChangePending(pending); }
-    int mediaBatchDepth() const { return m_mediaModel.batchDepth(); }
-    bool mediaChangePending() const { return m_mediaModel.changePending(); }
-    void beginMediaBatch();
-    void endMediaBatch();
-    // One level of a nesting running-order batch: appending cues (appendCue,
-    // addSongToPlan, addSongToService) marks the plan changed instead of saving it and
-    // emitting presentationChanged; the outermost end saves and emits once.
-    int planBatchDepth() const;
-    bool planChangePending() const;
-    void beginPlanBatch();
-    void endPlanBatch();
-
     // --- Live state and navigation (LiveModel; what going live means for the rest of the
     // show in revozoruvengine_live.cpp)
     LiveModel &live() { return m_live; }
     const LiveModel &live() const { return m_live; }
-    int liveCueIndex() const { return m_live.cueIndex(); }
-    int liveSlideIndex() const { return m_live.slideIndex(); }
-    bool blank() const { return m_live.blank(); }
-    ClearTarget clearTarget() const { return m_live.clearTarget(); }
-    // The output panel and the voice commands announce the change themselves afterwards.
-    void setClearTarget(ClearTarget target) { m_live.setClearTarget(target); }
-    bool audienceCleared() const { return m_live.audienceCleared(); }
-    bool stageCleared() const { return m_live.stageCleared(); }
-    QDateTime autoAdvanceDeadline() const { return m_live.autoAdvanceDeadline(); }
-    double scrollSpeed() const { return m_live.scrollSpeed(); }
-
-    void setLive(int cueIndex, int slideIndex);
-    // Emits liveChanged and then liveChangedAfterOutputs: every change of what is live goes
-    // out through here.
-    void announceLiveChange();
-    const Cue *liveCue() const;
-    Slide liveSlide() const;
-    Slide displayedSlide() const;
-    // What a step on or back from the live slide would show, as displayedSlide gives it (the
-    // next cue's first and the previous cue's last slide at the ends): pictures made ahead.
-    QList<Slide> slidesAStepAway() const;
-    // What a step on (nextOrStepVerse, the Right key) puts live: what NEXT UP, the stage
-    // display and the phones name as next.
-    std::optional<NextStep> nextStep() const { return m_live.nextStep(); }
-    QList<Slide> slidesForCue(const Cue &cue) const;
-    QList<Slide> enabledSlides(const Cue &cue) const;
+    // The live slide's own media behind its words, or the background layer's.
     BackgroundMedia effectiveBackgroundMedia() const;
-    void restartAutoAdvance();
+    // Edits the cue in place (not stored) and announces the running order and the live state.
     void setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode);
-    void setScrollSpeed(double linesPerSecond);
-    // The blank hides the slide on the audience screens: blanked, the blank reaches the
-    // audience, and no quick screen shows there.
-    bool coversAudienceWithBlank() const;
 
     // --- Quick screen, holding screen, countdown, lanes (OverlayModel; the live state's
     // part in revozoruvengine_overlays.cpp)
@@ -213,8 +152,6 @@ public:
 
     // --- Running order, plans, service run state and timing (RunningOrderModel; the edits
     // that move what is live in revozoruvengine_plan.cpp)
-    const Cue *findCue(const QString &cueId) const;
-    QString appendCue(Cue cue);
     void replaceCue(const Cue &cue);
     void removeCue(const QString &cueId);
     void removeCuesWhere(const std::function<bool(const Cue &)> &predicate);
@@ -224,29 +161,14 @@ public:
     void setCueArrangement(const QString &cueId, const QString &arrangementId);
     void saveCueArrangement(const QString &cueId, const CueArrangement &arrangement);
     void deleteCueArrangement(const QString &cueId, const QString &arrangementId);
-    void setCueOperatorNote(const QString &cueId, const QString &text);
-    void setCueTransition(const QString &cueId, const std::optional<CueTransition> &transition);
     void setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId);
-    void setSlidePlaylistTrigger(const QString &slideId, const QString &text);
     void setSlideNotes(const QString &cueId, int slideIndex, const QString &notes);
     void setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
                       const QString &sectionLabel,
                       const std::optional<QString> &notes = std::nullopt);
     void splitSlide(const QString &cueId, const QString &slideId);
-    // The service title is the presentation's name; a change emits presentationChanged.
-    QString serviceTitle() const { return m_presentation.name; }
-    void setServiceTitle(const QString &title);
-    void setSermonNotes(const QString &text);
-    void setOperatorNotes(const QString &text);
-    void setUsageMode(const QString &text);
-    int findEquivalentCue(const Cue &cue) const;
     int insertScriptureCue(Cue cue);
 
-    void saveServiceTemplate(const ServiceTemplate &serviceTemplate);
-    QString saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds);
-    void saveRunningOrderAsServiceTemplate(const QString &name);
-    void renameServiceTemplate(const QString &templateId, const QString &name);
-    void deleteServiceTemplate(const QString &templateId);
     void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
     void applyServiceTemplate(const QString &templateId);
 
@@ -263,11 +185,6 @@ public:
     void endService();
     // The running order against its plan at nowMs (a time of clock()).
     ServiceTiming serviceTiming(qint64 nowMs) const;
-
-    // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
-    // The index of the first equivalent cue of the running order; without one, appends a
-    // copy of the cue (as appendCue) and returns its index.
-    int findOrAppendCue(const Cue &cue);
 
     // --- Themes (ThemeModel; revozoruvengine_themes.cpp) ------------------------------
     // Makes the theme with that id active and takes the look off; nothing for an unknown id.
@@ -393,57 +310,21 @@ public:
     int transitionDurationMs(const QString &screenId, bool monitor) const;
 
 public Q_SLOTS:
-    void goLive(int cueIndex, int slideIndex = 0);
-    void next();
-    void previous();
-    void stepSlideRow(int rows, int columns);
-    void nextOrStepVerse();
-    void previousOrStepVerse();
-    void setBlank(bool on);
-    void toggleBlank();
+    // Nothing live, blanked; the background and the banner off too.
     void clear();
-    void clearSlide();
     void addSongToService(int libraryIndex);
     void presentMedia(const QString &path, bool isVideo);
     void presentMediaAsset(const QString &assetId);
     void presentDeck(const QString &assetId);
     void presentScripture(const QString &reference, const QString &translation,
                           const QStringList &verses);
-    void videoPlay();
-    void videoPause();
-    void videoTogglePlay();
-    void videoSeek(qint64 positionMs);
-    void reportVideoState(bool playing, qint64 positionMs, qint64 durationMs);
-    bool videoPlaying() const { return m_live.videoPlaying(); }
-    qint64 videoPositionMs() const { return m_live.videoPositionMs(); }
-    qint64 videoDurationMs() const { return m_live.videoDurationMs(); }
-    void reportMediaError(const QString &why);
-    void reportVideoEnded(const QString &source);
-    void clearLiveMedia();
 
 Q_SIGNALS:
-    // What is live changed: the outputs, the stream, the phones and whatever else follows the
-    // live state on air take it here.
-    void liveChanged();
-    // Right after liveChanged, once all its slots have run: the operator's own views of what is
-    // live (the main window's panels) follow it here, so their work does not hold up a step's
-    // picture on the outputs.
-    void liveChangedAfterOutputs();
-    void presentationChanged();
     void themeChanged();
-    void notesChanged();
     void deckFiledInLibrary(const QString &title, qiv::DeckImportOutcome outcome,
                             const QString &path);
     void timersChanged();
     void serviceStateChanged();
-    void videoPlayRequested();
-    void videoPauseRequested();
-    void videoTogglePlayRequested();
-    void videoSeekRequested(qint64 positionMs);
-    void videoStateChanged(bool playing, qint64 positionMs, qint64 durationMs);
-    void mediaError(const QString &why);
-    void videoEnded(const QString &source);
-    void audioCueRequested(const QString &cueId);
 
 private:
     void construct();

@@ -18,7 +18,7 @@ void RevozoruvEngine::backfillLowerThirdCues()
         const bool referred = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                                           [&](const Cue &c) { return c.lowerThirdRef == lt.id; });
         if (!referred)
-            appendCue(lowerThirdCue(lt));
+            m_runningOrder->append(lowerThirdCue(lt));
     }
     m_store.putJson(QStringLiteral("lowerThirdCuesBackfilled"), QStringLiteral("true"));
 }
@@ -48,7 +48,7 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
                 = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &c) { return c.lowerThirdRef == lowerThird.id; });
         if (!referred)
-            appendCue(lowerThirdCue(lowerThird));
+            m_runningOrder->append(lowerThirdCue(lowerThird));
         return;
     }
     bool retitled = false;
@@ -85,10 +85,10 @@ void RevozoruvEngine::deleteLowerThird(const QString &id)
 
 std::optional<ContentFields> RevozoruvEngine::dueContent() const
 {
-    const Cue *cue = liveCue();
-    if (!cue || audienceCleared() || coversAudienceWithBlank())
+    const Cue *cue = m_live.liveCue();
+    if (!cue || m_live.audienceCleared() || m_live.coversAudienceWithBlank())
         return std::nullopt;
-    return slideContentFields(liveSlide(), cue->kind);
+    return slideContentFields(m_live.liveSlide(), cue->kind);
 }
 
 void RevozoruvEngine::followLiveForLowerThirds()
@@ -106,8 +106,8 @@ bool RevozoruvEngine::showsContentLowerThird(const QString &screenId) const
     const Theme theme = themeForScreen(screenId);
     if (!theme.contentLowerThirds || !theme.contentLowerThirds->enabled)
         return false;
-    const Cue *cue = liveCue();
-    return cue && slideContentFields(liveSlide(), cue->kind).has_value();
+    const Cue *cue = m_live.liveCue();
+    return cue && slideContentFields(m_live.liveSlide(), cue->kind).has_value();
 }
 
 } // namespace qiv

@@ -59,13 +59,13 @@ QString newDeckKey()
 bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)> &matches,
                                          const std::function<void(Slide &)> &edit)
 {
-    if (!liveCue())
+    if (!m_live.liveCue())
         return false;
-    for (Slide &slide : m_presentation.cues[liveCueIndex()].slides) {
+    for (Slide &slide : m_presentation.cues[m_live.cueIndex()].slides) {
         if (matches(slide)) {
             edit(slide);
-            savePlan();
-            announceLiveChange();
+            m_runningOrder->save();
+            m_live.announce();
             return true;
         }
     }
@@ -74,9 +74,9 @@ bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)
 
 QString RevozoruvEngine::liveVideoSource() const
 {
-    if (!liveCue())
+    if (!m_live.liveCue())
         return QString();
-    const Slide live = liveSlide();
+    const Slide live = m_live.liveSlide();
     return live.kind == SlideKind::video ? live.source : QString();
 }
 
@@ -160,10 +160,10 @@ void RevozoruvEngine::removeCuesOfAsset(const QString &id, const QString &path)
             return isMediaSlide(slide) && slideShowsAnyPath(slide, path);
         });
     });
-    if (liveCue() && slideShowsAnyPath(liveSlide(), path)) {
+    if (m_live.liveCue() && slideShowsAnyPath(m_live.liveSlide(), path)) {
         m_live.setCueIndex(-1);
         m_live.setSlideIndex(0);
-        announceLiveChange();
+        m_live.announce();
     }
 }
 
@@ -296,12 +296,12 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
 
 void RevozoruvEngine::presentMediaCue(const Cue &cue)
 {
-    int index = findEquivalentCue(cue);
+    int index = m_runningOrder->findEquivalent(cue);
     if (index < 0) {
-        appendCue(cue);
+        m_runningOrder->append(cue);
         index = int(m_presentation.cues.size()) - 1;
     }
-    goLive(index, 0);
+    m_live.goLive(index, 0);
 }
 
 void RevozoruvEngine::presentMediaAsset(const QString &assetId)
@@ -375,7 +375,7 @@ void RevozoruvEngine::presentDeck(const QString &assetId)
     addSongToPlan(id);
     const int index = cueIndex(id);
     if (index >= 0)
-        goLive(index, 0);
+        m_live.goLive(index, 0);
 }
 
 QString RevozoruvEngine::addAudioCueForAsset(const MediaAsset &asset)
@@ -397,7 +397,7 @@ QString RevozoruvEngine::addAudioCueForAsset(const MediaAsset &asset)
     trigger.fadeOutSeconds = 0.6;
     trigger.ducksOnQuickScreen = true;
     cue.audioTrigger = trigger;
-    return appendCue(cue);
+    return m_runningOrder->append(cue);
 }
 
 QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
@@ -417,7 +417,7 @@ QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
     cue.kind = CueKind::lowerThird;
     cue.title = lowerThird->title;
     cue.lowerThirdRef = lowerThirdId;
-    return appendCue(cue);
+    return m_runningOrder->append(cue);
 }
 
 bool RevozoruvEngine::isLowerThirdInPlan(const QString &lowerThirdId) const

@@ -10,9 +10,9 @@ void RevozoruvEngine::showQuickScreen(const QString &message, MessageRoute mode)
     assertGuiThread();
     if (!m_overlays.showQuickScreen(message, mode))
         return;
-    if (blank())
-        announceLiveChange();
-    restartAutoAdvance();
+    if (m_live.blank())
+        m_live.announce();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::dismissQuickScreen()
@@ -20,9 +20,9 @@ void RevozoruvEngine::dismissQuickScreen()
     assertGuiThread();
     if (!m_overlays.dismissQuickScreen())
         return;
-    if (blank())
-        announceLiveChange();
-    restartAutoAdvance();
+    if (m_live.blank())
+        m_live.announce();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::clearTargeted(ClearTarget target)
@@ -50,7 +50,7 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
     bool hadBackground = false;
     if (audience)
         hadBackground = m_mediaModel.takeBackgroundOff();
-    announceLiveChange();
+    m_live.announce();
     if (audience) {
         if (hadBackground)
             m_mediaModel.announceBackground();
@@ -60,7 +60,7 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
 
 bool RevozoruvEngine::isLaneLive(Lane l) const
 {
-    return m_overlays.isLaneLive(l, liveCue(), blank());
+    return m_overlays.isLaneLive(l, m_live.liveCue(), m_live.blank());
 }
 
 QHash<QString, QSet<QString>> &RevozoruvEngine::clearedLayersByScreen()

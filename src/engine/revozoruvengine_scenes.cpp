@@ -55,11 +55,11 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     group.id = newId();
     group.name = name;
 
-    if (const Cue *cue = liveCue()) {
+    if (const Cue *cue = m_live.liveCue()) {
         SceneAction action;
         action.kind = SceneActionKind::jumpToCue;
         action.cueID = cue->id;
-        action.slideIndex = liveSlideIndex();
+        action.slideIndex = m_live.slideIndex();
         group.actions.append(action);
     }
     if (const QList<StageLayout> &layouts = m_lookModel.stageLayouts(); !layouts.isEmpty()) {
@@ -85,7 +85,7 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     }
     {
         SceneAction action;
-        action.kind = blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
+        action.kind = m_live.blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
     for (auto it = m_overlays.lanes().cbegin(); it != m_overlays.lanes().cend(); ++it) {
@@ -115,10 +115,10 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     const SceneGroup group = *found;
 
     SceneSnapshot snapshot;
-    if (const Cue *cue = liveCue())
+    if (const Cue *cue = m_live.liveCue())
         snapshot.liveCueId = cue->id;
-    snapshot.liveSlideIndex = liveSlideIndex();
-    snapshot.blank = blank();
+    snapshot.liveSlideIndex = m_live.slideIndex();
+    snapshot.blank = m_live.blank();
     snapshot.activeLookId = m_lookModel.activeLookId();
     snapshot.activeThemeId = m_themeModel.activeTheme().id;
     snapshot.activeStageLayoutId = m_lookModel.activeStageLayoutId();
@@ -133,7 +133,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         case SceneActionKind::jumpToCue: {
             const int index = cueIndex(action.cueID);
             if (index >= 0)
-                goLive(index, action.slideIndex);
+                m_live.goLive(index, action.slideIndex);
             break;
         }
         case SceneActionKind::applyLook:
@@ -145,10 +145,10 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             setActiveTheme(action.targetID);
             break;
         case SceneActionKind::blank:
-            setBlank(true);
+            m_live.setBlank(true);
             break;
         case SceneActionKind::clearBlank:
-            setBlank(false);
+            m_live.setBlank(false);
             break;
         case SceneActionKind::applyStageLayout:
             m_lookModel.setActiveStageLayout(action.targetID);
@@ -160,7 +160,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
     }
-    announceLiveChange();
+    m_live.announce();
     m_scenes->announceUndoChange();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
@@ -179,9 +179,9 @@ void RevozoruvEngine::undoSceneRecall()
 
     const int index = snapshot.liveCueId.isEmpty() ? -1 : cueIndex(snapshot.liveCueId);
     if (index >= 0)
-        goLive(index, snapshot.liveSlideIndex);
+        m_live.goLive(index, snapshot.liveSlideIndex);
     else
-        clearSlide();
+        m_live.clearSlide();
 
     if (!snapshot.activeThemeId.isEmpty()
         && snapshot.activeThemeId != m_themeModel.activeTheme().id)
@@ -194,13 +194,13 @@ void RevozoruvEngine::undoSceneRecall()
 
     if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
                                       snapshot.quickScreenMode)) {
-        if (blank())
-            announceLiveChange();
-        restartAutoAdvance();
+        if (m_live.blank())
+            m_live.announce();
+        m_live.restartAutoAdvance();
     }
 
-    setBlank(snapshot.blank);
-    announceLiveChange();
+    m_live.setBlank(snapshot.blank);
+    m_live.announce();
     m_scenes->announceUndoChange();
 }
 
@@ -293,16 +293,16 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         for (const Cue &existing : std::as_const(m_presentation.cues))
             ids.insert(existing.id);
         if (ids.contains(cue->id))
-            cue->id = renewCueId(cue->id, ids);
+            cue->id = RunningOrderModel::renewCueId(cue->id, ids);
         const int anchor = anchorCueId.isEmpty() ? -1 : cueIndex(anchorCueId);
         const int position = anchor < 0 ? int(m_presentation.cues.size()) : anchor + 1;
-        if (liveCueIndex() >= position)
-            m_live.setCueIndex(liveCueIndex() + 1);
+        if (m_live.cueIndex() >= position)
+            m_live.setCueIndex(m_live.cueIndex() + 1);
         record.cueId = cue->id;
         record.label = cue->title;
         m_presentation.cues.insert(position, *cue);
         cuesReordered();
-        savePlan();
+        m_runningOrder->save();
     }
 
     if (draftTheme)

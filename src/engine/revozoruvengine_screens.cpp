@@ -48,7 +48,7 @@ void RevozoruvEngine::takeLookOff()
 
 QString RevozoruvEngine::liveCueLookId() const
 {
-    const Cue *cue = liveCue();
+    const Cue *cue = m_live.liveCue();
     return cue ? cue->lookID : QString();
 }
 
@@ -73,7 +73,7 @@ QString RevozoruvEngine::themeIdForScreen(const QString &screenId) const
         if (!look.globalThemeID.isEmpty())
             return look.globalThemeID;
     }
-    if (const Cue *cue = liveCue(); cue && !cue->themeID.isEmpty())
+    if (const Cue *cue = m_live.liveCue(); cue && !cue->themeID.isEmpty())
         return cue->themeID;
     const Theme &active = m_themeModel.activeTheme();
     if (!active.id.isEmpty())
@@ -97,14 +97,14 @@ Theme RevozoruvEngine::themeForScreen(const QString &screenId) const
 OutputSnapshot RevozoruvEngine::outputSnapshot() const
 {
     OutputSnapshot snapshot;
-    if (const Cue *cue = liveCue()) {
+    if (const Cue *cue = m_live.liveCue()) {
         snapshot.cueId = cue->id;
-        snapshot.slideIndex = liveSlideIndex();
-        snapshot.slideId = liveSlide().id;
+        snapshot.slideIndex = m_live.slideIndex();
+        snapshot.slideId = m_live.liveSlide().id;
         snapshot.cueKind = cue->kind;
         snapshot.cueTransition = cue->transition;
     }
-    snapshot.blanked = coversAudienceWithBlank();
+    snapshot.blanked = m_live.coversAudienceWithBlank();
     return snapshot;
 }
 

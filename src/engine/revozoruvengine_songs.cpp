@@ -44,7 +44,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         cue.title = entry.title;
         cue.slides = entry.effectiveSlides();
         cueChanged = true;
-        liveTouched = liveTouched || i == liveCueIndex();
+        liveTouched = liveTouched || i == m_live.cueIndex();
     }
     if (cueChanged) {
         // A song shortened while it is live keeps its live slide inside it: the last one when
@@ -53,7 +53,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
             m_live.clampSlide();
         m_runningOrder->saveAndAnnounce();
         if (liveTouched)
-            announceLiveChange();
+            m_live.announce();
     }
     m_songLibrary.announceStored(entry.id);
 }
@@ -90,7 +90,7 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
 {
     assertGuiThread();
     const LibraryEntry *entry = m_songLibrary.find(id);
-    if (!entry || findCue(id))
+    if (!entry || m_runningOrder->find(id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(*entry));
     cueAppended();
@@ -103,7 +103,7 @@ void RevozoruvEngine::addSongToService(int libraryIndex)
     if (libraryIndex < 0 || libraryIndex >= m_songLibrary.songs().size())
         return;
     const LibraryEntry &entry = m_songLibrary.songs().at(libraryIndex);
-    if (findCue(entry.id))
+    if (m_runningOrder->find(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
     cueAppended();
@@ -116,7 +116,7 @@ void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)
     addSongToPlan(id);
     const int index = cueIndex(id);
     if (index >= 0)
-        goLive(index, slideIndex);
+        m_live.goLive(index, slideIndex);
 }
 
 } // namespace qiv

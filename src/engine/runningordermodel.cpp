@@ -181,6 +181,15 @@ QString RunningOrderModel::append(Cue cue)
     return id;
 }
 
+int RunningOrderModel::findOrAppend(const Cue &cue)
+{
+    const int existing = findEquivalent(cue);
+    if (existing >= 0)
+        return existing;
+    append(cue);
+    return int(m_presentation.cues.size()) - 1;
+}
+
 void RunningOrderModel::noteAppended()
 {
     idindex::appended(m_presentation.cues, m_indexById, m_indexStale);

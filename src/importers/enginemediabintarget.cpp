@@ -37,12 +37,12 @@ EngineMediaBinTarget::EngineMediaBinTarget(RevozoruvEngine *engine, bool forceCo
     , m_copyIntoMediaFolder(
               forceCopy || QSettings().value(QStringLiteral("prefs/manageMedia"), true).toBool())
 {
-    m_engine->beginMediaBatch();
+    m_engine->mediaModel().beginBatch();
 }
 
 EngineMediaBinTarget::~EngineMediaBinTarget()
 {
-    m_engine->endMediaBatch();
+    m_engine->mediaModel().endBatch();
 }
 
 QString EngineMediaBinTarget::findChild(const QString &parentId, const QString &name,

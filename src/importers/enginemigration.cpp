@@ -95,13 +95,14 @@ EngineMigration::importServices(RevozoruvEngine *engine,
             ++(isNew ? result.added : result.alreadyInLibrary);
             result.importedFiles.append(canonicalPath(entry.path));
             engine->addSongToPlan(id);
-            if (const Cue *cue = engine->findCue(id); cue && cue->operatorNote != entry.header)
-                engine->setCueOperatorNote(id, entry.header);
+            if (const Cue *cue = engine->runningOrder().find(id);
+                cue && cue->operatorNote != entry.header)
+                engine->runningOrder().setCueOperatorNote(id, entry.header);
             if (!cueIds.contains(id))
                 cueIds.append(id);
         }
         if (!cueIds.isEmpty()) {
-            engine->saveServiceTemplateFromCues(plan.name, cueIds);
+            engine->runningOrder().saveServiceTemplateFromCues(plan.name, cueIds);
             result.services.append(plan.name);
         }
     }

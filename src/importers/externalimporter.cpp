@@ -125,8 +125,9 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
         }
 
         engine.addSongToPlan(songId);
-        if (const Cue *cue = engine.findCue(songId); cue && cue->operatorNote != item.header)
-            engine.setCueOperatorNote(songId, item.header);
+        if (const Cue *cue = engine.runningOrder().find(songId);
+            cue && cue->operatorNote != item.header)
+            engine.runningOrder().setCueOperatorNote(songId, item.header);
         if (!songIds.contains(songId))
             songIds.append(songId);
     }
@@ -144,7 +145,7 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
         serviceId = known->target.id;
     const QString wanted = normalizedName(playlist.name);
     if (serviceId.isEmpty() && !wanted.isEmpty()) {
-        for (const ServiceTemplate &service : engine.presentation().serviceTemplates) {
+        for (const ServiceTemplate &service : engine.runningOrder().presentation().serviceTemplates) {
             if (normalizedName(service.name) == wanted) {
                 serviceId = service.id;
                 break;
@@ -159,7 +160,7 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
     service.id = serviceId;
     service.name = playlist.name;
     service.cueIDs = songIds;
-    engine.saveServiceTemplate(service);
+    engine.runningOrder().saveServiceTemplate(service);
     result.items.append(mappingFor(serviceSource, fingerprint, Kind::serviceTemplate, serviceId));
     result.message = QivFileImporter::tr("service “%1”").arg(playlist.name);
     return result;

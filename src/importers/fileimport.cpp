@@ -102,7 +102,7 @@ void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
 {
     addSongToLibrary(engine, std::move(entry), result);
     engine.addSongToPlan(result.libraryId);
-    result.cueId = engine.findCue(result.libraryId) ? result.libraryId : QString();
+    result.cueId = engine.runningOrder().find(result.libraryId) ? result.libraryId : QString();
 }
 
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
@@ -276,7 +276,7 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path,
         result.message = QStringLiteral("%1. %2").arg(result.message,
                                                       tr("Refused: %1").arg(deck.readerRefusal));
     result.libraryId = deck.id;
-    result.cueId = engine.findCue(deck.id) ? deck.id : QString();
+    result.cueId = engine.runningOrder().find(deck.id) ? deck.id : QString();
     return result;
 }
 

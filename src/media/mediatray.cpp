@@ -155,7 +155,7 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, &MediaTray::deleteSelectedAssets);
     }
     connect(&m_media, &MediaLibraryModel::mediaChanged, this, &MediaTray::refreshGrid);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &MediaTray::updateLiveMarkers);
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &MediaTray::updateLiveMarkers);
     connect(&m_media, &MediaLibraryModel::backgroundMediaChanged, this,
             &MediaTray::updateLiveMarkers);
     connect(AudioPlayout::instance(), &AudioPlayout::changed, this, &MediaTray::updateLiveMarkers);

@@ -202,8 +202,8 @@ AssetLiveState MediaTray::assetLiveState(const MediaAsset &asset) const
                                                                       : AssetLiveState::none;
     if (asset.kind == MediaAssetKind::slides)
         return AssetLiveState::none;
-    if (!m_engine->coversAudienceWithBlank() && m_engine->liveCue()) {
-        const Slide slide = m_engine->liveSlide();
+    if (!m_engine->live().coversAudienceWithBlank() && m_engine->live().liveCue()) {
+        const Slide slide = m_engine->live().liveSlide();
         if ((slide.kind == SlideKind::image || slide.kind == SlideKind::video) && slide.source == asset.url)
             return AssetLiveState::live;
     }

@@ -299,10 +299,10 @@ void MediaTray::deleteSelectedAssets()
     if (!confirmDelete(this, names, DeletePlace::mediaBin))
         return;
     // One save and one rebuild for the whole selection.
-    m_engine->beginMediaBatch();
+    m_engine->mediaModel().beginBatch();
     for (const QString &id : std::as_const(ids))
         m_engine->removeMediaAsset(id);
-    m_engine->endMediaBatch();
+    m_engine->mediaModel().endBatch();
 }
 
 // --- File checks and smart folders --------------------------------------------------------

@@ -120,7 +120,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
                 &LiveOutputWindow::refreshMessages);
         connect(m_engine, &RevozoruvEngine::timersChanged, this,
                 &LiveOutputWindow::refreshMessages);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+        connect(&m_engine->live(), &LiveModel::liveChanged, this, [this] {
             refreshMessages();
             showContent();
             // A picture the store holds already goes to the screen now, not after the rest of
@@ -245,7 +245,7 @@ void LiveOutputWindow::showContent()
     syncTransition();
     if (!m_engine)
         return;
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     const QString screenId = screenIdForOutput();
     const QSet<int> layers = layerSetFor(m_engine, screenId);
     const Output stored = loadScreenOutput(m_outputId);
@@ -314,12 +314,12 @@ void LiveOutputWindow::showContent()
 
 void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
 {
-    if (!m_engine->liveCue() || m_engine->blank())
+    if (!m_engine->live().liveCue() || m_engine->live().blank())
         return;
     // What a step either way shows (the next cue's first, the cue before's last), as
     // showContent sets it on the canvas.
     QList<Slide> ahead;
-    for (Slide slide : m_engine->slidesAStepAway()) {
+    for (Slide slide : m_engine->live().slidesAStepAway()) {
         if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
             continue;
         if (bibleHidden && slide.kind == SlideKind::scripture)
@@ -479,14 +479,14 @@ void LiveOutputWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        m_engine->nextOrStepVerse();
+        m_engine->live().nextOrStepVerse();
         break;
     case Qt::Key_Left:
     case Qt::Key_PageUp:
-        m_engine->previousOrStepVerse();
+        m_engine->live().previousOrStepVerse();
         break;
     case Qt::Key_B:
-        m_engine->setBlank(!m_engine->blank());
+        m_engine->live().setBlank(!m_engine->live().blank());
         break;
     case Qt::Key_Escape:
         Q_EMIT dismissed();

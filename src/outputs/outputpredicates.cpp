@@ -22,7 +22,8 @@ bool stageBlanked(const RevozoruvEngine &engine)
     const OverlayModel &overlays = engine.overlays();
     const bool quickOnStage
             = overlays.quickScreenActive() && overlays.quickScreenMode() != MessageRoute::audience;
-    return engine.blank() && !quickOnStage && engine.clearTarget() != ClearTarget::audience;
+    return engine.live().blank()
+           && !quickOnStage && engine.live().clearTarget() != ClearTarget::audience;
 }
 
 QString quickScreenText(const RevozoruvEngine &engine)

@@ -52,8 +52,10 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
     connect(&m_renderTimer, &QTimer::timeout, this, [this] { tick(true); });
     if (!engine)
         return;
-    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                        &RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
+    connect(&engine->live(), &LiveModel::liveChanged, this, &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
     connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged, this,
             &ScreenOutputPublisher::markAllDirty);
@@ -71,8 +73,8 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
         m_prefetchQueued = true;
         QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
     };
-    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged})
-        connect(engine, signal, this, prefetch);
+    connect(&engine->live(), &LiveModel::liveChanged, this, prefetch);
+    connect(engine, &RevozoruvEngine::themeChanged, this, prefetch);
     connect(&engine->themeModel(), &ThemeModel::themesChanged, this, prefetch);
     for (auto signal : {&LookModel::looksChanged, &LookModel::activeLookChanged})
         connect(&looks, signal, this, prefetch);

@@ -92,9 +92,9 @@ bool ScreenOutputPublisher::isStageOutput(const QString &outputId) const
     const QString screenId = model.screenIdForOutput(outputId);
     if (contentLowerThirdScreen(engine, screenId) || lookStageWithoutLayout(engine, screenId))
         return false;
-    if (stageBlanked(*engine) || engine->stageCleared() || !engine->liveCue())
+    if (stageBlanked(*engine) || engine->live().stageCleared() || !engine->live().liveCue())
         return true;
-    return engine->liveSlide().kind != SlideKind::video;
+    return engine->live().liveSlide().kind != SlideKind::video;
 }
 
 bool ScreenOutputPublisher::needsFreshFrame(const QString &outputId, qint64 nowMs) const
@@ -142,7 +142,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
     out.alphaOutput = output && output->alphaMode.has_value();
     out.drawObjects
             = !role || *role == int(ScreenRole::audience) || *role == int(ScreenRole::confidence);
-    out.blanked = out.stageRole ? stageBlanked(*engine) : engine->coversAudienceWithBlank();
+    out.blanked = out.stageRole ? stageBlanked(*engine) : engine->live().coversAudienceWithBlank();
     QSet<LayerKind> layers = out.screenId.isEmpty() ? defaultVisibleLayers()
                                                     : engine->visibleLayersForScreen(out.screenId);
     if (output && output->cleanFeed)
@@ -171,7 +171,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
             out.fit = MediaDecoder::background()->currentFit();
         }
     }
-    const Slide slide = engine->displayedSlide();
+    const Slide slide = engine->live().displayedSlide();
     const bool mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
     const bool contentVisible = mediaSlide ? out.showMedia : out.showSlide;
     const bool lowerThirdContent

@@ -28,6 +28,7 @@ class QTimer;
 
 namespace qiv {
 
+class LiveModel;
 class OverlayModel;
 class RevozoruvEngine;
 
@@ -181,6 +182,7 @@ private:
     qint64 m_clockUntilMs = 0;
     RevozoruvEngine *m_engine = nullptr;
     OverlayModel *m_overlays = nullptr; // the engine's, with it
+    LiveModel *m_live = nullptr;
     QTimer *m_repaintTimer = nullptr;
     QHash<QString, ScrollEase> m_followScrollStates;
     // Repaints while a teleprompter scrolls, on the engine's clock.

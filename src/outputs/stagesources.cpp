@@ -48,12 +48,12 @@ bool contentLowerThirdsOn(const Theme &theme)
 
 Slide stageSlide(const RevozoruvEngine *engine)
 {
-    if (!engine || engine->stageCleared()) {
+    if (!engine || engine->live().stageCleared()) {
         Slide blank;
         blank.kind = SlideKind::blank;
         return blank;
     }
-    return engine->liveSlide();
+    return engine->live().liveSlide();
 }
 
 QString stageQuickScreenText(const RevozoruvEngine *engine)

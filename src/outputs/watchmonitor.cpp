@@ -61,9 +61,10 @@ WatchMonitor::WatchMonitor(RevozoruvEngine *engine, QWidget *parent)
             engine, [](const ScreenModel &) { return QList<Output>(); }, {}, this);
     const auto changed = [this] { m_dirty = true; };
     if (engine) {
+        connect(&engine->live(), &LiveModel::liveChanged, this, changed);
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this, changed);
         for (auto signal :
-             {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
+             {&RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
             connect(engine, signal, this, changed);
         connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this, changed);
         for (auto signal :

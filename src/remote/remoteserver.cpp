@@ -77,6 +77,7 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     , m_engine(engine)
     , m_songs(m_engine ? &m_engine->songLibrary() : nullptr)
     , m_media(m_engine ? &m_engine->mediaModel() : nullptr)
+    , m_live(engine ? &engine->live() : nullptr)
     , m_instanceId(deviceId())
 {
     m_queueTimer = new QTimer(this);
@@ -87,8 +88,8 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     if (m_engine) {
         connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &RemoteServer::pushStreamState);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(m_live, &LiveModel::liveChanged, this, &RemoteServer::pushLiveState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             dropPictures();
             broadcast(cuesMessage());
         });
@@ -106,11 +107,10 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());
         });
-        connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
-            broadcast(mediaStateMessage());
-        });
+        connect(m_live, &LiveModel::videoStateChanged, this,
+                [this] { broadcast(mediaStateMessage()); });
         connect(m_songs, &SongLibraryModel::songChanged, this, &RemoteServer::broadcastSong);
-        connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
+        connect(m_live, &LiveModel::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},
                        {QStringLiteral("code"), QStringLiteral("media.error")}});

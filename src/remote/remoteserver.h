@@ -39,6 +39,7 @@ struct LibraryEntry;
 class MdnsResponder;
 class MediaLibraryModel;
 class RemoteAccessStore;
+class LiveModel;
 class RevozoruvEngine;
 class SongLibraryModel;
 class StreamControlCenter;
@@ -278,6 +279,7 @@ private:
     RevozoruvEngine *m_engine;
     SongLibraryModel *m_songs = nullptr;
     MediaLibraryModel *m_media = nullptr;
+    LiveModel *m_live = nullptr;
     minihttp::Server *m_httpServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
     MdnsResponder *m_announcer = nullptr;

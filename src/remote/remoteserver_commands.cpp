@@ -267,12 +267,12 @@ void RemoteServer::clearLayer(const QString &name)
     } else if (layer.isEmpty() || layer == QLatin1String("all")) {
         m_engine->clear();
         m_engine->dismissQuickScreen();
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
         emptyClearedLayers(targets);
     } else {
-        const bool blanked = m_engine->blank();
+        const bool blanked = m_live->blank();
         m_engine->clear();
-        m_engine->setBlank(blanked);
+        m_live->setBlank(blanked);
     }
     pushLayers();
 }
@@ -418,24 +418,24 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
 
 void RemoteServer::mediaControl(QWebSocket *socket, const QJsonObject &command)
 {
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_live->displayedSlide();
     if (slide.kind != SlideKind::video) {
         sendError(socket, QStringLiteral("No media is live."));
         return;
     }
     const QString action = command.value(key("action")).toString();
     if (action == QLatin1String("play")) {
-        Q_EMIT m_engine->videoPlayRequested();
+        Q_EMIT m_live->videoPlayRequested();
     } else if (action == QLatin1String("pause")) {
-        Q_EMIT m_engine->videoPauseRequested();
+        Q_EMIT m_live->videoPauseRequested();
     } else if (action == QLatin1String("stop")) {
-        Q_EMIT m_engine->videoPauseRequested();
-        Q_EMIT m_engine->videoSeekRequested(0);
+        Q_EMIT m_live->videoPauseRequested();
+        Q_EMIT m_live->videoSeekRequested(0);
     } else if (action == QLatin1String("restart")) {
-        Q_EMIT m_engine->videoSeekRequested(0);
-        Q_EMIT m_engine->videoPlayRequested();
+        Q_EMIT m_live->videoSeekRequested(0);
+        Q_EMIT m_live->videoPlayRequested();
     } else if (action == QLatin1String("seek")) {
-        Q_EMIT m_engine->videoSeekRequested(seekMilliseconds(command.value(key("positionSec"))));
+        Q_EMIT m_live->videoSeekRequested(seekMilliseconds(command.value(key("positionSec"))));
     } else if (action == QLatin1String("loop")) {
         const bool loop = command.contains(key("loop")) ? command.value(key("loop")).toBool(false)
                                                         : !slide.loops;
@@ -606,7 +606,7 @@ void RemoteServer::updateSong(QWebSocket *socket, const QJsonObject &command)
     }
     sendTo(socket, {{key("type"), key("songSaved")}, {key("id"), id}, {key("rev"), stored.rev}});
     broadcast(songMessage(stored));
-    if (const Cue *live = m_engine->liveCue(); live && live->id == id)
+    if (const Cue *live = m_live->liveCue(); live && live->id == id)
         broadcast(cueMessage(*live));
     pushLiveState();
 }
@@ -658,7 +658,7 @@ void RemoteServer::broadcastSong(const QString &id)
     }
     m_songUpdatedAt.insert(id, nowStamp());
     broadcast(songMessage(*song));
-    if (const Cue *live = m_engine->liveCue(); live && live->id == id)
+    if (const Cue *live = m_live->liveCue(); live && live->id == id)
         broadcast(cueMessage(*live));
 }
 
@@ -758,19 +758,19 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         sendTo(socket, pairingMessage(id));
     } else if (type == QLatin1String("next")) {
         // As the Right and Left keys step: on past a reading's last verse too.
-        m_engine->nextOrStepVerse();
+        m_live->nextOrStepVerse();
     } else if (type == QLatin1String("prev") || type == QLatin1String("previous")) {
-        m_engine->previousOrStepVerse();
+        m_live->previousOrStepVerse();
     } else if (type == QLatin1String("goLive")) {
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
     } else if (type == QLatin1String("clearBlank")) {
-        if (m_engine->blank())
-            m_engine->setBlank(false);
+        if (m_live->blank())
+            m_live->setBlank(false);
         emptyClearedLayers(layerTargets(m_engine));
         pushLiveState();
     } else if (type == QLatin1String("blank")) {
         const QJsonValue on = command.value(key("on"));
-        m_engine->setBlank(on.isBool() ? on.toBool() : true);
+        m_live->setBlank(on.isBool() ? on.toBool() : true);
     } else if (type == QLatin1String("go") || type == QLatin1String("jump")) {
         const QJsonValue cueId = command.value(key("cueID"));
         const QJsonValue slideIndex = command.value(key("slideIndex"));
@@ -778,7 +778,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("go requires cueID and slideIndex"));
             return;
         }
-        const QList<Cue> &cues = m_engine->cues();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
         int cue = 0;
         while (cue < cues.size() && cues[cue].id != cueId.toString())
             ++cue;
@@ -787,7 +787,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("cue not found"));
             return;
         }
-        m_engine->goLive(cue, slideIndex.toInt());
+        m_live->goLive(cue, slideIndex.toInt());
     } else if (type == QLatin1String("clear")) {
         clearLayer(command.value(key("layer")).toString());
     } else if (type == QLatin1String("restore")) {
@@ -818,7 +818,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         mediaControl(socket, command);
     } else if (type == QLatin1String("getCue")) {
         const QString cueId = command.value(key("cueID")).toString();
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.id == cueId) {
                 sendTo(socket, cueMessage(cue));
                 return;

@@ -63,12 +63,13 @@ QJsonObject RemoteServer::previewEntry(const QString &path) const
 
 QJsonObject RemoteServer::previewMessage() const
 {
-    const Cue *cue = m_engine->liveCue();
-    QJsonObject message{{QStringLiteral("type"), QStringLiteral("preview")},
-                        {QStringLiteral("cueID"), cue ? cue->id : QString()},
-                        {QStringLiteral("slideIndex"), cue ? m_engine->liveSlideIndex() : 0},
-                        {QStringLiteral("rev"), m_previewRevision},
-                        {QStringLiteral("current"), previewEntry(QStringLiteral("/preview/current.png"))}};
+    const Cue *cue = m_live->liveCue();
+    QJsonObject message{
+            {QStringLiteral("type"), QStringLiteral("preview")},
+            {QStringLiteral("cueID"), cue ? cue->id : QString()},
+            {QStringLiteral("slideIndex"), cue ? m_live->slideIndex() : 0},
+            {QStringLiteral("rev"), m_previewRevision},
+            {QStringLiteral("current"), previewEntry(QStringLiteral("/preview/current.png"))}};
     if (nextSlide())
         message.insert(QStringLiteral("next"), previewEntry(QStringLiteral("/preview/next.png")));
     return message;
@@ -77,9 +78,9 @@ QJsonObject RemoteServer::previewMessage() const
 std::optional<Slide> RemoteServer::nextSlide() const
 {
     // What the phone's next and the Right key put up, also the verse a reading steps on to.
-    if (!m_engine->liveCue())
+    if (!m_live->liveCue())
         return std::nullopt;
-    std::optional<NextStep> ahead = m_engine->nextStep();
+    std::optional<NextStep> ahead = m_live->nextStep();
     // The engine stands a placeholder in for a cue without slides; that is not a next slide.
     if (!ahead || ahead->cue.slides.isEmpty())
         return std::nullopt;
@@ -133,7 +134,7 @@ RemoteServer::PictureParts RemoteServer::pictureParts() const
     const QString screenId = audienceScreenId(m_engine);
     parts.theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
                                      : m_engine->themeForScreen(screenId);
-    parts.slide = m_engine->displayedSlide();
+    parts.slide = m_live->displayedSlide();
     // That content is drawn as the screen's content lower third below.
     if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
         parts.slide = Slide();

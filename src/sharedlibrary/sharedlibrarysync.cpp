@@ -60,7 +60,7 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
                 &SharedLibrarySync::onLocalChanged);
         connect(&engine->themeModel(), &ThemeModel::themesChanged, this,
                 [this] { ++m_themeEpoch; });
-        connect(engine, &RevozoruvEngine::presentationChanged, this,
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
                 &SharedLibrarySync::onLocalChanged);
     }
     loadState();

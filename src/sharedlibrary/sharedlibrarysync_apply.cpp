@@ -81,8 +81,8 @@ void SharedLibrarySync::beginApply()
 {
     m_applying = true;
     if (m_engine) {
-        m_batchWasOpen = m_engine->libraryBatchOpen();
-        m_engine->setLibraryBatchOpen(true);
+        m_batchWasOpen = m_engine->songLibrary().batchOpen();
+        m_engine->songLibrary().setBatchOpen(true);
     }
 }
 
@@ -90,8 +90,8 @@ void SharedLibrarySync::endApply()
 {
     // A batch someone else holds open stays open and announces the change itself.
     if (m_engine && !m_batchWasOpen) {
-        m_engine->setLibraryBatchOpen(false);
-        if (m_engine->libraryChangePending() && !m_notifyTimer->isActive())
+        m_engine->songLibrary().setBatchOpen(false);
+        if (m_engine->songLibrary().changePending() && !m_notifyTimer->isActive())
             m_notifyTimer->start();
     }
     m_batchWasOpen = false;
@@ -101,9 +101,9 @@ void SharedLibrarySync::endApply()
 void SharedLibrarySync::flushLibraryChanged()
 {
     m_notifyTimer->stop();
-    if (!m_engine || !m_engine->libraryChangePending())
+    if (!m_engine || !m_engine->songLibrary().changePending())
         return;
-    m_engine->setLibraryChangePending(false);
+    m_engine->songLibrary().setChangePending(false);
     const bool was = m_applying;
     m_applying = true;
     Q_EMIT m_songs->libraryChanged();
@@ -129,7 +129,7 @@ QString SharedLibrarySync::currentName(const QString &kind, const QString &local
         const VenueProfile *profile = m_venueStore ? m_venueStore->profile(localId) : nullptr;
         return profile ? profile->name : QString();
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (service.id == localId)
             return service.name;
     }
@@ -278,7 +278,7 @@ QString SharedLibrarySync::importService(const QString &packagePath)
     service.id = package->id;
     service.name = package->name;
     service.cueIDs = cueIds;
-    m_engine->saveServiceTemplate(service);
+    m_engine->runningOrder().saveServiceTemplate(service);
     return service.id;
 }
 
@@ -296,7 +296,7 @@ void SharedLibrarySync::deleteLocal(const QString &kind, const QString &localId)
         if (m_venueStore)
             m_venueStore->removeProfile(localId);
     } else {
-        m_engine->deleteServiceTemplate(localId);
+        m_engine->runningOrder().deleteServiceTemplate(localId);
         m_serviceMirrors.remove(localId.toLower());
         QFile::remove(serviceMirrorPath(localId));
     }
@@ -390,14 +390,14 @@ QString SharedLibrarySync::makeConflictCopy(const QString &kind, const QString &
         }
         return {};
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (service.id != localId)
             continue;
         ServiceTemplate copy = service;
         copy.id = newId();
         copy.name = conflictCopyName(service.name, label);
         writeServiceMirror(copy.id, copy.name, serviceEntries(service.id));
-        m_engine->saveServiceTemplate(copy);
+        m_engine->runningOrder().saveServiceTemplate(copy);
         return copy.id;
     }
     return {};

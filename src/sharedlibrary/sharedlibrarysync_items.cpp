@@ -250,7 +250,7 @@ QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
         if (!theme.id.isEmpty() && !isBuiltinThemeId(theme.id))
             items.append({QStringLiteral("theme"), {}, theme.id, theme.name, {}});
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (!service.id.isEmpty())
             items.append({QStringLiteral("service"), {}, service.id, service.name, {}});
     }
@@ -426,7 +426,7 @@ std::optional<SharedLibrarySync::Exported> SharedLibrarySync::exportLocal(const 
     }
 
     if (kind == QLatin1String("service")) {
-        const auto &services = m_engine->presentation().serviceTemplates;
+        const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
         const auto service
                 = std::find_if(services.begin(), services.end(),
                                [&](const ServiceTemplate &s) { return s.id == localId; });
@@ -462,7 +462,7 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const Q
     QList<QPair<QString, SongDocument>> entries;
     if (!m_engine)
         return entries;
-    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.begin(), services.end(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     if (service == services.end())
@@ -481,7 +481,7 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const Q
                                 {QStringLiteral("kind"), cueKindDocumentName(song->kind)}};
         else if (song)
             entry = libraryEntryToDocumentJson(*song);
-        if (const Cue *cue = m_engine->findCue(cueId)) {
+        if (const Cue *cue = m_engine->runningOrder().find(cueId)) {
             Cue copy = *cue;
             copy.slides = withoutLicensedVerses(copy.slides);
             entries.append(
@@ -520,7 +520,7 @@ QString SharedLibrarySync::serviceHash(const QString &serviceId)
 {
     if (!m_engine)
         return {};
-    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.begin(), services.end(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     if (service == services.end())

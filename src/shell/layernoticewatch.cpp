@@ -52,10 +52,11 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
             &LayerNoticeWatch::onLowerThirdStateChanged);
     connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &LayerNoticeWatch::onQuickScreenChanged);
-    connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
+    connect(&engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &LayerNoticeWatch::onLiveChanged);
     connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
             &LayerNoticeWatch::onBackgroundMediaChanged);
-    connect(engine, &RevozoruvEngine::mediaError, this, &LayerNoticeWatch::onMediaError);
+    connect(&engine->live(), &LiveModel::mediaError, this, &LayerNoticeWatch::onMediaError);
 }
 
 void LayerNoticeWatch::onMediaError(const QString &why)
@@ -109,9 +110,9 @@ void LayerNoticeWatch::onQuickScreenChanged()
 
 void LayerNoticeWatch::onLiveChanged()
 {
-    const int index = m_engine->liveCueIndex();
-    const bool live = m_engine->liveCue() != nullptr;
-    const SlideKind kind = live ? m_engine->liveSlide().kind : SlideKind::text;
+    const int index = m_engine->live().cueIndex();
+    const bool live = m_engine->live().liveCue() != nullptr;
+    const SlideKind kind = live ? m_engine->live().liveSlide().kind : SlideKind::text;
     if (live && (kind == SlideKind::image || kind == SlideKind::video)) {
         if (index == m_liveCueIndex && m_mediaNoticeGiven)
             return;

@@ -187,17 +187,17 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     // Stepping past a live passage's last verse places the next one, also before the Bible
     // workspace is made (it takes the hook over with the same library). Only a live scripture
     // cue steps by verse; the library is read once one goes live.
-    m_engine->setVerseStepHook(
+    m_engine->live().setVerseStepHook(
             [this](int direction) {
-                const Cue *live = m_engine->liveCue();
+                const Cue *live = m_engine->live().liveCue();
                 if (!live || live->kind != CueKind::scripture)
                     return false;
                 return stepLiveVerse(direction, *m_engine, *bible(),
                                      scriptureSlideOptionsFromSettings());
             },
             [this] { return verseStepAhead(); });
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
-        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::scripture)
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, [this] {
+        if (const Cue *live = m_engine->live().liveCue(); live && live->kind == CueKind::scripture)
             prefetchBible();
     });
     // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
@@ -213,11 +213,12 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
                 AudioPlayout::instance()->play(*asset);
         });
     }
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::recordSongUse);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &ShellWindow::recordSongUse);
     // An audio cue taken live plays its trigger: on the audio cue player, or with its
     // translation feeds on the audio engine.
-    connect(m_engine, &RevozoruvEngine::audioCueRequested, this, [this](const QString &cueId) {
-        const Cue *cue = m_engine->findCue(cueId);
+    connect(&m_engine->live(), &LiveModel::audioCueRequested, this, [this](const QString &cueId) {
+        const Cue *cue = m_engine->runningOrder().find(cueId);
         if (cue && cue->audioTrigger)
             playCueAudio(*cue->audioTrigger);
     });
@@ -417,11 +418,11 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
                       false);
 
     // The usage mode kept with the library wins over this computer's setting.
-    adoptLibraryUsageMode(m_engine->presentation().usageMode);
+    adoptLibraryUsageMode(m_engine->runningOrder().presentation().usageMode);
     connect(&UsageModeChoice::instance(), &UsageModeChoice::chosen, this,
             [this](const QString &key) {
                 // Kept with the library first, so the mode travels with the show.
-                m_engine->setUsageMode(key);
+                m_engine->runningOrder().setUsageMode(key);
                 applyUsageMode(true);
             });
 
@@ -530,7 +531,7 @@ ShellWindow::~ShellWindow()
         qApp->removeEventFilter(this);
     // The Bible workspace's step hooks go before the workspace does, and nothing reaches the
     // window's Bible library once it has gone.
-    m_engine->setVerseStepHook({});
+    m_engine->live().setVerseStepHook({});
     m_engine->setRowStepHook({});
     if (m_detection)
         m_detection->setBibleSource({});
@@ -1167,7 +1168,7 @@ void ShellWindow::adoptBible()
 
 std::optional<NextStep> ShellWindow::verseStepAhead()
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_engine->live().liveCue();
     if (!live || live->kind != CueKind::scripture)
         return std::nullopt;
     if (!m_bible) {
@@ -1176,8 +1177,9 @@ std::optional<NextStep> ShellWindow::verseStepAhead()
         if (!std::exchange(m_nextStepAwaitsBible, true)) {
             whenBibleRead([this] {
                 m_nextStepAwaitsBible = false;
-                if (const Cue *cue = m_engine->liveCue(); cue && cue->kind == CueKind::scripture)
-                    m_engine->announceLiveChange();
+                if (const Cue *cue = m_engine->live().liveCue();
+                    cue && cue->kind == CueKind::scripture)
+                    m_engine->live().announce();
             });
         }
         return std::nullopt;

@@ -333,11 +333,12 @@ void ShellWindow::buildMenus()
     addMenuEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
                  [this] { openStageLayouts(); }, "outputStageLayoutAction");
     output->addSeparator();
-    setEmptyKey(
-            addMenuEntry(output, tr("Next Slide"), {}, [this] { m_engine->nextOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Next Slide"), {},
+                             [this] { m_engine->live().nextOrStepVerse(); }));
     setEmptyKey(addMenuEntry(output, tr("Previous Slide"), {},
-                             [this] { m_engine->previousOrStepVerse(); }));
-    setEmptyKey(addMenuEntry(output, tr("Toggle Blank"), {}, [this] { m_engine->toggleBlank(); }));
+                             [this] { m_engine->live().previousOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Toggle Blank"), {},
+                             [this] { m_engine->live().toggleBlank(); }));
     addMenuEntry(output, tr("Clear"), {}, [this] { m_engine->clear(); });
     setEmptyKey(addMenuEntry(
             output, tr("Clear Quick Screen"), {},
@@ -620,16 +621,16 @@ void ShellWindow::openArrangements()
     // last chosen in the cue plan, the live cue; else the first song of the running order.
     // The dialog lets the operator choose another.
     const auto songCue = [this](const QString &id) -> const Cue * {
-        const Cue *cue = id.isEmpty() ? nullptr : m_engine->findCue(id);
+        const Cue *cue = id.isEmpty() ? nullptr : m_engine->runningOrder().find(id);
         return cue && cue->kind == CueKind::song ? cue : nullptr;
     };
     const auto *sidebar = findChild<CuePlanSidebar *>();
     const Cue *cue = songCue(m_engine->songLibrary().previewedId());
     if (!cue && sidebar)
         cue = songCue(sidebar->currentCueId());
-    if (!cue && m_engine->liveCue())
-        cue = songCue(m_engine->liveCue()->id);
-    for (const Cue &candidate : m_engine->presentation().cues) {
+    if (!cue && m_engine->live().liveCue())
+        cue = songCue(m_engine->live().liveCue()->id);
+    for (const Cue &candidate : m_engine->runningOrder().presentation().cues) {
         if (cue)
             break;
         if (candidate.kind == CueKind::song)
@@ -734,7 +735,7 @@ void ShellWindow::showAskQIV()
     const auto anchor = [this]() -> QString {
         if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
             return sidebar->currentCueId();
-        if (const Cue *live = m_engine->liveCue())
+        if (const Cue *live = m_engine->live().liveCue())
             return live->id;
         return QString();
     };

@@ -57,8 +57,8 @@ void ShellWindow::buildProgramFeed()
             statusBar()->showMessage(tr("NDI broadcast started"), 4000);
     });
 
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::renderNdiProgramImage);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this,
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &ShellWindow::renderNdiProgramImage);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
             &ShellWindow::renderNdiProgramImage);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &ShellWindow::renderNdiProgramImage);
     connect(OverlayBus::instance(), &OverlayBus::changed, this,
@@ -128,11 +128,11 @@ ProgramPictureParts ShellWindow::programPictureParts() const
 {
     ProgramPictureParts parts;
     const RevozoruvEngine &engine = *m_engine;
-    parts.blankedToBlack = engine.coversAudienceWithBlank();
+    parts.blankedToBlack = engine.live().coversAudienceWithBlank();
     if (engine.showsContentLowerThird(audienceScreenId(&engine)))
         parts.slide.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else
-        parts.slide = engine.displayedSlide();
+        parts.slide = engine.live().displayedSlide();
     parts.theme = engine.themeModel().activeTheme();
     if (!screenRoleIncludes(QStringLiteral("audience"), QStringLiteral("media"))) {
         for (const MediaDecoder *decoder : {MediaDecoder::video(), MediaDecoder::background()}) {

@@ -31,7 +31,8 @@ void ShellWindow::wireScreenStatusStrip(QWidget *strip)
     m_screenStrip = strip;
     connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
             &ShellWindow::updateScreenStatusStrip);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::updateScreenStatusStrip);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &ShellWindow::updateScreenStatusStrip);
     connect(OutputBus::instance(), &OutputBus::changed, this,
             &ShellWindow::updateScreenStatusStrip);
     connect(qApp, &QGuiApplication::screenAdded, this, &ShellWindow::updateScreenStatusStrip);
@@ -51,8 +52,8 @@ void ShellWindow::updateScreenStatusStrip()
         return;
     StripInputs inputs;
     inputs.model = m_engine->lookModel().screenModel();
-    inputs.blank.blank = m_engine->blank();
-    inputs.blank.blankTarget = int(m_engine->clearTarget());
+    inputs.blank.blank = m_engine->live().blank();
+    inputs.blank.blankTarget = int(m_engine->live().clearTarget());
     inputs.blank.quickScreenUp = m_engine->overlays().quickScreenActive();
     inputs.blank.quickScreenTarget = int(m_engine->overlays().quickScreenMode());
     inputs.feedSending = [ndi = QPointer<ScreenNdiOutputs>(m_ndiPublisher),

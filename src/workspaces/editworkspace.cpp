@@ -205,15 +205,16 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
     root->addWidget(m_detail, 1);
 
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             rebuildCueList();
             showDetail();
         });
-        connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &EditWorkspace::refreshLiveMarks);
-        if (const Cue *live = m_engine->liveCue())
+        connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+                &EditWorkspace::refreshLiveMarks);
+        if (const Cue *live = m_engine->live().liveCue())
             m_selectedCueId = live->id;
-        else if (!m_engine->cues().isEmpty())
-            m_selectedCueId = m_engine->cues().first().id;
+        else if (!m_engine->runningOrder().cues().isEmpty())
+            m_selectedCueId = m_engine->runningOrder().cues().first().id;
     }
     rebuildCueList();
     showDetail();
@@ -221,7 +222,7 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
 void EditWorkspace::rebuildCueList()
 {
-    const QList<Cue> cues = m_engine ? m_engine->cues() : QList<Cue>();
+    const QList<Cue> cues = m_engine ? m_engine->runningOrder().cues() : QList<Cue>();
     m_count->setText(QString::number(cues.size()));
     if (QLayout *old = m_listHost->layout()) {
         clearLayout(old);
@@ -230,7 +231,7 @@ void EditWorkspace::rebuildCueList()
     auto *list = new QVBoxLayout(m_listHost);
     list->setContentsMargins(8, 8, 8, 8);
     list->setSpacing(2);
-    const Cue *liveCue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *liveCue = m_engine ? m_engine->live().liveCue() : nullptr;
     const QString liveId = liveCue ? liveCue->id : QString();
     m_rows.clear();
     for (const Cue &cue : cues) {
@@ -244,7 +245,7 @@ void EditWorkspace::rebuildCueList()
 
 void EditWorkspace::refreshLiveMarks()
 {
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     bool same = cues.size() == m_rows.size();
     for (int i = 0; same && i < cues.size(); ++i)
         same = cues.at(i).id == m_rows.at(i).cueId && rowSignature(cues.at(i)) == m_rows.at(i).signature;
@@ -252,7 +253,7 @@ void EditWorkspace::refreshLiveMarks()
         rebuildCueList();
         return;
     }
-    const Cue *liveCue = m_engine->liveCue();
+    const Cue *liveCue = m_engine->live().liveCue();
     const QString liveId = liveCue ? liveCue->id : QString();
     QLayout *list = m_listHost->layout();
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -349,7 +350,7 @@ void EditWorkspace::showDetail()
 {
     const Cue *selected = nullptr;
     if (m_engine) {
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.id == m_selectedCueId) {
                 selected = &cue;
                 break;
@@ -462,7 +463,7 @@ QWidget *EditWorkspace::buildHeader(const Cue &cue, QWidget *parent)
     QPushButton *edit = addButton(tr("Edit Cue…"), tr("Edit this cue's title, kind, and slides."),
                                   "EditCue");
     connect(edit, &QPushButton::clicked, this, [this, cueId] {
-        if (const Cue *found = m_engine->findCue(cueId)) {
+        if (const Cue *found = m_engine->runningOrder().find(cueId)) {
             AddCueDialog dialog(m_engine, this, found);
             dialog.exec();
         }
@@ -596,7 +597,7 @@ void EditWorkspace::addNewCue()
     slide.lines = QStringList{QString()};
     slide.sectionLabel.clear();
     cue.slides.append(slide);
-    m_selectedCueId = m_engine->appendCue(cue);
+    m_selectedCueId = m_engine->runningOrder().append(cue);
     rebuildCueList();
     showDetail();
 }
@@ -606,7 +607,7 @@ void EditWorkspace::editSlide(const QString &cueId, int slideIndex)
     if (!m_engine)
         return;
     const Cue *cue = nullptr;
-    for (const Cue &candidate : m_engine->cues()) {
+    for (const Cue &candidate : m_engine->runningOrder().cues()) {
         if (candidate.id == cueId) {
             cue = &candidate;
             break;

@@ -94,7 +94,7 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     column->addWidget(divider());
     column->addWidget(buildTranscriptArea(), 1);
 
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this, [this] {
         if (std::exchange(m_lowerThirdChangedInLiveChange, false))
             refreshOverlayObjects();
         refreshProgramTile();
@@ -247,7 +247,7 @@ void OutputPanel::showVerseSuggestions(const QList<VerseHit> &) { }
 void OutputPanel::refreshLiveState()
 {
     // Measured only when its text changes (every step asks).
-    if (const QString text = m_engine->blank() ? tr("SHOW") : tr("BLACK");
+    if (const QString text = m_engine->live().blank() ? tr("SHOW") : tr("BLACK");
         m_blackPill && text != m_blackPillText) {
         m_blackPillText = text;
         m_blackPill->setText(text);
@@ -256,7 +256,7 @@ void OutputPanel::refreshLiveState()
                                   int(std::ceil(metrics.height())) + 10);
     }
     if (m_liveIndicator) {
-        const bool onAir = m_engine->liveCue() && !m_engine->blank();
+        const bool onAir = m_engine->live().liveCue() && !m_engine->live().blank();
         setStyleSheetIfChanged(m_liveIndicator,
                                QStringLiteral("color:%1;").arg(
                                        onAir ? QStringLiteral("white")

@@ -71,11 +71,11 @@ QWidget *OutputPanel::buildOutputControls()
     clear->setToolTip(tr("Stop showing any content — clears slide, media, blanks, and quick "
                          "screen."));
     connect(clear, &QToolButton::clicked, this,
-            [this] { m_engine->clearTargeted(m_engine->clearTarget()); });
+            [this] { m_engine->clearTargeted(m_engine->live().clearTarget()); });
     outputLayout->addWidget(clear);
     m_blackPill = ctlPill(tr("BLACK"), 10, 1.5, 8, 5);
     m_blackPill->setObjectName(QStringLiteral("BlackPill"));
-    connect(m_blackPill, &QToolButton::clicked, m_engine, &RevozoruvEngine::toggleBlank);
+    connect(m_blackPill, &QToolButton::clicked, &m_engine->live(), &LiveModel::toggleBlank);
     outputLayout->addWidget(m_blackPill);
     m_liveIndicator = monoLabel(tr("LIVE"), 10, 1.5, white(115), false);
     m_liveIndicator->setObjectName(QStringLiteral("LiveIndPill"));
@@ -90,7 +90,7 @@ QWidget *OutputPanel::buildOutputControls()
     QToolButton *take = ctlPill(tr("TAKE"), 10, 1.5, 10, 5);
     take->setObjectName(QStringLiteral("TakePill"));
     take->setToolTip(tr("Advance to next slide (→)"));
-    connect(take, &QToolButton::clicked, m_engine, &RevozoruvEngine::next);
+    connect(take, &QToolButton::clicked, &m_engine->live(), &LiveModel::next);
     outputLayout->addWidget(take);
 
     // CLEAR TARGETS: ALL, AUD, STG.
@@ -113,9 +113,9 @@ QWidget *OutputPanel::buildOutputControls()
         m_clearTargetButtons->addButton(pill, id);
         targetsLayout->addWidget(pill);
     }
-    if (m_engine->clearTarget() != ClearTarget(stored)) {
-        m_engine->setClearTarget(ClearTarget(stored));
-        m_engine->announceLiveChange();
+    if (m_engine->live().clearTarget() != ClearTarget(stored)) {
+        m_engine->live().setClearTarget(ClearTarget(stored));
+        m_engine->live().announce();
     }
     connect(m_clearTargetButtons, &QButtonGroup::idClicked, this, &OutputPanel::setClearTarget);
 
@@ -236,9 +236,9 @@ void OutputPanel::setClearTarget(int target)
             pill && !pill->isChecked())
             pill->setChecked(true);
     }
-    if (m_engine->clearTarget() != ClearTarget(target)) {
-        m_engine->setClearTarget(ClearTarget(target));
-        m_engine->announceLiveChange();
+    if (m_engine->live().clearTarget() != ClearTarget(target)) {
+        m_engine->live().setClearTarget(ClearTarget(target));
+        m_engine->live().announce();
     }
     refreshLayerPills();
     refreshAllClear();

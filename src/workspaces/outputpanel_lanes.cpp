@@ -74,7 +74,7 @@ void OutputPanel::refreshLanes()
 {
     if (!m_laneRows)
         return;
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     const QList<OutputRole> targets = cue ? targetLanes(*cue) : QList<OutputRole>();
     // What the rows show; a step within a cue changes none of it.
     QList<int> shown;

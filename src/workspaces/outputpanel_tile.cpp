@@ -221,7 +221,7 @@ void OutputPanel::refreshProgramTile()
             return Slide();
         return slide;
     };
-    const Slide slide = shown(m_engine->displayedSlide());
+    const Slide slide = shown(m_engine->live().displayedSlide());
     m_programCanvas->setSlide(slide);
     // Clearing a frame that is not there would repaint the whole picture as it stands.
     const auto clearMediaFrame = [this] {
@@ -237,9 +237,9 @@ void OutputPanel::refreshProgramTile()
         clearMediaFrame();
         m_transportRow->hide();
         // The pictures a step either way shows are made now, so the step paints once.
-        if (!m_engine->blank() && !m_engine->audienceCleared()) {
+        if (!m_engine->live().blank() && !m_engine->live().audienceCleared()) {
             QList<Slide> ahead;
-            for (const Slide &next : m_engine->slidesAStepAway())
+            for (const Slide &next : m_engine->live().slidesAStepAway())
                 ahead.append(shown(next));
             m_programCanvas->prefetch(ahead);
         }
@@ -251,8 +251,8 @@ void OutputPanel::refreshProgramTile()
         refreshTransport();
     }
 
-    const Cue *cue = m_engine->liveCue();
-    const bool live = cue && !m_engine->blank();
+    const Cue *cue = m_engine->live().liveCue();
+    const bool live = cue && !m_engine->live().blank();
     setStyleSheetIfChanged(m_liveDot, QStringLiteral("background:%1;border-radius:3px;")
                                               .arg(live ? QStringLiteral("#c8102e")
                                                         : QStringLiteral("rgba(255,255,255,0.2)")));

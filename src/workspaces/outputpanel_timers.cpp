@@ -279,8 +279,8 @@ void OutputPanel::refreshTimers()
         m_countdownLabelLine->setVisible(!label.isEmpty());
     }
 
-    const Cue *live = m_engine->liveCue();
-    const QDateTime deadline = m_engine->autoAdvanceDeadline();
+    const Cue *live = m_engine->live().liveCue();
+    const QDateTime deadline = m_engine->live().autoAdvanceDeadline();
     if (deadline.isValid()) {
         const qint64 left = std::max<qint64>(now.secsTo(deadline), 0);
         m_autoAdvanceHeading->setText(tr("CURRENT CUE — AUTO-ADVANCING IN"));
@@ -300,7 +300,7 @@ void OutputPanel::refreshTimers()
 
     QList<const Cue *> advancing;
     QStringList listed;
-    for (const Cue &cue : m_engine->cues()) {
+    for (const Cue &cue : m_engine->runningOrder().cues()) {
         if (cue.autoAdvanceSeconds > 0) {
             advancing.append(&cue);
             listed << cue.title << QString::number(int(cue.kind))

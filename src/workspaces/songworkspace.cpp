@@ -90,11 +90,13 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
     });
     connect(&m_songs, &SongLibraryModel::libraryChanged, this, &SongWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &SongWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &SongWorkspace::rebuild);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &SongWorkspace::rebuild);
     connect(&m_songs, &SongLibraryModel::creditPlacementChanged, this, &SongWorkspace::rebuildSoon);
     connect(GridColumns::instance(), &GridColumns::songColumnsChanged, this,
             &SongWorkspace::rebuildSoon);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &SongWorkspace::updateLiveMarks);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &SongWorkspace::updateLiveMarks);
 
     rebuild();
 }
@@ -125,11 +127,11 @@ void SongWorkspace::rebuild()
     QByteArray signature;
     {
         const LibraryEntry *song = m_songs.find(songId);
-        const Cue *cue = song ? m_engine->findCue(song->id) : nullptr;
+        const Cue *cue = song ? m_engine->runningOrder().find(song->id) : nullptr;
         signature = songId.toUtf8() + '\x1f';
         if (song) {
             const QList<Slide> slides
-                    = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
+                    = cue ? LiveModel::slidesForCue(*cue) : song->effectiveSlides();
             signature += song->title.toUtf8() + '\x1f' + song->artist.toUtf8() + '\x1f'
                          + slideListKey(slides, m_engine->themeModel().themeById(cue ? cue->themeID
                                                                                      : QString()))
@@ -176,8 +178,8 @@ void SongWorkspace::rebuild()
     // When the song is in the plan, its tiles are the cue's playing order (disabled slides
     // left out, the active arrangement, split slides), so a tile's index is the slide that
     // a click puts live.
-    const Cue *cue = m_engine->findCue(song->id);
-    const QList<Slide> slides = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
+    const Cue *cue = m_engine->runningOrder().find(song->id);
+    const QList<Slide> slides = cue ? LiveModel::slidesForCue(*cue) : song->effectiveSlides();
     const Theme &theme = m_engine->themeModel().themeById(cue ? cue->themeID : QString());
 
     buildHeader(content, song->title, song->artist, int(slides.size()));
@@ -548,12 +550,12 @@ void SongWorkspace::buildEmptyState(QVBoxLayout *content)
 SongWorkspace::LiveView SongWorkspace::liveView() const
 {
     LiveView view;
-    view.blanked = m_engine->blank();
-    if (const Cue *cue = m_engine->liveCue())
+    view.blanked = m_engine->live().blank();
+    if (const Cue *cue = m_engine->live().liveCue())
         view.cueId = cue->id;
-    view.slideIndex = m_engine->liveSlideIndex();
+    view.slideIndex = m_engine->live().slideIndex();
     if (!view.blanked && !view.cueId.isEmpty() && view.cueId == m_shownSongId) {
-        const Slide shown = m_engine->displayedSlide();
+        const Slide shown = m_engine->live().displayedSlide();
         view.lines = shown.lines;
         view.sectionLabel = shown.sectionLabel;
     }

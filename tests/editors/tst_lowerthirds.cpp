@@ -259,12 +259,12 @@ void TestLowerThirds::addToPlanAndDeleteOnAir()
     a.id = QStringLiteral("a");
     fixture->saveLowerThird(a);
     // Saving a new lower third creates its cue; take it out to add it again.
-    const int cues = fixture->presentation().cues.size();
-    for (const Cue &cue : fixture->presentation().cues) {
+    const int cues = fixture->runningOrder().presentation().cues.size();
+    for (const Cue &cue : fixture->runningOrder().presentation().cues) {
         if (cue.lowerThirdRef == QStringLiteral("a"))
             fixture->removeCue(cue.id);
     }
-    QCOMPARE(fixture->presentation().cues.size(), cues - 1);
+    QCOMPARE(fixture->runningOrder().presentation().cues.size(), cues - 1);
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     auto *plan = rowPart<QToolButton>(dialog, 0, "AddLowerThirdToPlan");
     QVERIFY(plan->isEnabled());

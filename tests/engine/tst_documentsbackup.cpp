@@ -174,7 +174,7 @@ void TestDocumentsBackup::summary()
 
     const LibraryEntry amazing = f->songLibrary().add(song(QStringLiteral("Amazing Grace")));
     f->addSongToPlan(amazing.id);
-    f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {f->cues().first().id});
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Sunday"), {f->runningOrder().cues().first().id});
     // The saved service and the running order.
     QCOMPARE(QivDocumentIO::backupToDocuments(*f.engine()),
              QStringLiteral("Backed up 1 song · %1 · 2 services to Documents › QIV Vavozarar")
@@ -248,8 +248,8 @@ void TestDocumentsBackup::sameTitlesGetDistinctNames()
     b.id = QStringLiteral("other-theme");
     f->themeModel().upsert(a);
     f->themeModel().upsert(b);
-    f->saveServiceTemplateFromCues(QStringLiteral("Morning/Evening"), {});
-    f->saveServiceTemplateFromCues(QStringLiteral("Morning:Evening"), {});
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Morning/Evening"), {});
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Morning:Evening"), {});
 
     for (int run = 0; run < 2; ++run) {
         const QString summary = QivDocumentIO::backupToDocuments(*f.engine());
@@ -298,7 +298,7 @@ void TestDocumentsBackup::licensedVersesStayOut()
     cue.title = QStringLiteral("Reading cue");
     cue.kind = CueKind::custom;
     cue.slides = {licensedSlide(QStringLiteral("NIV"))};
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     QivDocumentIO::backupToDocuments(*f.engine());
 
     const QDir root(docs.root());
@@ -324,7 +324,7 @@ void TestDocumentsBackup::notesBecomeHeaders()
         cue.title = QStringLiteral("Same");
         cue.kind = CueKind::custom;
         cue.operatorNote = note;
-        ids.append(f->appendCue(cue));
+        ids.append(f->runningOrder().append(cue));
     }
     ids.append(QStringLiteral("no-such-cue"));
     QTemporaryDir dir;
@@ -380,8 +380,8 @@ void TestDocumentsBackup::roundTrip()
         f->themeModel().upsert(theme);
         themeId = theme.id;
         f->addSongToPlan(amazing.id);
-        f->setCueOperatorNote(amazing.id, QStringLiteral("Opening"));
-        f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {amazing.id});
+        f->runningOrder().setCueOperatorNote(amazing.id, QStringLiteral("Opening"));
+        f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Sunday"), {amazing.id});
         QivDocumentIO::backupToDocuments(*f.engine());
         library = f->songLibrary().songs();
         QVERIFY(QDir().rename(docs.root(), copy));
@@ -407,16 +407,16 @@ void TestDocumentsBackup::roundTrip()
     }
     QVERIFY(std::any_of(g->themeModel().themes().cbegin(), g->themeModel().themes().cend(),
                         [&](const Theme &t) { return t.id == themeId; }));
-    QCOMPARE(g->cues().size(), 1);
-    QCOMPARE(g->cues().first().operatorNote, QStringLiteral("Opening"));
-    const auto &services = g->presentation().serviceTemplates;
+    QCOMPARE(g->runningOrder().cues().size(), 1);
+    QCOMPARE(g->runningOrder().cues().first().operatorNote, QStringLiteral("Opening"));
+    const auto &services = g->runningOrder().presentation().serviceTemplates;
     QVERIFY(std::any_of(services.cbegin(), services.cend(), [](const ServiceTemplate &s) {
         return s.name == QStringLiteral("Sunday");
     }));
     // Importing the same folder again adds nothing.
     QivDocumentIO::importHome(copy, *g.engine());
     QCOMPARE(g->songLibrary().songs().size(), library.size());
-    QCOMPARE(g->cues().size(), 1);
+    QCOMPARE(g->runningOrder().cues().size(), 1);
 }
 
 void TestDocumentsBackup::importMessages()
@@ -452,7 +452,7 @@ void TestDocumentsBackup::importMessages()
     QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
     QCOMPARE(message, QStringLiteral("Imported “Welcome” to the running order"));
     QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 // What a theme package may hold is bounded: one of half a million objects took gigabytes to

@@ -200,7 +200,7 @@ void TestLooks::layersAndThemesFollowTheLiveCueThenTheActiveLook()
     QCOMPARE(e->visibleLayersForScreen("stage-main"), baseLayerSet());
     QCOMPARE(e->themeIdForScreen("stage-main"), QStringLiteral("bold-red"));
     QCOMPARE(e->themeForScreen("stage-main").id, QStringLiteral("bold-red"));
-    e->setLive(1, 0);
+    e->live().setLive(1, 0);
     QCOMPARE(e->themeIdForScreen("audience-main"), QStringLiteral("bold-red"));
 
     // A look's assignment theme beats its global theme.

@@ -32,7 +32,7 @@ LowerThird banner(const QString &id, const QString &title,
 
 int cuesReferring(const RevozoruvEngine &engine, const QString &id)
 {
-    return int(std::count_if(engine.cues().cbegin(), engine.cues().cend(),
+    return int(std::count_if(engine.runningOrder().cues().cbegin(), engine.runningOrder().cues().cend(),
                              [&](const Cue &c) { return c.lowerThirdRef == id; }));
 }
 
@@ -237,12 +237,12 @@ void TestLowerThirds::savingAndDeletingKeepsOneCue()
 {
     EngineFixture f;
     LowerThirdModel &lowerThirds = f->lowerThirdModel();
-    SignalLog log({f.engine(), &f->overlays(), &lowerThirds, &f->scenes()});
+    SignalLog log(f.engine(), {&f->overlays(), &lowerThirds, &f->scenes()});
     f->saveLowerThird(banner(QStringLiteral("speaker"), QStringLiteral("Jane Doe")));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("presentationChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    const Cue cue = f->cues().first();
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    const Cue cue = f->runningOrder().cues().first();
     QVERIFY(QRegularExpression(QStringLiteral("^lt-[0-9a-f]{8}$")).match(cue.id).hasMatch());
     QCOMPARE(cue.kind, CueKind::lowerThird);
     QCOMPARE(cue.title, QStringLiteral("Jane Doe"));
@@ -258,20 +258,20 @@ void TestLowerThirds::savingAndDeletingKeepsOneCue()
     QCOMPARE(log.names(), (QStringList{QStringLiteral("presentationChanged"),
                                        QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
     f.reopen();
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
     QCOMPARE(f->lowerThirdModel().lowerThirds().first().title, QStringLiteral("Dr Jane Doe"));
 
     f->lowerThirdModel().show(QStringLiteral("speaker"));
     f->deleteLowerThird(QStringLiteral("speaker"));
     QVERIFY(f->lowerThirdModel().showingId().isEmpty());
     QCOMPARE(f->lowerThirdModel().outgoing()->id, QStringLiteral("speaker"));
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->lowerThirdModel().lowerThirds().isEmpty());
     f.reopen();
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->lowerThirdModel().lowerThirds().isEmpty());
 }
 
@@ -282,7 +282,7 @@ void TestLowerThirds::showAndHide()
     LowerThirdModel &lowerThirds = e->lowerThirdModel();
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A")));
     e->saveLowerThird(banner(QStringLiteral("b"), QStringLiteral("B")));
-    SignalLog log({e, &e->overlays(), &lowerThirds, &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &lowerThirds, &e->scenes()});
 
     lowerThirds.show(QStringLiteral("unknown"));
     lowerThirds.hide();
@@ -361,7 +361,7 @@ void TestLowerThirds::autoHide()
     QCOMPARE(lowerThirds.hiddenAtMs(), shown + 50);
     QVERIFY(!lowerThirds.autoHideTimer().isActive());
 
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     lowerThirds.hide();
     QVERIFY(log.names().isEmpty());
 }
@@ -391,12 +391,12 @@ void TestLowerThirds::lowerThirdCueGoingLiveShowsItsBanner()
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
     LowerThirdModel &lowerThirds = e->lowerThirdModel();
-    e->appendCue(textCue(QStringLiteral("Song"), 1, CueKind::song));
+    e->runningOrder().append(textCue(QStringLiteral("Song"), 1, CueKind::song));
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A")));
-    QCOMPARE(e->cues().size(), 2);
-    e->goLive(1, 0);
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    e->live().goLive(1, 0);
     QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
     e->clear();
     QVERIFY(lowerThirds.showingId().isEmpty());
@@ -407,16 +407,16 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
     LowerThirdModel &lowerThirds = e->lowerThirdModel();
-    e->appendCue(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    e->runningOrder().append(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
     Cue reading;
     reading.title = QStringLiteral("Reading");
     reading.kind = CueKind::scripture;
     reading.slides = {scriptureSlide(QStringLiteral("John 3:16"), QStringLiteral("For God so"))};
-    e->appendCue(reading);
+    e->runningOrder().append(reading);
     QVERIFY(!lowerThirds.currentContent());
 
     const qint64 t0 = c.now;
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QVERIFY(lowerThirds.currentContent());
     QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("lyrics"));
     QCOMPARE(lowerThirds.currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
@@ -427,7 +427,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
     QSignalSpy state(&e->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged);
-    e->next();
+    e->live().next();
     QCOMPARE(state.count(), 1);
     QCOMPARE(lowerThirds.currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
     QCOMPARE(lowerThirds.previousContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
@@ -442,7 +442,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     // A scripture cue takes the lyrics out and brings the verse in.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->next();
+    e->live().next();
     QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(lowerThirds.currentContent()->reference, QStringLiteral("John 3:16"));
     QCOMPARE(lowerThirds.contentShownAtMs(), c.now);
@@ -454,14 +454,14 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     // Blanking the output takes the content out; clearing the blank brings it back.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(true);
+    e->live().setBlank(true);
     QVERIFY(!lowerThirds.currentContent());
     QCOMPARE(lowerThirds.contentShownAtMs(), 0);
     QCOMPARE(lowerThirds.outgoingContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(lowerThirds.contentHiddenAtMs(), c.now);
     c.now += 1000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(false);
+    e->live().setBlank(false);
     QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(lowerThirds.contentShownAtMs(), c.now);
 }
@@ -469,19 +469,19 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
 void TestLowerThirds::contentLowerThirdOnAScreen()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
-    f->appendCue(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
+    f->runningOrder().append(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
+    f->runningOrder().append(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
     const QString audience = QStringLiteral("audience");
     QVERIFY(!f->showsContentLowerThird(audience)); // nothing live
 
     f->setActiveTheme(QStringLiteral("lower-third-static"));
     QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("lower-third-static"));
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QVERIFY(f->showsContentLowerThird(audience));
-    f->goLive(1, 0); // no content for an announcement
+    f->live().goLive(1, 0); // no content for an announcement
     QVERIFY(!f->showsContentLowerThird(audience));
 
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     f->setActiveTheme(ThemeModel::builtinThemes().first().id);
     QVERIFY(!f->themeModel().activeTheme().contentLowerThirds
             || !f->themeModel().activeTheme().contentLowerThirds->enabled);

@@ -258,21 +258,21 @@ void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
     QTemporaryDir dir;
     SignalLog log(f.engine());
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
-    f->endMediaBatch(); // nothing open: nothing happens
-    f->beginMediaBatch();
-    f->beginMediaBatch();
+    f->mediaModel().endBatch(); // nothing open: nothing happens
+    f->mediaModel().beginBatch();
+    f->mediaModel().beginBatch();
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg"}) {
         QVERIFY(test::writeTreeFile(dir.filePath(QLatin1String(name)), "x"));
         f->mediaModel().addFile(dir.filePath(QLatin1String(name)), false);
     }
-    QVERIFY(f->mediaChangePending());
-    f->endMediaBatch();
+    QVERIFY(f->mediaModel().changePending());
+    f->mediaModel().endBatch();
     QVERIFY(log.names().isEmpty());
     QVERIFY(f.storedJson(QStringLiteral("mediaLibrary")).isEmpty());
-    f->endMediaBatch();
+    f->mediaModel().endBatch();
     QCOMPARE(log.names(), QStringList{QStringLiteral("mediaChanged")});
-    QVERIFY(!f->mediaChangePending());
-    QCOMPARE(f->mediaBatchDepth(), 0);
+    QVERIFY(!f->mediaModel().changePending());
+    QCOMPARE(f->mediaModel().batchDepth(), 0);
     f.reopen();
     QCOMPARE(f->mediaModel().assets().size(), 3);
 }
@@ -290,7 +290,7 @@ void TestMediaAssets::settersSaveAndSignal()
     SignalLog log(f.engine());
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
 
-    f->beginMediaBatch(); // the setters do not wait for a batch
+    f->mediaModel().beginBatch(); // the setters do not wait for a batch
     f->mediaModel().setColorTag(QStringLiteral("a1"), QStringLiteral("red"));
     f->mediaModel().setFavorite(QStringLiteral("a1"), true);
     f->mediaModel().setEndBehavior(QStringLiteral("a1"), EndBehavior::fadeToBlack);
@@ -303,7 +303,7 @@ void TestMediaAssets::settersSaveAndSignal()
     QCOMPARE(f->mediaModel().findAsset(QStringLiteral("a1"))->thumbnailPath,
              QStringLiteral("/t/b.png"));
     f->mediaModel().relink({{QStringLiteral("a1"), QStringLiteral("/other/a.mov")}});
-    f->endMediaBatch();
+    f->mediaModel().endBatch();
 
     f.reopen();
     const MediaAsset *stored = f->mediaModel().findAsset(QStringLiteral("a1"));
@@ -334,23 +334,23 @@ void TestMediaAssets::loopModeFollowsTheLiveSlide()
     f->mediaModel().addRecord(video);
 
     f->presentMediaAsset(QStringLiteral("motion"));
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
     SignalLog log(f.engine());
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     f->setMediaAssetLoopMode(QStringLiteral("motion"), LoopMode::kindDefault);
-    QVERIFY(f->liveSlide().loops);
+    QVERIFY(f->live().liveSlide().loops);
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "liveChanged"}));
 
     f->presentMediaAsset(QStringLiteral("video"));
-    QVERIFY(f->liveSlide().loops);
+    QVERIFY(f->live().liveSlide().loops);
     f->setMediaAssetLoopMode(QStringLiteral("video"), LoopMode::kindDefault);
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
 
     f->setMediaAssetScaling(QStringLiteral("video"), ScalingMode::stretch);
-    QCOMPARE(f->liveSlide().fit, ScalingMode::stretch);
+    QCOMPARE(f->live().liveSlide().fit, ScalingMode::stretch);
     QVERIFY(f->mediaModel().findAsset(QStringLiteral("video"))->scalingChosen);
     f.reopen();
-    QCOMPARE(f->cues().last().slides.first().fit, ScalingMode::stretch);
+    QCOMPARE(f->runningOrder().cues().last().slides.first().fit, ScalingMode::stretch);
 }
 
 void TestMediaAssets::liveVideoLoopsAndMute()
@@ -359,9 +359,9 @@ void TestMediaAssets::liveVideoLoopsAndMute()
     QVERIFY(!f->setLiveVideoLoops(true)); // nothing live
     f->presentMedia(QStringLiteral("/m/loose.mp4"), true);
     QVERIFY(f->setLiveVideoLoops(false));
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
     QVERIFY(f->setLiveVideoMuted(false));
-    QVERIFY(!f->liveSlide().muted);
+    QVERIFY(!f->live().liveSlide().muted);
 
     MediaAsset asset;
     asset.id = QStringLiteral("kept");
@@ -371,7 +371,7 @@ void TestMediaAssets::liveVideoLoopsAndMute()
     f->presentMediaAsset(QStringLiteral("kept"));
     QVERIFY(f->setLiveVideoLoops(true));
     QCOMPARE(f->mediaModel().findAsset(QStringLiteral("kept"))->loopMode, LoopMode::loop);
-    QVERIFY(f->liveSlide().loops);
+    QVERIFY(f->live().liveSlide().loops);
 
     f->presentMedia(QStringLiteral("/m/still.png"), false);
     QVERIFY(!f->setLiveVideoLoops(true));
@@ -399,15 +399,15 @@ void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
     urlSlide.kind = SlideKind::video;
     urlSlide.source = QUrl::fromLocalFile(asset.url).toString();
     asUrl.slides = {urlSlide, urlSlide};
-    const QString asUrlId = f->appendCue(asUrl);
+    const QString asUrlId = f->runningOrder().append(asUrl);
     Cue mixed = test::textCue(QStringLiteral("Mixed"), 1);
     mixed.slides.append(urlSlide);
-    const QString mixedId = f->appendCue(mixed);
+    const QString mixedId = f->runningOrder().append(mixed);
 
     f->mediaModel().setBackgroundAsset(QStringLiteral("gone"));
     QCOMPARE(f->mediaModel().background().source, asset.url);
     f->presentMediaAsset(QStringLiteral("gone"));
-    QVERIFY(f->liveCue());
+    QVERIFY(f->live().liveCue());
     SignalLog log(f.engine());
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
 
@@ -415,11 +415,11 @@ void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
     QVERIFY(!f->mediaModel().findAsset(QStringLiteral("gone")));
     QVERIFY(f->mediaModel().library().playlist(playlist)->assetIds.isEmpty());
     QVERIFY(f->mediaModel().library().playlist(playlist)->foregroundAssetIds.isEmpty());
-    QVERIFY(!f->findCue(audioCue));
-    QVERIFY(!f->findCue(asUrlId));
-    QVERIFY(f->findCue(mixedId));
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->liveCueIndex(), -1);
+    QVERIFY(!f->runningOrder().find(audioCue));
+    QVERIFY(!f->runningOrder().find(asUrlId));
+    QVERIFY(f->runningOrder().find(mixedId));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->live().cueIndex(), -1);
     QVERIFY(f->mediaModel().background().source.isEmpty());
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
@@ -427,7 +427,7 @@ void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
     // An asset that no longer exists still takes its audio cue along.
     const QString orphanCue = f->addAudioCueForAsset(asset);
     f->removeMediaAsset(QStringLiteral("gone"));
-    QVERIFY(!f->findCue(orphanCue));
+    QVERIFY(!f->runningOrder().find(orphanCue));
     f.reopen();
     QVERIFY(f->mediaModel().assets().isEmpty());
 }

@@ -241,7 +241,7 @@ void TestMediaPlaylists::batchAwareOperationsWaitForTheBatch()
     EngineFixture f;
     SignalLog log(f.engine());
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
-    f->beginMediaBatch();
+    f->mediaModel().beginBatch();
     const QString plain
             = f->mediaModel().createPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
     f->mediaModel().addAssetToPlaylist(plain, QStringLiteral("x"));
@@ -249,7 +249,7 @@ void TestMediaPlaylists::batchAwareOperationsWaitForTheBatch()
     f->mediaModel().renamePlaylist(plain, QStringLiteral("Q")); // signals at once, saves later
     QCOMPARE(log.names(), QStringList{"mediaChanged"});
     QVERIFY(f.storedJson(QStringLiteral("mediaPlaylists")).isEmpty());
-    f->endMediaBatch();
+    f->mediaModel().endBatch();
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "mediaChanged"}));
     QVERIFY(f.storedJson(QStringLiteral("mediaPlaylists")).contains(QLatin1String("\"Q\"")));
 }

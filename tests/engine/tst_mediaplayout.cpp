@@ -50,7 +50,7 @@ MediaPlayback playback(PlaybackOrder order, bool loops, double stillSeconds = 1)
 
 QString shownSource(RevozoruvEngine *e)
 {
-    return e->liveCue() ? e->displayedSlide().source : QString();
+    return e->live().liveCue() ? e->live().displayedSlide().source : QString();
 }
 
 } // namespace
@@ -205,14 +205,14 @@ void TestMediaPlayout::itemsOnTheBackgroundLayer()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     e->setClock(clock);
-    e->appendCue(textCue(QStringLiteral("words"), 1));
-    e->goLive(0, 0);
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
+    e->live().goLive(0, 0);
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, false), false);
     e->mediaPlayout()->play(node, 0);
     QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/a.jpg"));
-    QCOMPARE(e->liveCueIndex(), 0); // the words stay live over it
+    QCOMPARE(e->live().cueIndex(), 0); // the words stay live over it
     clock.advance(1000);
     QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/b.jpg"));
     e->mediaPlayout()->stop();
@@ -224,22 +224,22 @@ void TestMediaPlayout::replacedItemStopsTheRun()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     e->setClock(clock);
-    e->appendCue(textCue(QStringLiteral("words"), 1));
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, true), true);
     e->mediaPlayout()->play(node, 0);
-    e->goLive(0, 0); // the operator takes something else live
+    e->live().goLive(0, 0); // the operator takes something else live
     clock.advance(1000);
     QVERIFY(e->mediaPlayout()->playlistId().isEmpty());
-    QCOMPARE(e->liveCue()->title, QStringLiteral("words"));
+    QCOMPARE(e->live().liveCue()->title, QStringLiteral("words"));
 }
 
 void TestMediaPlayout::videoEndMovesOnOrApplies()
 {
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    e->appendCue(textCue(QStringLiteral("words"), 1));
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
     const QString photo = addAsset(e, MediaAssetKind::photo, QStringLiteral("p.jpg"));
     e->mediaModel().setEndBehavior(video, EndBehavior::black);
@@ -249,19 +249,19 @@ void TestMediaPlayout::videoEndMovesOnOrApplies()
     playout->play(node, 0);
     QVERIFY(!playout->stillTimer().isActive()); // a video waits for its end
     QCOMPARE(shownSource(e), QStringLiteral("/media/v.mp4"));
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
     QCOMPARE(playout->index(), 1);
     QCOMPARE(shownSource(e), QStringLiteral("/media/p.jpg"));
-    QVERIFY(!e->blank()); // the run moved on: no end behaviour
+    QVERIFY(!e->live().blank()); // the run moved on: no end behaviour
 
     // Ends while the operator has put another slide live: the run stops and the
     // ended video's end behaviour applies.
     playout->play(node, 0);
     const int words = 0;
-    e->goLive(words, 0);
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    e->live().goLive(words, 0);
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
     QVERIFY(playout->playlistId().isEmpty());
-    QVERIFY(e->blank());
+    QVERIFY(e->live().blank());
 }
 
 void TestMediaPlayout::endBehaviourOutsideARun_data()
@@ -293,15 +293,15 @@ void TestMediaPlayout::endBehaviourOutsideARun()
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
     e->mediaModel().setEndBehavior(video, EndBehavior(behavior));
     if (background) {
-        e->appendCue(textCue(QStringLiteral("words"), 1));
-        e->goLive(0, 0);
+        e->runningOrder().append(textCue(QStringLiteral("words"), 1));
+        e->live().goLive(0, 0);
         e->mediaModel().setBackgroundAsset(video);
     } else {
         e->presentMediaAsset(video);
     }
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
-    QTEST(e->blank(), "blankAfter");
-    QTEST(e->liveCue() != nullptr, "liveAfter");
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    QTEST(e->live().blank(), "blankAfter");
+    QTEST(e->live().liveCue() != nullptr, "liveAfter");
     QTEST(!e->mediaModel().background().source.isEmpty(), "backgroundAfter");
 }
 
@@ -318,7 +318,7 @@ void TestMediaPlayout::audioItemWaits()
     QCOMPARE(audio.first().first().toString(), song);
     QCOMPARE(e->mediaPlayout()->currentAssetId(), song);
     QVERIFY(!e->mediaPlayout()->stillTimer().isActive());
-    QVERIFY(!e->liveCue());
+    QVERIFY(!e->live().liveCue());
 }
 
 void TestMediaPlayout::followFrom()
@@ -360,21 +360,21 @@ void TestMediaPlayout::playlistTrigger()
     Cue cue = textCue(QStringLiteral("welcome"), 3);
     cue.slides[0].playlistTrigger = node;
     cue.slides[2].playlistTrigger = node;
-    e->appendCue(cue);
+    e->runningOrder().append(cue);
     QSignalSpy audio(e->mediaPlayout(), &MediaPlayout::audioRequested);
 
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QTRY_COMPARE(audio.size(), 1);
-    e->setLive(0, 0); // the same slide again
-    e->setBlank(true);
-    e->setBlank(false);
+    e->live().setLive(0, 0); // the same slide again
+    e->live().setBlank(true);
+    e->live().setBlank(false);
     QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
 
-    e->next();
-    e->setBlank(true);
-    e->next(); // a trigger slide behind the blank
-    QVERIFY(e->blank());
+    e->live().next();
+    e->live().setBlank(true);
+    e->live().next(); // a trigger slide behind the blank
+    QVERIFY(e->live().blank());
     QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
     QCOMPARE(e->mediaPlayout()->playlistId(), node); // the first start still waits

@@ -49,7 +49,7 @@ void TestOverlays::quickScreenShowAndDismiss()
 {
     EngineFixture f;
     OverlayModel &overlays = f->overlays();
-    SignalLog log({f.engine(), &overlays});
+    SignalLog log(f.engine(), {&overlays});
     f->showQuickScreen(QStringLiteral("   \t "), MessageRoute::all);
     QVERIFY(!overlays.quickScreenActive());
     QVERIFY(log.names().isEmpty());
@@ -75,23 +75,23 @@ void TestOverlays::quickScreenShowAndDismiss()
 void TestOverlays::quickScreenWhileBlanked()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setBlank(true);
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setBlank(true);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 
-    SignalLog log({f.engine(), &f->overlays()});
+    SignalLog log(f.engine(), {&f->overlays()});
     f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute::audience);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
     // A quick screen on the audience outputs lifts the blank there.
-    QCOMPARE(f->displayedSlide().kind, SlideKind::text);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::text);
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 }
 
 // The one answer the outputs, the program feed, the media tray and the playlist playout take.
@@ -121,14 +121,14 @@ void TestOverlays::blankCoversTheAudience()
     QFETCH(int, quickScreen);
     QFETCH(bool, covers);
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(target));
-    f->setBlank(blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(target));
+    f->live().setBlank(blank);
     if (quickScreen >= 0)
         f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute(quickScreen));
-    QCOMPARE(f->coversAudienceWithBlank(), covers);
-    QCOMPARE(f->displayedSlide().kind == SlideKind::blank, covers);
+    QCOMPARE(f->live().coversAudienceWithBlank(), covers);
+    QCOMPARE(f->live().displayedSlide().kind == SlideKind::blank, covers);
 }
 
 void TestOverlays::quickScreenHoldsAutoAdvance()
@@ -136,21 +136,21 @@ void TestOverlays::quickScreenHoldsAutoAdvance()
     EngineFixture f;
     Cue timed = textCue(QStringLiteral("timed"), 3);
     timed.autoAdvanceSeconds = 30;
-    f->appendCue(timed);
-    f->goLive(0, 0);
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    f->runningOrder().append(timed);
+    f->live().goLive(0, 0);
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 
-    SignalLog log({f.engine(), &f->overlays()});
+    SignalLog log(f.engine(), {&f->overlays()});
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::stage);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 }
 
 void TestOverlays::clearTargeted_data()
@@ -190,27 +190,27 @@ void TestOverlays::clearTargeted()
     QFETCH(int, quickMode);
 
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(clearTarget));
-    f->setBlank(true);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(clearTarget));
+    f->live().setBlank(true);
     if (quickMode >= 0)
         f->showQuickScreen(QStringLiteral("Parents to the nursery"), MessageRoute(quickMode));
 
-    SignalLog log({f.engine(), &f->overlays()});
+    SignalLog log(f.engine(), {&f->overlays()});
     f->clearTargeted(ClearTarget(target));
-    QTEST(f->blank(), "blankAfter");
+    QTEST(f->live().blank(), "blankAfter");
     QTEST(f->overlays().quickScreenActive(), "quickAfter");
     QTEST(int(f->overlays().quickScreenMode()), "quickModeAfter");
     QTEST(log.names(), "signals");
-    QCOMPARE(f->audienceCleared(), target == 1);
-    QCOMPARE(f->stageCleared(), target == 2);
-    QCOMPARE(f->liveCueIndex(), 0); // the slide stays live on the other side
+    QCOMPARE(f->live().audienceCleared(), target == 1);
+    QCOMPARE(f->live().stageCleared(), target == 2);
+    QCOMPARE(f->live().cueIndex(), 0); // the slide stays live on the other side
 
     // The next slide going live brings it back everywhere.
-    f->next();
-    QVERIFY(!f->audienceCleared());
-    QVERIFY(!f->stageCleared());
+    f->live().next();
+    QVERIFY(!f->live().audienceCleared());
+    QVERIFY(!f->live().stageCleared());
 }
 
 void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
@@ -231,7 +231,7 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
     QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     QCOMPARE(f->mediaModel().background().source, loop.url);
 
-    SignalLog log({f.engine(), &f->lowerThirdModel()});
+    SignalLog log(f.engine(), {&f->lowerThirdModel()});
     log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     f->clearTargeted(ClearTarget::audience);
     QVERIFY(lowerThirds.showingId().isEmpty());
@@ -244,16 +244,16 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 void TestOverlays::clearTargetedEverywhereIsClear()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 1);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 1);
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     f->clearTargeted(ClearTarget::all);
-    QCOMPARE(f->liveCueIndex(), -1);
-    QVERIFY(f->blank());
-    QVERIFY(!f->audienceCleared());
+    QCOMPARE(f->live().cueIndex(), -1);
+    QVERIFY(f->live().blank());
+    QVERIFY(!f->live().audienceCleared());
     QVERIFY(f->overlays().quickScreenActive()); // clear() leaves the quick screen up
 
-    SignalLog log({f.engine(), &f->overlays()});
+    SignalLog log(f.engine(), {&f->overlays()});
     f->clearTargeted(ClearTarget(3)); // no such target
     QVERIFY(log.names().isEmpty());
 }
@@ -262,7 +262,7 @@ void TestOverlays::holdingScreenAnnouncesOnlyChanges()
 {
     EngineFixture f;
     OverlayModel &overlays = f->overlays();
-    SignalLog log({f.engine(), &overlays});
+    SignalLog log(f.engine(), {&overlays});
     overlays.clearHoldingScreen();
     QVERIFY(log.names().isEmpty());
 
@@ -322,7 +322,7 @@ void TestOverlays::laneToggles()
 {
     EngineFixture f;
     OverlayModel &overlays = f->overlays();
-    SignalLog log({f.engine(), &overlays});
+    SignalLog log(f.engine(), {&overlays});
     overlays.toggleLaneMute(Lane::streamGraphic);
     QVERIFY(overlays.laneState(Lane::streamGraphic).muted);
     overlays.toggleLaneSolo(Lane::streamGraphic);
@@ -393,10 +393,10 @@ void TestOverlays::isLaneLive()
             roles.append(static_cast<OutputRole>(l));
         cue.targetLanes = roles;
     }
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     if (live)
-        f->goLive(0, 0);
-    f->setBlank(blanked);
+        f->live().goLive(0, 0);
+    f->live().setBlank(blanked);
     for (int l : muted)
         f->overlays().toggleLaneMute(static_cast<Lane>(l));
     for (int l : soloed)

@@ -92,7 +92,7 @@ void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
         QVERIFY(slide.source.startsWith(folder + QStringLiteral("/page-")));
         QVERIFY(QFile::exists(slide.source));
     }
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     f.reopen();
     QVERIFY(f->songLibrary().find(result.id));
 }
@@ -141,7 +141,7 @@ void TestPresentMedia::unconvertibleDeckFails()
     QVERIFY(result.id.isEmpty());
     QVERIFY(result.error.isEmpty()); // no converter was even tried
     QVERIFY(f->songLibrary().songs().isEmpty());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QCOMPARE(filed.size(), 1);
     QCOMPARE(filed.first().at(1).toInt(), 2);
 }
@@ -163,37 +163,37 @@ void TestPresentMedia::presetIdReplacesAndAddToPlanAddsOnce()
     f->importPresentationDeck(pdf, true, QStringLiteral("deck-1"), false);
     QCOMPARE(f->songLibrary().find(QStringLiteral("deck-1"))->rev, 2);
     QCOMPARE(f->songLibrary().songs().size(), 3);
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->cues().first().slides.size(), 2); // the cue follows the replaced entry
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().first().slides.size(), 2); // the cue follows the replaced entry
 }
 
 void TestPresentMedia::presentingTheSameMediaReusesItsCue()
 {
     EngineFixture f;
     f->mediaModel().addRecord(asset("v", MediaAssetKind::video, "/m/Walk.mp4"));
-    f->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+    f->runningOrder().append(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
     f->presentMediaAsset(QStringLiteral("v"));
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCueIndex(), 1);
-    const Cue media = f->cues().at(1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().cueIndex(), 1);
+    const Cue media = f->runningOrder().cues().at(1);
     QCOMPARE(media.kind, CueKind::media);
     QCOMPARE(media.title, QStringLiteral("Walk.mp4"));
     QCOMPARE(media.slides.size(), 1);
     QCOMPARE(media.slides.first().kind, SlideKind::video);
     QCOMPARE(media.slides.first().fit, ScalingMode::fill);
 
-    f->goLive(0);
+    f->live().goLive(0);
     f->presentMediaAsset(QStringLiteral("v"));
     f->presentMedia(QStringLiteral("/m/Walk.mp4"), true);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().cueIndex(), 1);
     f->presentMedia(QStringLiteral("/m/Walk.mp4"), false); // a picture is another cue
-    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
     f->presentMedia(QStringLiteral("/m/still.png"), false);
-    QCOMPARE(f->cues().size(), 3);
-    QCOMPARE(f->liveSlide().kind, SlideKind::image);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::image);
     f->presentMediaAsset(QStringLiteral("unknown"));
-    QCOMPARE(f->liveCueIndex(), 2);
+    QCOMPARE(f->live().cueIndex(), 2);
 }
 
 void TestPresentMedia::loopingOnTheSlideLayer_data()
@@ -221,9 +221,9 @@ void TestPresentMedia::loopingOnTheSlideLayer()
     a.scalingChosen = true;
     f->mediaModel().addRecord(a);
     f->presentMediaAsset(QStringLiteral("a"));
-    QCOMPARE(f->liveSlide().kind, SlideKind::video);
-    QCOMPARE(f->liveSlide().loops, slideLoops);
-    QCOMPARE(f->liveSlide().fit, ScalingMode::tile);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::video);
+    QCOMPARE(f->live().liveSlide().loops, slideLoops);
+    QCOMPARE(f->live().liveSlide().fit, ScalingMode::tile);
     f->mediaModel().setBackgroundAsset(QStringLiteral("a"));
     QCOMPARE(f->mediaModel().background().loops, backgroundLoops);
     QCOMPARE(f->mediaModel().background().kind, BackgroundMedia::Kind::video);
@@ -297,15 +297,15 @@ void TestPresentMedia::slideWithWordsShowsItsOwnBackground()
     cue.slides[0].kind = SlideKind(slideKind);
     cue.slides[0].source = source;
     cue.slides[0].fit = ScalingMode::fit;
-    f->appendCue(cue);
-    f->goLive(int(f->cues().size()) - 1, 0);
+    f->runningOrder().append(cue);
+    f->live().goLive(int(f->runningOrder().cues().size()) - 1, 0);
     const BackgroundMedia shown = f->effectiveBackgroundMedia();
     QTEST(shown.source, "shown");
     if (!shown.source.isEmpty())
         QTEST(int(shown.kind), "kind");
     if (!source.isEmpty() && !shown.source.isEmpty())
         QCOMPARE(shown.scaling, ScalingMode::fit);
-    f->next();
+    f->live().next();
     QCOMPARE(f->effectiveBackgroundMedia().source, QStringLiteral("/m/sky.jpg"));
 }
 
@@ -329,13 +329,13 @@ void TestPresentMedia::presentingADeckFilesItOnce()
 
     f->presentMediaAsset(QStringLiteral("deck")); // a slides asset goes through presentDeck
     QVERIFY(f->songLibrary().find(id));
-    QCOMPARE(f->liveCue()->id, id);
-    QCOMPARE(f->liveCue()->slides.size(), 2);
+    QCOMPARE(f->live().liveCue()->id, id);
+    QCOMPARE(f->live().liveCue()->slides.size(), 2);
     f->presentDeck(QStringLiteral("paged"));
     f->presentDeck(QStringLiteral("deck"));
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCue()->id, id);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().liveCue()->id, id);
 
     const LibraryEntry *fromPages
             = f->songLibrary().find(RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
@@ -352,9 +352,9 @@ void TestPresentMedia::deckWithoutPagesThatCannotBeImportedShowsTheFile()
     f->mediaModel().addRecord(asset("k", MediaAssetKind::slides, "/m/missing.key"));
     f->presentDeck(QStringLiteral("k"));
     QVERIFY(f->songLibrary().songs().isEmpty());
-    QCOMPARE(f->liveCue()->kind, CueKind::media);
-    QCOMPARE(f->liveSlide().kind, SlideKind::image);
-    QCOMPARE(f->liveSlide().source, QStringLiteral("/m/missing.key"));
+    QCOMPARE(f->live().liveCue()->kind, CueKind::media);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::image);
+    QCOMPARE(f->live().liveSlide().source, QStringLiteral("/m/missing.key"));
 }
 
 void TestPresentMedia::audioAndLowerThirdCues()
@@ -364,15 +364,15 @@ void TestPresentMedia::audioAndLowerThirdCues()
     f->mediaModel().addRecord(hymn);
     const QString cueId = f->addAudioCueForAsset(hymn);
     QCOMPARE(f->addAudioCueForAsset(hymn), cueId);
-    QCOMPARE(f->cues().size(), 1);
-    const Cue &cue = *f->findCue(cueId);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    const Cue &cue = *f->runningOrder().find(cueId);
     QVERIFY(isAudioTrigger(cue));
     QCOMPARE(cue.title, QStringLiteral("hymn.mp3"));
     QCOMPARE(cue.audioTrigger->fadeOutSeconds, 0.6);
     QVERIFY(cue.audioTrigger->ducksOnQuickScreen);
     QVERIFY(!cue.audioTrigger->loops);
-    QSignalSpy audio(f.engine(), &RevozoruvEngine::audioCueRequested);
-    f->goLive(0);
+    QSignalSpy audio(&f.engine()->live(), &LiveModel::audioCueRequested);
+    f->live().goLive(0);
     QCOMPARE(audio.size(), 1);
 
     LowerThird lt;
@@ -386,7 +386,7 @@ void TestPresentMedia::audioAndLowerThirdCues()
     const QString ltCue = f->addLowerThirdCue(lt.id);
     QCOMPARE(f->addLowerThirdCue(lt.id), ltCue);
     QVERIFY(f->isLowerThirdInPlan(lt.id));
-    const Cue *made = f->findCue(ltCue);
+    const Cue *made = f->runningOrder().find(ltCue);
     QCOMPARE(made->kind, CueKind::lowerThird);
     QCOMPARE(made->title, QStringLiteral("Pastor Ann"));
     QVERIFY(made->slides.isEmpty());

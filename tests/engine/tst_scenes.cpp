@@ -106,7 +106,7 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
 {
     EngineFixture f;
     SceneModel &scenes = f->scenes();
-    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &scenes});
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &scenes});
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&f->themeModel(), {"themesChanged"});
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
@@ -139,25 +139,25 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     const QString otherTheme = e->themeModel().themes().at(1).id;
     QVERIFY(firstTheme != otherTheme);
 
-    e->goLive(0, 2);
-    e->setBlank(true);
+    e->live().goLive(0, 2);
+    e->live().setBlank(true);
     const QString id = e->captureSceneGroup(QStringLiteral("Sermon"));
     QCOMPARE(kinds(*groupById(*e, id)),
              (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyStageLayout,
                                      SceneActionKind::applyTheme, SceneActionKind::blank}));
 
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
     e->setActiveTheme(otherTheme);
-    QVERIFY(!e->blank());
+    QVERIFY(!e->live().blank());
 
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &scenes});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &scenes});
     log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&e->themeModel(), {"themesChanged"});
     log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 2);
-    QVERIFY(e->blank());
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 2);
+    QVERIFY(e->live().blank());
     QCOMPARE(e->themeModel().activeTheme().id, firstTheme);
     QCOMPARE(scenes.snapshots().size(), 1);
     QCOMPARE(log.names().mid(log.names().size() - 2),
@@ -165,9 +165,9 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     QVERIFY(!scenes.pendingStreamControl());
 
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 1);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(!e->blank());
+    QCOMPARE(e->live().cueIndex(), 1);
+    QCOMPARE(e->live().slideIndex(), 1);
+    QVERIFY(!e->live().blank());
     QCOMPARE(e->themeModel().activeTheme().id, otherTheme);
     QVERIFY(scenes.snapshots().isEmpty());
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
@@ -182,27 +182,27 @@ void TestScenes::tenRecallsUndoInReverseOrder()
     RevozoruvEngine *e = f->engine();
     QStringList groups;
     for (int i = 0; i < 11; ++i) {
-        e->goLive(i, 0);
+        e->live().goLive(i, 0);
         groups.append(e->captureSceneGroup(QStringLiteral("G%1").arg(i)));
     }
-    e->clearSlide();
+    e->live().clearSlide();
 
     for (const QString &id : std::as_const(groups))
         e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 10);
+    QCOMPARE(e->live().cueIndex(), 10);
     QCOMPARE(e->scenes().snapshots().size(), 10);
 
     for (int expected = 9; expected >= 0; --expected) {
         e->undoSceneRecall();
-        QCOMPARE(e->liveCueIndex(), expected);
+        QCOMPARE(e->live().cueIndex(), expected);
     }
     // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&e->themeModel(), {"themesChanged"});
     log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 0);
+    QCOMPARE(e->live().cueIndex(), 0);
     QVERIFY(log.names().isEmpty());
 }
 
@@ -210,18 +210,18 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
 {
     auto f = withCues({textCue(QStringLiteral("A"), 2), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 0);
+    e->live().goLive(1, 0);
     const QString id = e->captureSceneGroup(QStringLiteral("B scene"));
-    e->goLive(0, 1);
-    e->removeCue(e->cues().at(1).id);
+    e->live().goLive(0, 1);
+    e->removeCue(e->runningOrder().cues().at(1).id);
 
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&e->themeModel(), {"themesChanged"});
     log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 1);
     QCOMPARE(e->scenes().snapshots().size(), 1);
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
@@ -327,7 +327,7 @@ void TestScenes::streamTrigger()
 void TestScenes::neitherCueNorThemeInsertsNothing()
 {
     EngineFixture f;
-    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&f->themeModel(), {"themesChanged"});
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
@@ -364,11 +364,11 @@ void TestScenes::insertPosition()
     }
     auto f = withCues(cues);
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
 
     Cue draft = textCue(QStringLiteral("Draft"), 1);
     draft.id = QStringLiteral("B"); // taken: made unique
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&e->themeModel(), {"themesChanged"});
     log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
@@ -377,13 +377,13 @@ void TestScenes::insertPosition()
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
     QVERIFY(record->cueId.startsWith(QStringLiteral("B-")));
     QCOMPARE(record->label, QStringLiteral("Draft"));
-    QCOMPARE(e->cues().at(position).id, record->cueId);
-    QCOMPARE(e->liveCueIndex(), liveIndex);
-    QCOMPARE(e->liveCue()->id, QStringLiteral("B"));
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->runningOrder().cues().at(position).id, record->cueId);
+    QCOMPARE(e->live().cueIndex(), liveIndex);
+    QCOMPARE(e->live().liveCue()->id, QStringLiteral("B"));
+    QCOMPARE(e->live().slideIndex(), 1);
 
     f->reopen();
-    QCOMPARE(f->engine()->cues().at(position).id, record->cueId);
+    QCOMPARE(f->engine()->runningOrder().cues().at(position).id, record->cueId);
 }
 
 void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
@@ -398,7 +398,7 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
     const LibraryEntry draftEntry
             = songEntry(QStringLiteral("amazing  GRACE"), draft.slides.first().lines);
 
-    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&f->themeModel(), {"themesChanged"});
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
@@ -414,11 +414,11 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
     LibraryEntry edited = *f->songLibrary().find(stored.id);
     edited.sections.first().lines = {QStringLiteral("Amazing grace, new words")};
     f->saveSong(edited);
-    QCOMPARE(f->findCue(stored.id)->slides.first().lines.first(),
+    QCOMPARE(f->runningOrder().find(stored.id)->slides.first().lines.first(),
              QStringLiteral("Amazing grace, new words"));
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->songLibrary().find(stored.id)); // never created, never removed
 }
 
@@ -436,12 +436,12 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
     QCOMPARE(f->songLibrary().songs().size(), 1);
     f->songLibrary().setPreviewed(record->createdSongId);
 
-    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&f->themeModel(), {"themesChanged"});
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QVERIFY(f->songLibrary().songs().isEmpty());
     QCOMPARE(f->songLibrary().previewedId(), QString());
     QVERIFY(log.names().contains(QStringLiteral("libraryChanged")));
@@ -454,11 +454,11 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
                                            songEntry(QStringLiteral("Vision"), words));
     QVERIFY(second && second->cueId != second->createdSongId);
     f->addSongToPlan(second->createdSongId);
-    QVERIFY(f->findCue(second->createdSongId));
+    QVERIFY(f->runningOrder().find(second->createdSongId));
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(!f->findCue(second->cueId));
+    QVERIFY(!f->runningOrder().find(second->cueId));
     QVERIFY(f->songLibrary().find(second->createdSongId));
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
@@ -492,11 +492,11 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     QCOMPARE(f->themeModel().activeTheme().name, QStringLiteral("Own theme"));
     QCOMPARE(themeChanged.count(), 0);
     QCOMPARE(f->songLibrary().find(own.id)->title, QStringLiteral("Own song"));
-    QCOMPARE(f->findCue(record->cueId)->themeID, record->createdThemeId);
+    QCOMPARE(f->runningOrder().find(record->cueId)->themeID, record->createdThemeId);
     QCOMPARE(f->songLibrary().find(record->createdSongId)->themeID, record->createdThemeId);
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QCOMPARE(f->songLibrary().songs().size(), 1);
     QCOMPARE(f->songLibrary().songs().first().title, QStringLiteral("Own song"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
@@ -526,7 +526,7 @@ void TestScenes::themeOnlyUndo()
     QFETCH(QString, use);
     QFETCH(bool, stays);
     EngineFixture f;
-    SignalLog log({f.engine(), &f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&f->themeModel(), {"themesChanged"});
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
@@ -545,7 +545,7 @@ void TestScenes::themeOnlyUndo()
     } else if (use == QLatin1String("cue")) {
         Cue cue = textCue(QStringLiteral("c"), 1);
         cue.themeID = QStringLiteral("warm");
-        f->appendCue(cue);
+        f->runningOrder().append(cue);
     } else if (use == QLatin1String("song")) {
         LibraryEntry entry = songEntry(QStringLiteral("s"), {QStringLiteral("s")});
         entry.themeID = QStringLiteral("warm");
@@ -563,22 +563,22 @@ void TestScenes::twentyInsertsCanBeTakenBack()
     for (int i = 0; i < 21; ++i)
         QVERIFY(e->applyPlanInsert(textCue(QStringLiteral("D%1").arg(i), 1), QString(),
                                    std::nullopt, std::nullopt));
-    QCOMPARE(e->cues().size(), 22);
+    QCOMPARE(e->runningOrder().cues().size(), 22);
     QCOMPARE(e->planInserts().size(), 20);
     for (int i = 0; i < 20; ++i) {
         QVERIFY(e->undoPlanInsert());
-        QCOMPARE(e->cues().last().title, QStringLiteral("D%1").arg(19 - i));
+        QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D%1").arg(19 - i));
     }
     // The first insertion was dropped from the record: it stays.
-    SignalLog log({e, &e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
     log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     log.add(&e->themeModel(), {"themesChanged"});
     log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!e->undoPlanInsert());
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->cues().size(), 2);
-    QCOMPARE(e->cues().first().title, QStringLiteral("Keep"));
-    QCOMPARE(e->cues().last().title, QStringLiteral("D0"));
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    QCOMPARE(e->runningOrder().cues().first().title, QStringLiteral("Keep"));
+    QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D0"));
 }
 
 QTEST_GUILESS_MAIN(TestScenes)

@@ -134,12 +134,12 @@ void TestServiceTiming::engineTimingOnItsClock()
     a.plannedSeconds = 300;
     Cue b = textCue(QStringLiteral("b"), 2);
     b.plannedSeconds = 300;
-    f->appendCue(a);
-    f->appendCue(b);
+    f->runningOrder().append(a);
+    f->runningOrder().append(b);
     f->startService();
     clock += 360'000;
     test::setWallMs(fakeClock, clock);
-    f->goLive(1, 0);
+    f->live().goLive(1, 0);
     clock += 100'000;
     test::setWallMs(fakeClock, clock);
     const ServiceTiming t = f->serviceTiming(clock);
@@ -158,12 +158,12 @@ void TestServiceTiming::goOnAirDuringTheService()
     qint64 clock = 1'700'000'000'000;
     f->setClock(fakeClock);
     test::setWallMs(fakeClock, clock);
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->appendCue(textCue(QStringLiteral("b"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("b"), 2));
     f->startService();
     clock += 60'000;
     test::setWallMs(fakeClock, clock);
-    f->goLive(1, 1);
+    f->live().goLive(1, 1);
     clock += 30'000;
     test::setWallMs(fakeClock, clock);
 
@@ -172,17 +172,17 @@ void TestServiceTiming::goOnAirDuringTheService()
     log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     f->startService();
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
-    QCOMPARE(f->cueTimingLog().seconds.value(f->cues().at(0).id), 60.0);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
+    QCOMPARE(f->cueTimingLog().seconds.value(f->runningOrder().cues().at(0).id), 60.0);
     QCOMPARE(f->cueTimingLog().startedAtMs, clock - 90'000);
 
     // Held: resumes and keeps the log.
     f->togglePauseService();
     f->startService();
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->cueTimingLog().seconds.value(f->cues().at(0).id), 60.0);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->cueTimingLog().seconds.value(f->runningOrder().cues().at(0).id), 60.0);
     QCOMPARE(f->cueTimingLog().startedAtMs, clock - 90'000);
 
     // From pre-service the log starts afresh.
@@ -192,7 +192,7 @@ void TestServiceTiming::goOnAirDuringTheService()
     f->startService();
     QVERIFY(f->cueTimingLog().seconds.isEmpty());
     QCOMPARE(f->cueTimingLog().startedAtMs, clock);
-    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 0);
 }
 
 void TestServiceTiming::lookOnAndOff()

@@ -145,8 +145,8 @@ void TestSongs::deleteSongChecksTheRevision()
     QCOMPARE(log.names(), QStringList{"libraryChanged"});
     RevozoruvEngine *e = f.reopen();
     QVERIFY(e->songLibrary().songs().isEmpty());
-    QCOMPARE(e->cues().size(), 1); // the cue keeps its words
-    QCOMPARE(e->cues().first().slides.first().lines, QStringList{"Hymn V"});
+    QCOMPARE(e->runningOrder().cues().size(), 1); // the cue keeps its words
+    QCOMPARE(e->runningOrder().cues().first().slides.first().lines, QStringList{"Hymn V"});
 }
 
 void TestSongs::storingTheLiveSongAnnouncesInOrder()
@@ -159,7 +159,7 @@ void TestSongs::storingTheLiveSongAnnouncesInOrder()
     arrangement.id = QStringLiteral("a");
     arrangement.order = {1, 0};
     f->saveCueArrangement(entry.id, arrangement);
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     SignalLog log(f.engine());
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     QSignalSpy changed(&f.engine()->songLibrary(), &SongLibraryModel::songChanged);
@@ -169,12 +169,12 @@ void TestSongs::storingTheLiveSongAnnouncesInOrder()
     QCOMPARE(log.names(),
              (QStringList{"presentationChanged", "liveChanged", "libraryChanged", "songChanged"}));
     QCOMPARE(changed.first().first().toString(), entry.id);
-    const Cue &cue = f->cues().first();
+    const Cue &cue = f->runningOrder().cues().first();
     QCOMPARE(cue.title, QStringLiteral("Hymn II"));
     QCOMPARE(cue.slides.first().lines, QStringList{"new words"});
     QCOMPARE(cue.arrangements.size(), 1); // the cue keeps its own fields
 
-    f->clearSlide();
+    f->live().clearSlide();
     log.clear();
     f->saveSong(entry); // not live: no liveChanged
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "libraryChanged", "songChanged"}));
@@ -182,7 +182,7 @@ void TestSongs::storingTheLiveSongAnnouncesInOrder()
     log.clear();
     f->saveSong(other); // no cue: the plan is not touched
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "songChanged"}));
-    QCOMPARE(f.reopen()->cues().first().title, QStringLiteral("Hymn II"));
+    QCOMPARE(f.reopen()->runningOrder().cues().first().title, QStringLiteral("Hymn II"));
 }
 
 void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside_data()
@@ -214,25 +214,25 @@ void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside()
     EngineFixture f;
     const LibraryEntry entry = f->songLibrary().add(song(QStringLiteral("Long"), labels));
     f->addSongToPlanAndGoLive(entry.id, live);
-    QCOMPARE(f->liveSlideIndex(), live);
+    QCOMPARE(f->live().slideIndex(), live);
     LibraryEntry patch = entry;
     patch.sections = entry.sections.mid(0, kept);
     LibraryEntry stored;
-    QSignalSpy changed(f.engine(), &RevozoruvEngine::liveChanged);
+    QSignalSpy changed(&f.engine()->live(), &LiveModel::liveChanged);
     QVERIFY(f->patchSong(entry.id, entry.rev, patch, stored));
-    QCOMPARE(f->liveSlideIndex(), expected);
-    QCOMPARE(f->liveSlide().sectionLabel, labels.at(expected));
-    QCOMPARE(f->displayedSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(f->live().slideIndex(), expected);
+    QCOMPARE(f->live().liveSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(f->live().displayedSlide().sectionLabel, labels.at(expected));
     QCOMPARE(changed.count(), 1);
 
     // A cue edited to play fewer slides, here by disabling them.
-    f->goLive(0, expected);
-    Cue cue = f->cues().first();
+    f->live().goLive(0, expected);
+    Cue cue = f->runningOrder().cues().first();
     for (int i = 1; i < cue.slides.size(); ++i)
         cue.slides[i].disabled = true;
     f->replaceCue(cue);
-    QCOMPARE(f->liveSlideIndex(), 0);
-    QCOMPARE(f->liveSlide().sectionLabel, labels.at(0));
+    QCOMPARE(f->live().slideIndex(), 0);
+    QCOMPARE(f->live().liveSlide().sectionLabel, labels.at(0));
 }
 
 void TestSongs::songCues()
@@ -248,15 +248,15 @@ void TestSongs::songCues()
     f->addSongToService(5);
     f->addSongToPlan(QStringLiteral("missing"));
     QCOMPARE(log.names(), QStringList{"presentationChanged"});
-    QCOMPARE(f->cues().first().id, a.id);
-    QCOMPARE(f->cues().first().kind, CueKind::song);
+    QCOMPARE(f->runningOrder().cues().first().id, a.id);
+    QCOMPARE(f->runningOrder().cues().first().kind, CueKind::song);
     f->addSongToPlanAndGoLive(b.id, 9);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
     f->addSongToPlanAndGoLive(b.id, 0); // already there: only goes live
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveSlideIndex(), 0);
-    QCOMPARE(f.reopen()->cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().slideIndex(), 0);
+    QCOMPARE(f.reopen()->runningOrder().cues().size(), 2);
 }
 
 void TestSongs::libraryBatchDefersTheAnnouncement()
@@ -264,12 +264,12 @@ void TestSongs::libraryBatchDefersTheAnnouncement()
     EngineFixture f;
     SignalLog log(f.engine());
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
-    f->setLibraryBatchOpen(true);
+    f->songLibrary().setBatchOpen(true);
     f->songLibrary().add(song(QStringLiteral("One"), {}));
     f->songLibrary().add(song(QStringLiteral("Two"), {}));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->libraryChangePending());
-    f->setLibraryBatchOpen(false);
+    QVERIFY(f->songLibrary().changePending());
+    f->songLibrary().setBatchOpen(false);
     QCOMPARE(f.reopen()->songLibrary().songs().size(), 2);
 }
 

@@ -244,25 +244,25 @@ void TestFileImport::roads()
     }
 
     const qsizetype songsBefore = f->songLibrary().songs().size();
-    const qsizetype cuesBefore = f->cues().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
     const FileImportResult result = runRoad(*f.engine(), road, path);
     QCOMPARE(result.status, status);
     QCOMPARE(result.message, message);
 
     if (title.isEmpty()) {
         QCOMPARE(f->songLibrary().songs().size(), songsBefore);
-        QCOMPARE(f->cues().size(), cuesBefore);
+        QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
         QVERIFY(result.libraryId.isEmpty());
         QVERIFY(result.cueId.isEmpty());
         return;
     }
     QCOMPARE(f->songLibrary().songs().size(), songsBefore + 1);
-    QCOMPARE(f->cues().size(), cuesBefore + 1);
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore + 1);
     const LibraryEntry *song = f->songLibrary().find(result.libraryId);
     QVERIFY(song);
     QCOMPARE(song->title, title);
     QCOMPARE(result.cueId, result.libraryId);
-    QVERIFY(f->findCue(result.cueId));
+    QVERIFY(f->runningOrder().find(result.cueId));
     if (road != Deck) {
         QVERIFY2(QRegularExpression(QStringLiteral("^lib-[0-9a-f]{8}$")).match(song->id).hasMatch(),
                  qPrintable(song->id));
@@ -280,7 +280,7 @@ void TestFileImport::sameFileTwiceAddsTwoSongs()
     const FileImportResult second = fileimport::importSongText(*f.engine(), path);
     QVERIFY(first.libraryId != second.libraryId);
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
 }
 
 void TestFileImport::songbookCancelledPartway()
@@ -297,14 +297,14 @@ void TestFileImport::songbookCancelledPartway()
                 + "\n{new_song}\n";
     QVERIFY(test::writeTreeFile(path, book));
     const qsizetype before = f->songLibrary().songs().size();
-    const qsizetype cuesBefore = f->cues().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
     const FileImportResult result = fileimport::importSongText(
             *f.engine(), path, [&] { return f->songLibrary().songs().size() < before + 3; });
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, QStringLiteral("Imported 3 of 10 songs, then cancelled"));
     f.reopen();
     QCOMPARE(f->songLibrary().songs().size(), before + 3);
-    QCOMPARE(f->cues().size(), cuesBefore);
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
     QVERIFY(std::any_of(
             f->songLibrary().songs().cbegin(), f->songLibrary().songs().cend(),
             [](const LibraryEntry &song) { return song.title == QLatin1String("Song 2"); }));
@@ -326,7 +326,7 @@ void TestFileImport::importedSongsAreStored()
     QCOMPARE(song->sections.at(0).label, QStringLiteral("Verse 1"));
     QCOMPARE(song->sections.at(0).lines, (QStringList{"Amazing grace", "How sweet"}));
     QCOMPARE(song->sections.at(1).label, QStringLiteral("Chorus"));
-    QVERIFY(f->findCue(result.libraryId));
+    QVERIFY(f->runningOrder().find(result.libraryId));
 }
 
 void TestFileImport::readTextFile()
@@ -534,7 +534,7 @@ void TestFileImport::songFilesAsChurchesHaveThem()
     if (kind != QLatin1String("songselect"))
         QCOMPARE(countChordProSongs(original), songs.size());
 
-    const qsizetype cuesBefore = f->cues().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
     const qsizetype songsBefore = f->songLibrary().songs().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
@@ -542,9 +542,9 @@ void TestFileImport::songFilesAsChurchesHaveThem()
     QCOMPARE(f->songLibrary().songs().size(), songsBefore + songs.size());
     QCOMPARE(result.libraryId, f->songLibrary().songs().at(songsBefore).id);
     // A song goes to the running order too; a songbook's songs only to the library.
-    QCOMPARE(f->cues().size(), cuesBefore + (songs.size() == 1 ? 1 : 0));
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore + (songs.size() == 1 ? 1 : 0));
     if (songs.size() == 1)
-        QCOMPARE(f->cues().last().id, result.libraryId);
+        QCOMPARE(f->runningOrder().cues().last().id, result.libraryId);
     QStringList ids;
     for (qsizetype i = songsBefore; i < f->songLibrary().songs().size(); ++i)
         ids.append(f->songLibrary().songs().at(i).id);

@@ -235,10 +235,10 @@ void TestImporters::playlistArchiveBecomesAService()
     QVERIFY(serviceId.startsWith(QLatin1String("st-")));
     const QString one = result.items[0].target.id;
     const QString two = result.items[1].target.id;
-    const Cue *cue = f->findCue(one);
+    const Cue *cue = f->runningOrder().find(one);
     QVERIFY(cue);
     QCOMPARE(cue->operatorNote, QStringLiteral("Worship"));
-    const auto &services = f->presentation().serviceTemplates;
+    const auto &services = f->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.cbegin(), services.cend(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     QVERIFY(service != services.cend());
@@ -250,7 +250,7 @@ void TestImporters::playlistArchiveBecomesAService()
     QCOMPARE(result.items.size(), 1);
     QCOMPARE(result.items[0].target.id, serviceId);
     QCOMPARE(f->songLibrary().songs().size(), songsBefore + 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), services.size());
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services.size());
 }
 
 void TestImporters::playlistNamedLikeAServiceUpdatesIt()
@@ -261,8 +261,8 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     ServiceTemplate existing;
     existing.id = QStringLiteral("st-existing");
     existing.name = QStringLiteral("  youth   NIGHT ");
-    f->saveServiceTemplate(existing);
-    const qsizetype services = f->presentation().serviceTemplates.size();
+    f->runningOrder().saveServiceTemplate(existing);
+    const qsizetype services = f->runningOrder().presentation().serviceTemplates.size();
 
     const QString path = dir.filePath(QStringLiteral("Youth Night.proPlaylist"));
     QVERIFY(write(path, pl::archive(pl::document(pl::node(
@@ -272,7 +272,7 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     const ImportResult result = importAndRecord(path, f.engine(), mappings);
     QVERIFY(result.ok);
     QCOMPARE(result.items.last().target.id, QStringLiteral("st-existing"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), services);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services);
 
     // A playlist whose items give no song saves no service.
     const QString none = dir.filePath(QStringLiteral("Empty.proPlaylist"));
@@ -280,7 +280,7 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     const ImportResult empty = importAndRecord(none, f.engine(), mappings);
     QVERIFY(empty.ok);
     QCOMPARE(empty.message, QStringLiteral("no songs found"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), services);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services);
 }
 
 void TestImporters::bareDocumentPlaylistSkipsHiddenItems()

@@ -476,11 +476,11 @@ void TestMigration::presentationPlaylistTwice()
              QStringLiteral("service “Sunday”: 2 new, 0 already in Library"));
     QVERIFY(ok);
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->cues().at(0).operatorNote, QStringLiteral("Opening"));
-    QCOMPARE(f->cues().at(1).operatorNote, QStringLiteral("Response"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
-    QCOMPARE(f->presentation().serviceTemplates.first().cueIDs.size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().at(0).operatorNote, QStringLiteral("Opening"));
+    QCOMPARE(f->runningOrder().cues().at(1).operatorNote, QStringLiteral("Response"));
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.first().cueIDs.size(), 2);
 
     SignalLog log(f.engine());
     log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
@@ -489,13 +489,13 @@ void TestMigration::presentationPlaylistTwice()
              QStringLiteral("service “Sunday”: 0 new, 2 already in Library"));
     QVERIFY(ok);
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
     QVERIFY(log.names().count(QStringLiteral("presentationChanged")) <= 1);
     f.reopen();
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
 }
 
 void TestMigration::playlistsWithMissingFiles()
@@ -587,8 +587,8 @@ void TestMigration::homeFolderTwice()
         titles.append(song.title);
     titles.sort();
     QCOMPARE(titles, (QStringList{"Amazing Grace", "How Great", "Only Library"}));
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
     QCOMPARE(int(f->themeModel().themes().size()), themes);
     const Theme &imported = f->themeModel().themeById(existing.id);
     QCOMPARE(imported.name, QStringLiteral("Worship Blue"));
@@ -605,8 +605,8 @@ void TestMigration::homeFolderTwice()
                             "files — 1 went to the Library, not the cue plan"));
     QVERIFY(ok);
     QCOMPARE(f->songLibrary().songs().size(), 3);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
     QCOMPARE(int(f->themeModel().themes().size()), themes);
     QCOMPARE(f->mediaModel().assets().size(), 3);
     QCOMPARE(f->mediaModel().playlists().size(), 2);

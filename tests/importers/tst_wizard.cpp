@@ -312,16 +312,16 @@ void TestWizard::onePassImportsEveryItem()
     QCOMPARE(log.names().first(), QStringLiteral("mediaChanged"));
     QCOMPARE(log.names().count(QStringLiteral("libraryChanged")), 1);
     QCOMPARE(log.names().count(QStringLiteral("presentationChanged")), 1);
-    QVERIFY(!f->libraryBatchOpen());
-    QCOMPARE(f->planBatchDepth(), 0);
+    QVERIFY(!f->songLibrary().batchOpen());
+    QCOMPARE(f->runningOrder().batchDepth(), 0);
 
     // Songs: a.cho, the songbook's three (library only), the ProRevozoruv 7 song twice
     // (library only), SongSelect, ProRevozoruv 6.
     QCOMPARE(f->songLibrary().songs().size(), 8);
-    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
     f.reopen();
     QCOMPARE(f->songLibrary().songs().size(), 8);
-    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
 }
 
 // A PDF whose page tree lists itself hangs the PDF library: while its renderer loops, the
@@ -406,7 +406,7 @@ void TestWizard::libreOfficeLinesWithConvertersHidden()
                                              "from https://www.libreoffice.org)"));
     } // the offer to install LibreOffice goes with the dialog
     QCOMPARE(f->songLibrary().songs().size(), 1);
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 void TestWizard::proRevozoruvSetups()
@@ -448,8 +448,8 @@ void TestWizard::proRevozoruvSetups()
                           "✓ Gold → theme “Gold”",
                           "✗ Broken — Not a ProRevozoruv theme (unreadable)."}));
     QCOMPARE(f->songLibrary().songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
     QVERIFY(std::any_of(f->themeModel().themes().begin(), f->themeModel().themes().end(),
                         [](const Theme &t) {
                             return t.name == QLatin1String("Gold") && t.lineFontSize == 50;

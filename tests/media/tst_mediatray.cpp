@@ -488,17 +488,17 @@ void TestMediaTray::liveStates()
         slide.kind = SlideKind::image;
         slide.source = photo.url;
         cue.slides = {slide};
-        engine->appendCue(cue);
-        engine->goLive(0);
+        engine->runningOrder().append(cue);
+        engine->live().goLive(0);
         if (situation.startsWith(QLatin1String("blank")))
-            engine->setBlank(true);
+            engine->live().setBlank(true);
         if (situation == QLatin1String("blank-quick-stage"))
             engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::stage);
         if (situation == QLatin1String("blank-quick-audience"))
             engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::audience);
         if (situation == QLatin1String("blank-target2")) {
-            engine->setClearTarget(ClearTarget::stage);
-            Q_EMIT engine->liveChanged();
+            engine->live().setClearTarget(ClearTarget::stage);
+            Q_EMIT engine->live().liveChanged();
         }
     }
     QCOMPARE(int(tray.assetLiveState(photo)), state);

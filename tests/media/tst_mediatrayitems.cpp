@@ -150,8 +150,8 @@ void TestMediaTrayItems::singleAndDoubleClicks()
     QCOMPARE(tray.pendingClickAssetId(), video);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, videoAt);
     QVERIFY(tray.pendingClickAssetId().isEmpty());
-    QVERIFY(engine->liveCue());
-    QCOMPARE(engine->liveSlide().source, engine->mediaModel().findAsset(video)->url);
+    QVERIFY(engine->live().liveCue());
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(video)->url);
     m_clock.advance(QApplication::doubleClickInterval());
     QVERIFY(engine->mediaModel().background().source.isEmpty());
     QVERIFY(engine->mediaModel().findAsset(video)->lastUsedAt > 0);
@@ -203,8 +203,8 @@ void TestMediaTrayItems::clickLayers()
     // In the playlist, a foreground item is presented and the playlist runs on from it.
     tray.selectPlaylist(list);
     tray.clickAsset(front);
-    QVERIFY(engine->liveCue());
-    QCOMPARE(engine->liveSlide().source, engine->mediaModel().findAsset(front)->url);
+    QVERIFY(engine->live().liveCue());
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(front)->url);
     QVERIFY(engine->mediaModel().background().source.isEmpty());
     QCOMPARE(engine->mediaPlayout()->playlistId(), list);
     QCOMPARE(engine->mediaPlayout()->currentAssetId(), front);
@@ -235,19 +235,19 @@ void TestMediaTrayItems::audioClicks()
     // A double click on audio does nothing.
     tray.onItemDoubleClicked(itemOf(tray, first));
     QVERIFY(audio->currentAssetId().isEmpty());
-    QVERIFY(engine->presentation().cues.isEmpty());
+    QVERIFY(engine->runningOrder().presentation().cues.isEmpty());
 
     tray.clickAsset(first);
     QCOMPARE(audio->currentAssetId(), first);
-    QCOMPARE(engine->presentation().cues.size(), 1); // the audio cue
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 1); // the audio cue
     tray.clickAsset(second);
     QCOMPARE(audio->currentAssetId(), second);
-    QCOMPARE(engine->presentation().cues.size(), 2);
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 2);
     tray.clickAsset(second);
     QVERIFY(audio->currentAssetId().isEmpty());
     tray.clickAsset(first);
     QCOMPARE(audio->currentAssetId(), first);
-    QCOMPARE(engine->presentation().cues.size(), 2); // its cue is reused
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 2); // its cue is reused
 }
 
 void TestMediaTrayItems::missingFileClickOpensRelink()
@@ -420,7 +420,7 @@ void TestMediaTrayItems::itemMenuEffects()
     trigger(other, {"Layer", "Clear Background"});
     QVERIFY(engine->mediaModel().background().source.isEmpty());
     trigger(other, {"Layer", "Send Live"});
-    QCOMPARE(engine->liveSlide().source, engine->mediaModel().findAsset(other)->url);
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(other)->url);
 
     trigger(id, {"Remove from library"});
     QVERIFY(!engine->mediaModel().findAsset(id));

@@ -455,10 +455,10 @@ private Q_SLOTS:
         Cue second = test::textCue(QStringLiteral("Second"), 1);
         second.themeID = QStringLiteral("blue");
         second.transition = CueTransition{CueTransition::crossfade, 300};
-        engine->appendCue(first);
-        engine->appendCue(second);
+        engine->runningOrder().append(first);
+        engine->runningOrder().append(second);
         ScreenOutputPublisher pub(engine, {}, {});
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         // The first render never fades.
         QVERIFY(pub.needsFreshFrame(QStringLiteral("n1"), now));
         QVERIFY(near(pub.renderOutput(QStringLiteral("n1"), now).pixelColor(8, 8),
@@ -467,7 +467,7 @@ private Q_SLOTS:
 
         now += 1000;
         test::setWallMs(clock, now);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(engine->transitionDurationMs(QStringLiteral("aud"), false), 300);
         QVERIFY(pub.needsFreshFrame(QStringLiteral("n1"), now));
         const QColor c = pub.renderOutput(QStringLiteral("n1"), now + atMs).pixelColor(8, 8);
@@ -521,8 +521,8 @@ private Q_SLOTS:
         QVERIFY(near(pub.renderOutput(QStringLiteral("nowhere"), now).pixelColor(8, 8),
                      QColor(200, 0, 0)));
         // A live slide with a name banner over it.
-        engine->appendCue(test::textCue(QStringLiteral("Amazing grace"), 1));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Amazing grace"), 1));
+        engine->live().goLive(0, 0);
         LowerThird banner;
         banner.id = QStringLiteral("lt");
         banner.title = QStringLiteral("Pastor John");
@@ -539,7 +539,7 @@ private Q_SLOTS:
         }
         QVERIFY2(lit > 200, qPrintable(QString::number(lit)));
 
-        engine->setBlank(true);
+        engine->live().setBlank(true);
         // Past the blank's fade, only the canvas colour is left.
         const qint64 later = engine->clock() + 1000;
         QCOMPARE(pub.renderOutput(QStringLiteral("n"), later).pixelColor(8, 8), QColor(Qt::black));

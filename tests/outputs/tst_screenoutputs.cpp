@@ -192,8 +192,8 @@ void TestScreenOutputs::screenObjectsCombineContent()
     test::EngineFixture fixture;
     Theme theme = ThemeModel::builtinThemes().first();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    fixture->goLive(0, 0);
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    fixture->live().goLive(0, 0);
     fixture->syncContentLowerThird();
     QVERIFY(fixture->lowerThirdModel().currentContent().has_value());
     LowerThird banner;

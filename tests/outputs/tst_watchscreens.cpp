@@ -97,8 +97,8 @@ private Q_SLOTS:
     {
         m_engine = std::make_unique<test::EngineFixture>();
         useShowScreens(m_engine->engine());
-        m_engine->engine()->appendCue(test::textCue("Amazing Grace", 2, CueKind::song));
-        m_engine->engine()->goLive(0, 0);
+        m_engine->engine()->runningOrder().append(test::textCue("Amazing Grace", 2, CueKind::song));
+        m_engine->engine()->live().goLive(0, 0);
     }
     void cleanup()
     {

@@ -175,9 +175,9 @@ void TestRemoteCommands::cleanup()
 
 void TestRemoteCommands::planOfThree()
 {
-    engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 3));
-    engine()->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    engine()->appendCue(test::textCue(QStringLiteral("Close"), 1, CueKind::timer));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 3));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Close"), 1, CueKind::timer));
 }
 
 QByteArray TestRemoteCommands::get(const QString &path, int *status, const QByteArray &method)
@@ -286,18 +286,18 @@ void TestRemoteCommands::refusals()
     QCOMPARE(replies.first().value("type").toString(), QStringLiteral("error"));
     QCOMPARE(replies.first().value("message").toString(), error);
     QVERIFY(replies.first().value("code").isUndefined());
-    QCOMPARE(engine()->liveCueIndex(), -1);
+    QCOMPARE(engine()->live().cueIndex(), -1);
     QVERIFY(!engine()->overlays().holdingScreen());
 }
 
 void TestRemoteCommands::steppingAndBlanking()
 {
     planOfThree();
-    const QString hymn = engine()->cues().at(1).id;
+    const QString hymn = engine()->runningOrder().cues().at(1).id;
     QVERIFY(!typesOf(m_phone->exchange({{"type", "go"}, {"cueID", hymn}, {"slideIndex", 1}}))
                      .contains(QStringLiteral("error")));
-    QCOMPARE(engine()->liveCueIndex(), 1);
-    QCOMPARE(engine()->liveSlideIndex(), 1);
+    QCOMPARE(engine()->live().cueIndex(), 1);
+    QCOMPARE(engine()->live().slideIndex(), 1);
     const QJsonObject state = m_phone->last("state");
     QCOMPARE(state.value("cueID").toString(), hymn);
     QCOMPARE(state.value("slideIndex").toInt(), 1);
@@ -308,7 +308,7 @@ void TestRemoteCommands::steppingAndBlanking()
     const int previews = m_phone->count(QStringLiteral("preview"));
     const int lowerThirds = m_phone->count(QStringLiteral("lowerThirds"));
     m_phone->exchange({{"type", "prev"}});
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().slideIndex(), 0);
     QTest::qWait(200);
     QCOMPARE(m_phone->count(QStringLiteral("state")) - states, 1);
     QCOMPARE(m_phone->count(QStringLiteral("preview")) - previews, 1);
@@ -317,27 +317,27 @@ void TestRemoteCommands::steppingAndBlanking()
     m_phone->exchange({{"type", "next"}});
 
     m_phone->exchange({{"type", "next"}});
-    QCOMPARE(engine()->liveCueIndex(), 2);
+    QCOMPARE(engine()->live().cueIndex(), 2);
     m_phone->exchange({{"type", "previous"}});
     m_phone->exchange({{"type", "prev"}});
-    QCOMPARE(engine()->liveCueIndex(), 1);
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().cueIndex(), 1);
+    QCOMPARE(engine()->live().slideIndex(), 0);
 
     m_phone->exchange({{"type", "blank"}});
-    QVERIFY(engine()->blank());
+    QVERIFY(engine()->live().blank());
     QCOMPARE(m_phone->last("state").value("isLive").toBool(), false);
     QCOMPARE(m_phone->last("state").value("cueID").toString(), hymn);
     m_phone->exchange({{"type", "blank"}, {"on", false}});
-    QVERIFY(!engine()->blank());
+    QVERIFY(!engine()->live().blank());
     m_phone->exchange({{"type", "blank"}, {"on", true}});
     m_phone->exchange({{"type", "goLive"}});
-    QVERIFY(!engine()->blank());
+    QVERIFY(!engine()->live().blank());
 
     RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("stage")].insert(QStringLiteral("media"));
-    engine()->setBlank(true);
+    engine()->live().setBlank(true);
     const int revision = m_server->previewRevision();
     const QList<QJsonObject> replies = m_phone->exchange({{"type", "clearBlank"}});
-    QVERIFY(!engine()->blank());
+    QVERIFY(!engine()->live().blank());
     QVERIFY(RevozoruvEngine::clearedLayersByScreen().value(QStringLiteral("stage")).isEmpty());
     QCOMPARE(typesOf(replies).mid(typesOf(replies).size() - 2), (QStringList{"state", "preview"}));
     QCOMPARE(m_phone->last("preview").value("rev").toInt(), m_server->previewRevision());
@@ -354,25 +354,26 @@ void TestRemoteCommands::nextAtAReadingsEnd()
     psalm.chapter = 23;
     psalm.verse = 1;
     psalm.endVerse = 6;
-    engine()->appendCue(scriptureCueForReference(psalm, *m_bible));
-    engine()->appendCue(test::textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
-    const QString reading = engine()->cues().first().id;
-    const int lastSlide = int(engine()->slidesForCue(engine()->cues().first()).size()) - 1;
+    engine()->runningOrder().append(scriptureCueForReference(psalm, *m_bible));
+    engine()->runningOrder().append(
+            test::textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
+    const QString reading = engine()->runningOrder().cues().first().id;
+    const int lastSlide = int(LiveModel::slidesForCue(engine()->runningOrder().cues().first()).size()) - 1;
     m_phone->exchange({{"type", "go"}, {"cueID", reading}, {"slideIndex", lastSlide}});
     QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), reading);
     QVERIFY(m_phone->last("preview").contains("next"));
     const QByteArray next = get(QStringLiteral("/preview/next.png"));
 
     m_phone->exchange({{"type", "next"}});
-    QCOMPARE(engine()->liveCue()->title, QStringLiteral("Psalms 24:1"));
-    QCOMPARE(engine()->liveCueIndex(), 1);
+    QCOMPARE(engine()->live().liveCue()->title, QStringLiteral("Psalms 24:1"));
+    QCOMPARE(engine()->live().cueIndex(), 1);
     QTRY_COMPARE(m_phone->last("state").value("cueTitle").toString(),
                  QStringLiteral("Psalms 24:1"));
     QCOMPARE(get(QStringLiteral("/preview/current.png")), next);
     const auto cues = [this] { return m_phone->last("cues").value("cues").toArray(); };
     QTRY_COMPARE(cues().size(), 3);
     QCOMPARE(cues().at(1).toObject().value("title").toString(), QStringLiteral("Psalms 24:1"));
-    engine()->setVerseStepHook({});
+    engine()->live().setVerseStepHook({});
 }
 
 // The counts a phone gets are of the slides a cue plays: with an arrangement chosen, its order.
@@ -384,9 +385,9 @@ void TestRemoteCommands::slideCountsFollowTheArrangement()
     chorusTwice.name = QStringLiteral("Chorus twice");
     chorusTwice.order = {0, 1, 2, 1};
     song.arrangements = {chorusTwice};
-    engine()->appendCue(song);
-    engine()->appendCue(test::textCue(QStringLiteral("After"), 1));
-    const QString id = engine()->cues().first().id;
+    engine()->runningOrder().append(song);
+    engine()->runningOrder().append(test::textCue(QStringLiteral("After"), 1));
+    const QString id = engine()->runningOrder().cues().first().id;
     const auto songCount = [this] {
         const QJsonArray cues = m_phone->last("cues").value("cues").toArray();
         return cues.isEmpty() ? -1 : cues.at(0).toObject().value("slideCount").toInt();
@@ -397,7 +398,7 @@ void TestRemoteCommands::slideCountsFollowTheArrangement()
     engine()->setCueArrangement(id, chorusTwice.id);
     QTRY_COMPARE(songCount(), 4);
     m_phone->exchange({{"type", "go"}, {"cueID", id}, {"slideIndex", 3}});
-    QCOMPARE(engine()->liveSlideIndex(), 3);
+    QCOMPARE(engine()->live().slideIndex(), 3);
     QTRY_COMPARE(m_phone->last("state").value("slideIndex").toInt(), 3);
     QCOMPARE(m_phone->last("state").value("slideCount").toInt(), 4);
     // "cue" keeps the stored slides, which "index" names.
@@ -441,8 +442,8 @@ void TestRemoteCommands::layers()
     extra.name = QStringLiteral("NDI");
     engine()->lookModel().screenModel().outputs.append(extra);
     planOfThree();
-    engine()->goLive(0, 0);
-    engine()->setBlank(true);
+    engine()->live().goLive(0, 0);
+    engine()->live().setBlank(true);
     LowerThird banner;
     banner.id = QStringLiteral("pastor");
     banner.title = QStringLiteral("Pastor Ade");
@@ -457,8 +458,8 @@ void TestRemoteCommands::layers()
              (QStringList{"state", "preview", "mediaState"}));
     QStringList cleared = m_phone->last("state").value("clearedLayers").toVariant().toStringList();
     QCOMPARE(cleared, audienceAfter);
-    QCOMPARE(engine()->liveCue() != nullptr, liveAfter);
-    QCOMPARE(engine()->blank(), blankAfter);
+    QCOMPARE(engine()->live().liveCue() != nullptr, liveAfter);
+    QCOMPARE(engine()->live().blank(), blankAfter);
     QCOMPARE(!engine()->lowerThirdModel().showingId().isEmpty(), lowerThirdAfter);
 
     // Each target whose set changed is announced once.
@@ -562,11 +563,11 @@ void TestRemoteCommands::present()
     song.sections = {verse};
     const QString songId = engine()->songLibrary().add(song).id;
     QVERIFY(m_phone->exchange({{"type", "present"}, {"itemID", songId}, {"kind", "song"}}).size() >= 2);
-    QCOMPARE(engine()->liveCue()->title, QStringLiteral("Amazing Grace"));
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().liveCue()->title, QStringLiteral("Amazing Grace"));
+    QCOMPARE(engine()->live().slideIndex(), 0);
 
     m_phone->exchange({{"type", "present"}, {"itemID", "john|3|16|kjv"}, {"kind", "bible"}});
-    const Slide scripture = engine()->liveSlide();
+    const Slide scripture = engine()->live().liveSlide();
     QCOMPARE(scripture.kind, SlideKind::scripture);
     QCOMPARE(scripture.reference, QStringLiteral("john 3:16"));
     QVERIFY(scripture.verses.join(' ').contains(QStringLiteral("only begotten Son")));
@@ -578,7 +579,7 @@ void TestRemoteCommands::present()
     const QList<QJsonObject> replies =
             m_phone->exchange({{"type", "present"}, {"itemID", photoId}, {"kind", "media"}});
     QCOMPARE(typesOf(replies).last(), QStringLiteral("mediaState"));
-    QCOMPARE(engine()->displayedSlide().kind, SlideKind::image);
+    QCOMPARE(engine()->live().displayedSlide().kind, SlideKind::image);
 
     MediaAsset tone;
     tone.name = QStringLiteral("Tone");
@@ -604,15 +605,15 @@ void TestRemoteCommands::mediaControl()
     clip.loopMode = LoopMode::loop;
     const QString clipId = engine()->mediaModel().addRecord(clip);
     m_phone->exchange({{"type", "present"}, {"itemID", clipId}, {"kind", "media"}});
-    QCOMPARE(engine()->displayedSlide().kind, SlideKind::video);
-    engine()->reportVideoState(true, 500, 1000);
+    QCOMPARE(engine()->live().displayedSlide().kind, SlideKind::video);
+    engine()->live().reportVideoState(true, 500, 1000);
     QTRY_COMPARE(m_phone->last("mediaState").value("playing").toBool(), true);
     QCOMPARE(m_phone->last("mediaState").value("itemID").toString(), clipId);
     QCOMPARE(m_phone->last("mediaState").value("positionSec").toDouble(), 0.5);
 
-    QSignalSpy plays(engine(), &RevozoruvEngine::videoPlayRequested);
-    QSignalSpy pauses(engine(), &RevozoruvEngine::videoPauseRequested);
-    QSignalSpy seeks(engine(), &RevozoruvEngine::videoSeekRequested);
+    QSignalSpy plays(&engine()->live(), &LiveModel::videoPlayRequested);
+    QSignalSpy pauses(&engine()->live(), &LiveModel::videoPauseRequested);
+    QSignalSpy seeks(&engine()->live(), &LiveModel::videoSeekRequested);
     QVERIFY(m_phone->exchange({{"type", "mediaControl"}, {"action", "play"}}).isEmpty());
     m_phone->exchange({{"type", "mediaControl"}, {"action", "stop"}});
     m_phone->exchange({{"type", "mediaControl"}, {"action", "restart"}});
@@ -627,14 +628,14 @@ void TestRemoteCommands::mediaControl()
              QStringLiteral("unknown mediaControl action"));
 
     // "loop" without a value toggles; a value that is not a bool counts as false.
-    const bool loops = engine()->displayedSlide().loops;
+    const bool loops = engine()->live().displayedSlide().loops;
     QVERIFY(!typesOf(m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}}))
                      .contains(QStringLiteral("error")));
-    QCOMPARE(engine()->displayedSlide().loops, !loops);
+    QCOMPARE(engine()->live().displayedSlide().loops, !loops);
     m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}, {"loop", "yes"}});
-    QCOMPARE(engine()->displayedSlide().loops, false);
+    QCOMPARE(engine()->live().displayedSlide().loops, false);
     m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}, {"loop", true}});
-    QCOMPARE(engine()->displayedSlide().loops, true);
+    QCOMPARE(engine()->live().displayedSlide().loops, true);
 
     // Hidden on the audience, the media layer reports nothing live.
     RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
@@ -849,7 +850,7 @@ void TestRemoteCommands::repeatedKeys()
     QFETCH(QString, text);
     QFETCH(bool, refused);
     planOfThree();
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     LibraryEntry draft;
     draft.title = QStringLiteral("Kept");
     const LibraryEntry song = engine()->songLibrary().add(draft);
@@ -861,7 +862,7 @@ void TestRemoteCommands::repeatedKeys()
     });
     QCOMPARE(error, refused);
     QVERIFY(engine()->songLibrary().find(song.id));
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().slideIndex(), 0);
     if (refused)
         QCOMPARE(engine()->songLibrary().find(song.id)->rev, 1);
 }
@@ -955,7 +956,7 @@ void TestRemoteCommands::slideSourcesFromAPhone()
         return;
     // What the audience sees, and the phone with it: the library's photo.
     m_phone->exchange({{"type", "present"}, {"itemID", id}, {"kind", "song"}});
-    QCOMPARE(engine()->liveCue()->id, id);
+    QCOMPARE(engine()->live().liveCue()->id, id);
     const QImage shown = QImage::fromData(get(QStringLiteral("/preview/current.png")), "PNG");
     QVERIFY(!shown.isNull());
     const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
@@ -1010,11 +1011,11 @@ void TestRemoteCommands::builders()
     Slide image;
     image.kind = SlideKind::image;
     mixed.slides = {text, verse, blank, image};
-    engine()->appendCue(mixed);
+    engine()->runningOrder().append(mixed);
     Cue odd = test::textCue(QStringLiteral("Odd"), 1);
     odd.kind = CueKind(42);
-    engine()->appendCue(odd);
-    const QJsonObject cue = m_server->cueMessage(engine()->cues().first());
+    engine()->runningOrder().append(odd);
+    const QJsonObject cue = m_server->cueMessage(engine()->runningOrder().cues().first());
     const QJsonArray slides = cue.value("slides").toArray();
     QCOMPARE(slides[0].toObject(), (QJsonObject{{"index", 0}, {"preview", "one two"}}));
     QCOMPARE(slides[1].toObject(), (QJsonObject{{"index", 1}, {"label", ""}, {"preview", "In the beginning"}}));
@@ -1129,9 +1130,9 @@ void TestRemoteCommands::previewPictures()
     // On the last slide of a cue followed by a cue without slides, nothing follows.
     Cue empty;
     empty.title = QStringLiteral("Empty");
-    engine()->appendCue(empty);
-    engine()->goLive(2, 0);
-    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->cues().at(2).id);
+    engine()->runningOrder().append(empty);
+    engine()->live().goLive(2, 0);
+    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->runningOrder().cues().at(2).id);
     QVERIFY(!m_phone->last("preview").contains("next"));
     Slide blankSlide;
     blankSlide.kind = SlideKind::blank;
@@ -1139,8 +1140,8 @@ void TestRemoteCommands::previewPictures()
              encodePng(fitted(SlideRenderer::renderPreviewImage(
                      blankSlide, engine()->themeModel().activeTheme()))));
 
-    engine()->goLive(0, 2);
-    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->cues().first().id);
+    engine()->live().goLive(0, 2);
+    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->runningOrder().cues().first().id);
     const QJsonObject first = m_phone->last("preview");
     const QString base = m_server->baseUrl();
     const QString rev = QStringLiteral("?rev=%1").arg(first.value("rev").toInt());
@@ -1161,11 +1162,11 @@ void TestRemoteCommands::previewPictures()
     QCOMPARE(m_server->renderCount(), renders);
     const QImage currentImage = QImage::fromData(current, "PNG");
     QCOMPARE(currentImage.size(), QSize(480, 270));
-    const Slide following = engine()->slidesForCue(engine()->cues().at(1)).first();
+    const Slide following = LiveModel::slidesForCue(engine()->runningOrder().cues().at(1)).first();
     QCOMPARE(next, encodePng(fitted(SlideRenderer::renderPreviewImage(
                            following, engine()->themeModel().activeTheme()))));
     QCOMPARE(current, encodePng(fitted(SlideRenderer::renderPreviewImage(
-                              engine()->displayedSlide(), engine()->themeModel().activeTheme()))));
+                              engine()->live().displayedSlide(), engine()->themeModel().activeTheme()))));
 
     // A lower third comes in: a new revision, one higher, and a fresh picture with it.
     LowerThird banner;
@@ -1178,7 +1179,7 @@ void TestRemoteCommands::previewPictures()
     const QByteArray withBanner = get(QStringLiteral("/preview/current.png"));
     QVERIFY(withBanner != current);
     const qint64 t = engine()->clock();
-    QImage fresh = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
+    QImage fresh = SlideRenderer::renderPreviewImage(engine()->live().displayedSlide(),
                                                      engine()->themeModel().activeTheme());
     {
         const AnimatedObjects objects = screenObjectsById(engine(), audienceScreenId(engine()), true, true);
@@ -1210,7 +1211,7 @@ void TestRemoteCommands::pictureFollowsShowClock()
     const auto systemClockAgain = qScopeGuard([this] { engine()->setClock(Clock::system()); });
     test::setWallMs(clock, now);
     planOfThree();
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     LowerThird banner;
     banner.id = QStringLiteral("pastor");
     banner.title = QStringLiteral("Pastor Ade");
@@ -1218,7 +1219,7 @@ void TestRemoteCommands::pictureFollowsShowClock()
     engine()->saveLowerThird(banner);
     engine()->lowerThirdModel().show(banner.id);
     const auto fresh = [this](qint64 t) {
-        QImage image = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
+        QImage image = SlideRenderer::renderPreviewImage(engine()->live().displayedSlide(),
                                                          engine()->themeModel().activeTheme());
         const AnimatedObjects objects =
                 screenObjectsById(engine(), audienceScreenId(engine()), true, true);

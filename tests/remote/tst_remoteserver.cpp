@@ -445,7 +445,7 @@ void TestRemoteServer::broadcastsReachApprovedOnly()
     QTRY_COMPARE(m_server->clientCount(), 2);
     approved.readAll();
 
-    Q_EMIT m_engine->engine()->mediaError(QStringLiteral("clip.mp4 could not be played"));
+    Q_EMIT m_engine->engine()->live().mediaError(QStringLiteral("clip.mp4 could not be played"));
     QTRY_VERIFY(approved.bytesAvailable() > 0);
     QVERIFY(approved.readAll().contains(R"("code":"media.error")"));
     QTest::qWait(50);
@@ -453,10 +453,10 @@ void TestRemoteServer::broadcastsReachApprovedOnly()
 
     // Live changes raise the preview revision only while the remote runs.
     const int revision = m_server->previewRevision();
-    Q_EMIT m_engine->engine()->liveChanged();
+    Q_EMIT m_engine->engine()->live().liveChanged();
     QCOMPARE(m_server->previewRevision(), revision + 1);
     m_server->stop();
-    Q_EMIT m_engine->engine()->liveChanged();
+    Q_EMIT m_engine->engine()->live().liveChanged();
     QCOMPARE(m_server->previewRevision(), revision + 1);
 }
 

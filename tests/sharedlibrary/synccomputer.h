@@ -99,7 +99,7 @@ public:
     QStringList serviceNames() const
     {
         QStringList names;
-        for (const ServiceTemplate &service : engine->presentation().serviceTemplates)
+        for (const ServiceTemplate &service : engine->runningOrder().presentation().serviceTemplates)
             names.append(service.name);
         names.sort();
         return names;

@@ -71,7 +71,7 @@ class TestSharedLibraryCycles : public QObject
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
         service.cueIDs = {one, two};
-        a().engine->saveServiceTemplate(service);
+        a().engine->runningOrder().saveServiceTemplate(service);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-main");
         venue.name = QStringLiteral("Main hall");
@@ -151,7 +151,8 @@ private Q_SLOTS:
 
         QVERIFY(b().engine->songLibrary().remove(vision,
                                                  b().engine->songLibrary().find(vision)->rev));
-        b().engine->deleteServiceTemplate(b().engine->presentation().serviceTemplates[0].id);
+        b().engine->runningOrder().deleteServiceTemplate(
+                b().engine->runningOrder().presentation().serviceTemplates[0].id);
         QVERIFY(b().cycle());
         QVERIFY(a().cycle());
         QVERIFY(!a().engine->songLibrary().find(vision));

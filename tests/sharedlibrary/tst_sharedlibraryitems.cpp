@@ -264,17 +264,17 @@ private Q_SLOTS:
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
         service.cueIDs = {one, two};
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         const QString hash = a.sync->serviceHash(service.id);
         QVERIFY(!hash.isEmpty());
         a.editSong(one, {QStringLiteral("changed")});
         QCOMPARE(a.sync->serviceHash(service.id), hash);
         service.cueIDs = {two, one};
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         const QString reordered = a.sync->serviceHash(service.id);
         QVERIFY(reordered != hash);
         service.name = QStringLiteral("Sunday evening");
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         QVERIFY(a.sync->serviceHash(service.id) != reordered);
     }
 
@@ -374,7 +374,7 @@ private Q_SLOTS:
         a.engine->themeModel().upsert(theme);
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-1");
         venue.name = QStringLiteral("Hall");

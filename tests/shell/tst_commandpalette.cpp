@@ -95,13 +95,14 @@ void TestCommandPalette::init()
     m_fixture = std::make_unique<EngineFixture>();
     RevozoruvEngine *engine = m_fixture->engine();
     for (int i = 0; i < 19; ++i)
-        engine->findOrAppendCue(textCue(QStringLiteral("Cue %1").arg(i), 2,
-                                        i == 3 ? CueKind::song : CueKind::announcement));
+        engine->runningOrder().findOrAppend(
+                textCue(QStringLiteral("Cue %1").arg(i), 2,
+                        i == 3 ? CueKind::song : CueKind::announcement));
     engine->songLibrary().add(song(QStringLiteral("Amazing Grace"), QStringLiteral("John Newton")));
     engine->songLibrary().add(song(QStringLiteral("Songbird <b>"), QStringLiteral("Fleetwood")));
     ServiceTemplate plan;
     plan.name = QStringLiteral("Easter Morning");
-    engine->saveServiceTemplate(plan);
+    engine->runningOrder().saveServiceTemplate(plan);
 }
 
 void TestCommandPalette::emptyQueryShowsTheFirstTwenty()
@@ -236,7 +237,7 @@ void TestCommandPalette::entriesRunTheirActions()
     QString preset;
     const QStringList cueIds = [&] {
         QStringList ids;
-        for (const Cue &cue : engine->cues())
+        for (const Cue &cue : engine->runningOrder().cues())
             ids.append(cue.id);
         return ids;
     }();
@@ -250,7 +251,7 @@ void TestCommandPalette::entriesRunTheirActions()
     press(palette, Qt::Key_Return);
     QCOMPARE(palette.result(), int(QDialog::Accepted));
     if (query == QStringLiteral("Cue 3")) {
-        QCOMPARE(engine->liveCueIndex(), 3);
+        QCOMPARE(engine->live().cueIndex(), 3);
     } else if (query == QStringLiteral("Amazing")) {
         QCOMPARE(engine->songLibrary().find(engine->songLibrary().previewedId())->title,
                  QStringLiteral("Amazing Grace"));
@@ -258,7 +259,7 @@ void TestCommandPalette::entriesRunTheirActions()
         // A plan entry only switches to the Cue Plan workspace; the running order stays.
         QCOMPARE(switched, 5);
         QStringList after;
-        for (const Cue &cue : engine->cues())
+        for (const Cue &cue : engine->runningOrder().cues())
             after.append(cue.id);
         QCOMPARE(after, cueIds);
     } else if (query == QStringLiteral("Conference")) {

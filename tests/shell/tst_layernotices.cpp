@@ -196,11 +196,11 @@ void TestLayerNotices::clearedLayers()
     engine->saveLowerThird(banner);
     Cue pictures = test::textCue(QStringLiteral("Photos"), 2);
     pictures.slides[0].kind = SlideKind::image;
-    engine->appendCue(pictures);
-    const int index = int(engine->cues().size()) - 1;
+    engine->runningOrder().append(pictures);
+    const int index = int(engine->runningOrder().cues().size()) - 1;
     LayerNoticeWatch watch(engine, m_toasts);
 
-    engine->goLive(index, 0);
+    engine->live().goLive(index, 0);
     engine->lowerThirdModel().show(banner.id);
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     QTEST(m_toasts->messages(), "toasts");
@@ -213,15 +213,15 @@ void TestLayerNotices::pictureSlidesOfOneCueAnnounceOnce()
     Cue pictures = test::textCue(QStringLiteral("Photos"), 3);
     pictures.slides[0].kind = SlideKind::image;
     pictures.slides[1].kind = SlideKind::video;
-    engine->appendCue(pictures);
+    engine->runningOrder().append(pictures);
     LayerNoticeWatch watch(engine, m_toasts);
     const auto notices
             = [] { return diagnosticLines().filter(QStringLiteral("layer notice: media")).size(); };
-    engine->goLive(0, 0);
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 0);
+    engine->live().goLive(0, 1);
     QCOMPARE(notices(), 1);
-    engine->goLive(0, 2); // a text slide
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 2); // a text slide
+    engine->live().goLive(0, 0);
     QCOMPARE(notices(), 2);
     QCOMPARE(m_toasts->messages(), QStringList{"The “Sermon” look hides media."});
 }

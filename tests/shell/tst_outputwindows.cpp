@@ -153,8 +153,8 @@ void TestOutputWindows::audienceOpensOnSecondDisplayWithLiveSlide()
     QVERIFY(audience->geometry().intersects(QRect(1920, 0, 1920, 1080)));
 
     RevozoruvEngine *engine = window.engine();
-    engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    engine->goLive(engine->cues().size() - 1, 1);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    engine->live().goLive(engine->runningOrder().cues().size() - 1, 1);
     QTRY_COMPARE(audience->canvas()->slide().lines, QStringList{QStringLiteral("Hymn 1")});
 }
 
@@ -289,8 +289,8 @@ void TestOutputWindows::allScreensSwitcherAndMeter()
     RevozoruvEngine *engine = window.engine();
     Cue cue = test::textCue(QStringLiteral("Walk-in"), 1);
     cue.atemTrigger = AtemTrigger{3, -1};
-    engine->appendCue(cue);
-    engine->goLive(engine->cues().size() - 1, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("“Walk-in” asked the switcher to cut, but the ATEM is not connected."));
     QVERIFY(window.switcher());

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(window.programSender());
         QVERIFY(window.programSender()->status() != NdiSender::Live);
         QVERIFY(!QSettings().contains(QStringLiteral("stream/ndiEnabled")));
-        Q_EMIT window.engine()->liveChanged();
+        Q_EMIT window.engine()->live().liveChanged();
         QVERIFY(window.programPicture().isNull());
         QVERIFY(!window.programFeedTimer()->isActive());
         QVERIFY(!window.programFeedWake()->isActive());
@@ -149,7 +149,7 @@ private Q_SLOTS:
         RevozoruvEngine *engine = window.engine();
         engine->themeModel().makeActive(test::solidTheme(QStringLiteral("solid"), themeColour));
         QVERIFY(window.programSender()->start(QStringLiteral("Program")));
-        Q_EMIT engine->liveChanged();
+        Q_EMIT engine->live().liveChanged();
         QCOMPARE(window.programPicture().size(), QSize(1920, 1080));
         QCOMPARE(window.programPicture().pixelColor(960, 540), themeColour);
         QTRY_VERIFY(m_fake.stats().videoFrames > 0);

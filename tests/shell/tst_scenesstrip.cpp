@@ -103,8 +103,8 @@ private Q_SLOTS:
         button(*strip, QStringLiteral("SceneAdd"))->click();
         QVERIFY(engine->scenes().groups().isEmpty());
 
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
         answerNewScene(QStringLiteral("Praise & Worship"));
         button(*strip, QStringLiteral("SceneAdd"))->click();
         QCOMPARE(engine->scenes().groups().size(), 1);
@@ -127,8 +127,8 @@ private Q_SLOTS:
         ShellWindow window;
         QWidget *strip = window.findChild<QWidget *>(QStringLiteral("ScenesStrip"));
         RevozoruvEngine *engine = window.engine();
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 1);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 1);
         engine->captureSceneGroup(QStringLiteral("Verse"));
         QTRY_VERIFY(button(*strip, QStringLiteral("SceneChip")));
         auto *undo = strip->findChild<QToolButton *>(QStringLiteral("SceneUndo"));

@@ -476,7 +476,7 @@ void TestShellWindow::usageModeChange()
     QVERIFY(panel);
     UsageModeChoice::instance().choose(UsageMode::Broadcast);
     // The choice travels with the library, and the mode's panel page opens.
-    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("broadcast"));
+    QCOMPARE(window.engine()->runningOrder().presentation().usageMode, QStringLiteral("broadcast"));
     QCOMPARE(panel->openTab(), 2);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Stream"));
     QCOMPARE(setting("v3/appliedUsageMode"), QStringLiteral("broadcast"));
@@ -488,7 +488,7 @@ void TestShellWindow::usageModeChange()
     UsageModeChoice::instance().choose(UsageMode::Church);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Sermon"));
     QCOMPARE(panel->openTab(), 2);
-    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("church"));
+    QCOMPARE(window.engine()->runningOrder().presentation().usageMode, QStringLiteral("church"));
     QVERIFY(child(window, "LowerThirdsBtn")->isHidden());
     QCOMPARE(presetPillText(window), QStringLiteral("SERMON"));
 
@@ -543,22 +543,22 @@ void TestShellWindow::transportKeysMoveTheLiveSlide()
                                         QJsonDocument(order).toJson(QJsonDocument::Compact))));
     ShellWindow window;
     RevozoruvEngine *engine = window.engine();
-    QCOMPARE(engine->cues().size(), 1);
-    engine->goLive(0, 0);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    engine->live().goLive(0, 0);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Right);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QTest::keyClick(target, Qt::Key_PageDown);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->live().slideIndex(), 2);
     QTest::keyClick(target, Qt::Key_Left);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QTest::keyClick(target, Qt::Key_B);
-    QVERIFY(engine->blank());
+    QVERIFY(engine->live().blank());
     QTest::keyClick(target, Qt::Key_B);
-    QVERIFY(!engine->blank());
+    QVERIFY(!engine->live().blank());
 }
 
 void TestShellWindow::keepAwakeWhileOpen()
@@ -628,8 +628,8 @@ void TestShellWindow::liveCueAudioGoesToTheEngineAndReportsThere()
     trigger.mediaAssetID = QStringLiteral("no-such-asset");
     trigger.translationChannels.insert(QStringLiteral("es"), QStringLiteral("no-such-asset-es"));
     cue.audioTrigger = trigger;
-    window.engine()->appendCue(cue);
-    window.engine()->goLive(int(window.engine()->presentation().cues.size()) - 1);
+    window.engine()->runningOrder().append(cue);
+    window.engine()->live().goLive(int(window.engine()->runningOrder().presentation().cues.size()) - 1);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Audio — translation: ES: no output device assigned"));
     Q_EMIT AudioEngine::instance()->busFailed(QStringLiteral("cue audio"),
@@ -690,8 +690,8 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     RevozoruvEngine *engine = window.engine();
     const LibraryEntry song
             = engine->songLibrary().add(librarySong(QStringLiteral("Be Thou My Vision")));
-    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-    engine->appendCue(test::textCue(QStringLiteral("Announcements"), 3));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Announcements"), 3));
     engine->startService();
     engine->presentScripture(QStringLiteral("John 3:16"), QStringLiteral("KJV"),
                              {QStringLiteral("For God so loved the world")});
@@ -715,7 +715,7 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     }
     case 2: {
         auto *edit = qobject_cast<EditWorkspace *>(made);
-        QVERIFY(edit->countLabel()->text().contains(QString::number(engine->cues().size())));
+        QVERIFY(edit->countLabel()->text().contains(QString::number(engine->runningOrder().cues().size())));
         break;
     }
     case 3: {
@@ -763,8 +763,8 @@ void TestShellWindow::inspectorPagesMadeLateShowTheShow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
     engine->setClock(clock);
-    engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
-    engine->goLive(0, 0);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
+    engine->live().goLive(0, 0);
     engine->overlays().startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
     engine->showQuickScreen(QStringLiteral("Please be seated"), MessageRoute::stage);
     engine->captureSceneGroup(QStringLiteral("Walk-in"));

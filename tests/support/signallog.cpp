@@ -7,30 +7,25 @@ namespace qiv::test {
 SignalLog::SignalLog(QObject *source)
     : QObject(nullptr)
 {
-    listen(source);
+    listen(source, nullptr);
 }
 
-SignalLog::SignalLog(std::initializer_list<QObject *> sources)
-    : QObject(nullptr)
-{
-    for (QObject *source : sources)
-        listen(source);
-}
-
-void SignalLog::listen(QObject *source)
+void SignalLog::listen(QObject *source, const QStringList *only)
 {
     const QMetaObject *meta = source->metaObject();
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        // The engine's liveChangedAfterOutputs always follows its liveChanged (tst_live checks
-        // the pair): left out, so that a log reads as the changes themselves.
+        const QString name = QString::fromLatin1(method.name());
+        // liveChangedAfterOutputs always follows liveChanged (tst_live checks the pair): left
+        // out, so that a log reads as the changes themselves.
         if (method.methodType() != QMetaMethod::Signal
-            || method.name() == QByteArrayLiteral("liveChangedAfterOutputs"))
+            || name == QLatin1String("liveChangedAfterOutputs")
+            || (only && !only->contains(name)))
             continue;
         QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
                              Qt::DirectConnection, nullptr);
-        m_signalNames.append(QString::fromLatin1(method.name()));
+        m_signalNames.append(name);
     }
 }
 
@@ -42,21 +37,6 @@ int SignalLog::qt_metacall(QMetaObject::Call call, int id, void **arguments)
     if (id < m_signalNames.size())
         m_names.append(m_signalNames.at(id));
     return -1;
-}
-
-void SignalLog::add(QObject *source, const QStringList &signalNames)
-{
-    const QMetaObject *meta = source->metaObject();
-    const int base = QObject::staticMetaObject.methodCount();
-    for (int i = base; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        const QString name = QString::fromLatin1(method.name());
-        if (method.methodType() != QMetaMethod::Signal || !signalNames.contains(name))
-            continue;
-        QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
-                             Qt::DirectConnection, nullptr);
-        m_signalNames.append(name);
-    }
 }
 
 } // namespace qiv::test

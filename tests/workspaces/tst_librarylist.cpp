@@ -338,8 +338,8 @@ void TstLibraryList::clicksSelectAndPreview()
     QVERIFY(add.isValid());
     QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
     QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
-    QCOMPARE(engine->cues().size(), 1);
-    QCOMPARE(engine->cues().first().id, ids.at(0));
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().first().id, ids.at(0));
     QCOMPARE(m_list->librarySelection().ids(), selected);
     QCOMPARE(engine->songLibrary().previewedId(), ids.at(3));
 }

@@ -174,9 +174,9 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
 {
     QSettings().setValue(QStringLiteral("output/clearTarget"), 2);
     RevozoruvEngine *engine = m_fixture->engine();
-    QSignalSpy live(engine, &RevozoruvEngine::liveChanged);
+    QSignalSpy live(&engine->live(), &LiveModel::liveChanged);
     OutputPanel *p = panel();
-    QCOMPARE(engine->clearTarget(), ClearTarget::stage);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::stage);
     QVERIFY(live.count() >= 1);
     QToolButton *stg = pillNamed(p, QStringLiteral("STG"));
     QVERIFY(stg && stg->isChecked());
@@ -186,42 +186,42 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
     live.clear();
     QTest::mouseClick(aud, Qt::LeftButton);
     QCOMPARE(QSettings().value(QStringLiteral("output/clearTarget")).toInt(), 1);
-    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::audience);
     QCOMPARE(live.count(), 1);
 
     // The next start reads it back.
     m_panel.reset();
-    engine->setClearTarget(ClearTarget::all);
+    engine->live().setClearTarget(ClearTarget::all);
     OutputPanel again(engine);
-    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::audience);
     QVERIFY(pillNamed(&again, QStringLiteral("AUD"))->isChecked());
 }
 
 void TestOutputPanel::clearActsOnTheTargetSide()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 2));
-    engine->goLive(0, 0);
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 2));
+    engine->live().goLive(0, 0);
     OutputPanel *p = panel();
     p->setClearTarget(1);
     QTest::mouseClick(pillNamed(p, QStringLiteral("CLEAR")), Qt::LeftButton);
-    QVERIFY(engine->audienceCleared());
-    QVERIFY(!engine->stageCleared());
-    QCOMPARE(engine->liveCueIndex(), 0);
+    QVERIFY(engine->live().audienceCleared());
+    QVERIFY(!engine->live().stageCleared());
+    QCOMPARE(engine->live().cueIndex(), 0);
 
     p->setClearTarget(0);
     QTest::mouseClick(pillNamed(p, QStringLiteral("CLEAR")), Qt::LeftButton);
-    QCOMPARE(engine->liveCueIndex(), -1);
+    QCOMPARE(engine->live().cueIndex(), -1);
 
     QToolButton *black = p->findChild<QToolButton *>(QStringLiteral("BlackPill"));
-    engine->goLive(0, 0);
-    QVERIFY(!engine->blank());
+    engine->live().goLive(0, 0);
+    QVERIFY(!engine->live().blank());
     QTest::mouseClick(black, Qt::LeftButton);
-    QVERIFY(engine->blank());
+    QVERIFY(engine->live().blank());
     QCOMPARE(black->text(), QStringLiteral("SHOW"));
 
     QTest::mouseClick(p->findChild<QToolButton *>(QStringLiteral("TakePill")), Qt::LeftButton);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestOutputPanel::layerPillsActPerSide_data()

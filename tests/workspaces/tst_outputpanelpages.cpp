@@ -358,9 +358,9 @@ void TestOutputPanelPages::autoAdvanceHeadingAndList()
     Cue manual = textCue(QStringLiteral("Welcome"), 2);
     Cue timed = textCue(QStringLiteral("Countdown loop"), 2);
     timed.autoAdvanceSeconds = 3600;
-    engine()->appendCue(manual);
-    engine()->appendCue(timed);
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(manual);
+    engine()->runningOrder().append(timed);
+    engine()->live().goLive(0, 0);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(heading->text(), QStringLiteral("CURRENT CUE — manual advance only"));
     QVERIFY(showsText(timers, QStringLiteral("AUTO-ADVANCE CUES")));
@@ -368,15 +368,15 @@ void TestOutputPanelPages::autoAdvanceHeadingAndList()
     QVERIFY(showsText(timers, QStringLiteral("60:00")));
     QVERIFY(!showsText(timers, QStringLiteral("Welcome")));
 
-    engine()->goLive(1, 0);
-    QVERIFY(engine()->autoAdvanceDeadline().isValid());
+    engine()->live().goLive(1, 0);
+    QVERIFY(engine()->live().autoAdvanceDeadline().isValid());
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(heading->text(), QStringLiteral("CURRENT CUE — AUTO-ADVANCING IN"));
     QVERIFY(!figure->isHidden());
     QVERIFY(!figure->styleSheet().contains(amberArgb));
-    m_now = engine()->autoAdvanceDeadline().toMSecsSinceEpoch() - 4000;
+    m_now = engine()->live().autoAdvanceDeadline().toMSecsSinceEpoch() - 4000;
     test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(figure->text(), QStringLiteral("0:04"));
@@ -516,8 +516,8 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
                                      "the live cursor, look, blank, and lane state into a new "
                                      "scene group.")));
     auto *save = named<QToolButton>(macros, QStringLiteral("SaveSceneGroup"));
-    engine()->appendCue(textCue(QStringLiteral("Opening"), 3));
-    engine()->goLive(0, 2);
+    engine()->runningOrder().append(textCue(QStringLiteral("Opening"), 3));
+    engine()->live().goLive(0, 2);
 
     answerInputDialog(QString());
     save->click();
@@ -544,9 +544,9 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
              sceneGroupColor(QStringLiteral("Walk-in <i>loop</i>")));
     QCOMPARE(buttons.first()->contextMenuPolicy(), Qt::CustomContextMenu);
 
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     buttons.first()->click();
-    QCOMPARE(engine()->liveSlideIndex(), 2);
+    QCOMPARE(engine()->live().slideIndex(), 2);
 
     // The right-click menu deletes the scene it was opened on.
     QStringList entries;
@@ -584,14 +584,14 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
     for (int lane = 0; lane < 5; ++lane)
         QVERIFY(dotIs(lane, dim));
 
-    engine()->appendCue(textCue(QStringLiteral("Song"), 2));
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(textCue(QStringLiteral("Song"), 2));
+    engine()->live().goLive(0, 0);
     QVERIFY(dotIs(0, green) && dotIs(1, green));
     QVERIFY(dotIs(2, dim) && dotIs(3, dim) && dotIs(4, dim));
 
-    engine()->toggleBlank();
+    engine()->live().toggleBlank();
     QVERIFY(dotIs(0, targeted) && dotIs(1, targeted));
-    engine()->toggleBlank();
+    engine()->live().toggleBlank();
 
     const auto toggle = [lanes](int lane, const char *name) {
         settle();
@@ -621,8 +621,8 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
     // A cue routed to lanes 1 and 2: with both soloed, both stay on air.
     Cue routed = textCue(QStringLiteral("Graphic"), 1);
     routed.targetLanes = QList<OutputRole>{OutputRole::stageConfidence, OutputRole::streamGraphic};
-    engine()->appendCue(routed);
-    engine()->goLive(1, 0);
+    engine()->runningOrder().append(routed);
+    engine()->live().goLive(1, 0);
     toggle(2, "LaneSolo");
     QVERIFY(dotIs(1, green) && dotIs(2, green));
     QVERIFY(dotIs(0, dim));
@@ -693,19 +693,19 @@ void TestOutputPanelPages::cuePageModeAndSpeed()
     QVERIFY(!named<QWidget>(cuePage, QStringLiteral("CuePageContainer"))
                      ->findChild<QLabel *>(QStringLiteral("CuePageTitle")));
 
-    engine()->appendCue(textCue(QStringLiteral("Romans 8"), 1, CueKind::scripture));
-    engine()->appendCue(textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(textCue(QStringLiteral("Romans 8"), 1, CueKind::scripture));
+    engine()->runningOrder().append(textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
+    engine()->live().goLive(0, 0);
     QVERIFY(showsText(cuePage, QStringLiteral("Romans 8")));
     QVERIFY(showsText(cuePage, hint));
 
-    engine()->goLive(1, 0);
+    engine()->live().goLive(1, 0);
     QList<QToolButton *> modes = shownButtons(cuePage, QStringLiteral("SegBtn"));
     QCOMPARE(modes.size(), 2);
     QVERIFY(modes.at(0)->isChecked());
     QVERIFY(!cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed")));
     modes.at(1)->click();
-    QCOMPARE(engine()->liveCue()->lyricsRenderMode, LyricsRenderMode::scroll);
+    QCOMPARE(engine()->live().liveCue()->lyricsRenderMode, LyricsRenderMode::scroll);
     auto *speed = cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed"));
     QVERIFY(speed);
     auto *value = cuePage->findChild<QLabel *>(QStringLiteral("LyricSpeedValue"));
@@ -714,20 +714,20 @@ void TestOutputPanelPages::cuePageModeAndSpeed()
     // A held speed slider stays under the hand while the engine follows it.
     speed->setSliderDown(true);
     speed->setValue(30);
-    QCOMPARE(engine()->scrollSpeed(), 3.0);
+    QCOMPARE(engine()->live().scrollSpeed(), 3.0);
     QCOMPARE(cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed")), speed);
     QVERIFY(!speed->isHidden());
     QCOMPARE(value->text(), QStringLiteral("3.0 l/s"));
     speed->setSliderDown(false);
 
     // A speed set elsewhere shows truncated on the slider.
-    engine()->setScrollSpeed(1.25);
+    engine()->live().setScrollSpeed(1.25);
     QCOMPARE(speed->value(), 12);
     QCOMPARE(value->text(), QStringLiteral("1.2 l/s"));
 
     modes = shownButtons(cuePage, QStringLiteral("SegBtn"));
     modes.at(0)->click();
-    QCOMPARE(engine()->liveCue()->lyricsRenderMode, LyricsRenderMode::slideCuts);
+    QCOMPARE(engine()->live().liveCue()->lyricsRenderMode, LyricsRenderMode::slideCuts);
     QVERIFY(shownButtons(cuePage, QStringLiteral("SegBtn")).at(0)->isChecked());
     QVERIFY(speed->isHidden());
 }

@@ -237,12 +237,12 @@ void TestSongWorkspace::tileClickAddsSongAndGoesLive()
     QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
     QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(-4, -4));
     QTest::mouseClick(card, Qt::RightButton, {}, card->rect().center());
-    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(engine->runningOrder().cues().isEmpty());
 
     click(card);
-    QCOMPARE(engine->cues().size(), 1);
-    QCOMPARE(engine->liveCue()->id, entry.id);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    QCOMPARE(engine->live().liveCue()->id, entry.id);
+    QCOMPARE(engine->live().slideIndex(), 2);
     flush();
     QVERIFY(workspace.tiles().at(2).thumbnail->isLive());
     QVERIFY(!workspace.tiles().at(1).thumbnail->isLive());
@@ -251,11 +251,11 @@ void TestSongWorkspace::tileClickAddsSongAndGoesLive()
     auto *add = workspace.findChild<QToolButton *>(QStringLiteral("Primary"));
     QVERIFY(add);
     add->click();
-    QCOMPARE(engine->cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
 
     // A second click on the same tile takes the same slide again.
     click(workspace.tiles().at(2).card);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->live().slideIndex(), 2);
 }
 
 void TestSongWorkspace::tilesFollowThePlanCue()
@@ -274,7 +274,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
             const QStringList lines = workspace.tiles().at(i).lines;
             click(workspace.tiles().at(i).card);
             flush();
-            if (engine->displayedSlide().lines != lines)
+            if (engine->live().displayedSlide().lines != lines)
                 return false;
             if (!workspace.tiles().at(i).thumbnail->isLive())
                 return false;
@@ -283,7 +283,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     };
 
     // The chorus is disabled in the plan: three tiles, each taking its own slide.
-    Cue cue = *engine->findCue(entry.id);
+    Cue cue = *engine->runningOrder().find(entry.id);
     cue.slides[1].disabled = true;
     engine->replaceCue(cue);
     flush();
@@ -295,7 +295,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     CueArrangement arrangement;
     arrangement.name = QStringLiteral("Short");
     arrangement.order = {3, 0};
-    cue = *engine->findCue(entry.id);
+    cue = *engine->runningOrder().find(entry.id);
     cue.arrangements = {arrangement};
     cue.activeArrangementId = arrangement.id;
     engine->replaceCue(cue);
@@ -305,10 +305,10 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     QVERIFY(everyTileTakesItsOwnSlide());
 
     // A split slide adds a tile.
-    cue = *engine->findCue(entry.id);
+    cue = *engine->runningOrder().find(entry.id);
     cue.activeArrangementId.clear();
     engine->replaceCue(cue);
-    engine->splitSlide(entry.id, engine->findCue(entry.id)->slides.at(0).id);
+    engine->splitSlide(entry.id, engine->runningOrder().find(entry.id)->slides.at(0).id);
     flush();
     QCOMPARE(workspace.tiles().size(), 4);
     QVERIFY(everyTileTakesItsOwnSlide());
@@ -321,16 +321,16 @@ void TestSongWorkspace::blankHidesLiveMarkWithoutRebuild()
     engine->addSongToPlan(entry.id);
     engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     const QPointer<ClickCard> card = workspace.tiles().at(1).card;
     QVERIFY(workspace.tiles().at(1).thumbnail->isLive());
     QVERIFY(card->styleSheet().contains(QStringLiteral("3px solid #c8102e")));
 
-    engine->setBlank(true);
+    engine->live().setBlank(true);
     for (const SongTile &tile : workspace.tiles())
         QVERIFY(!tile.thumbnail->isLive());
     QVERIFY(card->styleSheet().contains(QStringLiteral("1px solid #2a2a2a")));
-    engine->setBlank(false);
+    engine->live().setBlank(false);
     flush();
     QVERIFY(card);
     QCOMPARE(workspace.tiles().at(1).card, card.data());
@@ -350,7 +350,7 @@ void TestSongWorkspace::captionColours()
     QVERIFY(tiles.at(0).caption->styleSheet().contains(QStringLiteral("background:#bf6699ff")));
     QVERIFY(tiles.at(1).caption->styleSheet().contains(QStringLiteral("background:#bf102030")));
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("background:#bf000000")));
-    engine->goLive(0, 4);
+    engine->live().goLive(0, 4);
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("background:#ff000000")));
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("radius:1px")));
 }
@@ -445,7 +445,7 @@ void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
 
     // A changed slide is rendered anew.
     engine->addSongToPlan(entry.id);
-    Cue cue = *engine->findCue(entry.id);
+    Cue cue = *engine->runningOrder().find(entry.id);
     cue.slides[5].lines = QStringList{QStringLiteral("New words")};
     engine->replaceCue(cue);
     QVERIFY(workspace.tiles().at(5).thumbnail->image().constBits() != pictures.at(5).constBits());
@@ -500,7 +500,7 @@ void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
     }
     QCOMPARE(workspace.tiles().last().slideIndex, 2999);
     click(workspace.tiles().last().card);
-    QCOMPARE(engine->liveSlideIndex(), 2999);
+    QCOMPARE(engine->live().slideIndex(), 2999);
     QTRY_VERIFY(workspace.tiles().last().slideIndex == 2999
                 && workspace.tiles().last().thumbnail->isLive());
 }

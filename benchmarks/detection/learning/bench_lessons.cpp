@@ -90,8 +90,8 @@ void BM_FirstIndexBuild(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state) {
         LyricScorer scorer;
-        scorer.rebuild(s.engine->cues(), s.engine->songLibrary().songs());
-        scorer.applyLessons(compileSongLessons(active, s.engine->cues(),
+        scorer.rebuild(s.engine->runningOrder().cues(), s.engine->songLibrary().songs());
+        scorer.applyLessons(compileSongLessons(active, s.engine->runningOrder().cues(),
                                                s.engine->songLibrary().songs(), s.now));
         benchmark::DoNotOptimize(scorer.positiveBySong().size());
     }
@@ -107,7 +107,7 @@ void BM_ApplyLessonsAfterPlanEdit(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Cue cue = s.engine->cues().at(planSongs);
+        Cue cue = s.engine->runningOrder().cues().at(planSongs);
         cue.title = QStringLiteral("Notice %1").arg(++n);
         s.engine->replaceCue(cue);
         QThread::msleep(300);
@@ -130,7 +130,7 @@ void BM_CompileLessons(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-                compileSongLessons(active, s.engine->cues(), s.engine->songLibrary().songs(), s.now)
+                compileSongLessons(active, s.engine->runningOrder().cues(), s.engine->songLibrary().songs(), s.now)
                         .lessonCount);
 }
 BENCHMARK(BM_CompileLessons)->Unit(benchmark::kMillisecond);
@@ -235,7 +235,7 @@ void BM_ReplayCheck(benchmark::State &state)
         QThreadPool pool;
         pool.setMaxThreadCount(1);
         pool.start([&] {
-            runLessonReplayCheck(*store, services, s.engine->cues(),
+            runLessonReplayCheck(*store, services, s.engine->runningOrder().cues(),
                                  s.engine->songLibrary().songs(), LyricScorerSettings(), s.now);
             done = true;
         });

@@ -40,7 +40,7 @@ void refreshOutputPreview(RevozoruvEngine *engine, QToolButton *button, const QS
 {
     const Theme theme = screenId.isEmpty() ? engine->themeModel().activeTheme()
                                            : engine->themeForScreen(screenId);
-    const QImage image = SlideRenderer::renderPreviewImage(engine->displayedSlide(), theme);
+    const QImage image = SlideRenderer::renderPreviewImage(engine->live().displayedSlide(), theme);
     const QImage scaled = image.scaled(QSize(236, 96), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     button->setIcon(QIcon(QPixmap::fromImage(scaled)));
 }
@@ -177,8 +177,8 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
             refreshOutputPreview(engine, button, screenId);
         };
         refresh();
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged})
-            connect(engine, signal, button, refresh);
+        connect(&engine->live(), &LiveModel::liveChanged, button, refresh);
+        connect(engine, &RevozoruvEngine::themeChanged, button, refresh);
         for (auto signal : {&LookModel::activeLookChanged, &LookModel::looksChanged})
             connect(looks, signal, button, refresh);
     } else {

@@ -27,8 +27,11 @@ namespace qiv {
 void StreamController::connectLayerSources()
 {
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged})
+        connect(&m_engine->live(), &LiveModel::liveChanged, this,
+                &StreamController::refreshProgramLayers);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &StreamController::refreshProgramLayers);
+        for (auto signal : {&RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
         ThemeModel &themes = m_engine->themeModel();
         LookModel &looks = m_engine->lookModel();
@@ -222,7 +225,7 @@ void StreamController::renderProgramLayers()
                                          : m_engine->themeForScreen(screen);
 
     const std::optional<HoldingScreen> &holdingScreen = m_engine->overlays().holdingScreen();
-    const bool mediaShown = !holdingScreen && !m_engine->blank()
+    const bool mediaShown = !holdingScreen && !m_engine->live().blank()
                             && !isLayerHiddenOnAudience(QStringLiteral("media"));
     {
         QMutexLocker locker(&m_frameMutex);
@@ -245,13 +248,13 @@ void StreamController::renderProgramLayers()
     }
 
     const bool contentLowerThird = m_engine->showsContentLowerThird(screen);
-    const bool blank = m_engine->blank();
+    const bool blank = m_engine->live().blank();
     QSize size;
     {
         QMutexLocker locker(&m_frameMutex);
         size = m_canvasSize;
     }
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     const bool slidePainted = !blank && !contentLowerThird;
     const LayerOverlays overlays = captureOverlays(true);
     m_layerPainter->post([this, slide, theme, size, slidePainted, overlays] {

@@ -74,9 +74,12 @@ StreamExtras::StreamExtras(StreamController *controller)
     m_holdingTimer.setInterval(1000);
     m_holdingTimer.callOnTimeout([this] { refreshVerticalState(); });
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged})
-            connect(m_engine, signal, this, &StreamExtras::refreshVerticalState);
+        connect(&m_engine->live(), &LiveModel::liveChanged, this,
+                &StreamExtras::refreshVerticalState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &StreamExtras::refreshVerticalState);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this,
+                &StreamExtras::refreshVerticalState);
         for (auto signal :
              {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
             connect(&m_engine->lowerThirdModel(), signal, this,
@@ -339,9 +342,9 @@ void StreamExtras::updateVerticalState()
     const bool slideHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("slide"));
     const bool propsHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("props"));
     const AnimatedObjects props = screenObjectsById(m_engine, id, !propsHidden, !slideHidden);
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     QMutexLocker locker(&m_mutex);
-    m_slideVisible = !(m_engine->blank() || contentLowerThird);
+    m_slideVisible = !(m_engine->live().blank() || contentLowerThird);
     m_slide = slide;
     m_theme = theme;
     m_overlay = overlay;

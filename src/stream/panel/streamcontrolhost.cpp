@@ -63,9 +63,9 @@ StreamControlHost::StreamControlHost(RevozoruvEngine *engine, StreamController *
     if (engine) {
         connect(&engine->scenes(), &SceneModel::streamControlRequested, this,
                 &StreamControlHost::onStreamControlRequested);
-        if (const Cue *cue = engine->liveCue())
+        if (const Cue *cue = engine->live().liveCue())
             m_lastLiveCueId = cue->id;
-        connect(engine, &RevozoruvEngine::liveChanged, this, &StreamControlHost::onLiveChanged);
+        connect(&engine->live(), &LiveModel::liveChanged, this, &StreamControlHost::onLiveChanged);
     }
     if (controller) {
         connect(controller, &StreamController::statusChanged, this,
@@ -133,7 +133,7 @@ StreamControlCenter::Status StreamControlHost::snapshot() const
 
 void StreamControlHost::onLiveChanged()
 {
-    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *cue = m_engine ? m_engine->live().liveCue() : nullptr;
     const QString id = cue ? cue->id : QString();
     if (id == m_lastLiveCueId)
         return;

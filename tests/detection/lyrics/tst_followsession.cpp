@@ -81,20 +81,20 @@ void TestFollowSession::readingNotesMovesSlides()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     LowerThirdModel &lowerThirds = engine->lowerThirdModel();
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
-    engine->appendCue(announcement());
-    engine->goLive(1, 0);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+    engine->runningOrder().append(announcement());
+    engine->live().goLive(1, 0);
 
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QCOMPARE(engine->live().slideIndex(), 0);
     QCOMPARE(session().lastState(), std::optional(FollowState::Following));
     QVERIFY(hear(QStringLiteral("to our church family today")));
-    QCOMPARE(engine->liveCueIndex(), 1);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().cueIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     // The name banner at the end of slide 1 comes up as slide 2 is read.
     QVERIFY(lowerThirds.showingId().isEmpty());
     QVERIFY(hear(QStringLiteral("Please take a moment to greet")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     const LowerThird *shown = lowerThirds.find(lowerThirds.showingId());
     QVERIFY(shown);
     QCOMPARE(shown->title, QStringLiteral("Jane Doe"));
@@ -105,7 +105,7 @@ void TestFollowSession::readingNotesMovesSlides()
     QVERIFY(!followByVoiceEnabled());
     QVERIFY(!session().lastState());
     QVERIFY(!hear(QStringLiteral("the people sitting around you")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestFollowSession::cuesThatDoNotQualify_data()
@@ -128,16 +128,16 @@ void TestFollowSession::cuesThatDoNotQualify()
     QFETCH(bool, notes);
     QFETCH(bool, followed);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
+    engine->runningOrder().append(announcement());
     Cue cue = test::textCue(QStringLiteral("Other"), slides, CueKind(kind));
     if (notes)
         cue.slides[0].notes = kNotes.at(0);
-    engine->appendCue(cue);
+    engine->runningOrder().append(cue);
 
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
     QVERIFY(session().lastState());
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QCOMPARE(hear(QStringLiteral("Good morning everyone and welcome")), followed);
     QCOMPARE(bool(session().lastState()), followed);
 }
@@ -145,32 +145,32 @@ void TestFollowSession::cuesThatDoNotQualify()
 void TestFollowSession::operatorMoveRepositions()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
-    engine->goLive(0, 0);
+    engine->runningOrder().append(announcement());
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
     QVERIFY(hear(QStringLiteral("to our church family today")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 
     // The operator goes to slide 3, then back to slide 1: the follower expects the first
     // word of the slide put live, so reading slide 1 again moves on to slide 2.
-    engine->goLive(0, 2);
+    engine->live().goLive(0, 2);
     QVERIFY(hear(QStringLiteral("Our offering supports the youth")));
-    QCOMPARE(engine->liveSlideIndex(), 2);
-    engine->goLive(0, 0);
+    QCOMPARE(engine->live().slideIndex(), 2);
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome to our church family today")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestFollowSession::teleprompterView()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    engine->runningOrder().append(announcement());
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QVERIFY(!session().teleprompterView(engine, now));
 
     // Nothing followed yet: the start of the live slide, not live.
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     std::optional<TeleprompterView> view = session().teleprompterView(engine, now);
     QVERIFY(view && view->script);
     QVERIFY(!view->live);
@@ -182,7 +182,7 @@ void TestFollowSession::teleprompterView()
     QVERIFY(view && view->live);
     QCOMPARE(view->position, double(view->script->lines.at(1).firstWord + 5));
 
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QVERIFY(!session().teleprompterView(engine, now));
 }
 
@@ -298,8 +298,8 @@ void TestFollowSession::switcherMarker()
     Cue cue = test::textCue(QStringLiteral("Sermon"), 2, CueKind::sermon);
     cue.slides[0].notes = QStringLiteral("Let us look at the screen [ATEM: cam 2] together now");
     cue.slides[1].notes = QStringLiteral("[ATEM: macro 1]");
-    engine->appendCue(cue);
-    engine->goLive(0, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(0, 0);
 
     // No director yet: nothing happens.
     QVERIFY(hear(QStringLiteral("Let us look at the screen together")));

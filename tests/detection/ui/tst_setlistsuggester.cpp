@@ -116,18 +116,18 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         engine->addSongToService(1); // Grace Alone is already in the running order
-        const int before = engine->cues().size();
+        const int before = engine->runningOrder().cues().size();
         SetlistSuggesterDialog dialog(engine, QStringLiteral("grace"), QString());
         QList<QPushButton *> adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds.size(), 2);
         QTest::mouseClick(adds[0], Qt::LeftButton);
-        QCOMPARE(engine->cues().size(), before + 1);
-        QCOMPARE(engine->cues().last().title, QStringLiteral("Amazing Grace"));
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
+        QCOMPARE(engine->runningOrder().cues().last().title, QStringLiteral("Amazing Grace"));
         adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds[0]->text(), QStringLiteral("Added"));
         QVERIFY(!adds[0]->isEnabled());
         QTest::mouseClick(adds[1], Qt::LeftButton);
-        QCOMPARE(engine->cues().size(), before + 1);
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
         adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds[1]->text(), QStringLiteral("Added"));
 

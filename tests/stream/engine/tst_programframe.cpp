@@ -70,8 +70,8 @@ void TestProgramFrame::init()
     RevozoruvEngine *engine = m_fixture->engine();
     engine->themeModel().upsert(solidTheme(QStringLiteral("red"), red));
     engine->setActiveTheme(QStringLiteral("red"));
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 2));
-    engine->goLive(0, 0);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 2));
+    engine->live().goLive(0, 0);
     m_stream = std::make_unique<StreamController>(engine);
 }
 
@@ -101,7 +101,7 @@ void TestProgramFrame::textSlideOnItsBackgroundAndRepeats()
     QCOMPARE(stats.repeated, 1);
 
     // The next slide is a new picture.
-    m_fixture->engine()->goLive(0, 1);
+    m_fixture->engine()->live().goLive(0, 1);
     QVERIFY(m_stream->takeProgramFrame(false).cacheKey() != first.cacheKey());
 }
 
@@ -191,8 +191,8 @@ void TestProgramFrame::mediaSlideHidesTheCamera()
     slide.kind = SlideKind::image;
     slide.source = path;
     cue.slides.append(slide);
-    m_fixture->engine()->appendCue(cue);
-    m_fixture->engine()->goLive(1, 0);
+    m_fixture->engine()->runningOrder().append(cue);
+    m_fixture->engine()->live().goLive(1, 0);
     m_stream->setCameraPicture(cameraPicture());
     const QImage frame = m_stream->takeProgramFrame(false);
     QVERIFY(!near(frame.pixelColor(960, 540), green));
@@ -215,7 +215,7 @@ void TestProgramFrame::alphaFrameHasNoCameraNorBackground()
 
 void TestProgramFrame::blankLeavesTheCamera()
 {
-    m_fixture->engine()->setBlank(true);
+    m_fixture->engine()->live().setBlank(true);
     const QImage black = m_stream->takeProgramFrame(false);
     QVERIFY(near(black.pixelColor(960, 540), Qt::black));
     QVERIFY(near(black.pixelColor(10, 10), Qt::black));

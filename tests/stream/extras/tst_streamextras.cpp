@@ -71,8 +71,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+        m_fixture->engine()->live().goLive(0, 0);
         QSettings().setValue("stream/resolution", "720p");
     }
     void cleanup() { m_fixture.reset(); }
@@ -201,7 +201,7 @@ private Q_SLOTS:
         extras->setRecordVertical(true);
         // Nothing draws the vertical picture yet: a step leaves its state alone.
         const qint64 idle = extras->verticalGeneration();
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->live().goLive(0, 0);
         QCOMPARE(extras->verticalGeneration(), idle);
 
         QVERIFY(stream.startRecording());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         // A recorded-only output follows the show at the tick's pace, not twice a second.
         const QImage before = FrameStore::instance().frame("ndi-a");
         QVERIFY(!before.isNull());
-        m_fixture->engine()->goLive(0, 1);
+        m_fixture->engine()->live().goLive(0, 1);
         QVERIFY(extras->verticalGeneration() > started);
         extras->renderISOFrames();
         QVERIFY(FrameStore::instance().frame("ndi-a") != before);
