@@ -47,7 +47,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
                                     QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const Cue *cue = m_engine->runningOrder().find(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     const bool firesLowerThird
             = cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty();
     if (firesLowerThird) {
@@ -56,8 +56,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
                         [this, ref] { m_engine->lowerThirdModel().show(ref); });
         menu->addAction(tr("Edit Lower Third…"), this, [this, cueId] { editCue(cueId); });
     } else {
-        menu->addAction(tr("Go Live"), this,
-                        [this, cueIndex] { m_engine->live().goLive(cueIndex, 0); });
+        menu->addAction(tr("Go Live"), this, [this, cueIndex] { m_live->goLive(cueIndex, 0); });
         menu->addAction(tr("Edit Cue…"), this, [this, cueId] { editCue(cueId); });
     }
     menu->addAction(tr("Duplicate"), this, [this, cueId] { m_engine->duplicateCue(cueId); });
@@ -67,9 +66,8 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
     menu->addAction(hasNote ? tr("Edit Note…") : tr("Add Note…"), this,
                     [this, cueId] { editNote(cueId); });
     if (hasNote) {
-        menu->addAction(tr("Clear Note"), this, [this, cueId] {
-            m_engine->runningOrder().setCueOperatorNote(cueId, QString());
-        });
+        menu->addAction(tr("Clear Note"), this,
+                        [this, cueId] { m_runningOrder->setCueOperatorNote(cueId, QString()); });
     }
     if (cue && cue->kind == CueKind::song) {
         QMenu *arrangements = menu->addMenu(tr("Arrangement"));
@@ -110,7 +108,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
     QMenu *assign = menu->addMenu(tr("Assign to Plan"));
     assign->addAction(unassignedHeading(), this,
                       [this, cueId] { m_engine->assignCueToServiceTemplate(cueId, QString()); });
-    const QList<ServiceTemplate> &plans = m_engine->runningOrder().presentation().serviceTemplates;
+    const QList<ServiceTemplate> &plans = m_runningOrder->presentation().serviceTemplates;
     if (!plans.isEmpty())
         assign->addSeparator();
     for (const ServiceTemplate &plan : plans) {
@@ -139,7 +137,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
 
 void CuePlanSidebar::editCue(const QString &cueId)
 {
-    const Cue *cue = m_engine->runningOrder().find(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     if (!cue)
         return;
     if (cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty()) {
@@ -152,7 +150,7 @@ void CuePlanSidebar::editCue(const QString &cueId)
 
 void CuePlanSidebar::editNote(const QString &cueId)
 {
-    const Cue *cue = m_engine->runningOrder().find(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     if (!cue)
         return;
     bool ok = false;
@@ -160,7 +158,7 @@ void CuePlanSidebar::editNote(const QString &cueId)
                                                         tr("Note for \"%1\"").arg(cue->title),
                                                         cue->operatorNote, &ok);
     if (ok)
-        m_engine->runningOrder().setCueOperatorNote(cueId, text.trimmed());
+        m_runningOrder->setCueOperatorNote(cueId, text.trimmed());
 }
 
 QMenu *CuePlanSidebar::buildPlanMenu(const QString &planId, const QString &planName,
@@ -172,10 +170,10 @@ QMenu *CuePlanSidebar::buildPlanMenu(const QString &planId, const QString &planN
         const QString text = QInputDialog::getText(this, tr("Rename Plan"), tr("Plan name"),
                                                    QLineEdit::Normal, planName, &ok);
         if (ok && !text.trimmed().isEmpty())
-            m_engine->runningOrder().renameServiceTemplate(planId, text);
+            m_runningOrder->renameServiceTemplate(planId, text);
     });
     menu->addAction(tr("Delete Plan"), this,
-                    [this, planId] { m_engine->runningOrder().deleteServiceTemplate(planId); });
+                    [this, planId] { m_runningOrder->deleteServiceTemplate(planId); });
     if (unassignedHidden) {
         menu->addSeparator();
         menu->addAction(tr("Show the Unassigned Heading"), this, [this] {
@@ -224,7 +222,7 @@ void CuePlanSidebar::askNewPlan()
         return;
     const QString text = dialog.textValue();
     if (!text.trimmed().isEmpty())
-        m_engine->runningOrder().saveRunningOrderAsServiceTemplate(text);
+        m_runningOrder->saveRunningOrderAsServiceTemplate(text);
 }
 
 void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
@@ -236,7 +234,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         cue.title = QStringLiteral("New Cue");
         cue.kind = CueKind::custom;
         cue.slides = {Slide::fromLines({QString()}, QString())};
-        m_engine->runningOrder().append(cue);
+        m_runningOrder->append(cue);
     });
     menu->addSeparator();
     menu->addAction(icon(QStringLiteral("text.below.photo"), QColor(255, 255, 255, 200), 13),
@@ -250,8 +248,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         add->addAction(lowerThird.title.isEmpty() ? tr("(untitled)") : lowerThird.title, this,
                        [this, id] {
                            if (const LowerThird *found = m_engine->lowerThirdModel().find(id))
-                               m_engine->runningOrder().append(
-                                       RevozoruvEngine::lowerThirdCue(*found));
+                               m_runningOrder->append(RevozoruvEngine::lowerThirdCue(*found));
                        });
     }
 }
@@ -306,9 +303,9 @@ bool CuePlanSidebar::confirmCueRemoval(const QStringList &ids)
 {
     QStringList titles;
     bool live = false;
-    const Cue *liveCue = m_engine->live().liveCue();
+    const Cue *liveCue = m_live->liveCue();
     for (const QString &id : ids) {
-        if (const Cue *cue = m_engine->runningOrder().find(id)) {
+        if (const Cue *cue = m_runningOrder->find(id)) {
             titles << cue->title;
             live = live || (liveCue && liveCue->id == id);
         }
@@ -344,7 +341,7 @@ void CuePlanSidebar::deleteSelectedCues()
     QStringList kept;
     QStringList titles;
     for (const QString &id : std::as_const(targets)) {
-        if (const Cue *cue = m_engine->runningOrder().find(id)) {
+        if (const Cue *cue = m_runningOrder->find(id)) {
             kept << id;
             titles << cue->title;
         }
@@ -362,7 +359,7 @@ void CuePlanSidebar::deleteSelectedCues()
 void CuePlanSidebar::dropCue(const QString &cueId, const QString &planId, const QString &beforeId)
 {
     // Only cues of the running order move; anything else names nothing to place.
-    if (!m_engine->runningOrder().find(cueId))
+    if (!m_runningOrder->find(cueId))
         return;
     if (!planId.isEmpty() && beforeId.isEmpty())
         m_engine->assignCueToServiceTemplate(cueId, planId);

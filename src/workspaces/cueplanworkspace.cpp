@@ -102,7 +102,10 @@ void RunTile::mouseReleaseEvent(QMouseEvent *event)
 }
 
 CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
-    : QWidget(parent), m_engine(engine)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_runningOrder(&engine->runningOrder())
+    , m_live(&engine->live())
 {
     setObjectName(QStringLiteral("CenterStage"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -251,13 +254,12 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
     connect(m_goOnAir, &QToolButton::clicked, m_engine, &RevozoruvEngine::startService);
     connect(m_hold, &QToolButton::clicked, m_engine, &RevozoruvEngine::togglePauseService);
-    connect(m_next, &QToolButton::clicked, &m_engine->live(), &LiveModel::nextOrStepVerse);
+    connect(m_next, &QToolButton::clicked, m_live, &LiveModel::nextOrStepVerse);
     connect(m_end, &QToolButton::clicked, m_engine, &RevozoruvEngine::endService);
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, &CuePlanWorkspace::syncRunBar);
-    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
-            &CuePlanWorkspace::rebuild);
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &CuePlanWorkspace::rebuild);
-    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+    connect(m_runningOrder, &RunningOrderModel::presentationChanged, this,
             &CuePlanWorkspace::rebuild);
     connect(&m_engine->mediaModel(), &MediaLibraryModel::mediaChanged, this, [this] {
         m_stills.clear();
@@ -273,7 +275,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     scheduleTimer->start();
     connect(ServiceScheduler::instance(), &ServiceScheduler::scheduleChanged, m_schedule,
             [this] { refreshScheduleButton(); });
-    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, m_schedule,
+    connect(m_runningOrder, &RunningOrderModel::presentationChanged, m_schedule,
             [this] { refreshScheduleButton(); });
     refreshScheduleButton();
     connect(m_schedule, &QToolButton::clicked, this, &CuePlanWorkspace::scheduleButtonClicked);
@@ -328,9 +330,9 @@ bool CuePlanWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && (watched == m_prevFrame || watched == m_nextFrame)) {
         if (watched == m_prevFrame)
-            m_engine->live().previous();
+            m_live->previous();
         else
-            m_engine->live().next();
+            m_live->next();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -404,7 +406,7 @@ QPixmap CuePlanWorkspace::mediaStill(const Slide &slide)
 
 void CuePlanWorkspace::rebuild()
 {
-    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const QList<Cue> &cues = m_runningOrder->cues();
     // Summary.
     const int n = int(cues.size());
     int autoCount = 0;
@@ -426,18 +428,18 @@ void CuePlanWorkspace::rebuild()
         summary += QStringLiteral(" · ") + tr("%1 planned").arg(formatClock(double(planned)));
     m_summary->setText(summary);
 
-    const Cue *live = m_engine->live().liveCue();
-    const int liveSlide = m_engine->live().slideIndex();
+    const Cue *live = m_live->liveCue();
+    const int liveSlide = m_live->slideIndex();
     const QList<Slide> slides = playedSlides(m_engine, live);
     // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps
     // on to.
-    const std::optional<NextStep> ahead = live ? m_engine->live().nextStep() : std::nullopt;
+    const std::optional<NextStep> ahead = live ? m_live->nextStep() : std::nullopt;
 
     // Now strip.
     if (live) {
         for (SlideCanvasWidget *canvas : {m_prevCanvas, m_nowCanvas, m_nextCanvas})
             canvas->setTheme(m_engine->themeModel().activeTheme());
-        m_nowCanvas->setSlide(m_engine->live().displayedSlide());
+        m_nowCanvas->setSlide(m_live->displayedSlide());
         m_prevCanvas->setSlide(liveSlide >= 1 && liveSlide - 1 < slides.size()
                                        ? slides.at(liveSlide - 1)
                                        : blankSlide());
@@ -469,7 +471,7 @@ void CuePlanWorkspace::rebuild()
     // Status pill.
     QString word;
     QColor colour;
-    if (m_engine->live().blank()) {
+    if (m_live->blank()) {
         word = tr("BLANKED");
         colour = QColor(245, 158, 11);
     } else if (live) {
@@ -674,7 +676,7 @@ QWidget *CuePlanWorkspace::buildRunTile(const Slide &slide, int index, bool live
         tile->setToolTip(plainTextToolTip(slideSummaryText(slide)));
     }
 
-    tile->onClick = [this, index] { m_engine->live().goLive(m_engine->live().cueIndex(), index); };
+    tile->onClick = [this, index] { m_live->goLive(m_live->cueIndex(), index); };
     tile->setContextMenuPolicy(Qt::CustomContextMenu);
     const QString slideId = slide.id;
     const QString trigger = slide.playlistTrigger;
@@ -699,9 +701,8 @@ void CuePlanWorkspace::showSlidePlaylistMenu(const QString &slideId, const QStri
     none->setCheckable(true);
     none->setChecked(currentTrigger.isEmpty());
     group->addAction(none);
-    connect(none, &QAction::triggered, this, [this, slideId] {
-        m_engine->runningOrder().setSlidePlaylistTrigger(slideId, QString());
-    });
+    connect(none, &QAction::triggered, this,
+            [this, slideId] { m_runningOrder->setSlidePlaylistTrigger(slideId, QString()); });
     bool first = true;
     for (const MediaPlaylist &node : m_engine->mediaModel().playlists()) {
         if (node.kind == MediaPlaylistKind::folder)
@@ -715,7 +716,7 @@ void CuePlanWorkspace::showSlidePlaylistMenu(const QString &slideId, const QStri
         group->addAction(action);
         const QString nodeId = node.id;
         connect(action, &QAction::triggered, this, [this, slideId, nodeId] {
-            m_engine->runningOrder().setSlidePlaylistTrigger(slideId, nodeId);
+            m_runningOrder->setSlidePlaylistTrigger(slideId, nodeId);
         });
     }
     menu.exec(globalPos);
@@ -801,7 +802,7 @@ void CuePlanWorkspace::refreshScheduleButton()
                                                                           QLatin1Char('0'));
         const QString planId = ServiceScheduler::scheduledTemplate();
         QString planName;
-        for (const ServiceTemplate &plan : m_engine->runningOrder().presentation().serviceTemplates) {
+        for (const ServiceTemplate &plan : m_runningOrder->presentation().serviceTemplates) {
             if (plan.id == planId) {
                 planName = plan.name;
                 break;
@@ -850,7 +851,7 @@ void CuePlanWorkspace::scheduleButtonClicked()
                                 .arg(QStringLiteral("#1a1a1a"), ruleName));
     form->addRow(tr("Start at"), edit);
     QComboBox *plans = nullptr;
-    const QList<ServiceTemplate> &templates = m_engine->runningOrder().presentation().serviceTemplates;
+    const QList<ServiceTemplate> &templates = m_runningOrder->presentation().serviceTemplates;
     if (!templates.isEmpty()) {
         plans = new QComboBox;
         plans->setObjectName(QStringLiteral("SchedulePlan"));
