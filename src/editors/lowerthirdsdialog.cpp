@@ -214,7 +214,7 @@ void LowerThirdsDialog::rebuildList()
         line->addLayout(texts, 1);
 
         const QString id = lowerThird.id;
-        const bool inPlan = m_engine && m_engine->isLowerThirdInPlan(id);
+        const bool inPlan = m_engine && m_engine->runningOrder().isLowerThirdInPlan(id);
         QToolButton *plan = inPlan
                 ? iconButton(u"checkmark.circle.fill"_s, QColor(34, 197, 94), 14, tr("Already in Cue Plan"), row)
                 : iconButton(u"plus.circle"_s, whiteAt(0.5), 14, tr("Add to Cue Plan"), row);

@@ -52,6 +52,9 @@ public:
     // The credit line of a song cue's words at the first and/or last place of its playing
     // list; none leaves the slide's own.
     using CreditLine = std::function<std::optional<QString>(const Cue &cue, bool first, bool last)>;
+    // Asked on a row step of the live slide's grid (Up/Down, chapter with Alt) before the keys
+    // step the slides; true when it took the step.
+    using RowStepHook = std::function<bool(int step, bool chapter)>;
     // True while the auto-advance is held (a paused service).
     using AutoAdvanceHold = std::function<bool()>;
 
@@ -67,6 +70,8 @@ public:
         m_verseStepHook = std::move(hook);
         m_verseStepAhead = std::move(ahead);
     }
+    const RowStepHook &rowStepHook() const { return m_rowStepHook; }
+    void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: no credit lines.
     void setCreditLine(CreditLine creditLine) { m_creditLine = std::move(creditLine); }
     // Empty: never held.
@@ -195,6 +200,7 @@ private:
     const OverlayModel &m_overlays;
     VerseStepHook m_verseStepHook;
     VerseStepAhead m_verseStepAhead;
+    RowStepHook m_rowStepHook;
     CreditLine m_creditLine;
     AutoAdvanceHold m_autoAdvanceHold;
 

@@ -8,6 +8,7 @@
 #include "model/cue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 
@@ -83,5 +84,10 @@ private:
     Countdown m_countdown;
     QHash<Lane, LaneState> m_lanes;
 };
+
+// Process-wide: screen key ("audience", "stage" or a screen id) to the layer names cleared on
+// it ("slide", "media", "props", "lowerthird", "messages"). Editors announce their change with
+// OutputBus::changed(screen key).
+QHash<QString, QSet<QString>> &clearedLayersByScreen();
 
 } // namespace qiv

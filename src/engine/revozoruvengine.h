@@ -63,13 +63,12 @@ enum class PreShowKind : int { look = 0 };
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
 //
-// The engine is the façade over the models it owns, which do the work: RunningOrderModel
-// (the running order, plans, notes), SongLibraryModel, MediaLibraryModel, ThemeModel,
-// LookModel (looks, stage layouts, screens), OverlayModel (quick screen, holding screen,
-// countdown, lanes), LowerThirdModel, SceneModel and LiveModel (what is live and how it
-// moves). A caller that works on one area takes that model through its accessor; the engine
-// keeps what crosses models:
-// revozoruvengine.cpp (construction, the clock, persistence, batches),
+// It owns the models that do the work: RunningOrderModel (the running order, plans, notes),
+// SongLibraryModel, MediaLibraryModel, ThemeModel, LookModel (looks, stage layouts, screens),
+// OverlayModel (quick screen, holding screen, countdown, lanes), LowerThirdModel, SceneModel
+// and LiveModel (what is live and how it moves). A caller that works on one area takes that
+// model through its accessor; the engine keeps only what crosses models:
+// revozoruvengine.cpp (construction, the clock, persistence),
 // revozoruvengine_live.cpp (what going live means for the rest of the show: a lower third
 // cue's banner, the cue timing log, the credit line, the background), and one file for each
 // further area, named in the sections below.
@@ -78,7 +77,6 @@ class RevozoruvEngine : public QObject
     Q_OBJECT
 
 public:
-    using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
     using PreShowHook = std::function<bool(PreShowKind kind)>;
 
@@ -105,8 +103,6 @@ public:
     // auto-hide), and of the outputs that follow it; the system clock until set.
     Clock &timeSource() const { return *m_clock; }
     void setClock(Clock &clock);
-    const RowStepHook &rowStepHook() const { return m_rowStepHook; }
-    void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: everything may go on the screens.
     const PreShowHook &preShowHook() const { return m_preShowHook; }
     void setPreShowHook(PreShowHook hook) { m_preShowHook = std::move(hook); }
@@ -145,10 +141,6 @@ public:
     void clearTargeted(ClearTarget target);
     // Whether the lane carries output now (live cue, its lanes, blank, mute, bypass, solo).
     bool isLaneLive(Lane l) const;
-    // Process-wide: screen key ("audience", "stage" or a screen id) to the layer names
-    // cleared on it ("slide", "media", "props", "lowerthird", "messages"). Editors announce
-    // their change with OutputBus::changed(screen key).
-    static QHash<QString, QSet<QString>> &clearedLayersByScreen();
 
     // --- Running order, plans, service run state and timing (RunningOrderModel; the edits
     // that move what is live in revozoruvengine_plan.cpp)
@@ -219,10 +211,6 @@ public:
                                               const std::optional<LibraryEntry> &entry);
     // Takes the newest insertion back; false when there is none.
     bool undoPlanInsert();
-    // The first entry with that title and those lines, both compared without case and
-    // spacing; null when none.
-    const LibraryEntry *findSongByTitleAndLines(const QString &title,
-                                                const QStringList &lines) const;
 
     // --- Lower thirds (LowerThirdModel; their cues and the live slide's part in
     // revozoruvengine_lowerthirds.cpp)
@@ -233,8 +221,6 @@ public:
     void saveLowerThird(const LowerThird &lowerThird);
     // Hides it when up, removes its cues and then the record.
     void deleteLowerThird(const QString &id);
-    // The running-order cue that fires the banner.
-    static Cue lowerThirdCue(const LowerThird &lowerThird);
     bool showsContentLowerThird(const QString &screenId) const;
     // lowerThirdStateChanged comes from within liveChanged: the later slots on liveChanged
     // see the new slide and its content lower third together.
@@ -265,13 +251,10 @@ public:
     DeckImportResult importPresentationDeck(const QString &path, bool addToPlan,
                                             const QString &presetId, bool notify,
                                             const std::function<bool()> &keepGoing = {});
-    // The library id a deck asset is always presented under.
-    static QString deckLibraryId(const QString &assetId);
 
     // Cues of library items: found in the running order, or appended.
     QString addAudioCueForAsset(const MediaAsset &asset);
     QString addLowerThirdCue(const QString &lowerThirdId);
-    bool isLowerThirdInPlan(const QString &lowerThirdId) const;
 
     // --- Screens, looks, stage layouts (LookModel), output changes (_screens.cpp) ----
     // The rest is LookModel's; these look changes also emit themeChanged (what the screens
@@ -327,6 +310,10 @@ Q_SIGNALS:
     void serviceStateChanged();
 
 private:
+    // The first entry with that title and those lines, both compared without case and
+    // spacing; null when none.
+    const LibraryEntry *findSongByTitleAndLines(const QString &title,
+                                                const QStringList &lines) const;
     void construct();
     void assertGuiThread() const;
     // Announces a change of the song library, or marks it pending in a library batch.
@@ -369,7 +356,6 @@ private:
 
     // Function members.
     Clock *m_clock = &Clock::system();
-    RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
     // The running order's index (RunningOrderModel) after an edit in place.

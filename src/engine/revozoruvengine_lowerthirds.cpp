@@ -23,19 +23,6 @@ void RevozoruvEngine::backfillLowerThirdCues()
     m_store.putJson(QStringLiteral("lowerThirdCuesBackfilled"), QStringLiteral("true"));
 }
 
-Cue RevozoruvEngine::lowerThirdCue(const LowerThird &lowerThird)
-{
-    Cue cue;
-    cue.id = QStringLiteral("lt-") + newId().left(8);
-    cue.title = lowerThird.title;
-    cue.kind = CueKind::lowerThird;
-    Slide slide;
-    slide.kind = SlideKind::blank;
-    cue.slides = {slide};
-    cue.lowerThirdRef = lowerThird.id;
-    return cue;
-}
-
 void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
 {
     assertGuiThread();

@@ -191,13 +191,6 @@ QString slideRefusals(const QList<DeckPage> &pages)
 
 } // namespace
 
-QString RevozoruvEngine::deckLibraryId(const QString &assetId)
-{
-    const QByteArray hash = QCryptographicHash::hash(
-            QByteArray(QByteArray("deck-asset:") + assetId.toUtf8()), QCryptographicHash::Sha1);
-    return QStringLiteral("lib-") + QString::fromLatin1(hash.toHex().left(8));
-}
-
 DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bool addToPlan,
                                                          const QString &presetId, bool notify,
                                                          const std::function<bool()> &keepGoing)
@@ -418,16 +411,6 @@ QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
     cue.title = lowerThird->title;
     cue.lowerThirdRef = lowerThirdId;
     return m_runningOrder->append(cue);
-}
-
-bool RevozoruvEngine::isLowerThirdInPlan(const QString &lowerThirdId) const
-{
-    if (lowerThirdId.isEmpty())
-        return false;
-    return std::any_of(
-            m_presentation.cues.cbegin(), m_presentation.cues.cend(), [&](const Cue &cue) {
-                return cue.kind == CueKind::lowerThird && cue.lowerThirdRef == lowerThirdId;
-            });
 }
 
 } // namespace qiv

@@ -63,10 +63,4 @@ bool RevozoruvEngine::isLaneLive(Lane l) const
     return m_overlays.isLaneLive(l, m_live.liveCue(), m_live.blank());
 }
 
-QHash<QString, QSet<QString>> &RevozoruvEngine::clearedLayersByScreen()
-{
-    static QHash<QString, QSet<QString>> cleared;
-    return cleared;
-}
-
 } // namespace qiv

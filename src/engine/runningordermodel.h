@@ -34,6 +34,8 @@ public:
 
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
+    // Whether a lower third cue of the running order fires that banner.
+    bool isLowerThirdInPlan(const QString &lowerThirdId) const;
     const QList<ServiceTemplate> &serviceTemplates() const
     {
         return m_presentation.serviceTemplates;

@@ -56,7 +56,7 @@ QString baseOutputId(const QString &outputId)
 
 bool isLayerHiddenOn(const QString &outputId, const QString &layerKey)
 {
-    const auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    const auto &cleared = clearedLayersByScreen();
     const auto it = cleared.constFind(baseOutputId(outputId));
     return it != cleared.constEnd() && it->contains(layerKey);
 }

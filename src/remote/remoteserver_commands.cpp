@@ -60,7 +60,7 @@ QString layerKeyOf(const QString &layer)
 
 void addClearedLayer(const QStringList &targets, const QString &layerKey)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         QSet<QString> &set = cleared[target];
         if (set.contains(layerKey))
@@ -72,7 +72,7 @@ void addClearedLayer(const QStringList &targets, const QString &layerKey)
 
 void removeClearedLayer(const QStringList &targets, const QString &layerKey)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         const auto it = cleared.find(target);
         if (it == cleared.end() || !it->remove(layerKey))
@@ -83,7 +83,7 @@ void removeClearedLayer(const QStringList &targets, const QString &layerKey)
 
 void emptyClearedLayers(const QStringList &targets)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         const auto it = cleared.find(target);
         if (it == cleared.end() || it->isEmpty())

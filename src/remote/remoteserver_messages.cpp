@@ -82,7 +82,7 @@ QJsonObject RemoteServer::stateMessage() const
 {
     const Cue *cue = m_live->liveCue();
     QStringList cleared =
-            RevozoruvEngine::clearedLayersByScreen().value(audienceRoleKey()).values();
+            clearedLayersByScreen().value(audienceRoleKey()).values();
     std::sort(cleared.begin(), cleared.end());
     QJsonObject message{{key("type"), key("state")},
                         {key("slideCount"), cue ? playedSlideCount(*cue) : 0},

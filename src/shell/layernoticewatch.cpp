@@ -150,7 +150,7 @@ LayerVerdict LayerNoticeWatch::evaluateLayer(LayerKind layer) const
     LayerVerdict verdict;
     verdict.layer = layer;
     // The audience output's entry of the layers the operator switched off at run time.
-    if (RevozoruvEngine::clearedLayersByScreen()
+    if (clearedLayersByScreen()
                 .value(QStringLiteral("audience"))
                 .contains(layerKey(layer))) {
         verdict.reason = LayerVerdict::ClearedByOperator;

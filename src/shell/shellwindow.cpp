@@ -532,7 +532,7 @@ ShellWindow::~ShellWindow()
     // The Bible workspace's step hooks go before the workspace does, and nothing reaches the
     // window's Bible library once it has gone.
     m_engine->live().setVerseStepHook({});
-    m_engine->setRowStepHook({});
+    m_engine->live().setRowStepHook({});
     if (m_detection)
         m_detection->setBibleSource({});
     if (m_voice)

@@ -185,7 +185,7 @@ void TransportKeys::mousePress(QObject *watched, QMouseEvent *event)
 
 bool TransportKeys::tryRowStepHook(int rows, bool alt) const
 {
-    const auto &hook = m_engine->rowStepHook();
+    const auto &hook = m_engine->live().rowStepHook();
     return hook ? hook(rows, alt) : false;
 }
 

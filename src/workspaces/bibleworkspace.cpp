@@ -289,7 +289,7 @@ BibleWorkspace::~BibleWorkspace()
     // them also lets the engine step by itself again.
     if (m_engine) {
         m_engine->live().setVerseStepHook({});
-        m_engine->setRowStepHook({});
+        m_engine->live().setRowStepHook({});
     }
 }
 
@@ -312,7 +312,7 @@ void BibleWorkspace::installStepHooks()
                 return liveVerseStepAhead(*engine, self->m_bible,
                                           scriptureSlideOptionsFromSettings());
             });
-    m_engine->setRowStepHook([self](int step, bool chapter) {
+    m_engine->live().setRowStepHook([self](int step, bool chapter) {
         if (!self || !self->isVisible())
             return false;
         chapter ? self->stepChapter(step) : self->stepRow(step);

@@ -248,7 +248,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         add->addAction(lowerThird.title.isEmpty() ? tr("(untitled)") : lowerThird.title, this,
                        [this, id] {
                            if (const LowerThird *found = m_engine->lowerThirdModel().find(id))
-                               m_runningOrder->append(RevozoruvEngine::lowerThirdCue(*found));
+                               m_runningOrder->append(lowerThirdCue(*found));
                        });
     }
 }

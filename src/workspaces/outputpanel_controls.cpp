@@ -254,7 +254,7 @@ void OutputPanel::refreshLayerPills()
 
 void OutputPanel::setLayerClearedOnTargets(const QString &layer, bool cleared)
 {
-    auto &sets = RevozoruvEngine::clearedLayersByScreen();
+    auto &sets = clearedLayersByScreen();
     for (const QString &role : clearTargetRoles()) {
         QSet<QString> &set = sets[role];
         if (set.contains(layer) == cleared)

@@ -269,7 +269,7 @@ void TestLowerThirds::addToPlanAndDeleteOnAir()
     auto *plan = rowPart<QToolButton>(dialog, 0, "AddLowerThirdToPlan");
     QVERIFY(plan->isEnabled());
     plan->click();
-    QVERIFY(fixture->isLowerThirdInPlan(QStringLiteral("a")));
+    QVERIFY(fixture->runningOrder().isLowerThirdInPlan(QStringLiteral("a")));
     plan = rowPart<QToolButton>(dialog, 0, "AddLowerThirdToPlan");
     QVERIFY(!plan->isEnabled());
     QCOMPARE(plan->toolTip(), QStringLiteral("Already in Cue Plan"));
@@ -278,7 +278,7 @@ void TestLowerThirds::addToPlanAndDeleteOnAir()
     rowPart<QToolButton>(dialog, 0, "DeleteLowerThird")->click();
     QVERIFY(fixture->lowerThirdModel().showingId().isEmpty());
     QVERIFY(fixture->lowerThirdModel().lowerThirds().isEmpty());
-    QVERIFY(!fixture->isLowerThirdInPlan(QStringLiteral("a")));
+    QVERIFY(!fixture->runningOrder().isLowerThirdInPlan(QStringLiteral("a")));
     QVERIFY(rows(dialog).isEmpty());
 }
 
@@ -319,7 +319,7 @@ void TestLowerThirds::editSaveThroughEngineAndRestart()
     QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).title, QStringLiteral("Renamed"));
     QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).backgroundOpacity, 0.57);
     QCOMPARE(engine->lowerThirdModel().lowerThirds().at(2).id, newId);
-    QVERIFY(engine->isLowerThirdInPlan(newId));
+    QVERIFY(engine->runningOrder().isLowerThirdInPlan(newId));
 }
 
 void TestLowerThirds::cancelLeavesLibrary()

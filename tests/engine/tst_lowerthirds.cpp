@@ -217,7 +217,7 @@ void TestLowerThirds::cueBackfillRunsOnce()
     f.putStoredJson(QStringLiteral("lowerThirds"),
                     QStringLiteral(R"([{"id":"a","title":"A","style":"classicBar"},
                                        {"id":"b","title":"B","style":"classicBar"}])"));
-    Cue existing = RevozoruvEngine::lowerThirdCue(banner(QStringLiteral("b"), QStringLiteral("B")));
+    Cue existing = lowerThirdCue(banner(QStringLiteral("b"), QStringLiteral("B")));
     f.putRunningOrder({existing});
     // The first start of the fixture already set the marker.
     f.putStoredJson(QStringLiteral("lowerThirdCuesBackfilled"),

@@ -322,9 +322,9 @@ void TestPresentMedia::presentingADeckFilesItOnce()
             = {QStringLiteral("/p/1.png"), QStringLiteral("/p/2.png"), QStringLiteral("/p/3.png")};
     f->mediaModel().addRecord(paged);
 
-    const QString id = RevozoruvEngine::deckLibraryId(QStringLiteral("deck"));
-    QCOMPARE(id, RevozoruvEngine::deckLibraryId(QStringLiteral("deck")));
-    QVERIFY(id != RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+    const QString id = deckLibraryId(QStringLiteral("deck"));
+    QCOMPARE(id, deckLibraryId(QStringLiteral("deck")));
+    QVERIFY(id != deckLibraryId(QStringLiteral("paged")));
     QCOMPARE(id.size(), 12);
 
     f->presentMediaAsset(QStringLiteral("deck")); // a slides asset goes through presentDeck
@@ -338,7 +338,7 @@ void TestPresentMedia::presentingADeckFilesItOnce()
     QCOMPARE(f->live().liveCue()->id, id);
 
     const LibraryEntry *fromPages
-            = f->songLibrary().find(RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+            = f->songLibrary().find(deckLibraryId(QStringLiteral("paged")));
     QCOMPARE(fromPages->title, QStringLiteral("Old"));
     QCOMPARE(fromPages->slides.size(), 3);
     QCOMPARE(fromPages->slides.at(2).source, QStringLiteral("/p/3.png"));
@@ -380,12 +380,12 @@ void TestPresentMedia::audioAndLowerThirdCues()
     lt.title = QStringLiteral("Pastor Ann");
     f->saveLowerThird(lt); // files its own banner cue, which the operator then deletes
     f->removeCuesWhere([&](const Cue &c) { return c.lowerThirdRef == lt.id; });
-    QVERIFY(!f->isLowerThirdInPlan(lt.id));
+    QVERIFY(!f->runningOrder().isLowerThirdInPlan(lt.id));
     QVERIFY(f->addLowerThirdCue(QStringLiteral("absent")).isEmpty());
-    QVERIFY(!f->isLowerThirdInPlan(QString()));
+    QVERIFY(!f->runningOrder().isLowerThirdInPlan(QString()));
     const QString ltCue = f->addLowerThirdCue(lt.id);
     QCOMPARE(f->addLowerThirdCue(lt.id), ltCue);
-    QVERIFY(f->isLowerThirdInPlan(lt.id));
+    QVERIFY(f->runningOrder().isLowerThirdInPlan(lt.id));
     const Cue *made = f->runningOrder().find(ltCue);
     QCOMPARE(made->kind, CueKind::lowerThird);
     QCOMPARE(made->title, QStringLiteral("Pastor Ann"));

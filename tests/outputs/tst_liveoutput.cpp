@@ -388,11 +388,11 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
     fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), MessageRoute::audience);
     QCOMPARE(window.messagesLayer()->quickScreenText(), QStringLiteral("Parking lot lights on"));
     // Switched off at run time: the messages layer stays empty.
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("messages"));
     Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
     QVERIFY(window.messagesLayer()->quickScreenText().isEmpty());
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     fixture->dismissQuickScreen();
 
     for (int mode : {0, 1, 2}) {
@@ -452,13 +452,13 @@ void TestLiveOutput::switchedOffMediaClearsBackground()
     test::EngineFixture fixture;
     fixture->runningOrder().append(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience-mirror-1"));
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("media"));
     fixture->live().goLive(0, 0);
     // A video slide on an output whose base hides media shows the theme without content.
     QVERIFY(!window.isVideoShown());
     QCOMPARE(window.canvas()->slide().kind, SlideKind::text);
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
     QVERIFY(window.isVideoShown());
 }

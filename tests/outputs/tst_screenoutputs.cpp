@@ -116,7 +116,7 @@ void TestScreenOutputs::hiddenLayersFromRecord()
 void TestScreenOutputs::switchedOffLayers()
 {
     test::TempHome home;
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     cleared.clear();
     cleared[QStringLiteral("audience")].insert(QStringLiteral("media"));
     cleared[QStringLiteral("-mirror-3")].insert(QStringLiteral("slide"));

@@ -170,7 +170,7 @@ void TestRemoteCommands::cleanup()
     m_bible.reset();
     m_folders.reset();
     m_engine.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestRemoteCommands::planOfThree()
@@ -333,12 +333,12 @@ void TestRemoteCommands::steppingAndBlanking()
     m_phone->exchange({{"type", "goLive"}});
     QVERIFY(!engine()->live().blank());
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("stage")].insert(QStringLiteral("media"));
+    clearedLayersByScreen()[QStringLiteral("stage")].insert(QStringLiteral("media"));
     engine()->live().setBlank(true);
     const int revision = m_server->previewRevision();
     const QList<QJsonObject> replies = m_phone->exchange({{"type", "clearBlank"}});
     QVERIFY(!engine()->live().blank());
-    QVERIFY(RevozoruvEngine::clearedLayersByScreen().value(QStringLiteral("stage")).isEmpty());
+    QVERIFY(clearedLayersByScreen().value(QStringLiteral("stage")).isEmpty());
     QCOMPARE(typesOf(replies).mid(typesOf(replies).size() - 2), (QStringList{"state", "preview"}));
     QCOMPARE(m_phone->last("preview").value("rev").toInt(), m_server->previewRevision());
     QVERIFY(m_server->previewRevision() > revision);
@@ -449,7 +449,7 @@ void TestRemoteCommands::layers()
     banner.title = QStringLiteral("Pastor Ade");
     engine()->saveLowerThird(banner);
     engine()->lowerThirdModel().show(banner.id);
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
     QCOMPARE(layerTargets(engine()), (QStringList{"audience", "stage", "ndi-1"}));
 
     QSignalSpy changed(OutputBus::instance(), &OutputBus::changed);
@@ -464,7 +464,7 @@ void TestRemoteCommands::layers()
 
     // Each target whose set changed is announced once.
     QSet<QString> expected;
-    const auto &sets = RevozoruvEngine::clearedLayersByScreen();
+    const auto &sets = clearedLayersByScreen();
     for (const QString &target : layerTargets(engine())) {
         const QSet<QString> before = target == QLatin1String("audience")
                                              ? QSet<QString>{QStringLiteral("media")}
@@ -638,7 +638,7 @@ void TestRemoteCommands::mediaControl()
     QCOMPARE(engine()->live().displayedSlide().loops, true);
 
     // Hidden on the audience, the media layer reports nothing live.
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
     const QJsonObject hidden = m_server->mediaStateMessage();
     QCOMPARE(hidden.value("playing").toBool(), false);
     QCOMPARE(hidden.value("positionSec").toDouble(), 0.0);
@@ -1026,9 +1026,9 @@ void TestRemoteCommands::builders()
     QCOMPARE(cues[0].toObject().value("slideCount").toInt(), 4);
     QCOMPARE(cues[1].toObject().value("kind").toString(), QStringLiteral("custom"));
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")] = {QStringLiteral("slide"),
+    clearedLayersByScreen()[QStringLiteral("audience")] = {QStringLiteral("slide"),
                                                                           QStringLiteral("media")};
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("stage")] = {QStringLiteral("props")};
+    clearedLayersByScreen()[QStringLiteral("stage")] = {QStringLiteral("props")};
     QCOMPARE(m_server->stateMessage().value("clearedLayers").toVariant().toStringList(),
              (QStringList{"media", "slide"}));
 

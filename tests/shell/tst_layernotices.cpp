@@ -103,12 +103,12 @@ void TestLayerNotices::init()
     m_window = std::make_unique<QWidget>();
     m_window->resize(800, 600);
     m_toasts = new ToastHost(m_window.get());
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestLayerNotices::cleanup()
 {
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     m_window.reset();
     m_fixture.reset();
 }
@@ -189,7 +189,7 @@ void TestLayerNotices::clearedLayers()
     RevozoruvEngine *engine = m_fixture->engine();
     engine->lookModel().screenModel().screens
             = {audienceScreen(QStringLiteral("audience-main"), QStringLiteral("audience-1"))};
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(cleared);
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(cleared);
     LowerThird banner;
     banner.id = QStringLiteral("lt-1");
     banner.title = QStringLiteral("Welcome");
@@ -253,7 +253,7 @@ void TestLayerNotices::noAudienceScreenNoLookNotice()
     QCOMPARE(m_toasts->messages(), QStringList());
     QCOMPARE(diagnosticLines(), QStringList());
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("media"));
     watch.announce(LayerKind::media);
     QCOMPARE(m_toasts->messages(), QStringList{"Media is cleared (MEDIA)."});

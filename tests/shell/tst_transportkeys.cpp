@@ -271,7 +271,7 @@ void TestTransportKeys::rowStepByHook()
 
     QList<std::pair<int, bool>> calls;
     bool answer = true;
-    engine->setRowStepHook([&](int step, bool chapter) {
+    engine->live().setRowStepHook([&](int step, bool chapter) {
         calls.append({step, chapter});
         return answer;
     });
@@ -286,7 +286,7 @@ void TestTransportKeys::rowStepByHook()
     calls.clear();
     press(desk.focus(Focus::EmptyLine), Qt::Key_Up);
     QCOMPARE(calls, (QList<std::pair<int, bool>>{{-1, false}}));
-    engine->setRowStepHook({});
+    engine->live().setRowStepHook({});
 }
 
 void TestTransportKeys::spaceTogglesOnlyVideo()

@@ -269,18 +269,18 @@ void TstBibleKeys::gridStepHookNeedsTheShownWorkspace()
 {
     RevozoruvEngine *engine = m_engine->engine();
     go(QStringLiteral("John"), 3, 16, 16);
-    QVERIFY(engine->rowStepHook());
-    QVERIFY(!engine->rowStepHook()(-1, true)); // hidden: not consumed
+    QVERIFY(engine->live().rowStepHook());
+    QVERIFY(!engine->live().rowStepHook()(-1, true)); // hidden: not consumed
     QCOMPARE(workspace()->chapter(), 3);
     workspace()->show();
     QVERIFY(QTest::qWaitForWindowExposed(workspace()));
-    QVERIFY(engine->rowStepHook()(-1, true));
+    QVERIFY(engine->live().rowStepHook()(-1, true));
     QCOMPARE(workspace()->chapter(), 2);
-    QVERIFY(engine->rowStepHook()(1, false));
+    QVERIFY(engine->live().rowStepHook()(1, false));
     QCOMPARE(workspace()->firstVerse(), 5);
     // Gone: the hook is cleared, nothing dangles.
     m_workspace.reset();
-    QVERIFY(!engine->rowStepHook() || !engine->rowStepHook()(1, false));
+    QVERIFY(!engine->live().rowStepHook() || !engine->live().rowStepHook()(1, false));
 }
 
 void TstBibleKeys::searchMenuLines_data()

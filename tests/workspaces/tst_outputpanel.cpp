@@ -34,7 +34,7 @@ QToolButton *pillNamed(QWidget *panel, const QString &text)
 
 QSet<QString> clearedOn(const QString &role)
 {
-    return RevozoruvEngine::clearedLayersByScreen().value(role);
+    return clearedLayersByScreen().value(role);
 }
 
 QSet<QString> allContent()
@@ -97,14 +97,14 @@ void TestOutputPanel::initTestCase()
 void TestOutputPanel::init()
 {
     m_fixture = std::make_unique<EngineFixture>();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanel::cleanup()
 {
     m_panel.reset();
     m_fixture.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanel::inspectorTabsFoldAndSwitch()
@@ -310,7 +310,7 @@ void TestOutputPanel::allClearRestoresLayersSwitchedOffOneByOne()
     QCOMPARE(pill->text(), QStringLiteral("RESTORE"));
 
     // All off on the audience only: with target AUD it reads RESTORE and restores there.
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     p->setClearTarget(1);
     QTest::mouseClick(pill, Qt::LeftButton);
     QCOMPARE(clearedOn(QStringLiteral("audience")), allContent());

@@ -180,14 +180,14 @@ void TestOutputPanelTile::init()
     test::setWallMs(m_clock, m_now);
     engine()->setClock(m_clock);
     test::setWallMs(m_clock, m_now);
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanelTile::cleanup()
 {
     m_panel.reset();
     m_fixture.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanelTile::watchTargetAndMenu_data()
@@ -299,7 +299,7 @@ void TestOutputPanelTile::audienceHiddenLayersAgainstSlideKinds()
     engine()->runningOrder().append(kindCue(SlideKind(kind), QStringLiteral("Live thing")));
     panel();
     if (!hidden.isEmpty())
-        RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(hidden);
+        clearedLayersByScreen()[QStringLiteral("audience")].insert(hidden);
     engine()->live().goLive(0, 0);
     // No screen configured: the engine's displayed slide on the active theme.
     QCOMPARE(canvas()->slide().id == engine()->live().displayedSlide().id, shown);
