@@ -76,6 +76,9 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -1401,6 +1404,13 @@ void printLargestMappings(const char *when)
     for (qsizetype i = 0; i < std::min<qsizetype>(8, sorted.size()); ++i)
         std::fprintf(stderr, " %s %.1f MB;", qPrintable(sorted.at(i).second),
                      double(sorted.at(i).first) / 1024);
+#ifdef __GLIBC__
+    // What the allocator holds: in use by live objects, and free but kept.
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr, " malloc in use %.1f MB, free kept %.1f MB, mmapped %.1f MB;",
+                 double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20),
+                 double(heap.hblkhd) / (1 << 20));
+#endif
     std::fprintf(stderr, "\n");
 }
 
