@@ -188,6 +188,7 @@ bool BibleWorkspace::useTranslation(const QString &id)
 void BibleWorkspace::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    finishTiles();
     rescanTranslations();
     if (!m_licensedListed && !m_discoveryRunning)
         refreshOnlineTranslations();
