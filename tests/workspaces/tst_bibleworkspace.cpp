@@ -471,6 +471,15 @@ void TstBibleWorkspace::hiddenGridIsMadeInSlices()
     w = makeWorkspace();
     QCOMPARE(w->tiles().size(), verses);
     QCOMPARE(made(w), verses);
+
+    // Shown, it brings the verse it is on into view.
+    w = makeWorkspace();
+    w->setChapter(3);
+    w->setVerse(34);
+    QTRY_COMPARE(made(w), 36);
+    QTest::qWait(50);
+    w->show();
+    QTRY_VERIFY(!w->tiles().at(33)->visibleRegion().isEmpty());
 }
 
 void TstBibleWorkspace::gridShowsLiveAndPickedVerses()
