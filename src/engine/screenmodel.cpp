@@ -187,8 +187,11 @@ QJsonObject screenToJson(const Screen &screen)
     out.insert("id"_L1, screen.id);
     out.insert("name"_L1, screen.name);
     out.insert("role"_L1, screenRoleKey(screen.role));
+    // In layer order: a set's own order differs between processes and insertion histories.
+    QList<LayerKind> shown(screen.visibleLayers.cbegin(), screen.visibleLayers.cend());
+    std::sort(shown.begin(), shown.end());
     QJsonArray layers;
-    for (LayerKind layer : screen.visibleLayers)
+    for (LayerKind layer : std::as_const(shown))
         layers.append(layerKey(layer));
     out.insert("visibleLayers"_L1, layers);
     QJsonArray assignments;

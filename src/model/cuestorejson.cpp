@@ -3,6 +3,7 @@
 #include "model/cuejsonfields.h"
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
+#include "model/textpack.h"
 
 #include <QJsonDocument>
 
@@ -537,7 +538,9 @@ LibraryEntry libraryEntryFromJson(const QJsonObject &object)
     entry.ccli = json::text(object.value("ccli"_L1));
     entry.copyright = json::text(object.value("copyright"_L1));
     entry.rev = json::int32(object.value("rev"_L1), 1);
-    for (const QJsonValue &element : json::array(object.value("sections"_L1)))
+    const QJsonArray sections = json::array(object.value("sections"_L1));
+    entry.sections.reserve(sections.size());
+    for (const QJsonValue &element : sections)
         entry.sections.append(sectionFromJson(json::object(element)));
     entry.arrangement = stringListFromJson(object.value("arrangement"_L1));
     entry.themeID = json::text(object.value("themeID"_L1));
@@ -551,6 +554,21 @@ LibraryEntry libraryEntryFromJson(const QJsonObject &object)
             entry.slides.append(slide);
         }
     }
+    // A library holds thousands of songs of a few dozen short texts each: one allocation a
+    // song instead of one a text.
+    TextPack pack;
+    for (QString *text : {&entry.id, &entry.title, &entry.artist, &entry.ccli, &entry.copyright,
+                          &entry.themeID})
+        pack.add(*text);
+    for (QString &id : entry.arrangement)
+        pack.add(id);
+    for (SongSection &section : entry.sections) {
+        for (QString *text : {&section.id, &section.label, &section.notes, &section.labelColor})
+            pack.add(*text);
+        for (QString &line : section.lines)
+            pack.add(line);
+    }
+    pack.pack();
     return entry;
 }
 

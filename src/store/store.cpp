@@ -41,7 +41,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -1479,75 +1481,85 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     // SQLite's own sorter would spill megabytes of rows to disk. The rows are read and parsed
     // a batch at a time, so that the library's text and its parsed songs are never both whole;
     // each song keeps its text's first bytes, which give the order (the whole texts are read
-    // again only where those tie).
+    // again only where those tie). The parsed songs are put in that order where they stand.
     constexpr qsizetype prefixBytes = 192;
     constexpr qsizetype batchSize = 512;
-    struct Read
+    struct Key
     {
         qint64 rowid = 0;
         QByteArray prefix;
-        std::optional<LibraryEntry> entry;
     };
-    QList<Read> songs;
+    QList<Key> keys; // one for each song of entries
     {
+        QSqlQuery count(connection());
+        if (count.exec(QStringLiteral("SELECT count(*) FROM songs")) && count.next()) {
+            const qsizetype rows = count.value(0).toLongLong();
+            entries.reserve(rows);
+            keys.reserve(rows);
+        }
         QSqlQuery query(connection());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("SELECT rowid, id, CAST(json AS BLOB) FROM songs")))
             return entries;
-        QList<std::pair<QString, QByteArray>> rows;
+        struct Row
+        {
+            qint64 rowid = 0;
+            QString id;
+            QByteArray text;
+            std::optional<LibraryEntry> entry;
+        };
+        QList<Row> rows;
+        rows.reserve(batchSize);
         const auto parseBatch = [&] {
-            const qsizetype first = songs.size() - rows.size();
-            Read *out = songs.data() + first;
-            const std::pair<QString, QByteArray> *in = rows.constData();
+            Row *const batch = rows.data();
             // Rows are parsed in parallel; an unreadable one is set aside here, on the
             // caller's thread.
-            parallelFor(rows.size(), [&](qsizetype i) {
+            parallelFor(rows.size(), [batch](qsizetype i) {
                 QJsonParseError error;
-                const QJsonDocument document = QJsonDocument::fromJson(in[i].second, &error);
+                const QJsonDocument document = QJsonDocument::fromJson(batch[i].text, &error);
                 if (error.error == QJsonParseError::NoError)
-                    out[i].entry = libraryEntryFromJson(document.object());
+                    batch[i].entry = libraryEntryFromJson(document.object());
             });
-            for (qsizetype i = 0; i < rows.size(); ++i) {
+            for (Row &row : rows) {
                 QJsonDocument document;
-                if (!out[i].entry
-                    && parseJson(QLatin1String("song-") + rows.at(i).first,
-                                 QString::fromUtf8(rows.at(i).second), document))
-                    out[i].entry = libraryEntryFromJson(document.object());
+                if (!row.entry
+                    && parseJson(QLatin1String("song-") + row.id, QString::fromUtf8(row.text),
+                                 document))
+                    row.entry = libraryEntryFromJson(document.object());
+                if (!row.entry)
+                    continue;
+                keys.append({row.rowid, row.text.left(prefixBytes)});
+                entries.append(std::move(*row.entry));
             }
             rows.clear();
         };
         while (query.next()) {
-            const QByteArray text = query.value(2).toByteArray();
-            songs.append({query.value(0).toLongLong(), text.left(prefixBytes), std::nullopt});
-            rows.append({query.value(1).toString(), text});
+            rows.append({query.value(0).toLongLong(), query.value(1).toString(),
+                         query.value(2).toByteArray(), std::nullopt});
             if (rows.size() == batchSize)
                 parseBatch();
         }
         parseBatch();
     }
-    // The order is sorted as positions: the songs themselves are moved once.
-    QList<qsizetype> order;
-    order.reserve(songs.size());
-    for (qsizetype i = 0; i < songs.size(); ++i) {
-        if (songs.at(i).entry)
-            order.append(i);
-    }
+    // The order is sorted as positions.
+    QList<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
     const auto byPrefix = [&](qsizetype a, qsizetype b) {
-        return songs.at(a).prefix < songs.at(b).prefix;
+        return keys.at(a).prefix < keys.at(b).prefix;
     };
     std::sort(order.begin(), order.end(), byPrefix);
     // Texts whose first bytes tie are put in order by the whole of them.
     for (qsizetype from = 0; from < order.size();) {
-        const QByteArray &prefix = songs.at(order.at(from)).prefix;
+        const QByteArray &prefix = keys.at(order.at(from)).prefix;
         qsizetype to = from + 1;
-        while (to < order.size() && songs.at(order.at(to)).prefix == prefix)
+        while (to < order.size() && keys.at(order.at(to)).prefix == prefix)
             ++to;
         if (to - from > 1 && prefix.size() >= prefixBytes) {
             QString list;
             for (qsizetype i = from; i < to; ++i) {
                 if (i > from)
                     list += u',';
-                list += QString::number(songs.at(order.at(i)).rowid);
+                list += QString::number(keys.at(order.at(i)).rowid);
             }
             QHash<qint64, QByteArray> texts;
             QSqlQuery query(connection());
@@ -1559,15 +1571,31 @@ QList<LibraryEntry> Store::loadLibraryEntries()
                     texts.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
             }
             std::sort(order.begin() + from, order.begin() + to, [&](qsizetype a, qsizetype b) {
-                return texts.value(songs.at(a).rowid) < texts.value(songs.at(b).rowid);
+                return texts.value(keys.at(a).rowid) < texts.value(keys.at(b).rowid);
             });
         }
         from = to;
     }
-    entries.reserve(order.size());
-    for (const qsizetype i : std::as_const(order))
-        entries.append(std::move(*songs[i].entry));
-    songs = QList<Read>();
+    keys = QList<Key>();
+    // Each song moves once, along the cycles of the order: position i takes the song at
+    // order[i].
+    std::vector<bool> placed(size_t(order.size()), false);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (placed[size_t(i)] || order.at(i) == i)
+            continue;
+        LibraryEntry first = std::move(entries[i]);
+        qsizetype at = i;
+        while (true) {
+            placed[size_t(at)] = true;
+            const qsizetype from = order.at(at);
+            if (from == i) {
+                entries[at] = std::move(first);
+                break;
+            }
+            entries[at] = std::move(entries[from]);
+            at = from;
+        }
+    }
     // The texts and the parsers' documents are gone: their memory goes back to the system.
     if (entries.size() >= batchSize)
         malloc_trim(0);

@@ -237,6 +237,9 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, BibleService *library, Q
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    m_tileTimer.setInterval(0);
+    connect(&m_tileTimer, &QTimer::timeout, this,
+            [this] { addTiles(QDeadlineTimer(8)); });
     m_pickTimer.setSingleShot(true);
     connect(&m_pickTimer, &QTimer::timeout, this, [this] {
         m_pickedVerses.clear();
@@ -273,7 +276,16 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, BibleService *library, Q
 
     rebuildBookMenu();
     restorePlace();
-    refreshOnlineTranslations();
+    // The first request of the process readies TLS, which takes a while: a workspace made out
+    // of sight asks on a turn of its own.
+    if (isVisible()) {
+        refreshOnlineTranslations();
+    } else {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_licensedListed && !m_discoveryRunning)
+                refreshOnlineTranslations();
+        });
+    }
     connect(BibleChurchKey::instance(), &BibleChurchKey::changed, this,
             &BibleWorkspace::refreshOnlineTranslations);
 
@@ -697,7 +709,6 @@ void BibleWorkspace::rebuildVerseGrid()
     const bool showNumbers = settingBool(settings, QStringLiteral("bible/showVerseNumbers"), true);
     const bool showTranslation
             = settingBool(settings, QStringLiteral("bible/showTranslation"), true);
-    const QString code = m_bible.currentTranslation.toUpper();
     const int n = m_bible.verseCount(m_book, m_chapter);
     // An online chapter not here yet says why the grid is empty.
     QString emptyNote;
@@ -718,7 +729,11 @@ void BibleWorkspace::rebuildVerseGrid()
                                       .arg(int(showNumbers))
                                       .arg(int(showTranslation))
                                       .arg(emptyNote);
-    if (signature == m_gridSignature && m_tiles.size() == n) {
+    if (signature == m_gridSignature && (m_tileBuild || m_tiles.size() == n)) {
+        if (m_tileBuild && isVisible()) {
+            finishTiles();
+            return;
+        }
         refreshTileStates();
         updatePickBar();
         for (VerseTile *tile : std::as_const(m_tiles)) {
@@ -732,10 +747,8 @@ void BibleWorkspace::rebuildVerseGrid()
     m_gridSignature = signature;
     clearLayout(m_grid);
     m_tiles.clear();
-    const int textHeight = tileTextHeight();
-    QFont badgeFont = monoFont(9);
-    badgeFont.setWeight(QFont::Bold);
-    const int secondLine = QFontMetrics(badgeFont).lineSpacing() + 6;
+    m_tileBuild.reset();
+    m_tileTimer.stop();
 
     if (!emptyNote.isEmpty()) {
         auto *note = plainLabel(emptyNote, uiFont(14),
@@ -743,18 +756,49 @@ void BibleWorkspace::rebuildVerseGrid()
         note->setObjectName(QStringLiteral("BibleGridEmpty"));
         m_grid->addWidget(note, 0, 0, 1, m_columns);
     }
-    QPointer<VerseTile> firstSelected;
-    for (int v = 1; v <= n; ++v) {
+    for (int c = 0; c < m_columns; ++c)
+        m_grid->setColumnStretch(c, 1);
+    TileBuild build;
+    build.count = n;
+    build.showReference = showReference;
+    build.showNumbers = showNumbers;
+    build.code = m_bible.currentTranslation.toUpper();
+    if (!showTranslation)
+        build.code.clear();
+    QFont badgeFont = monoFont(9);
+    badgeFont.setWeight(QFont::Bold);
+    build.height = tileTextHeight() + 26;
+    if (showReference || showNumbers)
+        build.height += QFontMetrics(badgeFont).lineSpacing() + 6;
+    m_tileBuild = build;
+    // A chapter's tiles are a few hundred widgets: out of sight they are made a slice of
+    // time at a time on later turns of the event loop, so that the workspace made in the
+    // background never holds the window up. Shown, or asked for, they are made at once.
+    if (isVisible())
+        finishTiles();
+    else
+        m_tileTimer.start();
+}
+
+void BibleWorkspace::addTiles(const QDeadlineTimer &until)
+{
+    if (!m_tileBuild)
+        return;
+    TileBuild &build = *m_tileBuild;
+    QFont badgeFont = monoFont(9);
+    badgeFont.setWeight(QFont::Bold);
+    while (build.next < build.count && (build.next == 0 || !until.hasExpired())) {
+        const int v = ++build.next;
         auto *tile = new VerseTile;
         auto *layout = new QVBoxLayout(tile);
         layout->setContentsMargins(12, 10, 12, 10);
         layout->setSpacing(6);
         // Verse text comes from translation files: escaped before it joins the markup.
         QString html = m_bible.verseText(m_book, m_chapter, v).toHtmlEscaped();
-        if (showTranslation)
+        if (!build.code.isEmpty())
             html += QStringLiteral(" <span style=\"color:rgba(255,255,255,0.35);\">&mdash; "
                                    "%1</span>")
-                            .arg(code.toHtmlEscaped());
+                            .arg(build.code.toHtmlEscaped());
         auto *text = new QLabel;
         text->setTextFormat(Qt::RichText);
         text->setText(html);
@@ -765,35 +809,48 @@ void BibleWorkspace::rebuildVerseGrid()
         // A rich-text label takes the mouse for itself: the clicks are the tile's.
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(text, 1);
-        int height = textHeight + 26;
-        if (showReference || showNumbers) {
-            auto *second = new QLabel(showReference ? verseReference(m_book, m_chapter, v)
-                                                    : QString::number(v));
+        if (build.showReference || build.showNumbers) {
+            auto *second = new QLabel(build.showReference ? verseReference(m_book, m_chapter, v)
+                                                          : QString::number(v));
             second->setTextFormat(Qt::PlainText);
             second->setFont(badgeFont);
             second->setAttribute(Qt::WA_TransparentForMouseEvents);
             second->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;")
                                           .arg(kRed.name()));
             layout->addWidget(second, 0);
-            height += secondLine;
         }
-        tile->setFixedHeight(height);
+        tile->setFixedHeight(build.height);
         tile->onClick
                 = [this, v](Qt::KeyboardModifiers modifiers) { onVerseClicked(v, modifiers); };
         tile->onDoubleClick = [this, v] { onVerseDoubleClicked(v); };
         tile->onContextMenu = [this, v](const QPoint &at) { showVerseMenu(v, at); };
-        const bool selected = (v >= m_firstVerse && v <= m_lastVerse) || m_pickedVerses.contains(v);
-        if (selected && !firstSelected)
-            firstSelected = tile;
         m_tiles.append(tile);
         m_grid->addWidget(tile, (v - 1) / m_columns, (v - 1) % m_columns);
     }
     refreshTileStates();
+    if (build.next < build.count)
+        return;
+    m_tileBuild.reset();
+    m_tileTimer.stop();
     updatePickBar();
-    for (int c = 0; c < m_columns; ++c)
-        m_grid->setColumnStretch(c, 1);
-    if (firstSelected)
-        ensureTileVisible(firstSelected);
+    for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+        const int v = int(i) + 1;
+        if ((v >= m_firstVerse && v <= m_lastVerse) || m_pickedVerses.contains(v)) {
+            ensureTileVisible(m_tiles.at(i));
+            break;
+        }
+    }
+}
+
+void BibleWorkspace::finishTiles()
+{
+    addTiles(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+const QList<VerseTile *> &BibleWorkspace::tiles()
+{
+    finishTiles();
+    return m_tiles;
 }
 
 void BibleWorkspace::ensureTileVisible(VerseTile *tile)
@@ -884,6 +941,8 @@ void BibleWorkspace::applyTileHeights()
         badgeFont.setWeight(QFont::Bold);
         height += 6 + QFontMetrics(badgeFont).lineSpacing();
     }
+    if (m_tileBuild)
+        m_tileBuild->height = height;
     for (int i = 0; i < m_grid->count(); ++i) {
         if (QWidget *widget = m_grid->itemAt(i)->widget())
             widget->setFixedHeight(height);

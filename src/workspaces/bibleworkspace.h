@@ -8,6 +8,7 @@
 #include "scripture/spokenreferencetracker.h"
 #include "workspaces/heardreference.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -70,7 +71,8 @@ public:
     int columns() const { return m_columns; }
     const QSet<int> &pickedVerses() const { return m_pickedVerses; }
     const QString &pendingTranslation() const { return m_pendingTranslation; }
-    const QList<VerseTile *> &tiles() const { return m_tiles; }
+    // The chapter's tiles, all made (a hidden workspace makes them in slices).
+    const QList<VerseTile *> &tiles();
     const HeardReference &heard() const { return m_heard; }
     const QList<HeardReference> &recent() const { return m_recent; }
     bool suggestionsExpanded() const { return m_suggestionsExpanded; }
@@ -193,6 +195,9 @@ private:
     QWidget *buildVersePane();
     void installStepHooks();
     void ensureTileVisible(VerseTile *tile);
+    // Makes the pending tiles until the deadline (one at least), then ends the build.
+    void addTiles(const QDeadlineTimer &until);
+    void finishTiles();
 
     QPointer<RevozoruvEngine> m_engine; // the shell may delete the engine first
     std::unique_ptr<BibleService> m_ownBible; // without a library of the caller's
@@ -206,6 +211,18 @@ private:
     int m_pendingClickVerse = 0;
     QTimer m_pickTimer;
     QList<VerseTile *> m_tiles;
+    // The tiles rebuildVerseGrid still has to make.
+    struct TileBuild
+    {
+        int count = 0;
+        int next = 0; // tiles made so far
+        int height = 0;
+        bool showReference = true;
+        bool showNumbers = true;
+        QString code; // the translation's code after each verse; empty: none
+    };
+    std::optional<TileBuild> m_tileBuild;
+    QTimer m_tileTimer;
     QString m_gridSignature; // what the tiles show; see rebuildVerseGrid
     bool m_restoring = false;
     // The reference box keeps the text it takes the workspace to.

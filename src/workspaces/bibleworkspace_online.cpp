@@ -3,6 +3,7 @@
 // compare view with its GO LIVE.
 
 #include "workspaces/bibleworkspace.h"
+#include "workspaces/versetile.h"
 
 #include "bible/onlinechapterfetch.h"
 #include "bible/scriptureslides.h"
@@ -188,6 +189,14 @@ bool BibleWorkspace::useTranslation(const QString &id)
 void BibleWorkspace::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    finishTiles();
+    // Tiles made out of sight could not be scrolled to: the selected verse is brought into view.
+    for (VerseTile *tile : std::as_const(m_tiles)) {
+        if (tile->state() == 1) {
+            ensureTileVisible(tile);
+            break;
+        }
+    }
     rescanTranslations();
     if (!m_licensedListed && !m_discoveryRunning)
         refreshOnlineTranslations();

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void slideIds();
     void cueRoundTrip();
     void entryRoundTrip();
+    void songTextsShareOneBuffer();
     void streamTrigger_data();
     void streamTrigger();
     void directWritersWriteQtsBytes_data();
@@ -378,6 +379,56 @@ void TestCueStore::entryRoundTrip()
     const QJsonObject deckOnce = libraryEntryToJson(deck);
     QCOMPARE(deckOnce.value(QLatin1String("kind")).toString(), QStringLiteral("presentation"));
     QCOMPARE_JSON(libraryEntryToJson(libraryEntryFromJson(deckOnce)), deckOnce);
+}
+
+// A song read from the store keeps its texts in one buffer; each text is still a string of its
+// own: ended by '\0', copied out when changed, alive while any of them is.
+void TestCueStore::songTextsShareOneBuffer()
+{
+    const QByteArray json = R"({"id":"s1","title":"Größer, Herr","artist":"","ccli":"77",
+        "sections":[{"id":"v1","label":"Verse 1","lines":["Dir sei Ehre","","Halleluja ♪"]},
+                    {"id":"c1","label":"Chorus","lines":["Dir sei Ehre","Amen"],"notes":"soft"}],
+        "arrangement":["v1","c1","c1"]})";
+    LibraryEntry song = libraryEntryFromJson(QJsonDocument::fromJson(json).object());
+    QCOMPARE(song.title, QStringLiteral("Größer, Herr"));
+    QVERIFY(song.artist.isEmpty());
+    QCOMPARE(song.sections.size(), 2);
+    QCOMPARE(song.sections.at(0).lines,
+             (QStringList{"Dir sei Ehre", "", QStringLiteral("Halleluja ♪")}));
+    QCOMPARE(song.sections.at(1).notes, QStringLiteral("soft"));
+    QCOMPARE(song.arrangement, (QStringList{"v1", "c1", "c1"}));
+    QCOMPARE(song.playOrder(), (QStringList{"v1", "c1", "c1"}));
+    const QStringList texts{song.id, song.title, song.ccli, song.sections.at(0).label,
+                            song.sections.at(0).lines.at(2), song.sections.at(1).lines.at(1)};
+    for (const QString &text : texts) {
+        QCOMPARE(text.utf16()[text.size()], u'\0');
+        QCOMPARE(static_cast<const void *>(text.data_ptr().d),
+                 static_cast<const void *>(song.title.data_ptr().d));
+    }
+    const QJsonObject written = libraryEntryToJson(song);
+    QCOMPARE(written.value(QLatin1String("title")).toString(), QStringLiteral("Größer, Herr"));
+    QCOMPARE_JSON(libraryEntryToJson(libraryEntryFromJson(written)), written);
+
+    // Changing one text leaves the others as they were.
+    song.sections[0].lines[0].append(QStringLiteral(" und Preis"));
+    song.title.replace(0, 1, QStringLiteral("K"));
+    QCOMPARE(song.sections.at(0).lines.at(0), QStringLiteral("Dir sei Ehre und Preis"));
+    QCOMPARE(song.sections.at(1).lines.at(0), QStringLiteral("Dir sei Ehre"));
+    QCOMPARE(song.title, QStringLiteral("Krößer, Herr"));
+    QCOMPARE(song.ccli, QStringLiteral("77"));
+
+    // A text kept after the song is gone stays whole, and grows in either direction.
+    QString kept = song.sections.at(0).lines.at(2);
+    QString first = song.id;
+    song = LibraryEntry();
+    first.clear();
+    QCOMPARE(kept, QStringLiteral("Halleluja ♪"));
+    kept.append(QStringLiteral(", Amen"));
+    kept.prepend(QStringLiteral("O "));
+    QCOMPARE(kept, QStringLiteral("O Halleluja ♪, Amen"));
+    kept.squeeze();
+    QCOMPARE(kept.utf16()[kept.size()], u'\0');
+    QCOMPARE(kept, QStringLiteral("O Halleluja ♪, Amen"));
 }
 
 void TestCueStore::streamTrigger_data()

@@ -835,9 +835,15 @@ void TestShellWindow::listeningMakesTheBibleWorkspace()
     auto *detection = window.findChild<DetectionController *>();
     detection->setBackend(QStringLiteral("stub"));
     detection->start();
+    QVERIFY(!window.findChild<BibleWorkspace *>());
     QTRY_VERIFY(detection->isListening());
-    // Made once START has returned, in a step of its own.
+    // Made once START has returned, in a step of its own, out of sight, so that its verse
+    // tiles are made on later steps and the window answers between them.
     QTRY_VERIFY(window.findChild<BibleWorkspace *>());
+    auto *workspace = window.findChild<BibleWorkspace *>();
+    QVERIFY(!workspace->isVisible());
+    QTRY_COMPARE(workspace->findChildren<VerseTile *>().size(),
+                 workspace->bible().verseCount(workspace->book(), workspace->chapter()));
     detection->stop();
 }
 

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qiv;
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void addingAPassageTwiceAddsOneCue();
     void nextNamesWhatRightPutsUp();
     void gridShowsLiveAndPickedVerses();
+    void hiddenGridIsMadeInSlices();
     void heardReferencesFillBannerAndRecent();
     void suggestionCardsShowAndTakeLive();
     void topStripFitsItsWidth_data();
@@ -427,6 +429,57 @@ void TstBibleWorkspace::nextNamesWhatRightPutsUp()
     QCOMPARE(stage.nextCueLabel()->text(), QStringLiteral("HOLY, HOLY, HOLY"));
     engine->live().nextOrStepVerse();
     QCOMPARE(engine->live().liveCue()->title, QStringLiteral("Holy, Holy, Holy"));
+}
+
+// Out of sight the chapter's tiles are made on later turns of the event loop; showing the
+// workspace, or asking for its tiles, makes the rest at once.
+void TstBibleWorkspace::hiddenGridIsMadeInSlices()
+{
+    const auto made = [](BibleWorkspace *w) { return w->findChildren<VerseTile *>().size(); };
+    BibleWorkspace *w = makeWorkspace();
+    QCOMPARE(made(w), 0);
+    qsizetype last = 0;
+    for (int turn = 0; turn < 1000 && last < 36; ++turn) {
+        QCoreApplication::processEvents();
+        QVERIFY(made(w) >= last);
+        last = made(w);
+    }
+    QCOMPARE(last, 36);
+    QCOMPARE(w->tiles().size(), 36);
+    QCOMPARE(w->tiles().at(15)->state(), 1);
+
+    // A new chapter while the tiles are being made: only its own tiles, from its first verse.
+    w = makeWorkspace();
+    w->setChapter(4);
+    w->setVerse(2);
+    const int verses = w->bible().verseCount(QStringLiteral("John"), 4);
+    QVERIFY(verses > 2 && verses != 36);
+    QTRY_COMPARE(made(w), verses);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(made(w), verses);
+    QCOMPARE(w->tiles().at(1)->state(), 1);
+    const QString firstVerse = w->bible().verseText(QStringLiteral("John"), 4, 1).toHtmlEscaped();
+    const QList<QLabel *> labels = w->tiles().at(0)->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *label) {
+        return label->text().startsWith(firstVerse);
+    }));
+
+    w = makeWorkspace();
+    QCOMPARE(made(w), 0);
+    w->show();
+    QCOMPARE(made(w), verses);
+    w = makeWorkspace();
+    QCOMPARE(w->tiles().size(), verses);
+    QCOMPARE(made(w), verses);
+
+    // Shown, it brings the verse it is on into view.
+    w = makeWorkspace();
+    w->setChapter(3);
+    w->setVerse(34);
+    QTRY_COMPARE(made(w), 36);
+    QTest::qWait(50);
+    w->show();
+    QTRY_VERIFY(!w->tiles().at(33)->visibleRegion().isEmpty());
 }
 
 void TstBibleWorkspace::gridShowsLiveAndPickedVerses()

@@ -76,6 +76,9 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -1373,6 +1376,44 @@ struct Growth
     double atMinuteMb = 0, growthMb = 0;
 };
 
+// Traced: the mappings holding most resident memory (/proc/self/smaps), heap and anonymous
+// memory apart from the files mapped in.
+void printLargestMappings(const char *when)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QList<QPair<qint64, QString>> maps;
+    QString name;
+    for (const QByteArray &raw : smaps.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() >= 5 && parts.at(0).contains(QLatin1Char('-')))
+            name = parts.size() >= 6 ? parts.at(5) : QStringLiteral("[anon]");
+        else if (parts.size() >= 2 && parts.at(0) == QLatin1String("Rss:"))
+            maps.append({parts.at(1).toLongLong(), name});
+    }
+    QMap<QString, qint64> byName;
+    for (const auto &[kb, n] : std::as_const(maps))
+        byName[n] += kb;
+    QList<QPair<qint64, QString>> sorted;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::fprintf(stderr, "resident %s:", when);
+    for (qsizetype i = 0; i < std::min<qsizetype>(8, sorted.size()); ++i)
+        std::fprintf(stderr, " %s %.1f MB;", qPrintable(sorted.at(i).second),
+                     double(sorted.at(i).first) / 1024);
+#ifdef __GLIBC__
+    // What the allocator holds: in use by live objects, and free but kept.
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr, " malloc in use %.1f MB, free kept %.1f MB, mmapped %.1f MB;",
+                 double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20),
+                 double(heap.hblkhd) / (1 << 20));
+#endif
+    std::fprintf(stderr, "\n");
+}
+
 Growth rssGrowth(const QList<Sample> &samples)
 {
     Growth g;
@@ -1464,7 +1505,11 @@ void playService(benchmark::State &state, const Plan &plan)
             settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
             settings.setValue(QStringLiteral("detection/audioInputId"), name);
             settings.setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-            settings.setValue(QStringLiteral("detection/diagnostics"), trace);
+            // The diagnostics records are on with the trace, or as QIV_BENCH_DIAGNOSTICS says.
+            const bool diagnostics = qEnvironmentVariableIsSet("QIV_BENCH_DIAGNOSTICS")
+                                             ? qEnvironmentVariableIntValue("QIV_BENCH_DIAGNOSTICS") != 0
+                                             : trace;
+            settings.setValue(QStringLiteral("detection/diagnostics"), diagnostics);
             settings.sync();
             RevozoruvEngine *engine = fixture.engine();
             QHash<QString, QString> ids; // title → library id
@@ -1525,8 +1570,18 @@ void playService(benchmark::State &state, const Plan &plan)
                                  engine->live().slideIndex());
                 });
             }
+            // Before START as an operator presses it: the program started a while ago, and the
+            // Bible detection reads a few seconds after start-up is in (a verse looked up waits
+            // for it).
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 4000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            controller.detectionVerseText(BibleReference{QStringLiteral("John"), 3, 16, {}});
             QCoreApplication::processEvents();
             rssBeforeStartMb = double(test::residentBytes()) / (1 << 20);
+            if (trace)
+                printLargestMappings("before START");
             controller.start();
             // How late the room's words reach detection: a final line's arrival after its end.
             QList<double> heardLate;
@@ -1632,6 +1687,8 @@ void playService(benchmark::State &state, const Plan &plan)
             controller.dropIdleIndexes();
             QCoreApplication::processEvents();
             rssIdleMb = double(test::residentBytes()) / (1 << 20);
+            if (trace)
+                printLargestMappings("after the idle drop");
             growth = rssGrowth(samples);
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)

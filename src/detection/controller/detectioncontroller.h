@@ -553,6 +553,9 @@ private:
     void checkSlideEndWait();
     void dropSlideEndWait();
     int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
+    // A move back to the slide the song goes on to (a refrain written once) from a slide sung
+    // through is the song's next, not a jump (_lyrics.cpp).
+    bool goesOnFromSungSlide(const QList<Slide> &slides, int liveCue, int liveSlide, int toSlide) const;
     // The running line while the room sings: the next song of the plan, or the slide begun
     // after one left at its end, moves on the words heard so far (_lyrics.cpp).
     void hearPartial(const QString &text);

@@ -402,6 +402,19 @@ int DetectionController::slideSungAfter(const QList<Slide> &slides, int liveCue,
     return next;
 }
 
+bool DetectionController::goesOnFromSungSlide(const QList<Slide> &slides, int liveCue, int liveSlide,
+                                              int toSlide) const
+{
+    // The refrain written once before the live verse is where the song goes next, not a jump
+    // back, once the verse was sung through: all its lines but one heard while it was live.
+    if (liveSlide < 0 || liveSlide >= slides.size() || toSlide < 0 || toSlide >= liveSlide
+        || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide)
+        return false;
+    const Slide &live = slides.at(liveSlide);
+    return slideSungAfter(slides, liveCue, liveSlide) == toSlide && live.lines.size() >= 2
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1;
+}
+
 QList<Slide> DetectionController::liveSlideHeardSlides() const
 {
     const QList<Cue> &cues = m_engine->runningOrder().cues();
@@ -781,12 +794,16 @@ void DetectionController::followLyrics(const QString &heard)
     // of the slide of the live song it moved to; sung, not spoken (a welcome heard while the
     // first song is up does not use up its first slide's lines).
     const bool spoken = m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech;
+    // The line moved the song on from a slide sung through: it may be that slide's last line.
+    bool wentOnFromSungSlide = false;
     const auto noteLine = qScopeGuard([&] {
         if (m_live->cueIndex() != liveCue || spoken)
             return;
         if (m_live->slideIndex() != liveSlide) {
             m_linesOnLiveSlideIndex = m_live->slideIndex();
             m_linesOnLiveSlide.clear();
+            if (wentOnFromSungSlide)
+                return;
         }
         m_linesOnLiveSlide.append(heard);
         while (m_linesOnLiveSlide.size() > 8)
@@ -876,6 +893,10 @@ void DetectionController::followLyrics(const QString &heard)
             if (kind == LyricJump::other && m_furthestCue == liveCue
                 && match.slideIndex == m_furthestSlide + 1 && match.slideIndex > liveSlide)
                 kind = LyricJump::next;
+            if (kind == LyricJump::other && goesOnFromSungSlide(slides, liveCue, liveSlide, match.slideIndex)) {
+                kind = LyricJump::next;
+                wentOnFromSungSlide = true;
+            }
             repeating = kind == LyricJump::repeatingSection;
             if (kind == LyricJump::other) {
                 if (liveCue == m_songStartCue && liveSlide == m_songStartSlide
@@ -925,7 +946,7 @@ void DetectionController::followLyrics(const QString &heard)
             return;
         }
         if (match.cueIndex == liveCue && liveSlide >= 0)
-            floor = jumpFloor(match.slideIndex, liveSlide);
+            floor = jumpFloor(wentOnFromSungSlide ? liveSlide + 1 : match.slideIndex, liveSlide);
     }
     // A slide of three lines or more is left before most of them were heard only on a strong
     // match: held to the song's words, the recogniser hears a later line in a misheard one.

@@ -541,6 +541,55 @@ private Q_SLOTS:
         QCOMPARE(engine->live().slideIndex(), slide);
     }
 
+    // The refrain written once before the live verse is where the song goes on to: once the
+    // verse was sung through, a line of the refrain's words heard at a middling match moves
+    // there as to a next slide, and that line does not count as one of the refrain's own.
+    // Before, a move back needed a strong match, and a choir's refrain left the verse up.
+    // It Is Well, verse 3 skipped. (Heard from a whole service played into it.)
+    void refrainAfterAVerseSungThrough_data()
+    {
+        QTest::addColumn<int>("verseLines"); // lines of verse 2 heard before
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("slide"); // live after the line
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<QList<int>>("slides"); // live after each of them
+        const QString misheardLast = QStringLiteral("thou hast me say it is well it well my soul it well my soul");
+        const QString refrain1 = QStringLiteral("it is it is well with my it is with soul");
+        const QString refrain2 = QStringLiteral("it is well it is well with my soul");
+        const QString verse4 = QStringLiteral("and lord haste the day when my faith shall be sight");
+        QTest::newRow("its last line heard as the refrain's words")
+                << 3 << misheardLast << 1 << QStringList{refrain1, refrain2, verse4} << QList<int>{1, 3, 4};
+        QTest::newRow("the verse begun") << 1 << misheardLast << 2 << QStringList() << QList<int>();
+        QTest::newRow("half the verse heard") << 2 << misheardLast << 2 << QStringList() << QList<int>();
+    }
+
+    void refrainAfterAVerseSungThrough()
+    {
+        QFETCH(int, verseLines);
+        QFETCH(QString, line);
+        QFETCH(int, slide);
+        QFETCH(QStringList, then);
+        QFETCH(QList<int>, slides);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const int section : {0, 1})
+            for (const QString &sung : planned(1).sections.at(section).lines)
+                hear(sung);
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        for (const QString &sung : planned(1).sections.at(2).lines.mid(0, verseLines))
+            hear(sung);
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        for (qsizetype i = 0; i < then.size(); ++i) {
+            hear(then.at(i));
+            QCOMPARE(engine->liveSlideIndex(), slides.at(i));
+        }
+    }
+
     // The plan's next song follows from the last song sung and followed, not from a song put
     // up that nobody sang: the first song made ready before a verse went up, or a song taken by
     // mistake. The free model hears other words under the singing.

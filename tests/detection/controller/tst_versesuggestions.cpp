@@ -343,6 +343,9 @@ private Q_SLOTS:
     {
         m_controller->start();
         QTRY_VERIFY_WITH_TIMEOUT(!m_controller->otherVersionsIndex().runs.isEmpty(), 20000);
+        // The two indexes come from workers of their own, in either order: taken in as the
+        // first reader takes them.
+        m_controller->ensureVerseIndexes();
         const QStringList first = logTexts();
         QCOMPARE(first.filter(QStringLiteral("verse index: 31102 verses of kjv")).size(), 1);
         QCOMPARE(first.filter(QStringLiteral("word-for-word index: ")).size(), 1);
