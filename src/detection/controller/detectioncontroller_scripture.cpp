@@ -919,8 +919,10 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     assertGuiThread();
     if (m_focus == Focus::song)
         return false;
+    // The line that shows the reading has stopped is not the reading's: it is still heard for
+    // a verse it may quote.
     if (stepBackWhereReadingStopped(line))
-        return true;
+        return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
         return readingGoesOnPastLiveCue(line);

@@ -787,6 +787,68 @@ private Q_SLOTS:
         }
     }
 
+    // A verse quoted by its words alone, nothing named: offered (never put up) when its words
+    // are its own; plain sermon sentences and stock phrases offer nothing. "offered" is the
+    // one verse that must be offered, empty for none at all.
+    void quotedVerseOffered_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("offered");
+        const QStringList psalm103{
+                "0|psalm one hundred and three verse twelve says that as far as the east is "
+                "from the west",
+                "5|so far hath he removed our transgressions from us",
+                "6|and the prophet saw the cost of it long before"};
+        QTest::newRow("heard exactly, nothing before")
+                << QStringList{"0|he was wounded for our transgressions"} << "Isaiah 53:5";
+        QTest::newRow("heard exactly, a verse with its words on Program")
+                << psalm103 + QStringList{"4|he was wounded for our transgressions"}
+                << "Isaiah 53:5";
+        QTest::newRow("heard exactly, a reading of another book on Program")
+                << QStringList{"0|luke fifteen eleven through twenty four",
+                               "5|and he said a certain man had two sons",
+                               "60|and the prophet saw the cost of it long before",
+                               "5|he was wounded for our transgressions"}
+                << "Isaiah 53:5";
+        QTest::newRow("a stock phrase")
+                << QStringList{"0|we come home to him through jesus christ our lord"}
+                << QString();
+        QTest::newRow("a plain sentence")
+                << QStringList{"0|a friend of mine lost her sight as a baby"} << QString();
+        QTest::newRow("a paraphrase")
+                << QStringList{"0|he took the punishment that we deserved for what we did"}
+                << QString();
+    }
+
+    void quotedVerseOffered()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, offered);
+        m_controller->setFollowMode(follow::follow);
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
+        QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
+        hearTimed(lines);
+        QStringList all;
+        for (const QList<QVariant> &args : std::as_const(suggested))
+            all << args.at(0).toString();
+        for (const QList<QVariant> &args : std::as_const(hits)) {
+            for (const VerseHit &hit : args.at(0).value<QList<VerseHit>>())
+                all << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
+        }
+        RevozoruvEngine *engine = m_fixture->engine();
+        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        if (offered.isEmpty()) {
+            QVERIFY2(all.isEmpty(), qPrintable(all.join(QStringLiteral(", "))));
+            QCOMPARE(live, QStringLiteral("Welcome"));
+            return;
+        }
+        QVERIFY2(std::any_of(all.begin(), all.end(),
+                             [&offered](const QString &r) { return r.startsWith(offered); }),
+                 qPrintable(all.join(QStringLiteral(", "))));
+        // Quoted, not named: never put up.
+        QVERIFY2(!live.startsWith(offered), qPrintable(live));
+    }
+
 private:
     // John 3:16-18 read after an announcement a chord drowned, as the recogniser heard it.
     static QStringList readingUnderTheChord()
