@@ -721,6 +721,23 @@ private Q_SLOTS:
                                "7|and when he had spent all there arose",
                                "7|a mighty famine in that land"}
                 << "Luke 15:14" << QString();
+        // As heard in the piano service: the last verse begun on a running line whose end the
+        // recogniser heard otherwise; the lines after it are still that verse's, garbled.
+        QTest::newRow("the last verse begun on the running line, its end heard otherwise")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to "
+                               "twenty four",
+                               "5|and the son said unto him father i have sinned against heaven",
+                               "4|and in thy sight and am no more worthy to be called thy son",
+                               "5|but the father said to his servants bring forth the best robe",
+                               "4|and put it on him and put a ring on his hand",
+                               "3|and shoes on his feet",
+                               "4|and bring hither the fatted calf and kill it",
+                               "3|and that cause thee and the three",
+                               "3|~for this my",
+                               "1|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was lost"}
+                << "Luke 15:24" << QString();
         QTest::newRow("a verse quoted after its chapter was heard")
                 << QStringList{"0|paul says in romans five days",
                                "4|but god commendeth his love toward us in that while we were yet "
