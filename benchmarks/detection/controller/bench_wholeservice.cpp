@@ -18,6 +18,10 @@
 // are read. Its own hymns (the refrain after each verse, verses skipped), six singers, welcome,
 // prayer, reading and a longer sermon naming seven references (a chapter alone among them), a
 // reverb between the choir's and the hall's, brown noise; about ten minutes.
+// BM_PianoService is held out the same way: Psalm 100 read responsively (a leader, and three
+// voices together), Luke 15:11-24 announced with its range and read, a sermon naming verses in
+// other ways and quoting one unnamed, its hymns sung over a piano at 66 beats a minute, in a
+// reverberant room; about nine minutes.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
