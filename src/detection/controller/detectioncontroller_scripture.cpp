@@ -730,8 +730,10 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line)
     // differently the recogniser ends it.
     if (std::exchange(m_stepAhead->ownLineToEnd, false))
         return false;
-    // The rest of the verse stepped from, or a line too short to tell, is no sign either way.
+    // The rest of the verse stepped from, words both verses hold ("he leadeth me"), or a line
+    // too short to tell, is no sign either way.
     if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
+        || runsOnlyIn(line, shown.book, shown.chapter, next, 0) > 0
         || VerbatimVerseIndex::words(line).size() < 3 || ++m_stepAhead->linesWithout < 2)
         return false;
     const StepAhead step = *m_stepAhead;

@@ -738,6 +738,21 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
+        // As heard in the program: the verse stepped to begins with words the verse before
+        // holds too.
+        QTest::newRow("the verse stepped to read with words of the one before")
+                << QStringList{"0|for reading this morning",
+                               "2|is psalm twenty three",
+                               "1|verses ninety four",
+                               "3|the lord is my shepherd",
+                               "1|~i shall not lie",
+                               "0|i shall not mine",
+                               "4|he that need to lie down in green pastures",
+                               "2|~he leadeth me beside the still like ye",
+                               "1|he leadeth me beside the still waters",
+                               "2|yeah master myself",
+                               "3|he leadeth me and i have righteousness"}
+                << "Psalms 23:3" << QString();
         QTest::newRow("a verse quoted after its chapter was heard")
                 << QStringList{"0|paul says in romans five days",
                                "4|but god commendeth his love toward us in that while we were yet "
