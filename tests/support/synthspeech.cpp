@@ -84,11 +84,12 @@ QByteArray pitchShifted(const QByteArray &pcm, int rate, int cents)
 
 } // namespace
 
-QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel)
+QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel, int bpm)
 {
     const auto &tune = kTune;
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE SINGING PUBLIC \"-//SINGING//DTD SINGING "
-                     "mark up//EN\" \"Singing.v0_1.dtd\" []>\n<SINGING BPM=\"100\">\n";
+                     "mark up//EN\" \"Singing.v0_1.dtd\" []>\n<SINGING BPM=\""
+                     + QByteArray::number(bpm) + "\">\n";
     int note = 0;
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -183,6 +184,50 @@ QByteArray festivalChoir(const QString &line, int rate, const QList<ChoirSinger>
             mix[size_t(i)] += 5000 * envelope * (pipe / 1.75 + pedal);
         }
         at += beats * kBeatSeconds;
+    }
+    QByteArray out(count * 2, '\0');
+    auto *o = reinterpret_cast<qint16 *>(out.data());
+    for (qsizetype i = 0; i < count; ++i)
+        o[i] = qint16(std::clamp(mix[size_t(i)], -32767.0, 32767.0));
+    return out;
+}
+
+QByteArray festivalSingingOverPiano(const QString &line, int rate, int bpm)
+{
+    const QByteArray voice = festivalSinging({line}, rate, 0.0, bpm);
+    if (voice.isEmpty())
+        return {};
+    const qsizetype count = voice.size() / 2;
+    const auto *in = reinterpret_cast<const qint16 *>(voice.constData());
+    std::vector<double> mix(size_t(count), 0.0);
+    for (qsizetype i = 0; i < count; ++i)
+        mix[size_t(i)] = 0.6 * in[i];
+    qsizetype from = 0;
+    while (from < count && std::abs(in[from]) < 300)
+        ++from;
+    // A struck string: its harmonics fade faster than its fundamental, all of it within seconds.
+    const auto strike = [&](double at, double hz, double level) {
+        const qsizetype begin = qsizetype(at * rate);
+        const qsizetype end = std::min(count, begin + qsizetype(2.5 * rate));
+        for (qsizetype i = begin; i < end; ++i) {
+            const double t = double(i - begin) / rate;
+            const double attack = std::min(1.0, t / 0.004);
+            const double tone = std::exp(-t / 0.7) * std::sin(2 * M_PI * hz * t)
+                    + 0.4 * std::exp(-t / 0.3) * std::sin(4 * M_PI * hz * t)
+                    + 0.15 * std::exp(-t / 0.15) * std::sin(6 * M_PI * hz * t);
+            mix[size_t(i)] += level * attack * tone;
+        }
+    };
+    const double beat = 60.0 / bpm;
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    double at = double(from) / rate;
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        strike(at, kTuneHz[w % 8], 6000);
+        if (w % 4 == 0) {
+            strike(at, 98.0, 4000);
+            strike(at, 146.83, 2500);
+        }
+        at += (w + 1 == words.size() ? 2.0 : 1.0) * beat;
     }
     QByteArray out(count * 2, '\0');
     auto *o = reinterpret_cast<qint16 *>(out.data());

@@ -17,7 +17,14 @@ QByteArray festivalSpeech(const QString &text, int rate = 16000,
 // The lines sung by festival's singing mode to a plain tune in G (a beat a word, the last word
 // of a line held, a rest after it) over a steady G major chord at `chordLevel` (0 for none) that
 // rests with the voice: raw s16le mono at `rate`, empty when festival is missing or fails.
-QByteArray festivalSinging(const QStringList &lines, int rate = 16000, double chordLevel = 0.1);
+// `bpm` is the tune's beats a minute.
+QByteArray festivalSinging(const QStringList &lines, int rate = 16000, double chordLevel = 0.1,
+                           int bpm = 100);
+
+// One line sung by festival's singing voice at `bpm` over a piano playing the tune, each note
+// struck and dying away, a G struck in the bass at each bar. Raw s16le mono at `rate`, ending
+// with a second of silence; empty when festival is missing or fails.
+QByteArray festivalSingingOverPiano(const QString &line, int rate, int bpm);
 
 // A room singing one line in unison: festival's singing voice several times over, each copy
 // a few cents off in pitch (one an octave up) and a few tens of milliseconds late, over an

@@ -18,6 +18,10 @@
 // are read. Its own hymns (the refrain after each verse, verses skipped), six singers, welcome,
 // prayer, reading and a longer sermon naming seven references (a chapter alone among them), a
 // reverb between the choir's and the hall's, brown noise; about ten minutes.
+// BM_PianoService is held out the same way: Psalm 100 read responsively (a leader, and three
+// voices together), Luke 15:11-24 announced with its range and read, a sermon naming verses in
+// other ways and quoting one unnamed, its hymns sung over a piano at 66 beats a minute, in a
+// reverberant room; about nine minutes.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
@@ -172,6 +176,7 @@ struct Spoken
     QString reference; // what it names, empty for none
     QString book;      // a book the sentence says, for the "book not heard" check
     bool number = false; // a number that is not a reference
+    bool quoted = false;  // words of `reference` said without naming it
 };
 
 const QList<Spoken> &welcome()
@@ -206,6 +211,8 @@ struct Reading
     int first = 0;
     QStringList verses;
     bool underChord = false; // the announcement drowned by a chord: known from its words alone
+    bool responsive = false; // every second verse said by three voices together
+    bool chapterAnnounced = false; // the announcement names the chapter alone
 };
 
 const Reading &psalmReading()
@@ -520,6 +527,8 @@ struct Plan
     QString voice = kVoice;
     QStringList reverb{}; // sox effect arguments
     QStringList noise{};
+    int pianoBpm = 0; // sung by one voice over a piano at this tempo
+    Reading psalm{};  // read after the welcome, when it has verses
 };
 
 const Plan &firstService()
@@ -588,6 +597,146 @@ const Plan &chapelService()
     return plan;
 }
 
+// The second held-out service: a psalm read responsively, a long gospel reading announced
+// with its range, a sermon naming verses in other ways and quoting one unnamed, three hymns
+// sung over a piano at 66 beats a minute in a reverberant room.
+const QList<Hymn> &pianoHymns()
+{
+    static const QList<Hymn> list = {
+            {QStringLiteral("Immortal, Invisible, God Only Wise"), {0, 1}},
+            // Verse 3 skipped.
+            {QStringLiteral("When I Survey the Wondrous Cross"), {0, 1, 3}},
+            {QStringLiteral("O God, Our Help in Ages Past"), {0, 1}},
+    };
+    return list;
+}
+
+const QList<Spoken> &pianoWelcome()
+{
+    static const QList<Spoken> list = {
+            {"Good morning, church, and welcome to all of you joining us today.", {}, {}},
+            {"The youth group will meet in the upper room straight after the service.", {}, {}},
+    };
+    return list;
+}
+
+const QList<Spoken> &pianoPrayer()
+{
+    static const QList<Spoken> list = {
+            {"Let us pray. Father, we come to you as we are, tired and hopeful and in need of "
+             "you.",
+             {}, {}},
+            {"Meet us in this hour and speak to us, through Jesus Christ our Lord. Amen.", {}, {}},
+    };
+    return list;
+}
+
+const Reading &psalmHundred()
+{
+    static const Reading reading{
+            QStringLiteral("Let us stand and read responsively from Psalm one hundred."),
+            QStringLiteral("Psalms"),
+            100,
+            1,
+            {"Make a joyful noise unto the Lord, all ye lands.",
+             "Serve the Lord with gladness: come before his presence with singing.",
+             "Know ye that the Lord he is God: it is he that hath made us, and not we ourselves; "
+             "we are his people, and the sheep of his pasture.",
+             "Enter into his gates with thanksgiving, and into his courts with praise: be "
+             "thankful unto him, and bless his name.",
+             "For the Lord is good; his mercy is everlasting; and his truth endureth to all "
+             "generations."},
+            false,
+            true,
+            true};
+    return reading;
+}
+
+const Reading &prodigalReading()
+{
+    static const Reading reading{
+            QStringLiteral("Our gospel reading is from Luke fifteen, eleven through twenty four."),
+            QStringLiteral("Luke"),
+            15,
+            11,
+            {"And he said, A certain man had two sons:",
+             "And the younger of them said to his father, Father, give me the portion of goods "
+             "that falleth to me. And he divided unto them his living.",
+             "And not many days after the younger son gathered all together, and took his "
+             "journey into a far country, and there wasted his substance with riotous living.",
+             "And when he had spent all, there arose a mighty famine in that land; and he began "
+             "to be in want.",
+             "And he went and joined himself to a citizen of that country; and he sent him into "
+             "his fields to feed swine.",
+             "And he would fain have filled his belly with the husks that the swine did eat: and "
+             "no man gave unto him.",
+             "And when he came to himself, he said, How many hired servants of my father's have "
+             "bread enough and to spare, and I perish with hunger!",
+             "I will arise and go to my father, and will say unto him, Father, I have sinned "
+             "against heaven, and before thee,",
+             "And am no more worthy to be called thy son: make me as one of thy hired servants.",
+             "And he arose, and came to his father. But when he was yet a great way off, his "
+             "father saw him, and had compassion, and ran, and fell on his neck, and kissed him.",
+             "And the son said unto him, Father, I have sinned against heaven, and in thy sight, "
+             "and am no more worthy to be called thy son.",
+             "But the father said to his servants, Bring forth the best robe, and put it on him; "
+             "and put a ring on his hand, and shoes on his feet:",
+             "And bring hither the fatted calf, and kill it; and let us eat, and be merry:",
+             "For this my son was dead, and is alive again; he was lost, and is found. And they "
+             "began to be merry."},
+            false};
+    return reading;
+}
+
+const QList<Spoken> &pianoSermon()
+{
+    static const QList<Spoken> list = {
+            {"This is a story about a father who would not stop watching the road.", {}, {}},
+            {"Look again at verse twenty.", "Luke 15:20", {}},
+            {"While the son was still far off, the father saw him and ran.", {}, {}},
+            {"Paul puts it another way in the second chapter of Ephesians.", "Ephesians 2",
+             "Ephesians"},
+            {"We were dead in our sins, and God made us alive together with Christ.", {}, {}},
+            {"Romans five and eight says, But God commendeth his love toward us, in that, while "
+             "we were yet sinners, Christ died for us.",
+             "Romans 5:8", "Romans"},
+            {"A friend of mine lost her sight as a baby, and she sees grace more clearly than "
+             "any of us.",
+             {}, {}},
+            {"Three thousand people came home to God on one day in Jerusalem.", {}, {}, true},
+            {"First John one nine promises that if we confess our sins, he is faithful and "
+             "just to forgive us.",
+             "1 John 1:9", "1 John"},
+            {"Psalm one hundred and three, verse twelve, says that as far as the east is from "
+             "the west, so far hath he removed our transgressions from us.",
+             "Psalms 103:12", "Psalms"},
+            {"And the prophet saw the cost of it long before.", {}, {}},
+            {"He was wounded for our transgressions.", "Isaiah 53:5", {}, false, true},
+            {"That is the welcome waiting for every one of us, through Jesus Christ our Lord.",
+             {}, {}},
+            {"Let us stand and sing.", {}, {}},
+    };
+    return list;
+}
+
+const Plan &pianoService()
+{
+    static const Plan plan{QStringLiteral("pianoservice"),
+                           pianoHymns(),
+                           pianoWelcome(),
+                           pianoPrayer(),
+                           pianoSermon(),
+                           prodigalReading(),
+                           false,
+                           {},
+                           QStringLiteral("voice_kal_diphone"),
+                           {"reverb", "92", "35", "100", "100", "30"},
+                           {"pinknoise", "vol", "0.025"},
+                           66,
+                           psalmHundred()};
+    return plan;
+}
+
 QByteArray stereo(const QByteArray &mono)
 {
     QByteArray out;
@@ -653,6 +802,22 @@ QStringList rawMono()
     return {"-t", "raw", "-r", QString::number(kRate), "-e", "signed", "-b", "16", "-c", "1"};
 }
 
+// Mono s16le through sox's `effects`; empty on failure.
+QByteArray throughSox(const QByteArray &mono, const QStringList &effects)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), QStringList{"-R"} + rawMono() + QStringList{"-"} + rawMono()
+                                             + QStringList{"-"} + effects);
+    if (!sox.waitForStarted(10000))
+        return {};
+    sox.write(mono);
+    sox.closeWriteChannel();
+    if (!sox.waitForFinished(60000) || sox.exitStatus() != QProcess::NormalExit
+        || sox.exitCode() != 0)
+        return {};
+    return sox.readAllStandardOutput();
+}
+
 QString singable(QString line)
 {
     return line.remove(QRegularExpression(QStringLiteral("[^A-Za-z' ]"))).simplified();
@@ -675,7 +840,8 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
             Event e;
             e.kind = s.reference.isEmpty() ? (s.number ? QStringLiteral("number")
                                                        : QStringLiteral("speech"))
-                                           : QStringLiteral("named");
+                     : s.quoted ? QStringLiteral("quoted")
+                                : QStringLiteral("named");
             e.start = at();
             e.end = e.start + voicedSeconds(pcm);
             e.reference = s.reference;
@@ -697,7 +863,10 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
         bool first = true;
         for (const int section : hymn.order) {
             for (const QString &line : song->sections.at(section).lines) {
-                QByteArray pcm = !plan.singers.isEmpty()
+                QByteArray pcm = plan.pianoBpm > 0
+                                         ? test::festivalSingingOverPiano(singable(line), kRate,
+                                                                          plan.pianoBpm)
+                                 : !plan.singers.isEmpty()
                                          ? test::festivalChoir(singable(line), kRate, plan.singers)
                                  : plan.choir
                                          ? test::festivalChoir(singable(line), kRate)
@@ -719,6 +888,78 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
             }
         }
         return true;
+    };
+
+    // Three voices saying a line together: the service's voice, the other voice slowed or hurried
+    // to its length, and the first a minor third down; a little apart in time.
+    const auto together = [&](const QString &text) -> QByteArray {
+        const QString other = plan.voice == kVoice ? QStringLiteral("voice_kal_diphone") : kVoice;
+        QByteArray lead = test::festivalSpeech(text, kRate, plan.voice, 0.0);
+        const QByteArray second = test::festivalSpeech(text, kRate, other, 0.0);
+        if (lead.isEmpty() || second.isEmpty())
+            return {};
+        const double leadSeconds = voicedSeconds(lead), secondSeconds = voicedSeconds(second);
+        const QByteArray matched = throughSox(
+                second, {"tempo", "-s", QString::number(secondSeconds / leadSeconds, 'f', 4)});
+        const QByteArray lower = throughSox(lead, {"pitch", "-300"});
+        if (matched.isEmpty() || lower.isEmpty())
+            return {};
+        const auto *a = reinterpret_cast<const qint16 *>(lead.constData());
+        const auto *b = reinterpret_cast<const qint16 *>(matched.constData());
+        const auto *c = reinterpret_cast<const qint16 *>(lower.constData());
+        const qsizetype count = lead.size() / 2 + qsizetype(0.2 * kRate);
+        QByteArray out(count * 2, '\0');
+        auto *o = reinterpret_cast<qint16 *>(out.data());
+        const qsizetype lateB = qsizetype(0.06 * kRate), lateC = qsizetype(0.11 * kRate);
+        for (qsizetype i = 0; i < count; ++i) {
+            double v = i < lead.size() / 2 ? 0.45 * a[i] : 0;
+            if (i >= lateB && i - lateB < matched.size() / 2)
+                v += 0.4 * b[i - lateB];
+            if (i >= lateC && i - lateC < lower.size() / 2)
+                v += 0.35 * c[i - lateC];
+            o[i] = qint16(std::clamp(v, -32767.0, 32767.0));
+        }
+        return out;
+    };
+    // The reading: announced, then its verses one by one.
+    const auto readAloud = [&](const Reading &r) -> bool {
+        bool ok = true;
+        const QString first = r.chapterAnnounced
+                                      ? QStringLiteral("%1 %2").arg(r.book).arg(r.chapter)
+                                      : QStringLiteral("%1 %2:%3")
+                                                .arg(r.book)
+                                                .arg(r.chapter)
+                                                .arg(r.first);
+        // The room is asked to sit first, so the reading does not begin straight off the hymn.
+        if (r.underChord)
+            ok = say({{QStringLiteral("Please be seated."), {}, {}}});
+        const qsizetype announcedFrom = mono.size();
+        // Under the chord nobody hears the announcement: it names nothing to wait for.
+        ok = ok && say({{r.announced, r.underChord ? QString() : first,
+                         r.underChord ? QString() : r.book}});
+        if (ok && r.underChord)
+            addChord(mono, announcedFrom, mono.size());
+        for (int v = 0; ok && v < r.verses.size(); ++v) {
+            const QByteArray pcm = r.responsive && v % 2 == 1
+                                           ? together(r.verses.at(v))
+                                           : test::festivalSpeech(r.verses.at(v), kRate,
+                                                                  plan.voice, 0.0);
+            ok = !pcm.isEmpty();
+            Event e;
+            e.kind = QStringLiteral("read");
+            e.start = at();
+            e.end = e.start + voicedSeconds(pcm);
+            e.reference = QStringLiteral("%1 %2:%3")
+                                  .arg(r.book)
+                                  .arg(r.chapter)
+                                  .arg(r.first + v);
+            e.book = r.underChord ? r.book : QString();
+            e.text = r.verses.at(v);
+            service.events.append(e);
+            mono += pcm;
+            gap(0.8);
+        }
+        return ok;
     };
 
     // An organ opening: a G major chord that swells in and out.
@@ -743,45 +984,17 @@ Service makeService(const QList<LibraryEntry> &pack, const Plan &plan, const QSt
     gap(2);
     bool ok = say(plan.welcome);
     gap(2);
+    if (ok && !plan.psalm.verses.isEmpty()) {
+        ok = readAloud(plan.psalm);
+        gap(2);
+    }
     ok = ok && sing(0);
     gap(3);
     ok = ok && say(plan.prayer);
     gap(2);
     ok = ok && sing(1);
     gap(3);
-    if (ok) {
-        const QString first = QStringLiteral("%1 %2:%3")
-                                      .arg(reading.book)
-                                      .arg(reading.chapter)
-                                      .arg(reading.first);
-        // The room is asked to sit first, so the reading does not begin straight off the hymn.
-        if (reading.underChord)
-            ok = say({{QStringLiteral("Please be seated."), {}, {}}});
-        const qsizetype announcedFrom = mono.size();
-        // Under the chord nobody hears the announcement: it names nothing to wait for.
-        ok = ok && say({{reading.announced, reading.underChord ? QString() : first,
-                   reading.underChord ? QString() : reading.book}});
-        if (ok && reading.underChord)
-            addChord(mono, announcedFrom, mono.size());
-        for (int v = 0; ok && v < reading.verses.size(); ++v) {
-            const QByteArray pcm
-                    = test::festivalSpeech(reading.verses.at(v), kRate, plan.voice, 0.0);
-            ok = !pcm.isEmpty();
-            Event e;
-            e.kind = QStringLiteral("read");
-            e.start = at();
-            e.end = e.start + voicedSeconds(pcm);
-            e.reference = QStringLiteral("%1 %2:%3")
-                                  .arg(reading.book)
-                                  .arg(reading.chapter)
-                                  .arg(reading.first + v);
-            e.book = reading.underChord ? reading.book : QString();
-            e.text = reading.verses.at(v);
-            service.events.append(e);
-            mono += pcm;
-            gap(0.8);
-        }
-    }
+    ok = ok && readAloud(reading);
     gap(3);
     ok = ok && say(plan.sermon);
     gap(3);
@@ -872,6 +1085,11 @@ QByteArray serviceKey(const Plan &plan)
                    + QByteArray::number(singer.level) + '\n';
         key += plan.voice.toUtf8() + '\n' + plan.reverb.join(' ').toUtf8() + '\n'
                + plan.noise.join(' ').toUtf8() + '\n';
+    }
+    if (plan.pianoBpm > 0) {
+        key += "piano " + QByteArray::number(plan.pianoBpm) + '\n' + plan.voice.toUtf8() + '\n'
+               + plan.reverb.join(' ').toUtf8() + '\n' + plan.noise.join(' ').toUtf8() + '\n'
+               + plan.psalm.announced.toUtf8() + plan.psalm.verses.join('\n').toUtf8() + '\n';
     }
     for (const auto *part : {&plan.welcome, &plan.prayer, &plan.sermon})
         for (const Spoken &s : *part)
@@ -1087,6 +1305,7 @@ struct Figures
     double nextSongDelayMax = 0;
     int nextSongsOnFirstSlide = 0, nextSongs = 0;
     int named = 0, namedInTime = 0;
+    int quoted = 0, quotedInTime = 0; // verses said by their words alone
     int versesBookNotHeard = 0;
     double readingSeconds = 0, readingRight = 0;
     int falseVerses = 0;
@@ -1128,7 +1347,8 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
     };
     const auto namedBy = [&events](const QString &reference, double t) {
         for (const Event &e : events)
-            if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read"))
+            if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read")
+                 || e.kind == QLatin1String("quoted"))
                 && e.start <= t && covers(e.reference, reference))
                 return true;
         return false;
@@ -1326,6 +1546,26 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
             ++f.namedInTime;
         else
             f.notes << QStringLiteral("%1 not up or offered within 5 s").arg(e.reference);
+    }
+    // A verse quoted without its name: up, offered or suggested within 5 s of its words' end.
+    for (const Event &e : events) {
+        if (e.kind != QLatin1String("quoted"))
+            continue;
+        ++f.quoted;
+        const auto inTime = [&e](const Offer &o) {
+            return o.reference == e.reference && o.t >= e.start && o.t <= e.end + 5;
+        };
+        bool found = std::any_of(offers.begin(), offers.end(), inTime)
+                     || std::any_of(suggestions.begin(), suggestions.end(), inTime);
+        for (const Sample &s : samples)
+            found = found
+                    || (isScripture(s.cue) && s.t >= e.start && s.t <= e.end + 5
+                        && firstVerse(cues.at(s.cue).title) == e.reference);
+        if (found)
+            ++f.quotedInTime;
+        else
+            f.notes << QStringLiteral("%1 (quoted) not up, offered or suggested within 5 s")
+                               .arg(e.reference);
     }
     QSet<int> seen;
     for (const Sample &s : samples) {
@@ -1739,6 +1979,8 @@ void playService(benchmark::State &state, const Plan &plan)
             f.nextSongsOnFirstSlide += one.nextSongsOnFirstSlide;
             f.named += one.named;
             f.namedInTime += one.namedInTime;
+            f.quoted += one.quoted;
+            f.quotedInTime += one.quotedInTime;
             f.versesBookNotHeard += one.versesBookNotHeard;
             f.readingSeconds += one.readingSeconds;
             f.readingRight += one.readingRight;
@@ -1774,6 +2016,10 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["DroppedDeliveries"] = droppedDeliveries;
         state.counters["NamedRefs"] = f.named;
         state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
+        if (f.quoted > 0) {
+            state.counters["QuotedVerses"] = f.quoted;
+            state.counters["QuotedFoundIn5s"] = f.quotedInTime;
+        }
         state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;
         state.counters["ReadingRightPct"] =
                 f.readingSeconds > 0 ? 100 * f.readingRight / f.readingSeconds : 0;
@@ -1816,6 +2062,15 @@ void BM_ChapelService(benchmark::State &state)
     playService(state, chapelService());
 }
 BENCHMARK(BM_ChapelService)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Held out like the chapel: a psalm read responsively by a leader and three voices together, a
+// long gospel reading announced with its range, verses named in other ways and one quoted, the
+// hymns sung over a piano at 66 beats a minute in a reverberant room.
+void BM_PianoService(benchmark::State &state)
+{
+    playService(state, pianoService());
+}
+BENCHMARK(BM_PianoService)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -984,6 +984,7 @@ private:
         int to = -1;
         scripturelookup::SlideVerse shown;
         int linesWithout = 0;
+        bool ownLineToEnd = false; // stepped on a running line: its ended line is still to come
     };
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);

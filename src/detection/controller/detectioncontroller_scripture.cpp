@@ -24,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace qiv {
 
@@ -725,8 +726,14 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line)
         m_stepAhead.reset();
         return false;
     }
-    // The rest of the verse stepped from, or a line too short to tell, is no sign either way.
+    // The end of the running line the step was taken on is no line after the step, however
+    // differently the recogniser ends it.
+    if (std::exchange(m_stepAhead->ownLineToEnd, false))
+        return false;
+    // The rest of the verse stepped from, words both verses hold ("he leadeth me"), or a line
+    // too short to tell, is no sign either way.
     if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
+        || runsOnlyIn(line, shown.book, shown.chapter, next, 0) > 0
         || VerbatimVerseIndex::words(line).size() < 3 || ++m_stepAhead->linesWithout < 2)
         return false;
     const StepAhead step = *m_stepAhead;
@@ -848,10 +855,15 @@ bool DetectionController::followReadingAhead(const QString &running)
     if (!step)
         return readingGoesOnPastLiveCue(running);
     const scripturelookup::SlideVerse &shown = step->shown;
+    const auto stepOnRunningLine = [&](const QString &how) {
+        stepReading(running, *step, how);
+        if (m_stepAhead)
+            m_stepAhead->ownLineToEnd = true;
+    };
     // Two runs of three words (four words in order) of the next verse that the verse on
     // screen does not hold: the reader has begun it.
     if (runsOnlyIn(running, shown.book, shown.chapter, shown.verse + 1, shown.verse) >= 2) {
-        stepReading(running, *step, QStringLiteral("begun in the running line"));
+        stepOnRunningLine(QStringLiteral("begun in the running line"));
         return true;
     }
     // A running line that opens with the next verse's first three words, after words of the
@@ -865,7 +877,7 @@ bool DetectionController::followReadingAhead(const QString &running)
                    >= 2) {
         m_verseEndedAhead
                 = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
-        stepReading(running, *step, QStringLiteral("its first words open the running line"));
+        stepOnRunningLine(QStringLiteral("its first words open the running line"));
         return true;
     }
     // The end of the verse on screen, with more of it heard in this line or the ones just
@@ -874,7 +886,7 @@ bool DetectionController::followReadingAhead(const QString &running)
         return false;
     m_verseEndedAhead
             = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
-    stepReading(running, *step, QStringLiteral("the verse on screen ended in the running line"));
+    stepOnRunningLine(QStringLiteral("the verse on screen ended in the running line"));
     return true;
 }
 
@@ -919,8 +931,10 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     assertGuiThread();
     if (m_focus == Focus::song)
         return false;
+    // The line that shows the reading has stopped is not the reading's: it is still heard for
+    // a verse it may quote.
     if (stepBackWhereReadingStopped(line))
-        return true;
+        return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
         return readingGoesOnPastLiveCue(line);

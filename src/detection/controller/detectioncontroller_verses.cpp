@@ -102,9 +102,10 @@ QString punctuationTrimmed(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-// Whether every word of the line that the verse holds lies in a run of three words of both that
-// more than a few verses hold: a stock phrase ("through jesus christ our lord", in ten verses),
-// no sign of this verse among them.
+// Whether every word of the line that the verse holds lies in a run of three words of the line
+// that more than a few verses hold: a stock phrase ("through jesus christ our lord", in ten
+// verses), which the verse may hold in another order ("through our lord jesus christ"), no sign
+// of this verse among them.
 bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
                             const VerbatimVerseIndex &index)
 {
@@ -113,11 +114,12 @@ bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
     const QSet<quint64> verseRuns = VerbatimVerseIndex::runSet(verseText);
     QList<bool> stock(words.size(), false);
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        if (!verseRuns.contains(runs.at(i)))
-            continue;
         const auto [first, last] = index.runRange(runs.at(i));
-        if (last - first <= kFewVerses)
-            return false;
+        if (last - first <= kFewVerses) {
+            if (verseRuns.contains(runs.at(i)))
+                return false;
+            continue;
+        }
         for (qsizetype w = i; w < std::min<qsizetype>(i + 3, words.size()); ++w)
             stock[w] = true;
     }

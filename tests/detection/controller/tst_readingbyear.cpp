@@ -723,6 +723,38 @@ private Q_SLOTS:
                                "7|and when he had spent all there arose",
                                "7|a mighty famine in that land"}
                 << "Luke 15:14" << QString();
+        // As heard in the piano service: the last verse begun on a running line whose end the
+        // recogniser heard otherwise; the lines after it are still that verse's, garbled.
+        QTest::newRow("the last verse begun on the running line, its end heard otherwise")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to "
+                               "twenty four",
+                               "5|and the son said unto him father i have sinned against heaven",
+                               "4|and in thy sight and am no more worthy to be called thy son",
+                               "5|but the father said to his servants bring forth the best robe",
+                               "4|and put it on him and put a ring on his hand",
+                               "3|and shoes on his feet",
+                               "4|and bring hither the fatted calf and kill it",
+                               "3|and that cause thee and the three",
+                               "3|~for this my",
+                               "1|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was lost"}
+                << "Luke 15:24" << QString();
+        // As heard in the program: the verse stepped to begins with words the verse before
+        // holds too.
+        QTest::newRow("the verse stepped to read with words of the one before")
+                << QStringList{"0|for reading this morning",
+                               "2|is psalm twenty three",
+                               "1|verses ninety four",
+                               "3|the lord is my shepherd",
+                               "1|~i shall not lie",
+                               "0|i shall not mine",
+                               "4|he that need to lie down in green pastures",
+                               "2|~he leadeth me beside the still like ye",
+                               "1|he leadeth me beside the still waters",
+                               "2|yeah master myself",
+                               "3|he leadeth me and i have righteousness"}
+                << "Psalms 23:3" << QString();
         QTest::newRow("a verse quoted after its chapter was heard")
                 << QStringList{"0|paul says in romans five days",
                                "4|but god commendeth his love toward us in that while we were yet "
@@ -787,6 +819,68 @@ private Q_SLOTS:
                 QVERIFY(QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse)
                         != neverOffered);
         }
+    }
+
+    // A verse quoted by its words alone, nothing named: offered (never put up) when its words
+    // are its own; plain sermon sentences and stock phrases offer nothing. "offered" is the
+    // one verse that must be offered, empty for none at all.
+    void quotedVerseOffered_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("offered");
+        const QStringList psalm103{
+                "0|psalm one hundred and three verse twelve says that as far as the east is "
+                "from the west",
+                "5|so far hath he removed our transgressions from us",
+                "6|and the prophet saw the cost of it long before"};
+        QTest::newRow("heard exactly, nothing before")
+                << QStringList{"0|he was wounded for our transgressions"} << "Isaiah 53:5";
+        QTest::newRow("heard exactly, a verse with its words on Program")
+                << psalm103 + QStringList{"4|he was wounded for our transgressions"}
+                << "Isaiah 53:5";
+        QTest::newRow("heard exactly, a reading of another book on Program")
+                << QStringList{"0|luke fifteen eleven through twenty four",
+                               "5|and he said a certain man had two sons",
+                               "60|and the prophet saw the cost of it long before",
+                               "5|he was wounded for our transgressions"}
+                << "Isaiah 53:5";
+        QTest::newRow("a stock phrase")
+                << QStringList{"0|we come home to him through jesus christ our lord"}
+                << QString();
+        QTest::newRow("a plain sentence")
+                << QStringList{"0|a friend of mine lost her sight as a baby"} << QString();
+        QTest::newRow("a paraphrase")
+                << QStringList{"0|he took the punishment that we deserved for what we did"}
+                << QString();
+    }
+
+    void quotedVerseOffered()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, offered);
+        m_controller->setFollowMode(follow::follow);
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
+        QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
+        hearTimed(lines);
+        QStringList all;
+        for (const QList<QVariant> &args : std::as_const(suggested))
+            all << args.at(0).toString();
+        for (const QList<QVariant> &args : std::as_const(hits)) {
+            for (const VerseHit &hit : args.at(0).value<QList<VerseHit>>())
+                all << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
+        }
+        RevozoruvEngine *engine = m_fixture->engine();
+        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        if (offered.isEmpty()) {
+            QVERIFY2(all.isEmpty(), qPrintable(all.join(QStringLiteral(", "))));
+            QCOMPARE(live, QStringLiteral("Welcome"));
+            return;
+        }
+        QVERIFY2(std::any_of(all.begin(), all.end(),
+                             [&offered](const QString &r) { return r.startsWith(offered); }),
+                 qPrintable(all.join(QStringLiteral(", "))));
+        // Quoted, not named: never put up.
+        QVERIFY2(!live.startsWith(offered), qPrintable(live));
     }
 
 private:
