@@ -870,7 +870,7 @@ private Q_SLOTS:
                 all << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
         }
         RevozoruvEngine *engine = m_fixture->engine();
-        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        const QString live = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
         if (offered.isEmpty()) {
             QVERIFY2(all.isEmpty(), qPrintable(all.join(QStringLiteral(", "))));
             QCOMPARE(live, QStringLiteral("Welcome"));

@@ -572,21 +572,21 @@ private Q_SLOTS:
         QFETCH(QList<int>, slides);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const int section : {0, 1})
             for (const QString &sung : planned(1).sections.at(section).lines)
                 hear(sung);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         for (const QString &sung : planned(1).sections.at(2).lines.mid(0, verseLines))
             hear(sung);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
         for (qsizetype i = 0; i < then.size(); ++i) {
             hear(then.at(i));
-            QCOMPARE(engine->liveSlideIndex(), slides.at(i));
+            QCOMPARE(engine->live().slideIndex(), slides.at(i));
         }
     }
 
