@@ -111,20 +111,21 @@ struct MadeUpShow
         QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
         engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
         words = vocabulary();
-        engine->setLibraryBatchOpen(true);
+        engine->songLibrary().setBatchOpen(true);
         for (int i = 0; i < size.librarySongs; ++i)
-            engine->addSong(librarySong(random, words, i, size.linesPerSection));
-        engine->setLibraryBatchOpen(false);
-        engine->setLibraryChangePending(false);
+            engine->songLibrary().add(librarySong(random, words, i, size.linesPerSection));
+        engine->songLibrary().setBatchOpen(false);
+        engine->songLibrary().setChangePending(false);
         for (int i = 0; i < size.planSongs; ++i)
-            engine->appendCue(planSong(random, words, i, size.slidesPerSong, size.labelled));
+            engine->runningOrder().append(
+                    planSong(random, words, i, size.slidesPerSong, size.labelled));
         for (int i = 0; i < size.notices; ++i) {
             Cue cue;
             cue.title = QStringLiteral("Notice %1").arg(i);
             cue.kind = CueKind::custom;
             for (int s = 0; s < size.noticeSlides; ++s)
                 cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
-            engine->appendCue(cue);
+            engine->runningOrder().append(cue);
         }
     }
 

@@ -37,8 +37,8 @@ void BM_ReflowSaveLiveSong(benchmark::State &state)
     QTemporaryDir dir;
     QStandardPaths::setTestModeEnabled(true);
     RevozoruvEngine engine(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-    engine.appendCue(longSong(40));
-    engine.goLive(0, 20);
+    engine.runningOrder().append(longSong(40));
+    engine.live().goLive(0, 20);
     LiveOutputWindow audience(&engine, nullptr, QString());
     audience.resize(1280, 720);
     audience.show();
@@ -61,8 +61,8 @@ void BM_ReflowSaveLiveSong(benchmark::State &state)
         QCoreApplication::processEvents();
         audience.repaint();
     }
-    if (engine.liveSlideIndex() != 20
-        || !engine.liveSlide().lines.value(0).startsWith(QLatin1String("Live line")))
+    if (engine.live().slideIndex() != 20
+        || !engine.live().liveSlide().lines.value(0).startsWith(QLatin1String("Live line")))
         state.SkipWithError("the live slide did not follow");
 }
 BENCHMARK(BM_ReflowSaveLiveSong)->Unit(benchmark::kMillisecond);

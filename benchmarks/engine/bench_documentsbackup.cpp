@@ -27,7 +27,7 @@ void BM_BackupToDocuments(benchmark::State &state)
                + QByteArray("\"\n"));
     dirs.close();
     RevozoruvEngine engine(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-    engine.setLibraryBatchOpen(true);
+    engine.songLibrary().setBatchOpen(true);
     QStringList songIds;
     for (int i = 0; i < 5000; ++i) {
         LibraryEntry entry;
@@ -39,22 +39,22 @@ void BM_BackupToDocuments(benchmark::State &state)
                              QStringLiteral("Second line"), QStringLiteral("Third line")};
             entry.sections.append(section);
         }
-        songIds.append(engine.addSong(entry).id);
+        songIds.append(engine.songLibrary().add(entry).id);
     }
-    engine.setLibraryBatchOpen(false);
+    engine.songLibrary().setBatchOpen(false);
     for (int i = 0; i < 50; ++i) {
         Theme theme;
         theme.name = QStringLiteral("Theme %1").arg(i);
-        engine.upsertTheme(theme);
+        engine.themeModel().upsert(theme);
     }
     for (int i = 0; i < 200; ++i)
         engine.addSongToPlan(songIds.at(i));
     QStringList cueIds;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         cueIds.append(cue.id);
     for (int p = 0; p < 20; ++p)
-        engine.saveServiceTemplateFromCues(QStringLiteral("Service %1").arg(p),
-                                           cueIds.mid(p * 10, 10));
+        engine.runningOrder().saveServiceTemplateFromCues(QStringLiteral("Service %1").arg(p),
+                                                          cueIds.mid(p * 10, 10));
     for (auto _ : state)
         benchmark::DoNotOptimize(QivDocumentIO::backupToDocuments(engine));
 }

@@ -48,18 +48,18 @@ struct Bench
 void BM_LiveSlide300(benchmark::State &state)
 {
     Bench bench({textCue(300)});
-    bench.engine->goLive(0, 150);
+    bench.engine->live().goLive(0, 150);
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench.engine->liveSlide());
+        benchmark::DoNotOptimize(bench.engine->live().liveSlide());
 }
 BENCHMARK(BM_LiveSlide300)->Unit(benchmark::kMicrosecond);
 
 void BM_DisplayedSlide300(benchmark::State &state)
 {
     Bench bench({textCue(300)});
-    bench.engine->goLive(0, 299);
+    bench.engine->live().goLive(0, 299);
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench.engine->displayedSlide());
+        benchmark::DoNotOptimize(bench.engine->live().displayedSlide());
 }
 BENCHMARK(BM_DisplayedSlide300)->Unit(benchmark::kMicrosecond);
 
@@ -71,19 +71,19 @@ void BM_Next100Cues(benchmark::State &state)
     Bench bench(cues);
     RevozoruvEngine *engine = bench.engine.get();
     int heard = 0;
-    QObject::connect(engine, &RevozoruvEngine::liveChanged, engine, [&] {
-        benchmark::DoNotOptimize(engine->displayedSlide());
+    QObject::connect(&engine->live(), &LiveModel::liveChanged, engine, [&] {
+        benchmark::DoNotOptimize(engine->live().displayedSlide());
         ++heard;
     });
     QObject::connect(engine, &RevozoruvEngine::timersChanged, engine, [&] { ++heard; });
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     for (auto _ : state) {
-        if (engine->liveCueIndex() == 99 && engine->liveSlideIndex() == 7) {
+        if (engine->live().cueIndex() == 99 && engine->live().slideIndex() == 7) {
             state.PauseTiming();
-            engine->goLive(0, 0);
+            engine->live().goLive(0, 0);
             state.ResumeTiming();
         }
-        engine->next();
+        engine->live().next();
     }
     benchmark::DoNotOptimize(heard);
 }

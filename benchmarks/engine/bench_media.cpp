@@ -20,15 +20,15 @@ namespace {
 
 void addAssets(RevozoruvEngine &engine, int count)
 {
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (int i = 0; i < count; ++i) {
         MediaAsset asset;
         asset.id = QStringLiteral("ma-%1").arg(i, 8, 10, QLatin1Char('0'));
         asset.name = QStringLiteral("Photo %1").arg(i);
         asset.url = QStringLiteral("/media/library/photo-%1.jpg").arg(i);
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
 }
 
 void BM_ListMediaFiles10000In200Folders(benchmark::State &state)
@@ -57,8 +57,8 @@ void BM_SmartRescan2000FilesAgainst5000Assets(benchmark::State &state)
     RevozoruvEngine engine(dir.filePath(QStringLiteral("qiv.db")), nullptr);
     addAssets(engine, 5000);
     const QString folder
-            = engine.createMediaPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart,
-                                         QString(), QStringLiteral("/media/library"));
+            = engine.mediaModel().createPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart,
+                                                 QString(), QStringLiteral("/media/library"));
     // Two scans that differ, so that every iteration applies a change.
     QList<MediaAsset> scans[2];
     for (int s = 0; s < 2; ++s) {
@@ -70,7 +70,7 @@ void BM_SmartRescan2000FilesAgainst5000Assets(benchmark::State &state)
     }
     int n = 0;
     for (auto _ : state) {
-        if (!engine.applySmartFolderScan(folder, scans[n % 2]))
+        if (!engine.mediaModel().applySmartFolderScan(folder, scans[n % 2]))
             state.SkipWithError("the scan was not applied");
         ++n;
     }
@@ -84,7 +84,7 @@ void BM_MarkMediaAssetUsed5000Assets(benchmark::State &state)
     addAssets(engine, 5000);
     int n = 0;
     for (auto _ : state) {
-        engine.markMediaAssetUsed(engine.mediaAssets().at(n % 5000).id);
+        engine.mediaModel().markUsed(engine.mediaModel().assets().at(n % 5000).id);
         ++n;
     }
 }

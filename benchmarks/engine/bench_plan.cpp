@@ -26,13 +26,14 @@ void BM_CueEditSaves200Cues(benchmark::State &state)
             cue.slides.append(Slide::fromLines({QStringLiteral("First line of slide %1").arg(s),
                                                 QStringLiteral("Second line")},
                                                QStringLiteral("Verse %1").arg(s)));
-        ids.append(engine.appendCue(cue));
+        ids.append(engine.runningOrder().append(cue));
     }
     for (int p = 0; p < 5; ++p)
-        engine.saveServiceTemplateFromCues(QStringLiteral("Plan %1").arg(p), ids.mid(p * 40, 40));
+        engine.runningOrder().saveServiceTemplateFromCues(QStringLiteral("Plan %1").arg(p),
+                                                          ids.mid(p * 40, 40));
     int n = 0;
     for (auto _ : state) {
-        engine.setCueOperatorNote(ids.at(n % 200), QStringLiteral("note %1").arg(n));
+        engine.runningOrder().setCueOperatorNote(ids.at(n % 200), QStringLiteral("note %1").arg(n));
         ++n;
     }
 }

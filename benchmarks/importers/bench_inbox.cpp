@@ -84,7 +84,7 @@ void twoThousandDocumentsLanding(benchmark::State &state)
 
         state.PauseTiming();
         state.counters["taken"] = double(taken.count());
-        state.counters["songs"] = double(engine->songs().size());
+        state.counters["songs"] = double(engine->songLibrary().songs().size());
         state.counters["mappings"] = double(mappings.mappings().size());
         watcher.stop();
         engine.reset();

@@ -117,9 +117,9 @@ void importHome(benchmark::State &state, bool again)
         const QString text = EngineMigration::importLibrary(s.engine.get(), s.source.path(), &ok);
         state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
         state.counters["worst_gui_stall_ms"] = meter.worstMs();
-        state.counters["songs"] = double(s.engine->songs().size());
-        state.counters["cues"] = double(s.engine->cues().size());
-        state.counters["assets"] = double(s.engine->mediaAssets().size());
+        state.counters["songs"] = double(s.engine->songLibrary().songs().size());
+        state.counters["cues"] = double(s.engine->runningOrder().cues().size());
+        state.counters["assets"] = double(s.engine->mediaModel().assets().size());
         if (!ok)
             state.SkipWithError(text.toUtf8().constData());
     }
@@ -151,13 +151,13 @@ void relinkFiveHundred(benchmark::State &state)
         }
     }
     RevozoruvEngine engine(temp.dataDir() + QStringLiteral("/qiv.db"), nullptr);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (int i = 0; i < 500; ++i) {
         MediaAsset asset = mediaAssetFromFile(QStringLiteral("/gone/x.mp4"));
         asset.url = QStringLiteral("D:/Show/clip %1-%2.mp4").arg(i % 200).arg(i / 200);
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     for (auto _ : state) {
         StallMeter meter;
         QElapsedTimer wall;

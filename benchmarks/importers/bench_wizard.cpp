@@ -118,7 +118,7 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
         }
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
                                                         nullptr);
-        engine->setLibraryBatchOpen(true);
+        engine->songLibrary().setBatchOpen(true);
         for (int i = 0; i < 2000; ++i) {
             LibraryEntry song;
             song.title = QStringLiteral("Existing %1").arg(i);
@@ -126,9 +126,9 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
             section.label = QStringLiteral("Verse 1");
             section.lines = {QStringLiteral("An existing line %1").arg(i)};
             song.sections = {section};
-            engine->addSong(song);
+            engine->songLibrary().add(song);
         }
-        engine->setLibraryBatchOpen(false);
+        engine->songLibrary().setBatchOpen(false);
         ImportWizardDialog dialog(engine.get());
         QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
         state.ResumeTiming();
@@ -138,8 +138,8 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
         next->click(); // import
 
         state.PauseTiming();
-        state.counters["songs"] = double(engine->songs().size());
-        state.counters["cues"] = double(engine->cues().size());
+        state.counters["songs"] = double(engine->songLibrary().songs().size());
+        state.counters["cues"] = double(engine->runningOrder().cues().size());
         engine.reset();
         state.ResumeTiming();
     }
@@ -212,7 +212,7 @@ void wizardOnAFolderOfChordProSongs(benchmark::State &state)
         auto engine = std::make_unique<RevozoruvEngine>(database, nullptr);
         const qint64 maxStall = wizardPassStall(state, *engine, folder);
         state.PauseTiming();
-        state.counters["songs"] = double(engine->songs().size());
+        state.counters["songs"] = double(engine->songLibrary().songs().size());
         state.counters["max_stall_ms"] = double(maxStall);
         engine.reset();
         state.ResumeTiming();
@@ -242,7 +242,7 @@ void wizardOnASongbook(benchmark::State &state)
                                                         nullptr);
         const qint64 maxStall = wizardPassStall(state, *engine, path);
         state.PauseTiming();
-        state.counters["songs"] = double(engine->songs().size());
+        state.counters["songs"] = double(engine->songLibrary().songs().size());
         state.counters["megabytes"] = double(book.size()) / (1 << 20);
         state.counters["max_stall_ms"] = double(maxStall);
         engine.reset();
@@ -320,7 +320,7 @@ void wizardOnSongFilesNoSongIsLike(benchmark::State &state)
         write(path, text);
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
                                                         nullptr);
-        const qsizetype songsBefore = engine->songs().size();
+        const qsizetype songsBefore = engine->songLibrary().songs().size();
         QCoreApplication::processEvents();
         resetPeak();
         const qint64 before = statusKb("VmRSS:");
@@ -330,7 +330,7 @@ void wizardOnSongFilesNoSongIsLike(benchmark::State &state)
         state.counters["file_mb"] = double(text.size()) / 1e6;
         state.counters["peak_growth_mb"] = double(growth) / 1e3;
         state.counters["peak_growth_x"] = double(growth) * 1e3 / double(text.size());
-        state.counters["songs_added"] = double(engine->songs().size() - songsBefore);
+        state.counters["songs_added"] = double(engine->songLibrary().songs().size() - songsBefore);
         state.counters["max_stall_ms"] = double(maxStall);
         engine.reset();
         state.ResumeTiming();
@@ -360,14 +360,14 @@ void goingLiveWithAHundredThousandSections(benchmark::State &state)
         const qint64 before = statusKb("VmRSS:");
         state.ResumeTiming();
 
-        const QString id = engine->addSong(std::move(song)).id;
+        const QString id = engine->songLibrary().add(std::move(song)).id;
         engine->addSongToPlanAndGoLive(id, 50000);
-        benchmark::DoNotOptimize(engine->liveSlide());
+        benchmark::DoNotOptimize(engine->live().liveSlide());
         QCoreApplication::processEvents();
 
         state.PauseTiming();
         const qint64 growth = qMax<qint64>(0, statusKb("VmHWM:") - before);
-        state.counters["live_slide"] = double(engine->liveSlideIndex());
+        state.counters["live_slide"] = double(engine->live().slideIndex());
         state.counters["peak_growth_mb"] = double(growth) / 1e3;
         state.counters["peak_growth_x"] = double(growth) * 1e3 / double(textBytes);
         engine.reset();

@@ -123,12 +123,12 @@ RevozoruvEngine &largeLibrary()
     photo.scaledToWidth(640).save(thumb, "PNG");
     const QStringList photos = linkCopies(jpeg, QStringLiteral("photo"), QStringLiteral("jpg"), 1500);
     const QStringList thumbs = linkCopies(thumb, QStringLiteral("thumb"), QStringLiteral("png"), 500);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (const QString &path : photos) {
         MediaAsset asset;
         asset.name = QFileInfo(path).fileName();
         asset.url = path;
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
     for (int i = 0; i < 500; ++i) {
         MediaAsset asset;
@@ -138,23 +138,24 @@ RevozoruvEngine &largeLibrary()
         QFile(asset.url).open(QIODevice::WriteOnly);
         asset.thumbnailPath = thumbs[i];
         asset.durationSeconds = 95;
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     return engine;
 }
 
 // Photos and videos both in one view: a playlist holding all 2,000.
 QString allInOnePlaylist(RevozoruvEngine &engine)
 {
-    for (const MediaPlaylist &node : engine.mediaPlaylists())
+    for (const MediaPlaylist &node : engine.mediaModel().playlists())
         if (node.name == QLatin1String("Everything"))
             return node.id;
-    const QString id = engine.createMediaPlaylist(QStringLiteral("Everything"), MediaPlaylistKind::playlist);
-    engine.beginMediaBatch();
-    for (const MediaAsset &asset : engine.mediaAssets())
-        engine.addAssetToPlaylist(id, asset.id);
-    engine.endMediaBatch();
+    const QString id = engine.mediaModel().createPlaylist(QStringLiteral("Everything"),
+                                                          MediaPlaylistKind::playlist);
+    engine.mediaModel().beginBatch();
+    for (const MediaAsset &asset : engine.mediaModel().assets())
+        engine.mediaModel().addAssetToPlaylist(id, asset.id);
+    engine.mediaModel().endBatch();
     return id;
 }
 
@@ -185,7 +186,7 @@ void refreshGridLarge(benchmark::State &state)
     // Warm: a favourite toggle rebuilds once (its save to the database is the engine's);
     // then the rebuild alone is timed.
     slider->setValue(100);
-    engine.setMediaAssetFavorite(engine.mediaAssets().first().id, true);
+    engine.mediaModel().setFavorite(engine.mediaModel().assets().first().id, true);
     for (auto _ : state)
         tray.refreshGrid();
     state.counters["cold_ms"] = coldMs;
@@ -221,7 +222,7 @@ void updateLiveMarkersLarge(benchmark::State &state)
     tray.selectPlaylist(allInOnePlaylist(engine));
     waitForPictures(tray);
     for (auto _ : state)
-        Q_EMIT engine.liveChanged();
+        Q_EMIT engine.live().liveChanged();
 }
 BENCHMARK(updateLiveMarkersLarge)->Unit(benchmark::kMillisecond);
 

@@ -36,16 +36,16 @@ void deleteFiveHundredOfTwoThousand(benchmark::State &state)
     int rebuilds = 0;
     int made = 0;
     for (auto _ : state) {
-        engine.beginMediaBatch();
-        while (engine.mediaAssets().size() < 2000) {
+        engine.mediaModel().beginBatch();
+        while (engine.mediaModel().assets().size() < 2000) {
             const QString path = files.filePath(QStringLiteral("p%1.png").arg(made++));
             ::link(QFile::encodeName(source).constData(), QFile::encodeName(path).constData());
             MediaAsset asset;
             asset.name = QFileInfo(path).fileName();
             asset.url = path;
-            engine.addMediaAssetRecord(asset);
+            engine.mediaModel().addRecord(asset);
         }
-        engine.endMediaBatch();
+        engine.mediaModel().endBatch();
         auto tray = std::make_unique<MediaTray>(&engine);
         QCoreApplication::processEvents();
         auto *grid = tray->findChild<QListWidget *>(QStringLiteral("MediaGrid"));
@@ -53,7 +53,8 @@ void deleteFiveHundredOfTwoThousand(benchmark::State &state)
             grid->item(i)->setSelected(true);
         rebuilds = 0;
         QMetaObject::Connection counting
-                = QObject::connect(&engine, &RevozoruvEngine::mediaChanged, [&rebuilds] { ++rebuilds; });
+                = QObject::connect(&engine.mediaModel(), &MediaLibraryModel::mediaChanged,
+                                   [&rebuilds] { ++rebuilds; });
         // The confirmation is answered as soon as it shows; the clock starts there.
         QElapsedTimer clock;
         QTimer::singleShot(0, [&clock] {
@@ -67,7 +68,7 @@ void deleteFiveHundredOfTwoThousand(benchmark::State &state)
         tray->deleteSelectedAssets();
         state.SetIterationTime(clock.isValid() ? double(clock.nsecsElapsed()) / 1e9 : 0.0);
         QObject::disconnect(counting);
-        if (engine.mediaAssets().size() != 1500)
+        if (engine.mediaModel().assets().size() != 1500)
             state.SkipWithError("the assets were not deleted");
         tray.reset();
     }

@@ -50,10 +50,10 @@ struct Show
             output.id = QStringLiteral("out-%1").arg(i);
             output.name = QStringLiteral("Output %1").arg(i);
             output.kind = i % 2 ? OutputKind::hdmi : OutputKind::ndi;
-            engine->screenModel().outputs.append(output);
+            engine->lookModel().screenModel().outputs.append(output);
             (i <= 4 ? audience : stage).outputAssignments.append({output.id, OutputGroup()});
         }
-        engine->screenModel().screens = {audience, stage};
+        engine->lookModel().screenModel().screens = {audience, stage};
         Cue song;
         song.title = QStringLiteral("Amazing Grace");
         song.kind = CueKind::song;
@@ -61,8 +61,8 @@ struct Show
         slide.lines = {QStringLiteral("Amazing grace, how sweet the sound"),
                        QStringLiteral("That saved a wretch like me")};
         song.slides = {slide, slide};
-        engine->appendCue(song);
-        engine->goLive(0, 0);
+        engine->runningOrder().append(song);
+        engine->live().goLive(0, 0);
         MediaDecoder::video()->bindEngine(engine.get());
         MediaDecoder::background()->bindEngine(engine.get());
         engine->presentMedia(clip, true);

@@ -56,7 +56,7 @@ struct Show
             Output output;
             output.id = QStringLiteral("audience-%1").arg(i);
             output.name = QStringLiteral("Audience %1").arg(i);
-            engine->screenModel().outputs.append(output);
+            engine->lookModel().screenModel().outputs.append(output);
             screen.outputAssignments.append({output.id, OutputGroup()});
         }
         for (int i = 1; i <= 3; ++i) {
@@ -67,10 +67,10 @@ struct Show
             // One keyable feed: its premultiplied frames go out without a conversion.
             if (i == 3)
                 output.alphaMode = AlphaMode::premultiplied;
-            engine->screenModel().outputs.append(output);
+            engine->lookModel().screenModel().outputs.append(output);
             screen.outputAssignments.append({output.id, OutputGroup()});
         }
-        engine->screenModel().screens = {screen};
+        engine->lookModel().screenModel().screens = {screen};
         feeds = std::make_unique<ScreenNdiOutputs>(engine.get());
         if (feeds->liveCount() != 3)
             return;

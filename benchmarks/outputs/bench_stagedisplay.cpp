@@ -40,9 +40,9 @@ struct Show
                                QStringLiteral("and the second line that follows it %1").arg(i)};
                 song.slides.append(slide);
             }
-            engine->appendCue(song);
+            engine->runningOrder().append(song);
         }
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         window = std::make_unique<StageDisplayWindow>(engine.get());
         window->resize(1920, 1080);
         window->show();
@@ -79,7 +79,7 @@ void stepToFrame(benchmark::State &state)
     for (auto _ : state) {
         slide = (slide + 1) % 8;
         const double start = test::threadCpuSeconds();
-        s.engine->goLive(0, slide);
+        s.engine->live().goLive(0, slide);
         if (!QTest::qWaitFor([&s] { return !s.window->isWaitingForFrame(); }, 5000))
             state.SkipWithError("no stage frame");
         QCoreApplication::processEvents();

@@ -89,14 +89,14 @@ void relinkTwoFolders(benchmark::State &state)
         addMediaSearchPath(roots[r]->path());
     }
     RevozoruvEngine engine(home.dataDir() + QStringLiteral("/qiv.db"), nullptr);
-    engine.beginMediaBatch();
+    engine.mediaModel().beginBatch();
     for (int i = 0; i < 500; ++i) {
         MediaAsset asset = mediaAssetFromFile(QStringLiteral("/gone/x.mp4"));
         // Half are found in each folder; the second half only after the first folder.
         asset.url = QStringLiteral("/gone/clip %1-%2-%3.mp4").arg(i % 2).arg(i % 100).arg(i / 100);
-        engine.addMediaAssetRecord(asset);
+        engine.mediaModel().addRecord(asset);
     }
-    engine.endMediaBatch();
+    engine.mediaModel().endBatch();
     PreferencesDialog dialog(nullptr, nullptr, nullptr, &engine);
     auto *relink = dialog.findChild<QPushButton *>(QStringLiteral("RelinkMissingMedia"));
     auto *result = dialog.findChild<QLabel *>(QStringLiteral("RelinkResult"));

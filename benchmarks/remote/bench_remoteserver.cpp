@@ -170,7 +170,8 @@ struct Room
     Room()
     {
         for (int i = 0; i < 50; ++i)
-            engine->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 4, CueKind::song));
+            engine->runningOrder().append(
+                    test::textCue(QStringLiteral("Cue %1").arg(i), 4, CueKind::song));
         server = std::make_unique<RemoteServer>(engine.engine());
         server->setAccessStore(&store);
         server->start(0);
@@ -215,7 +216,7 @@ void goLiveReachesEveryPhone(benchmark::State &state)
         QMetaObject::invokeMethod(r->phones, [r] { r->phones->arm(); }, Qt::BlockingQueuedConnection);
         QElapsedTimer timer;
         timer.start();
-        r->engine->goLive(cue++ % 50, 1);
+        r->engine->live().goLive(cue++ % 50, 1);
         Room::waitFor([r] { return r->phones->ready == kPhones; });
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (r->phones->ready != kPhones)
@@ -232,7 +233,7 @@ void phonesFetchPictures(benchmark::State &state)
     int cue = 0;
     int rendersPerRound = 0;
     for (auto _ : state) {
-        r->engine->goLive(cue++ % 50, 0);
+        r->engine->live().goLive(cue++ % 50, 0);
         const int before = r->server->renderCount();
         QElapsedTimer timer;
         timer.start();
@@ -256,15 +257,15 @@ void uncachedCurrentWithLowerThird(benchmark::State &state)
     banner.title = QStringLiteral("Pastor Ade Okafor");
     banner.subtitle = QStringLiteral("Lead pastor");
     r->engine->saveLowerThird(banner);
-    r->engine->goLive(3, 0);
-    r->engine->showLowerThird(banner.id);
+    r->engine->live().goLive(3, 0);
+    r->engine->lowerThirdModel().show(banner.id);
     for (auto _ : state) {
         state.PauseTiming();
         r->server->pushLiveState(); // drops the kept pictures
         state.ResumeTiming();
         benchmark::DoNotOptimize(r->server->currentPicture());
     }
-    r->engine->hideLowerThird();
+    r->engine->lowerThirdModel().hide();
 }
 BENCHMARK(uncachedCurrentWithLowerThird)->Unit(benchmark::kMillisecond);
 
@@ -275,15 +276,15 @@ void searchLargeLibrary(benchmark::State &state)
     fixture.close();
     test::storeGeneratedSongs(fixture.databasePath(), 5000);
     RevozoruvEngine *engine = fixture.reopen();
-    engine->beginMediaBatch();
+    engine->mediaModel().beginBatch();
     for (int i = 0; i < 2000; ++i) {
         MediaAsset asset;
         asset.name = QStringLiteral("Background %1").arg(i);
         asset.url = QStringLiteral("/media/background-%1.jpg").arg(i);
         asset.tags = {QStringLiteral("loop"), QStringLiteral("worship")};
-        engine->addMediaAssetRecord(asset);
+        engine->mediaModel().addRecord(asset);
     }
-    engine->endMediaBatch();
+    engine->mediaModel().endBatch();
     RemoteAccessStore store;
     RemoteServer server(engine);
     server.setAccessStore(&store);
@@ -469,7 +470,7 @@ struct DeviceThread
 // What a change of slide costs the outputs and the network feeds on the GUI thread.
 QMetaObject::Connection costlySlideChanges(RevozoruvEngine *engine)
 {
-    return QObject::connect(engine, &RevozoruvEngine::liveChanged, [] {
+    return QObject::connect(&engine->live(), &LiveModel::liveChanged, [] {
         QElapsedTimer render;
         render.start();
         while (render.elapsed() < 15) {
@@ -490,7 +491,7 @@ void approvedPhoneFloods(benchmark::State &state)
 {
     Room *r = room();
     r->store.approve(QStringLiteral("127.0.0.200"), QString());
-    r->engine->goLive(10, 1);
+    r->engine->live().goLive(10, 1);
     const QMetaObject::Connection costly = costlySlideChanges(r->engine.engine());
     qint64 worst = 0;
     double growth = 0;
@@ -525,7 +526,7 @@ void slowConnectionsHeld(benchmark::State &state)
     double growth = 0;
     int answered = 0;
     // Rendering the first pictures is not what is measured.
-    r->engine->goLive(19, 0);
+    r->engine->live().goLive(19, 0);
     QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
     Room::waitFor([r] { return r->phones->answers == 2 * kPhones; });
     for (auto _ : state) {
@@ -539,7 +540,7 @@ void slowConnectionsHeld(benchmark::State &state)
             QMetaObject::invokeMethod(r->phones, [r] { r->phones->dropHttp(); }, Qt::BlockingQueuedConnection);
             device.run([port](Device *slow) { slow->holdSlow(port, 200); });
             worst = worstLateness(2500);
-            r->engine->goLive(20, 0);
+            r->engine->live().goLive(20, 0);
             QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
             worst = qMax(worst, worstLateness(2500));
             answered = r->phones->answers;
@@ -572,7 +573,7 @@ void unapprovedPingFlood(benchmark::State &state)
             const quint16 port = r->server->port();
             device.run([port](Device *pinger) { pinger->pingFlood(port, 4); });
             for (int i = 0; i < 10; ++i) {
-                r->engine->goLive(i, 0);
+                r->engine->live().goLive(i, 0);
                 worst = qMax(worst, worstLateness(500));
                 most = qMax(most, test::residentBytes());
             }

@@ -25,7 +25,7 @@ namespace {
 // The first built-in look, as a new church has it.
 Theme builtInTheme()
 {
-    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    const QList<Theme> themes = ThemeModel::builtinThemes();
     return themes.isEmpty() ? Theme() : themes.first();
 }
 

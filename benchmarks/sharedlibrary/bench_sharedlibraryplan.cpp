@@ -33,7 +33,7 @@ struct Library
     {
         QStandardPaths::setTestModeEnabled(true);
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-        engine->setLibraryBatchOpen(true);
+        engine->songLibrary().setBatchOpen(true);
         QStringList ids;
         for (int s = 0; s < 5000; ++s) {
             LibraryEntry entry;
@@ -55,16 +55,16 @@ struct Library
         for (int t = 0; t < 20; ++t) {
             Theme theme;
             theme.name = QStringLiteral("Theme %1").arg(t);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
         }
         for (int v = 0; v < 50; ++v) {
             ServiceTemplate service;
             service.name = QStringLiteral("Service %1").arg(v);
             for (int c = 0; c < 20; ++c)
                 service.cueIDs.append(ids[(v * 97 + c * 13) % ids.size()]);
-            engine->saveServiceTemplate(service);
+            engine->runningOrder().saveServiceTemplate(service);
         }
-        engine->setLibraryBatchOpen(false);
+        engine->songLibrary().setBatchOpen(false);
         sync = std::make_unique<SharedLibrarySync>(engine.get(), nullptr);
         sync->setStatePath(dir.filePath(QStringLiteral("shared-library.json")));
         // Every item is on the server at version 1, as after a first exchange.

@@ -131,7 +131,7 @@ int child(int argc, char **argv)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     maxStall = std::max(maxStall, sinceTick.elapsed());
     std::printf("max_stall_ms=%lld pass_ms=%lld songs=%lld\n", maxStall, passMs,
-                qlonglong(engine->songs().size()));
+                qlonglong(engine->songLibrary().songs().size()));
     std::fflush(stdout);
     return 0;
 }

@@ -81,10 +81,10 @@ void stepsBesideALongSong(benchmark::State &state)
     window.show();
     RevozoruvEngine *engine = window.engine();
     engine->removeCuesWhere([](const Cue &) { return true; });
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 4));
-    const LibraryEntry song = engine->addSong(longSong(int(state.range(0))));
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 4));
+    const LibraryEntry song = engine->songLibrary().add(longSong(int(state.range(0))));
     engine->addSongToPlan(song.id);
-    engine->appendCue(textCue(QStringLiteral("Notices"), 2));
+    engine->runningOrder().append(textCue(QStringLiteral("Notices"), 2));
     if (!runUntil([&] { return window.remoteServer() && window.remoteServer()->isRunning(); }, 5000)) {
         state.SkipWithError("the remote did not start (run it in a network namespace)");
         return;
@@ -97,7 +97,7 @@ void stepsBesideALongSong(benchmark::State &state)
         state.SkipWithError("the phone was not greeted");
         return;
     }
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     runUntil([] { return false; }, 1000);
 
     // Welcome's four slides (on its last the song is next), into the song and six of its
@@ -144,9 +144,9 @@ void stepsBesideALongSong(benchmark::State &state)
             sinceStep = 0;
             if (done < steps.size()) {
                 if (steps.at(done))
-                    engine->next();
+                    engine->live().next();
                 else
-                    engine->previous();
+                    engine->live().previous();
             }
             ++done;
         });
@@ -157,7 +157,7 @@ void stepsBesideALongSong(benchmark::State &state)
     state.counters["max_stall_ms"] = double(worstStall);
     state.counters["growth_MB"] = double(peak - before) / (1024.0 * 1024.0);
     state.counters["first_round_MB"] = double(firstRound) / (1024.0 * 1024.0);
-    state.counters["live_cue"] = engine->liveCueIndex();
+    state.counters["live_cue"] = engine->live().cueIndex();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
 // A song of ten sections for comparison: what any steps cost the window, the pictures of the

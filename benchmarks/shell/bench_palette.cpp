@@ -31,17 +31,18 @@ test::EngineFixture &showFixture()
         test::storeGeneratedSongs(f->databasePath(), 5000, 6);
         RevozoruvEngine *engine = f->reopen();
         for (int i = 0; i < 200; ++i)
-            engine->findOrAppendCue(test::textCue(QStringLiteral("Service item %1").arg(i), 10,
-                                                  i % 3 ? CueKind::custom : CueKind::song));
+            engine->runningOrder().findOrAppend(
+                    test::textCue(QStringLiteral("Service item %1").arg(i), 10,
+                                  i % 3 ? CueKind::custom : CueKind::song));
         for (int i = 0; i < 60; ++i) {
             Theme theme = test::solidTheme(QStringLiteral("bench-theme-%1").arg(i), QColor(i, 40, 80));
             theme.name = QStringLiteral("Look %1").arg(i);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
         }
         for (int i = 0; i < 40; ++i) {
             ServiceTemplate plan;
             plan.name = QStringLiteral("Plan %1").arg(i);
-            engine->saveServiceTemplate(plan);
+            engine->runningOrder().saveServiceTemplate(plan);
         }
         return f;
     }();
@@ -102,12 +103,12 @@ void presenterSlideStep(benchmark::State &state)
     RevozoruvEngine *engine = showFixture().engine();
     RevozoruvWindow window(engine, nullptr);
     window.show();
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     paintNow(window);
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % 9;
-        engine->goLive(0, slide);
+        engine->live().goLive(0, slide);
         paintNow(window);
     }
 }

@@ -53,7 +53,7 @@ void animatedFrame(benchmark::State &state)
     banner.subtitle = QStringLiteral("Lead pastor");
     engine->saveLowerThird(banner);
     test::setWallMs(feed.clock, 1000);
-    engine->showLowerThird(banner.id);
+    engine->lowerThirdModel().show(banner.id);
     for (auto _ : state) {
         feed.clock.advance(1); // inside the entrance
         feed.window->sendNdiProgramFrame();
@@ -75,7 +75,7 @@ void videoFrameRender(benchmark::State &state)
     ProgramPictureParts parts;
     parts.slide.id = QStringLiteral("v");
     parts.slide.kind = SlideKind::video;
-    parts.theme = RevozoruvEngine::builtinThemes().first();
+    parts.theme = ThemeModel::builtinThemes().first();
     parts.mediaFrame = frame;
     parts.mediaFit = ScalingMode::fit;
     for (auto _ : state)

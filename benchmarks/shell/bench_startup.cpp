@@ -325,10 +325,10 @@ BenchHome &homeWith(int songs, int cues = 0)
     if (cues > 0) {
         // A running order of the first songs of the library, saved as the program saves it.
         RevozoruvEngine engine;
-        engine.beginPlanBatch();
-        for (int i = 0; i < cues && i < engine.songs().size(); ++i)
-            engine.addSongToPlan(engine.songs().at(i).id);
-        engine.endPlanBatch();
+        engine.runningOrder().beginBatch();
+        for (int i = 0; i < cues && i < engine.songLibrary().songs().size(); ++i)
+            engine.addSongToPlan(engine.songLibrary().songs().at(i).id);
+        engine.runningOrder().endBatch();
     }
     return *home;
 }

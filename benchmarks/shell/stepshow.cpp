@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
                                                  .arg(l + 1));
                 entry.sections.append(section);
             }
-            engine.addSongToPlan(engine.addSong(entry).id);
+            engine.addSongToPlan(engine.songLibrary().add(entry).id);
         }
     }
     QSettings settings;

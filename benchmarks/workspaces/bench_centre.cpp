@@ -68,8 +68,8 @@ std::unique_ptr<Show> makeShow()
     Cue opening;
     opening.title = QStringLiteral("Opening");
     opening.slides.append(Slide::fromLines({QStringLiteral("Welcome")}, QString()));
-    show->engine->appendCue(opening);
-    show->engine->appendCue(pictureCue(show->dir));
+    show->engine->runningOrder().append(opening);
+    show->engine->runningOrder().append(pictureCue(show->dir));
     show->stage = std::make_unique<StageWorkspace>(show->engine.get());
     show->run = std::make_unique<CuePlanWorkspace>(show->engine.get());
     show->stage->resize(1200, 800);
@@ -93,7 +93,7 @@ void BM_FirstShowOfPictureCue(benchmark::State &state)
         std::unique_ptr<Show> show = makeShow();
         settle();
         state.ResumeTiming();
-        show->engine->goLive(1, 0);
+        show->engine->live().goLive(1, 0);
         state.PauseTiming();
         settle();
         show.reset();
@@ -106,21 +106,21 @@ void BM_NextOnPictureCue(benchmark::State &state)
 {
     std::unique_ptr<Show> show = makeShow();
     RevozoruvEngine &engine = *show->engine;
-    engine.goLive(1, 0);
+    engine.live().goLive(1, 0);
     settle();
     int step = 0;
     for (auto _ : state) {
         // Forward through the cue and back, one step per iteration.
         if ((step / 59) % 2 == 0)
-            engine.next();
+            engine.live().next();
         else
-            engine.previous();
+            engine.live().previous();
         ++step;
         state.PauseTiming();
         settle();
         state.ResumeTiming();
     }
-    if (engine.liveCueIndex() != 1)
+    if (engine.live().cueIndex() != 1)
         state.SkipWithError("stepped out of the cue");
 }
 BENCHMARK(BM_NextOnPictureCue)->Unit(benchmark::kMillisecond);

@@ -37,13 +37,13 @@ struct Plan
     {
         QStandardPaths::setTestModeEnabled(true);
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-        engine->beginPlanBatch();
+        engine->runningOrder().beginBatch();
         for (int i = 0; i < 99; ++i)
-            engine->appendCue(textCue(i, 4, CueKind::custom));
-        engine->appendCue(textCue(99, 60, CueKind::song));
-        engine->endPlanBatch();
-        longCue = int(engine->cues().size()) - 1;
-        engine->goLive(longCue, 0); // the workspace selects the live cue
+            engine->runningOrder().append(textCue(i, 4, CueKind::custom));
+        engine->runningOrder().append(textCue(99, 60, CueKind::song));
+        engine->runningOrder().endBatch();
+        longCue = int(engine->runningOrder().cues().size()) - 1;
+        engine->live().goLive(longCue, 0); // the workspace selects the live cue
     }
 };
 
@@ -61,21 +61,21 @@ void BM_EditWorkspaceNext(benchmark::State &state)
         if (crossing) {
             state.PauseTiming();
             const int cue = step % 98;
-            plan.engine->goLive(cue, 3);
+            plan.engine->live().goLive(cue, 3);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             state.ResumeTiming();
-            plan.engine->next();
+            plan.engine->live().next();
         } else if ((step / 59) % 2 == 0) {
-            plan.engine->next(); // forward through the long cue and back
+            plan.engine->live().next(); // forward through the long cue and back
         } else {
-            plan.engine->previous();
+            plan.engine->live().previous();
         }
         ++step;
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (!crossing && plan.engine->liveCueIndex() != plan.longCue)
+    if (!crossing && plan.engine->live().cueIndex() != plan.longCue)
         state.SkipWithError("stepped out of the cue");
 }
 BENCHMARK(BM_EditWorkspaceNext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -88,7 +88,7 @@ void BM_EditWorkspacePresentationChanged(benchmark::State &state)
     QCoreApplication::processEvents();
     // Timed with the layout it asks for and the deletion of the pages it replaced.
     for (auto _ : state) {
-        Q_EMIT plan.engine->presentationChanged();
+        Q_EMIT plan.engine->runningOrder().presentationChanged();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -68,16 +68,16 @@ void BM_NextWithTimersOpen(benchmark::State &state)
         rig.panel.reset();
     else
         rig.panel->openInspector(0, -1);
-    rig.engine->startCountdown(600, MessageRoute::all, QStringLiteral("Sermon"));
-    rig.engine->goLive(0, 0);
+    rig.engine->overlays().startCountdown(600, MessageRoute::all, QStringLiteral("Sermon"));
+    rig.engine->live().goLive(0, 0);
     QCoreApplication::processEvents();
     int steps = 0;
     for (auto _ : state) {
         // Through the plan and back: every fourth step changes the cue.
         if ((steps / 399) % 2 == 0)
-            rig.engine->next();
+            rig.engine->live().next();
         else
-            rig.engine->previous();
+            rig.engine->live().previous();
         ++steps;
         if (state.range(0) == 1)
             rig.panel->repaint();
@@ -108,7 +108,7 @@ void BM_NotesKeystroke(benchmark::State &state)
         notes->viewport()->repaint();
         ++typed;
     }
-    if (rig.engine->presentation().operatorNotes != notes->toPlainText())
+    if (rig.engine->runningOrder().presentation().operatorNotes != notes->toPlainText())
         state.SkipWithError("the notes were not stored");
 }
 BENCHMARK(BM_NotesKeystroke)->Unit(benchmark::kMillisecond);
@@ -150,8 +150,8 @@ void BM_VideoFrame1080pOnTile(benchmark::State &state)
     slide.source = QStringLiteral("/videos/walk-in.mp4");
     slide.fit = ScalingMode::fit;
     video.slides = {slide};
-    rig.engine->appendCue(video);
-    rig.engine->goLive(0, 0);
+    rig.engine->runningOrder().append(video);
+    rig.engine->live().goLive(0, 0);
     QWidget *canvas = rig.panel->findChild<QWidget *>(QStringLiteral("ProgramCanvas"));
     // Frames as the decoder hands them over, made ahead so that making them is not timed.
     QList<QImage> frames;

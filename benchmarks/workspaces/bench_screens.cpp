@@ -99,9 +99,9 @@ struct Rig
         setWatchedOutputId(watched);
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
         for (int n = 0; n < 30; ++n)
-            engine->addSongToPlan(engine->addSong(song(n)).id);
+            engine->addSongToPlan(engine->songLibrary().add(song(n)).id);
 
-        ScreenModel &model = engine->screenModel();
+        ScreenModel &model = engine->lookModel().screenModel();
         model.outputs.clear();
         Screen room;
         room.id = QStringLiteral("aud");
@@ -133,7 +133,7 @@ struct Rig
         panel = std::make_unique<OutputPanel>(engine.get());
         panel->resize(480, 1000);
         panel->show();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         spin(500);
     }
 

@@ -61,31 +61,31 @@ void BM_StepWithPanels(benchmark::State &state)
         store.saveRunningOrder(cues);
     }
     RevozoruvEngine engine(path, nullptr);
-    const LibraryEntry song = engine.addSong(longSong(60));
+    const LibraryEntry song = engine.songLibrary().add(longSong(60));
     engine.addSongToPlan(song.id); // the 100th cue
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
 
     CuePlanSidebar sidebar(&engine);
     SongWorkspace workspace(&engine);
     sidebar.resize(320, 900);
     workspace.resize(1200, 900);
-    const int songIndex = int(engine.cues().size()) - 1;
-    engine.goLive(songIndex, 0);
+    const int songIndex = int(engine.runningOrder().cues().size()) - 1;
+    engine.live().goLive(songIndex, 0);
     QCoreApplication::processEvents();
 
     int step = 0;
     for (auto _ : state) {
         // Forward through the song and back, one step per iteration.
         if ((step / 59) % 2 == 0)
-            engine.next();
+            engine.live().next();
         else
-            engine.previous();
+            engine.live().previous();
         ++step;
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (engine.liveCueIndex() != songIndex)
+    if (engine.live().cueIndex() != songIndex)
         state.SkipWithError("stepped out of the song");
 }
 BENCHMARK(BM_StepWithPanels)->Unit(benchmark::kMillisecond);
@@ -101,17 +101,17 @@ void BM_PlanChangeRebuild(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("qiv.db"));
     RevozoruvEngine engine(path, nullptr);
     for (int i = 0; i < 99; ++i)
-        engine.appendCue(textCue(i, 4));
-    const LibraryEntry song = engine.addSong(longSong(sections));
+        engine.runningOrder().append(textCue(i, 4));
+    const LibraryEntry song = engine.songLibrary().add(longSong(sections));
     engine.addSongToPlan(song.id);
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
     std::unique_ptr<CuePlanSidebar> sidebar;
     if (withSidebar)
         sidebar = std::make_unique<CuePlanSidebar>(&engine);
     SongWorkspace workspace(&engine);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        Q_EMIT engine.presentationChanged();
+        Q_EMIT engine.runningOrder().presentationChanged();
         state.PauseTiming();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -142,24 +142,24 @@ void BM_PlanEdit(benchmark::State &state)
         store.saveRunningOrder(plan);
     }
     RevozoruvEngine engine(path, nullptr);
-    const LibraryEntry song = engine.addSong(longSong(12));
+    const LibraryEntry song = engine.songLibrary().add(longSong(12));
     engine.addSongToPlan(song.id);
-    engine.setPreviewedSong(song.id);
+    engine.songLibrary().setPreviewed(song.id);
     CuePlanSidebar sidebar(&engine);
     SongWorkspace workspace(&engine);
     sidebar.resize(320, 900);
     workspace.resize(1200, 900);
     sidebar.show();
     workspace.show();
-    engine.goLive(cues / 2, 0);
+    engine.live().goLive(cues / 2, 0);
     QCoreApplication::processEvents();
-    const QString noted = engine.cues().at(cues / 3).id;
+    const QString noted = engine.runningOrder().cues().at(cues / 3).id;
     int edit = 0;
     for (auto _ : state) {
         switch (edit++ % 3) {
         case 0:
-            engine.setCueOperatorNote(noted, edit % 2 ? QStringLiteral("Watch the key change")
-                                                      : QString());
+            engine.runningOrder().setCueOperatorNote(
+                    noted, edit % 2 ? QStringLiteral("Watch the key change") : QString());
             break;
         case 1:
             engine.moveCue(1, cues - 1);

@@ -52,7 +52,7 @@ Remote &remote()
         welcome.title = QStringLiteral("Welcome");
         for (int i = 0; i < 3; ++i)
             welcome.slides.append(Slide::fromLines({QStringLiteral("Line %1").arg(i)}, QString()));
-        r.engine->appendCue(welcome);
+        r.engine->runningOrder().append(welcome);
         r.bible = new BibleService;
         r.store = new RemoteAccessStore;
         r.server = new RemoteServer(r.engine);
@@ -90,29 +90,31 @@ void setApproved(Remote &r, bool approved)
 // alike and quick.
 void trim(Remote &r)
 {
-    if (r.engine->cues().size() > 24) {
-        const QString first = r.engine->cues().first().id;
+    if (r.engine->runningOrder().cues().size() > 24) {
+        const QString first = r.engine->runningOrder().cues().first().id;
         r.engine->removeCuesWhere([&first](const Cue &cue) { return cue.id != first; });
     }
-    if (r.engine->songs().size() > 24) {
-        const QList<LibraryEntry> songs = r.engine->songs();
+    if (r.engine->songLibrary().songs().size() > 24) {
+        const QList<LibraryEntry> songs = r.engine->songLibrary().songs();
         for (const LibraryEntry &song : songs)
-            r.engine->deleteSong(song.id, song.rev);
+            r.engine->songLibrary().remove(song.id, song.rev);
     }
 }
 
 void messages(Remote &r, bool approved, const QByteArray &bytes)
 {
     trim(r);
-    const int cues = int(r.engine->cues().size());
-    const int songs = int(r.engine->songs().size());
+    const int cues = int(r.engine->runningOrder().cues().size());
+    const int songs = int(r.engine->songLibrary().songs().size());
     int handled = 0;
     for (const QByteArray &line : bytes.split('\n')) {
         if (++handled > 16)
             break;
         r.server->handleMessage(r.phone, QString::fromUtf8(line));
     }
-    if (!approved && (r.engine->cues().size() != cues || r.engine->songs().size() != songs))
+    if (!approved
+        && (r.engine->runningOrder().cues().size() != cues
+            || r.engine->songLibrary().songs().size() != songs))
         std::abort();
 }
 

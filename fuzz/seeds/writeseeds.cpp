@@ -190,7 +190,7 @@ void documents()
     service.items = {{true, QStringLiteral("Worship"), {}},
                      {false, entry.title, QStringLiteral("Songs/Amazing Grace.qivsong")}};
     seed(corpus, QStringLiteral("service"), picked(1, writePlaylistDocument(service)));
-    const Theme theme = RevozoruvEngine::builtinThemes().first();
+    const Theme theme = ThemeModel::builtinThemes().first();
     seed(corpus, QStringLiteral("theme"),
          picked(2, writeThemeDocument(ThemeDocument{QivDocumentIO::generatorString(),
                                                     themeToDocumentJson(theme)})));

@@ -55,9 +55,12 @@ AskQIVDialog *AskQIVDialog::openLive(RevozoruvEngine *engine, BibleService *bibl
     live->searcher = std::make_unique<askqiv::StockImageSearcher>();
     live->fetcher = std::make_unique<askqiv::StockImageFetcher>();
     live->model = std::make_unique<AskQIVPanelModel>(
-            live->service.get(), askqiv::StockImageSearcher::hasKey() ? live->searcher.get() : nullptr,
-            live->fetcher.get(), engine ? std::optional<Theme>(engine->activeTheme()) : std::nullopt,
-            askqiv::installedFontFamilies(), askqiv::interfaceLanguage(), askqiv::LiveTransport::canSend());
+            live->service.get(),
+            askqiv::StockImageSearcher::hasKey() ? live->searcher.get() : nullptr,
+            live->fetcher.get(),
+            engine ? std::optional<Theme>(engine->themeModel().activeTheme()) : std::nullopt,
+            askqiv::installedFontFamilies(), askqiv::interfaceLanguage(),
+            askqiv::LiveTransport::canSend());
 
     auto *dialog = new AskQIVDialog(live->model.get(), parent);
     dialog->live = live;
@@ -72,13 +75,13 @@ AskQIVDialog *AskQIVDialog::openLive(RevozoruvEngine *engine, BibleService *bibl
         connect(engine, &RevozoruvEngine::themeChanged, dialog, [guardedEngine, model] {
             if (!guardedEngine)
                 return;
-            model->currentTheme = guardedEngine->activeTheme();
+            model->currentTheme = guardedEngine->themeModel().activeTheme();
             Q_EMIT model->changed();
         });
     }
     const auto onSaved = [guardedEngine](const QString &path) {
         if (guardedEngine)
-            guardedEngine->addMediaFiles({path});
+            guardedEngine->mediaModel().addFiles({path});
     };
     const auto done = [guardedEngine, guardedToasts,
                        guardedDialog](std::optional<RevozoruvEngine::PlanInsert> insert) {

@@ -366,7 +366,8 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
                                    .arg(4));
     auto *pictureLayout = new QVBoxLayout(picture);
     pictureLayout->setContentsMargins(b, b, b, b);
-    auto *thumb = new SlideThumbWidget(slide, theme ? *theme : RevozoruvEngine::builtinThemes().first(), picture);
+    auto *thumb = new SlideThumbWidget(slide, theme ? *theme : ThemeModel::builtinThemes().first(),
+                                       picture);
     thumb->setCornerRadius(4);
     pictureLayout->addWidget(thumb);
     column->addWidget(picture);

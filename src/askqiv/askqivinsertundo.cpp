@@ -23,8 +23,9 @@ void AskQIVInsertUndo::record(const RevozoruvEngine::PlanInsert &insert, Revozor
     if (insert.cueId.isEmpty()) {
         text = tr("Added the theme “%1” to your library.").arg(insert.label);
     } else {
-        const LibraryEntry *created
-                = engine && !insert.createdSongId.isEmpty() ? engine->findSong(insert.createdSongId) : nullptr;
+        const LibraryEntry *created = engine && !insert.createdSongId.isEmpty()
+                                              ? engine->songLibrary().find(insert.createdSongId)
+                                              : nullptr;
         if (created && created->kind == CueKind::presentation)
             text = tr("Added “%1” to the plan and the Library. Nothing is live.").arg(insert.label);
         else if (insert.createdSongId.isEmpty())

@@ -110,9 +110,9 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
     const bool wirePlayer = !m_playerWired;
     m_playerWired = true;
     if (m_role == backgroundLayer) {
-        connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
+        connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
                 &MediaDecoder::syncBackground);
-        connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncBackground);
+        connect(&engine->live(), &LiveModel::liveChanged, this, &MediaDecoder::syncBackground);
         if (wirePlayer) {
             connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
                     [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
@@ -122,18 +122,18 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
         syncBackground();
         return;
     }
-    connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncVideo);
-    connect(engine, &RevozoruvEngine::videoPlayRequested, this, [this, hasSource] {
+    connect(&engine->live(), &LiveModel::liveChanged, this, &MediaDecoder::syncVideo);
+    connect(&engine->live(), &LiveModel::videoPlayRequested, this, [this, hasSource] {
         if (!hasSource())
             return;
         m_pauseRequested = false;
         play();
     });
-    connect(engine, &RevozoruvEngine::videoPauseRequested, this, [this] {
+    connect(&engine->live(), &LiveModel::videoPauseRequested, this, [this] {
         m_pauseRequested = true;
         m_player->pause();
     });
-    connect(engine, &RevozoruvEngine::videoTogglePlayRequested, this, [this, hasSource] {
+    connect(&engine->live(), &LiveModel::videoTogglePlayRequested, this, [this, hasSource] {
         if (!hasSource())
             return;
         m_pauseRequested = m_player->playbackState() == QMediaPlayer::PlayingState;
@@ -142,7 +142,7 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
         else
             play();
     });
-    connect(engine, &RevozoruvEngine::videoSeekRequested, this, [this, hasSource](qint64 ms) {
+    connect(&engine->live(), &LiveModel::videoSeekRequested, this, [this, hasSource](qint64 ms) {
         if (hasSource())
             m_player->setPosition(ms);
     });
@@ -178,9 +178,9 @@ void MediaDecoder::syncVideo()
 {
     if (!m_engine)
         return;
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     const QString localPath = localPathFromSource(slide.source);
-    if (m_engine->liveCue() && slide.kind == SlideKind::video && !localPath.isEmpty()) {
+    if (m_engine->live().liveCue() && slide.kind == SlideKind::video && !localPath.isEmpty()) {
         m_videoSource = slide.source;
         m_fit = slide.fit;
         m_audioOutput->setMuted(slide.muted);
@@ -188,7 +188,7 @@ void MediaDecoder::syncVideo()
         const QUrl url = QUrl::fromLocalFile(localPath);
         if (url != m_player->source()) {
             QImage poster;
-            for (const MediaAsset &asset : m_engine->mediaAssets()) {
+            for (const MediaAsset &asset : m_engine->mediaModel().assets()) {
                 if (localPathFromSource(asset.url) != localPath)
                     continue;
                 if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
@@ -252,7 +252,7 @@ void MediaDecoder::syncBackground()
     const QString path = localPathFromSource(media.source);
     m_frame = loadPicture(path);
     if (m_frame.isNull())
-        m_engine->reportMediaError(QFileInfo(path).fileName());
+        m_engine->live().reportMediaError(QFileInfo(path).fileName());
     Q_EMIT frameReady(m_frame, m_fit);
 }
 
@@ -284,7 +284,7 @@ void MediaDecoder::onMediaStatus(int status)
         m_endReported = true;
         const QString source = m_role == videoLayer ? m_videoSource : m_backgroundSource;
         if (!source.isEmpty() && m_engine)
-            m_engine->reportVideoEnded(source);
+            m_engine->live().reportVideoEnded(source);
         return;
     }
     // A looping clip starts over, unless the operator paused it: the end can be reported
@@ -355,7 +355,7 @@ void MediaDecoder::onError(const QString &errorString)
     const QString message
             = name.isEmpty() ? errorString : QStringLiteral("%1: %2").arg(name, errorString);
     if (m_engine)
-        m_engine->reportMediaError(message);
+        m_engine->live().reportMediaError(message);
     // A clip that cannot be played shows nothing (the background, or black), not its poster.
     clearFrame();
 }
@@ -364,8 +364,8 @@ void MediaDecoder::publishVideoState()
 {
     if (!m_engine)
         return;
-    m_engine->reportVideoState(m_player->playbackState() == QMediaPlayer::PlayingState,
-                               m_player->position(), m_player->duration());
+    m_engine->live().reportVideoState(m_player->playbackState() == QMediaPlayer::PlayingState,
+                                      m_player->position(), m_player->duration());
 }
 
 void MediaDecoder::onPosition(qint64 positionMs)

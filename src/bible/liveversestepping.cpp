@@ -13,10 +13,10 @@ namespace {
 bool placeAndGoLive(RevozoruvEngine &engine, const VerseStep &step)
 {
     const int index = engine.insertScriptureCue(step.cue);
-    if (index < 0 || index >= engine.cues().size())
+    if (index < 0 || index >= engine.runningOrder().cues().size())
         return false;
-    const int slideCount = int(engine.slidesForCue(engine.cues().at(index)).size());
-    engine.goLive(index, step.slideIndex(slideCount));
+    const int slideCount = int(LiveModel::slidesForCue(engine.runningOrder().cues().at(index)).size());
+    engine.live().goLive(index, step.slideIndex(slideCount));
     return true;
 }
 
@@ -25,11 +25,11 @@ bool placeAndGoLive(RevozoruvEngine &engine, const VerseStep &step)
 LiveScriptureState liveScriptureState(const RevozoruvEngine &engine)
 {
     LiveScriptureState live;
-    live.blank = engine.blank();
-    live.liveSlideIndex = engine.liveSlideIndex();
-    if (const Cue *cue = engine.liveCue()) {
+    live.blank = engine.live().blank();
+    live.liveSlideIndex = engine.live().slideIndex();
+    if (const Cue *cue = engine.live().liveCue()) {
         live.liveCue = *cue;
-        live.liveSlides = engine.slidesForCue(*cue);
+        live.liveSlides = LiveModel::slidesForCue(*cue);
     }
     return live;
 }
@@ -68,9 +68,9 @@ std::optional<NextStep> liveVerseStepAhead(const RevozoruvEngine &engine, BibleS
     if (!step)
         return std::nullopt;
     NextStep next;
-    const int existing = engine.findEquivalentCue(step->cue);
-    next.cue = existing >= 0 ? engine.cues().at(existing) : step->cue;
-    const QList<Slide> slides = engine.slidesForCue(next.cue);
+    const int existing = engine.runningOrder().findEquivalent(step->cue);
+    next.cue = existing >= 0 ? engine.runningOrder().cues().at(existing) : step->cue;
+    const QList<Slide> slides = LiveModel::slidesForCue(next.cue);
     next.slideIndex = step->slideIndex(int(slides.size()));
     if (next.slideIndex < slides.size())
         next.slide = slides.at(next.slideIndex);
@@ -89,7 +89,7 @@ bool jumpLiveVerses(int direction, int rowSize, RevozoruvEngine &engine, BibleSe
 
 void installLiveVerseStepping(RevozoruvEngine &engine, BibleService &bible)
 {
-    engine.setVerseStepHook(
+    engine.live().setVerseStepHook(
             [&engine, &bible](int direction) {
                 return stepLiveVerse(direction, engine, bible, scriptureSlideOptionsFromSettings());
             },

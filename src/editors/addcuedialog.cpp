@@ -391,7 +391,7 @@ AddCueDialog::AddCueDialog(RevozoruvEngine *engine, QWidget *parent, const Cue *
 
         if (engine) {
             if (editedId.isEmpty())
-                engine->appendCue(result);
+                engine->runningOrder().append(result);
             else
                 engine->replaceCue(result);
         }

@@ -229,7 +229,7 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     setWindowTitle(tr("Arrangements"));
     setFixedSize(660, 580);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
 
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
@@ -250,7 +250,7 @@ ArrangementEditorDialog::ArrangementEditorDialog(RevozoruvEngine *engine, const 
     m_cuePicker->setToolTip(tr("The song whose arrangements you edit"));
     m_cuePicker->setFont(uiFont(11));
     if (m_engine) {
-        for (const Cue &candidate : m_engine->cues()) {
+        for (const Cue &candidate : m_engine->runningOrder().cues()) {
             if (candidate.kind == CueKind::song || candidate.id == m_cueId)
                 m_cuePicker->addItem(candidate.title, candidate.id);
         }
@@ -379,7 +379,7 @@ void ArrangementEditorDialog::chooseCue(const QString &cueId)
     if (cueId.isEmpty() || cueId == m_cueId)
         return;
     m_cueId = cueId;
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
     m_title->setText(cue ? upperCaseLabel(cue->title) : QString());
     rebuildPalette();
     clearEditor();
@@ -387,7 +387,7 @@ void ArrangementEditorDialog::chooseCue(const QString &cueId)
 
 void ArrangementEditorDialog::rebuildPalette()
 {
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
     clearLayout(m_palette);
     if (!cue) {
         m_palette->addStretch();
@@ -433,7 +433,7 @@ void ArrangementEditorDialog::updateSaveButton()
 
 void ArrangementEditorDialog::rebuildOrder()
 {
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
     clearLayout(m_strip);
     m_strip->setContentsMargins(4, 4, 4, 4);
     m_strip->setSpacing(2);
@@ -500,7 +500,7 @@ void ArrangementEditorDialog::rebuildOrder()
 
 void ArrangementEditorDialog::rebuildSaved()
 {
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
     clearLayout(m_chips);
     m_chips->addStretch();
     m_savedPanel->setVisible(cue && !cue->arrangements.isEmpty());
@@ -536,7 +536,7 @@ void ArrangementEditorDialog::rebuildSaved()
 
 void ArrangementEditorDialog::loadArrangement(const QString &id)
 {
-    const Cue *cue = m_engine ? m_engine->findCue(m_cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(m_cueId) : nullptr;
     if (!cue)
         return;
     for (const CueArrangement &arrangement : cue->arrangements) {

@@ -41,7 +41,8 @@ QString songSectionPreview(const QString &lyrics, int *sectionCount)
 CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, const QString &songId)
     : QDialog(parent)
 {
-    const LibraryEntry *existing = engine && !songId.isEmpty() ? engine->findSong(songId) : nullptr;
+    const LibraryEntry *existing
+            = engine && !songId.isEmpty() ? engine->songLibrary().find(songId) : nullptr;
     const bool editing = existing != nullptr;
     // The revision read now guards the save: a song changed elsewhere while
     // the dialog was open is not overwritten.
@@ -189,14 +190,14 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
         entry.artist = artist->text();
         if (!editing) {
             entry.sections = lyricsToSections(lyrics->toPlainText(), nullptr);
-            const LibraryEntry stored = engine->addSong(entry);
+            const LibraryEntry stored = engine->songLibrary().add(entry);
             if (alsoAdd->isChecked())
                 engine->addSongToPlan(stored.id);
             accept();
             return;
         }
 
-        const LibraryEntry *song = engine->findSong(songId);
+        const LibraryEntry *song = engine->songLibrary().find(songId);
         if (!song) {
             accept(); // removed meanwhile: nothing to save into
             return;

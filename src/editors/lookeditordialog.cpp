@@ -148,6 +148,8 @@ void selectValue(QComboBox *box, int value)
 LookEditorDialog::LookEditorDialog(RevozoruvEngine *engine, QWidget *parent)
     : QDialog(parent)
     , m_engine(engine)
+    , m_lookModel(m_engine ? &m_engine->lookModel() : nullptr)
+    , m_themeModel(m_engine ? &m_engine->themeModel() : nullptr)
 {
     setWindowTitle(tr("Look Editor"));
     setMinimumSize(980, 640);
@@ -287,7 +289,7 @@ LookEditorDialog::LookEditorDialog(RevozoruvEngine *engine, QWidget *parent)
     m_globalTheme = new QComboBox;
     m_globalTheme->setObjectName(u"GlobalTheme"_s);
     fillIdCombo(m_globalTheme, tr("(per-screen)"),
-                m_engine ? m_engine->themes() : QList<Theme>());
+                m_engine ? m_themeModel->themes() : QList<Theme>());
     connect(m_globalTheme, &QComboBox::currentIndexChanged, this,
             &LookEditorDialog::updateGlobalThemeHint);
     globalRow->addWidget(m_globalTheme, 1);
@@ -306,7 +308,7 @@ LookEditorDialog::LookEditorDialog(RevozoruvEngine *engine, QWidget *parent)
     column->addStretch();
 
     if (m_engine)
-        m_looks = m_engine->looks();
+        m_looks = m_lookModel->looks();
     if (!m_looks.isEmpty()) {
         m_current = 0;
         rebuildLookList();
@@ -349,7 +351,7 @@ void LookEditorDialog::newLook()
     m_current = int(m_looks.size()) - 1;
     m_isNew = true;
     if (m_engine)
-        m_engine->upsertLook(look);
+        m_lookModel->upsertLook(look);
     rebuildLookList();
     loadCurrentLook();
 }
@@ -424,7 +426,7 @@ void LookEditorDialog::saveCurrentLook()
     if (!hasCurrent())
         return;
     if (m_engine)
-        m_engine->upsertLook(m_looks.at(m_current));
+        m_lookModel->upsertLook(m_looks.at(m_current));
     rebuildLookList();
 }
 
@@ -433,7 +435,7 @@ void LookEditorDialog::giveOutputOwnScreen(const QString &outputId, const QStrin
     commitEditorToLook();
     if (!m_engine)
         return;
-    const QString newId = m_engine->splitOutputToOwnScreen(outputId);
+    const QString newId = m_lookModel->splitOutputToOwnScreen(outputId);
     if (newId.isEmpty())
         return;
     for (Look &look : m_looks) {
@@ -505,7 +507,7 @@ void LookEditorDialog::rebuildLookList()
 {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
-    const QString activeId = m_engine ? m_engine->activeLookId() : QString();
+    const QString activeId = m_engine ? m_lookModel->activeLookId() : QString();
     for (int i = 0; i < m_looks.size(); ++i) {
         const Look &look = m_looks.at(i);
         auto *item = new QListWidgetItem(look.name, m_list);
@@ -549,7 +551,7 @@ void LookEditorDialog::rebuildScreenCards()
     m_cards.clear();
     if (!hasCurrent())
         return;
-    const QList<Screen> screens = m_engine ? m_engine->screenModel().screens : QList<Screen>();
+    const QList<Screen> screens = m_engine ? m_lookModel->screenModel().screens : QList<Screen>();
     if (screens.isEmpty()) {
         m_cardsLayout->addWidget(toolsDialogLabel(
                 tr("(No screens defined in this presentation)"), 12, whiteA(110), false));
@@ -586,7 +588,7 @@ ScreenCardControls LookEditorDialog::buildCard(const Screen &screen, QVBoxLayout
     header->addWidget(card.overrideSwitch);
     column->addLayout(header);
 
-    const QList<Output> outputs = m_engine->screenModel().outputsForScreen(screen.id);
+    const QList<Output> outputs = m_lookModel->screenModel().outputsForScreen(screen.id);
     for (const Output &output : outputs) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
@@ -631,7 +633,7 @@ ScreenCardControls LookEditorDialog::buildCard(const Screen &screen, QVBoxLayout
     auto *themeRow = new QHBoxLayout;
     themeRow->addWidget(rowLabel(tr("Theme"), 60));
     card.theme = new QComboBox;
-    fillIdCombo(card.theme, tr("(no override)"), m_engine->themes());
+    fillIdCombo(card.theme, tr("(no override)"), m_themeModel->themes());
     themeRow->addWidget(card.theme, 1);
     body->addLayout(themeRow);
 
@@ -643,7 +645,7 @@ ScreenCardControls LookEditorDialog::buildCard(const Screen &screen, QVBoxLayout
         caption->setFixedWidth(60);
         stageRow->addWidget(caption);
         card.stageLayout = new QComboBox;
-        fillIdCombo(card.stageLayout, tr("(no override)"), m_engine->stageLayouts());
+        fillIdCombo(card.stageLayout, tr("(no override)"), m_lookModel->stageLayouts());
         stageRow->addWidget(card.stageLayout, 1);
         body->addLayout(stageRow);
     }

@@ -26,8 +26,10 @@ class QWidget;
 
 namespace qiv {
 
+class LookModel;
 class QivSwitch;
 class RevozoruvEngine;
+class ThemeModel;
 
 // The controls of one screen's card; the widgets belong to the card.
 struct ScreenCardControls
@@ -83,6 +85,8 @@ private:
     ScreenCardControls buildCard(const Screen &screen, QVBoxLayout *into);
 
     RevozoruvEngine *m_engine = nullptr;
+    LookModel *m_lookModel = nullptr;
+    ThemeModel *m_themeModel = nullptr;
     QList<Look> m_looks;
     int m_current = -1;
     bool m_isNew = false;

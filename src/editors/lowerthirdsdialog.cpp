@@ -53,6 +53,7 @@ QToolButton *iconButton(const QString &name, const QColor &colour, int size, con
 LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
     : QDialog(parent)
     , m_engine(engine)
+    , m_model(engine ? &engine->lowerThirdModel() : nullptr)
 {
     setWindowTitle(tr("Lower Thirds"));
     setMinimumSize(480, 520);
@@ -65,10 +66,11 @@ LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
             reloadFromEngine();
             rebuildList();
         };
-        connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, reloadAndRebuild);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, reloadAndRebuild);
+        connect(m_model, &LowerThirdModel::lowerThirdsChanged, this, reloadAndRebuild);
+        connect(m_model, &LowerThirdModel::lowerThirdStateChanged, this, reloadAndRebuild);
         connect(m_engine, &RevozoruvEngine::themeChanged, this, &LowerThirdsDialog::rebuildList);
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, &LowerThirdsDialog::rebuildList);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &LowerThirdsDialog::rebuildList);
     }
 
     auto *outer = new QVBoxLayout(this);
@@ -117,8 +119,8 @@ LowerThirdForm *LowerThirdsDialog::form() const
 
 void LowerThirdsDialog::reloadFromEngine()
 {
-    m_lowerThirds = m_engine ? m_engine->lowerThirds() : QList<LowerThird>();
-    m_onAirId = m_engine ? m_engine->showingLowerThirdId() : QString();
+    m_lowerThirds = m_model ? m_model->lowerThirds() : QList<LowerThird>();
+    m_onAirId = m_model ? m_model->showingId() : QString();
 }
 
 void LowerThirdsDialog::rebuildList()
@@ -164,7 +166,8 @@ void LowerThirdsDialog::rebuildList()
         return;
     }
 
-    const QList<ThemeLayout> layouts = m_engine ? m_engine->activeTheme().slides : QList<ThemeLayout>();
+    const QList<ThemeLayout> layouts
+            = m_engine ? m_engine->themeModel().activeTheme().slides : QList<ThemeLayout>();
     for (int index = 0; index < m_lowerThirds.size(); ++index) {
         const LowerThird &lowerThird = m_lowerThirds.at(index);
         auto *row = new QWidget(m_listContent);
@@ -211,7 +214,7 @@ void LowerThirdsDialog::rebuildList()
         line->addLayout(texts, 1);
 
         const QString id = lowerThird.id;
-        const bool inPlan = m_engine && m_engine->isLowerThirdInPlan(id);
+        const bool inPlan = m_engine && m_engine->runningOrder().isLowerThirdInPlan(id);
         QToolButton *plan = inPlan
                 ? iconButton(u"checkmark.circle.fill"_s, QColor(34, 197, 94), 14, tr("Already in Cue Plan"), row)
                 : iconButton(u"plus.circle"_s, whiteAt(0.5), 14, tr("Add to Cue Plan"), row);
@@ -242,13 +245,13 @@ void LowerThirdsDialog::rebuildList()
             return index < m_lowerThirds.size() ? m_lowerThirds.at(index).id : QString();
         };
         connect(live, &QPushButton::clicked, this, [this, idAt] {
-            if (!m_engine)
+            if (!m_model)
                 return;
             const QString rowId = idAt();
             if (!rowId.isEmpty() && rowId == m_onAirId)
-                m_engine->hideLowerThird();
+                m_model->hide();
             else
-                m_engine->showLowerThird(rowId);
+                m_model->show(rowId);
         });
         connect(plan, &QToolButton::clicked, this, [this, idAt] {
             if (m_engine)
@@ -278,7 +281,8 @@ void LowerThirdsDialog::openEditor(int index)
     LowerThird record;
     if (index >= 0 && index < m_lowerThirds.size())
         record = m_lowerThirds.at(index);
-    const QList<ThemeLayout> layouts = m_engine ? m_engine->activeTheme().slides : QList<ThemeLayout>();
+    const QList<ThemeLayout> layouts
+            = m_engine ? m_engine->themeModel().activeTheme().slides : QList<ThemeLayout>();
     auto *form = new LowerThirdForm(record, m_pages, layouts);
     form->setWindowFlags(Qt::Widget);
     m_form = form;

@@ -16,6 +16,7 @@ class QWidget;
 namespace qiv {
 
 class LowerThirdForm;
+class LowerThirdModel;
 class RevozoruvEngine;
 
 class LowerThirdsDialog : public QDialog
@@ -38,7 +39,9 @@ private:
     void closeEditor();
     void saveForm();
 
+    // Saving and deleting go through the engine, which keeps the plan's cues in line.
     RevozoruvEngine *m_engine = nullptr;
+    LowerThirdModel *m_model = nullptr; // the engine's, with it
     QStackedWidget *m_pages = nullptr;
     QPointer<LowerThirdForm> m_form;
     QList<LowerThird> m_lowerThirds;

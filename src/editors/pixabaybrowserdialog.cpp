@@ -145,7 +145,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(RevozoruvEngine *engine, QWidget *par
     connect(m_client, &StockMediaClient::failed, this,
             [this](const QString &message) { m_status->setText(tr("Pixabay: %1").arg(message)); });
     connect(m_client, &StockMediaClient::downloaded, this, [this](const QString &path) {
-        m_engine->addMediaFiles({path});
+        m_engine->mediaModel().addFiles({path});
         m_status->setText(tr("Added to media library: %1").arg(QFileInfo(path).fileName()));
     });
     connect(m_client, &StockMediaClient::results, this, &PixabayBrowserDialog::showResults);

@@ -356,7 +356,7 @@ void ReferenceScannerDialog::addReference(int index)
 {
     if (!m_engine || index < 0 || index >= m_references.size())
         return;
-    m_engine->findOrAppendCue(scriptureCueForReference(m_references[index], *m_bible));
+    m_engine->runningOrder().findOrAppend(scriptureCueForReference(m_references[index], *m_bible));
 }
 
 void ReferenceScannerDialog::dragEnterEvent(QDragEnterEvent *event)

@@ -42,7 +42,7 @@ ReflowEditorDialog::ReflowEditorDialog(RevozoruvEngine *engine, QWidget *parent,
 {
     const Cue *cue = nullptr;
     if (m_engine)
-        cue = cueId.isEmpty() ? m_engine->liveCue() : m_engine->findCue(cueId);
+        cue = cueId.isEmpty() ? m_engine->live().liveCue() : m_engine->runningOrder().find(cueId);
     if (cue) {
         m_cueId = cue->id;
         m_cueTitle = cue->title;
@@ -181,7 +181,7 @@ void ReflowEditorDialog::saveSections()
 {
     if (m_cueId.isEmpty() || !m_engine)
         return;
-    const Cue *held = m_engine->findCue(m_cueId);
+    const Cue *held = m_engine->runningOrder().find(m_cueId);
     if (!held)
         return;
     Cue copy = *held;

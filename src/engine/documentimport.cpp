@@ -148,7 +148,7 @@ SongImportResult importSongDocument(const SongDocument &document, RevozoruvEngin
         if (libraryEntryFromDocumentJson(object, entry)) {
             if (document.entry && kindText.isEmpty()) {
                 // read as a song, saved as it was read
-            } else if (const LibraryEntry *existing = engine.findSong(entry.id)) {
+            } else if (const LibraryEntry *existing = engine.songLibrary().find(entry.id)) {
                 if (entry.artist.isEmpty())
                     entry.artist = existing->artist;
                 if (entry.ccli.isEmpty())
@@ -180,10 +180,10 @@ SongImportResult importSongDocument(const SongDocument &document, RevozoruvEngin
     }
     if (cue.id.isEmpty() || cue.slides.isEmpty())
         return result;
-    if (engine.findCue(cue.id))
+    if (engine.runningOrder().find(cue.id))
         engine.replaceCue(cue);
     else
-        engine.appendCue(cue);
+        engine.runningOrder().append(cue);
     result.cueId = cue.id;
     result.title = cue.title;
     return result;
@@ -247,7 +247,7 @@ bool importPlaylist(const QString &path, RevozoruvEngine &engine, QString *messa
             engine.addSongToPlan(imported.entryId);
             cueId = imported.entryId;
         }
-        const Cue *cue = cueId.isEmpty() ? nullptr : engine.findCue(cueId);
+        const Cue *cue = cueId.isEmpty() ? nullptr : engine.runningOrder().find(cueId);
         if (!cue)
             continue;
         QString note = song->cue ? song->cue->value(QStringLiteral("operatorNote")).toString()
@@ -255,7 +255,7 @@ bool importPlaylist(const QString &path, RevozoruvEngine &engine, QString *messa
         if (note.isEmpty())
             note = header;
         if (cue->operatorNote != note)
-            engine.setCueOperatorNote(cueId, note);
+            engine.runningOrder().setCueOperatorNote(cueId, note);
         if (!cueIds.contains(cueId))
             cueIds.append(cueId);
     }
@@ -268,7 +268,7 @@ bool importPlaylist(const QString &path, RevozoruvEngine &engine, QString *messa
     service.id = document->id.isEmpty() ? newId() : document->id;
     service.name = document->name;
     service.cueIDs = cueIds;
-    engine.saveServiceTemplate(service);
+    engine.runningOrder().saveServiceTemplate(service);
     if (serviceId)
         *serviceId = service.id;
     if (message)
@@ -309,7 +309,7 @@ bool importTheme(const QString &path, RevozoruvEngine &engine, QString *message,
         return false;
     }
     const Theme theme = themeFromDocumentJson(document->theme);
-    engine.upsertTheme(theme);
+    engine.themeModel().upsert(theme);
     if (themeId)
         *themeId = theme.id;
     if (message)

@@ -67,11 +67,11 @@ bool writeRunningOrderPackage(const QString &name, const QString &id, const QStr
     document.description = description;
     QString header;
     for (const QString &cueId : cueIDs) {
-        const Cue *found = engine.findCue(cueId);
+        const Cue *found = engine.runningOrder().find(cueId);
         if (!found)
             continue;
         appendSectionHeader(document, found->operatorNote, header);
-        const LibraryEntry *entry = engine.findSong(found->id);
+        const LibraryEntry *entry = engine.songLibrary().find(found->id);
         SongDocument song;
         song.generator = generatorString();
         if (entry) {
@@ -98,7 +98,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
 
     const QString library = documentsSubfolderPath(documentsLibraryFolder, root);
     RunNames libraryNames;
-    for (const LibraryEntry &entry : engine.songs()) {
+    for (const LibraryEntry &entry : engine.songLibrary().songs()) {
         const QString name = libraryNames.take(entry.title, QStringLiteral("qivsong"));
         if (writeLibraryEntryFile(entry, library, nullptr, name).isEmpty())
             ++failures;
@@ -110,7 +110,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
 
     const QDir themeFolder(documentsSubfolderPath(documentsThemesFolder, root));
     RunNames themeNames;
-    for (const Theme &theme : engine.themes()) {
+    for (const Theme &theme : engine.themeModel().themes()) {
         const QString name = themeNames.take(theme.name, QStringLiteral("qivTheme"));
         if (writeThemePackage(theme, themeFolder.filePath(name), nullptr))
             ++themes;
@@ -119,14 +119,14 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
     }
 
     QList<ServiceRecord> records;
-    for (const ServiceTemplate &service : engine.presentation().serviceTemplates)
+    for (const ServiceTemplate &service : engine.runningOrder().presentation().serviceTemplates)
         records.append({service.id, service.name, {}, service.cueIDs});
-    if (!engine.cues().isEmpty()) {
+    if (!engine.runningOrder().cues().isEmpty()) {
         ServiceRecord current{QStringLiteral("current-service"),
                               tr("Current Service"),
                               tr("The running order at backup time"),
                               {}};
-        for (const Cue &cue : engine.cues())
+        for (const Cue &cue : engine.runningOrder().cues())
             current.cueIDs.append(cue.id);
         records.append(current);
     }
@@ -135,7 +135,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
     const QDir playlists(documentsSubfolderPath(documentsPlaylistsFolder, root));
     RunNames serviceNames;
     QList<QString> serviceFiles(records.size());
-    if (!engine.cues().isEmpty())
+    if (!engine.runningOrder().cues().isEmpty())
         serviceFiles.last() = serviceNames.take(records.last().name, QStringLiteral("qivPlaylist"));
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (serviceFiles[i].isEmpty())

@@ -36,13 +36,13 @@ void pruneSourceMappings(SourceMappingStore &mappings, RevozoruvEngine &engine)
     mappings.prune([&](const SourceMapping::Target &target) {
         switch (target.kind) {
         case SourceMapping::Target::Kind::libraryEntry:
-            return engine.findSong(target.id) != nullptr;
+            return engine.songLibrary().find(target.id) != nullptr;
         case SourceMapping::Target::Kind::mediaAsset:
-            return hasId(engine.mediaAssets(), target.id);
+            return hasId(engine.mediaModel().assets(), target.id);
         case SourceMapping::Target::Kind::theme:
-            return hasId(engine.themes(), target.id);
+            return hasId(engine.themeModel().themes(), target.id);
         case SourceMapping::Target::Kind::serviceTemplate:
-            return hasId(engine.presentation().serviceTemplates, target.id);
+            return hasId(engine.runningOrder().presentation().serviceTemplates, target.id);
         }
         return true;
     });
@@ -67,7 +67,7 @@ PendingMapping upsertImportedSong(LibraryEntry entry, const QString &source,
             = context.mappings ? context.mappings->lookup(source) : std::nullopt;
     const LibraryEntry *stored
             = previous && previous->target.kind == SourceMapping::Target::Kind::libraryEntry
-                      ? engine.findSong(previous->target.id)
+                      ? engine.songLibrary().find(previous->target.id)
                       : nullptr;
     if (stored) {
         entry.id = stored->id;
@@ -79,13 +79,13 @@ PendingMapping upsertImportedSong(LibraryEntry entry, const QString &source,
             entry.copyright = stored->copyright;
         engine.saveSong(entry);
         result.mapping.target.id = entry.id;
-    } else if (const auto match
-               = findMatchingEntry(entry.title, entry.effectiveSlides(), engine.songs())) {
+    } else if (const auto match = findMatchingEntry(entry.title, entry.effectiveSlides(),
+                                                    engine.songLibrary().songs())) {
         result.mapping.target.id = match->id;
     } else {
         entry.id = QStringLiteral("lib-")
                    + QUuid::createUuid().toString(QUuid::Id128).left(8).toLower();
-        result.mapping.target.id = engine.addSong(entry).id;
+        result.mapping.target.id = engine.songLibrary().add(entry).id;
     }
     result.mapping.updatedAt = QDateTime::currentDateTimeUtc();
     return result;

@@ -52,6 +52,9 @@ public:
     // The credit line of a song cue's words at the first and/or last place of its playing
     // list; none leaves the slide's own.
     using CreditLine = std::function<std::optional<QString>(const Cue &cue, bool first, bool last)>;
+    // Asked on a row step of the live slide's grid (Up/Down, chapter with Alt) before the keys
+    // step the slides; true when it took the step.
+    using RowStepHook = std::function<bool(int step, bool chapter)>;
     // True while the auto-advance is held (a paused service).
     using AutoAdvanceHold = std::function<bool()>;
 
@@ -67,6 +70,8 @@ public:
         m_verseStepHook = std::move(hook);
         m_verseStepAhead = std::move(ahead);
     }
+    const RowStepHook &rowStepHook() const { return m_rowStepHook; }
+    void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: no credit lines.
     void setCreditLine(CreditLine creditLine) { m_creditLine = std::move(creditLine); }
     // Empty: never held.
@@ -112,6 +117,8 @@ public:
     // the end of the running order.
     std::optional<NextStep> nextStep() const;
 
+public Q_SLOTS:
+    // Stepping and the video relay are slots: reachable by name, as queued callers use them.
     // An audio trigger cue only asks for its audio (audioCueRequested); any other goes live.
     void goLive(int cueIndex, int slideIndex = 0);
     // Takes the cue live at the slide limited to its playing list, with the blank and the
@@ -125,6 +132,7 @@ public:
     void nextOrStepVerse();
     void previousOrStepVerse();
     void setBlank(bool on);
+    void toggleBlank() { setBlank(!m_blank); }
     // Nothing live, blanked.
     void clear();
     // Nothing live; nothing when nothing is.
@@ -138,13 +146,18 @@ public:
     // screen or held.
     void restartAutoAdvance();
     void setScrollSpeed(double linesPerSecond);
-    // Emits liveChanged and then liveChangedAfterOutputs.
+    // Emits liveChanged and then liveChangedAfterOutputs: every change of what is live goes out
+    // through here.
     void announce();
+
+public:
 
     // The video relay between the controls (the remote, the keys) and the player.
     bool videoPlaying() const { return m_videoPlaying; }
     qint64 videoPositionMs() const { return m_videoPositionMs; }
     qint64 videoDurationMs() const { return m_videoDurationMs; }
+
+public Q_SLOTS:
     void videoPlay() { Q_EMIT videoPlayRequested(); }
     void videoPause() { Q_EMIT videoPauseRequested(); }
     void videoTogglePlay() { Q_EMIT videoTogglePlayRequested(); }
@@ -154,7 +167,13 @@ public:
     void reportVideoEnded(const QString &source) { Q_EMIT videoEnded(source); }
 
 Q_SIGNALS:
+    // What is live changed: the outputs, the stream, the phones and whatever else follows the
+    // live state on air take it here. The engine's own slots (the output change record, the
+    // content lower third) come first.
     void liveChanged();
+    // Right after liveChanged, once all its slots have run: the operator's own views of what is
+    // live (the main window's panels) follow it here, so their work does not hold up a step's
+    // picture on the outputs.
     void liveChangedAfterOutputs();
     // The automatic step was armed, re-armed or stopped.
     void autoAdvanceChanged();
@@ -181,6 +200,7 @@ private:
     const OverlayModel &m_overlays;
     VerseStepHook m_verseStepHook;
     VerseStepAhead m_verseStepAhead;
+    RowStepHook m_rowStepHook;
     CreditLine m_creditLine;
     AutoAdvanceHold m_autoAdvanceHold;
 

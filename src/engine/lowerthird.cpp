@@ -144,4 +144,17 @@ QList<LowerThird> lowerThirdsFromStoredText(const QByteArray &text)
     return result;
 }
 
+Cue lowerThirdCue(const LowerThird &lowerThird)
+{
+    Cue cue;
+    cue.id = QStringLiteral("lt-") + newId().left(8);
+    cue.title = lowerThird.title;
+    cue.kind = CueKind::lowerThird;
+    Slide slide;
+    slide.kind = SlideKind::blank;
+    cue.slides = {slide};
+    cue.lowerThirdRef = lowerThird.id;
+    return cue;
+}
+
 } // namespace qiv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cue.h"
 #include "model/ids.h"
 
 #include <QByteArray>
@@ -51,5 +52,8 @@ LowerThird lowerThirdFromJson(const QJsonObject &object);
 // older-form record with its defaults, text that is no array gives no records.
 QByteArray lowerThirdsToStoredText(const QList<LowerThird> &lowerThirds);
 QList<LowerThird> lowerThirdsFromStoredText(const QByteArray &text);
+
+// The running-order cue that fires the banner.
+Cue lowerThirdCue(const LowerThird &lowerThird);
 
 } // namespace qiv

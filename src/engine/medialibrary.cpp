@@ -1,5 +1,6 @@
 #include "engine/medialibrary.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 
 #include <algorithm>
@@ -127,6 +128,13 @@ MediaAsset *MediaLibrary::asset(const QString &id)
             return &a;
     }
     return nullptr;
+}
+
+QString deckLibraryId(const QString &assetId)
+{
+    const QByteArray hash = QCryptographicHash::hash(
+            QByteArray(QByteArray("deck-asset:") + assetId.toUtf8()), QCryptographicHash::Sha1);
+    return QStringLiteral("lib-") + QString::fromLatin1(hash.toHex().left(8));
 }
 
 } // namespace qiv

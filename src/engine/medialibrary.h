@@ -37,4 +37,7 @@ struct MediaLibrary
     MediaAsset *asset(const QString &id);
 };
 
+// The library id a deck asset is always presented under.
+QString deckLibraryId(const QString &assetId);
+
 } // namespace qiv

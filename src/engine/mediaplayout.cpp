@@ -9,12 +9,13 @@ namespace qiv {
 MediaPlayout::MediaPlayout(RevozoruvEngine *engine)
     : QObject(engine)
     , m_engine(engine)
+    , m_media(m_engine->mediaModel())
     , m_stillTimer(engine->timeSource())
 {
     m_stillTimer.setSingleShot(true);
     m_stillTimer.callOnTimeout([this] { onStillTimeout(); });
-    connect(engine, &RevozoruvEngine::videoEnded, this, &MediaPlayout::onVideoEnded);
-    connect(engine, &RevozoruvEngine::liveChanged, this, &MediaPlayout::onLiveChanged);
+    connect(&engine->live(), &LiveModel::videoEnded, this, &MediaPlayout::onVideoEnded);
+    connect(&engine->live(), &LiveModel::liveChanged, this, &MediaPlayout::onLiveChanged);
 }
 
 int MediaPlayout::uniformIndex(int n)
@@ -52,7 +53,7 @@ SmartLayer MediaPlayout::layerOf(const MediaPlaylist &node, const QString &asset
 
 void MediaPlayout::play(const QString &playlistId, int index)
 {
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(playlistId);
+    const MediaPlaylist *node = m_media.library().playlist(playlistId);
     if (!node || index < 0 || index >= node->assetIds.size())
         return;
     playAt(MediaPlaylist(*node), index);
@@ -67,16 +68,16 @@ void MediaPlayout::showAsset(const MediaAsset &asset, SmartLayer layer)
     if (asset.kind == MediaAssetKind::slides)
         return;
     if (layer == SmartLayer::foreground) {
-        m_engine->markMediaAssetUsed(asset.id);
+        m_media.markUsed(asset.id);
         m_engine->presentMediaAsset(asset.id);
     } else {
-        m_engine->setBackgroundMediaAsset(asset.id);
+        m_media.setBackgroundAsset(asset.id);
     }
 }
 
 void MediaPlayout::followFrom(const QString &assetId, const QString &playlistId)
 {
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(playlistId);
+    const MediaPlaylist *node = m_media.library().playlist(playlistId);
     const qsizetype i = node ? node->assetIds.indexOf(assetId) : -1;
     if (!node || !node->playThrough || i < 0) {
         stop();
@@ -87,7 +88,7 @@ void MediaPlayout::followFrom(const QString &assetId, const QString &playlistId)
     m_index = int(i);
     m_currentAssetId = assetId;
     Q_EMIT runningChanged();
-    armStillTimer(copy, m_engine->mediaLibrary().asset(assetId));
+    armStillTimer(copy, m_media.library().asset(assetId));
 }
 
 void MediaPlayout::stop()
@@ -107,7 +108,7 @@ void MediaPlayout::playAt(const MediaPlaylist &node, int i)
     if (i < 0 || i >= node.assetIds.size())
         return;
     const QString item = node.assetIds.at(i);
-    const MediaAsset *found = m_engine->mediaLibrary().asset(item);
+    const MediaAsset *found = m_media.library().asset(item);
     if (!found)
         return;
     const MediaAsset asset = *found;
@@ -134,11 +135,11 @@ void MediaPlayout::armStillTimer(const MediaPlaylist &node, const MediaAsset *as
 
 bool MediaPlayout::isOnScreen(const MediaAsset &asset) const
 {
-    if (m_engine->backgroundMedia().source == asset.url)
+    if (m_media.background().source == asset.url)
         return true;
-    if (!m_engine->liveCue())
+    if (!m_engine->live().liveCue())
         return false;
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     return (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
            && slide.source == asset.url;
 }
@@ -146,8 +147,8 @@ bool MediaPlayout::isOnScreen(const MediaAsset &asset) const
 void MediaPlayout::advanceAfter(const QString &assetId)
 {
     if (!m_playlistId.isEmpty() && assetId == m_currentAssetId) {
-        const MediaPlaylist *node = m_engine->mediaLibrary().playlist(m_playlistId);
-        const MediaAsset *asset = m_engine->mediaLibrary().asset(assetId);
+        const MediaPlaylist *node = m_media.library().playlist(m_playlistId);
+        const MediaAsset *asset = m_media.library().asset(assetId);
         if (node && node->playThrough && asset && isOnScreen(*asset)) {
             const MediaPlaylist copy = *node;
             const int next = nextPlayoutIndex(*copy.playThrough, m_index, int(copy.assetIds.size()),
@@ -172,7 +173,7 @@ void MediaPlayout::onStillTimeout()
 void MediaPlayout::onVideoEnded(const QString &path)
 {
     if (!m_playlistId.isEmpty()) {
-        const MediaAsset *current = m_engine->mediaLibrary().asset(m_currentAssetId);
+        const MediaAsset *current = m_media.library().asset(m_currentAssetId);
         if (current && current->url == path) {
             const int before = m_index;
             advanceAfter(m_currentAssetId);
@@ -182,7 +183,7 @@ void MediaPlayout::onVideoEnded(const QString &path)
     }
 
     const MediaAsset *ended = nullptr;
-    for (const MediaAsset &asset : m_engine->mediaLibrary().mediaAssets) {
+    for (const MediaAsset &asset : m_media.library().mediaAssets) {
         if (asset.url == path) {
             ended = &asset;
             break;
@@ -191,21 +192,21 @@ void MediaPlayout::onVideoEnded(const QString &path)
     if (!ended || ended->endBehavior == EndBehavior::holdLastFrame)
         return;
     const EndBehavior behavior = ended->endBehavior;
-    const bool onBackground = m_engine->backgroundMedia().source == path;
+    const bool onBackground = m_media.background().source == path;
     switch (behavior) {
     case EndBehavior::black:
     case EndBehavior::fadeToBlack:
         if (onBackground)
-            m_engine->clearBackgroundMedia();
+            m_media.clearBackground();
         else
-            m_engine->setBlank(true);
+            m_engine->live().setBlank(true);
         break;
     case EndBehavior::clear:
     case EndBehavior::fadeToClear:
         if (onBackground)
-            m_engine->clearBackgroundMedia();
+            m_media.clearBackground();
         else
-            m_engine->clearLiveMedia();
+            m_engine->live().clearLiveMedia();
         break;
     case EndBehavior::holdLastFrame:
         break;
@@ -214,15 +215,15 @@ void MediaPlayout::onVideoEnded(const QString &path)
 
 void MediaPlayout::onLiveChanged()
 {
-    const Cue *cue = m_engine->liveCue();
-    const Slide live = m_engine->liveSlide();
+    const Cue *cue = m_engine->live().liveCue();
+    const Slide live = m_engine->live().liveSlide();
     const QString key = cue ? live.id : QString();
     if (key == m_lastLiveSlideKey)
         return;
     m_lastLiveSlideKey = key;
-    if (!cue || m_engine->coversAudienceWithBlank() || live.playlistTrigger.isEmpty())
+    if (!cue || m_engine->live().coversAudienceWithBlank() || live.playlistTrigger.isEmpty())
         return;
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(live.playlistTrigger);
+    const MediaPlaylist *node = m_media.library().playlist(live.playlistTrigger);
     if (!node || node->assetIds.isEmpty())
         return;
     // Other listeners of this liveChanged run first; the node (as it is then) starts
@@ -231,7 +232,7 @@ void MediaPlayout::onLiveChanged()
     QMetaObject::invokeMethod(
             this,
             [this, nodeId] {
-                if (const MediaPlaylist *n = m_engine->mediaLibrary().playlist(nodeId))
+                if (const MediaPlaylist *n = m_media.library().playlist(nodeId))
                     playAt(MediaPlaylist(*n), 0);
             },
             Qt::QueuedConnection);

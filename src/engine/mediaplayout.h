@@ -10,6 +10,7 @@
 
 namespace qiv {
 
+class MediaLibraryModel;
 class RevozoruvEngine;
 
 // Plays the media playlists of the library through the engine: each item on the slide
@@ -70,6 +71,7 @@ private:
     void onLiveChanged();
 
     RevozoruvEngine *m_engine;
+    MediaLibraryModel &m_media;
     QString m_playlistId;
     int m_index = 0;
     QString m_currentAssetId;

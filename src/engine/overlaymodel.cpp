@@ -129,4 +129,10 @@ bool OverlayModel::isLaneLive(Lane l, const Cue *liveCue, bool blank) const
     return true;
 }
 
+QHash<QString, QSet<QString>> &clearedLayersByScreen()
+{
+    static QHash<QString, QSet<QString>> cleared;
+    return cleared;
+}
+
 } // namespace qiv

@@ -8,6 +8,7 @@
 #include "model/cue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 
@@ -55,13 +56,16 @@ public:
     const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
     // The lane's entry of the table, or all switches off.
     LaneState laneState(Lane l) const { return m_lanes.value(l); }
-    void toggleLaneMute(Lane l);
-    void toggleLaneSolo(Lane l);
     // Replaces the whole table; announces only a change.
     void setLanes(const QHash<Lane, LaneState> &lanes);
     // Whether the lane carries output with liveCue live (none: nothing is live) and the
     // audience blanked or not: the cue's lanes (0 and 1 without any), mute, bypass and solo.
     bool isLaneLive(Lane l, const Cue *liveCue, bool blank) const;
+
+public Q_SLOTS:
+    // Reachable by name, as queued callers and the panels' buttons use them.
+    void toggleLaneMute(qiv::Lane l);
+    void toggleLaneSolo(qiv::Lane l);
 
 Q_SIGNALS:
     void quickScreenChanged();
@@ -80,5 +84,10 @@ private:
     Countdown m_countdown;
     QHash<Lane, LaneState> m_lanes;
 };
+
+// Process-wide: screen key ("audience", "stage" or a screen id) to the layer names cleared on
+// it ("slide", "media", "props", "lowerthird", "messages"). Editors announce their change with
+// OutputBus::changed(screen key).
+QHash<QString, QSet<QString>> &clearedLayersByScreen();
 
 } // namespace qiv

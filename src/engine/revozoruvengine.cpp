@@ -36,45 +36,8 @@ RevozoruvEngine::~RevozoruvEngine() = default;
 
 void RevozoruvEngine::construct()
 {
-    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
-            &RevozoruvEngine::quickScreenChanged);
-    connect(&m_overlays, &OverlayModel::holdingScreenChanged, this,
-            &RevozoruvEngine::holdingScreenChanged);
     connect(&m_overlays, &OverlayModel::countdownChanged, this, &RevozoruvEngine::timersChanged);
-    connect(&m_overlays, &OverlayModel::lanesChanged, this, &RevozoruvEngine::lanesChanged);
-    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdsChanged, this,
-            &RevozoruvEngine::lowerThirdsChanged);
-    connect(&m_lowerThirdModel, &LowerThirdModel::lowerThirdStateChanged, this,
-            &RevozoruvEngine::lowerThirdStateChanged);
-    connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
-            &RevozoruvEngine::presentationChanged);
-    connect(m_runningOrder.get(), &RunningOrderModel::notesChanged, this,
-            &RevozoruvEngine::notesChanged);
-    connect(m_scenes.get(), &SceneModel::sceneGroupsChanged, this,
-            &RevozoruvEngine::sceneGroupsChanged);
-    connect(m_scenes.get(), &SceneModel::sceneUndoChanged, this,
-            &RevozoruvEngine::sceneUndoChanged);
-    connect(m_scenes.get(), &SceneModel::streamControlRequested, this,
-            &RevozoruvEngine::streamControlRequested);
-    connect(&m_lookModel, &LookModel::looksChanged, this, &RevozoruvEngine::looksChanged);
-    connect(&m_lookModel, &LookModel::activeLookChanged, this, &RevozoruvEngine::activeLookChanged);
-    connect(&m_lookModel, &LookModel::stageLayoutsChanged, this,
-            &RevozoruvEngine::stageLayoutsChanged);
-    connect(&m_lookModel, &LookModel::screensChanged, this, &RevozoruvEngine::screensChanged);
-    connect(&m_lookModel, &LookModel::screensRestructured, this,
-            &RevozoruvEngine::screensRestructured);
-    connect(&m_themeModel, &ThemeModel::themesChanged, this, &RevozoruvEngine::themesChanged);
     connect(&m_themeModel, &ThemeModel::activeThemeChanged, this, &RevozoruvEngine::themeChanged);
-    connect(&m_songLibrary, &SongLibraryModel::libraryChanged, this,
-            &RevozoruvEngine::libraryChanged);
-    connect(&m_songLibrary, &SongLibraryModel::songChanged, this, &RevozoruvEngine::songChanged);
-    connect(&m_songLibrary, &SongLibraryModel::previewedSongChanged, this,
-            &RevozoruvEngine::previewedSongChanged);
-    connect(&m_songLibrary, &SongLibraryModel::creditPlacementChanged, this,
-            &RevozoruvEngine::songCreditPlacementChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::mediaChanged, this, &RevozoruvEngine::mediaChanged);
-    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
-            &RevozoruvEngine::backgroundMediaChanged);
     connect(&m_mediaModel, &MediaLibraryModel::assetRemoved, this,
             &RevozoruvEngine::removeCuesOfAsset);
     connect(&m_mediaModel, &MediaLibraryModel::playlistsStopped, this,
@@ -93,8 +56,8 @@ void RevozoruvEngine::construct()
     });
 
     m_mediaPlayout = new MediaPlayout(this);
-    connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);
-    connect(this, &RevozoruvEngine::backgroundMediaChanged, this,
+    connect(&m_live, &LiveModel::liveChanged, this, &RevozoruvEngine::noteLiveChange);
+    connect(&m_mediaModel, &MediaLibraryModel::backgroundMediaChanged, this,
             &RevozoruvEngine::noteBackgroundMediaChange);
 
     if (m_store.isOpen()) {
@@ -105,7 +68,7 @@ void RevozoruvEngine::construct()
         m_scenes->load();
 
         m_themeModel.load();
-        loadScreensAndLooks();
+        m_lookModel.load();
     }
 
     m_lowerThirdModel.load();
@@ -114,11 +77,11 @@ void RevozoruvEngine::construct()
     m_themeModel.upgradeOnLoad();
 
     // First on liveChanged: the slots after it see the content lower third of the new slide.
-    connect(this, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(&m_live, &LiveModel::liveChanged, this, [this] {
         const QScopedValueRollback following(m_lowerThirdFollowsLive, true);
         followLiveForLowerThirds();
     });
-    connect(this, &RevozoruvEngine::presentationChanged, this,
+    connect(m_runningOrder.get(), &RunningOrderModel::presentationChanged, this,
             &RevozoruvEngine::followLiveForLowerThirds);
 
     connectLive();
@@ -140,16 +103,6 @@ void RevozoruvEngine::setClock(Clock &clock)
     m_mediaPlayout->setClock(clock);
 }
 
-QString RevozoruvEngine::renewCueId(const QString &id, const QSet<QString> &ids)
-{
-    return RunningOrderModel::renewCueId(id, ids);
-}
-
-void RevozoruvEngine::savePlan()
-{
-    m_runningOrder->save();
-}
-
 void RevozoruvEngine::announceLibraryChange()
 {
     m_songLibrary.announceChange();
@@ -158,40 +111,6 @@ void RevozoruvEngine::announceLibraryChange()
 void RevozoruvEngine::announcePlanChange()
 {
     m_runningOrder->announceChange();
-}
-
-int RevozoruvEngine::planBatchDepth() const
-{
-    return m_runningOrder->batchDepth();
-}
-
-bool RevozoruvEngine::planChangePending() const
-{
-    return m_runningOrder->changePending();
-}
-
-void RevozoruvEngine::beginPlanBatch()
-{
-    assertGuiThread();
-    m_runningOrder->beginBatch();
-}
-
-void RevozoruvEngine::endPlanBatch()
-{
-    assertGuiThread();
-    m_runningOrder->endBatch();
-}
-
-void RevozoruvEngine::beginMediaBatch()
-{
-    assertGuiThread();
-    m_mediaModel.beginBatch();
-}
-
-void RevozoruvEngine::endMediaBatch()
-{
-    assertGuiThread();
-    m_mediaModel.endBatch();
 }
 
 } // namespace qiv

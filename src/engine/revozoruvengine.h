@@ -14,6 +14,7 @@
 #include "engine/overlaymodel.h"
 #include "engine/presentation.h"
 #include "engine/routes.h"
+#include "engine/runningordermodel.h"
 #include "engine/scenesnapshot.h"
 #include "engine/screenmodel.h"
 #include "engine/servicetiming.h"
@@ -47,7 +48,6 @@
 namespace qiv {
 
 class MediaPlayout;
-class RunningOrderModel;
 class SceneModel;
 
 // A new cue made from a library entry: its id, title, kind, theme and slides.
@@ -63,12 +63,12 @@ enum class PreShowKind : int { look = 0 };
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
 //
-// The engine is the façade over the models it owns, which do the work: RunningOrderModel
-// (the running order, plans, notes), SongLibraryModel, MediaLibraryModel, ThemeModel,
-// LookModel (looks, stage layouts, screens), OverlayModel (quick screen, holding screen,
-// countdown, lanes), LowerThirdModel, SceneModel and LiveModel (what is live and how it
-// moves). It keeps its callers' interface and forwards, adding what crosses models:
-// revozoruvengine.cpp (construction, the clock, persistence, batches),
+// It owns the models that do the work: RunningOrderModel (the running order, plans, notes),
+// SongLibraryModel, MediaLibraryModel, ThemeModel, LookModel (looks, stage layouts, screens),
+// OverlayModel (quick screen, holding screen, countdown, lanes), LowerThirdModel, SceneModel
+// and LiveModel (what is live and how it moves). A caller that works on one area takes that
+// model through its accessor; the engine keeps only what crosses models:
+// revozoruvengine.cpp (construction, the clock, persistence),
 // revozoruvengine_live.cpp (what going live means for the rest of the show: a lower third
 // cue's banner, the cue timing log, the credit line, the background), and one file for each
 // further area, named in the sections below.
@@ -77,9 +77,6 @@ class RevozoruvEngine : public QObject
     Q_OBJECT
 
 public:
-    using VerseStepHook = LiveModel::VerseStepHook;
-    using VerseStepAhead = LiveModel::VerseStepAhead;
-    using RowStepHook = std::function<bool(int step, bool chapter)>;
     // Asked before something goes on the screens; false refuses it.
     using PreShowHook = std::function<bool(PreShowKind kind)>;
 
@@ -106,13 +103,6 @@ public:
     // auto-hide), and of the outputs that follow it; the system clock until set.
     Clock &timeSource() const { return *m_clock; }
     void setClock(Clock &clock);
-    const VerseStepHook &verseStepHook() const { return m_live.verseStepHook(); }
-    void setVerseStepHook(VerseStepHook hook, VerseStepAhead ahead = {})
-    {
-        m_live.setVerseStepHook(std::move(hook), std::move(ahead));
-    }
-    const RowStepHook &rowStepHook() const { return m_rowStepHook; }
-    void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
     // Empty: everything may go on the screens.
     const PreShowHook &preShowHook() const { return m_preShowHook; }
     void setPreShowHook(PreShowHook hook) { m_preShowHook = std::move(hook); }
@@ -121,133 +111,39 @@ public:
     // The running order, its plans and the service's notes.
     RunningOrderModel &runningOrder() { return *m_runningOrder; }
     const RunningOrderModel &runningOrder() const { return *m_runningOrder; }
-    const Presentation &presentation() const { return m_presentation; }
-    const QList<Cue> &cues() const { return m_presentation.cues; }
-    const QList<LibraryEntry> &songs() const { return m_songLibrary.songs(); }
-    const QList<MediaAsset> &mediaAssets() const { return m_mediaModel.assets(); }
-    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaModel.playlists(); }
     // The looks, the stage layouts and the screens and outputs.
     LookModel &lookModel() { return m_lookModel; }
     const LookModel &lookModel() const { return m_lookModel; }
-    const QList<StageLayout> &stageLayouts() const { return m_lookModel.stageLayouts(); }
-    QString activeStageLayoutId() const { return m_lookModel.activeStageLayoutId(); }
-    const QList<Look> &looks() const { return m_lookModel.looks(); }
-    QString activeLookId() const { return m_lookModel.activeLookId(); }
-    const std::optional<Look> &activeLook() const { return m_lookModel.activeLook(); }
-    // The layer notice adds to it and then emits activeLookChanged.
-    QHash<QString, QSet<LayerKind>> &layersShownAnyway() { return m_lookModel.layersShownAnyway(); }
-    // The screen setup dialog edits it, then calls saveScreens and emits screensChanged.
-    ScreenModel &screenModel() { return m_lookModel.screenModel(); }
-    const ScreenModel &screenModel() const { return m_lookModel.screenModel(); }
     // The theme library and the active theme.
     ThemeModel &themeModel() { return m_themeModel; }
     const ThemeModel &themeModel() const { return m_themeModel; }
-    const QList<Theme> &themes() const { return m_themeModel.themes(); }
-    const Theme &activeTheme() const { return m_themeModel.activeTheme(); }
-    const QList<LowerThird> &lowerThirds() const { return m_lowerThirdModel.lowerThirds(); }
     // The looks workspace and the stage layout editor write their ids through it.
     Store &store() { return m_store; }
-
-    // --- Store keys and persistence (revozoruvengine.cpp) -----------------------------
-    // id followed by "-" and six upper-case hexadecimal digits, not in ids.
-    static QString renewCueId(const QString &id, const QSet<QString> &ids);
-    // Writes the running order and then the service templates (RunningOrderModel).
-    void savePlan();
-
-    // --- Batches (revozoruvengine.cpp; the library's and the media's in their models) -
-    bool libraryBatchOpen() const { return m_songLibrary.batchOpen(); }
-    void setLibraryBatchOpen(bool open) { m_songLibrary.setBatchOpen(open); }
-    bool libraryChangePending() const { return m_songLibrary.changePending(); }
-    void setLibraryChangePending(bool pending) { m_songLibrary.setChangePending(pending); }
-    int mediaBatchDepth() const { return m_mediaModel.batchDepth(); }
-    bool mediaChangePending() const { return m_mediaModel.changePending(); }
-    void beginMediaBatch();
-    void endMediaBatch();
-    // One level of a nesting running-order batch: appending cues (appendCue,
-    // addSongToPlan, addSongToService) marks the plan changed instead of saving it and
-    // emitting presentationChanged; the outermost end saves and emits once.
-    int planBatchDepth() const;
-    bool planChangePending() const;
-    void beginPlanBatch();
-    void endPlanBatch();
 
     // --- Live state and navigation (LiveModel; what going live means for the rest of the
     // show in revozoruvengine_live.cpp)
     LiveModel &live() { return m_live; }
     const LiveModel &live() const { return m_live; }
-    int liveCueIndex() const { return m_live.cueIndex(); }
-    int liveSlideIndex() const { return m_live.slideIndex(); }
-    bool blank() const { return m_live.blank(); }
-    ClearTarget clearTarget() const { return m_live.clearTarget(); }
-    // The output panel and the voice commands announce the change themselves afterwards.
-    void setClearTarget(ClearTarget target) { m_live.setClearTarget(target); }
-    bool audienceCleared() const { return m_live.audienceCleared(); }
-    bool stageCleared() const { return m_live.stageCleared(); }
-    QDateTime autoAdvanceDeadline() const { return m_live.autoAdvanceDeadline(); }
-    double scrollSpeed() const { return m_live.scrollSpeed(); }
-
-    void setLive(int cueIndex, int slideIndex);
-    // Emits liveChanged and then liveChangedAfterOutputs: every change of what is live goes
-    // out through here.
-    void announceLiveChange();
-    const Cue *liveCue() const;
-    Slide liveSlide() const;
-    Slide displayedSlide() const;
-    // What a step on or back from the live slide would show, as displayedSlide gives it (the
-    // next cue's first and the previous cue's last slide at the ends): pictures made ahead.
-    QList<Slide> slidesAStepAway() const;
-    // What a step on (nextOrStepVerse, the Right key) puts live: what NEXT UP, the stage
-    // display and the phones name as next.
-    std::optional<NextStep> nextStep() const { return m_live.nextStep(); }
-    QList<Slide> slidesForCue(const Cue &cue) const;
-    QList<Slide> enabledSlides(const Cue &cue) const;
+    // The live slide's own media behind its words, or the background layer's.
     BackgroundMedia effectiveBackgroundMedia() const;
-    void restartAutoAdvance();
+    // Edits the cue in place (not stored) and announces the running order and the live state.
     void setCueLyricsRenderMode(const QString &cueId, LyricsRenderMode mode);
-    void setScrollSpeed(double linesPerSecond);
-    // The blank hides the slide on the audience screens: blanked, the blank reaches the
-    // audience, and no quick screen shows there.
-    bool coversAudienceWithBlank() const;
 
     // --- Quick screen, holding screen, countdown, lanes (OverlayModel; the live state's
     // part in revozoruvengine_overlays.cpp)
     OverlayModel &overlays() { return m_overlays; }
     const OverlayModel &overlays() const { return m_overlays; }
-    bool quickScreenActive() const { return m_overlays.quickScreenActive(); }
-    QString quickScreenMessage() const { return m_overlays.quickScreenMessage(); }
-    MessageRoute quickScreenMode() const { return m_overlays.quickScreenMode(); }
-    const std::optional<HoldingScreen> &holdingScreen() const { return m_overlays.holdingScreen(); }
-    const Countdown &countdown() const { return m_overlays.countdown(); }
-    bool countdownActive() const { return m_overlays.countdown().running; }
-    QDateTime countdownDeadline() const { return m_overlays.countdown().deadline; }
-    MessageRoute countdownMode() const { return m_overlays.countdown().mode; }
-    QString countdownLabel() const { return m_overlays.countdown().label; }
-    const QHash<Lane, LaneState> &lanes() const { return m_overlays.lanes(); }
 
     // Shows the trimmed message (nothing for an empty one) where mode says.
     void showQuickScreen(const QString &message, MessageRoute mode);
     void dismissQuickScreen();
     // ClearTarget::all clears everything (clear()); the others one side.
     void clearTargeted(ClearTarget target);
-    // Nothing when an equal holding screen is already up.
-    void setHoldingScreen(const HoldingScreen &screen);
-    void clearHoldingScreen();
-    // Nothing for seconds <= 0.
-    void startCountdown(int seconds, MessageRoute mode, const QString &label);
-    void stopCountdown();
-    // The lane's entry of the table, or all switches off.
-    LaneState laneState(Lane l) const { return m_overlays.laneState(l); }
     // Whether the lane carries output now (live cue, its lanes, blank, mute, bypass, solo).
     bool isLaneLive(Lane l) const;
-    // Process-wide: screen key ("audience", "stage" or a screen id) to the layer names
-    // cleared on it ("slide", "media", "props", "lowerthird", "messages"). Editors announce
-    // their change with OutputBus::changed(screen key).
-    static QHash<QString, QSet<QString>> &clearedLayersByScreen();
 
     // --- Running order, plans, service run state and timing (RunningOrderModel; the edits
     // that move what is live in revozoruvengine_plan.cpp)
-    const Cue *findCue(const QString &cueId) const;
-    QString appendCue(Cue cue);
     void replaceCue(const Cue &cue);
     void removeCue(const QString &cueId);
     void removeCuesWhere(const std::function<bool(const Cue &)> &predicate);
@@ -257,29 +153,14 @@ public:
     void setCueArrangement(const QString &cueId, const QString &arrangementId);
     void saveCueArrangement(const QString &cueId, const CueArrangement &arrangement);
     void deleteCueArrangement(const QString &cueId, const QString &arrangementId);
-    void setCueOperatorNote(const QString &cueId, const QString &text);
-    void setCueTransition(const QString &cueId, const std::optional<CueTransition> &transition);
     void setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId);
-    void setSlidePlaylistTrigger(const QString &slideId, const QString &text);
     void setSlideNotes(const QString &cueId, int slideIndex, const QString &notes);
     void setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
                       const QString &sectionLabel,
                       const std::optional<QString> &notes = std::nullopt);
     void splitSlide(const QString &cueId, const QString &slideId);
-    // The service title is the presentation's name; a change emits presentationChanged.
-    QString serviceTitle() const { return m_presentation.name; }
-    void setServiceTitle(const QString &title);
-    void setSermonNotes(const QString &text);
-    void setOperatorNotes(const QString &text);
-    void setUsageMode(const QString &text);
-    int findEquivalentCue(const Cue &cue) const;
     int insertScriptureCue(Cue cue);
 
-    void saveServiceTemplate(const ServiceTemplate &serviceTemplate);
-    QString saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds);
-    void saveRunningOrderAsServiceTemplate(const QString &name);
-    void renameServiceTemplate(const QString &templateId, const QString &name);
-    void deleteServiceTemplate(const QString &templateId);
     void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
     void applyServiceTemplate(const QString &templateId);
 
@@ -297,69 +178,31 @@ public:
     // The running order against its plan at nowMs (a time of clock()).
     ServiceTiming serviceTiming(qint64 nowMs) const;
 
-    // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
-    // The index of the first equivalent cue of the running order; without one, appends a
-    // copy of the cue (as appendCue) and returns its index.
-    int findOrAppendCue(const Cue &cue);
-
     // --- Themes (ThemeModel; revozoruvengine_themes.cpp) ------------------------------
-    static QList<Theme> builtinThemes();
-    void upsertTheme(const Theme &theme);
-    // Replaces (or appends) the theme and makes it the current one; saves the list and
-    // the active id; emits themesChanged, then themeChanged.
-    void makeThemeActive(const Theme &theme);
-    void removeTheme(const QString &id);
+    // Makes the theme with that id active and takes the look off; nothing for an unknown id.
     void setActiveTheme(const QString &id);
-    // The first theme with that id; the active theme for an empty or unknown id.
-    const Theme &themeById(const QString &id) const;
 
     // --- Songs (SongLibraryModel; song cues in revozoruvengine_songs.cpp) ---------------
     SongLibraryModel &songLibrary() { return m_songLibrary; }
     const SongLibraryModel &songLibrary() const { return m_songLibrary; }
-    const LibraryEntry *findSong(const QString &id) const;
-    LibraryEntry addSong(LibraryEntry entry);
+    // Stores the song (a new one as SongLibraryModel::add) with the cues that follow it.
     void saveSong(const LibraryEntry &entry);
     void storeSong(const LibraryEntry &entry);
     bool patchSong(const QString &id, qint32 expectedRevision, const LibraryEntry &patch,
                    LibraryEntry &out);
-    bool deleteSong(const QString &id, qint32 expectedRevision);
     void addSongToPlan(const QString &id);
-    // Room for count more songs, made now: a songbook's pass then never waits while the list
-    // and its id index grow partway.
-    void reserveSongs(qsizetype count);
     void addSongToPlanAndGoLive(const QString &id, int slideIndex);
-    void setPreviewedSong(const QString &id);
-    void setSongCreditPlacement(SongCreditPlacement placement);
-    SongCreditPlacement songCreditPlacement() const { return m_songLibrary.creditPlacement(); }
-    QString previewedSongId() const { return m_songLibrary.previewedId(); }
-    static QString songCreditLine(const QString &title, const QString &artist,
-                                  const QString &copyright, const QString &ccli)
-    {
-        return SongLibraryModel::creditLine(title, artist, copyright, ccli);
-    }
 
     // --- Scene groups (SceneModel; capture and recall in revozoruvengine_scenes.cpp) and
     // assistant insertion
     SceneModel &scenes() { return *m_scenes; }
     const SceneModel &scenes() const { return *m_scenes; }
-    const std::optional<StreamControlRequest> &pendingStreamControl() const;
-    const QList<SceneSnapshot> &sceneSnapshots() const;
     const QList<PlanInsert> &planInserts() const { return m_planInserts; }
-    const QList<SceneGroup> &sceneGroups() const;
 
     // A new group from the live state; returns its id.
     QString captureSceneGroup(const QString &name);
     void recallSceneGroup(const QString &groupId);
     void undoSceneRecall();
-    void renameSceneGroup(const QString &groupId, const QString &name);
-    void removeSceneGroup(const QString &groupId);
-    void setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId);
-    void setSceneGroupStreamTrigger(const QString &groupId,
-                                    const std::optional<StreamTrigger> &trigger);
-    void saveSceneGroups();
-    // Replaces the pending request; nothing for no actions.
-    void requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                              StreamControlSource::Kind source, const QString &label);
 
     // Inserts an assistant draft after the anchor cue; nothing without a cue or a theme.
     std::optional<PlanInsert> applyPlanInsert(const std::optional<Cue> &cue,
@@ -368,48 +211,16 @@ public:
                                               const std::optional<LibraryEntry> &entry);
     // Takes the newest insertion back; false when there is none.
     bool undoPlanInsert();
-    // The first entry with that title and those lines, both compared without case and
-    // spacing; null when none.
-    const LibraryEntry *findSongByTitleAndLines(const QString &title,
-                                                const QStringList &lines) const;
 
     // --- Lower thirds (LowerThirdModel; their cues and the live slide's part in
     // revozoruvengine_lowerthirds.cpp)
     LowerThirdModel &lowerThirdModel() { return m_lowerThirdModel; }
     const LowerThirdModel &lowerThirdModel() const { return m_lowerThirdModel; }
-    QString showingLowerThirdId() const { return m_lowerThirdModel.showingId(); }
-    qint64 lowerThirdShownAtMs() const { return m_lowerThirdModel.shownAtMs(); }
-    const std::optional<LowerThird> &outgoingLowerThird() const
-    {
-        return m_lowerThirdModel.outgoing();
-    }
-    qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdModel.hiddenAtMs(); }
-    const ClockTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdModel.autoHideTimer(); }
-    const std::optional<ContentFields> &currentContent() const
-    {
-        return m_lowerThirdModel.currentContent();
-    }
-    qint64 contentShownAtMs() const { return m_lowerThirdModel.contentShownAtMs(); }
-    const std::optional<ContentFields> &previousContent() const
-    {
-        return m_lowerThirdModel.previousContent();
-    }
-    qint64 contentChangedAtMs() const { return m_lowerThirdModel.contentChangedAtMs(); }
-    const std::optional<ContentFields> &outgoingContent() const
-    {
-        return m_lowerThirdModel.outgoingContent();
-    }
-    qint64 contentHiddenAtMs() const { return m_lowerThirdModel.contentHiddenAtMs(); }
-
-    // The first record with that id; null for an empty or unknown id.
-    const LowerThird *findLowerThird(const QString &id) const { return m_lowerThirdModel.find(id); }
+    // Stores the record; a new one gets its cue in the running order, a renamed one retitles
+    // its cues.
     void saveLowerThird(const LowerThird &lowerThird);
+    // Hides it when up, removes its cues and then the record.
     void deleteLowerThird(const QString &id);
-    void showLowerThird(const QString &id);
-    void hideLowerThird();
-    // The running-order cue that fires the banner.
-    static Cue lowerThirdCue(const LowerThird &lowerThird);
-    void saveLowerThirds() { m_lowerThirdModel.save(); }
     bool showsContentLowerThird(const QString &screenId) const;
     // lowerThirdStateChanged comes from within liveChanged: the later slots on liveChanged
     // see the new slide and its content lower third together.
@@ -421,29 +232,10 @@ public:
     // revozoruvengine_media.cpp)
     MediaLibraryModel &mediaModel() { return m_mediaModel; }
     const MediaLibraryModel &mediaModel() const { return m_mediaModel; }
-    const BackgroundMedia &backgroundMedia() const { return m_mediaModel.background(); }
     MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
-    const MediaLibrary &mediaLibrary() const { return m_mediaModel.library(); }
 
     // Assets. Operations with an unknown id do nothing.
-    // The asset id; empty for a deck, which is filed as a presentation instead.
-    QString addMediaFile(const QString &path, bool copyIntoMediaFolder);
-    // One id per path (empty for decks); copies by the setting "prefs/manageMedia".
-    QStringList addMediaFiles(const QStringList &paths);
-    // The id of the asset with the same url, or of the appended record.
-    QString addMediaAssetRecord(const MediaAsset &asset);
-    const MediaAsset *findMediaAsset(const QString &id) const { return m_mediaModel.findAsset(id); }
-    void markMediaAssetUsed(const QString &id);
-    void setMediaAssetColorTag(const QString &id, const QString &tag);
-    void setMediaAssetFavorite(const QString &id, bool favorite);
-    void setMediaAssetEndBehavior(const QString &id, EndBehavior behavior);
-    void setMediaAssetThumbnail(const QString &id, const QString &path, qint64 durationMs);
-    // Locating a missing file: keeps the thumbnail.
-    void setMediaAssetPath(const QString &id, const QString &path);
-    // Pointing at another file: the thumbnail is made again.
-    void relinkMediaAsset(const QString &id, const QString &path);
-    // Many (id, path) relinks with one save of the media library.
-    void relinkMediaAssets(const QList<QPair<QString, QString>> &links);
+    // The loop mode and scaling also reach the live slide that shows the asset.
     void setMediaAssetLoopMode(const QString &id, LoopMode mode);
     void setMediaAssetScaling(const QString &id, ScalingMode scaling);
     // False when the live slide is not a video slide with a source or no slide matches.
@@ -452,37 +244,6 @@ public:
     // Also removes the cues and clears the live slide and background that only show it. Inside
     // a media batch the save and mediaChanged wait for the batch to end.
     void removeMediaAsset(const QString &id);
-    // Removes smart-folder assets no node lists any more; true when any went.
-    bool pruneOrphanSmartAssets();
-    // Both lists; inside a media batch only marks the change pending.
-    void saveMedia();
-    // The playlist nodes alone; inside a media batch only marks the change pending.
-    void saveMediaPlaylists();
-
-    // Playlists, folders and smart folders. Unknown ids and wrong kinds change nothing.
-    QString createMediaPlaylist(const QString &name, MediaPlaylistKind kind,
-                                const QString &parentId = QString(),
-                                const QString &smartDirectory = QString());
-    void removeMediaPlaylist(const QString &id);
-    void renameMediaPlaylist(const QString &id, const QString &name);
-    void moveMediaPlaylist(const QString &id, const QString &newParentId,
-                           const QString &beforeId = QString());
-    void setPlaylistExpanded(const QString &id, bool expanded);
-    void addAssetToPlaylist(const QString &playlistId, const QString &assetId);
-    void removeAssetFromPlaylist(const QString &playlistId, const QString &assetId);
-    void moveAssetToPlaylist(const QString &fromId, const QString &assetId, const QString &toId);
-    void setPlaylistAssetLayer(const QString &playlistId, const QString &assetId,
-                               SmartLayer layer);
-    void setPlaylistPlayback(const QString &id, const std::optional<MediaPlayback> &playThrough);
-    void setSmartFolderDirectory(const QString &id, const QString &path);
-    void setSmartFolderLayer(const QString &id, SmartLayer layer);
-    // Walks every smart folder's directory on the calling thread and applies the scans.
-    void rescanSmartFolders();
-    // Applies a scan made elsewhere (assets built with mediaAssetFromFile); false when the
-    // folder is unknown or its files are unchanged.
-    bool applySmartFolderScan(const QString &folderId, const QList<MediaAsset> &scanned);
-    QStringList importMediaPaths(const QStringList &paths, const QString &playlistId);
-    QString importFolderAsPlaylist(const QString &folderPath, const QString &parentId);
 
     // Decks: files the deck as a presentation of its page images (or of its text). keepGoing,
     // when given, is asked now and then while the deck converts (it may serve a Cancel); no
@@ -490,36 +251,16 @@ public:
     DeckImportResult importPresentationDeck(const QString &path, bool addToPlan,
                                             const QString &presetId, bool notify,
                                             const std::function<bool()> &keepGoing = {});
-    // The library id a deck asset is always presented under.
-    static QString deckLibraryId(const QString &assetId);
 
     // Cues of library items: found in the running order, or appended.
     QString addAudioCueForAsset(const MediaAsset &asset);
     QString addLowerThirdCue(const QString &lowerThirdId);
-    bool isLowerThirdInPlan(const QString &lowerThirdId) const;
 
     // --- Screens, looks, stage layouts (LookModel), output changes (_screens.cpp) ----
-    // Writes "screens" and then "outputs"; emits nothing (the caller emits screensChanged).
-    void saveScreens();
-    // Construction step: loads and migrates looks, stage layouts, screens and outputs.
-    void loadScreensAndLooks();
-    // Writes "stageLayouts"; emits nothing.
-    void saveStageLayouts();
-    // Replaces the layout with the same id or appends it; saves; emits stageLayoutsChanged.
-    void upsertStageLayout(const StageLayout &layout);
-    // Keeps at least one layout; a removed active layout hands over to the first one.
-    void removeStageLayout(const QString &id);
-    // Makes the layout with that id drive the stage display (unchecked); stores
-    // "activeStageLayoutId"; emits stageLayoutsChanged.
-    void setActiveStageLayout(const QString &id);
-    // Writes "looks"; emits nothing.
-    void saveLooks();
-    // Replaces the look with the same id or appends it; saves; emits looksChanged.
-    void upsertLook(const Look &look);
+    // The rest is LookModel's; these look changes also emit themeChanged (what the screens
+    // show), and the live cue's look decides per screen.
     // Removes every look with the id; saves; emits looksChanged and themeChanged.
     void removeLook(const QString &id);
-    std::optional<Look> findLook(const QString &id) const;
-    void refreshActiveLook();
     void setActiveLook(const QString &id);
     // Makes the id active and the screens show a fresh copy of its library look (none for
     // an unknown id); stores "activeLookId", drops the layer overrides, emits
@@ -531,13 +272,6 @@ public:
     // Takes the active look (and its working copy) off; the active theme shows again.
     // Nothing when no look is active.
     void takeLookOff();
-    // Moves the output off the first screen that carries it onto a new screen of that
-    // role (its name, the old screen's layers); every look assigning the old screen, and
-    // the active copy, assign the new one alike. Saves screens and looks, emits
-    // screensChanged, looksChanged, screensRestructured; the new id. Empty, and nothing
-    // changed, when no screen carries the output, that screen has one output, or the
-    // output is not in the list.
-    QString splitOutputToOwnScreen(const QString &outputId);
     QString liveCueLookId() const;
     // The library, with the working copy of the active look in its place.
     QList<Look> currentLooks() const;
@@ -559,83 +293,27 @@ public:
     int transitionDurationMs(const QString &screenId, bool monitor) const;
 
 public Q_SLOTS:
-    void setBackgroundMediaAsset(const QString &assetId);
-    void clearBackgroundMedia();
-    void goLive(int cueIndex, int slideIndex = 0);
-    void next();
-    void previous();
-    void stepSlideRow(int rows, int columns);
-    void nextOrStepVerse();
-    void previousOrStepVerse();
-    void setBlank(bool on);
-    void toggleBlank();
+    // Nothing live, blanked; the background and the banner off too.
     void clear();
-    void clearSlide();
     void addSongToService(int libraryIndex);
     void presentMedia(const QString &path, bool isVideo);
     void presentMediaAsset(const QString &assetId);
     void presentDeck(const QString &assetId);
     void presentScripture(const QString &reference, const QString &translation,
                           const QStringList &verses);
-    void videoPlay();
-    void videoPause();
-    void videoTogglePlay();
-    void videoSeek(qint64 positionMs);
-    void reportVideoState(bool playing, qint64 positionMs, qint64 durationMs);
-    bool videoPlaying() const { return m_live.videoPlaying(); }
-    qint64 videoPositionMs() const { return m_live.videoPositionMs(); }
-    qint64 videoDurationMs() const { return m_live.videoDurationMs(); }
-    void reportMediaError(const QString &why);
-    void reportVideoEnded(const QString &source);
-    void clearLiveMedia();
-    void toggleLaneMute(qiv::Lane l);
-    void toggleLaneSolo(qiv::Lane l);
 
 Q_SIGNALS:
-    // What is live changed: the outputs, the stream, the phones and whatever else follows the
-    // live state on air take it here.
-    void liveChanged();
-    // Right after liveChanged, once all its slots have run: the operator's own views of what is
-    // live (the main window's panels) follow it here, so their work does not hold up a step's
-    // picture on the outputs.
-    void liveChangedAfterOutputs();
-    void songCreditPlacementChanged();
-    void lowerThirdsChanged();
-    void lowerThirdStateChanged();
-    void backgroundMediaChanged();
-    void presentationChanged();
     void themeChanged();
-    void themesChanged();
-    void looksChanged();
-    void activeLookChanged();
-    void screensChanged();
-    void screensRestructured();
-    void stageLayoutsChanged();
-    void libraryChanged();
-    void notesChanged();
     void deckFiledInLibrary(const QString &title, qiv::DeckImportOutcome outcome,
                             const QString &path);
-    void mediaChanged();
-    void songChanged(const QString &id);
-    void previewedSongChanged();
-    void lanesChanged();
-    void sceneGroupsChanged();
-    void sceneUndoChanged();
     void timersChanged();
-    void quickScreenChanged();
     void serviceStateChanged();
-    void videoPlayRequested();
-    void videoPauseRequested();
-    void videoTogglePlayRequested();
-    void videoSeekRequested(qint64 positionMs);
-    void videoStateChanged(bool playing, qint64 positionMs, qint64 durationMs);
-    void mediaError(const QString &why);
-    void videoEnded(const QString &source);
-    void audioCueRequested(const QString &cueId);
-    void streamControlRequested();
-    void holdingScreenChanged();
 
 private:
+    // The first entry with that title and those lines, both compared without case and
+    // spacing; null when none.
+    const LibraryEntry *findSongByTitleAndLines(const QString &title,
+                                                const QStringList &lines) const;
     void construct();
     void assertGuiThread() const;
     // Announces a change of the song library, or marks it pending in a library batch.
@@ -678,7 +356,6 @@ private:
 
     // Function members.
     Clock *m_clock = &Clock::system();
-    RowStepHook m_rowStepHook;
     PreShowHook m_preShowHook;
 
     // The running order's index (RunningOrderModel) after an edit in place.

@@ -18,22 +18,9 @@ void RevozoruvEngine::backfillLowerThirdCues()
         const bool referred = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                                           [&](const Cue &c) { return c.lowerThirdRef == lt.id; });
         if (!referred)
-            appendCue(lowerThirdCue(lt));
+            m_runningOrder->append(lowerThirdCue(lt));
     }
     m_store.putJson(QStringLiteral("lowerThirdCuesBackfilled"), QStringLiteral("true"));
-}
-
-Cue RevozoruvEngine::lowerThirdCue(const LowerThird &lowerThird)
-{
-    Cue cue;
-    cue.id = QStringLiteral("lt-") + newId().left(8);
-    cue.title = lowerThird.title;
-    cue.kind = CueKind::lowerThird;
-    Slide slide;
-    slide.kind = SlideKind::blank;
-    cue.slides = {slide};
-    cue.lowerThirdRef = lowerThird.id;
-    return cue;
 }
 
 void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
@@ -48,7 +35,7 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
                 = std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &c) { return c.lowerThirdRef == lowerThird.id; });
         if (!referred)
-            appendCue(lowerThirdCue(lowerThird));
+            m_runningOrder->append(lowerThirdCue(lowerThird));
         return;
     }
     bool retitled = false;
@@ -69,8 +56,8 @@ void RevozoruvEngine::saveLowerThird(const LowerThird &lowerThird)
 void RevozoruvEngine::deleteLowerThird(const QString &id)
 {
     assertGuiThread();
-    if (!id.isEmpty() && showingLowerThirdId() == id)
-        hideLowerThird();
+    if (!id.isEmpty() && m_lowerThirdModel.showingId() == id)
+        m_lowerThirdModel.hide();
     QStringList cueIds;
     for (const Cue &cue : std::as_const(m_presentation.cues)) {
         if (!id.isEmpty() && cue.lowerThirdRef == id)
@@ -81,26 +68,14 @@ void RevozoruvEngine::deleteLowerThird(const QString &id)
     m_lowerThirdModel.remove(id);
 }
 
-void RevozoruvEngine::showLowerThird(const QString &id)
-{
-    assertGuiThread();
-    m_lowerThirdModel.show(id);
-}
-
-void RevozoruvEngine::hideLowerThird()
-{
-    assertGuiThread();
-    m_lowerThirdModel.hide();
-}
-
 // --- Content lower third ------------------------------------------------------------
 
 std::optional<ContentFields> RevozoruvEngine::dueContent() const
 {
-    const Cue *cue = liveCue();
-    if (!cue || audienceCleared() || coversAudienceWithBlank())
+    const Cue *cue = m_live.liveCue();
+    if (!cue || m_live.audienceCleared() || m_live.coversAudienceWithBlank())
         return std::nullopt;
-    return slideContentFields(liveSlide(), cue->kind);
+    return slideContentFields(m_live.liveSlide(), cue->kind);
 }
 
 void RevozoruvEngine::followLiveForLowerThirds()
@@ -118,8 +93,8 @@ bool RevozoruvEngine::showsContentLowerThird(const QString &screenId) const
     const Theme theme = themeForScreen(screenId);
     if (!theme.contentLowerThirds || !theme.contentLowerThirds->enabled)
         return false;
-    const Cue *cue = liveCue();
-    return cue && slideContentFields(liveSlide(), cue->kind).has_value();
+    const Cue *cue = m_live.liveCue();
+    return cue && slideContentFields(m_live.liveSlide(), cue->kind).has_value();
 }
 
 } // namespace qiv

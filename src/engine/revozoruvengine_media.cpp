@@ -56,92 +56,16 @@ QString newDeckKey()
 
 // --- Assets -------------------------------------------------------------------------------
 
-void RevozoruvEngine::saveMedia()
-{
-    m_mediaModel.save();
-}
-
-void RevozoruvEngine::saveMediaPlaylists()
-{
-    m_mediaModel.savePlaylists();
-}
-
-QString RevozoruvEngine::addMediaFile(const QString &path, bool copyIntoMediaFolder)
-{
-    assertGuiThread();
-    return m_mediaModel.addFile(path, copyIntoMediaFolder);
-}
-
-QStringList RevozoruvEngine::addMediaFiles(const QStringList &paths)
-{
-    assertGuiThread();
-    return m_mediaModel.addFiles(paths);
-}
-
-QString RevozoruvEngine::addMediaAssetRecord(const MediaAsset &asset)
-{
-    assertGuiThread();
-    return m_mediaModel.addRecord(asset);
-}
-
-void RevozoruvEngine::markMediaAssetUsed(const QString &id)
-{
-    assertGuiThread();
-    m_mediaModel.markUsed(id);
-}
-
-void RevozoruvEngine::setMediaAssetColorTag(const QString &id, const QString &tag)
-{
-    assertGuiThread();
-    m_mediaModel.setColorTag(id, tag);
-}
-
-void RevozoruvEngine::setMediaAssetFavorite(const QString &id, bool favorite)
-{
-    assertGuiThread();
-    m_mediaModel.setFavorite(id, favorite);
-}
-
-void RevozoruvEngine::setMediaAssetEndBehavior(const QString &id, EndBehavior behavior)
-{
-    assertGuiThread();
-    m_mediaModel.setEndBehavior(id, behavior);
-}
-
-void RevozoruvEngine::setMediaAssetThumbnail(const QString &id, const QString &path,
-                                             qint64 durationMs)
-{
-    assertGuiThread();
-    m_mediaModel.setThumbnail(id, path, durationMs);
-}
-
-void RevozoruvEngine::setMediaAssetPath(const QString &id, const QString &path)
-{
-    assertGuiThread();
-    m_mediaModel.setPath(id, path);
-}
-
-void RevozoruvEngine::relinkMediaAsset(const QString &id, const QString &path)
-{
-    relinkMediaAssets({{id, path}});
-}
-
-void RevozoruvEngine::relinkMediaAssets(const QList<QPair<QString, QString>> &links)
-{
-    assertGuiThread();
-    m_mediaModel.relink(links);
-}
-
 bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)> &matches,
                                          const std::function<void(Slide &)> &edit)
 {
-    if (!liveCue())
+    if (!m_live.liveCue())
         return false;
-    for (Slide &slide : m_presentation.cues[liveCueIndex()].slides) {
+    for (Slide &slide : m_presentation.cues[m_live.cueIndex()].slides) {
         if (matches(slide)) {
             edit(slide);
-            savePlan();
-            announceLiveChange();
+            m_runningOrder->save();
+            m_live.announce();
             return true;
         }
     }
@@ -150,9 +74,9 @@ bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)
 
 QString RevozoruvEngine::liveVideoSource() const
 {
-    if (!liveCue())
+    if (!m_live.liveCue())
         return QString();
-    const Slide live = liveSlide();
+    const Slide live = m_live.liveSlide();
     return live.kind == SlideKind::video ? live.source : QString();
 }
 
@@ -188,7 +112,7 @@ bool RevozoruvEngine::setLiveVideoLoops(bool loops)
     const QString source = liveVideoSource();
     if (source.isEmpty())
         return false;
-    for (const MediaAsset &asset : mediaAssets()) {
+    for (const MediaAsset &asset : m_mediaModel.assets()) {
         if (asset.url == source) {
             setMediaAssetLoopMode(asset.id, loops ? LoopMode::loop : LoopMode::once);
             return true;
@@ -236,16 +160,11 @@ void RevozoruvEngine::removeCuesOfAsset(const QString &id, const QString &path)
             return isMediaSlide(slide) && slideShowsAnyPath(slide, path);
         });
     });
-    if (liveCue() && slideShowsAnyPath(liveSlide(), path)) {
+    if (m_live.liveCue() && slideShowsAnyPath(m_live.liveSlide(), path)) {
         m_live.setCueIndex(-1);
         m_live.setSlideIndex(0);
-        announceLiveChange();
+        m_live.announce();
     }
-}
-
-bool RevozoruvEngine::pruneOrphanSmartAssets()
-{
-    return m_mediaModel.pruneOrphanSmartAssets();
 }
 
 // --- Playlists, folders and smart folders ------------------------------------------------
@@ -253,108 +172,6 @@ bool RevozoruvEngine::pruneOrphanSmartAssets()
 void RevozoruvEngine::stopPlayoutOf(const QSet<QString> &playlistIds)
 {
     stopPlayout(m_mediaPlayout, playlistIds);
-}
-
-QString RevozoruvEngine::createMediaPlaylist(const QString &name, MediaPlaylistKind kind,
-                                             const QString &parentId, const QString &smartDirectory)
-{
-    assertGuiThread();
-    return m_mediaModel.createPlaylist(name, kind, parentId, smartDirectory);
-}
-
-void RevozoruvEngine::removeMediaPlaylist(const QString &id)
-{
-    assertGuiThread();
-    m_mediaModel.removePlaylist(id);
-}
-
-void RevozoruvEngine::renameMediaPlaylist(const QString &id, const QString &name)
-{
-    assertGuiThread();
-    m_mediaModel.renamePlaylist(id, name);
-}
-
-void RevozoruvEngine::moveMediaPlaylist(const QString &id, const QString &newParentId,
-                                        const QString &beforeId)
-{
-    assertGuiThread();
-    m_mediaModel.movePlaylist(id, newParentId, beforeId);
-}
-
-void RevozoruvEngine::setPlaylistExpanded(const QString &id, bool expanded)
-{
-    assertGuiThread();
-    m_mediaModel.setPlaylistExpanded(id, expanded);
-}
-
-void RevozoruvEngine::addAssetToPlaylist(const QString &playlistId, const QString &assetId)
-{
-    assertGuiThread();
-    m_mediaModel.addAssetToPlaylist(playlistId, assetId);
-}
-
-void RevozoruvEngine::removeAssetFromPlaylist(const QString &playlistId, const QString &assetId)
-{
-    assertGuiThread();
-    m_mediaModel.removeAssetFromPlaylist(playlistId, assetId);
-}
-
-void RevozoruvEngine::moveAssetToPlaylist(const QString &fromId, const QString &assetId,
-                                          const QString &toId)
-{
-    assertGuiThread();
-    m_mediaModel.moveAssetToPlaylist(fromId, assetId, toId);
-}
-
-void RevozoruvEngine::setPlaylistAssetLayer(const QString &playlistId, const QString &assetId,
-                                            SmartLayer layer)
-{
-    assertGuiThread();
-    m_mediaModel.setPlaylistAssetLayer(playlistId, assetId, layer);
-}
-
-void RevozoruvEngine::setPlaylistPlayback(const QString &id,
-                                          const std::optional<MediaPlayback> &playThrough)
-{
-    assertGuiThread();
-    m_mediaModel.setPlaylistPlayback(id, playThrough);
-}
-
-void RevozoruvEngine::setSmartFolderDirectory(const QString &id, const QString &path)
-{
-    assertGuiThread();
-    m_mediaModel.setSmartFolderDirectory(id, path);
-}
-
-void RevozoruvEngine::setSmartFolderLayer(const QString &id, SmartLayer layer)
-{
-    assertGuiThread();
-    m_mediaModel.setSmartFolderLayer(id, layer);
-}
-
-void RevozoruvEngine::rescanSmartFolders()
-{
-    assertGuiThread();
-    m_mediaModel.rescanSmartFolders();
-}
-
-bool RevozoruvEngine::applySmartFolderScan(const QString &folderId,
-                                           const QList<MediaAsset> &scanned)
-{
-    assertGuiThread();
-    return m_mediaModel.applySmartFolderScan(folderId, scanned);
-}
-
-QStringList RevozoruvEngine::importMediaPaths(const QStringList &paths, const QString &playlistId)
-{
-    assertGuiThread();
-    return m_mediaModel.importPaths(paths, playlistId);
-}
-
-QString RevozoruvEngine::importFolderAsPlaylist(const QString &folderPath, const QString &parentId)
-{
-    assertGuiThread();
-    return m_mediaModel.importFolderAsPlaylist(folderPath, parentId);
 }
 
 // --- Decks --------------------------------------------------------------------------------
@@ -373,13 +190,6 @@ QString slideRefusals(const QList<DeckPage> &pages)
 }
 
 } // namespace
-
-QString RevozoruvEngine::deckLibraryId(const QString &assetId)
-{
-    const QByteArray hash = QCryptographicHash::hash(
-            QByteArray(QByteArray("deck-asset:") + assetId.toUtf8()), QCryptographicHash::Sha1);
-    return QStringLiteral("lib-") + QString::fromLatin1(hash.toHex().left(8));
-}
 
 DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bool addToPlan,
                                                          const QString &presetId, bool notify,
@@ -459,11 +269,11 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
     entry.title = result.title;
     entry.kind = CueKind::presentation;
     entry.slides = slides;
-    if (const LibraryEntry *existing = findSong(entry.id)) {
+    if (const LibraryEntry *existing = m_songLibrary.find(entry.id)) {
         entry.rev = existing->rev + 1;
         storeSong(entry);
     } else {
-        entry = addSong(entry);
+        entry = m_songLibrary.add(entry);
     }
     if (addToPlan)
         addSongToPlan(entry.id);
@@ -479,12 +289,12 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
 
 void RevozoruvEngine::presentMediaCue(const Cue &cue)
 {
-    int index = findEquivalentCue(cue);
+    int index = m_runningOrder->findEquivalent(cue);
     if (index < 0) {
-        appendCue(cue);
+        m_runningOrder->append(cue);
         index = int(m_presentation.cues.size()) - 1;
     }
-    goLive(index, 0);
+    m_live.goLive(index, 0);
 }
 
 void RevozoruvEngine::presentMediaAsset(const QString &assetId)
@@ -524,7 +334,7 @@ void RevozoruvEngine::presentDeck(const QString &assetId)
         return;
     const MediaAsset asset = *found;
     const QString id = deckLibraryId(assetId);
-    if (!findSong(id)) {
+    if (!m_songLibrary.find(id)) {
         if (!asset.slidePaths.isEmpty()) {
             LibraryEntry entry;
             entry.id = id;
@@ -546,7 +356,7 @@ void RevozoruvEngine::presentDeck(const QString &assetId)
                         entry.slides[i].notes = records.at(i).notes;
                 }
             }
-            addSong(entry);
+            m_songLibrary.add(entry);
         } else {
             const DeckImportResult result = importPresentationDeck(asset.url, false, id, false);
             if (result.outcome == DeckImportOutcome::failed) {
@@ -558,19 +368,7 @@ void RevozoruvEngine::presentDeck(const QString &assetId)
     addSongToPlan(id);
     const int index = cueIndex(id);
     if (index >= 0)
-        goLive(index, 0);
-}
-
-void RevozoruvEngine::setBackgroundMediaAsset(const QString &assetId)
-{
-    assertGuiThread();
-    m_mediaModel.setBackgroundAsset(assetId);
-}
-
-void RevozoruvEngine::clearBackgroundMedia()
-{
-    assertGuiThread();
-    m_mediaModel.clearBackground();
+        m_live.goLive(index, 0);
 }
 
 QString RevozoruvEngine::addAudioCueForAsset(const MediaAsset &asset)
@@ -592,7 +390,7 @@ QString RevozoruvEngine::addAudioCueForAsset(const MediaAsset &asset)
     trigger.fadeOutSeconds = 0.6;
     trigger.ducksOnQuickScreen = true;
     cue.audioTrigger = trigger;
-    return appendCue(cue);
+    return m_runningOrder->append(cue);
 }
 
 QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
@@ -604,7 +402,7 @@ QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
         if (cue.kind == CueKind::lowerThird && cue.lowerThirdRef == lowerThirdId)
             return cue.id;
     }
-    const LowerThird *lowerThird = findLowerThird(lowerThirdId);
+    const LowerThird *lowerThird = m_lowerThirdModel.find(lowerThirdId);
     if (!lowerThird)
         return QString();
     Cue cue;
@@ -612,17 +410,7 @@ QString RevozoruvEngine::addLowerThirdCue(const QString &lowerThirdId)
     cue.kind = CueKind::lowerThird;
     cue.title = lowerThird->title;
     cue.lowerThirdRef = lowerThirdId;
-    return appendCue(cue);
-}
-
-bool RevozoruvEngine::isLowerThirdInPlan(const QString &lowerThirdId) const
-{
-    if (lowerThirdId.isEmpty())
-        return false;
-    return std::any_of(
-            m_presentation.cues.cbegin(), m_presentation.cues.cend(), [&](const Cue &cue) {
-                return cue.kind == CueKind::lowerThird && cue.lowerThirdRef == lowerThirdId;
-            });
+    return m_runningOrder->append(cue);
 }
 
 } // namespace qiv

@@ -10,9 +10,9 @@ void RevozoruvEngine::showQuickScreen(const QString &message, MessageRoute mode)
     assertGuiThread();
     if (!m_overlays.showQuickScreen(message, mode))
         return;
-    if (blank())
-        announceLiveChange();
-    restartAutoAdvance();
+    if (m_live.blank())
+        m_live.announce();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::dismissQuickScreen()
@@ -20,9 +20,9 @@ void RevozoruvEngine::dismissQuickScreen()
     assertGuiThread();
     if (!m_overlays.dismissQuickScreen())
         return;
-    if (blank())
-        announceLiveChange();
-    restartAutoAdvance();
+    if (m_live.blank())
+        m_live.announce();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::clearTargeted(ClearTarget target)
@@ -50,59 +50,17 @@ void RevozoruvEngine::clearTargeted(ClearTarget target)
     bool hadBackground = false;
     if (audience)
         hadBackground = m_mediaModel.takeBackgroundOff();
-    announceLiveChange();
+    m_live.announce();
     if (audience) {
         if (hadBackground)
             m_mediaModel.announceBackground();
-        hideLowerThird();
+        m_lowerThirdModel.hide();
     }
-}
-
-void RevozoruvEngine::setHoldingScreen(const HoldingScreen &screen)
-{
-    assertGuiThread();
-    m_overlays.setHoldingScreen(screen);
-}
-
-void RevozoruvEngine::clearHoldingScreen()
-{
-    assertGuiThread();
-    m_overlays.clearHoldingScreen();
-}
-
-void RevozoruvEngine::startCountdown(int seconds, MessageRoute mode, const QString &label)
-{
-    assertGuiThread();
-    m_overlays.startCountdown(seconds, mode, label);
-}
-
-void RevozoruvEngine::stopCountdown()
-{
-    assertGuiThread();
-    m_overlays.stopCountdown();
-}
-
-void RevozoruvEngine::toggleLaneMute(Lane l)
-{
-    assertGuiThread();
-    m_overlays.toggleLaneMute(l);
-}
-
-void RevozoruvEngine::toggleLaneSolo(Lane l)
-{
-    assertGuiThread();
-    m_overlays.toggleLaneSolo(l);
 }
 
 bool RevozoruvEngine::isLaneLive(Lane l) const
 {
-    return m_overlays.isLaneLive(l, liveCue(), blank());
-}
-
-QHash<QString, QSet<QString>> &RevozoruvEngine::clearedLayersByScreen()
-{
-    static QHash<QString, QSet<QString>> cleared;
-    return cleared;
+    return m_overlays.isLaneLive(l, m_live.liveCue(), m_live.blank());
 }
 
 } // namespace qiv

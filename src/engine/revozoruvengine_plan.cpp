@@ -96,14 +96,9 @@ void RevozoruvEngine::cueAppended()
     m_runningOrder->noteAppended();
 }
 
-const Cue *RevozoruvEngine::findCue(const QString &cueId) const
-{
-    return m_runningOrder->find(cueId);
-}
-
 QString RevozoruvEngine::liveCueId() const
 {
-    const Cue *cue = liveCue();
+    const Cue *cue = m_live.liveCue();
     return cue ? cue->id : QString();
 }
 
@@ -112,14 +107,8 @@ void RevozoruvEngine::refindLiveCue(const QString &liveId)
     if (liveId.isEmpty())
         return;
     m_live.setCueIndex(cueIndex(liveId));
-    if (liveCueIndex() < 0)
+    if (m_live.cueIndex() < 0)
         m_live.setSlideIndex(0);
-}
-
-QString RevozoruvEngine::appendCue(Cue cue)
-{
-    assertGuiThread();
-    return m_runningOrder->append(std::move(cue));
 }
 
 void RevozoruvEngine::replaceCue(const Cue &cue)
@@ -130,11 +119,11 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
         return;
     m_presentation.cues[index] = cue;
     // Fewer slides played (some removed or disabled): the live one stays inside the cue.
-    if (index == liveCueIndex())
+    if (index == m_live.cueIndex())
         m_live.clampSlide();
     m_runningOrder->saveAndAnnounce();
-    if (index == liveCueIndex())
-        announceLiveChange();
+    if (index == m_live.cueIndex())
+        m_live.announce();
 }
 
 void RevozoruvEngine::removeCue(const QString &cueId)
@@ -143,18 +132,18 @@ void RevozoruvEngine::removeCue(const QString &cueId)
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool wasLive = index == liveCueIndex();
+    const bool wasLive = index == m_live.cueIndex();
     m_presentation.cues.removeAt(index);
     cuesReordered();
     if (wasLive) {
         m_live.setCueIndex(-1);
         m_live.setSlideIndex(0);
-    } else if (index < liveCueIndex()) {
-        m_live.setCueIndex(liveCueIndex() - 1);
+    } else if (index < m_live.cueIndex()) {
+        m_live.setCueIndex(m_live.cueIndex() - 1);
     }
     m_runningOrder->saveAndAnnounce();
     if (wasLive)
-        announceLiveChange();
+        m_live.announce();
 }
 
 void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &predicate)
@@ -181,7 +170,7 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     }
     m_runningOrder->saveAndAnnounce();
     if (liveGone)
-        announceLiveChange();
+        m_live.announce();
 }
 
 void RevozoruvEngine::moveCue(int from, int to)
@@ -244,8 +233,8 @@ void RevozoruvEngine::duplicateCue(const QString &cueId)
     copy.title += QStringLiteral(" (copy)");
     m_presentation.cues.insert(index + 1, std::move(copy));
     cuesReordered();
-    if (liveCueIndex() > index)
-        m_live.setCueIndex(liveCueIndex() + 1);
+    if (m_live.cueIndex() > index)
+        m_live.setCueIndex(m_live.cueIndex() + 1);
     m_runningOrder->saveAndAnnounce();
 }
 
@@ -255,18 +244,19 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool live = index == liveCueIndex();
+    const bool live = index == m_live.cueIndex();
     const PlayingPlace before
-            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), liveSlideIndex())
+            = live ? placeAt(LiveModel::slidesForCue(m_presentation.cues.at(index)),
+                             m_live.slideIndex())
                    : PlayingPlace();
     m_presentation.cues[index].activeArrangementId = arrangementId;
     if (live)
-        m_live.setSlideIndex(
-                followed(slidesForCue(m_presentation.cues.at(index)), before, liveSlideIndex()));
+        m_live.setSlideIndex(followed(LiveModel::slidesForCue(m_presentation.cues.at(index)),
+                                      before, m_live.slideIndex()));
     m_runningOrder->saveAndAnnounce();
     if (live) {
-        announceLiveChange();
-        restartAutoAdvance();
+        m_live.announce();
+        m_live.restartAutoAdvance();
     }
 }
 
@@ -276,9 +266,10 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    const bool live = index == liveCueIndex();
+    const bool live = index == m_live.cueIndex();
     const PlayingPlace before
-            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), liveSlideIndex())
+            = live ? placeAt(LiveModel::slidesForCue(m_presentation.cues.at(index)),
+                             m_live.slideIndex())
                    : PlayingPlace();
     QList<CueArrangement> &arrangements = m_presentation.cues[index].arrangements;
     auto it = std::find_if(arrangements.begin(), arrangements.end(),
@@ -288,11 +279,11 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     else
         arrangements.append(arrangement);
     if (live)
-        m_live.setSlideIndex(
-                followed(slidesForCue(m_presentation.cues.at(index)), before, liveSlideIndex()));
+        m_live.setSlideIndex(followed(LiveModel::slidesForCue(m_presentation.cues.at(index)),
+                                      before, m_live.slideIndex()));
     m_runningOrder->saveAndAnnounce();
     if (live)
-        announceLiveChange();
+        m_live.announce();
 }
 
 void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &arrangementId)
@@ -309,25 +300,12 @@ void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &
     cue.arrangements.erase(it);
     if (cue.activeArrangementId == arrangementId) {
         cue.activeArrangementId.clear();
-        if (index == liveCueIndex()) {
+        if (index == m_live.cueIndex()) {
             m_live.setSlideIndex(0);
-            announceLiveChange();
+            m_live.announce();
         }
     }
     m_runningOrder->saveAndAnnounce();
-}
-
-void RevozoruvEngine::setCueOperatorNote(const QString &cueId, const QString &text)
-{
-    assertGuiThread();
-    m_runningOrder->setCueOperatorNote(cueId, text);
-}
-
-void RevozoruvEngine::setCueTransition(const QString &cueId,
-                                       const std::optional<CueTransition> &transition)
-{
-    assertGuiThread();
-    m_runningOrder->setCueTransition(cueId, transition);
 }
 
 void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId)
@@ -342,14 +320,8 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
         return;
     slide.layout = layout;
     m_runningOrder->saveAndAnnounce();
-    if (index == liveCueIndex())
-        announceLiveChange();
-}
-
-void RevozoruvEngine::setSlidePlaylistTrigger(const QString &slideId, const QString &text)
-{
-    assertGuiThread();
-    m_runningOrder->setSlidePlaylistTrigger(slideId, text);
+    if (index == m_live.cueIndex())
+        m_live.announce();
 }
 
 // The library entry of a cue gets the edit only while the cue's slides still stand for
@@ -397,13 +369,13 @@ void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const 
     const Cue before = m_presentation.cues.at(index);
     const QString trimmed = notes.trimmed();
     m_presentation.cues[index].slides[slideIndex].notes = trimmed;
-    savePlan();
+    m_runningOrder->save();
     writeSlideThrough(
             before, slideIndex, [&](SongSection &section) { section.notes = trimmed; },
             [&](Slide &slide) { slide.notes = trimmed; });
     m_runningOrder->announce();
-    if (index == liveCueIndex())
-        announceLiveChange();
+    if (index == m_live.cueIndex())
+        m_live.announce();
 }
 
 void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
@@ -422,7 +394,7 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
     slide.sectionLabel = sectionLabel;
     if (trimmed)
         slide.notes = *trimmed;
-    savePlan();
+    m_runningOrder->save();
     writeSlideThrough(
             before, slideIndex,
             [&](SongSection &section) {
@@ -440,8 +412,8 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
                     entrySlide.notes = *trimmed;
             });
     m_runningOrder->announce();
-    if (index == liveCueIndex())
-        announceLiveChange();
+    if (index == m_live.cueIndex())
+        m_live.announce();
 }
 
 void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
@@ -482,38 +454,9 @@ void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
     (text ? tail.lines : tail.verses) = second;
     const qsizetype position = it - slides.begin();
     slides.insert(position + 1, std::move(tail));
-    if (index == liveCueIndex())
+    if (index == m_live.cueIndex())
         m_live.clampSlide();
     m_runningOrder->saveAndAnnounce();
-}
-
-void RevozoruvEngine::setServiceTitle(const QString &title)
-{
-    assertGuiThread();
-    m_runningOrder->setServiceTitle(title);
-}
-
-void RevozoruvEngine::setSermonNotes(const QString &text)
-{
-    assertGuiThread();
-    m_runningOrder->setSermonNotes(text);
-}
-
-void RevozoruvEngine::setOperatorNotes(const QString &text)
-{
-    assertGuiThread();
-    m_runningOrder->setOperatorNotes(text);
-}
-
-void RevozoruvEngine::setUsageMode(const QString &text)
-{
-    assertGuiThread();
-    m_runningOrder->setUsageMode(text);
-}
-
-int RevozoruvEngine::findEquivalentCue(const Cue &cue) const
-{
-    return m_runningOrder->findEquivalent(cue);
 }
 
 void RevozoruvEngine::presentScripture(const QString &reference, const QString &translation,
@@ -529,12 +472,12 @@ void RevozoruvEngine::presentScripture(const QString &reference, const QString &
     slide.translation = translation;
     slide.verses = verses;
     cue.slides.append(slide);
-    int index = findEquivalentCue(cue);
+    int index = m_runningOrder->findEquivalent(cue);
     if (index < 0) {
-        appendCue(cue);
+        m_runningOrder->append(cue);
         index = int(m_presentation.cues.size()) - 1;
     }
-    goLive(index, 0);
+    m_live.goLive(index, 0);
 }
 
 int RevozoruvEngine::insertScriptureCue(Cue cue)
@@ -543,15 +486,15 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
     if (cue.id.isEmpty())
         cue.id = newId();
     cue.kind = CueKind::scripture;
-    const int existing = findEquivalentCue(cue);
+    const int existing = m_runningOrder->findEquivalent(cue);
     if (existing >= 0)
         return existing;
     QSet<QString> ids;
     for (const Cue &c : std::as_const(m_presentation.cues))
         ids.insert(c.id);
     if (ids.contains(cue.id))
-        cue.id = renewCueId(cue.id, ids);
-    const int index = liveCue() ? liveCueIndex() + 1 : int(m_presentation.cues.size());
+        cue.id = RunningOrderModel::renewCueId(cue.id, ids);
+    const int index = m_live.liveCue() ? m_live.cueIndex() + 1 : int(m_presentation.cues.size());
     m_presentation.cues.insert(index, std::move(cue));
     cuesReordered();
     m_runningOrder->saveAndAnnounce();
@@ -559,36 +502,6 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
 }
 
 // --- Plans ------------------------------------------------------------------------------
-
-void RevozoruvEngine::saveServiceTemplate(const ServiceTemplate &serviceTemplate)
-{
-    assertGuiThread();
-    m_runningOrder->saveServiceTemplate(serviceTemplate);
-}
-
-QString RevozoruvEngine::saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds)
-{
-    assertGuiThread();
-    return m_runningOrder->saveServiceTemplateFromCues(name, cueIds);
-}
-
-void RevozoruvEngine::saveRunningOrderAsServiceTemplate(const QString &name)
-{
-    assertGuiThread();
-    m_runningOrder->saveRunningOrderAsServiceTemplate(name);
-}
-
-void RevozoruvEngine::renameServiceTemplate(const QString &templateId, const QString &name)
-{
-    assertGuiThread();
-    m_runningOrder->renameServiceTemplate(templateId, name);
-}
-
-void RevozoruvEngine::deleteServiceTemplate(const QString &templateId)
-{
-    assertGuiThread();
-    m_runningOrder->deleteServiceTemplate(templateId);
-}
 
 void RevozoruvEngine::assignCueToServiceTemplate(const QString &cueId, const QString &templateId)
 {
@@ -615,7 +528,7 @@ void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
     }
     if (!plan)
         return;
-    const int live = liveCueIndex();
+    const int live = m_live.cueIndex();
     const QList<Cue> &cues = m_presentation.cues;
     QList<int> remaining;
     for (int i = 0; i < cues.size(); ++i)

@@ -48,26 +48,6 @@ QStringList cueTextLines(const Cue &cue)
 
 // --- Scene groups -------------------------------------------------------------------
 
-const std::optional<StreamControlRequest> &RevozoruvEngine::pendingStreamControl() const
-{
-    return m_scenes->pendingStreamControl();
-}
-
-const QList<SceneSnapshot> &RevozoruvEngine::sceneSnapshots() const
-{
-    return m_scenes->snapshots();
-}
-
-const QList<SceneGroup> &RevozoruvEngine::sceneGroups() const
-{
-    return m_scenes->groups();
-}
-
-void RevozoruvEngine::saveSceneGroups()
-{
-    m_scenes->save();
-}
-
 QString RevozoruvEngine::captureSceneGroup(const QString &name)
 {
     assertGuiThread();
@@ -75,15 +55,15 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
     group.id = newId();
     group.name = name;
 
-    if (const Cue *cue = liveCue()) {
+    if (const Cue *cue = m_live.liveCue()) {
         SceneAction action;
         action.kind = SceneActionKind::jumpToCue;
         action.cueID = cue->id;
-        action.slideIndex = liveSlideIndex();
+        action.slideIndex = m_live.slideIndex();
         group.actions.append(action);
     }
-    if (const QList<StageLayout> &layouts = stageLayouts(); !layouts.isEmpty()) {
-        const QString activeId = activeStageLayoutId();
+    if (const QList<StageLayout> &layouts = m_lookModel.stageLayouts(); !layouts.isEmpty()) {
+        const QString activeId = m_lookModel.activeStageLayoutId();
         const bool known
                 = std::any_of(layouts.cbegin(), layouts.cend(),
                               [&](const StageLayout &layout) { return layout.id == activeId; });
@@ -92,23 +72,23 @@ QString RevozoruvEngine::captureSceneGroup(const QString &name)
         action.targetID = known ? activeId : layouts.first().id;
         group.actions.append(action);
     }
-    if (!activeLookId().isEmpty()) {
+    if (!m_lookModel.activeLookId().isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyLook;
-        action.targetID = activeLookId();
+        action.targetID = m_lookModel.activeLookId();
         group.actions.append(action);
-    } else if (!activeTheme().id.isEmpty()) {
+    } else if (!m_themeModel.activeTheme().id.isEmpty()) {
         SceneAction action;
         action.kind = SceneActionKind::applyTheme;
-        action.targetID = activeTheme().id;
+        action.targetID = m_themeModel.activeTheme().id;
         group.actions.append(action);
     }
     {
         SceneAction action;
-        action.kind = blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
+        action.kind = m_live.blank() ? SceneActionKind::blank : SceneActionKind::clearBlank;
         group.actions.append(action);
     }
-    for (auto it = lanes().cbegin(); it != lanes().cend(); ++it) {
+    for (auto it = m_overlays.lanes().cbegin(); it != m_overlays.lanes().cend(); ++it) {
         if (!it.value().any())
             continue;
         SceneAction action;
@@ -135,13 +115,13 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
     const SceneGroup group = *found;
 
     SceneSnapshot snapshot;
-    if (const Cue *cue = liveCue())
+    if (const Cue *cue = m_live.liveCue())
         snapshot.liveCueId = cue->id;
-    snapshot.liveSlideIndex = liveSlideIndex();
-    snapshot.blank = blank();
-    snapshot.activeLookId = activeLookId();
-    snapshot.activeThemeId = activeTheme().id;
-    snapshot.activeStageLayoutId = activeStageLayoutId();
+    snapshot.liveSlideIndex = m_live.slideIndex();
+    snapshot.blank = m_live.blank();
+    snapshot.activeLookId = m_lookModel.activeLookId();
+    snapshot.activeThemeId = m_themeModel.activeTheme().id;
+    snapshot.activeStageLayoutId = m_lookModel.activeStageLayoutId();
     snapshot.lanes = m_overlays.lanes();
     snapshot.quickScreenActive = m_overlays.quickScreenActive();
     snapshot.quickScreenMessage = m_overlays.quickScreenMessage();
@@ -153,11 +133,11 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         case SceneActionKind::jumpToCue: {
             const int index = cueIndex(action.cueID);
             if (index >= 0)
-                goLive(index, action.slideIndex);
+                m_live.goLive(index, action.slideIndex);
             break;
         }
         case SceneActionKind::applyLook:
-            if (std::any_of(looks().cbegin(), looks().cend(),
+            if (std::any_of(m_lookModel.looks().cbegin(), m_lookModel.looks().cend(),
                             [&](const Look &look) { return look.id == action.targetID; }))
                 setActiveLook(action.targetID);
             break;
@@ -165,13 +145,13 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             setActiveTheme(action.targetID);
             break;
         case SceneActionKind::blank:
-            setBlank(true);
+            m_live.setBlank(true);
             break;
         case SceneActionKind::clearBlank:
-            setBlank(false);
+            m_live.setBlank(false);
             break;
         case SceneActionKind::applyStageLayout:
-            setActiveStageLayout(action.targetID);
+            m_lookModel.setActiveStageLayout(action.targetID);
             break;
         case SceneActionKind::quickScreen:
         case SceneActionKind::clearQuickScreen:
@@ -180,12 +160,13 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
     }
-    announceLiveChange();
+    m_live.announce();
     m_scenes->announceUndoChange();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
-        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm,
-                             StreamControlSource::Kind::macro, group.name);
+        m_scenes->requestStreamControl(group.streamTrigger->actions,
+                                       group.streamTrigger->confirm,
+                                       StreamControlSource::Kind::macro, group.name);
 }
 
 void RevozoruvEngine::undoSceneRecall()
@@ -198,60 +179,29 @@ void RevozoruvEngine::undoSceneRecall()
 
     const int index = snapshot.liveCueId.isEmpty() ? -1 : cueIndex(snapshot.liveCueId);
     if (index >= 0)
-        goLive(index, snapshot.liveSlideIndex);
+        m_live.goLive(index, snapshot.liveSlideIndex);
     else
-        clearSlide();
+        m_live.clearSlide();
 
-    if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != activeTheme().id)
+    if (!snapshot.activeThemeId.isEmpty()
+        && snapshot.activeThemeId != m_themeModel.activeTheme().id)
         setActiveTheme(snapshot.activeThemeId);
-    if (snapshot.activeLookId != activeLookId())
+    if (snapshot.activeLookId != m_lookModel.activeLookId())
         setActiveLook(snapshot.activeLookId);
-    if (snapshot.activeStageLayoutId != activeStageLayoutId())
-        setActiveStageLayout(snapshot.activeStageLayoutId);
+    if (snapshot.activeStageLayoutId != m_lookModel.activeStageLayoutId())
+        m_lookModel.setActiveStageLayout(snapshot.activeStageLayoutId);
     m_overlays.setLanes(snapshot.lanes);
 
     if (m_overlays.restoreQuickScreen(snapshot.quickScreenActive, snapshot.quickScreenMessage,
                                       snapshot.quickScreenMode)) {
-        if (blank())
-            announceLiveChange();
-        restartAutoAdvance();
+        if (m_live.blank())
+            m_live.announce();
+        m_live.restartAutoAdvance();
     }
 
-    setBlank(snapshot.blank);
-    announceLiveChange();
+    m_live.setBlank(snapshot.blank);
+    m_live.announce();
     m_scenes->announceUndoChange();
-}
-
-void RevozoruvEngine::renameSceneGroup(const QString &groupId, const QString &name)
-{
-    assertGuiThread();
-    m_scenes->rename(groupId, name);
-}
-
-void RevozoruvEngine::removeSceneGroup(const QString &groupId)
-{
-    assertGuiThread();
-    m_scenes->remove(groupId);
-}
-
-void RevozoruvEngine::setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId)
-{
-    assertGuiThread();
-    m_scenes->setStageLayout(groupId, stageLayoutId);
-}
-
-void RevozoruvEngine::setSceneGroupStreamTrigger(const QString &groupId,
-                                                 const std::optional<StreamTrigger> &trigger)
-{
-    assertGuiThread();
-    m_scenes->setStreamTrigger(groupId, trigger);
-}
-
-void RevozoruvEngine::requestStreamControl(const QList<StreamAction> &actions, bool confirm,
-                                           StreamControlSource::Kind source, const QString &label)
-{
-    assertGuiThread();
-    m_scenes->requestStreamControl(actions, confirm, source, label);
 }
 
 // --- Assistant plan insertion -------------------------------------------------------
@@ -261,7 +211,7 @@ const LibraryEntry *RevozoruvEngine::findSongByTitleAndLines(const QString &titl
 {
     const QString wantedTitle = title.simplified().toLower();
     const QStringList wantedLines = normalizedLines(lines);
-    for (const LibraryEntry &entry : songs()) {
+    for (const LibraryEntry &entry : m_songLibrary.songs()) {
         if (entry.title.simplified().toLower() == wantedTitle
             && normalizedLines(songTextLines(entry)) == wantedLines)
             return &entry;
@@ -287,7 +237,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         Theme theme = *draftTheme;
         const QString draftId = theme.id;
         const auto taken = [&](const QString &id) {
-            return std::any_of(themes().cbegin(), themes().cend(),
+            return std::any_of(m_themeModel.themes().cbegin(), m_themeModel.themes().cend(),
                                [&](const Theme &t) { return t.id == id; });
         };
         if (theme.id.isEmpty() || taken(theme.id)) {
@@ -308,7 +258,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         if (draftTheme && entry.themeID == draftTheme->id && !entry.themeID.isEmpty())
             entry.themeID = record.createdThemeId;
         const auto fileEntry = [&] {
-            if (entry.id.isEmpty() || findSong(entry.id))
+            if (entry.id.isEmpty() || m_songLibrary.find(entry.id))
                 entry.id = newId();
             entry.rev = 1;
             m_songLibrary.put(entry);
@@ -343,16 +293,16 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         for (const Cue &existing : std::as_const(m_presentation.cues))
             ids.insert(existing.id);
         if (ids.contains(cue->id))
-            cue->id = renewCueId(cue->id, ids);
+            cue->id = RunningOrderModel::renewCueId(cue->id, ids);
         const int anchor = anchorCueId.isEmpty() ? -1 : cueIndex(anchorCueId);
         const int position = anchor < 0 ? int(m_presentation.cues.size()) : anchor + 1;
-        if (liveCueIndex() >= position)
-            m_live.setCueIndex(liveCueIndex() + 1);
+        if (m_live.cueIndex() >= position)
+            m_live.setCueIndex(m_live.cueIndex() + 1);
         record.cueId = cue->id;
         record.label = cue->title;
         m_presentation.cues.insert(position, *cue);
         cuesReordered();
-        savePlan();
+        m_runningOrder->save();
     }
 
     if (draftTheme)
@@ -383,20 +333,20 @@ bool RevozoruvEngine::undoPlanInsert()
                            [&](const Cue &cue) { return cue.id == id; });
     };
     if (!record.createdSongId.isEmpty() && !cueCarries(record.createdSongId)
-        && findSong(record.createdSongId)) {
+        && m_songLibrary.find(record.createdSongId)) {
         m_songLibrary.discard(record.createdSongId);
     }
 
     if (!record.createdThemeId.isEmpty()) {
         const QString &id = record.createdThemeId;
-        bool used = activeTheme().id == id;
+        bool used = m_themeModel.activeTheme().id == id;
         used = used
                || std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
                               [&](const Cue &cue) { return cue.themeID == id; });
-        used = used || std::any_of(songs().cbegin(), songs().cend(), [&](const LibraryEntry &e) {
-                   return e.themeID == id;
-               });
-        for (const Look &look : looks()) {
+        used = used
+               || std::any_of(m_songLibrary.songs().cbegin(), m_songLibrary.songs().cend(),
+                              [&](const LibraryEntry &e) { return e.themeID == id; });
+        for (const Look &look : m_lookModel.looks()) {
             if (used)
                 break;
             used = look.globalThemeID == id;

@@ -9,64 +9,11 @@ namespace qiv {
 
 // --- Screens, looks and stage layouts ----------------------------------------------------
 
-void RevozoruvEngine::saveScreens()
-{
-    m_lookModel.saveScreens();
-}
-
-void RevozoruvEngine::loadScreensAndLooks()
-{
-    m_lookModel.load();
-}
-
-void RevozoruvEngine::saveStageLayouts()
-{
-    m_lookModel.saveStageLayouts();
-}
-
-void RevozoruvEngine::upsertStageLayout(const StageLayout &layout)
-{
-    assertGuiThread();
-    m_lookModel.upsertStageLayout(layout);
-}
-
-void RevozoruvEngine::removeStageLayout(const QString &id)
-{
-    assertGuiThread();
-    m_lookModel.removeStageLayout(id);
-}
-
-void RevozoruvEngine::setActiveStageLayout(const QString &id)
-{
-    m_lookModel.setActiveStageLayout(id);
-}
-
-void RevozoruvEngine::saveLooks()
-{
-    m_lookModel.saveLooks();
-}
-
-void RevozoruvEngine::upsertLook(const Look &look)
-{
-    assertGuiThread();
-    m_lookModel.upsertLook(look);
-}
-
 void RevozoruvEngine::removeLook(const QString &id)
 {
     assertGuiThread();
     m_lookModel.removeLook(id);
     Q_EMIT themeChanged();
-}
-
-std::optional<Look> RevozoruvEngine::findLook(const QString &id) const
-{
-    return m_lookModel.findLook(id);
-}
-
-void RevozoruvEngine::refreshActiveLook()
-{
-    m_lookModel.refreshActiveLook();
 }
 
 void RevozoruvEngine::setActiveLook(const QString &id)
@@ -99,15 +46,9 @@ void RevozoruvEngine::takeLookOff()
         Q_EMIT themeChanged();
 }
 
-QString RevozoruvEngine::splitOutputToOwnScreen(const QString &outputId)
-{
-    assertGuiThread();
-    return m_lookModel.splitOutputToOwnScreen(outputId);
-}
-
 QString RevozoruvEngine::liveCueLookId() const
 {
-    const Cue *cue = liveCue();
+    const Cue *cue = m_live.liveCue();
     return cue ? cue->lookID : QString();
 }
 
@@ -132,7 +73,7 @@ QString RevozoruvEngine::themeIdForScreen(const QString &screenId) const
         if (!look.globalThemeID.isEmpty())
             return look.globalThemeID;
     }
-    if (const Cue *cue = liveCue(); cue && !cue->themeID.isEmpty())
+    if (const Cue *cue = m_live.liveCue(); cue && !cue->themeID.isEmpty())
         return cue->themeID;
     const Theme &active = m_themeModel.activeTheme();
     if (!active.id.isEmpty())
@@ -156,14 +97,14 @@ Theme RevozoruvEngine::themeForScreen(const QString &screenId) const
 OutputSnapshot RevozoruvEngine::outputSnapshot() const
 {
     OutputSnapshot snapshot;
-    if (const Cue *cue = liveCue()) {
+    if (const Cue *cue = m_live.liveCue()) {
         snapshot.cueId = cue->id;
-        snapshot.slideIndex = liveSlideIndex();
-        snapshot.slideId = liveSlide().id;
+        snapshot.slideIndex = m_live.slideIndex();
+        snapshot.slideId = m_live.liveSlide().id;
         snapshot.cueKind = cue->kind;
         snapshot.cueTransition = cue->transition;
     }
-    snapshot.blanked = coversAudienceWithBlank();
+    snapshot.blanked = m_live.coversAudienceWithBlank();
     return snapshot;
 }
 

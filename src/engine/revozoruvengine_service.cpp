@@ -14,13 +14,13 @@ void RevozoruvEngine::startService()
         togglePauseService();
         return;
     }
-    goLive(0, 0);
+    m_live.goLive(0, 0);
     m_serviceState = ServiceState::running;
     // The log runs before the state is announced, so that its watchers see it running.
-    const Cue *cue = liveCue();
+    const Cue *cue = m_live.liveCue();
     m_cueTimingLog.start(cue ? cue->id : QString(), clock());
     Q_EMIT serviceStateChanged();
-    restartAutoAdvance();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::togglePauseService()
@@ -31,7 +31,7 @@ void RevozoruvEngine::togglePauseService()
     m_serviceState = m_serviceState == ServiceState::paused ? ServiceState::running
                                                               : ServiceState::paused;
     Q_EMIT serviceStateChanged();
-    restartAutoAdvance();
+    m_live.restartAutoAdvance();
 }
 
 void RevozoruvEngine::endService()
@@ -41,7 +41,7 @@ void RevozoruvEngine::endService()
     clear();
     m_serviceState = ServiceState::idle;
     Q_EMIT serviceStateChanged();
-    restartAutoAdvance();
+    m_live.restartAutoAdvance();
 }
 
 } // namespace qiv

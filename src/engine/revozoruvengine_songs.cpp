@@ -17,23 +17,12 @@ Cue cueFromLibraryEntry(const LibraryEntry &entry)
     return cue;
 }
 
-const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
-{
-    return m_songLibrary.find(id);
-}
-
-LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
-{
-    assertGuiThread();
-    return m_songLibrary.add(std::move(entry));
-}
-
 void RevozoruvEngine::saveSong(const LibraryEntry &entry)
 {
     assertGuiThread();
-    const LibraryEntry *stored = findSong(entry.id);
+    const LibraryEntry *stored = m_songLibrary.find(entry.id);
     if (!stored) {
-        addSong(entry);
+        m_songLibrary.add(entry);
         return;
     }
     LibraryEntry next = entry;
@@ -55,7 +44,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         cue.title = entry.title;
         cue.slides = entry.effectiveSlides();
         cueChanged = true;
-        liveTouched = liveTouched || i == liveCueIndex();
+        liveTouched = liveTouched || i == m_live.cueIndex();
     }
     if (cueChanged) {
         // A song shortened while it is live keeps its live slide inside it: the last one when
@@ -64,7 +53,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
             m_live.clampSlide();
         m_runningOrder->saveAndAnnounce();
         if (liveTouched)
-            announceLiveChange();
+            m_live.announce();
     }
     m_songLibrary.announceStored(entry.id);
 }
@@ -73,7 +62,7 @@ bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
                                 const LibraryEntry &patch, LibraryEntry &out)
 {
     assertGuiThread();
-    const LibraryEntry *stored = findSong(id);
+    const LibraryEntry *stored = m_songLibrary.find(id);
     if (!stored)
         return false;
     if (stored->rev != expectedRevision) {
@@ -97,38 +86,24 @@ bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
     return true;
 }
 
-bool RevozoruvEngine::deleteSong(const QString &id, qint32 expectedRevision)
-{
-    assertGuiThread();
-    return m_songLibrary.remove(id, expectedRevision);
-}
-
 void RevozoruvEngine::addSongToPlan(const QString &id)
 {
     assertGuiThread();
-    const LibraryEntry *entry = findSong(id);
-    if (!entry || findCue(id))
+    const LibraryEntry *entry = m_songLibrary.find(id);
+    if (!entry || m_runningOrder->find(id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(*entry));
     cueAppended();
     announcePlanChange();
 }
 
-void RevozoruvEngine::reserveSongs(qsizetype count)
-{
-    assertGuiThread();
-    if (count <= 0)
-        return;
-    m_songLibrary.reserve(count);
-}
-
 void RevozoruvEngine::addSongToService(int libraryIndex)
 {
     assertGuiThread();
-    if (libraryIndex < 0 || libraryIndex >= songs().size())
+    if (libraryIndex < 0 || libraryIndex >= m_songLibrary.songs().size())
         return;
-    const LibraryEntry &entry = songs().at(libraryIndex);
-    if (findCue(entry.id))
+    const LibraryEntry &entry = m_songLibrary.songs().at(libraryIndex);
+    if (m_runningOrder->find(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
     cueAppended();
@@ -141,19 +116,7 @@ void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)
     addSongToPlan(id);
     const int index = cueIndex(id);
     if (index >= 0)
-        goLive(index, slideIndex);
-}
-
-void RevozoruvEngine::setPreviewedSong(const QString &id)
-{
-    assertGuiThread();
-    m_songLibrary.setPreviewed(id);
-}
-
-void RevozoruvEngine::setSongCreditPlacement(SongCreditPlacement placement)
-{
-    assertGuiThread();
-    m_songLibrary.setCreditPlacement(placement);
+        m_live.goLive(index, slideIndex);
 }
 
 } // namespace qiv

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -179,6 +181,15 @@ QString RunningOrderModel::append(Cue cue)
     noteAppended();
     announceChange();
     return id;
+}
+
+int RunningOrderModel::findOrAppend(const Cue &cue)
+{
+    const int existing = findEquivalent(cue);
+    if (existing >= 0)
+        return existing;
+    append(cue);
+    return int(m_presentation.cues.size()) - 1;
 }
 
 void RunningOrderModel::noteAppended()
@@ -358,6 +369,16 @@ void RunningOrderModel::deleteServiceTemplate(const QString &templateId)
             return;
         }
     }
+}
+
+bool RunningOrderModel::isLowerThirdInPlan(const QString &lowerThirdId) const
+{
+    if (lowerThirdId.isEmpty())
+        return false;
+    return std::any_of(
+            m_presentation.cues.cbegin(), m_presentation.cues.cend(), [&](const Cue &cue) {
+                return cue.kind == CueKind::lowerThird && cue.lowerThirdRef == lowerThirdId;
+            });
 }
 
 } // namespace qiv

@@ -34,6 +34,8 @@ public:
 
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
+    // Whether a lower third cue of the running order fires that banner.
+    bool isLowerThirdInPlan(const QString &lowerThirdId) const;
     const QList<ServiceTemplate> &serviceTemplates() const
     {
         return m_presentation.serviceTemplates;
@@ -66,6 +68,9 @@ public:
 
     // Appends the cue (a new id when empty, renewed when taken) and announces; its id.
     QString append(Cue cue);
+    // The index of the first equivalent cue; without one, appends a copy of the cue (as
+    // append) and returns its index.
+    int findOrAppend(const Cue &cue);
     // Moves one cue and keeps the index; announces nothing (the engine keeps the live position
     // in step, then saves).
     void move(int from, int to);
@@ -77,6 +82,7 @@ public:
     void noteAppended();
 
     // The service title is the presentation's name; a change announces without a save.
+    QString serviceTitle() const { return m_presentation.name; }
     void setServiceTitle(const QString &title);
     void setSermonNotes(const QString &text);
     void setOperatorNotes(const QString &text);

@@ -32,16 +32,17 @@ QString normalisedName(const QString &name)
 } // namespace
 
 EngineMediaBinTarget::EngineMediaBinTarget(RevozoruvEngine *engine, bool forceCopy)
-    : m_engine(engine),
-      m_copyIntoMediaFolder(
+    : m_engine(engine)
+    , m_media(engine->mediaModel())
+    , m_copyIntoMediaFolder(
               forceCopy || QSettings().value(QStringLiteral("prefs/manageMedia"), true).toBool())
 {
-    m_engine->beginMediaBatch();
+    m_engine->mediaModel().beginBatch();
 }
 
 EngineMediaBinTarget::~EngineMediaBinTarget()
 {
-    m_engine->endMediaBatch();
+    m_engine->mediaModel().endBatch();
 }
 
 QString EngineMediaBinTarget::findChild(const QString &parentId, const QString &name,
@@ -49,7 +50,7 @@ QString EngineMediaBinTarget::findChild(const QString &parentId, const QString &
 {
     const QString wanted = normalisedName(name);
     const MediaPlaylistKind engineKind = mappedKind(kind);
-    for (const MediaPlaylist &node : m_engine->mediaLibrary().childrenOf(parentId)) {
+    for (const MediaPlaylist &node : m_media.library().childrenOf(parentId)) {
         if (node.kind == engineKind && node.name == wanted)
             return node.id;
     }
@@ -59,23 +60,22 @@ QString EngineMediaBinTarget::findChild(const QString &parentId, const QString &
 QString EngineMediaBinTarget::createNode(const QString &parentId, const QString &name,
                                          NodeKind kind, const QString &smartDirectory)
 {
-    return m_engine->createMediaPlaylist(normalisedName(name), mappedKind(kind), parentId,
-                                         smartDirectory);
+    return m_media.createPlaylist(normalisedName(name), mappedKind(kind), parentId, smartDirectory);
 }
 
 void EngineMediaBinTarget::setSmartDirectory(const QString &nodeId, const QString &directory)
 {
-    m_engine->setSmartFolderDirectory(nodeId, directory);
+    m_media.setSmartFolderDirectory(nodeId, directory);
 }
 
 QStringList EngineMediaBinTarget::assetNames(const QString &playlistId)
 {
     QStringList names;
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(playlistId);
+    const MediaPlaylist *node = m_media.library().playlist(playlistId);
     if (!node)
         return names;
     for (const QString &id : node->assetIds) {
-        if (const MediaAsset *asset = m_engine->findMediaAsset(id))
+        if (const MediaAsset *asset = m_media.findAsset(id))
             names.append(asset->name);
     }
     return names;
@@ -84,13 +84,13 @@ QStringList EngineMediaBinTarget::assetNames(const QString &playlistId)
 bool EngineMediaBinTarget::addFile(const QString &playlistId, const QString &path,
                                    const QString &displayName, bool exists)
 {
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(playlistId);
+    const MediaPlaylist *node = m_media.library().playlist(playlistId);
     if (!node || node->kind != MediaPlaylistKind::playlist)
         return false;
     const QString assetId = resolveAsset(path, displayName, exists);
     if (assetId.isEmpty())
         return false;
-    m_engine->addAssetToPlaylist(playlistId, assetId);
+    m_media.addAssetToPlaylist(playlistId, assetId);
     return true;
 }
 
@@ -101,7 +101,7 @@ QString EngineMediaBinTarget::resolveAsset(const QString &path, const QString &d
         return *cached;
     QString id = findAssetByPath(path);
     if (id.isEmpty() && exists && mediaKindForFile(path) == MediaAssetKind::slides)
-        id = m_engine->addMediaFile(path, m_copyIntoMediaFolder);
+        id = m_media.addFile(path, m_copyIntoMediaFolder);
     if (id.isEmpty()) {
         MediaAsset asset = mediaAssetFromFile(path);
         if (!displayName.isEmpty())
@@ -112,7 +112,7 @@ QString EngineMediaBinTarget::resolveAsset(const QString &path, const QString &d
             asset.url = cleanAbsolutePath(copy);
         }
         if (id.isEmpty())
-            id = m_engine->addMediaAssetRecord(asset);
+            id = m_media.addRecord(asset);
     }
     if (!id.isEmpty())
         m_assetCache.insert(path, id);
@@ -122,7 +122,7 @@ QString EngineMediaBinTarget::resolveAsset(const QString &path, const QString &d
 QString EngineMediaBinTarget::findAssetByPath(const QString &path) const
 {
     const QString clean = cleanAbsolutePath(path);
-    for (const MediaAsset &asset : m_engine->mediaAssets()) {
+    for (const MediaAsset &asset : m_media.assets()) {
         if (asset.url == path || (!clean.isEmpty() && cleanAbsolutePath(asset.url) == clean))
             return asset.id;
     }

@@ -12,6 +12,7 @@
 
 namespace qiv {
 
+class MediaLibraryModel;
 class RevozoruvEngine;
 
 namespace prorevozoruv {
@@ -40,6 +41,7 @@ private:
     QString findAssetByPath(const QString &path) const;
 
     RevozoruvEngine *m_engine;
+    MediaLibraryModel &m_media;
     bool m_copyIntoMediaFolder;
     QHash<QString, QString> m_assetCache; // source path -> asset id
 };

@@ -46,13 +46,13 @@ QString EngineMigration::canonicalPath(const QString &path)
 
 void EngineMigration::storeTheme(RevozoruvEngine *engine, Theme theme)
 {
-    for (const Theme &existing : engine->themes()) {
+    for (const Theme &existing : engine->themeModel().themes()) {
         if (existing.name == theme.name) {
             theme.id = existing.id;
             break;
         }
     }
-    engine->upsertTheme(theme);
+    engine->themeModel().upsert(theme);
 }
 
 QString EngineMigration::importPresentation(RevozoruvEngine *engine, const QString &path,
@@ -66,12 +66,12 @@ QString EngineMigration::importPresentation(RevozoruvEngine *engine, const QStri
     const LibraryEntry entry = prorevozoruv::libraryEntryFromDocument(document);
     if (entry.sections.isEmpty())
         return QString();
-    for (const LibraryEntry &song : engine->songs()) {
+    for (const LibraryEntry &song : engine->songLibrary().songs()) {
         if (song.kind == CueKind::song
             && song.title.compare(entry.title, Qt::CaseInsensitive) == 0)
             return song.id;
     }
-    const LibraryEntry stored = engine->addSong(entry);
+    const LibraryEntry stored = engine->songLibrary().add(entry);
     if (isNew)
         *isNew = true;
     return stored.id;
@@ -95,13 +95,14 @@ EngineMigration::importServices(RevozoruvEngine *engine,
             ++(isNew ? result.added : result.alreadyInLibrary);
             result.importedFiles.append(canonicalPath(entry.path));
             engine->addSongToPlan(id);
-            if (const Cue *cue = engine->findCue(id); cue && cue->operatorNote != entry.header)
-                engine->setCueOperatorNote(id, entry.header);
+            if (const Cue *cue = engine->runningOrder().find(id);
+                cue && cue->operatorNote != entry.header)
+                engine->runningOrder().setCueOperatorNote(id, entry.header);
             if (!cueIds.contains(id))
                 cueIds.append(id);
         }
         if (!cueIds.isEmpty()) {
-            engine->saveServiceTemplateFromCues(plan.name, cueIds);
+            engine->runningOrder().saveServiceTemplateFromCues(plan.name, cueIds);
             result.services.append(plan.name);
         }
     }
@@ -129,7 +130,7 @@ QString EngineMigration::importPlaylist(RevozoruvEngine *engine, const QString &
             media = ProRevozoruvMigrator::migrateMediaBins({playlist.document()}, context, target);
         }
         if (media.smartPlaylists > 0)
-            engine->rescanSmartFolders();
+            engine->mediaModel().rescanSmartFolders();
         *ok = true;
         if (media.folders + media.playlists + media.smartPlaylists + media.mediaFiles > 0
             || !media.notBroughtAcross.isEmpty())
@@ -221,7 +222,7 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
         media = ProRevozoruvMigrator::migrateMediaBins(documents, context, target);
     }
     if (media.smartPlaylists > 0)
-        engine->rescanSmartFolders();
+        engine->mediaModel().rescanSmartFolders();
 
     QSet<QString> placed;
     for (const QString &path : std::as_const(media.resolvedFiles))
@@ -241,7 +242,7 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     if (!loose.isEmpty())
-        engine->addMediaFiles(loose);
+        engine->mediaModel().addFiles(loose);
     const int mediaFiles = int(loose.size()) + media.mediaFiles;
     const int allSongs = songs + libraryOnly;
 

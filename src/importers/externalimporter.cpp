@@ -43,7 +43,7 @@ QString mappedSong(const ImportContext &context, const QString &source)
 {
     const std::optional<SourceMapping> mapping = lookup(context, source);
     if (!mapping || mapping->target.kind != Kind::libraryEntry
-        || !context.engine->findSong(mapping->target.id))
+        || !context.engine->songLibrary().find(mapping->target.id))
         return QString();
     return mapping->target.id;
 }
@@ -125,8 +125,9 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
         }
 
         engine.addSongToPlan(songId);
-        if (const Cue *cue = engine.findCue(songId); cue && cue->operatorNote != item.header)
-            engine.setCueOperatorNote(songId, item.header);
+        if (const Cue *cue = engine.runningOrder().find(songId);
+            cue && cue->operatorNote != item.header)
+            engine.runningOrder().setCueOperatorNote(songId, item.header);
         if (!songIds.contains(songId))
             songIds.append(songId);
     }
@@ -144,7 +145,7 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
         serviceId = known->target.id;
     const QString wanted = normalizedName(playlist.name);
     if (serviceId.isEmpty() && !wanted.isEmpty()) {
-        for (const ServiceTemplate &service : engine.presentation().serviceTemplates) {
+        for (const ServiceTemplate &service : engine.runningOrder().presentation().serviceTemplates) {
             if (normalizedName(service.name) == wanted) {
                 serviceId = service.id;
                 break;
@@ -159,7 +160,7 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
     service.id = serviceId;
     service.name = playlist.name;
     service.cueIDs = songIds;
-    engine.saveServiceTemplate(service);
+    engine.runningOrder().saveServiceTemplate(service);
     result.items.append(mappingFor(serviceSource, fingerprint, Kind::serviceTemplate, serviceId));
     result.message = QivFileImporter::tr("service “%1”").arg(playlist.name);
     return result;
@@ -283,11 +284,11 @@ ImportResult MediaFileImporter::import(const QString &path, const QString &finge
     QString assetId;
     if (const std::optional<SourceMapping> known = lookup(context, source);
         known && known->target.kind == Kind::mediaAsset
-        && engine.findMediaAsset(known->target.id)) {
+        && engine.mediaModel().findAsset(known->target.id)) {
         assetId = known->target.id;
-        engine.relinkMediaAsset(assetId, path);
+        engine.mediaModel().relink({{assetId, path}});
     } else {
-        assetId = engine.addMediaFile(path, false);
+        assetId = engine.mediaModel().addFile(path, false);
     }
     if (assetId.isEmpty()) {
         result.ok = false;
@@ -295,7 +296,7 @@ ImportResult MediaFileImporter::import(const QString &path, const QString &finge
         return result;
     }
     if (!context.mediaFolderId.isEmpty())
-        engine.addAssetToPlaylist(context.mediaFolderId, assetId);
+        engine.mediaModel().addAssetToPlaylist(context.mediaFolderId, assetId);
     result.items.append(mappingFor(source, fingerprint, Kind::mediaAsset, assetId));
     result.message = QFileInfo(path).fileName();
     return result;

@@ -94,7 +94,7 @@ void addSongToLibrary(RevozoruvEngine &engine, LibraryEntry entry, FileImportRes
 {
     entry.id = QStringLiteral("lib-")
                + QUuid::createUuid().toString(QUuid::Id128).toLower().left(8);
-    result.libraryId = engine.addSong(entry).id;
+    result.libraryId = engine.songLibrary().add(entry).id;
 }
 
 void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
@@ -102,7 +102,7 @@ void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
 {
     addSongToLibrary(engine, std::move(entry), result);
     engine.addSongToPlan(result.libraryId);
-    result.cueId = engine.findCue(result.libraryId) ? result.libraryId : QString();
+    result.cueId = engine.runningOrder().find(result.libraryId) ? result.libraryId : QString();
 }
 
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
@@ -221,7 +221,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
         addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
         return result;
     }
-    engine.reserveSongs(entries.size());
+    engine.songLibrary().reserve(entries.size());
     addSongToLibrary(engine, std::move(entries.first()), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {
@@ -276,7 +276,7 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path,
         result.message = QStringLiteral("%1. %2").arg(result.message,
                                                       tr("Refused: %1").arg(deck.readerRefusal));
     result.libraryId = deck.id;
-    result.cueId = engine.findCue(deck.id) ? deck.id : QString();
+    result.cueId = engine.runningOrder().find(deck.id) ? deck.id : QString();
     return result;
 }
 

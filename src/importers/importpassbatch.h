@@ -15,25 +15,25 @@ public:
     {
         if (!m_engine)
             return;
-        m_ownsLibraryBatch = !m_engine->libraryBatchOpen();
+        m_ownsLibraryBatch = !m_engine->songLibrary().batchOpen();
         if (m_ownsLibraryBatch)
-            m_engine->setLibraryBatchOpen(true);
-        m_engine->beginPlanBatch();
+            m_engine->songLibrary().setBatchOpen(true);
+        m_engine->runningOrder().beginBatch();
         if (m_holdsMedia)
-            m_engine->beginMediaBatch();
+            m_engine->mediaModel().beginBatch();
     }
     ~ImportPassBatch()
     {
         if (!m_engine)
             return;
         if (m_holdsMedia)
-            m_engine->endMediaBatch();
-        m_engine->endPlanBatch();
+            m_engine->mediaModel().endBatch();
+        m_engine->runningOrder().endBatch();
         if (m_ownsLibraryBatch) {
-            m_engine->setLibraryBatchOpen(false);
-            if (m_engine->libraryChangePending()) {
-                m_engine->setLibraryChangePending(false);
-                Q_EMIT m_engine->libraryChanged();
+            m_engine->songLibrary().setBatchOpen(false);
+            if (m_engine->songLibrary().changePending()) {
+                m_engine->songLibrary().setChangePending(false);
+                Q_EMIT m_engine->songLibrary().libraryChanged();
             }
         }
     }

@@ -561,7 +561,7 @@ void ImportWizardDialog::runImport()
         }
         if (m_engine && !media.isEmpty()) {
             WaitCursor wait;
-            m_engine->addMediaFiles(media);
+            m_engine->mediaModel().addFiles(media);
         }
         for (qsizetype i = 0; i < kinds.size() && !cancelled; ++i) {
             progress.setLabelText(tr("Importing %1…").arg(fileName(queue.at(i))));
@@ -694,7 +694,7 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         qsizetype lines = 0;
         for (const SongSection &section : entry.sections)
             lines += section.lines.size();
-        const LibraryEntry stored = engine.addSong(entry);
+        const LibraryEntry stored = engine.songLibrary().add(entry);
         addResult(tr("✓ Imported %1 → %2 (%3, %4) — Library")
                           .arg(name, stored.title,
                                tr("%n sections", nullptr, int(entry.sections.size())),

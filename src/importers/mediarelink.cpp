@@ -123,7 +123,7 @@ QString findFileByName(const QString &fileName, const QStringList &folders, int 
 RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &folders)
 {
     RelinkResult result;
-    const QList<MediaAsset> assets = engine.mediaAssets();
+    const QList<MediaAsset> assets = engine.mediaModel().assets();
     // Each folder's walk is made the first time a missing file needs it; its first hit
     // for a name is the one a search of its own would find.
     QList<std::optional<QHash<QString, QString>>> indexes(folders.size());
@@ -151,7 +151,7 @@ RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &fold
             ++result.relinked;
         }
     }
-    engine.relinkMediaAssets(links);
+    engine.mediaModel().relink(links);
     return result;
 }
 

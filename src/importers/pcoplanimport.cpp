@@ -101,9 +101,9 @@ int importPlanItems(RevozoruvEngine *engine, QList<Item> items,
                      [](const Item &a, const Item &b) { return a.sequence < b.sequence; });
     QStringList ids;
     for (const Item &item : std::as_const(items))
-        ids.append(engine->appendCue(itemToCue(item, lyrics.value(item.id))));
+        ids.append(engine->runningOrder().append(itemToCue(item, lyrics.value(item.id))));
     if (!ids.isEmpty())
-        engine->saveServiceTemplateFromCues(planName, ids);
+        engine->runningOrder().saveServiceTemplateFromCues(planName, ids);
     return int(ids.size());
 }
 

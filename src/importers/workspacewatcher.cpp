@@ -402,7 +402,7 @@ QString WorkspaceWatcher::inboxMediaFolderId()
 {
     if (!m_engine)
         return QString();
-    const QList<MediaPlaylist> &playlists = m_engine->mediaPlaylists();
+    const QList<MediaPlaylist> &playlists = m_engine->mediaModel().playlists();
     const auto has = [&](const QString &id) {
         return std::any_of(playlists.cbegin(), playlists.cend(),
                            [&](const MediaPlaylist &p) { return p.id == id; });
@@ -416,7 +416,7 @@ QString WorkspaceWatcher::inboxMediaFolderId()
             return m_mediaFolderId;
         }
     }
-    m_mediaFolderId = m_engine->createMediaPlaylist(name, MediaPlaylistKind::playlist);
+    m_mediaFolderId = m_engine->mediaModel().createPlaylist(name, MediaPlaylistKind::playlist);
     return m_mediaFolderId;
 }
 

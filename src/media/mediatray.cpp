@@ -90,6 +90,7 @@ QFrame *vline()
 MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_media(engine->mediaModel())
 {
     setObjectName(QStringLiteral("MediaTray"));
     auto *layout = new QVBoxLayout(this);
@@ -153,9 +154,10 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &MediaTray::deleteSelectedAssets);
     }
-    connect(m_engine, &RevozoruvEngine::mediaChanged, this, &MediaTray::refreshGrid);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &MediaTray::updateLiveMarkers);
-    connect(m_engine, &RevozoruvEngine::backgroundMediaChanged, this, &MediaTray::updateLiveMarkers);
+    connect(&m_media, &MediaLibraryModel::mediaChanged, this, &MediaTray::refreshGrid);
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &MediaTray::updateLiveMarkers);
+    connect(&m_media, &MediaLibraryModel::backgroundMediaChanged, this,
+            &MediaTray::updateLiveMarkers);
     connect(AudioPlayout::instance(), &AudioPlayout::changed, this, &MediaTray::updateLiveMarkers);
     if (MediaPlayout *playout = m_engine->mediaPlayout())
         connect(playout, &MediaPlayout::runningChanged, this, &MediaTray::rebuildRail);
@@ -551,7 +553,7 @@ void MediaTray::refreshTopRows()
 
 QString MediaTray::newNodeParent() const
 {
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     if (const MediaPlaylist *folder = library.playlist(m_selectedFolderId);
         folder && folder->kind == MediaPlaylistKind::folder)
         return folder->id;
@@ -580,7 +582,7 @@ void MediaTray::rebuildRail()
         }
         delete item;
     }
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     if (!library.mediaPlaylists.isEmpty()) {
         auto *separator = new QWidget;
         auto *box = new QVBoxLayout(separator);
@@ -659,8 +661,8 @@ QWidget *MediaTray::buildNodeRow(const MediaPlaylist &node, int depth)
         const bool expanded = node.isExpanded;
         connect(disclosure, &QToolButton::clicked, this, [this, id, expanded] {
             QTimer::singleShot(0, this, [this, id, expanded] {
-                if (m_engine->mediaLibrary().playlist(id))
-                    m_engine->setPlaylistExpanded(id, !expanded);
+                if (m_media.library().playlist(id))
+                    m_media.setPlaylistExpanded(id, !expanded);
             });
         });
         h->addWidget(disclosure);
@@ -738,12 +740,12 @@ QWidget *MediaTray::buildNodeRow(const MediaPlaylist &node, int depth)
 
 void MediaTray::clickNode(const QString &nodeId)
 {
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(nodeId);
+    const MediaPlaylist *node = m_media.library().playlist(nodeId);
     if (!node || nodeId == m_renamingNodeId)
         return;
     if (node->kind == MediaPlaylistKind::folder) {
         m_selectedFolderId = nodeId;
-        m_engine->setPlaylistExpanded(nodeId, !node->isExpanded);
+        m_media.setPlaylistExpanded(nodeId, !node->isExpanded);
         rebuildRail();
         return;
     }
@@ -761,7 +763,7 @@ void MediaTray::selectPlaylist(const QString &nodeId)
 
 void MediaTray::startRename(const QString &nodeId)
 {
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(nodeId);
+    const MediaPlaylist *node = m_media.library().playlist(nodeId);
     if (!node)
         return;
     m_renamingNodeId = nodeId;
@@ -777,8 +779,8 @@ void MediaTray::commitRename()
     const QString text = m_renameText.trimmed();
     m_renamingNodeId.clear();
     m_renameText.clear();
-    if (!text.isEmpty() && m_engine->mediaLibrary().playlist(id))
-        m_engine->renameMediaPlaylist(id, text);
+    if (!text.isEmpty() && m_media.library().playlist(id))
+        m_media.renamePlaylist(id, text);
     QTimer::singleShot(0, this, &MediaTray::rebuildRail);
 }
 

@@ -27,6 +27,7 @@ class QUrl;
 namespace qiv {
 
 class MediaGrid;
+class MediaLibraryModel;
 class MediaDropArea;
 class RevozoruvEngine;
 class TilePictures;
@@ -192,6 +193,8 @@ private:
     QSize tileSize() const;
 
     RevozoruvEngine *m_engine = nullptr;
+    // The media library the tray shows and edits; the engine for what reaches the show.
+    MediaLibraryModel &m_media;
     int m_selectedTopRow = 0;
     QString m_selectedPlaylistId;
     QString m_selectedFolderId;

@@ -79,7 +79,7 @@ void MediaTray::refreshGrid()
 {
     if (!m_grid || !m_emptyTitleLabel)
         return;
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     std::array<int, 5> perKind{};
     int favourites = 0;
     int recents = 0;
@@ -202,12 +202,12 @@ AssetLiveState MediaTray::assetLiveState(const MediaAsset &asset) const
                                                                       : AssetLiveState::none;
     if (asset.kind == MediaAssetKind::slides)
         return AssetLiveState::none;
-    if (!m_engine->coversAudienceWithBlank() && m_engine->liveCue()) {
-        const Slide slide = m_engine->liveSlide();
+    if (!m_engine->live().coversAudienceWithBlank() && m_engine->live().liveCue()) {
+        const Slide slide = m_engine->live().liveSlide();
         if ((slide.kind == SlideKind::image || slide.kind == SlideKind::video) && slide.source == asset.url)
             return AssetLiveState::live;
     }
-    const QString background = m_engine->backgroundMedia().source;
+    const QString background = m_media.background().source;
     if (!background.isEmpty() && background == asset.url)
         return AssetLiveState::background;
     return AssetLiveState::none;
@@ -239,7 +239,7 @@ void MediaTray::updateItemMarker(QListWidgetItem *item, const MediaAsset *asset)
 void MediaTray::updateLiveMarkers()
 {
     QHash<QString, const MediaAsset *> byId;
-    const QList<MediaAsset> &assets = m_engine->mediaAssets();
+    const QList<MediaAsset> &assets = m_media.assets();
     byId.reserve(assets.size());
     for (const MediaAsset &asset : assets)
         byId.insert(asset.id, &asset);
@@ -251,7 +251,7 @@ void MediaTray::updateLiveMarkers()
 
 void MediaTray::onPictureLoaded(const QString &path)
 {
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     for (QListWidgetItem *item : m_itemsByPicture.value(path)) {
         const MediaAsset *asset = library.asset(item->data(Qt::UserRole + 1).toString());
         if (!asset)
@@ -263,15 +263,15 @@ void MediaTray::onPictureLoaded(const QString &path)
 
 void MediaTray::onThumbnailReady(const QString &assetId, const QString &thumbPath, qint64 durationMs)
 {
-    if (m_engine->findMediaAsset(assetId))
-        m_engine->setMediaAssetThumbnail(assetId, thumbPath, durationMs);
+    if (m_media.findAsset(assetId))
+        m_media.setThumbnail(assetId, thumbPath, durationMs);
 }
 
 QString MediaTray::dragPayload(const QListWidgetItem *item) const
 {
     const QString assetId = item->data(Qt::UserRole + 1).toString();
     if (m_selectedTopRow == -1)
-        if (const MediaPlaylist *node = m_engine->mediaLibrary().playlist(m_selectedPlaylistId);
+        if (const MediaPlaylist *node = m_media.library().playlist(m_selectedPlaylistId);
             node && node->assetIds.contains(assetId))
             return QStringLiteral("playlist-item:%1:%2").arg(node->id, assetId);
     return QStringLiteral("asset:") + assetId;
@@ -281,7 +281,7 @@ bool MediaTray::refuseAddToSmartPlaylist()
 {
     if (m_selectedTopRow != -1)
         return false;
-    const MediaPlaylist *node = m_engine->mediaLibrary().playlist(m_selectedPlaylistId);
+    const MediaPlaylist *node = m_media.library().playlist(m_selectedPlaylistId);
     if (!node || node->kind != MediaPlaylistKind::smart)
         return false;
     const QString folder = node->smartDirectory;
@@ -310,7 +310,7 @@ bool MediaTray::dropFilesOnGrid(const QList<QUrl> &urls)
         return false;
     const QString target = m_selectedTopRow == -1 ? m_selectedPlaylistId : QString();
     QTimer::singleShot(0, this, [this, paths, target] {
-        withWaitCursor([&] { m_engine->importMediaPaths(paths, target); });
+        withWaitCursor([&] { m_media.importPaths(paths, target); });
     });
     setCollapsed(false);
     return true;
@@ -328,7 +328,7 @@ void MediaTray::addFiles()
     if (files.isEmpty())
         return;
     const QString target = m_selectedTopRow == -1 ? m_selectedPlaylistId : QString();
-    withWaitCursor([&] { m_engine->importMediaPaths(files, target); });
+    withWaitCursor([&] { m_media.importPaths(files, target); });
     setCollapsed(false);
 }
 

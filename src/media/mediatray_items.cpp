@@ -60,7 +60,7 @@ void MediaTray::onItemClicked(QListWidgetItem *item, Qt::KeyboardModifiers modif
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier))
         return;
     const QString id = itemAssetId(item);
-    if (id.isEmpty() || !m_engine->findMediaAsset(id))
+    if (id.isEmpty() || !m_media.findAsset(id))
         return;
     m_pendingClickAssetId = id;
     m_clickTimer.start();
@@ -84,7 +84,7 @@ void MediaTray::onItemDoubleClicked(QListWidgetItem *item)
 
 void MediaTray::clickAsset(const QString &assetId)
 {
-    const MediaAsset *found = m_engine->findMediaAsset(assetId);
+    const MediaAsset *found = m_media.findAsset(assetId);
     if (!found)
         return;
     const MediaAsset asset = *found;
@@ -109,7 +109,7 @@ void MediaTray::clickAsset(const QString &assetId)
     case MediaAssetKind::motion: break;
     }
     const MediaPlaylist *node
-            = m_selectedTopRow == -1 ? m_engine->mediaLibrary().playlist(m_selectedPlaylistId) : nullptr;
+            = m_selectedTopRow == -1 ? m_media.library().playlist(m_selectedPlaylistId) : nullptr;
     const SmartLayer layer = node && isAssetForeground(*node, assetId) ? SmartLayer::foreground
                                                                         : SmartLayer::background;
     MediaPlayout *playout = m_engine->mediaPlayout();
@@ -121,10 +121,10 @@ void MediaTray::clickAsset(const QString &assetId)
 
 void MediaTray::presentAsset(const QString &assetId)
 {
-    const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+    const MediaAsset *asset = m_media.findAsset(assetId);
     if (!asset || asset->kind == MediaAssetKind::audio)
         return;
-    m_engine->markMediaAssetUsed(assetId);
+    m_media.markUsed(assetId);
     m_engine->presentMediaAsset(assetId);
 }
 
@@ -142,18 +142,18 @@ void MediaTray::showItemMenu(const QPoint &pos)
 
 QMenu *MediaTray::buildItemMenu(const QString &assetId)
 {
-    const MediaAsset *found = m_engine->findMediaAsset(assetId);
+    const MediaAsset *found = m_media.findAsset(assetId);
     if (!found)
         return nullptr;
     const MediaAsset asset = *found;
     const QString id = asset.id;
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MediaItemMenu"));
 
     const bool favourite = asset.isFavorite;
-    connect(menu->addAction(favourite ? tr("Unfavorite") : tr("Favorite")), &QAction::triggered, this,
-            [this, id, favourite] { m_engine->setMediaAssetFavorite(id, !favourite); });
+    connect(menu->addAction(favourite ? tr("Unfavorite") : tr("Favorite")), &QAction::triggered,
+            this, [this, id, favourite] { m_media.setFavorite(id, !favourite); });
     QAction *reveal = menu->addAction(tr("Show in File Manager"));
     reveal->setEnabled(!asset.url.isEmpty());
     const QString path = asset.url;
@@ -199,7 +199,7 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
     for (const auto &[text, value] : tags) {
         const QString tag = QLatin1String(value);
         connect(addCheckable(colours, tr(text), asset.colorTag == tag), &QAction::triggered, this,
-                [this, id, tag] { m_engine->setMediaAssetColorTag(id, tag); });
+                [this, id, tag] { m_media.setColorTag(id, tag); });
     }
 
     QMenu *addTo = menu->addMenu(tr("Add to Playlist"));
@@ -210,7 +210,7 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
         anyPlaylist = true;
         const QString playlistId = node.id;
         connect(addTo->addAction(node.name), &QAction::triggered, this,
-                [this, playlistId, id] { m_engine->addAssetToPlaylist(playlistId, id); });
+                [this, playlistId, id] { m_media.addAssetToPlaylist(playlistId, id); });
     }
     if (!anyPlaylist)
         addTo->addAction(tr("(no playlists)"))->setEnabled(false);
@@ -224,7 +224,7 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
     const QString nodeId = shownNode ? shownNode->id : QString();
     if (inPlaylist)
         connect(menu->addAction(tr("Remove from Playlist")), &QAction::triggered, this,
-                [this, nodeId, id] { m_engine->removeAssetFromPlaylist(nodeId, id); });
+                [this, nodeId, id] { m_media.removeAssetFromPlaylist(nodeId, id); });
     menu->addSeparator();
 
     if (asset.kind != MediaAssetKind::slides) {
@@ -232,20 +232,24 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
         if (inPlaylist) {
             const bool foreground = isAssetForeground(*shownNode, id);
             connect(addCheckable(layer, tr("Background"), !foreground), &QAction::triggered, this,
-                    [this, nodeId, id] { m_engine->setPlaylistAssetLayer(nodeId, id, SmartLayer::background); });
+                    [this, nodeId, id] {
+                        m_media.setPlaylistAssetLayer(nodeId, id, SmartLayer::background);
+                    });
             connect(addCheckable(layer, tr("Foreground"), foreground), &QAction::triggered, this,
-                    [this, nodeId, id] { m_engine->setPlaylistAssetLayer(nodeId, id, SmartLayer::foreground); });
+                    [this, nodeId, id] {
+                        m_media.setPlaylistAssetLayer(nodeId, id, SmartLayer::foreground);
+                    });
             layer->addSeparator();
         }
         connect(layer->addAction(tr("Send to Background")), &QAction::triggered, this,
-                [this, id] { m_engine->setBackgroundMediaAsset(id); });
+                [this, id] { m_media.setBackgroundAsset(id); });
         connect(layer->addAction(tr("Send Live")), &QAction::triggered, this, [this, id] {
-            m_engine->markMediaAssetUsed(id);
+            m_media.markUsed(id);
             m_engine->presentMediaAsset(id);
         });
         QAction *clear = layer->addAction(tr("Clear Background"));
-        clear->setEnabled(!m_engine->backgroundMedia().source.isEmpty());
-        connect(clear, &QAction::triggered, this, [this] { m_engine->clearBackgroundMedia(); });
+        clear->setEnabled(!m_media.background().source.isEmpty());
+        connect(clear, &QAction::triggered, this, [this] { m_media.clearBackground(); });
         menu->addSeparator();
     }
 
@@ -266,7 +270,7 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
                                  asset.loopMode == LoopMode::once && asset.endBehavior == behaviour),
                     &QAction::triggered, this, [this, id, behaviour] {
                         m_engine->setMediaAssetLoopMode(id, LoopMode::once);
-                        m_engine->setMediaAssetEndBehavior(id, behaviour);
+                        m_media.setEndBehavior(id, behaviour);
                     });
         }
         menu->addSeparator();
@@ -287,7 +291,7 @@ void MediaTray::deleteSelectedAssets()
     QStringList names;
     for (const QListWidgetItem *item : std::as_const(items)) {
         const QString id = itemAssetId(item);
-        if (const MediaAsset *asset = m_engine->findMediaAsset(id)) {
+        if (const MediaAsset *asset = m_media.findAsset(id)) {
             ids << id;
             names << asset->name;
         }
@@ -295,17 +299,17 @@ void MediaTray::deleteSelectedAssets()
     if (!confirmDelete(this, names, DeletePlace::mediaBin))
         return;
     // One save and one rebuild for the whole selection.
-    m_engine->beginMediaBatch();
+    m_engine->mediaModel().beginBatch();
     for (const QString &id : std::as_const(ids))
         m_engine->removeMediaAsset(id);
-    m_engine->endMediaBatch();
+    m_engine->mediaModel().endBatch();
 }
 
 // --- File checks and smart folders --------------------------------------------------------
 
 void MediaTray::checkMediaFiles()
 {
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     QSet<QString> missing;
     for (const MediaAsset &asset : library.mediaAssets)
         if (fileIsMissing(asset))
@@ -349,14 +353,14 @@ void MediaTray::applySmartScan(const QList<SmartScanResult> &results)
     m_smartScanRunning = false;
     for (const SmartScanResult &result : results) {
         // A node that follows another folder by now waits for the next scan.
-        const MediaPlaylist *node = m_engine->mediaLibrary().playlist(result.playlistId);
+        const MediaPlaylist *node = m_media.library().playlist(result.playlistId);
         if (!node || node->kind != MediaPlaylistKind::smart || node->smartDirectory != result.folder)
             continue;
         QList<MediaAsset> assets;
         assets.reserve(result.files.size());
         for (const QString &file : result.files)
             assets.append(mediaAssetFromFile(file));
-        m_engine->applySmartFolderScan(result.playlistId, assets);
+        m_media.applySmartFolderScan(result.playlistId, assets);
     }
 }
 
@@ -364,7 +368,7 @@ void MediaTray::applySmartScan(const QList<SmartScanResult> &results)
 
 void MediaTray::locateMissingFile(const QString &assetId)
 {
-    const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+    const MediaAsset *asset = m_media.findAsset(assetId);
     if (!asset)
         return;
     const QFileInfo old(asset->url);
@@ -372,11 +376,11 @@ void MediaTray::locateMissingFile(const QString &assetId)
     const QString chosen = chooseFile(this, tr("Locate Missing File"), proposed);
     if (chosen.isEmpty())
         return;
-    m_engine->setMediaAssetPath(assetId, chosen);
+    m_media.setPath(assetId, chosen);
 
     const QDir folder = QFileInfo(chosen).absoluteDir();
     QList<QPair<QString, QString>> found;
-    for (const MediaAsset &other : m_engine->mediaLibrary().mediaAssets) {
+    for (const MediaAsset &other : m_media.library().mediaAssets) {
         if (other.id == assetId || !fileIsMissing(other))
             continue;
         const QString candidate = folder.filePath(QFileInfo(other.url).fileName());
@@ -384,7 +388,7 @@ void MediaTray::locateMissingFile(const QString &assetId)
             found.append({other.id, candidate});
     }
     for (const auto &[id, path] : std::as_const(found))
-        m_engine->setMediaAssetPath(id, path);
+        m_media.setPath(id, path);
     checkMediaFiles();
     if (found.isEmpty())
         return;

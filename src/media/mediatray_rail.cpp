@@ -56,10 +56,9 @@ void MediaTray::fillNewNodeMenu(QMenu *menu, const QString &parentId)
 void MediaTray::createNode(int kind, const QString &parentId)
 {
     const bool folder = kind == int(MediaPlaylistKind::folder);
-    const QString id = m_engine->createMediaPlaylist(folder ? tr("Untitled Folder") : tr("Playlist"),
-                                                     folder ? MediaPlaylistKind::folder
-                                                            : MediaPlaylistKind::playlist,
-                                                     parentId);
+    const QString id = m_media.createPlaylist(
+            folder ? tr("Untitled Folder") : tr("Playlist"),
+            folder ? MediaPlaylistKind::folder : MediaPlaylistKind::playlist, parentId);
     if (folder) {
         m_selectedFolderId = id;
         rebuildRail();
@@ -76,9 +75,9 @@ void MediaTray::createSmartPlaylist(const QString &parentId)
     if (directory.isEmpty())
         return;
     const QString name = QFileInfo(QDir::cleanPath(directory)).fileName();
-    const QString id = m_engine->createMediaPlaylist(name, MediaPlaylistKind::smart, parentId, directory);
+    const QString id = m_media.createPlaylist(name, MediaPlaylistKind::smart, parentId, directory);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_engine->rescanSmartFolders();
+    m_media.rescanSmartFolders();
     QApplication::restoreOverrideCursor();
     selectPlaylist(id);
 }
@@ -95,13 +94,13 @@ void MediaTray::createPlaylistWithAsset(const QString &assetId)
     const QString text = dialog.textValue().trimmed();
     if (text.isEmpty())
         return;
-    const QString id = m_engine->createMediaPlaylist(text, MediaPlaylistKind::playlist);
-    m_engine->addAssetToPlaylist(id, assetId);
+    const QString id = m_media.createPlaylist(text, MediaPlaylistKind::playlist);
+    m_media.addAssetToPlaylist(id, assetId);
 }
 
 void MediaTray::deleteNode(const QString &nodeId)
 {
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     const MediaPlaylist *found = library.playlist(nodeId);
     if (!found)
         return;
@@ -124,7 +123,7 @@ void MediaTray::deleteNode(const QString &nodeId)
         box.exec();
         if (box.clickedButton() != remove)
             return;
-        if (!m_engine->mediaLibrary().playlist(nodeId))
+        if (!m_media.library().playlist(nodeId))
             return;
     }
     QSet<QString> ids{nodeId};
@@ -138,13 +137,13 @@ void MediaTray::deleteNode(const QString &nodeId)
     }
     if (ids.contains(m_selectedFolderId))
         m_selectedFolderId.clear();
-    m_engine->removeMediaPlaylist(nodeId);
+    m_media.removePlaylist(nodeId);
 }
 
 QList<QPair<MediaPlaylist, int>> MediaTray::collectFolders() const
 {
     QList<QPair<MediaPlaylist, int>> folders;
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     const std::function<void(const QString &, int)> walk = [&](const QString &parent, int depth) {
         for (const MediaPlaylist &child : library.childrenOf(parent)) {
             if (child.kind != MediaPlaylistKind::folder)
@@ -168,7 +167,7 @@ void MediaTray::showNodeMenu(const QString &nodeId, const QPoint &globalPos)
 
 QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
 {
-    const MediaLibrary &library = m_engine->mediaLibrary();
+    const MediaLibrary &library = m_media.library();
     const MediaPlaylist *found = library.playlist(nodeId);
     if (!found)
         return nullptr;
@@ -185,10 +184,14 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
 
     if (node.kind == MediaPlaylistKind::smart) {
         QMenu *behaviour = menu->addMenu(tr("Smart Playlist Behavior"));
-        connect(addCheckable(behaviour, tr("Background"), node.smartLayer == SmartLayer::background),
-                &QAction::triggered, this, [this, id] { m_engine->setSmartFolderLayer(id, SmartLayer::background); });
-        connect(addCheckable(behaviour, tr("Foreground"), node.smartLayer == SmartLayer::foreground),
-                &QAction::triggered, this, [this, id] { m_engine->setSmartFolderLayer(id, SmartLayer::foreground); });
+        connect(addCheckable(behaviour, tr("Background"),
+                             node.smartLayer == SmartLayer::background),
+                &QAction::triggered, this,
+                [this, id] { m_media.setSmartFolderLayer(id, SmartLayer::background); });
+        connect(addCheckable(behaviour, tr("Foreground"),
+                             node.smartLayer == SmartLayer::foreground),
+                &QAction::triggered, this,
+                [this, id] { m_media.setSmartFolderLayer(id, SmartLayer::foreground); });
         QAction *open = menu->addAction(tr("Open File Location"));
         const QString folder = node.smartDirectory;
         open->setEnabled(!folder.isEmpty() && QFileInfo(folder).isDir());
@@ -198,8 +201,8 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
             const QString directory = chooseDirectory(this, tr("Change Folder"));
             if (directory.isEmpty())
                 return;
-            m_engine->setSmartFolderDirectory(id, directory);
-            m_engine->rescanSmartFolders();
+            m_media.setSmartFolderDirectory(id, directory);
+            m_media.rescanSmartFolders();
         });
     }
 
@@ -210,10 +213,10 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
         const bool loops = through ? stored.loops : true;
         const double still = through ? stored.stillSeconds : 8;
         QMenu *playThrough = menu->addMenu(tr("Play Through"));
-        connect(addCheckable(playThrough, tr("Off — wait for me"), !through), &QAction::triggered, this,
-                [this, id] { m_engine->setPlaylistPlayback(id, std::nullopt); });
+        connect(addCheckable(playThrough, tr("Off — wait for me"), !through), &QAction::triggered,
+                this, [this, id] { m_media.setPlaylistPlayback(id, std::nullopt); });
         const auto chooseOrder = [this, id, loops, still](PlaybackOrder order) {
-            m_engine->setPlaylistPlayback(id, MediaPlayback{order, loops, std::max(1.0, still)});
+            m_media.setPlaylistPlayback(id, MediaPlayback{order, loops, std::max(1.0, still)});
         };
         connect(addCheckable(playThrough, tr("In Order"), through && stored.order == PlaybackOrder::inOrder),
                 &QAction::triggered, this, [chooseOrder] { chooseOrder(PlaybackOrder::inOrder); });
@@ -225,7 +228,7 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
                     [this, id, stored] {
                         MediaPlayback changed = stored;
                         changed.loops = !stored.loops;
-                        m_engine->setPlaylistPlayback(id, changed);
+                        m_media.setPlaylistPlayback(id, changed);
                     });
             QMenu *pictures = menu->addMenu(tr("Show Each Picture For"));
             for (const double seconds : kPictureSeconds) {
@@ -233,7 +236,7 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
                         &QAction::triggered, this, [this, id, stored, seconds] {
                             MediaPlayback changed = stored;
                             changed.stillSeconds = seconds;
-                            m_engine->setPlaylistPlayback(id, changed);
+                            m_media.setPlaylistPlayback(id, changed);
                         });
             }
             menu->addSeparator();
@@ -262,7 +265,8 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
         QMenu *moveTo = menu->addMenu(tr("Move to"));
         QAction *top = moveTo->addAction(tr("Top Level"));
         top->setEnabled(!parent.isEmpty());
-        connect(top, &QAction::triggered, this, [this, id] { m_engine->moveMediaPlaylist(id, QString()); });
+        connect(top, &QAction::triggered, this,
+                [this, id] { m_media.movePlaylist(id, QString()); });
         if (!folders.isEmpty())
             moveTo->addSeparator();
         for (const auto &[folder, depth] : std::as_const(folders)) {
@@ -270,7 +274,7 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
             entry->setEnabled(folder.id != parent);
             const QString folderId = folder.id;
             connect(entry, &QAction::triggered, this,
-                    [this, id, folderId] { m_engine->moveMediaPlaylist(id, folderId); });
+                    [this, id, folderId] { m_media.movePlaylist(id, folderId); });
         }
     }
     menu->addSeparator();
@@ -280,7 +284,7 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
 
 bool MediaTray::dropOnNodeRow(const QString &text, const QString &nodeId)
 {
-    const MediaPlaylist *target = m_engine->mediaLibrary().playlist(nodeId);
+    const MediaPlaylist *target = m_media.library().playlist(nodeId);
     if (!target)
         return false;
     if (text.startsWith(QLatin1String("playlist:"))) {
@@ -288,15 +292,15 @@ bool MediaTray::dropOnNodeRow(const QString &text, const QString &nodeId)
         if (dragged == nodeId)
             return false;
         QTimer::singleShot(0, this, [this, dragged, nodeId] {
-            const MediaLibrary &library = m_engine->mediaLibrary();
+            const MediaLibrary &library = m_media.library();
             const MediaPlaylist *node = library.playlist(nodeId);
             if (!node)
                 return;
             if (node->kind == MediaPlaylistKind::folder)
-                m_engine->moveMediaPlaylist(dragged, nodeId);
+                m_media.movePlaylist(dragged, nodeId);
             else
-                m_engine->moveMediaPlaylist(dragged, library.effectiveParentId(library.playlistIndex(nodeId)),
-                                            nodeId);
+                m_media.movePlaylist(
+                        dragged, library.effectiveParentId(library.playlistIndex(nodeId)), nodeId);
         });
         return true;
     }
@@ -304,7 +308,8 @@ bool MediaTray::dropOnNodeRow(const QString &text, const QString &nodeId)
         return false;
     if (text.startsWith(QLatin1String("asset:"))) {
         const QString assetId = text.mid(int(qstrlen("asset:")));
-        QTimer::singleShot(0, this, [this, nodeId, assetId] { m_engine->addAssetToPlaylist(nodeId, assetId); });
+        QTimer::singleShot(
+                0, this, [this, nodeId, assetId] { m_media.addAssetToPlaylist(nodeId, assetId); });
         return true;
     }
     if (text.startsWith(QLatin1String("playlist-item:"))) {
@@ -314,7 +319,7 @@ bool MediaTray::dropOnNodeRow(const QString &text, const QString &nodeId)
         const QString source = parts.takeFirst();
         const QString assetId = parts.join(QLatin1Char(':'));
         QTimer::singleShot(0, this, [this, source, assetId, nodeId] {
-            m_engine->moveAssetToPlaylist(source, assetId, nodeId);
+            m_media.moveAssetToPlaylist(source, assetId, nodeId);
         });
         return true;
     }
@@ -329,7 +334,7 @@ bool MediaTray::dropOnRailSpace(const QMimeData *mime)
     if (!text.startsWith(QLatin1String("playlist:")))
         return false;
     const QString dragged = text.mid(int(qstrlen("playlist:")));
-    QTimer::singleShot(0, this, [this, dragged] { m_engine->moveMediaPlaylist(dragged, QString()); });
+    QTimer::singleShot(0, this, [this, dragged] { m_media.movePlaylist(dragged, QString()); });
     return true;
 }
 
@@ -346,14 +351,14 @@ bool MediaTray::importDroppedUrls(const QList<QUrl> &urls, const QString &parent
         QStringList files;
         for (const QString &path : paths) {
             if (QFileInfo(path).isDir() && !mediaKindForFile(path)) {
-                const QString id = m_engine->importFolderAsPlaylist(path, parentId);
+                const QString id = m_media.importFolderAsPlaylist(path, parentId);
                 selectPlaylist(id);
             } else {
                 files << path;
             }
         }
         if (!files.isEmpty())
-            m_engine->importMediaPaths(files, QString());
+            m_media.importPaths(files, QString());
         QApplication::restoreOverrideCursor();
     });
     return true;

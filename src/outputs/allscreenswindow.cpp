@@ -108,7 +108,7 @@ AllScreensWindow::AllScreensWindow(RevozoruvEngine *engine, QWidget *parent)
     layout->addWidget(scroll);
     rebuild();
     if (engine)
-        connect(engine, &RevozoruvEngine::screensChanged, this, &AllScreensWindow::rebuild);
+        connect(&engine->lookModel(), &LookModel::screensChanged, this, &AllScreensWindow::rebuild);
 }
 
 void AllScreensWindow::rebuild()
@@ -119,7 +119,8 @@ void AllScreensWindow::rebuild()
     }
     m_tiles.clear();
     if (m_engine) {
-        for (const ScreenOutputGroup &entry : outputGroupsByScreen(m_engine->screenModel()))
+        for (const ScreenOutputGroup &entry :
+             outputGroupsByScreen(m_engine->lookModel().screenModel()))
             for (const Output &output : entry.outputs)
                 m_tiles.append(new AllScreensTile(m_engine, entry, output, m_gridHost));
     }

@@ -140,7 +140,7 @@ AtemDirector::AtemDirector(RevozoruvEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine)
 {
     if (engine)
-        connect(engine, &RevozoruvEngine::liveChanged, this, &AtemDirector::onLiveChanged);
+        connect(&engine->live(), &LiveModel::liveChanged, this, &AtemDirector::onLiveChanged);
     reloadSettings();
 }
 
@@ -164,7 +164,7 @@ void AtemDirector::onLiveChanged()
 {
     if (!m_enabled || !m_engine)
         return;
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     if (!cue || !cue->atemTrigger)
         return;
     const AtemTrigger trigger = *cue->atemTrigger;

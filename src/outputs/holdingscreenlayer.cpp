@@ -93,10 +93,13 @@ HoldingScreenLayer::HoldingScreenLayer(RevozoruvEngine *engine, std::function<QS
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &HoldingScreenLayer::refresh);
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::holdingScreenChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::themesChanged, &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::activeLookChanged})
-            connect(m_engine, signal, this, &HoldingScreenLayer::refresh);
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
+                &HoldingScreenLayer::refresh);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this, &HoldingScreenLayer::refresh);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &HoldingScreenLayer::refresh);
+        for (auto signal : {&LookModel::screensChanged, &LookModel::activeLookChanged})
+            connect(&m_engine->lookModel(), signal, this, &HoldingScreenLayer::refresh);
     }
     refresh();
 }
@@ -108,7 +111,8 @@ bool HoldingScreenLayer::isCountdownTimerActive() const
 
 void HoldingScreenLayer::refresh()
 {
-    const auto &holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
+    const auto &holding
+            = m_engine ? m_engine->overlays().holdingScreen() : std::optional<HoldingScreen>();
     if (!holding || !holding->onRoom) {
         m_timer->stop();
         m_image = QImage();
@@ -116,8 +120,8 @@ void HoldingScreenLayer::refresh()
         return;
     }
     const QString screenId = m_screenId ? m_screenId() : QString();
-    const Theme theme
-            = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
+    const Theme theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
+                                           : m_engine->themeForScreen(screenId);
     m_image = SlideRenderer::renderPreviewImage(
             HoldingScreens::toSlide(*holding, QDateTime::currentDateTime()), theme);
     if (!holding->endsAt)

@@ -116,9 +116,11 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_watermarkLayer->raise();
 
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged})
-            connect(m_engine, signal, this, &LiveOutputWindow::refreshMessages);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+        connect(&m_engine->overlays(), &OverlayModel::quickScreenChanged, this,
+                &LiveOutputWindow::refreshMessages);
+        connect(m_engine, &RevozoruvEngine::timersChanged, this,
+                &LiveOutputWindow::refreshMessages);
+        connect(&m_engine->live(), &LiveModel::liveChanged, this, [this] {
             refreshMessages();
             showContent();
             // A picture the store holds already goes to the screen now, not after the rest of
@@ -128,28 +130,29 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
             if (m_canvas->isVisible() && !m_canvas->isWaitingForPicture() && !changed.isEmpty())
                 m_canvas->repaint(changed);
         });
-        for (auto signal : {&RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
-            connect(m_engine, signal, this, [this] {
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, [this] {
                 refreshMessages();
                 showContent();
                 refreshScreenObjects();
             });
-        connect(m_engine, &RevozoruvEngine::backgroundMediaChanged, this,
+        connect(&m_engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
                 &LiveOutputWindow::syncTransition);
-        connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
+        connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged, this,
                 &LiveOutputWindow::showContent);
         connect(m_engine, &RevozoruvEngine::themeChanged, this, [this] {
             showContent();
             refreshScreenObjects();
         });
-        connect(m_engine, &RevozoruvEngine::themesChanged, this, [this] {
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this, [this] {
             refreshScreenObjects();
             showContent();
         });
         for (auto signal :
-             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged})
-            connect(m_engine, signal, this, &LiveOutputWindow::refreshScreenObjects);
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&m_engine->lowerThirdModel(), signal, this,
+                    &LiveOutputWindow::refreshScreenObjects);
     }
     connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {
         refreshMessages();
@@ -193,7 +196,7 @@ QString LiveOutputWindow::screenIdForOutput() const
 {
     if (!m_engine)
         return QString();
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     const QString own = model.screenIdForOutput(m_outputId);
     if (!own.isEmpty())
         return own;
@@ -242,7 +245,7 @@ void LiveOutputWindow::showContent()
     syncTransition();
     if (!m_engine)
         return;
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     const QString screenId = screenIdForOutput();
     const QSet<int> layers = layerSetFor(m_engine, screenId);
     const Output stored = loadScreenOutput(m_outputId);
@@ -311,12 +314,12 @@ void LiveOutputWindow::showContent()
 
 void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
 {
-    if (!m_engine->liveCue() || m_engine->blank())
+    if (!m_engine->live().liveCue() || m_engine->live().blank())
         return;
     // What a step either way shows (the next cue's first, the cue before's last), as
     // showContent sets it on the canvas.
     QList<Slide> ahead;
-    for (Slide slide : m_engine->slidesAStepAway()) {
+    for (Slide slide : m_engine->live().slidesAStepAway()) {
         if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
             continue;
         if (bibleHidden && slide.kind == SlideKind::scripture)
@@ -345,9 +348,10 @@ void LiveOutputWindow::refreshMessages()
         return;
     const QSet<int> layers = layerSetFor(m_engine, screenIdForOutput());
     const bool messagesVisible = layers.contains(4) && !hides(QStringLiteral("messages"));
-    const bool quick
-            = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage;
-    m_messagesLayer->setQuickScreenText(quick ? m_engine->quickScreenMessage() : QString());
+    const OverlayModel &overlays = m_engine->overlays();
+    const bool quick = messagesVisible && overlays.quickScreenActive()
+                       && overlays.quickScreenMode() != MessageRoute::stage;
+    m_messagesLayer->setQuickScreenText(quick ? overlays.quickScreenMessage() : QString());
     m_watermarkLayer->setCountdown(audienceCountdown(m_engine));
     raiseLayers();
 }
@@ -475,14 +479,14 @@ void LiveOutputWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        m_engine->nextOrStepVerse();
+        m_engine->live().nextOrStepVerse();
         break;
     case Qt::Key_Left:
     case Qt::Key_PageUp:
-        m_engine->previousOrStepVerse();
+        m_engine->live().previousOrStepVerse();
         break;
     case Qt::Key_B:
-        m_engine->setBlank(!m_engine->blank());
+        m_engine->live().setBlank(!m_engine->live().blank());
         break;
     case Qt::Key_Escape:
         Q_EMIT dismissed();

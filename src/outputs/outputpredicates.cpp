@@ -19,13 +19,17 @@ bool presentsContentLowerThirds(const Theme &theme)
 
 bool stageBlanked(const RevozoruvEngine &engine)
 {
-    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != MessageRoute::audience)
-           && engine.clearTarget() != ClearTarget::audience;
+    const OverlayModel &overlays = engine.overlays();
+    const bool quickOnStage
+            = overlays.quickScreenActive() && overlays.quickScreenMode() != MessageRoute::audience;
+    return engine.live().blank()
+           && !quickOnStage && engine.live().clearTarget() != ClearTarget::audience;
 }
 
 QString quickScreenText(const RevozoruvEngine &engine)
 {
-    return engine.quickScreenActive() ? engine.quickScreenMessage() : QString();
+    const OverlayModel &overlays = engine.overlays();
+    return overlays.quickScreenActive() ? overlays.quickScreenMessage() : QString();
 }
 
 bool contentLowerThirdScreen(RevozoruvEngine *engine, const QString &screenId)

@@ -324,9 +324,12 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
 
 std::optional<Countdown> audienceCountdown(const RevozoruvEngine *engine)
 {
-    if (!engine || !engine->countdownActive() || engine->countdownMode() == MessageRoute::stage)
+    if (!engine)
         return std::nullopt;
-    return engine->countdown();
+    const Countdown &countdown = engine->overlays().countdown();
+    if (!countdown.running || countdown.mode == MessageRoute::stage)
+        return std::nullopt;
+    return countdown;
 }
 
 } // namespace qiv

@@ -80,9 +80,10 @@ void OverlayNdiOutput::bind(RevozoruvEngine *engine)
     });
     m_animationTimer.callOnTimeout([this] { renderAndSend(); });
     m_eventTimer.callOnTimeout([this] { renderAndSend(); });
-    connect(engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged, this,
             &OverlayNdiOutput::renderAndSend);
-    connect(engine, &RevozoruvEngine::lowerThirdsChanged, this, &OverlayNdiOutput::renderAndSend);
+    connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdsChanged, this,
+            &OverlayNdiOutput::renderAndSend);
     connect(engine, &RevozoruvEngine::themeChanged, this, &OverlayNdiOutput::renderAndSend);
     connect(OverlayBus::instance(), &OverlayBus::changed, this, &OverlayNdiOutput::renderAndSend);
     connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {

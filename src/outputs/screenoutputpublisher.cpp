@@ -52,23 +52,33 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
     connect(&m_renderTimer, &QTimer::timeout, this, [this] { tick(true); });
     if (!engine)
         return;
-    for (auto signal :
-         {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-          &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-          &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-          &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::quickScreenChanged,
-          &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged})
+    connect(&engine->live(), &LiveModel::liveChanged, this, &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
-    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
-                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::looksChanged,
-                        &RevozoruvEngine::activeLookChanged})
-        connect(engine, signal, this, [this] {
-            if (m_prefetchQueued || !m_renderTimer.isActive())
-                return;
-            m_prefetchQueued = true;
-            QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
-        });
-    connect(engine, &RevozoruvEngine::screensChanged, this, [this] {
+    connect(&engine->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    LookModel &looks = engine->lookModel();
+    connect(&engine->themeModel(), &ThemeModel::themesChanged, this,
+            &ScreenOutputPublisher::markAllDirty);
+    for (auto signal :
+         {&LookModel::looksChanged, &LookModel::activeLookChanged, &LookModel::stageLayoutsChanged})
+        connect(&looks, signal, this, &ScreenOutputPublisher::markAllDirty);
+    const auto prefetch = [this] {
+        if (m_prefetchQueued || !m_renderTimer.isActive())
+            return;
+        m_prefetchQueued = true;
+        QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
+    };
+    connect(&engine->live(), &LiveModel::liveChanged, this, prefetch);
+    connect(engine, &RevozoruvEngine::themeChanged, this, prefetch);
+    connect(&engine->themeModel(), &ThemeModel::themesChanged, this, prefetch);
+    for (auto signal : {&LookModel::looksChanged, &LookModel::activeLookChanged})
+        connect(&looks, signal, this, prefetch);
+    connect(&looks, &LookModel::screensChanged, this, [this] {
         syncSinks();
         markAllDirty();
     });
@@ -114,7 +124,7 @@ void ScreenOutputPublisher::syncSinks()
 {
     if (!m_engine)
         return;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     const QList<Output> selected = m_selector ? m_selector(model) : QList<Output>();
     QList<Output> kept;
     for (const Output &output : selected) {
@@ -193,7 +203,7 @@ void ScreenOutputPublisher::routeProgramAudio()
 {
     if (!programAudioRouting || !m_engine)
         return;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     QSet<QString> fresh;
     for (auto it = m_sinks.cbegin(); it != m_sinks.cend(); ++it) {
         const Output *output = model.findOutput(it.key());
@@ -233,7 +243,7 @@ bool ScreenOutputPublisher::isOutputLive(const QString &outputId) const
 
 QString ScreenOutputPublisher::screenIdOf(const QString &outputId) const
 {
-    return m_engine ? m_engine->screenModel().screenIdForOutput(outputId) : QString();
+    return m_engine ? m_engine->lookModel().screenModel().screenIdForOutput(outputId) : QString();
 }
 
 void ScreenOutputPublisher::clearDirty(const QString &outputId)
@@ -270,9 +280,9 @@ void ScreenOutputPublisher::tick(bool deferPending)
         return;
     const qint64 nowMs = m_engine->clock();
     QString countdownText;
-    if (m_engine->countdownActive())
+    if (const Countdown &countdown = m_engine->overlays().countdown(); countdown.running)
         countdownText = formatCountdown(
-                countdownSecondsLeft(m_engine->countdownDeadline(), m_engine->timeSource().wallNow()));
+                countdownSecondsLeft(countdown.deadline, m_engine->timeSource().wallNow()));
     if (countdownText != m_lastCountdownText) {
         m_lastCountdownText = countdownText;
         markAllDirty();
@@ -282,7 +292,7 @@ void ScreenOutputPublisher::tick(bool deferPending)
     m_lastSecond = second;
 
     FrameStore &store = FrameStore::instance();
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     // The sinks may be replaced while one renders (a slot reacting to a sink): work on a copy.
     const QStringList ids = m_sinks.keys();
     for (const QString &outputId : ids) {

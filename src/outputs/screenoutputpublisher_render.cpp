@@ -85,16 +85,16 @@ bool ScreenOutputPublisher::isStageOutput(const QString &outputId) const
     RevozoruvEngine *engine = m_engine.data();
     if (!engine)
         return false;
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     const auto role = screenRoleForOutput(model.screens, outputId);
     if (!role || *role != int(ScreenRole::stage))
         return false;
     const QString screenId = model.screenIdForOutput(outputId);
     if (contentLowerThirdScreen(engine, screenId) || lookStageWithoutLayout(engine, screenId))
         return false;
-    if (stageBlanked(*engine) || engine->stageCleared() || !engine->liveCue())
+    if (stageBlanked(*engine) || engine->live().stageCleared() || !engine->live().liveCue())
         return true;
-    return engine->liveSlide().kind != SlideKind::video;
+    return engine->live().liveSlide().kind != SlideKind::video;
 }
 
 bool ScreenOutputPublisher::needsFreshFrame(const QString &outputId, qint64 nowMs) const
@@ -134,7 +134,7 @@ namespace {
 OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
 {
     OutputLayers out;
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     out.screenId = model.screenIdForOutput(outputId);
     const std::optional<int> role = screenRoleForOutput(model.screens, outputId);
     out.stageRole = role && *role == int(ScreenRole::stage);
@@ -142,7 +142,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
     out.alphaOutput = output && output->alphaMode.has_value();
     out.drawObjects
             = !role || *role == int(ScreenRole::audience) || *role == int(ScreenRole::confidence);
-    out.blanked = out.stageRole ? stageBlanked(*engine) : engine->coversAudienceWithBlank();
+    out.blanked = out.stageRole ? stageBlanked(*engine) : engine->live().coversAudienceWithBlank();
     QSet<LayerKind> layers = out.screenId.isEmpty() ? defaultVisibleLayers()
                                                     : engine->visibleLayersForScreen(out.screenId);
     if (output && output->cleanFeed)
@@ -157,7 +157,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
     out.showBackground = layers.contains(LayerKind::background) && !out.alphaOutput;
     out.showMessages = layers.contains(LayerKind::messages) && !hidden("messages");
     out.cltScreen = out.stageRole && contentLowerThirdScreen(engine, out.screenId);
-    out.theme = out.screenId.isEmpty() ? engine->activeTheme()
+    out.theme = out.screenId.isEmpty() ? engine->themeModel().activeTheme()
                                        : engine->themeForScreen(out.screenId);
     if (out.blanked || out.cltScreen)
         return out;
@@ -171,7 +171,7 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
             out.fit = MediaDecoder::background()->currentFit();
         }
     }
-    const Slide slide = engine->displayedSlide();
+    const Slide slide = engine->live().displayedSlide();
     const bool mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
     const bool contentVisible = mediaSlide ? out.showMedia : out.showSlide;
     const bool lowerThirdContent
@@ -339,7 +339,7 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     QString quickText;
     if (layers.showMessages) {
         quickText = quickScreenText(*engine);
-        const MessageRoute mode = engine->quickScreenMode();
+        const MessageRoute mode = engine->overlays().quickScreenMode();
         if ((stageRole && mode == MessageRoute::audience)
             || (!stageRole && mode == MessageRoute::stage))
             quickText.clear();
@@ -349,9 +349,10 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
     if ((target == CaptionTarget::stream || target == CaptionTarget::both)
         && streamCaptionStyle() == StreamCaptionStyle::burnedIn)
         caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
+    const Countdown &timer = engine->overlays().countdown();
     bool countdown = false;
-    if (engine->countdownActive()) {
-        const MessageRoute mode = engine->countdownMode();
+    if (timer.running) {
+        const MessageRoute mode = timer.mode;
         countdown = !(stageRole ? mode == MessageRoute::audience : mode == MessageRoute::stage);
     }
     if (!objects.isEmpty() || !quickText.trimmed().isEmpty() || logoBugShown()
@@ -364,8 +365,8 @@ std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &output
         paintLogoBug(painter, fullCanvas);
         paintOverlayMessage(painter, fullCanvas, caption);
         if (countdown)
-            paintCountdownTimer(painter, full, true, engine->countdownDeadline(),
-                                engine->countdownLabel(), engine->timeSource().wallNow(),
+            paintCountdownTimer(painter, full, true, timer.deadline, timer.label,
+                                engine->timeSource().wallNow(),
                                 TimerOverlayStyle::load());
     }
     // The cache, the returned picture, the frame store and the sink share these pixels.

@@ -21,12 +21,11 @@ QString outputSettingsKey(const QString &role)
     return QStringLiteral("screen/output/") + role;
 }
 
-AnimatedObjects lowerThirdStates(const RevozoruvEngine *engine, const QList<ThemeLayout> &layouts)
+AnimatedObjects lowerThirdStates(const LowerThirdModel &model, const QList<ThemeLayout> &layouts)
 {
-    std::optional<LowerThird> outgoing = engine->outgoingLowerThird();
-    return lowerThirdObjectStates(engine->findLowerThird(engine->showingLowerThirdId()),
-                                  engine->lowerThirdShownAtMs(), outgoing,
-                                  engine->lowerThirdHiddenAtMs(), layouts);
+    std::optional<LowerThird> outgoing = model.outgoing();
+    return lowerThirdObjectStates(model.find(model.showingId()), model.shownAtMs(), outgoing,
+                                  model.hiddenAtMs(), layouts);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ QString baseOutputId(const QString &outputId)
 
 bool isLayerHiddenOn(const QString &outputId, const QString &layerKey)
 {
-    const auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    const auto &cleared = clearedLayersByScreen();
     const auto it = cleared.constFind(baseOutputId(outputId));
     return it != cleared.constEnd() && it->contains(layerKey);
 }
@@ -88,7 +87,7 @@ QString audienceScreenId(const RevozoruvEngine *engine)
 {
     if (!engine)
         return QString();
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = engine->lookModel().screenModel();
     const QString assigned = model.screenIdForOutput(QStringLiteral("audience"));
     if (!assigned.isEmpty())
         return assigned;
@@ -111,16 +110,17 @@ AnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
 {
     if (!engine)
         return {};
+    const LowerThirdModel &model = engine->lowerThirdModel();
     AnimatedObjects content;
     if (withSlideContent && theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
-        content = contentLowerThirdStates(
-                engine->currentContent(), engine->contentShownAtMs(),
-                engine->previousContent(), engine->contentChangedAtMs(),
-                engine->outgoingContent(), engine->contentHiddenAtMs(), theme);
+        content = contentLowerThirdStates(model.currentContent(), model.contentShownAtMs(),
+                                          model.previousContent(), model.contentChangedAtMs(),
+                                          model.outgoingContent(), model.contentHiddenAtMs(),
+                                          theme);
     }
     AnimatedObjects lowerThirds;
     if (withProps)
-        lowerThirds = lowerThirdStates(engine, theme.slides);
+        lowerThirds = lowerThirdStates(model, theme.slides);
     return combineAnimatedObjects(lowerThirds, content);
 }
 
@@ -133,7 +133,7 @@ AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &
         return screenObjects(engine, engine->themeForScreen(screenId), withProps, withSlideContent);
     if (!withProps)
         return {};
-    return lowerThirdStates(engine, engine->activeTheme().slides);
+    return lowerThirdStates(engine->lowerThirdModel(), engine->themeModel().activeTheme().slides);
 }
 
 QString audienceRoleKey()
@@ -177,7 +177,7 @@ void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool o
     if (ids.isEmpty())
         return;
     if (engine) {
-        ScreenModel &model = engine->screenModel();
+        ScreenModel &model = engine->lookModel().screenModel();
         const bool recordsDiffer = std::any_of(
                 model.outputs.begin(), model.outputs.end(),
                 [&](const Output &output) { return ids.contains(output.id) && output.enabled != on; });
@@ -186,8 +186,8 @@ void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool o
                 if (ids.contains(output.id))
                     output.enabled = on;
             }
-            engine->saveScreens();
-            Q_EMIT engine->screensChanged();
+            engine->lookModel().saveScreens();
+            Q_EMIT engine->lookModel().screensChanged();
         }
     }
     for (const QString &role : {audienceRoleKey(), stageRoleKey()}) {
@@ -206,7 +206,7 @@ void setRoleOutputsEnabled(RevozoruvEngine *engine, int role, bool on)
 {
     if (!engine)
         return;
-    const QStringList ids = outputIdsForRole(engine->screenModel(), role);
+    const QStringList ids = outputIdsForRole(engine->lookModel().screenModel(), role);
     setOutputsEnabled(engine, QSet<QString>(ids.begin(), ids.end()), on);
 }
 

@@ -72,6 +72,8 @@ void drawFittedPreview(QPainter &painter, const QRect &rect, const SlidePictureS
 StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_engine(engine)
+    , m_overlays(engine ? &engine->overlays() : nullptr)
+    , m_live(engine ? &engine->live() : nullptr)
 {
     setWindowTitle(tr("QIV Stage Display"));
     setLayoutDirection(Qt::LeftToRight);
@@ -89,23 +91,24 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
             &StageDisplayWindow::onVideoFrame);
     if (m_engine) {
         const auto repaint = [this] { requestFrame(); };
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+        connect(m_live, &LiveModel::liveChanged, this, [this] {
             syncVideoFrame();
             followLiveLayout();
         });
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             clearCaches();
             requestFrame();
         });
-        for (auto signal : {&RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
-            connect(m_engine, signal, this, &StageDisplayWindow::reloadLayout);
-        for (auto signal :
-             {&RevozoruvEngine::timersChanged, &RevozoruvEngine::quickScreenChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::lowerThirdsChanged})
+        for (auto signal : {&LookModel::stageLayoutsChanged, &LookModel::screensChanged,
+                            &LookModel::activeLookChanged, &LookModel::looksChanged})
+            connect(&m_engine->lookModel(), signal, this, &StageDisplayWindow::reloadLayout);
+        for (auto signal : {&RevozoruvEngine::timersChanged, &RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, repaint);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        connect(m_overlays, &OverlayModel::quickScreenChanged, this, repaint);
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, repaint);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this, repaint);
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the frame asked for on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
                 requestFrame();
@@ -240,8 +243,8 @@ void StageDisplayWindow::updateClockInterval()
 void StageDisplayWindow::syncVideoFrame()
 {
     const Slide slide = stageSlide(m_engine);
-    if ((!isVisible() && !m_offscreen) || !m_engine || m_engine->stageCleared()
-        || !m_engine->liveCue() || slide.kind != SlideKind::video) {
+    if ((!isVisible() && !m_offscreen) || !m_engine || m_live->stageCleared() || !m_live->liveCue()
+        || slide.kind != SlideKind::video) {
         m_videoFrame = QImage();
         return;
     }
@@ -593,7 +596,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent *event)
 
 QString StageDisplayWindow::stageScreenId() const
 {
-    return m_engine ? m_engine->screenModel().screenIdForOutput(m_outputId) : QString();
+    return m_engine ? m_engine->lookModel().screenModel().screenIdForOutput(m_outputId) : QString();
 }
 
 void StageDisplayWindow::paintStage(QPainter &painter, const QRect &rect)
@@ -626,8 +629,9 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
     m_stageSize = rect.size();
     if (!m_engine)
         return scene;
-    const bool blackOut = m_engine->blank() && m_engine->clearTarget() != ClearTarget::audience
-                          && !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::audience);
+    const bool blackOut = m_live->blank() && m_live->clearTarget() != ClearTarget::audience
+                          && !(m_overlays->quickScreenActive()
+                               && m_overlays->quickScreenMode() != MessageRoute::audience);
     if (blackOut)
         return scene;
     const QString screenId = stageScreenId();
@@ -653,10 +657,11 @@ StageScene StageDisplayWindow::captureScene(const QRect &rect)
         captureLayout(scene, rect);
     }
     scene.quickScreenText = stageQuickScreenText(m_engine);
-    scene.countdown = m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience;
+    const Countdown &countdown = m_overlays->countdown();
+    scene.countdown = countdown.running && countdown.mode != MessageRoute::audience;
     if (scene.countdown) {
-        scene.countdownDeadline = m_engine->countdownDeadline();
-        scene.countdownLabel = m_engine->countdownLabel();
+        scene.countdownDeadline = countdown.deadline;
+        scene.countdownLabel = countdown.label;
         scene.now = m_engine->timeSource().wallNow();
         scene.timerStyle = TimerOverlayStyle::load();
     }
@@ -669,7 +674,7 @@ void StageDisplayWindow::captureScreenSlide(StageScene &scene)
     m_followTimer.stop();
     const Theme theme = m_engine->themeForScreen(stageScreenId());
     Slide slide;
-    if (m_engine->stageCleared() || !m_engine->liveCue())
+    if (m_live->stageCleared() || !m_live->liveCue())
         slide.kind = SlideKind::blank;
     else
         slide = stageSlide(m_engine);
@@ -684,7 +689,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     // Only the built-in layout takes the stage theme's colours.
     std::optional<StageColors> colors;
     if (m_defaultLayout) {
-        const Output *output = m_engine->screenModel().findOutput(m_outputId);
+        const Output *output = m_engine->lookModel().screenModel().findOutput(m_outputId);
         if (const std::optional<Theme> theme
             = stageThemeForScreen(m_engine, stageScreenId(), output))
             colors = stageColorsFromTheme(*theme);
@@ -693,12 +698,13 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     scene.background = colors ? colors->background : QColor(0, 0, 0);
     const Output stageRecord = loadScreenOutput(QStringLiteral("stage"));
     if (stageRecord.mirrorProgram.value_or(false)) {
-        scene.program = SlidePictureSpec{m_engine->displayedSlide(), m_engine->activeTheme(),
-                                         SlidePictureMode::preview, designSize};
+        scene.program
+                = SlidePictureSpec{m_live->displayedSlide(), m_engine->themeModel().activeTheme(),
+                                   SlidePictureMode::preview, designSize};
     }
 
     m_mediaDrawn = false;
-    const Slide live = m_engine->liveSlide();
+    const Slide live = m_live->liveSlide();
     const int scaling = m_videoFrame.isNull() ? int(live.fit) : m_videoScaling;
     if (!m_videoFrame.isNull()) {
         scene.media = m_videoFrame;
@@ -714,12 +720,12 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
         }
     }
 
-    const Cue *liveCue = m_engine->liveCue();
-    if (!m_mediaDrawn && !m_engine->stageCleared() && liveCue
+    const Cue *liveCue = m_live->liveCue();
+    if (!m_mediaDrawn && !m_live->stageCleared() && liveCue
         && liveCue->kind == CueKind::presentation && !isMediaSlide(live)) {
         const QString audienceId = [&] {
             const QList<Screen> audience
-                    = screensOfKind(m_engine->screenModel(), int(ScreenRole::audience));
+                    = screensOfKind(m_engine->lookModel().screenModel(), int(ScreenRole::audience));
             return audience.isEmpty() ? QString() : audience.first().id;
         }();
         scene.preview = SlidePictureSpec{stageSlide(m_engine), m_engine->themeForScreen(audienceId),
@@ -739,7 +745,8 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
                            + colors->text.name(QColor::HexArgb).toUtf8() + '\x1f'
                            + colors->fontFamily.toUtf8();
     }
-    if (m_engine->countdownActive() && m_engine->countdownMode() != MessageRoute::audience) {
+    if (const Countdown &countdown = m_overlays->countdown();
+        countdown.running && countdown.mode != MessageRoute::audience) {
         scene.layoutKey += "\x1fno-timer";
         scene.layout.objects.removeIf([](const StageObject &o) {
             return o.source && *o.source == StageObjectSource::timer;
@@ -824,30 +831,30 @@ void StageDisplayWindow::paintScene(QPainter &painter, const QRect &rect, const 
 
 const Cue *StageDisplayWindow::stageLiveCue() const
 {
-    if (!m_engine || m_engine->stageCleared())
+    if (!m_engine || m_live->stageCleared())
         return nullptr;
-    return m_engine->liveCue();
+    return m_live->liveCue();
 }
 
 std::optional<Cue> StageDisplayWindow::stageNextCue() const
 {
-    if (!m_engine || m_engine->stageCleared())
+    if (!m_engine || m_live->stageCleared())
         return std::nullopt;
     // At a reading's last slide that is the verse Right steps on to.
-    std::optional<NextStep> ahead = m_engine->nextStep();
+    std::optional<NextStep> ahead = m_live->nextStep();
     if (ahead && !ahead->sameCue)
         return std::move(ahead->cue);
-    const int index = m_engine->liveCue() ? m_engine->liveCueIndex() + 1 : 0;
-    if (index < 0 || index >= m_engine->cues().size())
+    const int index = m_live->liveCue() ? m_live->cueIndex() + 1 : 0;
+    if (index < 0 || index >= m_engine->runningOrder().cues().size())
         return std::nullopt;
-    return m_engine->cues().at(index);
+    return m_engine->runningOrder().cues().at(index);
 }
 
 Slide StageDisplayWindow::nextSlide() const
 {
     // What Right puts up next.
-    if (m_engine && !m_engine->stageCleared()) {
-        if (std::optional<NextStep> ahead = m_engine->nextStep(); ahead && ahead->slide)
+    if (m_engine && !m_live->stageCleared()) {
+        if (std::optional<NextStep> ahead = m_live->nextStep(); ahead && ahead->slide)
             return std::move(*ahead->slide);
     }
     Slide blank;
@@ -866,33 +873,34 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
     case StageObjectSource::next_slide:
         return slideStageText(next ? *next : nextSlide());
     case StageObjectSource::timer: {
-        const QDateTime deadline = m_engine->countdownActive() ? m_engine->countdownDeadline()
-                                                               : m_engine->autoAdvanceDeadline();
+        const Countdown &countdown = m_overlays->countdown();
+        const QDateTime deadline
+                = countdown.running ? countdown.deadline : m_live->autoAdvanceDeadline();
         // The time left is between two instants: now needs no local time.
         return stageTimerText(deadline, m_engine->timeSource().wallNow());
     }
     case StageObjectSource::system_clock:
         return clockText();
     case StageObjectSource::presentation_name:
-        return m_engine->presentation().name;
+        return m_engine->runningOrder().presentation().name;
     case StageObjectSource::stage_message:
         return stageQuickScreenText(m_engine);
     case StageObjectSource::slide_count: {
         if (!live)
             return QString();
-        const qsizetype count = m_engine->slidesForCue(*live).size();
+        const qsizetype count = LiveModel::slidesForCue(*live).size();
         if (count == 0)
             return QString();
-        return tr("Slide %1 of %2").arg(m_engine->liveSlideIndex() + 1).arg(count);
+        return tr("Slide %1 of %2").arg(m_live->slideIndex() + 1).arg(count);
     }
     case StageObjectSource::playlist:
         if (!live)
             return QString();
-        return tr("Cue %1 of %2").arg(m_engine->liveCueIndex() + 1).arg(m_engine->cues().size());
+        return tr("Cue %1 of %2").arg(m_live->cueIndex() + 1).arg(m_engine->runningOrder().cues().size());
     case StageObjectSource::scripture_reference:
         return live && live->kind == CueKind::scripture ? live->title : QString();
     case StageObjectSource::scripture_verse:
-        return live && live->kind == CueKind::scripture ? slideStageText(m_engine->displayedSlide())
+        return live && live->kind == CueKind::scripture ? slideStageText(m_live->displayedSlide())
                                                         : QString();
     case StageObjectSource::next_scripture_reference: {
         const std::optional<Cue> next = stageNextCue();
@@ -902,7 +910,7 @@ QString StageDisplayWindow::sourceText(StageObjectSource source, const Slide *ne
         const std::optional<Cue> next = stageNextCue();
         if (!next || next->kind != CueKind::scripture)
             return QString();
-        const QList<Slide> slides = m_engine->slidesForCue(*next);
+        const QList<Slide> slides = LiveModel::slidesForCue(*next);
         return slides.isEmpty() ? QString() : slideStageText(slides.first());
     }
     default:
@@ -961,7 +969,7 @@ QPixmap StageDisplayWindow::sourcePixmap(StageObjectSource source, const Slide *
 
 QPixmap StageDisplayWindow::liveMediaPixmap()
 {
-    if (!m_engine || m_engine->stageCleared() || !m_engine->liveCue())
+    if (!m_engine || m_live->stageCleared() || !m_live->liveCue())
         return QPixmap();
     const Slide slide = stageSlide(m_engine);
     if (!isMediaSlide(slide))

@@ -28,6 +28,8 @@ class QTimer;
 
 namespace qiv {
 
+class LiveModel;
+class OverlayModel;
 class RevozoruvEngine;
 
 // Everything one stage frame shows, read from the engine on the GUI thread. Painting it needs
@@ -179,6 +181,8 @@ private:
     qint64 m_clockFromMs = 0; // the minute m_clockText shows, in ms since the epoch
     qint64 m_clockUntilMs = 0;
     RevozoruvEngine *m_engine = nullptr;
+    OverlayModel *m_overlays = nullptr; // the engine's, with it
+    LiveModel *m_live = nullptr;
     QTimer *m_repaintTimer = nullptr;
     QHash<QString, ScrollEase> m_followScrollStates;
     // Repaints while a teleprompter scrolls, on the engine's clock.

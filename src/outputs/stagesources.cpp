@@ -21,7 +21,7 @@ const Look *lookNamingScreen(const RevozoruvEngine *engine, const QString &scree
                              QList<Look> &storage)
 {
     storage = lookCandidates(engine->currentLooks(), engine->liveCueLookId(),
-                             engine->activeLookId());
+                             engine->lookModel().activeLookId());
     for (const Look &look : storage) {
         const auto it = look.screenAssignments.constFind(screenId);
         if (it != look.screenAssignments.constEnd() && names(*it))
@@ -32,7 +32,7 @@ const Look *lookNamingScreen(const RevozoruvEngine *engine, const QString &scree
 
 std::optional<Theme> themeWithId(const RevozoruvEngine *engine, const QString &id)
 {
-    for (const Theme &theme : engine->themes()) {
+    for (const Theme &theme : engine->themeModel().themes()) {
         if (theme.id == id)
             return theme;
     }
@@ -48,19 +48,22 @@ bool contentLowerThirdsOn(const Theme &theme)
 
 Slide stageSlide(const RevozoruvEngine *engine)
 {
-    if (!engine || engine->stageCleared()) {
+    if (!engine || engine->live().stageCleared()) {
         Slide blank;
         blank.kind = SlideKind::blank;
         return blank;
     }
-    return engine->liveSlide();
+    return engine->live().liveSlide();
 }
 
 QString stageQuickScreenText(const RevozoruvEngine *engine)
 {
-    if (!engine || engine->quickScreenMode() == MessageRoute::audience || !engine->quickScreenActive())
+    if (!engine)
         return QString();
-    return engine->quickScreenMessage();
+    const OverlayModel &overlays = engine->overlays();
+    if (overlays.quickScreenMode() == MessageRoute::audience || !overlays.quickScreenActive())
+        return QString();
+    return overlays.quickScreenMessage();
 }
 
 QString slideStageText(const Slide &slide)
@@ -212,7 +215,7 @@ StageLayout stageLayoutForOutput(const RevozoruvEngine *engine, const QString &o
 {
     if (!engine)
         return defaultStageLayout();
-    const QList<StageLayout> &layouts = engine->stageLayouts();
+    const QList<StageLayout> &layouts = engine->lookModel().stageLayouts();
     const auto find = [&](const QString &id) -> const StageLayout * {
         if (id.isEmpty())
             return nullptr;
@@ -222,14 +225,14 @@ StageLayout stageLayoutForOutput(const RevozoruvEngine *engine, const QString &o
         }
         return nullptr;
     };
-    const QString screenId = engine->screenModel().screenIdForOutput(outputId);
+    const QString screenId = engine->lookModel().screenModel().screenIdForOutput(outputId);
     const StageLayout *chosen = find(lookStageLayoutIdForScreen(engine, screenId));
     if (!chosen) {
-        if (const Output *output = engine->screenModel().findOutput(outputId))
+        if (const Output *output = engine->lookModel().screenModel().findOutput(outputId))
             chosen = find(output->stageDisplayLayoutID);
     }
     if (!chosen)
-        chosen = find(engine->activeStageLayoutId());
+        chosen = find(engine->lookModel().activeStageLayoutId());
     if (chosen)
         return *chosen;
     return layouts.isEmpty() ? defaultStageLayout() : layouts.first();

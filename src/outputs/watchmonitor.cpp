@@ -61,15 +61,20 @@ WatchMonitor::WatchMonitor(RevozoruvEngine *engine, QWidget *parent)
             engine, [](const ScreenModel &) { return QList<Output>(); }, {}, this);
     const auto changed = [this] { m_dirty = true; };
     if (engine) {
+        connect(&engine->live(), &LiveModel::liveChanged, this, changed);
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this, changed);
         for (auto signal :
-             {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-              &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
-              &RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged,
-              &RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
-              &RevozoruvEngine::backgroundMediaChanged})
+             {&RevozoruvEngine::themeChanged, &RevozoruvEngine::timersChanged})
             connect(engine, signal, this, changed);
+        connect(&engine->overlays(), &OverlayModel::quickScreenChanged, this, changed);
+        for (auto signal :
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&engine->lowerThirdModel(), signal, this, changed);
+        connect(&engine->themeModel(), &ThemeModel::themesChanged, this, changed);
+        for (auto signal : {&LookModel::looksChanged, &LookModel::activeLookChanged,
+                            &LookModel::stageLayoutsChanged, &LookModel::screensChanged})
+            connect(&engine->lookModel(), signal, this, changed);
+        connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this, changed);
     }
     connect(OverlayBus::instance(), &OverlayBus::changed, this, changed);
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this, changed);
@@ -91,7 +96,7 @@ bool WatchMonitor::isStageDisplay(const QString &outputId) const
 {
     if (!m_engine)
         return false;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     const Output *output = model.findOutput(outputId);
     const Screen *screen = nullptr;
     for (const Screen &candidate : model.screens) {

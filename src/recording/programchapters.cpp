@@ -43,13 +43,13 @@ void ProgramChapters::addChapter(std::optional<Timeline> &timeline, const QStrin
 
 QString ProgramChapters::liveCueTitle() const
 {
-    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *cue = m_engine ? m_engine->live().liveCue() : nullptr;
     return cue ? cue->title : QString();
 }
 
 void ProgramChapters::watchEngine(RevozoruvEngine *engine)
 {
-    const Cue *cue = engine ? engine->liveCue() : nullptr;
+    const Cue *cue = engine ? engine->live().liveCue() : nullptr;
     m_lastLiveCueId = cue ? cue->id : QString();
     if (engine && m_engine == engine && m_liveConnection)
         return;
@@ -57,8 +57,8 @@ void ProgramChapters::watchEngine(RevozoruvEngine *engine)
     m_liveConnection = {};
     m_engine = engine;
     if (engine)
-        m_liveConnection =
-            connect(engine, &RevozoruvEngine::liveChanged, this, &ProgramChapters::onLiveChanged);
+        m_liveConnection = connect(&engine->live(), &LiveModel::liveChanged, this,
+                                   &ProgramChapters::onLiveChanged);
 }
 
 void ProgramChapters::beginStream(RevozoruvEngine *engine)
@@ -101,7 +101,7 @@ void ProgramChapters::endRecording(const QDateTime &atUtc)
 
 void ProgramChapters::onLiveChanged()
 {
-    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *cue = m_engine ? m_engine->live().liveCue() : nullptr;
     if (!cue || cue->id == m_lastLiveCueId)
         return;
     m_lastLiveCueId = cue->id;

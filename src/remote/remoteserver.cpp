@@ -73,7 +73,12 @@ int originStatus(const minihttp::Request &request, const std::function<bool(cons
 } // namespace
 
 RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_instanceId(deviceId())
+    : QObject(parent)
+    , m_engine(engine)
+    , m_songs(m_engine ? &m_engine->songLibrary() : nullptr)
+    , m_media(m_engine ? &m_engine->mediaModel() : nullptr)
+    , m_live(engine ? &engine->live() : nullptr)
+    , m_instanceId(deviceId())
 {
     m_queueTimer = new QTimer(this);
     m_queueTimer->setSingleShot(true);
@@ -81,14 +86,15 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     setAccessStore(RemoteAccessStore::instance());
     setStreamControlCenter(StreamControlCenter::instance());
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &RemoteServer::pushStreamState);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(m_live, &LiveModel::liveChanged, this, &RemoteServer::pushLiveState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             dropPictures();
             broadcast(cuesMessage());
         });
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // A step changes the content lower third: its message is built only for a phone.
             if (hasApprovedClient())
                 broadcast(lowerThirdsMessage());
@@ -98,23 +104,26 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
             else
                 pushLiveState();
         });
-        connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());
         });
-        connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
-            broadcast(mediaStateMessage());
-        });
-        connect(m_engine, &RevozoruvEngine::songChanged, this, &RemoteServer::broadcastSong);
-        connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
+        connect(m_live, &LiveModel::videoStateChanged, this,
+                [this] { broadcast(mediaStateMessage()); });
+        connect(m_songs, &SongLibraryModel::songChanged, this, &RemoteServer::broadcastSong);
+        connect(m_live, &LiveModel::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},
                        {QStringLiteral("code"), QStringLiteral("media.error")}});
         });
         // What else can alter the current or the next picture.
-        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
-                            &RevozoruvEngine::screensChanged, &RevozoruvEngine::holdingScreenChanged})
-            connect(m_engine, signal, this, &RemoteServer::dropPictures);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this, &RemoteServer::dropPictures);
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
+                &RemoteServer::dropPictures);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &RemoteServer::dropPictures);
+        for (auto signal :
+             {&LookModel::looksChanged, &LookModel::activeLookChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, &RemoteServer::dropPictures);
         connect(OutputBus::instance(), &OutputBus::changed, this, &RemoteServer::dropPictures);
     }
 }
@@ -137,7 +146,7 @@ void RemoteServer::pushStreamState()
 {
     if (!m_streamControl || !m_engine || clientCount() == 0)
         return;
-    broadcast(streamStateJson(*m_streamControl, m_engine->holdingScreen()));
+    broadcast(streamStateJson(*m_streamControl, m_engine->overlays().holdingScreen()));
 }
 
 void RemoteServer::setAccessStore(RemoteAccessStore *store)

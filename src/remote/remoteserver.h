@@ -37,8 +37,11 @@ class FrameWatch;
 struct Cue;
 struct LibraryEntry;
 class MdnsResponder;
+class MediaLibraryModel;
 class RemoteAccessStore;
+class LiveModel;
 class RevozoruvEngine;
+class SongLibraryModel;
 class StreamControlCenter;
 
 // The phone remote: one port for HTTP and the phones' WebSocket connections, the
@@ -274,6 +277,9 @@ private:
     void dropPictures();
 
     RevozoruvEngine *m_engine;
+    SongLibraryModel *m_songs = nullptr;
+    MediaLibraryModel *m_media = nullptr;
+    LiveModel *m_live = nullptr;
     minihttp::Server *m_httpServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
     MdnsResponder *m_announcer = nullptr;

@@ -60,7 +60,7 @@ QString layerKeyOf(const QString &layer)
 
 void addClearedLayer(const QStringList &targets, const QString &layerKey)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         QSet<QString> &set = cleared[target];
         if (set.contains(layerKey))
@@ -72,7 +72,7 @@ void addClearedLayer(const QStringList &targets, const QString &layerKey)
 
 void removeClearedLayer(const QStringList &targets, const QString &layerKey)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         const auto it = cleared.find(target);
         if (it == cleared.end() || !it->remove(layerKey))
@@ -83,7 +83,7 @@ void removeClearedLayer(const QStringList &targets, const QString &layerKey)
 
 void emptyClearedLayers(const QStringList &targets)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     for (const QString &target : targets) {
         const auto it = cleared.find(target);
         if (it == cleared.end() || it->isEmpty())
@@ -185,7 +185,7 @@ QStringList layerTargets(const RevozoruvEngine *engine)
     QStringList targets{audienceRoleKey(), stageRoleKey()};
     if (!engine)
         return targets;
-    for (const Output &output : engine->screenModel().outputs) {
+    for (const Output &output : engine->lookModel().screenModel().outputs) {
         if (!targets.contains(output.id))
             targets.append(output.id);
     }
@@ -262,17 +262,17 @@ void RemoteServer::clearLayer(const QString &name)
         || layer == QLatin1String("messages")) {
         addClearedLayer(targets, layer);
     } else if (layer == QLatin1String("props") || layer == QLatin1String("lowerthird")) {
-        m_engine->hideLowerThird();
+        m_engine->lowerThirdModel().hide();
         addClearedLayer(targets, key("props"));
     } else if (layer.isEmpty() || layer == QLatin1String("all")) {
         m_engine->clear();
         m_engine->dismissQuickScreen();
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
         emptyClearedLayers(targets);
     } else {
-        const bool blanked = m_engine->blank();
+        const bool blanked = m_live->blank();
         m_engine->clear();
-        m_engine->setBlank(blanked);
+        m_live->setBlank(blanked);
     }
     pushLayers();
 }
@@ -297,7 +297,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
     if (!query.isEmpty()) {
         const QString needle = query.toLower();
         if (scope == QLatin1String("song") || scope == QLatin1String("all")) {
-            for (const LibraryEntry &entry : m_engine->songs()) {
+            for (const LibraryEntry &entry : m_songs->songs()) {
                 if (entry.kind != CueKind::song)
                     continue;
                 if (!entry.title.toLower().contains(needle)
@@ -313,7 +313,7 @@ void RemoteServer::search(QWebSocket *socket, const QJsonObject &command)
         }
         if (scope == QLatin1String("media") || scope == QLatin1String("all")) {
             const QString base = baseUrl();
-            for (const MediaAsset &asset : m_engine->mediaAssets()) {
+            for (const MediaAsset &asset : m_media->assets()) {
                 bool found = asset.name.toLower().contains(needle);
                 for (qsizetype i = 0; !found && i < asset.tags.size(); ++i)
                     found = asset.tags[i].toLower().contains(needle);
@@ -376,7 +376,7 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
     const QString itemId = itemValue.toString();
     const QString kind = command.value(key("kind")).toString();
     if (kind == QLatin1String("song")) {
-        if (!m_engine->findSong(itemId)) {
+        if (!m_songs->find(itemId)) {
             sendError(socket, QStringLiteral("Couldn’t load that song."));
             return;
         }
@@ -399,7 +399,7 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
                 QStringLiteral("%1 %2:%3").arg(parts[0]).arg(chapter).arg(verse),
                 parts[3].toUpper(), {text});
     } else if (kind == QLatin1String("media")) {
-        const MediaAsset *asset = m_engine->findMediaAsset(itemId);
+        const MediaAsset *asset = m_media->findAsset(itemId);
         if (!asset) {
             sendError(socket, QStringLiteral("Couldn’t find that media."));
             return;
@@ -418,24 +418,24 @@ void RemoteServer::present(QWebSocket *socket, const QJsonObject &command)
 
 void RemoteServer::mediaControl(QWebSocket *socket, const QJsonObject &command)
 {
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_live->displayedSlide();
     if (slide.kind != SlideKind::video) {
         sendError(socket, QStringLiteral("No media is live."));
         return;
     }
     const QString action = command.value(key("action")).toString();
     if (action == QLatin1String("play")) {
-        Q_EMIT m_engine->videoPlayRequested();
+        Q_EMIT m_live->videoPlayRequested();
     } else if (action == QLatin1String("pause")) {
-        Q_EMIT m_engine->videoPauseRequested();
+        Q_EMIT m_live->videoPauseRequested();
     } else if (action == QLatin1String("stop")) {
-        Q_EMIT m_engine->videoPauseRequested();
-        Q_EMIT m_engine->videoSeekRequested(0);
+        Q_EMIT m_live->videoPauseRequested();
+        Q_EMIT m_live->videoSeekRequested(0);
     } else if (action == QLatin1String("restart")) {
-        Q_EMIT m_engine->videoSeekRequested(0);
-        Q_EMIT m_engine->videoPlayRequested();
+        Q_EMIT m_live->videoSeekRequested(0);
+        Q_EMIT m_live->videoPlayRequested();
     } else if (action == QLatin1String("seek")) {
-        Q_EMIT m_engine->videoSeekRequested(seekMilliseconds(command.value(key("positionSec"))));
+        Q_EMIT m_live->videoSeekRequested(seekMilliseconds(command.value(key("positionSec"))));
     } else if (action == QLatin1String("loop")) {
         const bool loop = command.contains(key("loop")) ? command.value(key("loop")).toBool(false)
                                                         : !slide.loops;
@@ -450,7 +450,7 @@ void RemoteServer::configureScreen(QWebSocket *socket, const QJsonObject &comman
 {
     const QString id = command.value(key("id")).toString();
     const Screen *found = nullptr;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         if (!id.isEmpty() && screen.id == id) {
             found = &screen;
             break;
@@ -472,7 +472,7 @@ void RemoteServer::configureScreen(QWebSocket *socket, const QJsonObject &comman
 void RemoteServer::resetScreens()
 {
     QSet<QString> outputIds{audienceRoleKey(), stageRoleKey()};
-    for (const Output &output : m_engine->screenModel().outputs)
+    for (const Output &output : m_engine->lookModel().screenModel().outputs)
         outputIds.insert(output.id);
     setOutputsEnabled(m_engine, outputIds, true);
     Q_EMIT screensConfigured();
@@ -509,7 +509,7 @@ bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
                            "computer, named by its id.");
     for (Slide &slide : entry.slides) {
         if (!slide.source.isEmpty()) {
-            const MediaAsset *asset = m_engine->findMediaAsset(slide.source);
+            const MediaAsset *asset = m_media->findAsset(slide.source);
             if (!asset || asset->kind == MediaAssetKind::audio
                 || asset->kind == MediaAssetKind::slides) {
                 sendError(socket, refusal);
@@ -521,7 +521,7 @@ bool RemoteServer::takeMediaFromLibrary(QWebSocket *socket, LibraryEntry &entry)
         // A layout's picture field is read as a file as well.
         const auto image = slide.fields.find(key("image"));
         if (image != slide.fields.end() && !image->trimmed().isEmpty()) {
-            const MediaAsset *asset = m_engine->findMediaAsset(image->trimmed());
+            const MediaAsset *asset = m_media->findAsset(image->trimmed());
             if (!asset || asset->kind != MediaAssetKind::photo) {
                 sendError(socket, refusal);
                 return false;
@@ -541,7 +541,7 @@ void RemoteServer::createSong(QWebSocket *socket, const QJsonObject &command)
     if (entry.title.trimmed().isEmpty())
         entry.title = key("Untitled");
     m_songEcho = false;
-    const LibraryEntry stored = m_engine->addSong(entry);
+    const LibraryEntry stored = m_songs->add(entry);
     m_songEcho = true;
     m_songUpdatedAt.insert(stored.id, nowStamp());
     if (m_engine->store().isSongUnsaved(stored.id)) {
@@ -561,7 +561,7 @@ void RemoteServer::updateSong(QWebSocket *socket, const QJsonObject &command)
         return;
     }
     const QString id = idValue.toString();
-    const LibraryEntry *current = m_engine->findSong(id);
+    const LibraryEntry *current = m_songs->find(id);
     if (!current) {
         sendError(socket, QStringLiteral("Song not found."));
         return;
@@ -606,7 +606,7 @@ void RemoteServer::updateSong(QWebSocket *socket, const QJsonObject &command)
     }
     sendTo(socket, {{key("type"), key("songSaved")}, {key("id"), id}, {key("rev"), stored.rev}});
     broadcast(songMessage(stored));
-    if (const Cue *live = m_engine->liveCue(); live && live->id == id)
+    if (const Cue *live = m_live->liveCue(); live && live->id == id)
         broadcast(cueMessage(*live));
     pushLiveState();
 }
@@ -619,7 +619,7 @@ void RemoteServer::deleteSong(QWebSocket *socket, const QJsonObject &command)
         return;
     }
     const QString id = idValue.toString();
-    const LibraryEntry *song = m_engine->findSong(id);
+    const LibraryEntry *song = m_songs->find(id);
     const int revision = song ? song->rev : 1;
     const QJsonValue baseRev = command.value(key("baseRev"));
     if (baseRev.isDouble() && baseRev.toInt() != revision) {
@@ -633,7 +633,7 @@ void RemoteServer::deleteSong(QWebSocket *socket, const QJsonObject &command)
     }
     if (song) {
         m_songEcho = false;
-        m_engine->deleteSong(id, revision);
+        m_songs->remove(id, revision);
         m_songEcho = true;
     }
     m_songUpdatedAt.remove(id);
@@ -650,7 +650,7 @@ void RemoteServer::broadcastSong(const QString &id)
 {
     if (!m_songEcho || !m_running)
         return;
-    const LibraryEntry *song = m_engine->findSong(id);
+    const LibraryEntry *song = m_songs->find(id);
     if (!song) {
         // A deletion that reached the library only now.
         broadcast({{key("type"), key("songDeleted")}, {key("id"), id}});
@@ -658,7 +658,7 @@ void RemoteServer::broadcastSong(const QString &id)
     }
     m_songUpdatedAt.insert(id, nowStamp());
     broadcast(songMessage(*song));
-    if (const Cue *live = m_engine->liveCue(); live && live->id == id)
+    if (const Cue *live = m_live->liveCue(); live && live->id == id)
         broadcast(cueMessage(*live));
 }
 
@@ -758,19 +758,19 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         sendTo(socket, pairingMessage(id));
     } else if (type == QLatin1String("next")) {
         // As the Right and Left keys step: on past a reading's last verse too.
-        m_engine->nextOrStepVerse();
+        m_live->nextOrStepVerse();
     } else if (type == QLatin1String("prev") || type == QLatin1String("previous")) {
-        m_engine->previousOrStepVerse();
+        m_live->previousOrStepVerse();
     } else if (type == QLatin1String("goLive")) {
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
     } else if (type == QLatin1String("clearBlank")) {
-        if (m_engine->blank())
-            m_engine->setBlank(false);
+        if (m_live->blank())
+            m_live->setBlank(false);
         emptyClearedLayers(layerTargets(m_engine));
         pushLiveState();
     } else if (type == QLatin1String("blank")) {
         const QJsonValue on = command.value(key("on"));
-        m_engine->setBlank(on.isBool() ? on.toBool() : true);
+        m_live->setBlank(on.isBool() ? on.toBool() : true);
     } else if (type == QLatin1String("go") || type == QLatin1String("jump")) {
         const QJsonValue cueId = command.value(key("cueID"));
         const QJsonValue slideIndex = command.value(key("slideIndex"));
@@ -778,7 +778,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("go requires cueID and slideIndex"));
             return;
         }
-        const QList<Cue> &cues = m_engine->cues();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
         int cue = 0;
         while (cue < cues.size() && cues[cue].id != cueId.toString())
             ++cue;
@@ -787,7 +787,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("cue not found"));
             return;
         }
-        m_engine->goLive(cue, slideIndex.toInt());
+        m_live->goLive(cue, slideIndex.toInt());
     } else if (type == QLatin1String("clear")) {
         clearLayer(command.value(key("layer")).toString());
     } else if (type == QLatin1String("restore")) {
@@ -800,13 +800,14 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         sendTo(socket, lowerThirdsMessage());
     } else if (type == QLatin1String("triggerLowerThird")) {
         const QString lowerThird = command.value(key("lowerThirdID")).toString();
-        if (lowerThird.isEmpty() || !m_engine->findLowerThird(lowerThird)) {
+        LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        if (lowerThird.isEmpty() || !lowerThirds.find(lowerThird)) {
             sendError(socket, QStringLiteral("triggerLowerThird requires a known lowerThirdID"));
             return;
         }
-        m_engine->showLowerThird(lowerThird);
+        lowerThirds.show(lowerThird);
     } else if (type == QLatin1String("hideLowerThird")) {
-        m_engine->hideLowerThird();
+        m_engine->lowerThirdModel().hide();
     } else if (type == QLatin1String("search")) {
         search(socket, command);
     } else if (type == QLatin1String("present")) {
@@ -817,7 +818,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         mediaControl(socket, command);
     } else if (type == QLatin1String("getCue")) {
         const QString cueId = command.value(key("cueID")).toString();
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.id == cueId) {
                 sendTo(socket, cueMessage(cue));
                 return;
@@ -840,7 +841,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
             sendError(socket, QStringLiteral("getSong requires id"));
             return;
         }
-        if (const LibraryEntry *song = m_engine->findSong(songId.toString()))
+        if (const LibraryEntry *song = m_songs->find(songId.toString()))
             sendTo(socket, songMessage(*song));
         else
             sendError(socket, QStringLiteral("Song not found."));

@@ -75,23 +75,23 @@ int RemoteServer::playedSlideCount(const Cue &cue) const
 {
     // The slides the cue plays, as "slideIndex" and "go" count them: an active arrangement's
     // order, without the slides switched off.
-    return int(m_engine->slidesForCue(cue).size());
+    return int(LiveModel::slidesForCue(cue).size());
 }
 
 QJsonObject RemoteServer::stateMessage() const
 {
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_live->liveCue();
     QStringList cleared =
-            RevozoruvEngine::clearedLayersByScreen().value(audienceRoleKey()).values();
+            clearedLayersByScreen().value(audienceRoleKey()).values();
     std::sort(cleared.begin(), cleared.end());
     QJsonObject message{{key("type"), key("state")},
                         {key("slideCount"), cue ? playedSlideCount(*cue) : 0},
-                        {key("isBlank"), m_engine->blank()},
-                        {key("isLive"), cue && !m_engine->blank()},
+                        {key("isBlank"), m_live->blank()},
+                        {key("isLive"), cue && !m_live->blank()},
                         {key("clearedLayers"), QJsonArray::fromStringList(cleared)}};
     if (cue) {
         message.insert(key("cueID"), cue->id);
-        message.insert(key("slideIndex"), m_engine->liveSlideIndex());
+        message.insert(key("slideIndex"), m_live->slideIndex());
         message.insert(key("cueTitle"), cue->title);
     }
     return message;
@@ -100,7 +100,7 @@ QJsonObject RemoteServer::stateMessage() const
 QJsonObject RemoteServer::cuesMessage() const
 {
     QJsonArray cues;
-    for (const Cue &cue : m_engine->cues()) {
+    for (const Cue &cue : m_engine->runningOrder().cues()) {
         cues.append(QJsonObject{{key("id"), cue.id},
                                 {key("title"), cue.title},
                                 {key("kind"), cueKindName(int(cue.kind))},
@@ -141,33 +141,34 @@ QJsonObject RemoteServer::cueMessage(const Cue &cue) const
 
 QJsonObject RemoteServer::lowerThirdsMessage() const
 {
+    const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
     QJsonArray items;
-    for (const LowerThird &lowerThird : m_engine->lowerThirds()) {
+    for (const LowerThird &lowerThird : lowerThirds.lowerThirds()) {
         QJsonObject item{{key("id"), lowerThird.id}, {key("title"), lowerThird.title}};
         if (!lowerThird.subtitle.isEmpty())
             item.insert(key("subtitle"), lowerThird.subtitle);
         items.append(item);
     }
     QJsonObject message{{key("type"), key("lowerThirds")}, {key("items"), items}};
-    const QString active = m_engine->showingLowerThirdId();
-    if (!active.isEmpty() && m_engine->findLowerThird(active))
+    const QString active = lowerThirds.showingId();
+    if (!active.isEmpty() && lowerThirds.find(active))
         message.insert(key("activeID"), active);
     return message;
 }
 
 QJsonObject RemoteServer::mediaStateMessage() const
 {
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_live->displayedSlide();
     const bool live = slide.kind == SlideKind::video
                       && !screenRoleIncludes(audienceRoleKey(), key("media"));
     QJsonObject message{
             {key("type"), key("mediaState")},
-            {key("playing"), live && m_engine->videoPlaying()},
-            {key("positionSec"), live ? double(m_engine->videoPositionMs()) / 1000.0 : 0.0},
-            {key("durationSec"), live ? double(m_engine->videoDurationMs()) / 1000.0 : 0.0},
+            {key("playing"), live && m_live->videoPlaying()},
+            {key("positionSec"), live ? double(m_live->videoPositionMs()) / 1000.0 : 0.0},
+            {key("durationSec"), live ? double(m_live->videoDurationMs()) / 1000.0 : 0.0},
             {key("loop"), live && slide.loops}};
     if (live) {
-        for (const MediaAsset &asset : m_engine->mediaAssets()) {
+        for (const MediaAsset &asset : m_media->assets()) {
             if (asset.url == slide.source) {
                 message.insert(key("itemID"), asset.id);
                 break;
@@ -179,7 +180,7 @@ QJsonObject RemoteServer::mediaStateMessage() const
 
 QJsonObject RemoteServer::screensMessage() const
 {
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     QJsonArray screens;
     for (const Screen &screen : model.screens) {
         QString role = key("output");
@@ -245,7 +246,7 @@ QJsonObject RemoteServer::mediaLibraryMessage() const
 {
     const QString base = baseUrl();
     QJsonArray items;
-    for (const MediaAsset &asset : m_engine->mediaAssets()) {
+    for (const MediaAsset &asset : m_media->assets()) {
         QString type;
         switch (asset.kind) {
         case MediaAssetKind::photo: type = key("image"); break;

@@ -63,12 +63,13 @@ QJsonObject RemoteServer::previewEntry(const QString &path) const
 
 QJsonObject RemoteServer::previewMessage() const
 {
-    const Cue *cue = m_engine->liveCue();
-    QJsonObject message{{QStringLiteral("type"), QStringLiteral("preview")},
-                        {QStringLiteral("cueID"), cue ? cue->id : QString()},
-                        {QStringLiteral("slideIndex"), cue ? m_engine->liveSlideIndex() : 0},
-                        {QStringLiteral("rev"), m_previewRevision},
-                        {QStringLiteral("current"), previewEntry(QStringLiteral("/preview/current.png"))}};
+    const Cue *cue = m_live->liveCue();
+    QJsonObject message{
+            {QStringLiteral("type"), QStringLiteral("preview")},
+            {QStringLiteral("cueID"), cue ? cue->id : QString()},
+            {QStringLiteral("slideIndex"), cue ? m_live->slideIndex() : 0},
+            {QStringLiteral("rev"), m_previewRevision},
+            {QStringLiteral("current"), previewEntry(QStringLiteral("/preview/current.png"))}};
     if (nextSlide())
         message.insert(QStringLiteral("next"), previewEntry(QStringLiteral("/preview/next.png")));
     return message;
@@ -77,9 +78,9 @@ QJsonObject RemoteServer::previewMessage() const
 std::optional<Slide> RemoteServer::nextSlide() const
 {
     // What the phone's next and the Right key put up, also the verse a reading steps on to.
-    if (!m_engine->liveCue())
+    if (!m_live->liveCue())
         return std::nullopt;
-    std::optional<NextStep> ahead = m_engine->nextStep();
+    std::optional<NextStep> ahead = m_live->nextStep();
     // The engine stands a placeholder in for a cue without slides; that is not a next slide.
     if (!ahead || ahead->cue.slides.isEmpty())
         return std::nullopt;
@@ -131,8 +132,9 @@ RemoteServer::PictureParts RemoteServer::pictureParts() const
 {
     PictureParts parts;
     const QString screenId = audienceScreenId(m_engine);
-    parts.theme = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
-    parts.slide = m_engine->displayedSlide();
+    parts.theme = screenId.isEmpty() ? m_engine->themeModel().activeTheme()
+                                     : m_engine->themeForScreen(screenId);
+    parts.slide = m_live->displayedSlide();
     // That content is drawn as the screen's content lower third below.
     if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
         parts.slide = Slide();
@@ -145,7 +147,7 @@ RemoteServer::PictureParts RemoteServer::pictureParts() const
         parts.next = *following;
     else
         parts.next.kind = SlideKind::blank;
-    parts.nextTheme = m_engine->activeTheme();
+    parts.nextTheme = m_engine->themeModel().activeTheme();
     return parts;
 }
 
@@ -165,7 +167,7 @@ QByteArray RemoteServer::renderNextPicture()
         slide = *next;
     else
         slide.kind = SlideKind::blank;
-    return paintNextPicture(slide, m_engine->activeTheme());
+    return paintNextPicture(slide, m_engine->themeModel().activeTheme());
 }
 
 void RemoteServer::preparePictures()
@@ -226,7 +228,7 @@ QByteArray RemoteServer::nextPicture()
 
 QByteArray RemoteServer::thumbnail(const QString &assetId)
 {
-    const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+    const MediaAsset *asset = m_media->findAsset(assetId);
     if (!asset)
         return {};
     // Read from the thumbnail file, or a photo's own file; keyed by that file and its time.

@@ -20,7 +20,7 @@ QPixmap slideMediaStill(const RevozoruvEngine *engine, const Slide &slide, int b
     if (slide.kind == SlideKind::image) {
         file = path;
     } else if (engine) {
-        for (const MediaAsset &asset : engine->mediaAssets()) {
+        for (const MediaAsset &asset : engine->mediaModel().assets()) {
             if (localPathFromSource(asset.url) != path)
                 continue;
             if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))

@@ -38,6 +38,8 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
                                      QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_songs(m_engine ? &m_engine->songLibrary() : nullptr)
+    , m_themes(m_engine ? &m_engine->themeModel() : nullptr)
     , m_gateway(gateway)
 {
     m_statePath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -52,10 +54,13 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
             = std::make_unique<ClockTimer>(*m_clock, 5000, true, [this] { flushLibraryChanged(); });
 
     if (engine) {
-        connect(engine, &RevozoruvEngine::libraryChanged, this, &SharedLibrarySync::onLocalChanged);
-        connect(engine, &RevozoruvEngine::themesChanged, this, &SharedLibrarySync::onLocalChanged);
-        connect(engine, &RevozoruvEngine::themesChanged, this, [this] { ++m_themeEpoch; });
-        connect(engine, &RevozoruvEngine::presentationChanged, this,
+        connect(&engine->songLibrary(), &SongLibraryModel::libraryChanged, this,
+                &SharedLibrarySync::onLocalChanged);
+        connect(&engine->themeModel(), &ThemeModel::themesChanged, this,
+                &SharedLibrarySync::onLocalChanged);
+        connect(&engine->themeModel(), &ThemeModel::themesChanged, this,
+                [this] { ++m_themeEpoch; });
+        connect(&engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
                 &SharedLibrarySync::onLocalChanged);
     }
     loadState();

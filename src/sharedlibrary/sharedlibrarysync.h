@@ -27,6 +27,8 @@
 namespace qiv {
 
 class RevozoruvEngine;
+class SongLibraryModel;
+class ThemeModel;
 struct LibraryEntry;
 class VenueStore;
 struct VenueProfile;
@@ -260,6 +262,8 @@ private:
     QString currentName(const QString &kind, const QString &localId) const;
 
     QPointer<RevozoruvEngine> m_engine;
+    QPointer<SongLibraryModel> m_songs;
+    QPointer<ThemeModel> m_themes;
     SharedLibraryGateway *m_gateway = nullptr;
     QPointer<VenueStore> m_venueStore;
     QString m_statePath;

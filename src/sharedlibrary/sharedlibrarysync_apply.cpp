@@ -81,8 +81,8 @@ void SharedLibrarySync::beginApply()
 {
     m_applying = true;
     if (m_engine) {
-        m_batchWasOpen = m_engine->libraryBatchOpen();
-        m_engine->setLibraryBatchOpen(true);
+        m_batchWasOpen = m_engine->songLibrary().batchOpen();
+        m_engine->songLibrary().setBatchOpen(true);
     }
 }
 
@@ -90,8 +90,8 @@ void SharedLibrarySync::endApply()
 {
     // A batch someone else holds open stays open and announces the change itself.
     if (m_engine && !m_batchWasOpen) {
-        m_engine->setLibraryBatchOpen(false);
-        if (m_engine->libraryChangePending() && !m_notifyTimer->isActive())
+        m_engine->songLibrary().setBatchOpen(false);
+        if (m_engine->songLibrary().changePending() && !m_notifyTimer->isActive())
             m_notifyTimer->start();
     }
     m_batchWasOpen = false;
@@ -101,12 +101,12 @@ void SharedLibrarySync::endApply()
 void SharedLibrarySync::flushLibraryChanged()
 {
     m_notifyTimer->stop();
-    if (!m_engine || !m_engine->libraryChangePending())
+    if (!m_engine || !m_engine->songLibrary().changePending())
         return;
-    m_engine->setLibraryChangePending(false);
+    m_engine->songLibrary().setChangePending(false);
     const bool was = m_applying;
     m_applying = true;
-    Q_EMIT m_engine->libraryChanged();
+    Q_EMIT m_songs->libraryChanged();
     m_applying = was;
 }
 
@@ -115,11 +115,11 @@ QString SharedLibrarySync::currentName(const QString &kind, const QString &local
     if (!m_engine)
         return {};
     if (kind == QLatin1String("song")) {
-        const LibraryEntry *song = m_engine->findSong(localId);
+        const LibraryEntry *song = m_songs->find(localId);
         return song ? song->title : QString();
     }
     if (kind == QLatin1String("theme")) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             if (theme.id == localId)
                 return theme.name;
         }
@@ -129,7 +129,7 @@ QString SharedLibrarySync::currentName(const QString &kind, const QString &local
         const VenueProfile *profile = m_venueStore ? m_venueStore->profile(localId) : nullptr;
         return profile ? profile->name : QString();
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (service.id == localId)
             return service.name;
     }
@@ -265,7 +265,7 @@ QString SharedLibrarySync::importService(const QString &packagePath)
         return {};
     QStringList cueIds;
     for (const auto &[itemId, document] : package->songs) {
-        if (document.entry && !m_engine->findSong(itemId)) {
+        if (document.entry && !m_songs->find(itemId)) {
             LibraryEntry entry;
             if (libraryEntryFromDocumentJson(*document.entry, entry))
                 m_engine->saveSong(entry);
@@ -278,7 +278,7 @@ QString SharedLibrarySync::importService(const QString &packagePath)
     service.id = package->id;
     service.name = package->name;
     service.cueIDs = cueIds;
-    m_engine->saveServiceTemplate(service);
+    m_engine->runningOrder().saveServiceTemplate(service);
     return service.id;
 }
 
@@ -287,16 +287,16 @@ void SharedLibrarySync::deleteLocal(const QString &kind, const QString &localId)
     if (!m_engine || localId.isEmpty())
         return;
     if (kind == QLatin1String("song")) {
-        if (const LibraryEntry *song = m_engine->findSong(localId))
-            m_engine->deleteSong(song->id, song->rev);
+        if (const LibraryEntry *song = m_songs->find(localId))
+            m_songs->remove(song->id, song->rev);
     } else if (kind == QLatin1String("theme")) {
-        m_engine->removeTheme(localId);
+        m_themes->remove(localId);
         m_themeHashes.remove(localId);
     } else if (kind == QLatin1String("venue")) {
         if (m_venueStore)
             m_venueStore->removeProfile(localId);
     } else {
-        m_engine->deleteServiceTemplate(localId);
+        m_engine->runningOrder().deleteServiceTemplate(localId);
         m_serviceMirrors.remove(localId.toLower());
         QFile::remove(serviceMirrorPath(localId));
     }
@@ -368,7 +368,7 @@ QString SharedLibrarySync::makeConflictCopy(const QString &kind, const QString &
         return copy.id;
     }
     if (kind == QLatin1String("song")) {
-        const LibraryEntry *song = m_engine->findSong(localId);
+        const LibraryEntry *song = m_songs->find(localId);
         if (!song)
             return {};
         LibraryEntry copy = *song;
@@ -379,25 +379,25 @@ QString SharedLibrarySync::makeConflictCopy(const QString &kind, const QString &
         return copy.id;
     }
     if (kind == QLatin1String("theme")) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             if (theme.id != localId)
                 continue;
             Theme copy = theme;
             copy.id = newId();
             copy.name = conflictCopyName(theme.name, label);
-            m_engine->upsertTheme(copy);
+            m_themes->upsert(copy);
             return copy.id;
         }
         return {};
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (service.id != localId)
             continue;
         ServiceTemplate copy = service;
         copy.id = newId();
         copy.name = conflictCopyName(service.name, label);
         writeServiceMirror(copy.id, copy.name, serviceEntries(service.id));
-        m_engine->saveServiceTemplate(copy);
+        m_engine->runningOrder().saveServiceTemplate(copy);
         return copy.id;
     }
     return {};

@@ -242,15 +242,15 @@ QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
     QList<LocalItem> items;
     if (!m_engine)
         return items;
-    for (const LibraryEntry &entry : m_engine->songs()) {
+    for (const LibraryEntry &entry : m_songs->songs()) {
         if (!entry.id.isEmpty())
             items.append({QStringLiteral("song"), {}, entry.id, entry.title, {}});
     }
-    for (const Theme &theme : m_engine->themes()) {
+    for (const Theme &theme : m_themes->themes()) {
         if (!theme.id.isEmpty() && !isBuiltinThemeId(theme.id))
             items.append({QStringLiteral("theme"), {}, theme.id, theme.name, {}});
     }
-    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+    for (const ServiceTemplate &service : m_engine->runningOrder().presentation().serviceTemplates) {
         if (!service.id.isEmpty())
             items.append({QStringLiteral("service"), {}, service.id, service.name, {}});
     }
@@ -262,7 +262,7 @@ QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
     }
     // One survey looks every song up several times: by id through an index.
     m_songIndex.clear();
-    const QList<LibraryEntry> &songs = m_engine->songs();
+    const QList<LibraryEntry> &songs = m_songs->songs();
     m_songIndex.reserve(songs.size());
     for (qsizetype i = songs.size() - 1; i >= 0; --i)
         m_songIndex.insert(songs[i].id, i); // the first of equal ids wins, as findSong
@@ -277,9 +277,9 @@ QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
 const LibraryEntry *SharedLibrarySync::songById(const QString &id) const
 {
     if (m_songIndex.isEmpty())
-        return m_engine->findSong(id);
+        return m_songs->find(id);
     const auto it = m_songIndex.constFind(id);
-    return it == m_songIndex.cend() ? nullptr : &m_engine->songs()[*it];
+    return it == m_songIndex.cend() ? nullptr : &m_songs->songs()[*it];
 }
 
 QString SharedLibrarySync::itemContentHash(const QString &kind, const QString &localId)
@@ -360,7 +360,7 @@ std::optional<SharedLibrarySync::Exported> SharedLibrarySync::exportLocal(const 
     }
 
     if (kind == QLatin1String("theme")) {
-        const auto &themes = m_engine->themes();
+        const auto &themes = m_themes->themes();
         const auto theme = std::find_if(themes.begin(), themes.end(),
                                         [&](const Theme &t) { return t.id == localId; });
         if (theme == themes.end())
@@ -426,7 +426,7 @@ std::optional<SharedLibrarySync::Exported> SharedLibrarySync::exportLocal(const 
     }
 
     if (kind == QLatin1String("service")) {
-        const auto &services = m_engine->presentation().serviceTemplates;
+        const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
         const auto service
                 = std::find_if(services.begin(), services.end(),
                                [&](const ServiceTemplate &s) { return s.id == localId; });
@@ -462,7 +462,7 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const Q
     QList<QPair<QString, SongDocument>> entries;
     if (!m_engine)
         return entries;
-    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.begin(), services.end(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     if (service == services.end())
@@ -481,7 +481,7 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const Q
                                 {QStringLiteral("kind"), cueKindDocumentName(song->kind)}};
         else if (song)
             entry = libraryEntryToDocumentJson(*song);
-        if (const Cue *cue = m_engine->findCue(cueId)) {
+        if (const Cue *cue = m_engine->runningOrder().find(cueId)) {
             Cue copy = *cue;
             copy.slides = withoutLicensedVerses(copy.slides);
             entries.append(
@@ -520,7 +520,7 @@ QString SharedLibrarySync::serviceHash(const QString &serviceId)
 {
     if (!m_engine)
         return {};
-    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto &services = m_engine->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.begin(), services.end(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     if (service == services.end())

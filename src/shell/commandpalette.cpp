@@ -238,14 +238,14 @@ void CommandPalette::buildItems()
         add(QStringLiteral("sparkles"), tr("Ask QIV — make slides from a prompt"), QString(),
             tr("ACTION"), m_onAsk);
     if (m_engine) {
-        const QList<Cue> &cues = m_engine->cues();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
         for (int i = 0; i < cues.size(); ++i) {
             add(QStringLiteral("list.bullet.rectangle"), cues[i].title, kindWord(cues[i].kind),
-                tr("CUE"), [engine = m_engine, i] { engine->goLive(i, 0); });
+                tr("CUE"), [engine = m_engine, i] { engine->live().goLive(i, 0); });
         }
-        for (const LibraryEntry &entry : m_engine->songs()) {
+        for (const LibraryEntry &entry : m_engine->songLibrary().songs()) {
             add(QStringLiteral("books.vertical"), entry.title, entry.artist, tr("LIBRARY"),
-                [engine = m_engine, id = entry.id] { engine->setPreviewedSong(id); });
+                [engine = m_engine, id = entry.id] { engine->songLibrary().setPreviewed(id); });
         }
     }
     static const char *const workspaces[] = {
@@ -263,11 +263,11 @@ void CommandPalette::buildItems()
             });
     }
     if (m_engine) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_engine->themeModel().themes()) {
             add(QStringLiteral("paintpalette"), theme.name, tr("Look"), tr("LOOK"),
                 [engine = m_engine, id = theme.id] { engine->setActiveTheme(id); });
         }
-        for (const ServiceTemplate &plan : m_engine->presentation().serviceTemplates) {
+        for (const ServiceTemplate &plan : m_engine->runningOrder().presentation().serviceTemplates) {
             add(QStringLiteral("list.bullet.rectangle"), plan.name, tr("Service Plan"), tr("PLAN"),
                 [this] {
                     if (m_onWorkspace)

@@ -39,20 +39,24 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     : QObject(parent)
     , m_engine(engine)
     , m_toasts(toasts)
-    , m_lowerThirdId(engine->showingLowerThirdId())
-    , m_lowerThirdShownAtMs(engine->lowerThirdShownAtMs())
-    , m_quickScreenMessage(engine->quickScreenActive() && engine->quickScreenMode() != MessageRoute::stage
-                                   ? engine->quickScreenMessage()
+    , m_overlays(engine->overlays())
+    , m_lowerThirds(engine->lowerThirdModel())
+    , m_lowerThirdId(m_lowerThirds.showingId())
+    , m_lowerThirdShownAtMs(m_lowerThirds.shownAtMs())
+    , m_quickScreenMessage(m_overlays.quickScreenActive()
+                                           && m_overlays.quickScreenMode() != MessageRoute::stage
+                                   ? m_overlays.quickScreenMessage()
                                    : QString())
 {
-    connect(engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &LayerNoticeWatch::onLowerThirdStateChanged);
-    connect(engine, &RevozoruvEngine::quickScreenChanged, this,
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &LayerNoticeWatch::onQuickScreenChanged);
-    connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
-    connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
+    connect(&engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &LayerNoticeWatch::onLiveChanged);
+    connect(&engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
             &LayerNoticeWatch::onBackgroundMediaChanged);
-    connect(engine, &RevozoruvEngine::mediaError, this, &LayerNoticeWatch::onMediaError);
+    connect(&engine->live(), &LiveModel::mediaError, this, &LayerNoticeWatch::onMediaError);
 }
 
 void LayerNoticeWatch::onMediaError(const QString &why)
@@ -71,14 +75,14 @@ bool LayerNoticeWatch::looksInUse() const
 
 QString LayerNoticeWatch::lowerThirdTitle(const QString &id) const
 {
-    const LowerThird *lowerThird = m_engine->findLowerThird(id);
+    const LowerThird *lowerThird = m_lowerThirds.find(id);
     return lowerThird ? lowerThird->title : QStringLiteral("?");
 }
 
 void LayerNoticeWatch::onLowerThirdStateChanged()
 {
-    const QString id = m_engine->showingLowerThirdId();
-    const qint64 shownAt = m_engine->lowerThirdShownAtMs();
+    const QString id = m_lowerThirds.showingId();
+    const qint64 shownAt = m_lowerThirds.shownAtMs();
     const bool wentUp = !id.isEmpty() && (id != m_lowerThirdId || shownAt != m_lowerThirdShownAtMs);
     const QString previous = m_lowerThirdId;
     m_lowerThirdId = id;
@@ -94,9 +98,10 @@ void LayerNoticeWatch::onLowerThirdStateChanged()
 
 void LayerNoticeWatch::onQuickScreenChanged()
 {
-    const QString message = m_engine->quickScreenActive() && m_engine->quickScreenMode() != MessageRoute::stage
-                                    ? m_engine->quickScreenMessage()
-                                    : QString();
+    const QString message
+            = m_overlays.quickScreenActive() && m_overlays.quickScreenMode() != MessageRoute::stage
+                      ? m_overlays.quickScreenMessage()
+                      : QString();
     const bool changed = !message.isEmpty() && message != m_quickScreenMessage;
     m_quickScreenMessage = message;
     if (changed)
@@ -105,9 +110,9 @@ void LayerNoticeWatch::onQuickScreenChanged()
 
 void LayerNoticeWatch::onLiveChanged()
 {
-    const int index = m_engine->liveCueIndex();
-    const bool live = m_engine->liveCue() != nullptr;
-    const SlideKind kind = live ? m_engine->liveSlide().kind : SlideKind::text;
+    const int index = m_engine->live().cueIndex();
+    const bool live = m_engine->live().liveCue() != nullptr;
+    const SlideKind kind = live ? m_engine->live().liveSlide().kind : SlideKind::text;
     if (live && (kind == SlideKind::image || kind == SlideKind::video)) {
         if (index == m_liveCueIndex && m_mediaNoticeGiven)
             return;
@@ -122,7 +127,7 @@ void LayerNoticeWatch::onLiveChanged()
 
 void LayerNoticeWatch::onBackgroundMediaChanged()
 {
-    if (!m_engine->backgroundMedia().source.isEmpty())
+    if (!m_engine->mediaModel().background().source.isEmpty())
         announce(LayerKind::media);
 }
 
@@ -130,7 +135,7 @@ QList<const Screen *> LayerNoticeWatch::audienceScreens() const
 {
     QList<const Screen *> all;
     QList<const Screen *> withOutput;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         if (screen.role != ScreenRole::audience)
             continue;
         all.append(&screen);
@@ -145,17 +150,17 @@ LayerVerdict LayerNoticeWatch::evaluateLayer(LayerKind layer) const
     LayerVerdict verdict;
     verdict.layer = layer;
     // The audience output's entry of the layers the operator switched off at run time.
-    if (RevozoruvEngine::clearedLayersByScreen()
+    if (clearedLayersByScreen()
                 .value(QStringLiteral("audience"))
                 .contains(layerKey(layer))) {
         verdict.reason = LayerVerdict::ClearedByOperator;
         return verdict;
     }
     const bool looks = looksInUse();
-    const QString activeId = looks ? m_engine->activeLookId() : QString();
+    const QString activeId = looks ? m_engine->lookModel().activeLookId() : QString();
     const QString cueLookId = looks ? m_engine->liveCueLookId() : QString();
     const QList<Look> current = m_engine->currentLooks();
-    const auto &overrides = m_engine->layersShownAnyway();
+    const auto &overrides = m_engine->lookModel().layersShownAnyway();
 
     const QList<const Screen *> screens = audienceScreens();
     std::optional<LookForScreen> firstHiding;
@@ -240,15 +245,15 @@ void LayerNoticeWatch::showAnyway(LayerKind layer)
 {
     if (looksInUse()) {
         const QList<Look> current = m_engine->currentLooks();
-        const QString activeId = m_engine->activeLookId();
+        const QString activeId = m_engine->lookModel().activeLookId();
         const QString cueLookId = m_engine->liveCueLookId();
         for (const Screen *screen : audienceScreens()) {
             const std::optional<LookForScreen> look
                     = resolveLookForScreen(current, activeId, cueLookId, screen->id);
             if (look && !look->assignment.visibleLayers.contains(layer))
-                m_engine->layersShownAnyway()[look->id].insert(layer);
+                m_engine->lookModel().layersShownAnyway()[look->id].insert(layer);
         }
-        Q_EMIT m_engine->activeLookChanged();
+        Q_EMIT m_engine->lookModel().activeLookChanged();
     }
     log(QStringLiteral("layer notice: show anyway — %1 back on the audience screens for this Look")
                 .arg(layerKey(layer)));

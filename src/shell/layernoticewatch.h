@@ -8,6 +8,8 @@
 
 namespace qiv {
 
+class LowerThirdModel;
+class OverlayModel;
 class RevozoruvEngine;
 class ToastHost;
 struct Screen;
@@ -57,6 +59,8 @@ private:
 
     RevozoruvEngine *m_engine = nullptr;
     QPointer<ToastHost> m_toasts;
+    OverlayModel &m_overlays;
+    LowerThirdModel &m_lowerThirds;
     QString m_lowerThirdId;
     qint64 m_lowerThirdShownAtMs = 0;
     QString m_quickScreenMessage;

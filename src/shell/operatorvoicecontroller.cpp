@@ -105,6 +105,7 @@ OperatorVoiceController::OperatorVoiceController(RevozoruvEngine *engine,
                                                  QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_live(engine ? &engine->live() : nullptr)
     , m_detection(detection)
     , m_bible(bible)
     , m_window(window)
@@ -167,18 +168,18 @@ void OperatorVoiceController::onCommand(const VoiceCommand &command)
         return;
     switch (command.kind) {
     case VoiceCommand::NextSlide:
-        m_engine->next();
+        m_live->next();
         break;
     case VoiceCommand::PreviousSlide:
-        m_engine->previous();
+        m_live->previous();
         break;
     case VoiceCommand::BlackScreen:
-        m_engine->setBlank(true);
+        m_live->setBlank(true);
         break;
     case VoiceCommand::ClearBlack:
     case VoiceCommand::ClearAll:
     case VoiceCommand::GoLive:
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
         break;
     case VoiceCommand::StartDetection:
         if (m_detection && !m_detection->isListening())
@@ -201,10 +202,10 @@ void OperatorVoiceController::onCommand(const VoiceCommand &command)
         showReference(command.argument);
         break;
     case VoiceCommand::StartTimer:
-        m_engine->startCountdown(int(command.seconds), MessageRoute::stage, QString());
+        m_engine->overlays().startCountdown(int(command.seconds), MessageRoute::stage, QString());
         break;
     case VoiceCommand::StopTimer:
-        m_engine->stopCountdown();
+        m_engine->overlays().stopCountdown();
         break;
     case VoiceCommand::GoTo:
         goToByName(command.argument);
@@ -220,28 +221,28 @@ void OperatorVoiceController::onCommand(const VoiceCommand &command)
 
 void OperatorVoiceController::stepVerse(int step)
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     if (!live || live->kind != CueKind::scripture)
         return;
-    const int target = m_engine->liveSlideIndex() + step;
-    if (target >= 0 && target < m_engine->slidesForCue(*live).size())
-        m_engine->goLive(m_engine->liveCueIndex(), target);
+    const int target = m_live->slideIndex() + step;
+    if (target >= 0 && target < LiveModel::slidesForCue(*live).size())
+        m_live->goLive(m_live->cueIndex(), target);
 }
 
 void OperatorVoiceController::jumpToSection(const QString &name)
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     const QString wanted = name.toLower().trimmed();
     if (!live || wanted.isEmpty())
         return;
-    const QList<Slide> slides = m_engine->slidesForCue(*live);
+    const QList<Slide> slides = LiveModel::slidesForCue(*live);
     for (int i = 0; i < slides.size(); ++i) {
         const Slide &slide = slides.at(i);
         const QString label = slide.sectionLabel.toLower();
         if (slide.kind != SlideKind::text || label.isEmpty())
             continue;
         if (label == wanted || label.contains(wanted) || wanted.contains(label)) {
-            m_engine->goLive(m_engine->liveCueIndex(), i);
+            m_live->goLive(m_live->cueIndex(), i);
             return;
         }
     }
@@ -254,13 +255,13 @@ void OperatorVoiceController::showReference(const QString &text)
     if (references.isEmpty())
         return;
     const BibleReference &reference = references.first();
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (m_bibleSource)
         m_bible = m_bibleSource();
     if (!m_bible) {
         const int cue = scripturelookup::findCueBySlideText(reference, cues);
         if (cue >= 0)
-            m_engine->goLive(cue, 0);
+            m_live->goLive(cue, 0);
         return;
     }
     QString id = m_bible->currentTranslation;
@@ -276,7 +277,7 @@ void OperatorVoiceController::showReference(const QString &text)
     }
     const int existing = scripturelookup::findScriptureCue(reference, cues, {id, name});
     if (existing >= 0) {
-        m_engine->goLive(existing, 0);
+        m_live->goLive(existing, 0);
         return;
     }
     const int verse = reference.verse.value_or(1);
@@ -296,7 +297,7 @@ void OperatorVoiceController::goToByName(const QString &name)
     const QSet<QString> heard = nameWords(name);
     if (heard.isEmpty())
         return;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     int best = -1;
     double bestScore = 0;
     for (int i = 0; i < cues.size(); ++i) {
@@ -313,19 +314,19 @@ void OperatorVoiceController::goToByName(const QString &name)
         }
     }
     if (best >= 0 && bestScore >= 0.5)
-        m_engine->goLive(best, 0);
+        m_live->goLive(best, 0);
 }
 
 void OperatorVoiceController::clearBlankOn(int side)
 {
-    if (!m_engine->blank())
+    if (!m_live->blank())
         return;
-    const ClearTarget target = m_engine->clearTarget();
+    const ClearTarget target = m_live->clearTarget();
     if (target == ClearTarget::all) {
-        m_engine->setClearTarget(ClearTarget(side + 1));
-        m_engine->announceLiveChange();
+        m_live->setClearTarget(ClearTarget(side + 1));
+        m_live->announce();
     } else if (target == (side == 1 ? ClearTarget::audience : ClearTarget::stage)) {
-        m_engine->setBlank(false);
+        m_live->setBlank(false);
     }
 }
 

@@ -21,6 +21,7 @@ namespace qiv {
 
 class BibleService;
 class DetectionController;
+class LiveModel;
 class RevozoruvEngine;
 
 class OperatorVoiceController : public QObject
@@ -65,6 +66,7 @@ private:
     void clearBlankOn(int side);
 
     RevozoruvEngine *m_engine = nullptr;
+    LiveModel *m_live = nullptr;
     QPointer<DetectionController> m_detection;
     BibleService *m_bible = nullptr;
     std::function<BibleService *()> m_bibleSource;

@@ -302,8 +302,9 @@ RevozoruvWindow::RevozoruvWindow(RevozoruvEngine *engine, QWidget *parent)
         button->setFixedHeight(32);
         footerRow->addWidget(button);
     }
-    connect(previous, &QPushButton::clicked, this, [this] { m_engine->previousOrStepVerse(); });
-    connect(next, &QPushButton::clicked, this, [this] { m_engine->nextOrStepVerse(); });
+    connect(previous, &QPushButton::clicked, this,
+            [this] { m_engine->live().previousOrStepVerse(); });
+    connect(next, &QPushButton::clicked, this, [this] { m_engine->live().nextOrStepVerse(); });
     auto *follow = new QivSwitch(tr("Follow by voice"));
     follow->setObjectName(QStringLiteral("RevozoruvFollow"));
     follow->setFont(monoFont(10));
@@ -340,8 +341,9 @@ RevozoruvWindow::RevozoruvWindow(RevozoruvEngine *engine, QWidget *parent)
 
     m_notes->setFont(uiFontF(m_notesFontSize));
     refresh();
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &RevozoruvWindow::refresh);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &RevozoruvWindow::refresh);
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &RevozoruvWindow::refresh);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &RevozoruvWindow::refresh);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &RevozoruvWindow::refresh);
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
@@ -367,18 +369,19 @@ void RevozoruvWindow::stepNotesSize(int step)
 
 void RevozoruvWindow::refresh()
 {
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     m_title->setText(cue ? cue->title : tr("Nothing on screen"));
-    m_position->setText(cue && !cue->slides.isEmpty() ? tr("Slide %1 of %2")
-                                                               .arg(m_engine->liveSlideIndex() + 1)
-                                                               .arg(cue->slides.size())
-                                                     : QString());
+    m_position->setText(cue && !cue->slides.isEmpty()
+                                ? tr("Slide %1 of %2")
+                                          .arg(m_engine->live().slideIndex() + 1)
+                                          .arg(cue->slides.size())
+                                : QString());
     m_position->setVisible(cue != nullptr);
     if (cue) {
-        const Slide slide = m_engine->liveSlide();
-        m_current->setPicture(
-                SlideRenderer::renderPreviewImage(slide, m_engine->themeById(cue->themeID)), true,
-                QString());
+        const Slide slide = m_engine->live().liveSlide();
+        m_current->setPicture(SlideRenderer::renderPreviewImage(
+                                      slide, m_engine->themeModel().themeById(cue->themeID)),
+                              true, QString());
         const QString notes = slide.notes.trimmed();
         const QString text = notes.isEmpty() ? tr("No notes for this slide.") : notes;
         m_notes->setTextFormat(Qt::RichText);
@@ -392,25 +395,25 @@ void RevozoruvWindow::refresh()
         m_notes->setText(tr("No notes for this slide."));
         m_notes->setStyleSheet(colouredStyle(QStringLiteral("rgba(255,255,255,0.35)")));
     }
-    m_blackNote->setVisible(m_engine->coversAudienceWithBlank());
+    m_blackNote->setVisible(m_engine->live().coversAudienceWithBlank());
 
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     const Cue *nextCue = nullptr;
     const Slide *nextSlide = nullptr;
-    if (cue && m_engine->liveSlideIndex() + 1 < cue->slides.size()) {
+    if (cue && m_engine->live().slideIndex() + 1 < cue->slides.size()) {
         nextCue = cue;
-        nextSlide = &cue->slides[m_engine->liveSlideIndex() + 1];
+        nextSlide = &cue->slides[m_engine->live().slideIndex() + 1];
     } else {
-        const int after = cue ? m_engine->liveCueIndex() + 1 : 0;
+        const int after = cue ? m_engine->live().cueIndex() + 1 : 0;
         if (after >= 0 && after < cues.size() && !cues[after].slides.isEmpty()) {
             nextCue = &cues[after];
             nextSlide = &cues[after].slides.first();
         }
     }
     if (nextSlide) {
-        m_next->setPicture(
-                SlideRenderer::renderPreviewImage(*nextSlide, m_engine->themeById(nextCue->themeID)),
-                false, QString());
+        m_next->setPicture(SlideRenderer::renderPreviewImage(
+                                   *nextSlide, m_engine->themeModel().themeById(nextCue->themeID)),
+                           false, QString());
         m_nextCaption->setText(nextCue->title);
     } else {
         m_next->setPicture(QImage(), false, ModeVocabulary::term(ModeVocabulary::EndOfPlan));
@@ -445,14 +448,15 @@ void RevozoruvWindow::tick()
         m_followPill->hide();
     }
 
-    const QDateTime deadline = m_engine->countdownDeadline();
-    if (m_engine->countdownActive() && deadline.isValid()) {
+    const Countdown &countdown = m_engine->overlays().countdown();
+    const QDateTime deadline = countdown.deadline;
+    if (countdown.running && deadline.isValid()) {
         const double seconds = m_engine->timeSource().wallNow().msecsTo(deadline) / 1000.0;
         m_countdown->setFont(weighted(monoFont(34), 700));
         setStyleSheetWhenChanged(m_countdown, colouredStyle(seconds < 0 ? kAccent.name()
                                                                         : QStringLiteral("white")));
         m_countdown->setText(formatRevozoruvTime(seconds));
-        const QString label = m_engine->countdownLabel();
+        const QString label = countdown.label;
         m_countdownCaption->setText(upperCaseLabel(label));
         m_countdownCaption->setVisible(!label.isEmpty());
     } else {

@@ -187,17 +187,17 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     // Stepping past a live passage's last verse places the next one, also before the Bible
     // workspace is made (it takes the hook over with the same library). Only a live scripture
     // cue steps by verse; the library is read once one goes live.
-    m_engine->setVerseStepHook(
+    m_engine->live().setVerseStepHook(
             [this](int direction) {
-                const Cue *live = m_engine->liveCue();
+                const Cue *live = m_engine->live().liveCue();
                 if (!live || live->kind != CueKind::scripture)
                     return false;
                 return stepLiveVerse(direction, *m_engine, *bible(),
                                      scriptureSlideOptionsFromSettings());
             },
             [this] { return verseStepAhead(); });
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
-        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::scripture)
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, [this] {
+        if (const Cue *live = m_engine->live().liveCue(); live && live->kind == CueKind::scripture)
             prefetchBible();
     });
     // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
@@ -209,15 +209,16 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     // Audio items of a playing media playlist go to the audio cue player.
     if (MediaPlayout *playout = m_engine->mediaPlayout()) {
         connect(playout, &MediaPlayout::audioRequested, this, [this](const QString &assetId) {
-            if (const MediaAsset *asset = m_engine->findMediaAsset(assetId))
+            if (const MediaAsset *asset = m_engine->mediaModel().findAsset(assetId))
                 AudioPlayout::instance()->play(*asset);
         });
     }
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::recordSongUse);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &ShellWindow::recordSongUse);
     // An audio cue taken live plays its trigger: on the audio cue player, or with its
     // translation feeds on the audio engine.
-    connect(m_engine, &RevozoruvEngine::audioCueRequested, this, [this](const QString &cueId) {
-        const Cue *cue = m_engine->findCue(cueId);
+    connect(&m_engine->live(), &LiveModel::audioCueRequested, this, [this](const QString &cueId) {
+        const Cue *cue = m_engine->runningOrder().find(cueId);
         if (cue && cue->audioTrigger)
             playCueAudio(*cue->audioTrigger);
     });
@@ -258,7 +259,7 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     buildOutputWiring();
     // The network program feed, stopped until something starts its sender.
     buildProgramFeed();
-    connect(m_engine, &RevozoruvEngine::screensRestructured, this,
+    connect(&m_engine->lookModel(), &LookModel::screensRestructured, this,
             &ShellWindow::stopNdiProgramFeed);
     // The live stream; the top bar's stream button and pill follow it.
     buildStreamWiring();
@@ -417,11 +418,11 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
                       false);
 
     // The usage mode kept with the library wins over this computer's setting.
-    adoptLibraryUsageMode(m_engine->presentation().usageMode);
+    adoptLibraryUsageMode(m_engine->runningOrder().presentation().usageMode);
     connect(&UsageModeChoice::instance(), &UsageModeChoice::chosen, this,
             [this](const QString &key) {
                 // Kept with the library first, so the mode travels with the show.
-                m_engine->setUsageMode(key);
+                m_engine->runningOrder().setUsageMode(key);
                 applyUsageMode(true);
             });
 
@@ -429,8 +430,8 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     m_transportKeys->setClearKeyAction([this](ClearKey key) { clearKey(static_cast<int>(key)); });
     qApp->installEventFilter(m_transportKeys);
 
-    connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
-        if (m_engine->previewedSongId().isEmpty())
+    connect(&m_engine->songLibrary(), &SongLibraryModel::previewedSongChanged, this, [this] {
+        if (m_engine->songLibrary().previewedId().isEmpty())
             return;
         if (QAbstractButton *tab = m_workspaceTabGroup->button(1))
             tab->setChecked(true);
@@ -530,8 +531,8 @@ ShellWindow::~ShellWindow()
         qApp->removeEventFilter(this);
     // The Bible workspace's step hooks go before the workspace does, and nothing reaches the
     // window's Bible library once it has gone.
-    m_engine->setVerseStepHook({});
-    m_engine->setRowStepHook({});
+    m_engine->live().setVerseStepHook({});
+    m_engine->live().setRowStepHook({});
     if (m_detection)
         m_detection->setBibleSource({});
     if (m_voice)
@@ -1167,7 +1168,7 @@ void ShellWindow::adoptBible()
 
 std::optional<NextStep> ShellWindow::verseStepAhead()
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_engine->live().liveCue();
     if (!live || live->kind != CueKind::scripture)
         return std::nullopt;
     if (!m_bible) {
@@ -1176,8 +1177,9 @@ std::optional<NextStep> ShellWindow::verseStepAhead()
         if (!std::exchange(m_nextStepAwaitsBible, true)) {
             whenBibleRead([this] {
                 m_nextStepAwaitsBible = false;
-                if (const Cue *cue = m_engine->liveCue(); cue && cue->kind == CueKind::scripture)
-                    m_engine->announceLiveChange();
+                if (const Cue *cue = m_engine->live().liveCue();
+                    cue && cue->kind == CueKind::scripture)
+                    m_engine->live().announce();
             });
         }
         return std::nullopt;

@@ -16,7 +16,7 @@ namespace qiv {
 void ShellWindow::buildAudioWiring()
 {
     AudioEngine *audio = AudioEngine::instance();
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::checkLiveCueAudio);
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &ShellWindow::checkLiveCueAudio);
     connect(audio, &AudioEngine::busFailed, this, [this](const QString &name, const QString &detail) {
         statusBar()->showMessage(tr("Audio — %1: %2").arg(name, detail), 6000);
     });
@@ -45,7 +45,7 @@ void ShellWindow::buildAudioWiring()
 
 void ShellWindow::checkLiveCueAudio()
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_engine->live().liveCue();
     const QString cueId = live ? live->id : QString();
     if (cueId == m_lastLiveCueId)
         return;
@@ -59,14 +59,14 @@ void ShellWindow::playCueAudio(const AudioTrigger &trigger)
     if (trigger.mediaAssetID.isEmpty() && trigger.translationChannels.isEmpty())
         return;
     if (trigger.translationChannels.isEmpty()) {
-        if (const MediaAsset *asset = m_engine->findMediaAsset(trigger.mediaAssetID)) {
+        if (const MediaAsset *asset = m_engine->mediaModel().findAsset(trigger.mediaAssetID)) {
             AudioPlayout::instance()->play(*asset);
             return;
         }
     }
     AudioPlayout::instance()->stop();
     AudioEngine::instance()->playCue(trigger, [this](const QString &assetId) {
-        const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+        const MediaAsset *asset = m_engine->mediaModel().findAsset(assetId);
         return asset ? QUrl::fromLocalFile(localPathFromSource(asset->url)) : QUrl();
     });
 }

@@ -45,7 +45,7 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
         statusBar()->showMessage(tr("No surtitles found in that file."), 8000);
         return;
     }
-    m_engine->appendCue(scriptCue(lines, info.completeBaseName()));
+    m_engine->runningOrder().append(scriptCue(lines, info.completeBaseName()));
     statusBar()->showMessage(
             withEncodingNote(tr("Imported %n surtitles.", nullptr, int(lines.size())),
                              text.encoding)
@@ -57,10 +57,10 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
 
 void ShellWindow::recordSongUse()
 {
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     if (!cue || cue->kind != CueKind::song)
         return;
-    const LibraryEntry *song = m_engine->findSong(cue->id);
+    const LibraryEntry *song = m_engine->songLibrary().find(cue->id);
     SongUsageLog::record(SongUsageLog::instance(), cue->title, song ? song->artist : QString(),
                          song ? song->ccli : QString(), m_songUseDay.today());
 }

@@ -38,7 +38,7 @@ void ShellWindow::buildLaunchPrompts()
                 liveness.onAir = m_engine->serviceState() != ServiceState::idle;
                 liveness.listening = m_detection && m_detection->isListening();
                 liveness.showingLive = m_audienceWindow && m_audienceWindow->isVisible()
-                                       && m_engine->liveCueIndex() >= 0;
+                                       && m_engine->live().cueIndex() >= 0;
                 return liveness;
             },
             [] { return QApplication::activeModalWidget() != nullptr; },
@@ -86,7 +86,8 @@ void ShellWindow::openLaunchSheet(int sheet)
         break;
     case 3:
         if (usageModeChoicePending()) {
-            const bool existing = !m_engine->cues().isEmpty() || !m_engine->songs().isEmpty();
+            const bool existing
+                    = !m_engine->runningOrder().cues().isEmpty() || !m_engine->songLibrary().songs().isEmpty();
             auto *dialog = new UsageModePickerDialog(existing, this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->exec();
@@ -165,8 +166,8 @@ void ShellWindow::takeVerseSuggestionLive(const QString &book, int chapter, int 
     // A licensed online translation's verse stays out of exports.
     slide.isLicensed = bible.onlineIds.contains(bible.currentTranslation);
     cue.slides = {slide};
-    m_engine->appendCue(cue);
-    m_engine->goLive(int(m_engine->cues().size()) - 1, 0);
+    m_engine->runningOrder().append(cue);
+    m_engine->live().goLive(int(m_engine->runningOrder().cues().size()) - 1, 0);
     statusBar()->showMessage(tr("%1 is live.").arg(reference), 4000);
 }
 

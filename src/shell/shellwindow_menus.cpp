@@ -40,6 +40,7 @@
 #include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "help/helpwindow.h"
 #include "importers/importwizarddialog.h"
 #include "outputs/allscreenswindow.h"
@@ -170,7 +171,7 @@ QAction *ShellWindow::addMenuEntry(QMenu *menu, const QString &text, const QKeyS
 void ShellWindow::addPublicDomainHymns()
 {
     QSet<QString> titles;
-    for (const LibraryEntry &song : m_engine->songs())
+    for (const LibraryEntry &song : m_engine->songLibrary().songs())
         titles.insert(foldedName(song.title));
     int added = 0;
     for (LibraryEntry &hymn : loadHymnPack()) {
@@ -178,7 +179,7 @@ void ShellWindow::addPublicDomainHymns()
         if (titles.contains(folded))
             continue;
         titles.insert(folded);
-        m_engine->addSong(std::move(hymn));
+        m_engine->songLibrary().add(std::move(hymn));
         ++added;
     }
     statusBar()->showMessage(
@@ -332,11 +333,12 @@ void ShellWindow::buildMenus()
     addMenuEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
                  [this] { openStageLayouts(); }, "outputStageLayoutAction");
     output->addSeparator();
-    setEmptyKey(
-            addMenuEntry(output, tr("Next Slide"), {}, [this] { m_engine->nextOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Next Slide"), {},
+                             [this] { m_engine->live().nextOrStepVerse(); }));
     setEmptyKey(addMenuEntry(output, tr("Previous Slide"), {},
-                             [this] { m_engine->previousOrStepVerse(); }));
-    setEmptyKey(addMenuEntry(output, tr("Toggle Blank"), {}, [this] { m_engine->toggleBlank(); }));
+                             [this] { m_engine->live().previousOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Toggle Blank"), {},
+                             [this] { m_engine->live().toggleBlank(); }));
     addMenuEntry(output, tr("Clear"), {}, [this] { m_engine->clear(); });
     setEmptyKey(addMenuEntry(
             output, tr("Clear Quick Screen"), {},
@@ -372,10 +374,11 @@ void ShellWindow::buildMenus()
     QAction *undoScene = addMenuEntry(
             output, tr("Undo Scene"), keySeq("Ctrl+Shift+U"),
             [this] { m_engine->undoSceneRecall(); }, "outputUndoSceneAction");
+    const SceneModel &scenes = m_engine->scenes();
     const auto syncUndoScene
-            = [this, undoScene] { undoScene->setEnabled(!m_engine->sceneSnapshots().isEmpty()); };
+            = [&scenes, undoScene] { undoScene->setEnabled(!scenes.snapshots().isEmpty()); };
     syncUndoScene();
-    connect(m_engine, &RevozoruvEngine::sceneUndoChanged, undoScene, syncUndoScene);
+    connect(&scenes, &SceneModel::sceneUndoChanged, undoScene, syncUndoScene);
     output->addSeparator();
     addMenuEntry(output, tr("Stream…"), {}, [this] { openStreamPanel(); }, "outputStreamAction");
     const auto syncOutput = [presenterSeparator, presenter, followByVoice, undoAskInsert] {
@@ -618,16 +621,16 @@ void ShellWindow::openArrangements()
     // last chosen in the cue plan, the live cue; else the first song of the running order.
     // The dialog lets the operator choose another.
     const auto songCue = [this](const QString &id) -> const Cue * {
-        const Cue *cue = id.isEmpty() ? nullptr : m_engine->findCue(id);
+        const Cue *cue = id.isEmpty() ? nullptr : m_engine->runningOrder().find(id);
         return cue && cue->kind == CueKind::song ? cue : nullptr;
     };
     const auto *sidebar = findChild<CuePlanSidebar *>();
-    const Cue *cue = songCue(m_engine->previewedSongId());
+    const Cue *cue = songCue(m_engine->songLibrary().previewedId());
     if (!cue && sidebar)
         cue = songCue(sidebar->currentCueId());
-    if (!cue && m_engine->liveCue())
-        cue = songCue(m_engine->liveCue()->id);
-    for (const Cue &candidate : m_engine->presentation().cues) {
+    if (!cue && m_engine->live().liveCue())
+        cue = songCue(m_engine->live().liveCue()->id);
+    for (const Cue &candidate : m_engine->runningOrder().presentation().cues) {
         if (cue)
             break;
         if (candidate.kind == CueKind::song)
@@ -732,7 +735,7 @@ void ShellWindow::showAskQIV()
     const auto anchor = [this]() -> QString {
         if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
             return sidebar->currentCueId();
-        if (const Cue *live = m_engine->liveCue())
+        if (const Cue *live = m_engine->live().liveCue())
             return live->id;
         return QString();
     };

@@ -57,8 +57,8 @@ void ShellWindow::buildProgramFeed()
             statusBar()->showMessage(tr("NDI broadcast started"), 4000);
     });
 
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::renderNdiProgramImage);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this,
+    connect(&m_engine->live(), &LiveModel::liveChanged, this, &ShellWindow::renderNdiProgramImage);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
             &ShellWindow::renderNdiProgramImage);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &ShellWindow::renderNdiProgramImage);
     connect(OverlayBus::instance(), &OverlayBus::changed, this,
@@ -66,10 +66,12 @@ void ShellWindow::buildProgramFeed()
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
             &ShellWindow::renderNdiProgramImage);
     // The song credit placement changes what every overlay listener shows.
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, OverlayBus::instance(),
-            &OverlayBus::changed);
-    connect(m_engine, &RevozoruvEngine::themesChanged, this, &ShellWindow::renderNdiProgramImage);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged,
+            OverlayBus::instance(), &OverlayBus::changed);
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+            &ShellWindow::renderNdiProgramImage);
+    LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &ShellWindow::renderNdiProgramImage);
 
     m_programFeedTimer = new QTimer(this);
@@ -81,9 +83,9 @@ void ShellWindow::buildProgramFeed()
     m_programFeedWake->setSingleShot(true);
     connect(m_programFeedTimer, &QTimer::timeout, this, &ShellWindow::sendNdiProgramFrame);
     connect(m_programFeedWake, &QTimer::timeout, this, &ShellWindow::sendNdiProgramFrame);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &ShellWindow::sendNdiProgramFrame);
-    connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this,
+    connect(&lowerThirds, &LowerThirdModel::lowerThirdsChanged, this,
             &ShellWindow::sendNdiProgramFrame);
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
             &ShellWindow::renderNdiProgramImage);
@@ -126,12 +128,12 @@ ProgramPictureParts ShellWindow::programPictureParts() const
 {
     ProgramPictureParts parts;
     const RevozoruvEngine &engine = *m_engine;
-    parts.blankedToBlack = engine.coversAudienceWithBlank();
+    parts.blankedToBlack = engine.live().coversAudienceWithBlank();
     if (engine.showsContentLowerThird(audienceScreenId(&engine)))
         parts.slide.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else
-        parts.slide = engine.displayedSlide();
-    parts.theme = engine.activeTheme();
+        parts.slide = engine.live().displayedSlide();
+    parts.theme = engine.themeModel().activeTheme();
     if (!screenRoleIncludes(QStringLiteral("audience"), QStringLiteral("media"))) {
         for (const MediaDecoder *decoder : {MediaDecoder::video(), MediaDecoder::background()}) {
             if (!decoder->currentFrame().isNull()) {

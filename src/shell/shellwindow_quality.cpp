@@ -72,20 +72,20 @@ void ShellWindow::wireDetectionQuality()
             &ShellWindow::recordListeningChange);
     connect(m_detection, &DetectionController::jumped, this,
             [this](int cueIndex, int, double confidence) {
-                const QList<Cue> &cues = m_engine->cues();
+                const QList<Cue> &cues = m_engine->runningOrder().cues();
                 if (cueIndex < 0 || cueIndex >= cues.size())
                     return;
                 const Cue &cue = cues.at(cueIndex);
                 DetectionQuality::instance().matched(cueIndex, cue.title,
                                                      qualityKindName(cue.kind), confidence);
             });
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
-        const int live = m_engine->liveCueIndex();
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this, [this] {
+        const int live = m_engine->live().cueIndex();
         if (live < 0)
             return;
         // After the other listeners of this change, detection's own jump among them.
         QTimer::singleShot(0, this, [this, live] {
-            const QList<Cue> &cues = m_engine->cues();
+            const QList<Cue> &cues = m_engine->runningOrder().cues();
             DetectionQuality::instance().cueChanged(
                     live, live < cues.size() ? qualityKindName(cues.at(live).kind) : QString());
         });

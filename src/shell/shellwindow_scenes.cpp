@@ -1,6 +1,7 @@
 #include "shell/shellwindow.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "stream/panel/scenechipmenu.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
@@ -76,11 +77,12 @@ QWidget *ShellWindow::buildScenesStrip(QWidget *parent)
                                                         .toString(QKeySequence::NativeText))));
     row->addWidget(undo);
     connect(undo, &QToolButton::clicked, m_engine, &RevozoruvEngine::undoSceneRecall);
-    const auto followUndo = [this, undo] { undo->setVisible(!m_engine->sceneSnapshots().isEmpty()); };
-    connect(m_engine, &RevozoruvEngine::sceneUndoChanged, undo, followUndo);
+    SceneModel &scenes = m_engine->scenes();
+    const auto followUndo = [&scenes, undo] { undo->setVisible(!scenes.snapshots().isEmpty()); };
+    connect(&scenes, &SceneModel::sceneUndoChanged, undo, followUndo);
     followUndo();
 
-    connect(m_engine, &RevozoruvEngine::sceneGroupsChanged, this, &ShellWindow::rebuildSceneChips);
+    connect(&scenes, &SceneModel::sceneGroupsChanged, this, &ShellWindow::rebuildSceneChips);
     rebuildSceneChips();
     return strip;
 }
@@ -101,7 +103,7 @@ void ShellWindow::rebuildSceneChips()
     chipFont.setPixelSize(11);
     chipFont.setStyleHint(QFont::SansSerif);
     const QIcon play = tinted(QStringLiteral("play.fill"), brandRed, 10);
-    for (const SceneGroup &scene : m_engine->sceneGroups()) {
+    for (const SceneGroup &scene : m_engine->scenes().groups()) {
         // The name as typed: an "&" is no shortcut marker.
         QString text = scene.name;
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -29,9 +29,10 @@ QColor white(int alpha)
 void ShellWindow::wireScreenStatusStrip(QWidget *strip)
 {
     m_screenStrip = strip;
-    connect(m_engine, &RevozoruvEngine::screensChanged, this,
+    connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
             &ShellWindow::updateScreenStatusStrip);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::updateScreenStatusStrip);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &ShellWindow::updateScreenStatusStrip);
     connect(OutputBus::instance(), &OutputBus::changed, this,
             &ShellWindow::updateScreenStatusStrip);
     connect(qApp, &QGuiApplication::screenAdded, this, &ShellWindow::updateScreenStatusStrip);
@@ -50,11 +51,11 @@ void ShellWindow::updateScreenStatusStrip()
     if (!m_screenStrip || !m_engine)
         return;
     StripInputs inputs;
-    inputs.model = m_engine->screenModel();
-    inputs.blank.blank = m_engine->blank();
-    inputs.blank.blankTarget = int(m_engine->clearTarget());
-    inputs.blank.quickScreenUp = m_engine->quickScreenActive();
-    inputs.blank.quickScreenTarget = int(m_engine->quickScreenMode());
+    inputs.model = m_engine->lookModel().screenModel();
+    inputs.blank.blank = m_engine->live().blank();
+    inputs.blank.blankTarget = int(m_engine->live().clearTarget());
+    inputs.blank.quickScreenUp = m_engine->overlays().quickScreenActive();
+    inputs.blank.quickScreenTarget = int(m_engine->overlays().quickScreenMode());
     inputs.feedSending = [ndi = QPointer<ScreenNdiOutputs>(m_ndiPublisher),
                           spout = QPointer<ScreenSpoutOutputs>(m_spoutPublisher)](
                                  int kind, const QString &id) {

@@ -35,11 +35,11 @@ QString withSuffix(const QString &path, const QString &suffix)
 QByteArray presentationDocument(const RevozoruvEngine &engine)
 {
     QJsonArray cues;
-    for (Cue cue : engine.cues()) {
+    for (Cue cue : engine.runningOrder().cues()) {
         cue.slides = withoutLicensedVerses(cue.slides);
         cues.append(cueToJson(cue));
     }
-    const Presentation &presentation = engine.presentation();
+    const Presentation &presentation = engine.runningOrder().presentation();
     QJsonObject object{{QStringLiteral("title"), presentation.name},
                        {QStringLiteral("exportedBy"), QStringLiteral("QIV Vavozarar")},
                        {QStringLiteral("cues"), cues}};
@@ -54,7 +54,7 @@ QByteArray presentationDocument(const RevozoruvEngine &engine)
 
 void ShellWindow::startNewService()
 {
-    const qsizetype count = m_engine->cues().size();
+    const qsizetype count = m_engine->runningOrder().cues().size();
     if (count > 0) {
         const QString text = tr("Clear the running order and start a new service?\n\n%n cue(s) will "
                                 "be removed. Songs in your library are not affected.",
@@ -66,11 +66,11 @@ void ShellWindow::startNewService()
             return;
     }
     QStringList ids;
-    for (const Cue &cue : m_engine->cues())
+    for (const Cue &cue : m_engine->runningOrder().cues())
         ids.append(cue.id);
     for (const QString &id : ids)
         m_engine->removeCue(id);
-    m_engine->setServiceTitle(QStringLiteral("Untitled Service"));
+    m_engine->runningOrder().setServiceTitle(QStringLiteral("Untitled Service"));
     statusBar()->showMessage(tr("New service started."), 4000);
 }
 
@@ -78,7 +78,7 @@ void ShellWindow::exportPresentation()
 {
     const QString path = QFileDialog::getSaveFileName(
             this, tr("Export Presentation"),
-            m_engine->presentation().name + QStringLiteral(".json"),
+            m_engine->runningOrder().presentation().name + QStringLiteral(".json"),
             tr("QIV Presentation (*.json)"));
     if (path.isEmpty())
         return;
@@ -97,7 +97,7 @@ bool ShellWindow::exportPresentationTo(const QString &chosen)
         statusBar()->showMessage(tr("Export failed: could not write %1").arg(path), 6000);
         return false;
     }
-    statusBar()->showMessage(tr("Exported %n cue(s) to %1", nullptr, int(m_engine->cues().size()))
+    statusBar()->showMessage(tr("Exported %n cue(s) to %1", nullptr, int(m_engine->runningOrder().cues().size()))
                                      .arg(QFileInfo(path).fileName()),
                              5000);
     return true;
@@ -105,12 +105,12 @@ bool ShellWindow::exportPresentationTo(const QString &chosen)
 
 void ShellWindow::exportService()
 {
-    if (m_engine->cues().isEmpty()) {
+    if (m_engine->runningOrder().cues().isEmpty()) {
         statusBar()->showMessage(
                 tr("The running order is empty — add songs before exporting it."), 6000);
         return;
     }
-    QString name = m_engine->presentation().name;
+    QString name = m_engine->runningOrder().presentation().name;
     if (name.isEmpty())
         name = QStringLiteral("Service");
     const QString suggested = documentsSubfolderPath(documentsPlaylistsFolder, documentsFolder())
@@ -125,14 +125,14 @@ void ShellWindow::exportService()
 
 bool ShellWindow::exportServiceTo(const QString &chosen)
 {
-    if (m_engine->cues().isEmpty()) {
+    if (m_engine->runningOrder().cues().isEmpty()) {
         statusBar()->showMessage(
                 tr("The running order is empty — add songs before exporting it."), 6000);
         return false;
     }
     const QString path = withSuffix(chosen, QStringLiteral(".qivPlaylist"));
     QStringList cueIds;
-    for (const Cue &cue : m_engine->cues())
+    for (const Cue &cue : m_engine->runningOrder().cues())
         cueIds.append(cue.id);
     const QString id = QStringLiteral("st-")
                        + QUuid::createUuid().toString(QUuid::Id128).left(8);

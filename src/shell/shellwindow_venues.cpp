@@ -25,7 +25,7 @@ namespace {
 
 ScreenModel screenModelCopy(const RevozoruvEngine *engine)
 {
-    return engine ? engine->screenModel() : ScreenModel();
+    return engine ? engine->lookModel().screenModel() : ScreenModel();
 }
 
 } // namespace
@@ -79,9 +79,9 @@ void ShellWindow::applyVenue(const VenueProfile &profile)
             displays.append(screen->name());
         applyOutputDisplayMap(profile.outputDisplayMap, copy, displays);
         if (m_engine) {
-            applyDisabledOutputs(profile.disabledOutputIDs, m_engine->screenModel());
-            m_engine->saveScreens();
-            Q_EMIT m_engine->screensChanged();
+            applyDisabledOutputs(profile.disabledOutputIDs, m_engine->lookModel().screenModel());
+            m_engine->lookModel().saveScreens();
+            Q_EMIT m_engine->lookModel().screensChanged();
         }
         applyDisabledRoles(profile.disabledOutputIDs);
     }

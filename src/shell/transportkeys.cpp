@@ -185,7 +185,7 @@ void TransportKeys::mousePress(QObject *watched, QMouseEvent *event)
 
 bool TransportKeys::tryRowStepHook(int rows, bool alt) const
 {
-    const auto &hook = m_engine->rowStepHook();
+    const auto &hook = m_engine->live().rowStepHook();
     return hook ? hook(rows, alt) : false;
 }
 
@@ -207,7 +207,7 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
 
     if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (m_escapeAction && !isModalContext(watched) && !isTextWithContent(focus)
-            && m_engine->quickScreenActive()) {
+            && m_engine->overlays().quickScreenActive()) {
             m_escapeAction();
             return true;
         }
@@ -251,16 +251,16 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
 
     switch (transport) {
     case Transport::Next:
-        m_engine->nextOrStepVerse();
+        m_engine->live().nextOrStepVerse();
         return true;
     case Transport::Previous:
-        m_engine->previousOrStepVerse();
+        m_engine->live().previousOrStepVerse();
         return true;
     case Transport::RowDown:
     case Transport::RowUp: {
         const int rows = transport == Transport::RowDown ? 1 : -1;
         if (!tryRowStepHook(rows, false))
-            m_engine->stepSlideRow(rows, GridColumns::songColumns());
+            m_engine->live().stepSlideRow(rows, GridColumns::songColumns());
         return true;
     }
     case Transport::HookDown:
@@ -268,11 +268,11 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
     case Transport::HookUp:
         return tryRowStepHook(-1, true);
     case Transport::Blank:
-        m_engine->setBlank(!m_engine->blank());
+        m_engine->live().setBlank(!m_engine->live().blank());
         return true;
     case Transport::Play:
-        if (m_engine->displayedSlide().kind == SlideKind::video) {
-            Q_EMIT m_engine->videoTogglePlayRequested();
+        if (m_engine->live().displayedSlide().kind == SlideKind::video) {
+            Q_EMIT m_engine->live().videoTogglePlayRequested();
             return true;
         }
         return false;

@@ -290,7 +290,8 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, BibleService *library, Q
             &BibleWorkspace::refreshOnlineTranslations);
 
     if (m_engine)
-        connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &BibleWorkspace::refreshTileStates);
+        connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+                &BibleWorkspace::refreshTileStates);
     installStepHooks();
 }
 
@@ -299,8 +300,8 @@ BibleWorkspace::~BibleWorkspace()
     // The hooks hold a guarded pointer and answer false from here on; clearing
     // them also lets the engine step by itself again.
     if (m_engine) {
-        m_engine->setVerseStepHook({});
-        m_engine->setRowStepHook({});
+        m_engine->live().setVerseStepHook({});
+        m_engine->live().setRowStepHook({});
     }
 }
 
@@ -310,7 +311,7 @@ void BibleWorkspace::installStepHooks()
         return;
     QPointer<BibleWorkspace> self(this);
     RevozoruvEngine *engine = m_engine;
-    m_engine->setVerseStepHook(
+    m_engine->live().setVerseStepHook(
             [self, engine](int direction) {
                 if (!self)
                     return false;
@@ -323,7 +324,7 @@ void BibleWorkspace::installStepHooks()
                 return liveVerseStepAhead(*engine, self->m_bible,
                                           scriptureSlideOptionsFromSettings());
             });
-    m_engine->setRowStepHook([self](int step, bool chapter) {
+    m_engine->live().setRowStepHook([self](int step, bool chapter) {
         if (!self || !self->isVisible())
             return false;
         chapter ? self->stepChapter(step) : self->stepRow(step);
@@ -963,13 +964,13 @@ bool BibleWorkspace::eventFilter(QObject *object, QEvent *event)
 QSet<int> BibleWorkspace::liveVersesInChapter() const
 {
     QSet<int> live;
-    if (!m_engine || m_engine->blank())
+    if (!m_engine || m_engine->live().blank())
         return live;
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     if (!cue || cue->kind != CueKind::scripture)
         return live;
     QStringList candidates;
-    const Slide slide = m_engine->liveSlide();
+    const Slide slide = m_engine->live().liveSlide();
     if (slide.kind == SlideKind::scripture && !slide.reference.isEmpty())
         candidates.append(slide.reference);
     candidates.append(cue->title);

@@ -67,13 +67,13 @@ void BibleWorkspace::takeVerses(const QList<int> &verses, bool goLive, bool asOn
     cue.kind = CueKind::scripture;
     cue.title = passageReference(verses);
     cue.slides = slides;
-    const int found = m_engine->findEquivalentCue(cue);
+    const int found = m_engine->runningOrder().findEquivalent(cue);
     if (found < 0) {
-        m_engine->appendCue(cue);
+        m_engine->runningOrder().append(cue);
         if (goLive)
-            m_engine->goLive(int(m_engine->cues().size()) - 1, 0);
+            m_engine->live().goLive(int(m_engine->runningOrder().cues().size()) - 1, 0);
     } else if (goLive) {
-        m_engine->goLive(found, 0);
+        m_engine->live().goLive(found, 0);
     }
 }
 

@@ -412,12 +412,12 @@ void BibleWorkspace::goLiveCompare()
     cue.kind = CueKind::scripture;
     cue.title = tr("%1 (compare)").arg(slide.reference);
     cue.slides = {slide};
-    int index = m_engine->findEquivalentCue(cue);
+    int index = m_engine->runningOrder().findEquivalent(cue);
     if (index < 0) {
-        m_engine->appendCue(cue);
-        index = int(m_engine->cues().size()) - 1;
+        m_engine->runningOrder().append(cue);
+        index = int(m_engine->runningOrder().cues().size()) - 1;
     }
-    m_engine->goLive(index, 0);
+    m_engine->live().goLive(index, 0);
 }
 
 } // namespace qiv

@@ -47,16 +47,16 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
                                     QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const Cue *cue = m_engine->findCue(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     const bool firesLowerThird
             = cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty();
     if (firesLowerThird) {
         const QString ref = cue->lowerThirdRef;
         menu->addAction(tr("Fire Lower Third"), this,
-                        [this, ref] { m_engine->showLowerThird(ref); });
+                        [this, ref] { m_engine->lowerThirdModel().show(ref); });
         menu->addAction(tr("Edit Lower Third…"), this, [this, cueId] { editCue(cueId); });
     } else {
-        menu->addAction(tr("Go Live"), this, [this, cueIndex] { m_engine->goLive(cueIndex, 0); });
+        menu->addAction(tr("Go Live"), this, [this, cueIndex] { m_live->goLive(cueIndex, 0); });
         menu->addAction(tr("Edit Cue…"), this, [this, cueId] { editCue(cueId); });
     }
     menu->addAction(tr("Duplicate"), this, [this, cueId] { m_engine->duplicateCue(cueId); });
@@ -67,7 +67,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
                     [this, cueId] { editNote(cueId); });
     if (hasNote) {
         menu->addAction(tr("Clear Note"), this,
-                        [this, cueId] { m_engine->setCueOperatorNote(cueId, QString()); });
+                        [this, cueId] { m_runningOrder->setCueOperatorNote(cueId, QString()); });
     }
     if (cue && cue->kind == CueKind::song) {
         QMenu *arrangements = menu->addMenu(tr("Arrangement"));
@@ -108,7 +108,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
     QMenu *assign = menu->addMenu(tr("Assign to Plan"));
     assign->addAction(unassignedHeading(), this,
                       [this, cueId] { m_engine->assignCueToServiceTemplate(cueId, QString()); });
-    const QList<ServiceTemplate> &plans = m_engine->presentation().serviceTemplates;
+    const QList<ServiceTemplate> &plans = m_runningOrder->presentation().serviceTemplates;
     if (!plans.isEmpty())
         assign->addSeparator();
     for (const ServiceTemplate &plan : plans) {
@@ -137,7 +137,7 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
 
 void CuePlanSidebar::editCue(const QString &cueId)
 {
-    const Cue *cue = m_engine->findCue(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     if (!cue)
         return;
     if (cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty()) {
@@ -150,7 +150,7 @@ void CuePlanSidebar::editCue(const QString &cueId)
 
 void CuePlanSidebar::editNote(const QString &cueId)
 {
-    const Cue *cue = m_engine->findCue(cueId);
+    const Cue *cue = m_runningOrder->find(cueId);
     if (!cue)
         return;
     bool ok = false;
@@ -158,7 +158,7 @@ void CuePlanSidebar::editNote(const QString &cueId)
                                                         tr("Note for \"%1\"").arg(cue->title),
                                                         cue->operatorNote, &ok);
     if (ok)
-        m_engine->setCueOperatorNote(cueId, text.trimmed());
+        m_runningOrder->setCueOperatorNote(cueId, text.trimmed());
 }
 
 QMenu *CuePlanSidebar::buildPlanMenu(const QString &planId, const QString &planName,
@@ -170,10 +170,10 @@ QMenu *CuePlanSidebar::buildPlanMenu(const QString &planId, const QString &planN
         const QString text = QInputDialog::getText(this, tr("Rename Plan"), tr("Plan name"),
                                                    QLineEdit::Normal, planName, &ok);
         if (ok && !text.trimmed().isEmpty())
-            m_engine->renameServiceTemplate(planId, text);
+            m_runningOrder->renameServiceTemplate(planId, text);
     });
     menu->addAction(tr("Delete Plan"), this,
-                    [this, planId] { m_engine->deleteServiceTemplate(planId); });
+                    [this, planId] { m_runningOrder->deleteServiceTemplate(planId); });
     if (unassignedHidden) {
         menu->addSeparator();
         menu->addAction(tr("Show the Unassigned Heading"), this, [this] {
@@ -222,7 +222,7 @@ void CuePlanSidebar::askNewPlan()
         return;
     const QString text = dialog.textValue();
     if (!text.trimmed().isEmpty())
-        m_engine->saveRunningOrderAsServiceTemplate(text);
+        m_runningOrder->saveRunningOrderAsServiceTemplate(text);
 }
 
 void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
@@ -234,12 +234,12 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         cue.title = QStringLiteral("New Cue");
         cue.kind = CueKind::custom;
         cue.slides = {Slide::fromLines({QString()}, QString())};
-        m_engine->appendCue(cue);
+        m_runningOrder->append(cue);
     });
     menu->addSeparator();
     menu->addAction(icon(QStringLiteral("text.below.photo"), QColor(255, 255, 255, 200), 13),
                     tr("New Lower Third…"), this, [this] { Q_EMIT newLowerThirdRequested(); });
-    const QList<LowerThird> &lowerThirds = m_engine->lowerThirds();
+    const QList<LowerThird> &lowerThirds = m_engine->lowerThirdModel().lowerThirds();
     if (lowerThirds.isEmpty())
         return;
     QMenu *add = menu->addMenu(tr("Add Lower Third"));
@@ -247,8 +247,8 @@ void CuePlanSidebar::fillAddCueMenu(QMenu *menu)
         const QString id = lowerThird.id;
         add->addAction(lowerThird.title.isEmpty() ? tr("(untitled)") : lowerThird.title, this,
                        [this, id] {
-                           if (const LowerThird *found = m_engine->findLowerThird(id))
-                               m_engine->appendCue(RevozoruvEngine::lowerThirdCue(*found));
+                           if (const LowerThird *found = m_engine->lowerThirdModel().find(id))
+                               m_runningOrder->append(lowerThirdCue(*found));
                        });
     }
 }
@@ -303,9 +303,9 @@ bool CuePlanSidebar::confirmCueRemoval(const QStringList &ids)
 {
     QStringList titles;
     bool live = false;
-    const Cue *liveCue = m_engine->liveCue();
+    const Cue *liveCue = m_live->liveCue();
     for (const QString &id : ids) {
-        if (const Cue *cue = m_engine->findCue(id)) {
+        if (const Cue *cue = m_runningOrder->find(id)) {
             titles << cue->title;
             live = live || (liveCue && liveCue->id == id);
         }
@@ -341,7 +341,7 @@ void CuePlanSidebar::deleteSelectedCues()
     QStringList kept;
     QStringList titles;
     for (const QString &id : std::as_const(targets)) {
-        if (const Cue *cue = m_engine->findCue(id)) {
+        if (const Cue *cue = m_runningOrder->find(id)) {
             kept << id;
             titles << cue->title;
         }
@@ -359,7 +359,7 @@ void CuePlanSidebar::deleteSelectedCues()
 void CuePlanSidebar::dropCue(const QString &cueId, const QString &planId, const QString &beforeId)
 {
     // Only cues of the running order move; anything else names nothing to place.
-    if (!m_engine->findCue(cueId))
+    if (!m_runningOrder->find(cueId))
         return;
     if (!planId.isEmpty() && beforeId.isEmpty())
         m_engine->assignCueToServiceTemplate(cueId, planId);

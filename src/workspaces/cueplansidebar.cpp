@@ -72,12 +72,16 @@ QString unassignedName(const QSettings &settings, bool withPlans)
 CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_runningOrder(&engine->runningOrder())
+    , m_live(&engine->live())
 {
     setObjectName(QStringLiteral("Sidebar"));
     buildFrame();
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanSidebar::refreshLiveRows);
+    connect(m_runningOrder, &RunningOrderModel::presentationChanged, this,
+            &CuePlanSidebar::rebuildCues);
+    connect(&m_engine->lowerThirdModel(), &LowerThirdModel::lowerThirdsChanged, this,
+            &CuePlanSidebar::rebuildCues);
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this, &CuePlanSidebar::refreshLiveRows);
     DeleteKeyRouter::shared().setHandler(deleteScopeCueRows, this,
                                          [this] { deleteSelectedCues(); });
     rebuildCues();
@@ -160,7 +164,7 @@ void CuePlanSidebar::toggleCuesCollapsed()
 
 QString CuePlanSidebar::unassignedHeading() const
 {
-    return unassignedName(QSettings(), !m_engine->presentation().serviceTemplates.isEmpty());
+    return unassignedName(QSettings(), !m_runningOrder->presentation().serviceTemplates.isEmpty());
 }
 
 CuePlanModel *CuePlanSidebar::cueModel() const
@@ -171,7 +175,7 @@ CuePlanModel *CuePlanSidebar::cueModel() const
 void CuePlanSidebar::rebuildCues()
 {
     m_visibleCueIds.clear();
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_runningOrder->cues();
     QHash<QString, int> indexById;
     for (int i = 0; i < cues.size(); ++i)
         indexById.insert(cues.at(i).id, i);
@@ -182,7 +186,7 @@ void CuePlanSidebar::rebuildCues()
 
     QList<CuePlanItem> items;
     QSet<QString> assigned;
-    const QList<ServiceTemplate> &plans = m_engine->presentation().serviceTemplates;
+    const QList<ServiceTemplate> &plans = m_runningOrder->presentation().serviceTemplates;
     for (const ServiceTemplate &plan : plans) {
         QList<int> indices;
         for (const QString &id : plan.cueIDs) {
@@ -215,7 +219,7 @@ void CuePlanSidebar::rebuildCues()
     for (const Cue &cue : cues)
         m_shownCueIds.append(cue.id);
     m_shownPlans = plans;
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     m_shownLiveId = live ? live->id : QString();
     m_shownTimedId = m_engine->cueTimingLog().currentCueId;
     m_cueView->applyFolding();
@@ -281,12 +285,12 @@ void CuePlanSidebar::addSection(QList<CuePlanItem> &items, const QString &name,
         heading.folded = folded;
         items.append(heading);
     }
-    const int cueCount = int(m_engine->cues().size());
+    const int cueCount = int(m_runningOrder->cues().size());
     QHash<QString, int> seen;
     for (int index : indices) {
         if (index < 0 || index >= cueCount)
             continue;
-        const QString &id = m_engine->cues().at(index).id;
+        const QString &id = m_runningOrder->cues().at(index).id;
         if (!folded)
             m_visibleCueIds.append(id);
         CuePlanItem row;
@@ -307,8 +311,8 @@ void CuePlanSidebar::addSection(QList<CuePlanItem> &items, const QString &name,
 
 CueRowState CuePlanSidebar::rowState(int cueIndex) const
 {
-    const Cue &cue = m_engine->cues().at(cueIndex);
-    const Cue *live = m_engine->liveCue();
+    const Cue &cue = m_runningOrder->cues().at(cueIndex);
+    const Cue *live = m_live->liveCue();
     CueRowState state;
     state.live = live && live->id == cue.id;
     state.index = cueIndex;
@@ -317,20 +321,20 @@ CueRowState CuePlanSidebar::rowState(int cueIndex) const
     state.operatorNote = cue.operatorNote;
     state.timing = cueRowTiming(cue, m_engine->cueTimingLog());
     // What plays: the active arrangement's order, without the slides turned off.
-    state.slideCount = int(m_engine->slidesForCue(cue).size());
+    state.slideCount = int(LiveModel::slidesForCue(cue).size());
     return state;
 }
 
 bool CuePlanSidebar::shownStructureMatches() const
 {
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_runningOrder->cues();
     if (cues.size() != m_shownCueIds.size())
         return false;
     for (qsizetype i = 0; i < cues.size(); ++i) {
         if (cues.at(i).id != m_shownCueIds.at(i))
             return false;
     }
-    const QList<ServiceTemplate> &plans = m_engine->presentation().serviceTemplates;
+    const QList<ServiceTemplate> &plans = m_runningOrder->presentation().serviceTemplates;
     if (plans.size() != m_shownPlans.size())
         return false;
     for (qsizetype i = 0; i < plans.size(); ++i) {
@@ -356,7 +360,7 @@ void CuePlanSidebar::refreshLiveRows()
         rebuildCues();
         return;
     }
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     const QString liveId = live ? live->id : QString();
     const QString timedId = m_engine->cueTimingLog().currentCueId;
     const QSet<QString> moved{m_shownLiveId, liveId, m_shownTimedId, timedId};
@@ -378,11 +382,11 @@ void CuePlanSidebar::rowClicked(int row, Qt::KeyboardModifiers modifiers)
     if (m_cueSelection.click(id, m_visibleCueIds, modifiers) == 1) {
         m_cueSelection.clear();
         m_currentCueId = id;
-        const Cue *cue = m_engine->findCue(id);
+        const Cue *cue = m_runningOrder->find(id);
         if (cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty())
-            m_engine->showLowerThird(cue->lowerThirdRef);
+            m_engine->lowerThirdModel().show(cue->lowerThirdRef);
         else
-            m_engine->goLive(item.state.index, 0);
+            m_live->goLive(item.state.index, 0);
     }
     rebuildCues();
 }
@@ -407,7 +411,7 @@ void CuePlanSidebar::menuRequested(int row, const QPoint &globalPos)
     const CuePlanItem item = cueModel()->item(row);
     QMenu *menu = nullptr;
     if (item.kind == CuePlanItem::Kind::cue) {
-        menu = buildCueMenu(item.cueId, item.state.index, int(m_engine->cues().size()), this);
+        menu = buildCueMenu(item.cueId, item.state.index, int(m_runningOrder->cues().size()), this);
     } else if (item.kind == CuePlanItem::Kind::heading) {
         const bool unassignedHidden
                 = QSettings().value(QStringLiteral("cuePlan/unassignedHidden"), false).toBool();

@@ -20,7 +20,9 @@ class QVBoxLayout;
 namespace qiv {
 
 class CuePlanView;
+class LiveModel;
 class RevozoruvEngine;
+class RunningOrderModel;
 
 // The left column of the main window: the library above and, below it, the cue plan:
 // the running order grouped under the plans that list it, then the cues of no plan, shown by
@@ -98,6 +100,8 @@ private:
     void dropCue(const QString &cueId, const QString &planId, const QString &beforeId);
 
     RevozoruvEngine *m_engine;
+    RunningOrderModel *m_runningOrder;
+    LiveModel *m_live;
     QWidget *m_library = nullptr;
     QWidget *m_cueList = nullptr;
     QScrollArea *m_cueScroll = nullptr;

@@ -83,7 +83,7 @@ QLabel *pictureLabel(const QPixmap &pixmap)
 // The slides of a cue in playing order; none for a missing cue.
 QList<Slide> playedSlides(const RevozoruvEngine *engine, const Cue *cue)
 {
-    return cue ? engine->slidesForCue(*cue) : QList<Slide>();
+    return cue ? LiveModel::slidesForCue(*cue) : QList<Slide>();
 }
 
 Slide blankSlide()
@@ -102,7 +102,10 @@ void RunTile::mouseReleaseEvent(QMouseEvent *event)
 }
 
 CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
-    : QWidget(parent), m_engine(engine)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_runningOrder(&engine->runningOrder())
+    , m_live(&engine->live())
 {
     setObjectName(QStringLiteral("CenterStage"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -251,13 +254,14 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
     connect(m_goOnAir, &QToolButton::clicked, m_engine, &RevozoruvEngine::startService);
     connect(m_hold, &QToolButton::clicked, m_engine, &RevozoruvEngine::togglePauseService);
-    connect(m_next, &QToolButton::clicked, m_engine, &RevozoruvEngine::nextOrStepVerse);
+    connect(m_next, &QToolButton::clicked, m_live, &LiveModel::nextOrStepVerse);
     connect(m_end, &QToolButton::clicked, m_engine, &RevozoruvEngine::endService);
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, &CuePlanWorkspace::syncRunBar);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanWorkspace::rebuild);
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &CuePlanWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::mediaChanged, this, [this] {
+    connect(m_runningOrder, &RunningOrderModel::presentationChanged, this,
+            &CuePlanWorkspace::rebuild);
+    connect(&m_engine->mediaModel(), &MediaLibraryModel::mediaChanged, this, [this] {
         m_stills.clear();
         m_sheetKey.clear();
         rebuild();
@@ -271,7 +275,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     scheduleTimer->start();
     connect(ServiceScheduler::instance(), &ServiceScheduler::scheduleChanged, m_schedule,
             [this] { refreshScheduleButton(); });
-    connect(m_engine, &RevozoruvEngine::presentationChanged, m_schedule,
+    connect(m_runningOrder, &RunningOrderModel::presentationChanged, m_schedule,
             [this] { refreshScheduleButton(); });
     refreshScheduleButton();
     connect(m_schedule, &QToolButton::clicked, this, &CuePlanWorkspace::scheduleButtonClicked);
@@ -301,7 +305,7 @@ QWidget *CuePlanWorkspace::makeStripTile(const QString &caption, bool live,
     // Scaled down to the frame, never cropped by it.
     slideCanvas->setMinimumSize(1, 1);
     slideCanvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    slideCanvas->setTheme(m_engine->activeTheme());
+    slideCanvas->setTheme(m_engine->themeModel().activeTheme());
     slideCanvas->setDeferredPictures(true);
     inner->addWidget(slideCanvas);
     if (live) {
@@ -326,9 +330,9 @@ bool CuePlanWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && (watched == m_prevFrame || watched == m_nextFrame)) {
         if (watched == m_prevFrame)
-            m_engine->previous();
+            m_live->previous();
         else
-            m_engine->next();
+            m_live->next();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -402,7 +406,7 @@ QPixmap CuePlanWorkspace::mediaStill(const Slide &slide)
 
 void CuePlanWorkspace::rebuild()
 {
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_runningOrder->cues();
     // Summary.
     const int n = int(cues.size());
     int autoCount = 0;
@@ -424,18 +428,18 @@ void CuePlanWorkspace::rebuild()
         summary += QStringLiteral(" · ") + tr("%1 planned").arg(formatClock(double(planned)));
     m_summary->setText(summary);
 
-    const Cue *live = m_engine->liveCue();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const Cue *live = m_live->liveCue();
+    const int liveSlide = m_live->slideIndex();
     const QList<Slide> slides = playedSlides(m_engine, live);
     // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps
     // on to.
-    const std::optional<NextStep> ahead = live ? m_engine->nextStep() : std::nullopt;
+    const std::optional<NextStep> ahead = live ? m_live->nextStep() : std::nullopt;
 
     // Now strip.
     if (live) {
         for (SlideCanvasWidget *canvas : {m_prevCanvas, m_nowCanvas, m_nextCanvas})
-            canvas->setTheme(m_engine->activeTheme());
-        m_nowCanvas->setSlide(m_engine->displayedSlide());
+            canvas->setTheme(m_engine->themeModel().activeTheme());
+        m_nowCanvas->setSlide(m_live->displayedSlide());
         m_prevCanvas->setSlide(liveSlide >= 1 && liveSlide - 1 < slides.size()
                                        ? slides.at(liveSlide - 1)
                                        : blankSlide());
@@ -467,7 +471,7 @@ void CuePlanWorkspace::rebuild()
     // Status pill.
     QString word;
     QColor colour;
-    if (m_engine->blank()) {
+    if (m_live->blank()) {
         word = tr("BLANKED");
         colour = QColor(245, 158, 11);
     } else if (live) {
@@ -489,9 +493,10 @@ void CuePlanWorkspace::rebuild()
     // built again.
     if (live) {
         const int columns = GridColumns::songColumns();
-        const QByteArray key = (live->id + QLatin1Char('|') + live->title).toUtf8() + '|'
-                               + QByteArray::number(int(live->kind)) + '|'
-                               + QByteArray::number(columns) + '|' + slideListKey(slides, m_engine->themeById(live->themeID));
+        const QByteArray key
+                = (live->id + QLatin1Char('|') + live->title).toUtf8() + '|'
+                  + QByteArray::number(int(live->kind)) + '|' + QByteArray::number(columns) + '|'
+                  + slideListKey(slides, m_engine->themeModel().themeById(live->themeID));
         if (key == m_sheetKey && m_grid && m_tiles.size() == slides.size()) {
             for (int i : {m_sheetLive, liveSlide}) {
                 if (i < 0 || i >= m_tiles.size())
@@ -665,13 +670,13 @@ QWidget *CuePlanWorkspace::buildRunTile(const Slide &slide, int index, bool live
         }
         body->addWidget(media, 1);
     } else {
-        auto *thumb = new SlideThumbWidget(slide, m_engine->themeById(themeId));
+        auto *thumb = new SlideThumbWidget(slide, m_engine->themeModel().themeById(themeId));
         thumb->setCornerRadius(4);
         body->addWidget(thumb, 1);
         tile->setToolTip(plainTextToolTip(slideSummaryText(slide)));
     }
 
-    tile->onClick = [this, index] { m_engine->goLive(m_engine->liveCueIndex(), index); };
+    tile->onClick = [this, index] { m_live->goLive(m_live->cueIndex(), index); };
     tile->setContextMenuPolicy(Qt::CustomContextMenu);
     const QString slideId = slide.id;
     const QString trigger = slide.playlistTrigger;
@@ -697,9 +702,9 @@ void CuePlanWorkspace::showSlidePlaylistMenu(const QString &slideId, const QStri
     none->setChecked(currentTrigger.isEmpty());
     group->addAction(none);
     connect(none, &QAction::triggered, this,
-            [this, slideId] { m_engine->setSlidePlaylistTrigger(slideId, QString()); });
+            [this, slideId] { m_runningOrder->setSlidePlaylistTrigger(slideId, QString()); });
     bool first = true;
-    for (const MediaPlaylist &node : m_engine->mediaPlaylists()) {
+    for (const MediaPlaylist &node : m_engine->mediaModel().playlists()) {
         if (node.kind == MediaPlaylistKind::folder)
             continue;
         if (first)
@@ -710,8 +715,9 @@ void CuePlanWorkspace::showSlidePlaylistMenu(const QString &slideId, const QStri
         action->setChecked(node.id == currentTrigger);
         group->addAction(action);
         const QString nodeId = node.id;
-        connect(action, &QAction::triggered, this,
-                [this, slideId, nodeId] { m_engine->setSlidePlaylistTrigger(slideId, nodeId); });
+        connect(action, &QAction::triggered, this, [this, slideId, nodeId] {
+            m_runningOrder->setSlidePlaylistTrigger(slideId, nodeId);
+        });
     }
     menu.exec(globalPos);
 }
@@ -796,7 +802,7 @@ void CuePlanWorkspace::refreshScheduleButton()
                                                                           QLatin1Char('0'));
         const QString planId = ServiceScheduler::scheduledTemplate();
         QString planName;
-        for (const ServiceTemplate &plan : m_engine->presentation().serviceTemplates) {
+        for (const ServiceTemplate &plan : m_runningOrder->presentation().serviceTemplates) {
             if (plan.id == planId) {
                 planName = plan.name;
                 break;
@@ -845,7 +851,7 @@ void CuePlanWorkspace::scheduleButtonClicked()
                                 .arg(QStringLiteral("#1a1a1a"), ruleName));
     form->addRow(tr("Start at"), edit);
     QComboBox *plans = nullptr;
-    const QList<ServiceTemplate> &templates = m_engine->presentation().serviceTemplates;
+    const QList<ServiceTemplate> &templates = m_runningOrder->presentation().serviceTemplates;
     if (!templates.isEmpty()) {
         plans = new QComboBox;
         plans->setObjectName(QStringLiteral("SchedulePlan"));

@@ -21,7 +21,9 @@ class QToolButton;
 
 namespace qiv {
 
+class LiveModel;
 class RevozoruvEngine;
+class RunningOrderModel;
 class SlideCanvasWidget;
 
 // A frame of the run sheet that runs onClick on a left-button release.
@@ -95,6 +97,8 @@ private:
     QPixmap mediaStill(const Slide &slide);
 
     RevozoruvEngine *m_engine = nullptr;
+    RunningOrderModel *m_runningOrder = nullptr;
+    LiveModel *m_live = nullptr;
     QToolButton *m_goOnAir = nullptr;
     QToolButton *m_hold = nullptr;
     QToolButton *m_next = nullptr;

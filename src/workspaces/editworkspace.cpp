@@ -3,6 +3,7 @@
 #include "editors/addcuedialog.h"
 #include "editors/refloweditordialog.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "engine/screenmodel.h"
 #include "model/contentfields.h"
 #include "model/cuedocumentjson.h"
@@ -204,15 +205,16 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
     root->addWidget(m_detail, 1);
 
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             rebuildCueList();
             showDetail();
         });
-        connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &EditWorkspace::refreshLiveMarks);
-        if (const Cue *live = m_engine->liveCue())
+        connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+                &EditWorkspace::refreshLiveMarks);
+        if (const Cue *live = m_engine->live().liveCue())
             m_selectedCueId = live->id;
-        else if (!m_engine->cues().isEmpty())
-            m_selectedCueId = m_engine->cues().first().id;
+        else if (!m_engine->runningOrder().cues().isEmpty())
+            m_selectedCueId = m_engine->runningOrder().cues().first().id;
     }
     rebuildCueList();
     showDetail();
@@ -220,7 +222,7 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
 void EditWorkspace::rebuildCueList()
 {
-    const QList<Cue> cues = m_engine ? m_engine->cues() : QList<Cue>();
+    const QList<Cue> cues = m_engine ? m_engine->runningOrder().cues() : QList<Cue>();
     m_count->setText(QString::number(cues.size()));
     if (QLayout *old = m_listHost->layout()) {
         clearLayout(old);
@@ -229,7 +231,7 @@ void EditWorkspace::rebuildCueList()
     auto *list = new QVBoxLayout(m_listHost);
     list->setContentsMargins(8, 8, 8, 8);
     list->setSpacing(2);
-    const Cue *liveCue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *liveCue = m_engine ? m_engine->live().liveCue() : nullptr;
     const QString liveId = liveCue ? liveCue->id : QString();
     m_rows.clear();
     for (const Cue &cue : cues) {
@@ -243,7 +245,7 @@ void EditWorkspace::rebuildCueList()
 
 void EditWorkspace::refreshLiveMarks()
 {
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     bool same = cues.size() == m_rows.size();
     for (int i = 0; same && i < cues.size(); ++i)
         same = cues.at(i).id == m_rows.at(i).cueId && rowSignature(cues.at(i)) == m_rows.at(i).signature;
@@ -251,7 +253,7 @@ void EditWorkspace::refreshLiveMarks()
         rebuildCueList();
         return;
     }
-    const Cue *liveCue = m_engine->liveCue();
+    const Cue *liveCue = m_engine->live().liveCue();
     const QString liveId = liveCue ? liveCue->id : QString();
     QLayout *list = m_listHost->layout();
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -348,7 +350,7 @@ void EditWorkspace::showDetail()
 {
     const Cue *selected = nullptr;
     if (m_engine) {
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.id == m_selectedCueId) {
                 selected = &cue;
                 break;
@@ -461,7 +463,7 @@ QWidget *EditWorkspace::buildHeader(const Cue &cue, QWidget *parent)
     QPushButton *edit = addButton(tr("Edit Cue…"), tr("Edit this cue's title, kind, and slides."),
                                   "EditCue");
     connect(edit, &QPushButton::clicked, this, [this, cueId] {
-        if (const Cue *found = m_engine->findCue(cueId)) {
+        if (const Cue *found = m_engine->runningOrder().find(cueId)) {
             AddCueDialog dialog(m_engine, this, found);
             dialog.exec();
         }
@@ -473,7 +475,7 @@ const Theme *EditWorkspace::contentLowerThirdTheme(Theme &storage) const
 {
     if (!m_engine)
         return nullptr;
-    for (const Screen &screen : m_engine->screenModel().screens) {
+    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
         Theme theme = m_engine->themeForScreen(screen.id);
         if (theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
             storage = std::move(theme);
@@ -595,7 +597,7 @@ void EditWorkspace::addNewCue()
     slide.lines = QStringList{QString()};
     slide.sectionLabel.clear();
     cue.slides.append(slide);
-    m_selectedCueId = m_engine->appendCue(cue);
+    m_selectedCueId = m_engine->runningOrder().append(cue);
     rebuildCueList();
     showDetail();
 }
@@ -605,7 +607,7 @@ void EditWorkspace::editSlide(const QString &cueId, int slideIndex)
     if (!m_engine)
         return;
     const Cue *cue = nullptr;
-    for (const Cue &candidate : m_engine->cues()) {
+    for (const Cue &candidate : m_engine->runningOrder().cues()) {
         if (candidate.id == cueId) {
             cue = &candidate;
             break;
@@ -613,8 +615,8 @@ void EditWorkspace::editSlide(const QString &cueId, int slideIndex)
     }
     if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
         return;
-    SlideEditDialog dialog(cue->slides.at(slideIndex), this, m_engine->lowerThirds(),
-                           m_engine->sceneGroups());
+    SlideEditDialog dialog(cue->slides.at(slideIndex), this,
+                           m_engine->lowerThirdModel().lowerThirds(), m_engine->scenes().groups());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.isPicture()) {

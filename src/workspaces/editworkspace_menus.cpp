@@ -106,7 +106,7 @@ QStringList themeLayoutChoices(const Theme *theme)
 void EditWorkspace::applySlideEdit(const QString &cueId, int slideIndex,
                                    const std::function<void(Slide &)> &edit)
 {
-    const Cue *found = m_engine ? m_engine->findCue(cueId) : nullptr;
+    const Cue *found = m_engine ? m_engine->runningOrder().find(cueId) : nullptr;
     if (!found)
         return;
     Cue copy = *found;
@@ -136,7 +136,7 @@ bool hasWords(const Slide &slide)
 
 void EditWorkspace::chooseBackgroundMedia(const QString &cueId, int slideIndex)
 {
-    const Cue *cue = m_engine ? m_engine->findCue(cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(cueId) : nullptr;
     if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
         return;
     const QString path = m_mediaChooser ? m_mediaChooser(this) : QString();
@@ -145,7 +145,7 @@ void EditWorkspace::chooseBackgroundMedia(const QString &cueId, int slideIndex)
     static const QSet<QString> videoSuffixes{QStringLiteral("mp4"), QStringLiteral("mov"),
                                              QStringLiteral("m4v"), QStringLiteral("webm")};
     const bool video = videoSuffixes.contains(QFileInfo(path).suffix().toLower());
-    const Slide before = m_engine->findCue(cueId)->slides.at(slideIndex);
+    const Slide before = m_engine->runningOrder().find(cueId)->slides.at(slideIndex);
     // A slide with words keeps them, with the media behind; only a slide without any becomes
     // a picture or video slide.
     const bool keepsWords = hasWords(before);
@@ -154,7 +154,7 @@ void EditWorkspace::chooseBackgroundMedia(const QString &cueId, int slideIndex)
         if (!keepsWords)
             slide.kind = video ? SlideKind::video : SlideKind::image;
     });
-    const Cue *edited = m_engine->findCue(cueId);
+    const Cue *edited = m_engine->runningOrder().find(cueId);
     if (!edited || slideIndex >= edited->slides.size())
         return;
     const Slide &after = edited->slides.at(slideIndex);
@@ -177,7 +177,7 @@ bool EditWorkspace::canUndoBackground() const
 {
     if (!m_backgroundUndo || !m_engine)
         return false;
-    const Cue *cue = m_engine->findCue(m_backgroundUndo->cueId);
+    const Cue *cue = m_engine->runningOrder().find(m_backgroundUndo->cueId);
     if (!cue)
         return false;
     Cue copy = *cue;
@@ -195,7 +195,7 @@ void EditWorkspace::undoBackground()
     }
     const BackgroundUndo undo = *m_backgroundUndo;
     m_backgroundUndo.reset();
-    Cue copy = *m_engine->findCue(undo.cueId);
+    Cue copy = *m_engine->runningOrder().find(undo.cueId);
     // The rest of the slide keeps what was done to it since.
     Slide *slide = undo.slideIn(copy);
     slide->kind = undo.beforeKind;
@@ -207,28 +207,29 @@ QMenu *EditWorkspace::buildCueMenu(const QString &cueId, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->addAction(tr("Edit Cue…"), this, [this, cueId] {
-        if (const Cue *cue = m_engine->findCue(cueId)) {
+        if (const Cue *cue = m_engine->runningOrder().find(cueId)) {
             AddCueDialog dialog(m_engine, this, cue);
             dialog.exec();
         }
     });
     QMenu *colours = menu->addMenu(tr("Label Color"));
-    const Cue *cue = m_engine ? m_engine->findCue(cueId) : nullptr;
-    fillLabelColorMenu(colours, cue ? cue->labelColor : QString(), [this, cueId](const QString &value) {
-        const Cue *found = m_engine->findCue(cueId);
-        if (!found)
-            return;
-        Cue copy = *found;
-        copy.labelColor = value;
-        m_engine->replaceCue(copy);
-    });
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(cueId) : nullptr;
+    fillLabelColorMenu(colours, cue ? cue->labelColor : QString(),
+                       [this, cueId](const QString &value) {
+                           const Cue *found = m_engine->runningOrder().find(cueId);
+                           if (!found)
+                               return;
+                           Cue copy = *found;
+                           copy.labelColor = value;
+                           m_engine->replaceCue(copy);
+                       });
     return menu;
 }
 
 QMenu *EditWorkspace::buildSlideMenu(const QString &cueId, int slideIndex, bool hasMedia,
                                      QWidget *parent)
 {
-    const Cue *cue = m_engine ? m_engine->findCue(cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(cueId) : nullptr;
     if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
         return nullptr;
     const Slide slide = cue->slides.at(slideIndex);
@@ -256,10 +257,10 @@ QMenu *EditWorkspace::buildSlideMenu(const QString &cueId, int slideIndex, bool 
     menu->addSeparator();
 
     QMenu *themes = menu->addMenu(tr("Apply Theme (this cue)"));
-    for (const Theme &theme : m_engine->themes()) {
+    for (const Theme &theme : m_engine->themeModel().themes()) {
         const QString themeId = theme.id;
         themes->addAction(menuText(theme.name), this, [this, cueId, themeId] {
-            const Cue *found = m_engine->findCue(cueId);
+            const Cue *found = m_engine->runningOrder().find(cueId);
             if (!found)
                 return;
             Cue copy = *found;
@@ -287,7 +288,7 @@ QMenu *EditWorkspace::buildSlideMenu(const QString &cueId, int slideIndex, bool 
         action->setChecked(sameTransition(entry.transition, cue->transition));
         const std::optional<CueTransition> value = entry.transition;
         connect(action, &QAction::triggered, this,
-                [this, cueId, value] { m_engine->setCueTransition(cueId, value); });
+                [this, cueId, value] { m_engine->runningOrder().setCueTransition(cueId, value); });
     }
     menu->addSeparator();
 
@@ -317,7 +318,7 @@ void EditWorkspace::fillSlideLayoutMenu(QMenu *menu, const Cue &cue, int slideIn
 {
     menu->setObjectName(QStringLiteral("SlideLayoutMenu"));
     const QString current = cue.slides.at(slideIndex).layout;
-    const Theme &theme = m_engine->themeById(cue.themeID);
+    const Theme &theme = m_engine->themeModel().themeById(cue.themeID);
     const QString cueId = cue.id;
 
     QAction *automatic = menu->addAction(tr("Automatic"));

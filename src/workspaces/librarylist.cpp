@@ -139,6 +139,7 @@ bool LibraryDeckDrop::eventFilter(QObject *watched, QEvent *event)
 LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_songs(m_engine ? &m_engine->songLibrary() : nullptr)
 {
     setObjectName(QStringLiteral("Sidebar"));
     auto *column = new QVBoxLayout(this);
@@ -301,11 +302,10 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
                                                             this, [this] { takeSearch(); });
     if (m_engine) {
         // The folds come before the rebuild, which may need them.
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this,
-                &LibraryList::foldChangedEntries);
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] { ++m_libraryVersion; });
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this, &LibraryList::rebuildLibrary);
-        connect(m_engine, &RevozoruvEngine::previewedSongChanged, this,
+        connect(m_songs, &SongLibraryModel::libraryChanged, this, &LibraryList::foldChangedEntries);
+        connect(m_songs, &SongLibraryModel::libraryChanged, this, [this] { ++m_libraryVersion; });
+        connect(m_songs, &SongLibraryModel::libraryChanged, this, &LibraryList::rebuildLibrary);
+        connect(m_songs, &SongLibraryModel::previewedSongChanged, this,
                 &LibraryList::rebuildLibrary);
     }
     rebuildLibrary();
@@ -353,7 +353,7 @@ void LibraryList::foldChangedEntries()
     if (!m_engine)
         return;
     takeFolds();
-    const QList<LibraryEntry> &entries = m_engine->songs();
+    const QList<LibraryEntry> &entries = m_songs->songs();
     QSet<QString> ids;
     ids.reserve(entries.size());
     QList<LibraryEntry> changed;
@@ -464,7 +464,7 @@ void LibraryList::rebuildLibrary()
         return;
     }
     const QString text = m_search->text().trimmed();
-    const QList<LibraryEntry> &entries = m_engine->songs();
+    const QList<LibraryEntry> &entries = m_songs->songs();
     const int filter = m_libraryFilter;
     const quint64 version = m_libraryVersion;
     int inFilterCount = 0;
@@ -489,7 +489,7 @@ void LibraryList::rebuildLibrary()
         return;
     }
     if (m_wantedSearch && asks(m_asked.text, m_asked.filter, m_asked.libraryVersion)) {
-        m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+        m_model->setMarks(m_librarySelection.ids(), m_songs->previewedId());
         return;
     }
     takeFolds();
@@ -503,7 +503,7 @@ void LibraryList::rebuildLibrary()
                             search(entries, folds, text, filter, superseded)};
     });
     // The rows shown stay until the search is done; their marks follow now.
-    m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+    m_model->setMarks(m_librarySelection.ids(), m_songs->previewedId());
 }
 
 void LibraryList::takeSearch()
@@ -554,7 +554,7 @@ void LibraryList::showRows()
                                                  !rows.at(i).hit.isEmpty(), i, int(rows.size()));
     }
     const bool empty = rows.isEmpty();
-    m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+    m_model->setMarks(m_librarySelection.ids(), m_songs->previewedId());
     m_model->setRows(std::move(rows));
     m_view->setContentHeight(height);
     m_view->setVisible(!empty);
@@ -582,7 +582,7 @@ void LibraryList::openEditorLater(const QString &id)
 {
     // After the double click has returned; the first click already selected and previewed.
     QTimer::singleShot(0, this, [this, id] {
-        if (const LibraryEntry *entry = m_engine ? m_engine->findSong(id) : nullptr)
+        if (const LibraryEntry *entry = m_engine ? m_songs->find(id) : nullptr)
             openEditor(id, entry->kind == CueKind::song);
     });
 }
@@ -590,21 +590,21 @@ void LibraryList::openEditorLater(const QString &id)
 QMenu *LibraryList::buildRowMenu(const QString &id, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const LibraryEntry *entry = m_engine ? m_engine->findSong(id) : nullptr;
+    const LibraryEntry *entry = m_engine ? m_songs->find(id) : nullptr;
     if (!entry)
         return menu;
     const QString title = entry->title;
     const QStringList shown = m_visibleLibraryIds;
     if (entry->kind == CueKind::song) {
-        const bool previewed = m_engine->previewedSongId() == id;
+        const bool previewed = m_songs->previewedId() == id;
         menu->addAction(tr("Preview Song"), this, [this, id] {
             if (m_engine)
-                m_engine->setPreviewedSong(id);
+                m_songs->setPreviewed(id);
         });
         if (previewed) {
             menu->addAction(tr("Close preview"), this, [this] {
                 if (m_engine)
-                    m_engine->setPreviewedSong(QString());
+                    m_songs->setPreviewed(QString());
             });
         }
         menu->addAction(tr("Add to Cue Plan"), this, [this, id] {
@@ -647,8 +647,8 @@ void LibraryList::removeEntries(const QStringList &ids, const QString &clickedTi
         != QMessageBox::Yes)
         return;
     for (const QString &id : ids) {
-        if (const LibraryEntry *entry = m_engine->findSong(id))
-            m_engine->deleteSong(id, entry->rev);
+        if (const LibraryEntry *entry = m_songs->find(id))
+            m_songs->remove(id, entry->rev);
     }
     m_librarySelection.clear();
 }
@@ -661,7 +661,7 @@ void LibraryList::deleteSelectedLibraryItems()
     QStringList ids;
     QStringList titles;
     for (const QString &id : candidates) {
-        if (const LibraryEntry *entry = m_engine->findSong(id)) {
+        if (const LibraryEntry *entry = m_songs->find(id)) {
             ids.append(id);
             titles.append(entry->title);
         }
@@ -669,8 +669,8 @@ void LibraryList::deleteSelectedLibraryItems()
     if (!confirmDelete(this, titles, DeletePlace::library))
         return;
     for (const QString &id : std::as_const(ids)) {
-        if (const LibraryEntry *entry = m_engine->findSong(id))
-            m_engine->deleteSong(id, entry->rev);
+        if (const LibraryEntry *entry = m_songs->find(id))
+            m_songs->remove(id, entry->rev);
     }
     m_librarySelection.clear();
     rebuildLibrary();
@@ -681,7 +681,7 @@ void LibraryList::onRowClicked(const QString &id, Qt::KeyboardModifiers modifier
     DeleteKeyRouter::shared().currentScope = deleteScopeLibraryRows;
     const int plain = m_librarySelection.click(id, m_visibleLibraryIds, modifiers);
     if (plain == 1 && m_librarySelection.ids().size() == 1 && m_engine)
-        m_engine->setPreviewedSong(id);
+        m_songs->setPreviewed(id);
     rebuildLibrary();
 }
 

@@ -24,6 +24,7 @@ namespace qiv {
 class LibraryListModel;
 class LibraryListView;
 class RevozoruvEngine;
+class SongLibraryModel;
 
 // Text as the lyric search compares it: decomposed, without non-spacing
 // marks, case-folded ("Café" and "cafe" meet).
@@ -147,6 +148,8 @@ private:
                          const QString &foldedQuery, const QStringMatcher &anyCase);
 
     QPointer<RevozoruvEngine> m_engine;
+    // The songs listed; gone with the engine.
+    QPointer<SongLibraryModel> m_songs;
     FoldedLibrary m_folded; // by entry id
     quint64 m_libraryVersion = 0; // counts the engine's library changes
     SearchResult m_shown;

@@ -168,7 +168,10 @@ bool DoubleClickFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
-    : QWidget(parent), m_engine(engine)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_looks(m_engine->lookModel())
+    , m_themes(m_engine->themeModel())
 {
     setObjectName(QStringLiteral("CenterStage"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -200,7 +203,7 @@ LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
     column->addLayout(themes);
     rebuildThemes();
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &LooksWorkspace::rebuildThemes);
-    connect(m_engine, &RevozoruvEngine::themesChanged, this, &LooksWorkspace::rebuildThemes);
+    connect(&m_themes, &ThemeModel::themesChanged, this, &LooksWorkspace::rebuildThemes);
 
     auto *looks = new QVBoxLayout;
     looks->setSpacing(12);
@@ -227,8 +230,8 @@ LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
     column->addLayout(looks);
     column->addStretch();
     rebuildLooks();
-    connect(m_engine, &RevozoruvEngine::looksChanged, this, &LooksWorkspace::rebuildLooks);
-    connect(m_engine, &RevozoruvEngine::activeLookChanged, this, [this] {
+    connect(&m_looks, &LookModel::looksChanged, this, &LooksWorkspace::rebuildLooks);
+    connect(&m_looks, &LookModel::activeLookChanged, this, [this] {
         rebuildLooks();
         rebuildThemes();
     });
@@ -237,7 +240,7 @@ LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
 QStringList LooksWorkspace::themeIds() const
 {
     QStringList ids;
-    for (const Theme &theme : m_engine->themes())
+    for (const Theme &theme : m_themes.themes())
         ids.append(theme.id);
     return ids;
 }
@@ -245,9 +248,9 @@ QStringList LooksWorkspace::themeIds() const
 void LooksWorkspace::rebuildThemes()
 {
     clearLayout(m_themeGrid);
-    const QList<Theme> themes = m_engine->themes();
+    const QList<Theme> themes = m_themes.themes();
     m_themeCount->setText(QString::number(themes.size()));
-    const QString liveId = m_engine->activeLookId().isEmpty() ? m_engine->activeTheme().id : QString();
+    const QString liveId = m_looks.activeLookId().isEmpty() ? m_themes.activeTheme().id : QString();
     m_themeSelection.retain(themeIds());
     for (int i = 0; i < themes.size(); ++i) {
         const Theme &theme = themes.at(i);
@@ -318,7 +321,7 @@ QToolButton *LooksWorkspace::buildThemeTile(const QString &id, const QString &na
 QMenu *LooksWorkspace::buildThemeMenu(const QString &themeId, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const bool live = m_engine->activeLookId().isEmpty() && m_engine->activeTheme().id == themeId;
+    const bool live = m_looks.activeLookId().isEmpty() && m_themes.activeTheme().id == themeId;
     QAction *makeLive = menu->addAction(tr("Make Live"));
     makeLive->setEnabled(!live);
     connect(makeLive, &QAction::triggered, this, [this, themeId] { makeThemeLive(themeId); });
@@ -342,8 +345,8 @@ void LooksWorkspace::rebuildThemePickBar()
                              QColor(255, 255, 255, 217), false));
     row->addStretch();
     const QStringList selected = m_themeSelection.stringsInSet(themeIds());
-    const bool lookActive = !m_engine->activeLookId().isEmpty();
-    if (selected.size() == 1 && (lookActive || selected.first() != m_engine->activeTheme().id)) {
+    const bool lookActive = !m_looks.activeLookId().isEmpty();
+    if (selected.size() == 1 && (lookActive || selected.first() != m_themes.activeTheme().id)) {
         QPushButton *makeLive = makeMakeLiveButton();
         const QString id = selected.first();
         connect(makeLive, &QPushButton::clicked, this, [this, id] { makeThemeLive(id); });
@@ -384,7 +387,7 @@ void LooksWorkspace::deleteThemes(const QStringList &ids)
     if (!yes)
         return;
     for (const QString &id : ids)
-        m_engine->removeTheme(id);
+        m_themes.remove(id);
     m_themeSelection.clear();
     rebuildThemes();
 }
@@ -392,15 +395,15 @@ void LooksWorkspace::deleteThemes(const QStringList &ids)
 void LooksWorkspace::rebuildLooks()
 {
     clearLayout(m_lookGrid);
-    const QList<Look> &looks = m_engine->looks();
+    const QList<Look> &looks = m_looks.looks();
     m_lookCount->setText(QString::number(looks.size()));
     m_looksNote->setText(tr("No Looks authored. A Look is a named per-screen theme assignment — for "
                             "example, Worship's audience screen on a warm theme while the stage "
                             "screen runs a high-contrast cue list."));
     m_looksNote->setVisible(looks.isEmpty());
-    if (!m_engine->findLook(m_pickedLookId))
+    if (!m_looks.findLook(m_pickedLookId))
         m_pickedLookId.clear();
-    const QString activeId = m_engine->activeLookId();
+    const QString activeId = m_looks.activeLookId();
     for (int i = 0; i < looks.size(); ++i) {
         const Look &look = looks.at(i);
         m_lookGrid->addWidget(buildLookTile(look.id, look.name, int(look.screenAssignments.size()),
@@ -474,7 +477,7 @@ QToolButton *LooksWorkspace::buildLookTile(const QString &id, const QString &nam
 QMenu *LooksWorkspace::buildLookMenu(const QString &lookId, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    if (lookId == m_engine->activeLookId()) {
+    if (lookId == m_looks.activeLookId()) {
         QAction *off = menu->addAction(tr("Take Off Screens"));
         connect(off, &QAction::triggered, this, &LooksWorkspace::takeLookOff);
     } else {
@@ -487,8 +490,8 @@ QMenu *LooksWorkspace::buildLookMenu(const QString &lookId, QWidget *parent)
 void LooksWorkspace::rebuildLookPickBar()
 {
     QHBoxLayout *row = resetBar(m_lookPickBar);
-    const std::optional<Look> picked = m_pickedLookId.isEmpty() ? std::nullopt
-                                                                : m_engine->findLook(m_pickedLookId);
+    const std::optional<Look> picked
+            = m_pickedLookId.isEmpty() ? std::nullopt : m_looks.findLook(m_pickedLookId);
     m_lookPickBar->setVisible(picked.has_value());
     if (!picked)
         return;
@@ -497,7 +500,7 @@ void LooksWorkspace::rebuildLookPickBar()
     name->setObjectName(QStringLiteral("PickedLookName"));
     row->addWidget(name);
     row->addStretch();
-    if (picked->id == m_engine->activeLookId()) {
+    if (picked->id == m_looks.activeLookId()) {
         QPushButton *off = makeTakeOffButton();
         connect(off, &QPushButton::clicked, this, &LooksWorkspace::takeLookOff);
         row->addWidget(off);

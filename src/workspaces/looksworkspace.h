@@ -16,7 +16,9 @@ class QToolButton;
 
 namespace qiv {
 
+class LookModel;
 class RevozoruvEngine;
+class ThemeModel;
 
 // Calls a function on a left-button double click of the object it watches and consumes
 // that event; everything else passes on.
@@ -79,6 +81,8 @@ private:
     QStringList themeIds() const;
 
     RevozoruvEngine *m_engine = nullptr;
+    LookModel &m_looks;
+    ThemeModel &m_themes;
     QGridLayout *m_themeGrid = nullptr;
     TileSelection m_themeSelection;
     QLabel *m_themeCount = nullptr;

@@ -146,7 +146,7 @@ bool allContentLayersCleared(const QStringList &roles)
 {
     if (roles.isEmpty())
         return false;
-    const auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    const auto &cleared = clearedLayersByScreen();
     const QStringList layers = contentLayerKeys();
     for (const QString &role : roles) {
         const QSet<QString> set = cleared.value(switchKey(role));
@@ -160,7 +160,7 @@ bool allContentLayersCleared(const QStringList &roles)
 
 bool anyLayerCleared(const QStringList &roles)
 {
-    const auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    const auto &cleared = clearedLayersByScreen();
     for (const QString &role : roles) {
         const auto it = cleared.constFind(role);
         if (it != cleared.constEnd() && !it->isEmpty())
@@ -171,7 +171,7 @@ bool anyLayerCleared(const QStringList &roles)
 
 void toggleAllClear(const QStringList &roles)
 {
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     if (allContentLayersCleared(roles)) {
         // RESTORE: every layer of the roles comes back, also those switched off one by one.
         for (const QString &role : roles) {

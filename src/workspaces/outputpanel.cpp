@@ -1,6 +1,7 @@
 #include "workspaces/outputpanel.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/layoutspy.h"
@@ -70,6 +71,9 @@ constexpr InspectorPage inspectorPages[] = {
 OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_overlays(engine->overlays())
+    , m_lowerThirds(engine->lowerThirdModel())
+    , m_scenes(engine->scenes())
 {
     setObjectName(QStringLiteral("RightPanel"));
     auto *outer = new QHBoxLayout(this);
@@ -90,20 +94,20 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     column->addWidget(divider());
     column->addWidget(buildTranscriptArea(), 1);
 
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this, [this] {
         if (std::exchange(m_lowerThirdChangedInLiveChange, false))
             refreshOverlayObjects();
         refreshProgramTile();
         refreshLanes();
         rebuildCuePage();
     });
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
+    connect(&m_engine->songLibrary(), &SongLibraryModel::creditPlacementChanged, this,
             &OutputPanel::refreshProgramTile);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &OutputPanel::refreshProgramTile);
-    connect(m_engine, &RevozoruvEngine::lanesChanged, this, &OutputPanel::refreshLanes);
-    connect(m_engine, &RevozoruvEngine::sceneGroupsChanged, this, &OutputPanel::refreshSceneGroups);
+    connect(&m_overlays, &OverlayModel::lanesChanged, this, &OutputPanel::refreshLanes);
+    connect(&m_scenes, &SceneModel::sceneGroupsChanged, this, &OutputPanel::refreshSceneGroups);
     connect(m_engine, &RevozoruvEngine::timersChanged, this, &OutputPanel::refreshTimers);
-    connect(m_engine, &RevozoruvEngine::quickScreenChanged, this, &OutputPanel::refreshMessages);
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this, &OutputPanel::refreshMessages);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(1000);
@@ -243,7 +247,7 @@ void OutputPanel::showVerseSuggestions(const QList<VerseHit> &) { }
 void OutputPanel::refreshLiveState()
 {
     // Measured only when its text changes (every step asks).
-    if (const QString text = m_engine->blank() ? tr("SHOW") : tr("BLACK");
+    if (const QString text = m_engine->live().blank() ? tr("SHOW") : tr("BLACK");
         m_blackPill && text != m_blackPillText) {
         m_blackPillText = text;
         m_blackPill->setText(text);
@@ -252,7 +256,7 @@ void OutputPanel::refreshLiveState()
                                   int(std::ceil(metrics.height())) + 10);
     }
     if (m_liveIndicator) {
-        const bool onAir = m_engine->liveCue() && !m_engine->blank();
+        const bool onAir = m_engine->live().liveCue() && !m_engine->live().blank();
         setStyleSheetIfChanged(m_liveIndicator,
                                QStringLiteral("color:%1;").arg(
                                        onAir ? QStringLiteral("white")

@@ -28,8 +28,11 @@ class QVBoxLayout;
 namespace qiv {
 
 class AudioTransportBar;
+class LowerThirdModel;
 class OverlayCompositor;
+class OverlayModel;
 class RevozoruvEngine;
+class SceneModel;
 class SlideCanvasWidget;
 class WatchMonitor;
 
@@ -146,6 +149,10 @@ private:
     void syncNotesEditors();
 
     RevozoruvEngine *m_engine = nullptr;
+    // The engine's, for the messages, timers, lanes, the L3 pill and the macros.
+    OverlayModel &m_overlays;
+    LowerThirdModel &m_lowerThirds;
+    SceneModel &m_scenes;
     QWidget *m_column = nullptr;
     QButtonGroup *m_inspectorTabs = nullptr;
     QStackedWidget *m_inspectorStack = nullptr;

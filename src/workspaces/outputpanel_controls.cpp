@@ -71,11 +71,11 @@ QWidget *OutputPanel::buildOutputControls()
     clear->setToolTip(tr("Stop showing any content — clears slide, media, blanks, and quick "
                          "screen."));
     connect(clear, &QToolButton::clicked, this,
-            [this] { m_engine->clearTargeted(m_engine->clearTarget()); });
+            [this] { m_engine->clearTargeted(m_engine->live().clearTarget()); });
     outputLayout->addWidget(clear);
     m_blackPill = ctlPill(tr("BLACK"), 10, 1.5, 8, 5);
     m_blackPill->setObjectName(QStringLiteral("BlackPill"));
-    connect(m_blackPill, &QToolButton::clicked, m_engine, &RevozoruvEngine::toggleBlank);
+    connect(m_blackPill, &QToolButton::clicked, &m_engine->live(), &LiveModel::toggleBlank);
     outputLayout->addWidget(m_blackPill);
     m_liveIndicator = monoLabel(tr("LIVE"), 10, 1.5, white(115), false);
     m_liveIndicator->setObjectName(QStringLiteral("LiveIndPill"));
@@ -90,7 +90,7 @@ QWidget *OutputPanel::buildOutputControls()
     QToolButton *take = ctlPill(tr("TAKE"), 10, 1.5, 10, 5);
     take->setObjectName(QStringLiteral("TakePill"));
     take->setToolTip(tr("Advance to next slide (→)"));
-    connect(take, &QToolButton::clicked, m_engine, &RevozoruvEngine::next);
+    connect(take, &QToolButton::clicked, &m_engine->live(), &LiveModel::next);
     outputLayout->addWidget(take);
 
     // CLEAR TARGETS: ALL, AUD, STG.
@@ -113,9 +113,9 @@ QWidget *OutputPanel::buildOutputControls()
         m_clearTargetButtons->addButton(pill, id);
         targetsLayout->addWidget(pill);
     }
-    if (m_engine->clearTarget() != ClearTarget(stored)) {
-        m_engine->setClearTarget(ClearTarget(stored));
-        m_engine->announceLiveChange();
+    if (m_engine->live().clearTarget() != ClearTarget(stored)) {
+        m_engine->live().setClearTarget(ClearTarget(stored));
+        m_engine->live().announce();
     }
     connect(m_clearTargetButtons, &QButtonGroup::idClicked, this, &OutputPanel::setClearTarget);
 
@@ -144,7 +144,7 @@ QWidget *OutputPanel::buildOutputControls()
     m_lowerThirdPill->setCheckable(true);
     m_lowerThirdPill->setToolTip(tr("Hide the lower third. Click again to bring it back."));
     connect(m_lowerThirdPill, &QToolButton::clicked, this, &OutputPanel::lowerThirdPillClicked);
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this,
             &OutputPanel::lowerThirdStateChanged);
     layersLayout->addWidget(m_lowerThirdPill);
     m_allClearPill = ctlPill(tr("ALL CLR"), 9, 1, 6, 2);
@@ -236,9 +236,9 @@ void OutputPanel::setClearTarget(int target)
             pill && !pill->isChecked())
             pill->setChecked(true);
     }
-    if (m_engine->clearTarget() != ClearTarget(target)) {
-        m_engine->setClearTarget(ClearTarget(target));
-        m_engine->announceLiveChange();
+    if (m_engine->live().clearTarget() != ClearTarget(target)) {
+        m_engine->live().setClearTarget(ClearTarget(target));
+        m_engine->live().announce();
     }
     refreshLayerPills();
     refreshAllClear();
@@ -254,7 +254,7 @@ void OutputPanel::refreshLayerPills()
 
 void OutputPanel::setLayerClearedOnTargets(const QString &layer, bool cleared)
 {
-    auto &sets = RevozoruvEngine::clearedLayersByScreen();
+    auto &sets = clearedLayersByScreen();
     for (const QString &role : clearTargetRoles()) {
         QSet<QString> &set = sets[role];
         if (set.contains(layer) == cleared)
@@ -288,25 +288,25 @@ void OutputPanel::refreshAllClear()
 void OutputPanel::lowerThirdPillClicked(bool checked)
 {
     if (checked) {
-        m_rememberedLowerThirdId = m_engine->showingLowerThirdId();
+        m_rememberedLowerThirdId = m_lowerThirds.showingId();
         if (m_rememberedLowerThirdId.isEmpty()) {
             // Nothing on air to take down.
             m_lowerThirdPill->setChecked(false);
             return;
         }
-        m_engine->hideLowerThird();
+        m_lowerThirds.hide();
         return;
     }
     const QString id = m_rememberedLowerThirdId;
     m_rememberedLowerThirdId.clear();
     if (!id.isEmpty())
-        m_engine->showLowerThird(id);
+        m_lowerThirds.show(id);
 }
 
 void OutputPanel::lowerThirdStateChanged()
 {
     // A lower third that came on air by any means makes L3 forget the one it took down.
-    if (!m_engine->showingLowerThirdId().isEmpty()) {
+    if (!m_lowerThirds.showingId().isEmpty()) {
         if (m_lowerThirdPill)
             m_lowerThirdPill->setChecked(false);
         m_rememberedLowerThirdId.clear();

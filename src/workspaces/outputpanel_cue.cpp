@@ -52,7 +52,7 @@ void OutputPanel::rebuildCuePage()
 {
     if (!m_cueContainer)
         return;
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     const QStringList key = cue ? QStringList{cue->id, cue->title, QString::number(int(cue->kind)),
                                               QString::number(int(cue->lyricsRenderMode))}
                                 : QStringList();
@@ -63,7 +63,7 @@ void OutputPanel::rebuildCuePage()
             return;
         if (!m_cueSpeedSlider->isSliderDown()) {
             const QSignalBlocker block(m_cueSpeedSlider);
-            m_cueSpeedSlider->setValue(int(m_engine->scrollSpeed() * 10));
+            m_cueSpeedSlider->setValue(int(m_engine->live().scrollSpeed() * 10));
         }
         updateSpeedLabel(m_cueSpeedSlider, m_cueSpeedValue);
         return;
@@ -123,7 +123,7 @@ void OutputPanel::rebuildCuePage()
     auto *slider = new QSlider(Qt::Horizontal);
     slider->setObjectName(QStringLiteral("LyricSpeed"));
     slider->setRange(0, 30);
-    slider->setValue(int(m_engine->scrollSpeed() * 10));
+    slider->setValue(int(m_engine->live().scrollSpeed() * 10));
     speedRow->addWidget(slider, 1);
     QLabel *value = monoLabel(QString(), 10, 0, white(153), false);
     value->setObjectName(QStringLiteral("LyricSpeedValue"));
@@ -134,7 +134,7 @@ void OutputPanel::rebuildCuePage()
     m_cueSpeedSlider = slider;
     m_cueSpeedValue = value;
     connect(slider, &QSlider::valueChanged, this, [this, slider, value](int v) {
-        m_engine->setScrollSpeed(v / 10.0);
+        m_engine->live().setScrollSpeed(v / 10.0);
         updateSpeedLabel(slider, value);
     });
     m_cueContainer->addLayout(speedRow);

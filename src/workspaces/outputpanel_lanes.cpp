@@ -74,12 +74,12 @@ void OutputPanel::refreshLanes()
 {
     if (!m_laneRows)
         return;
-    const Cue *cue = m_engine->liveCue();
+    const Cue *cue = m_engine->live().liveCue();
     const QList<OutputRole> targets = cue ? targetLanes(*cue) : QList<OutputRole>();
     // What the rows show; a step within a cue changes none of it.
     QList<int> shown;
     for (int index = 0; index < 5; ++index) {
-        const LaneState state = m_engine->laneState(Lane(index));
+        const LaneState state = m_overlays.laneState(Lane(index));
         shown.append(int(targets.contains(OutputRole(index)))
                      | int(m_engine->isLaneLive(Lane(index))) << 1 | int(state.muted) << 2
                      | int(state.soloed) << 3);
@@ -92,7 +92,7 @@ void OutputPanel::refreshLanes()
         const auto lane = Lane(index);
         const bool targeted = shown.at(index) & 1;
         const bool live = shown.at(index) & 2;
-        const LaneState state = m_engine->laneState(lane);
+        const LaneState state = m_overlays.laneState(lane);
 
         auto *row = new QWidget;
         row->setObjectName(QStringLiteral("LaneRow%1").arg(index));
@@ -114,11 +114,11 @@ void OutputPanel::refreshLanes()
         rowLayout->addWidget(name);
         rowLayout->addStretch();
         QToolButton *mute = laneToggleButton(QStringLiteral("M"), state.muted, amber,
-                                             [this, lane] { m_engine->toggleLaneMute(lane); });
+                                             [this, lane] { m_overlays.toggleLaneMute(lane); });
         mute->setObjectName(QStringLiteral("LaneMute"));
         rowLayout->addWidget(mute);
         QToolButton *solo = laneToggleButton(QStringLiteral("S"), state.soloed, liveRed,
-                                             [this, lane] { m_engine->toggleLaneSolo(lane); });
+                                             [this, lane] { m_overlays.toggleLaneSolo(lane); });
         solo->setObjectName(QStringLiteral("LaneSolo"));
         rowLayout->addWidget(solo);
         m_laneRows->addWidget(row);

@@ -1,6 +1,7 @@
 // The MACROS page: save the live state as a scene group and recall any of them.
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "stream/panel/scenechipmenu.h"
 #include "ui/icons.h"
 #include "workspaces/outputpanel.h"
@@ -80,7 +81,7 @@ void OutputPanel::refreshSceneGroups()
     if (!m_sceneList)
         return;
     clearLayout(m_sceneList);
-    const QList<SceneGroup> &groups = m_engine->sceneGroups();
+    const QList<SceneGroup> &groups = m_scenes.groups();
     if (groups.isEmpty()) {
         m_sceneList->addWidget(monoLabel(tr("No scene groups defined. Use “Save current state” to "
                                             "capture the live cursor, look, blank, and lane state "

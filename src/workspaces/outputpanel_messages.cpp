@@ -203,7 +203,7 @@ void OutputPanel::refreshMessages()
 {
     if (!m_messageList)
         return;
-    const bool up = m_engine->quickScreenActive();
+    const bool up = m_overlays.quickScreenActive();
     m_quickClearButton->setVisible(up);
     clearLayout(m_messageList);
     if (up) {

@@ -130,22 +130,30 @@ QWidget *OutputPanel::buildProgramTile()
 
     m_watchMonitor = new WatchMonitor(m_engine);
     m_watchMonitor->hide();
-    connect(m_engine, &RevozoruvEngine::screensChanged, this, &OutputPanel::refreshWatchTarget);
+    LookModel &looks = m_engine->lookModel();
+    connect(&looks, &LookModel::screensChanged, this, &OutputPanel::refreshWatchTarget);
     layout->addWidget(m_watchMonitor);
 
     m_overlay = new OverlayCompositor(m_programCanvas);
     m_overlay->attachTo(m_programCanvas);
-    for (auto signal : {&RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
-                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged})
-        connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdsChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    connect(m_engine, &RevozoruvEngine::themeChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    connect(&looks, &LookModel::activeLookChanged, m_overlay, [this] { refreshOverlayObjects(); });
     connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
             [this] { refreshOverlayObjects(); });
-    for (auto signal : {&RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
-                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::backgroundMediaChanged})
-        connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
+    connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+            &OutputPanel::refreshProgramTile);
+    for (auto signal : {&LookModel::activeLookChanged, &LookModel::looksChanged})
+        connect(&looks, signal, this, &OutputPanel::refreshProgramTile);
+    connect(&m_engine->mediaModel(), &MediaLibraryModel::backgroundMediaChanged, this,
+            &OutputPanel::refreshProgramTile);
     // The content lower third following a live change is taken with the rest of that change,
     // once, after the outputs had it (liveChangedAfterOutputs).
-    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+    connect(&m_lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
         if (m_engine->lowerThirdFollowsLive()) {
             m_lowerThirdChangedInLiveChange = true;
             return;
@@ -156,7 +164,7 @@ QWidget *OutputPanel::buildProgramTile()
     // The hidden layers of the audience role change with the output bus too.
     connect(OutputBus::instance(), &OutputBus::changed, this, &OutputPanel::refreshProgramTile);
     refreshOverlayObjects();
-    connect(m_engine, &RevozoruvEngine::quickScreenChanged, this,
+    connect(&m_overlays, &OverlayModel::quickScreenChanged, this,
             &OutputPanel::refreshOverlayQuickScreen);
     refreshOverlayQuickScreen();
     connect(m_engine, &RevozoruvEngine::timersChanged, this, &OutputPanel::refreshOverlayCountdown);
@@ -195,7 +203,7 @@ void OutputPanel::refreshProgramTile()
     logLayoutSpy(m_programCanvas);
 
     const QString screenId = programScreen(m_engine);
-    m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->activeTheme()
+    m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->themeModel().activeTheme()
                                                  : m_engine->themeForScreen(screenId));
     const bool contentLowerThird
             = !screenId.isEmpty() && m_engine->showsContentLowerThird(screenId);
@@ -213,7 +221,7 @@ void OutputPanel::refreshProgramTile()
             return Slide();
         return slide;
     };
-    const Slide slide = shown(m_engine->displayedSlide());
+    const Slide slide = shown(m_engine->live().displayedSlide());
     m_programCanvas->setSlide(slide);
     // Clearing a frame that is not there would repaint the whole picture as it stands.
     const auto clearMediaFrame = [this] {
@@ -229,9 +237,9 @@ void OutputPanel::refreshProgramTile()
         clearMediaFrame();
         m_transportRow->hide();
         // The pictures a step either way shows are made now, so the step paints once.
-        if (!m_engine->blank() && !m_engine->audienceCleared()) {
+        if (!m_engine->live().blank() && !m_engine->live().audienceCleared()) {
             QList<Slide> ahead;
-            for (const Slide &next : m_engine->slidesAStepAway())
+            for (const Slide &next : m_engine->live().slidesAStepAway())
                 ahead.append(shown(next));
             m_programCanvas->prefetch(ahead);
         }
@@ -243,12 +251,12 @@ void OutputPanel::refreshProgramTile()
         refreshTransport();
     }
 
-    const Cue *cue = m_engine->liveCue();
-    const bool live = cue && !m_engine->blank();
+    const Cue *cue = m_engine->live().liveCue();
+    const bool live = cue && !m_engine->live().blank();
     setStyleSheetIfChanged(m_liveDot, QStringLiteral("background:%1;border-radius:3px;")
                                               .arg(live ? QStringLiteral("#c8102e")
                                                         : QStringLiteral("rgba(255,255,255,0.2)")));
-    m_emptyLabel->setVisible(!cue && m_engine->backgroundMedia().source.isEmpty());
+    m_emptyLabel->setVisible(!cue && m_engine->mediaModel().background().source.isEmpty());
     m_stateLabel->setText(live ? tr("LIVE") : tr("IDLE"));
 
     const QString title = cue ? cue->title : QString();
@@ -306,8 +314,9 @@ void OutputPanel::refreshOverlayObjects()
 
 void OutputPanel::refreshOverlayQuickScreen()
 {
-    const bool shown = m_engine->quickScreenMode() != MessageRoute::stage && m_engine->quickScreenActive();
-    m_overlay->setQuickScreenText(shown ? m_engine->quickScreenMessage() : QString());
+    const bool shown
+            = m_overlays.quickScreenMode() != MessageRoute::stage && m_overlays.quickScreenActive();
+    m_overlay->setQuickScreenText(shown ? m_overlays.quickScreenMessage() : QString());
 }
 
 void OutputPanel::refreshOverlayCountdown()
@@ -325,7 +334,8 @@ void OutputPanel::refreshWatchTarget()
 {
     if (!m_watchMenuButton || !m_watchMonitor)
         return;
-    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const QList<ScreenOutputGroup> groups
+            = outputGroupsByScreen(m_engine->lookModel().screenModel());
     const std::optional<Output> watched = watchedOutput(groups, watchedOutputId());
     const QString text = watched ? upperCaseLabel(watched->name) : tr("PROGRAM");
     m_watchMenuButton->setText(
@@ -348,7 +358,8 @@ void OutputPanel::rebuildWatchMenu()
         return;
     QMenu *menu = m_watchMenuButton->menu();
     menu->clear();
-    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const QList<ScreenOutputGroup> groups
+            = outputGroupsByScreen(m_engine->lookModel().screenModel());
     const QString watchedId = watchedOutputId();
     const bool held = watchedOutput(groups, watchedId).has_value();
 

@@ -100,7 +100,7 @@ QWidget *OutputPanel::buildTimersPage()
     stop->setStyleSheet(QStringLiteral("QPushButton{background:transparent;color:white;border:1px "
                                        "solid %1;border-radius:6px;padding:4px 10px;}")
                                 .arg(QStringLiteral("#2a2a2a")));
-    connect(stop, &QPushButton::clicked, m_engine, &RevozoruvEngine::stopCountdown);
+    connect(stop, &QPushButton::clicked, &m_overlays, &OverlayModel::stopCountdown);
     running->addWidget(stop, 0, Qt::AlignLeft);
     layout->addWidget(m_timerRunningView);
 
@@ -150,7 +150,7 @@ QWidget *OutputPanel::buildTimersPage()
         if (total == 0)
             return;
         const int route = std::max(routes->checkedId(), 0);
-        m_engine->startCountdown(total, MessageRoute(route), label->text().trimmed());
+        m_overlays.startCountdown(total, MessageRoute(route), label->text().trimmed());
         label->clear();
     });
     labelRow->addWidget(startButton);
@@ -264,22 +264,23 @@ void OutputPanel::refreshTimers()
 {
     if (!m_timerRunningView)
         return;
-    const bool running = m_engine->countdownActive();
+    const Countdown &countdown = m_overlays.countdown();
+    const bool running = countdown.running;
     m_timerRunningView->setVisible(running);
     m_timerStartView->setVisible(!running);
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_engine->clock());
     if (running) {
-        const qint64 remaining = now.secsTo(m_engine->countdownDeadline());
-        m_timerRouteLabel->setText(tr("ROUTE %1").arg(routeLabel(int(m_engine->countdownMode()))));
+        const qint64 remaining = now.secsTo(countdown.deadline);
+        m_timerRouteLabel->setText(tr("ROUTE %1").arg(routeLabel(int(countdown.mode))));
         m_countdownFigure->setText(minutesSeconds(remaining));
         setLabelColour(m_countdownFigure, remaining >= 10 ? QColor(Qt::white) : amber);
-        const QString label = m_engine->countdownLabel();
+        const QString label = countdown.label;
         m_countdownLabelLine->setText(label);
         m_countdownLabelLine->setVisible(!label.isEmpty());
     }
 
-    const Cue *live = m_engine->liveCue();
-    const QDateTime deadline = m_engine->autoAdvanceDeadline();
+    const Cue *live = m_engine->live().liveCue();
+    const QDateTime deadline = m_engine->live().autoAdvanceDeadline();
     if (deadline.isValid()) {
         const qint64 left = std::max<qint64>(now.secsTo(deadline), 0);
         m_autoAdvanceHeading->setText(tr("CURRENT CUE — AUTO-ADVANCING IN"));
@@ -299,7 +300,7 @@ void OutputPanel::refreshTimers()
 
     QList<const Cue *> advancing;
     QStringList listed;
-    for (const Cue &cue : m_engine->cues()) {
+    for (const Cue &cue : m_engine->runningOrder().cues()) {
         if (cue.autoAdvanceSeconds > 0) {
             advancing.append(&cue);
             listed << cue.title << QString::number(int(cue.kind))

@@ -138,19 +138,20 @@ QWidget *OutputPanel::buildTranscriptArea()
     m_transcriptStack->addWidget(transcriptPage);
 
     m_sermonEditor = notesEditor(tr("Sermon outline, scripture references, key points…"),
-                                 m_engine->presentation().sermonNotes);
+                                 m_engine->runningOrder().presentation().sermonNotes);
     m_sermonEditor->setObjectName(QStringLiteral("SermonNotes"));
     connect(m_sermonEditor, &QPlainTextEdit::textChanged, this,
-            [this] { m_engine->setSermonNotes(m_sermonEditor->toPlainText()); });
+            [this] { m_engine->runningOrder().setSermonNotes(m_sermonEditor->toPlainText()); });
     m_transcriptStack->addWidget(m_sermonEditor);
     m_notesEditor = notesEditor(tr("Operator scratchpad — pre-service reminders, cue tweaks, audio "
                                    "notes…"),
-                                m_engine->presentation().operatorNotes);
+                                m_engine->runningOrder().presentation().operatorNotes);
     m_notesEditor->setObjectName(QStringLiteral("OperatorNotes"));
     connect(m_notesEditor, &QPlainTextEdit::textChanged, this,
-            [this] { m_engine->setOperatorNotes(m_notesEditor->toPlainText()); });
+            [this] { m_engine->runningOrder().setOperatorNotes(m_notesEditor->toPlainText()); });
     m_transcriptStack->addWidget(m_notesEditor);
-    connect(m_engine, &RevozoruvEngine::notesChanged, this, &OutputPanel::syncNotesEditors);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::notesChanged, this,
+            &OutputPanel::syncNotesEditors);
     layout->addWidget(m_transcriptStack, 1);
 
     connect(m_transcriptTabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -268,7 +269,7 @@ void OutputPanel::setTranscriptText(const QString &text, int alpha)
 
 void OutputPanel::syncNotesEditors()
 {
-    const Presentation &show = m_engine->presentation();
+    const Presentation &show = m_engine->runningOrder().presentation();
     for (auto [editor, text] : {std::pair{m_sermonEditor, show.sermonNotes},
                                 std::pair{m_notesEditor, show.operatorNotes}}) {
         if (editor && editor->toPlainText() != text) {

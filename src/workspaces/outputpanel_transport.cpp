@@ -114,20 +114,20 @@ QWidget *OutputPanel::buildVideoTransport()
     connect(m_scrubSlider, &QSlider::sliderPressed, this, [this] { m_scrubbing = true; });
     connect(m_scrubSlider, &QSlider::sliderReleased, this, [this] { m_scrubbing = false; });
     connect(m_scrubSlider, &QSlider::valueChanged, this, [this](int value) {
-        const qint64 duration = m_engine->videoDurationMs();
+        const qint64 duration = m_engine->live().videoDurationMs();
         if (m_scrubbing && duration > 0)
-            m_engine->videoSeek(duration * value / 1000);
+            m_engine->live().videoSeek(duration * value / 1000);
     });
-    connect(m_playButton, &QToolButton::clicked, m_engine, &RevozoruvEngine::videoTogglePlay);
+    connect(m_playButton, &QToolButton::clicked, &m_engine->live(), &LiveModel::videoTogglePlay);
     connect(m_loopButton, &QToolButton::clicked, this, [this] {
-        m_engine->setLiveVideoLoops(!m_engine->displayedSlide().loops);
+        m_engine->setLiveVideoLoops(!m_engine->live().displayedSlide().loops);
         refreshProgramTile();
     });
     connect(m_muteButton, &QToolButton::clicked, this, [this] {
-        m_engine->setLiveVideoMuted(!m_engine->displayedSlide().muted);
+        m_engine->setLiveVideoMuted(!m_engine->live().displayedSlide().muted);
         refreshProgramTile();
     });
-    connect(m_engine, &RevozoruvEngine::videoStateChanged, this, &OutputPanel::refreshTransport);
+    connect(&m_engine->live(), &LiveModel::videoStateChanged, this, &OutputPanel::refreshTransport);
     return m_transportRow;
 }
 
@@ -135,9 +135,9 @@ void OutputPanel::refreshTransport()
 {
     if (!m_transportRow || !m_playButton)
         return;
-    const Slide slide = m_engine->displayedSlide();
-    m_playButton->setIcon(icon(m_engine->videoPlaying() ? QStringLiteral("pause.fill")
-                                                        : QStringLiteral("play.fill"),
+    const Slide slide = m_engine->live().displayedSlide();
+    m_playButton->setIcon(icon(m_engine->live().videoPlaying() ? QStringLiteral("pause.fill")
+                                                               : QStringLiteral("play.fill"),
                                white(200), 13));
     m_loopButton->setIcon(icon(QStringLiteral("repeat"), slide.loops ? liveRed : white(200), 13));
     m_muteButton->setIcon(slide.muted ? icon(QStringLiteral("speaker.slash"), liveRed, 13)
@@ -145,8 +145,8 @@ void OutputPanel::refreshTransport()
     m_muteButton->setProperty("muted", slide.muted);
     if (!m_scrubSlider || m_scrubbing)
         return;
-    const qint64 pos = m_engine->videoPositionMs();
-    const qint64 dur = m_engine->videoDurationMs();
+    const qint64 pos = m_engine->live().videoPositionMs();
+    const qint64 dur = m_engine->live().videoDurationMs();
     m_scrubSlider->setEnabled(dur > 0);
     m_scrubSlider->setValue(dur < 1 ? 0 : int(std::clamp<qint64>(pos * 1000 / dur, 0, 1000)));
     m_elapsedLabel->setText(formatVideoTime(pos));

@@ -1,6 +1,7 @@
 #include "workspaces/presentationdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -58,8 +59,8 @@ PresentationDialog::PresentationDialog(RevozoruvEngine *engine, QWidget *parent,
                                        const QString &entryId)
     : QDialog(parent), m_engine(engine)
 {
-    const LibraryEntry *entry = m_engine && !entryId.isEmpty() ? m_engine->findSong(entryId)
-                                                               : nullptr;
+    const LibraryEntry *entry
+            = m_engine && !entryId.isEmpty() ? m_engine->songLibrary().find(entryId) : nullptr;
     if (entry && entry->kind != CueKind::song)
         m_entryId = entry->id;
     else
@@ -223,8 +224,9 @@ void PresentationDialog::addSlideCard(const Slide &slide, bool isNew)
         layout->addWidget(card.words);
     }
     layout->addWidget(monoLabel(tr("SPEAKER NOTES"), 9, 1.5, QColor(255, 255, 255, 128)));
-    card.notes = new SpeakerNotesBox(m_engine ? m_engine->lowerThirds() : QList<LowerThird>(),
-                                     m_engine ? m_engine->sceneGroups() : QList<SceneGroup>());
+    card.notes = new SpeakerNotesBox(
+            m_engine ? m_engine->lowerThirdModel().lowerThirds() : QList<LowerThird>(),
+            m_engine ? m_engine->scenes().groups() : QList<SceneGroup>());
     card.notes->setNotes(card.slide.notes);
     layout->addWidget(card.notes);
 
@@ -292,7 +294,7 @@ LibraryEntry PresentationDialog::buildEntry() const
 {
     LibraryEntry entry;
     const LibraryEntry *stored
-            = m_engine && !m_entryId.isEmpty() ? m_engine->findSong(m_entryId) : nullptr;
+            = m_engine && !m_entryId.isEmpty() ? m_engine->songLibrary().find(m_entryId) : nullptr;
     if (stored) {
         entry = *stored;
     } else {
@@ -326,7 +328,7 @@ void PresentationDialog::save()
     if (entry.title.isEmpty())
         return;
     if (!isEditMode()) {
-        const LibraryEntry added = m_engine->addSong(entry);
+        const LibraryEntry added = m_engine->songLibrary().add(entry);
         if (m_addToPlan->isChecked())
             m_engine->addSongToPlan(added.id);
     } else {

@@ -377,8 +377,8 @@ void ScriptureStudyDialog::displayLive(const VerseLocation &where)
     slide.verses = {QStringLiteral("%1. %2").arg(where.verse).arg(placeText(where))};
     slide.isLicensed = m_bible->onlineIds.contains(m_bible->currentTranslation);
     cue.slides = {slide};
-    m_engine->appendCue(cue);
-    m_engine->goLive(int(m_engine->cues().size()) - 1, 0);
+    m_engine->runningOrder().append(cue);
+    m_engine->live().goLive(int(m_engine->runningOrder().cues().size()) - 1, 0);
 }
 
 void ScriptureStudyDialog::goBack()

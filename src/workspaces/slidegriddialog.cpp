@@ -40,9 +40,9 @@ SlideGridDialog::SlideGridDialog(RevozoruvEngine *engine, const QString &cueId, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    const Cue *cue = m_engine ? m_engine->findCue(cueId) : nullptr;
+    const Cue *cue = m_engine ? m_engine->runningOrder().find(cueId) : nullptr;
     if (m_engine) {
-        const QList<Cue> &cues = m_engine->cues();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
         for (int i = 0; i < cues.size(); ++i) {
             if (cues.at(i).id == cueId) {
                 m_cueIndex = i;
@@ -86,7 +86,7 @@ SlideGridDialog::SlideGridDialog(RevozoruvEngine *engine, const QString &cueId, 
     m_grid->setContentsMargins(24, 24, 24, 24);
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(16);
-    const Theme theme = m_engine ? m_engine->activeTheme() : Theme();
+    const Theme theme = m_engine ? m_engine->themeModel().activeTheme() : Theme();
     for (int i = 0; i < slides.size(); ++i) {
         const Slide &slide = slides.at(i);
         auto *tile = new QToolButton;
@@ -169,7 +169,7 @@ void SlideGridDialog::takeLive(const QString &slideId)
     if (!m_engine || m_cueIndex < 0)
         return;
     // The running order may have moved since the dialog opened: find the cue again.
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     int index = -1;
     for (int i = 0; i < cues.size(); ++i) {
         if (cues.at(i).id == m_cueId) {
@@ -179,10 +179,10 @@ void SlideGridDialog::takeLive(const QString &slideId)
     }
     if (index < 0)
         return;
-    const QList<Slide> played = m_engine->slidesForCue(cues.at(index));
+    const QList<Slide> played = LiveModel::slidesForCue(cues.at(index));
     for (int position = 0; position < played.size(); ++position) {
         if (played.at(position).id == slideId) {
-            m_engine->goLive(index, position);
+            m_engine->live().goLive(index, position);
             return;
         }
     }

@@ -69,6 +69,7 @@ QFont tileNumberFont()
 SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_songs(m_engine->songLibrary())
 {
     setObjectName(QStringLiteral("CenterStage"));
     auto *layout = new QVBoxLayout(this);
@@ -79,36 +80,37 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
 
     restoreLastShownSong(m_engine);
 
-    connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
-        const QString id = m_engine->previewedSongId();
+    connect(&m_songs, &SongLibraryModel::previewedSongChanged, this, [this] {
+        const QString id = m_songs.previewedId();
         if (id.isEmpty())
             QSettings().remove(lastShownKey);
         else
             QSettings().setValue(lastShownKey, id);
         rebuild();
     });
-    connect(m_engine, &RevozoruvEngine::libraryChanged, this, &SongWorkspace::rebuild);
+    connect(&m_songs, &SongLibraryModel::libraryChanged, this, &SongWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &SongWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &SongWorkspace::rebuild);
-    connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
-            &SongWorkspace::rebuildSoon);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &SongWorkspace::rebuild);
+    connect(&m_songs, &SongLibraryModel::creditPlacementChanged, this, &SongWorkspace::rebuildSoon);
     connect(GridColumns::instance(), &GridColumns::songColumnsChanged, this,
             &SongWorkspace::rebuildSoon);
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &SongWorkspace::updateLiveMarks);
+    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+            &SongWorkspace::updateLiveMarks);
 
     rebuild();
 }
 
 void restoreLastShownSong(RevozoruvEngine *engine)
 {
-    if (!engine->previewedSongId().isEmpty())
+    if (!engine->songLibrary().previewedId().isEmpty())
         return;
     QSettings settings;
     const QString id = settings.value(lastShownKey).toString();
     if (id.isEmpty())
         return;
-    if (engine->findSong(id))
-        engine->setPreviewedSong(id);
+    if (engine->songLibrary().find(id))
+        engine->songLibrary().setPreviewed(id);
     else
         settings.remove(lastShownKey);
 }
@@ -120,21 +122,22 @@ void SongWorkspace::rebuildSoon()
 
 void SongWorkspace::rebuild()
 {
-    const QString songId = m_engine->previewedSongId();
+    const QString songId = m_songs.previewedId();
     // A change elsewhere in the show (another cue of the plan, another song) leaves the page.
     QByteArray signature;
     {
-        const LibraryEntry *song = m_engine->findSong(songId);
-        const Cue *cue = song ? m_engine->findCue(song->id) : nullptr;
+        const LibraryEntry *song = m_songs.find(songId);
+        const Cue *cue = song ? m_engine->runningOrder().find(song->id) : nullptr;
         signature = songId.toUtf8() + '\x1f';
         if (song) {
             const QList<Slide> slides
-                    = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
+                    = cue ? LiveModel::slidesForCue(*cue) : song->effectiveSlides();
             signature += song->title.toUtf8() + '\x1f' + song->artist.toUtf8() + '\x1f'
-                         + slideListKey(slides, m_engine->themeById(cue ? cue->themeID : QString()))
+                         + slideListKey(slides, m_engine->themeModel().themeById(cue ? cue->themeID
+                                                                                     : QString()))
                          + '\x1f' + QByteArray::number(GridColumns::songColumns()) + '\x1f'
                          + QSettings().value(tileLabelsKey).toString().toUtf8() + '\x1f'
-                         + QByteArray::number(int(m_engine->songCreditPlacement()));
+                         + QByteArray::number(int(m_songs.creditPlacement()));
         }
     }
     if (m_scrollArea && signature == m_shownSignature) {
@@ -166,7 +169,7 @@ void SongWorkspace::rebuild()
     content->setSpacing(0);
     outer->insertWidget(0, m_content, 1);
 
-    const LibraryEntry *song = m_engine->findSong(songId);
+    const LibraryEntry *song = m_songs.find(songId);
     if (!song) {
         buildEmptyState(content);
         return;
@@ -175,9 +178,9 @@ void SongWorkspace::rebuild()
     // When the song is in the plan, its tiles are the cue's playing order (disabled slides
     // left out, the active arrangement, split slides), so a tile's index is the slide that
     // a click puts live.
-    const Cue *cue = m_engine->findCue(song->id);
-    const QList<Slide> slides = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
-    const Theme &theme = m_engine->themeById(cue ? cue->themeID : QString());
+    const Cue *cue = m_engine->runningOrder().find(song->id);
+    const QList<Slide> slides = cue ? LiveModel::slidesForCue(*cue) : song->effectiveSlides();
+    const Theme &theme = m_engine->themeModel().themeById(cue ? cue->themeID : QString());
 
     buildHeader(content, song->title, song->artist, int(slides.size()));
     content->addWidget(divider());
@@ -437,7 +440,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
     }
 
     QMenu *creditMenu = nullptr;
-    const SongCreditPlacement placement = m_engine->songCreditPlacement();
+    const SongCreditPlacement placement = m_songs.creditPlacement();
     QWidget *credit = pickerGroup(
             tr("Credit:"), creditPlacementText(placement),
             tr("Which slides show the song's CCLI credit (title, writers, ©, CCLI number)"),
@@ -450,7 +453,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
         action->setCheckable(true);
         action->setChecked(choice == placement);
         connect(action, &QAction::triggered, this,
-                [this, choice] { m_engine->setSongCreditPlacement(choice); });
+                [this, choice] { m_songs.setCreditPlacement(choice); });
     }
 
     row->addWidget(labels);
@@ -547,12 +550,12 @@ void SongWorkspace::buildEmptyState(QVBoxLayout *content)
 SongWorkspace::LiveView SongWorkspace::liveView() const
 {
     LiveView view;
-    view.blanked = m_engine->blank();
-    if (const Cue *cue = m_engine->liveCue())
+    view.blanked = m_engine->live().blank();
+    if (const Cue *cue = m_engine->live().liveCue())
         view.cueId = cue->id;
-    view.slideIndex = m_engine->liveSlideIndex();
+    view.slideIndex = m_engine->live().slideIndex();
     if (!view.blanked && !view.cueId.isEmpty() && view.cueId == m_shownSongId) {
-        const Slide shown = m_engine->displayedSlide();
+        const Slide shown = m_engine->live().displayedSlide();
         view.lines = shown.lines;
         view.sectionLabel = shown.sectionLabel;
     }

@@ -25,6 +25,7 @@ namespace qiv {
 class ClickCard;
 class RevozoruvEngine;
 class SlideThumbWidget;
+class SongLibraryModel;
 
 // One tile of the Song workspace's grid; the widgets belong to the content widget.
 struct SongTile
@@ -95,6 +96,7 @@ private:
     int windowRows() const;
 
     RevozoruvEngine *m_engine;
+    SongLibraryModel &m_songs;
     QWidget *m_content = nullptr;
     QPointer<QScrollArea> m_scrollArea;
     QString m_shownSongId;

@@ -250,9 +250,11 @@ bool stageStripPictureKept(const Slide &slide, int index, bool live, const Theme
 }
 
 StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
-    : QWidget(parent), m_engine(engine)
-    , m_stripAhead(std::make_unique<LatestJob<StripPictures>>(
-              QStringLiteral("qiv-stage-strip"), this, [this] { keepStripAhead(); }))
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_live(engine ? &engine->live() : nullptr)
+    , m_stripAhead(std::make_unique<LatestJob<StripPictures>>(QStringLiteral("qiv-stage-strip"),
+                                                              this, [this] { keepStripAhead(); }))
 {
     setObjectName(QStringLiteral("CenterStage"));
     // Opaque, as its ground is: a step's repaints inside the page paint nothing of the window
@@ -380,30 +382,31 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
                 else
                     m_canvas->setBackgroundFrame(frame, fit);
             });
-    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &StageWorkspace::refresh);
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this, &StageWorkspace::refresh);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &StageWorkspace::refresh);
-    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &StageWorkspace::rebuildStrip);
+    connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+            &StageWorkspace::rebuildStrip);
     connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int cue = m_engine->liveCueIndex();
-        m_engine->goLive(cue < 0 ? 0 : cue, m_strip->row(item));
+        const int cue = m_live->cueIndex();
+        m_live->goLive(cue < 0 ? 0 : cue, m_strip->row(item));
     });
     refresh();
 }
 
 void StageWorkspace::refresh()
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     m_emptyState->setVisible(live == nullptr);
-    const Slide displayed = m_engine->displayedSlide();
-    m_canvas->setTheme(m_engine->activeTheme());
+    const Slide displayed = m_live->displayedSlide();
+    m_canvas->setTheme(m_engine->themeModel().activeTheme());
     m_canvas->setSlide(displayed);
     if (displayed.kind != SlideKind::video || displayed.source.isEmpty()) {
         // Clearing a frame that is not there would repaint the whole picture as it stands.
         if (!m_canvas->mediaFrame().isNull())
             m_canvas->clearMediaFrame();
         // The pictures a step either way shows are made now, so the step paints once.
-        if (!m_engine->blank() && !m_engine->audienceCleared())
-            m_canvas->prefetch(m_engine->slidesAStepAway());
+        if (!m_live->blank() && !m_live->audienceCleared())
+            m_canvas->prefetch(m_live->slidesAStepAway());
     } else {
         const QImage last = MediaDecoder::video()->currentFrame();
         if (!last.isNull())
@@ -412,7 +415,7 @@ void StageWorkspace::refresh()
 
     QList<Slide> slides;
     if (live) {
-        slides = m_engine->slidesForCue(*live);
+        slides = LiveModel::slidesForCue(*live);
         // A new pixmap repaints the label and lays its row out again: only when the kind changed.
         const QString kindIcon = cueKindIcon(live->kind);
         if (kindIcon != m_kindIconName) {
@@ -426,7 +429,7 @@ void StageWorkspace::refresh()
                         : QStringLiteral("·  ")
                                   + upperCaseLabel(shownSectionLabel(displayed.sectionLabel)));
         m_counterLabel->setText(
-                QStringLiteral("%1 / %2").arg(m_engine->liveSlideIndex() + 1).arg(slides.size()));
+                QStringLiteral("%1 / %2").arg(m_live->slideIndex() + 1).arg(slides.size()));
         setStyleSheetIfChanged(
                 m_counterLabel,
                 QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
@@ -441,7 +444,7 @@ void StageWorkspace::refresh()
     QString nextText;
     QString nextCue;
     // What Right puts up, also the verse a reading steps on to past its last slide.
-    if (const std::optional<NextStep> ahead = live ? m_engine->nextStep() : std::nullopt) {
+    if (const std::optional<NextStep> ahead = live ? m_live->nextStep() : std::nullopt) {
         if (ahead->sameCue && ahead->slide)
             nextText = slideBody(*ahead->slide);
         else if (!ahead->sameCue)
@@ -454,7 +457,7 @@ void StageWorkspace::refresh()
 
 void StageWorkspace::rebuildStrip()
 {
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     if (!live) {
         m_strip->clear();
         m_stripCueId.clear();
@@ -463,9 +466,9 @@ void StageWorkspace::rebuildStrip()
             pictures.clear();
         return;
     }
-    const QList<Slide> slides = m_engine->slidesForCue(*live);
-    const int liveIndex = m_engine->liveSlideIndex();
-    const Theme &theme = m_engine->activeTheme();
+    const QList<Slide> slides = LiveModel::slidesForCue(*live);
+    const int liveIndex = m_live->slideIndex();
+    const Theme &theme = m_engine->themeModel().activeTheme();
     const qreal ratio = stripRatio();
     // The slides the strip was built from: at a step, the live cue's very list (shared, so
     // unchanged), which is not gone through again; compared slide by slide only when the
@@ -514,8 +517,8 @@ void StageWorkspace::setStripPicture(QListWidgetItem *item, int i, int liveIndex
         item->setToolTip(plainTextToolTip(shownSectionLabel(m_stripSlides.at(i).sectionLabel)));
     QIcon &picture = m_stripPictures[i == liveIndex ? 1 : 0][i];
     if (picture.isNull()) {
-        const QPixmap pixmap
-                = stageStripPixmap(m_stripSlides.at(i), i, i == liveIndex, m_engine->activeTheme());
+        const QPixmap pixmap = stageStripPixmap(m_stripSlides.at(i), i, i == liveIndex,
+                                                m_engine->themeModel().activeTheme());
         picture.addPixmap(pixmap, QIcon::Normal);
         picture.addPixmap(pixmap, QIcon::Selected);
     }
@@ -550,7 +553,7 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
         bool live;
         QByteArray key;
     };
-    const Theme &theme = m_engine->activeTheme();
+    const Theme &theme = m_engine->themeModel().activeTheme();
     const qreal ratio = stripRatio();
     QList<Wanted> wanted;
     const auto want = [&](const Slide &slide, int index, bool live) {
@@ -563,16 +566,16 @@ void StageWorkspace::drawStripAhead(const QList<Slide> &slides, int liveIndex)
     // The cards of the cue a step leads into that its new strip draws at once (the entered
     // one live and those beside it), however long the cue.
     const auto wantCue = [&](int cueIndex, bool enterAtEnd) {
-        if (cueIndex < 0 || cueIndex >= m_engine->cues().size())
+        if (cueIndex < 0 || cueIndex >= m_engine->runningOrder().cues().size())
             return;
-        const QList<Slide> cue = m_engine->slidesForCue(m_engine->cues().at(cueIndex));
+        const QList<Slide> cue = LiveModel::slidesForCue(m_engine->runningOrder().cues().at(cueIndex));
         const int entered = enterAtEnd ? int(cue.size()) - 1 : 0;
         const int from = std::max(0, entered - stripPicturesAhead);
         const int to = std::min(int(cue.size()) - 1, entered + stripPicturesAhead);
         for (int i = from; i <= to; ++i)
             want(cue.at(i), i, i == entered);
     };
-    const int cueIndex = m_engine->liveCueIndex();
+    const int cueIndex = m_live->cueIndex();
     const int count = int(slides.size());
     // The live slide without its mark, for a step either way: after a strip made anew (a cue
     // entered), the only one of its cards that was never drawn so.

@@ -18,6 +18,7 @@ class QListWidgetItem;
 
 namespace qiv {
 
+class LiveModel;
 class RevozoruvEngine;
 class SlideCanvasWidget;
 template<typename Result>
@@ -67,6 +68,7 @@ private:
     void keepStripAhead();
 
     RevozoruvEngine *m_engine = nullptr;
+    LiveModel *m_live = nullptr;
     QLabel *m_kindIcon = nullptr;
     // The icon the kind label shows.
     QString m_kindIconName;

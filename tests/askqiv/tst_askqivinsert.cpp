@@ -37,13 +37,13 @@ struct ShowState
 ShowState stateOf(const RevozoruvEngine &engine)
 {
     ShowState state;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         state.cues << cue.id;
-    for (const LibraryEntry &entry : engine.songs())
+    for (const LibraryEntry &entry : engine.songLibrary().songs())
         state.songs << entry.id;
-    for (const Theme &theme : engine.themes())
+    for (const Theme &theme : engine.themeModel().themes())
         state.themes << theme.id;
-    state.live = engine.liveCueIndex();
+    state.live = engine.live().cueIndex();
     return state;
 }
 
@@ -99,8 +99,8 @@ void TstAskQIVInsert::init()
     // The engine's home first: the harness's home then holds the settings of the fakes.
     f = std::make_unique<EngineFixture>();
     h = std::make_unique<AssistantHarness>();
-    f->engine()->appendCue(qiv::test::textCue(QStringLiteral("Welcome"), 1));
-    f->engine()->appendCue(qiv::test::textCue(QStringLiteral("Sermon"), 2));
+    f->engine()->runningOrder().append(qiv::test::textCue(QStringLiteral("Welcome"), 1));
+    f->engine()->runningOrder().append(qiv::test::textCue(QStringLiteral("Sermon"), 2));
     folder = h->services->home().path() + QStringLiteral("/QIV/stock");
     AskQIVInsertUndo::instance().last.reset();
 }
@@ -130,8 +130,8 @@ void TstAskQIVInsert::deckWithPicturesAfterTheAnchor()
     QVERIFY(QTest::qWaitFor([&] { return m.pendingPreviews.isEmpty(); }, 5000));
     h->fake().clearRequests();
 
-    const QString anchor = f->engine()->cues().first().id;
-    const int live = f->engine()->liveCueIndex();
+    const QString anchor = f->engine()->runningOrder().cues().first().id;
+    const int live = f->engine()->live().cueIndex();
     QStringList saved;
     Insert record;
     bool done = false;
@@ -148,7 +148,7 @@ void TstAskQIVInsert::deckWithPicturesAfterTheAnchor()
     QCOMPARE(h->picturePaths(), (QStringList{"/img/zeta.png", "/img/alpha.png"}));
     QCOMPARE(saved, (QStringList{folder + "/zeta.png", folder + "/alpha.png"}));
 
-    const QList<Cue> &cues = f->engine()->cues();
+    const QList<Cue> &cues = f->engine()->runningOrder().cues();
     QCOMPARE(cues.size(), 3);
     const Cue &cue = cues.at(1);
     QCOMPARE(cue.id, record->cueId);
@@ -162,8 +162,8 @@ void TstAskQIVInsert::deckWithPicturesAfterTheAnchor()
     QVERIFY(cue.slides.at(2).fields.value(QStringLiteral("image")).isEmpty());
     for (const Slide &slide : cue.slides)
         QVERIFY(QRegularExpression(QStringLiteral("^askqiv-[0-9A-F]{8}$")).match(slide.id).hasMatch());
-    QCOMPARE(f->engine()->liveCueIndex(), live); // nothing goes live
-    const LibraryEntry *entry = f->engine()->findSong(record->createdSongId);
+    QCOMPARE(f->engine()->live().cueIndex(), live); // nothing goes live
+    const LibraryEntry *entry = f->engine()->songLibrary().find(record->createdSongId);
     QVERIFY(entry);
     QVERIFY(entry->id.startsWith(QLatin1String("lib-pres-askqiv-")));
     QCOMPARE(entry->kind, CueKind::presentation);
@@ -197,14 +197,14 @@ void TstAskQIVInsert::songOrPresentationBySwitches()
         done = true;
     });
     QVERIFY(done && record);
-    const Cue &cue = f->engine()->cues().last(); // no anchor: at the end
+    const Cue &cue = f->engine()->runningOrder().cues().last(); // no anchor: at the end
     QCOMPARE(cue.kind, CueKind::song);
     QCOMPARE(cue.title, QStringLiteral("Morning Light"));
     if (prefix.isEmpty()) {
         QVERIFY(record->createdSongId.isEmpty());
         return;
     }
-    const LibraryEntry *entry = f->engine()->findSong(record->createdSongId);
+    const LibraryEntry *entry = f->engine()->songLibrary().find(record->createdSongId);
     QVERIFY(entry);
     QVERIFY(entry->id.startsWith(prefix));
     QCOMPARE(entry->sections.size(), 2); // only lyrics slides with a line that is not blank
@@ -224,15 +224,15 @@ void TstAskQIVInsert::newLookOrCurrentTheme()
     QVERIFY(h->waitIdle());
     QVERIFY(QTest::qWaitFor([&] { return m.candidates.contains(QStringLiteral("wheat field")); }, 5000));
     m.setPick(m.candidates.value(QStringLiteral("wheat field")).first(), QStringLiteral("wheat field"));
-    const int themes = int(f->engine()->themes().size());
+    const int themes = int(f->engine()->themeModel().themes().size());
     Insert record;
     m.insert(f->engine(), QString(), folder, nullptr, [&](Insert insert) { record = insert; });
     QVERIFY(QTest::qWaitFor([&] { return record.has_value(); }, 8000));
-    QCOMPARE(f->engine()->themes().size(), themes + 1);
-    const Theme &theme = f->engine()->themes().last();
+    QCOMPARE(f->engine()->themeModel().themes().size(), themes + 1);
+    const Theme &theme = f->engine()->themeModel().themes().last();
     QVERIFY(theme.id.startsWith(QLatin1String("theme-askqiv-")));
     QCOMPARE(record->createdThemeId, theme.id);
-    QCOMPARE(f->engine()->cues().last().themeID, theme.id);
+    QCOMPARE(f->engine()->runningOrder().cues().last().themeID, theme.id);
     QCOMPARE(theme.backgroundImagePath, folder + QStringLiteral("/wheat.png"));
     QCOMPARE(h->picturePaths().count(QStringLiteral("/img/wheat.png")), 1); // saved once
 
@@ -242,7 +242,7 @@ void TstAskQIVInsert::newLookOrCurrentTheme()
     m.insert(f->engine(), QString(), folder, nullptr, [&](Insert insert) { plain = insert; });
     QVERIFY(QTest::qWaitFor([&] { return plain.has_value(); }, 8000));
     QVERIFY(plain->createdThemeId.isEmpty());
-    QVERIFY(f->engine()->cues().last().themeID.isEmpty());
+    QVERIFY(f->engine()->runningOrder().cues().last().themeID.isEmpty());
 }
 
 void TstAskQIVInsert::keepThemeOnly()
@@ -260,7 +260,7 @@ void TstAskQIVInsert::keepThemeOnly()
     QVERIFY(record->cueId.isEmpty());
     QCOMPARE(record->label, QStringLiteral("Autumn"));
     QCOMPARE(stateOf(*f->engine()).cues, before.cues);
-    QCOMPARE(f->engine()->themes().size(), before.themes.size() + 1);
+    QCOMPARE(f->engine()->themeModel().themes().size(), before.themes.size() + 1);
 }
 
 void TstAskQIVInsert::refusedAndGone()
@@ -307,7 +307,7 @@ void TstAskQIVInsert::refusedAndGone()
 
 void TstAskQIVInsert::undoRestoresTheShow()
 {
-    f->engine()->goLive(1, 0);
+    f->engine()->live().goLive(1, 0);
     const ShowState before = stateOf(*f->engine());
     AskQIVPanelModel &m = *h->model;
     h->replyDraft(deckJson(2, QStringLiteral("Harvest"), {}, qiv::test::pictureThemeJson()));
@@ -316,7 +316,7 @@ void TstAskQIVInsert::undoRestoresTheShow()
     m.make();
     QVERIFY(h->waitIdle());
     Insert record;
-    m.insert(f->engine(), f->engine()->cues().first().id, folder, nullptr, [&](Insert insert) { record = insert; });
+    m.insert(f->engine(), f->engine()->runningOrder().cues().first().id, folder, nullptr, [&](Insert insert) { record = insert; });
     QVERIFY(record);
     const ShowState after = stateOf(*f->engine());
     QCOMPARE(after.cues.size(), before.cues.size() + 1);
@@ -358,8 +358,8 @@ void TstAskQIVInsert::twentyOneInserts()
     while (undo.undo())
         ++taken;
     QCOMPARE(taken, 20);
-    QCOMPARE(f->engine()->cues().size(), before.cues.size() + 1);
-    QCOMPARE(f->engine()->cues().last().title, QStringLiteral("Song 0"));
+    QCOMPARE(f->engine()->runningOrder().cues().size(), before.cues.size() + 1);
+    QCOMPARE(f->engine()->runningOrder().cues().last().title, QStringLiteral("Song 0"));
     QVERIFY(!undo.canUndo());
 }
 

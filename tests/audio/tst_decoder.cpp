@@ -115,7 +115,7 @@ private Q_SLOTS:
         load(fixture, {videoCue(m_clip, false, true)});
         MediaDecoder decoder(MediaDecoder::videoLayer);
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
-        fixture->goLive(0);
+        fixture->live().goLive(0);
         QTest::qWait(300);
         QVERIFY(frames.isEmpty());
         QVERIFY(decoder.player()->source().isEmpty());
@@ -141,7 +141,7 @@ private Q_SLOTS:
         load(second, {videoCue(m_clip, false, true)});
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
         decoder.bindEngine(second.engine());
-        second->goLive(0);
+        second->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
     }
 
@@ -156,9 +156,9 @@ private Q_SLOTS:
         MediaDecoder decoder(MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
-        QSignalSpy states(fixture.engine(), &RevozoruvEngine::videoStateChanged);
-        QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
-        fixture->goLive(0);
+        QSignalSpy states(&fixture.engine()->live(), &LiveModel::videoStateChanged);
+        QSignalSpy ended(&fixture.engine()->live(), &LiveModel::videoEnded);
+        fixture->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
         QCOMPARE(frames.first().at(1).value<MediaFit>(), ScalingMode::stretch);
         QCOMPARE(decoder.currentFrame().size(), QSize(320, 180));
@@ -178,20 +178,20 @@ private Q_SLOTS:
         QVERIFY(!states.last().at(0).toBool());
 
         // The live state again: an ended clip plays again.
-        Q_EMIT fixture->liveChanged();
+        Q_EMIT fixture->live().liveChanged();
         QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PlayingState,
                                   5000);
 
         // Leaving the video slide blanks the layer once.
         frames.clear();
-        fixture->goLive(1);
+        fixture->live().goLive(1);
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 5000);
         QVERIFY(frames.last().at(0).value<QImage>().isNull());
         QVERIFY(decoder.currentFrame().isNull());
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::StoppedState);
         QTest::qWait(200);
         QCOMPARE(int(frames.size()), 1);
-        Q_EMIT fixture->liveChanged();
+        Q_EMIT fixture->live().liveChanged();
         QCOMPARE(int(frames.size()), 1);
     }
 
@@ -201,9 +201,9 @@ private Q_SLOTS:
         load(fixture, {videoCue(m_clip, true, true)});
         MediaDecoder decoder(MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
-        QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
+        QSignalSpy ended(&fixture.engine()->live(), &LiveModel::videoEnded);
         QSignalSpy positions(decoder.player(), &QMediaPlayer::positionChanged);
-        fixture->goLive(0);
+        fixture->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 500, 90000);
         // Past the end of the one-second clip it starts over and goes on playing.
         const auto wrapped = [&positions] {
@@ -221,21 +221,21 @@ private Q_SLOTS:
                                   5000);
 
         // Pause holds across a new announcement of the live state.
-        fixture->videoPause();
+        fixture->live().videoPause();
         QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PausedState,
                                   5000);
-        Q_EMIT fixture->liveChanged();
+        Q_EMIT fixture->live().liveChanged();
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
         // The clip's end reported just after the pause (the player's own timing) keeps it paused.
         Q_EMIT decoder.player()->mediaStatusChanged(QMediaPlayer::EndOfMedia);
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
-        Q_EMIT fixture->liveChanged();
+        Q_EMIT fixture->live().liveChanged();
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
         // Play starts it again.
-        fixture->videoPlay();
+        fixture->live().videoPlay();
         QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PlayingState,
                                   5000);
     }
@@ -246,8 +246,8 @@ private Q_SLOTS:
         load(fixture, {videoCue(m_broken, false, true)});
         MediaDecoder decoder(MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
-        QSignalSpy errors(fixture.engine(), &RevozoruvEngine::mediaError);
-        fixture->goLive(0);
+        QSignalSpy errors(&fixture.engine()->live(), &LiveModel::mediaError);
+        fixture->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
         QVERIFY2(errors.first().at(0).toString().startsWith(QStringLiteral("broken.mp4: ")),
                  qPrintable(errors.first().at(0).toString()));
@@ -270,11 +270,11 @@ private Q_SLOTS:
         load(fixture, {videoCue(m_long, false, true), videoCue(random, false, true)});
         MediaDecoder decoder(MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
-        QSignalSpy errors(fixture.engine(), &RevozoruvEngine::mediaError);
-        fixture->goLive(0);
+        QSignalSpy errors(&fixture.engine()->live(), &LiveModel::mediaError);
+        fixture->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(!decoder.currentFrame().isNull(), 10000);
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
-        fixture->goLive(1);
+        fixture->live().goLive(1);
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
         QVERIFY2(errors.last().at(0).toString().startsWith(QStringLiteral("RANDOM.MKV: ")),
                  qPrintable(errors.last().at(0).toString()));
@@ -295,7 +295,7 @@ private Q_SLOTS:
         MediaDecoder decoder(MediaDecoder::videoLayer);
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
         decoder.bindEngine(fixture.engine());
-        fixture->goLive(0);
+        fixture->live().goLive(0);
         QVERIFY(!frames.isEmpty());
         const QImage poster = frames.first().at(0).value<QImage>();
         QCOMPARE(poster.size(), QSize(32, 64));
@@ -310,10 +310,10 @@ private Q_SLOTS:
         load(fixture, {textCue(QStringLiteral("Words"), 1)});
         MediaDecoder decoder(MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
-        fixture->goLive(0);
-        fixture->videoPlay();
-        fixture->videoTogglePlay();
-        fixture->videoSeek(500);
+        fixture->live().goLive(0);
+        fixture->live().videoPlay();
+        fixture->live().videoTogglePlay();
+        fixture->live().videoSeek(500);
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::StoppedState);
         QCOMPARE(decoder.player()->position(), 0);
@@ -325,7 +325,7 @@ private Q_SLOTS:
         MediaDecoder decoder(MediaDecoder::backgroundLayer);
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
         decoder.bindEngine(fixture.engine());
-        Q_EMIT fixture->backgroundMediaChanged();
+        Q_EMIT fixture->mediaModel().backgroundMediaChanged();
         QVERIFY(frames.isEmpty());
         QVERIFY(decoder.player()->source().isEmpty());
     }
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QVERIFY(decoder.audioTap());
         QTRY_VERIFY(threadNames().contains(QStringLiteral("qiv-playout-tap")));
         decoder.bindEngine(fixture.engine());
-        fixture->goLive(0);
+        fixture->live().goLive(0);
         QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 1000, 90000);
         QVERIFY(formatOk);
         QVERIFY(onGuiThread);
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(frames * 1000 / 48000 > position - 500);
 
         // After a seek the sound starts again at the new position.
-        fixture->videoSeek(3000);
+        fixture->live().videoSeek(3000);
         QTRY_VERIFY_WITH_TIMEOUT(lastStart >= 3000 * 1000, 5000);
 
         // Muted sound feeds nobody.

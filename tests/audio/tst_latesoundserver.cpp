@@ -110,12 +110,12 @@ private Q_SLOTS:
         slide.source = m_clip;
         slide.muted = false;
         cue.slides = {slide};
-        fixture->appendCue(cue);
+        fixture->runningOrder().append(cue);
         MediaDecoder video(MediaDecoder::videoLayer);
         video.bindEngine(fixture.engine());
         QSignalSpy frames(&video, &MediaDecoder::frameReady);
         QSignalSpy told(PlayerAudioRoute::instance(), &PlayerAudioRoute::soundUnavailable);
-        fixture->goLive(0, 0);
+        fixture->live().goLive(0, 0);
         QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 10000);
         QCOMPARE(told.size(), 1);
         QVERIFY(!LateSoundServer::instance()->isAvailable());

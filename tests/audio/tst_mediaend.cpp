@@ -79,15 +79,15 @@ private Q_SLOTS:
         first.muted = false;
         if (!background)
             first.kind = SlideKind::video;
-        fixture->appendCue(cue);
+        fixture->runningOrder().append(cue);
 
         MediaDecoder decoder(background ? MediaDecoder::backgroundLayer
                                         : MediaDecoder::videoLayer);
         decoder.bindEngine(fixture.engine());
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
-        QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
+        QSignalSpy ended(&fixture.engine()->live(), &LiveModel::videoEnded);
         QSignalSpy statuses(decoder.player(), &QMediaPlayer::mediaStatusChanged);
-        fixture->goLive(0, 0);
+        fixture->live().goLive(0, 0);
         // Qt's player shows each picture when the sound device's clock reaches it. The test
         // server's null sink reports a second or more of latency, and the clip's first round
         // takes two seconds here and many more on a slow machine; now and then the clip's
@@ -137,7 +137,7 @@ private Q_SLOTS:
         }
 
         // The next slide: the layer follows at once.
-        fixture->goLive(0, 1);
+        fixture->live().goLive(0, 1);
         QTRY_VERIFY_WITH_TIMEOUT(decoder.currentFrame().isNull(), 3000);
         QCOMPARE(ended.size(), loops ? 0 : 1);
     }

@@ -76,7 +76,7 @@ private Q_SLOTS:
         motion.name = QStringLiteral("Motion");
         motion.kind = MediaAssetKind::video;
         motion.url = m_clip;
-        fixture->setBackgroundMediaAsset(fixture->addMediaAssetRecord(motion));
+        fixture->mediaModel().setBackgroundAsset(fixture->mediaModel().addRecord(motion));
         QTRY_VERIFY_WITH_TIMEOUT(media::pictures(backgroundFrames) > 5, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(background.player()->position() > 500, 10000);
         QVERIFY(!background.player()->audioOutput());

@@ -33,7 +33,7 @@ Cue scriptureCue(const QString &title, const QString &translation, const QString
 QStringList cueTitles(const RevozoruvEngine &engine)
 {
     QStringList titles;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         titles.append(cue.title);
     return titles;
 }
@@ -80,7 +80,7 @@ void TstLiveStepping::init()
 void TstLiveStepping::cleanup()
 {
     if (m_engine->engine())
-        (*m_engine)->setVerseStepHook({});
+        (*m_engine)->live().setVerseStepHook({});
     m_bible.reset();
     m_folders.reset();
     m_engine.reset();
@@ -97,11 +97,11 @@ void TstLiveStepping::putLive(const QString &reference)
     const auto cue = singleVerseCue(ref->book, ref->chapter, ref->verses.first(), model, *m_bible,
                                     scriptureSlideOptionsFromSettings());
     QVERIFY(cue);
-    engine.appendCue(textCue(QStringLiteral("Before"), 2));
-    engine.appendCue(*cue);
-    engine.appendCue(textCue(QStringLiteral("After"), 2));
-    engine.goLive(1, 0);
-    QCOMPARE(engine.liveCue()->title, reference);
+    engine.runningOrder().append(textCue(QStringLiteral("Before"), 2));
+    engine.runningOrder().append(*cue);
+    engine.runningOrder().append(textCue(QStringLiteral("After"), 2));
+    engine.live().goLive(1, 0);
+    QCOMPARE(engine.live().liveCue()->title, reference);
 }
 
 void TstLiveStepping::stepsThroughTheEngine_data()
@@ -130,31 +130,31 @@ void TstLiveStepping::stepsThroughTheEngine()
 
     putLive(live);
     RevozoruvEngine &engine = *m_engine->engine();
-    const qsizetype before = engine.cues().size();
+    const qsizetype before = engine.runningOrder().cues().size();
     // What the engine says comes next, before the step: looking ahead places nothing.
-    const std::optional<NextStep> ahead = engine.nextStep();
-    QCOMPARE(engine.cues().size(), before);
-    QSignalSpy liveChanged(&engine, &RevozoruvEngine::liveChanged);
+    const std::optional<NextStep> ahead = engine.live().nextStep();
+    QCOMPARE(engine.runningOrder().cues().size(), before);
+    QSignalSpy liveChanged(&engine.live(), &LiveModel::liveChanged);
     if (direction > 0)
-        engine.nextOrStepVerse();
+        engine.live().nextOrStepVerse();
     else
-        engine.previousOrStepVerse();
+        engine.live().previousOrStepVerse();
 
-    QVERIFY(engine.liveCue());
-    QCOMPARE(engine.liveCue()->title, target);
-    QCOMPARE(engine.liveCueIndex(), targetIndex);
+    QVERIFY(engine.live().liveCue());
+    QCOMPARE(engine.live().liveCue()->title, target);
+    QCOMPARE(engine.live().cueIndex(), targetIndex);
     if (direction > 0) {
         // It named what the step put up.
         QVERIFY(ahead && ahead->slide);
         QVERIFY(!ahead->sameCue);
         QCOMPARE(ahead->cue.title, target);
-        QCOMPARE(ahead->slideIndex, engine.liveSlideIndex());
-        QCOMPARE(ahead->slide->verses, engine.liveSlide().verses);
-        QCOMPARE(ahead->slide->reference, engine.liveSlide().reference);
+        QCOMPARE(ahead->slideIndex, engine.live().slideIndex());
+        QCOMPARE(ahead->slide->verses, engine.live().liveSlide().verses);
+        QCOMPARE(ahead->slide->reference, engine.live().liveSlide().reference);
     }
     QVERIFY(!liveChanged.isEmpty());
     const bool stepped = target != QLatin1String("Before") && target != QLatin1String("After");
-    QCOMPARE(engine.cues().size(), before + (stepped ? 1 : 0));
+    QCOMPARE(engine.runningOrder().cues().size(), before + (stepped ? 1 : 0));
     if (!stepped)
         return;
     // The new verse sits right after the passage it came from, with its own text.
@@ -162,10 +162,10 @@ void TstLiveStepping::stepsThroughTheEngine()
     QVERIFY(ref);
     const QString text = smallBibleVerse(ref->book, ref->chapter, ref->verses.first());
     QVERIFY(!text.isEmpty());
-    QCOMPARE(engine.liveSlide().kind, SlideKind::scripture);
-    QVERIFY2(engine.liveSlide().verses.join(' ').contains(text),
-             qPrintable(engine.liveSlide().verses.join(' ')));
-    QCOMPARE(engine.liveSlide().translation, m_bible->translationName());
+    QCOMPARE(engine.live().liveSlide().kind, SlideKind::scripture);
+    QVERIFY2(engine.live().liveSlide().verses.join(' ').contains(text),
+             qPrintable(engine.live().liveSlide().verses.join(' ')));
+    QCOMPARE(engine.live().liveSlide().translation, m_bible->translationName());
     QVERIFY(!cueTitles(engine).contains(QStringLiteral("Acts 8:37")));
 }
 
@@ -175,23 +175,23 @@ void TstLiveStepping::stepsThereAndBackReusingCues()
     RevozoruvEngine &engine = *m_engine->engine();
     const QStringList expected = {"Before", "John 3:36", "John 4:1", "After"};
 
-    engine.nextOrStepVerse();
+    engine.live().nextOrStepVerse();
     QCOMPARE(cueTitles(engine), expected);
-    QCOMPARE(engine.liveCueIndex(), 2);
+    QCOMPARE(engine.live().cueIndex(), 2);
 
-    engine.previousOrStepVerse();
+    engine.live().previousOrStepVerse();
     QCOMPARE(cueTitles(engine), expected);
-    QCOMPARE(engine.liveCueIndex(), 1);
+    QCOMPARE(engine.live().cueIndex(), 1);
     // Next is the verse already placed, not a new one.
-    QCOMPARE(engine.nextStep()->cue.id, engine.cues().at(2).id);
+    QCOMPARE(engine.live().nextStep()->cue.id, engine.runningOrder().cues().at(2).id);
 
-    engine.nextOrStepVerse();
+    engine.live().nextOrStepVerse();
     QCOMPARE(cueTitles(engine), expected);
-    QCOMPARE(engine.liveCueIndex(), 2);
-    QCOMPARE(engine.liveSlideIndex(), 0);
+    QCOMPARE(engine.live().cueIndex(), 2);
+    QCOMPARE(engine.live().slideIndex(), 0);
 
     // The running order with the placed verse is stored.
-    m_engine->engine()->setVerseStepHook({});
+    m_engine->engine()->live().setVerseStepHook({});
     QCOMPARE(cueTitles(*m_engine->reopen()), expected);
 }
 
@@ -203,25 +203,25 @@ void TstLiveStepping::steppingBackLandsOnTheLastSlide()
     putLive(QStringLiteral("John 3:17"));
     RevozoruvEngine &engine = *m_engine->engine();
 
-    engine.previousOrStepVerse();
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:16"));
-    QCOMPARE(engine.slidesForCue(*engine.liveCue()).size(), 2);
-    QCOMPARE(engine.liveSlideIndex(), 1);
+    engine.live().previousOrStepVerse();
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("John 3:16"));
+    QCOMPARE(LiveModel::slidesForCue(*engine.live().liveCue()).size(), 2);
+    QCOMPARE(engine.live().slideIndex(), 1);
 
-    engine.previousOrStepVerse(); // the engine's own step inside the verse
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:16"));
-    QCOMPARE(engine.liveSlideIndex(), 0);
+    engine.live().previousOrStepVerse(); // the engine's own step inside the verse
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("John 3:16"));
+    QCOMPARE(engine.live().slideIndex(), 0);
 
     // Inside the verse the next slide is the verse's own.
-    QVERIFY(engine.nextStep()->sameCue);
-    QCOMPARE(engine.nextStep()->slideIndex, 1);
-    engine.nextOrStepVerse();
-    QCOMPARE(engine.liveSlideIndex(), 1);
-    QCOMPARE(engine.nextStep()->cue.title, QStringLiteral("John 3:17"));
-    engine.nextOrStepVerse(); // back to the cue it came from
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:17"));
-    QCOMPARE(engine.liveCueIndex(), 1);
-    QCOMPARE(engine.cues().size(), 4);
+    QVERIFY(engine.live().nextStep()->sameCue);
+    QCOMPARE(engine.live().nextStep()->slideIndex, 1);
+    engine.live().nextOrStepVerse();
+    QCOMPARE(engine.live().slideIndex(), 1);
+    QCOMPARE(engine.live().nextStep()->cue.title, QStringLiteral("John 3:17"));
+    engine.live().nextOrStepVerse(); // back to the cue it came from
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("John 3:17"));
+    QCOMPARE(engine.live().cueIndex(), 1);
+    QCOMPARE(engine.runningOrder().cues().size(), 4);
 }
 
 void TstLiveStepping::leavesOtherCuesToTheEngine()
@@ -230,19 +230,19 @@ void TstLiveStepping::leavesOtherCuesToTheEngine()
     RevozoruvEngine &engine = *m_engine->engine();
 
     // A blanked output: the engine steps, nothing is placed.
-    engine.setBlank(true);
-    QCOMPARE(engine.nextStep()->cue.title, QStringLiteral("After"));
-    engine.nextOrStepVerse();
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("After"));
-    QCOMPARE(engine.cues().size(), 3);
+    engine.live().setBlank(true);
+    QCOMPARE(engine.live().nextStep()->cue.title, QStringLiteral("After"));
+    engine.live().nextOrStepVerse();
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("After"));
+    QCOMPARE(engine.runningOrder().cues().size(), 3);
 
     // A text cue steps its slides.
-    engine.setBlank(false);
-    engine.goLive(0, 0);
-    engine.nextOrStepVerse();
-    QCOMPARE(engine.liveCueIndex(), 0);
-    QCOMPARE(engine.liveSlideIndex(), 1);
-    QCOMPARE(engine.cues().size(), 3);
+    engine.live().setBlank(false);
+    engine.live().goLive(0, 0);
+    engine.live().nextOrStepVerse();
+    QCOMPARE(engine.live().cueIndex(), 0);
+    QCOMPARE(engine.live().slideIndex(), 1);
+    QCOMPARE(engine.runningOrder().cues().size(), 3);
 }
 
 void TstLiveStepping::jumpsInsideTheChapter()
@@ -252,55 +252,56 @@ void TstLiveStepping::jumpsInsideTheChapter()
     const ScriptureSlideOptions options;
 
     QVERIFY(jumpLiveVerses(1, 3, engine, *m_bible, options));
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:19"));
-    QCOMPARE(engine.liveCueIndex(), 2);
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("John 3:19"));
+    QCOMPARE(engine.live().cueIndex(), 2);
 
     // Past the chapter's end the key is taken and nothing moves.
-    engine.goLive(1, 0);
+    engine.live().goLive(1, 0);
     engine.replaceCue([&] {
-        Cue cue = *engine.liveCue();
+        Cue cue = *engine.live().liveCue();
         cue.title = QStringLiteral("John 3:35");
         for (Slide &slide : cue.slides)
             slide.reference = cue.title;
         return cue;
     }());
-    const qsizetype count = engine.cues().size();
+    const qsizetype count = engine.runningOrder().cues().size();
     QVERIFY(jumpLiveVerses(1, 3, engine, *m_bible, options));
-    QCOMPARE(engine.liveCue()->title, QStringLiteral("John 3:35"));
-    QCOMPARE(engine.cues().size(), count);
+    QCOMPARE(engine.live().liveCue()->title, QStringLiteral("John 3:35"));
+    QCOMPARE(engine.runningOrder().cues().size(), count);
 
     // A text cue is not a passage.
-    engine.goLive(0, 0);
+    engine.live().goLive(0, 0);
     QVERIFY(!jumpLiveVerses(1, 3, engine, *m_bible, options));
 }
 
 void TstLiveStepping::findOrAppendCueAppendsOnceThenFinds()
 {
     RevozoruvEngine &engine = *m_engine->engine();
-    engine.appendCue(textCue(QStringLiteral("Welcome"), 1));
-    QSignalSpy changed(&engine, &RevozoruvEngine::presentationChanged);
+    engine.runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
+    QSignalSpy changed(&engine.runningOrder(), &RunningOrderModel::presentationChanged);
 
     BibleReference reference;
     reference.book = QStringLiteral("John");
     reference.chapter = 3;
     reference.verse = 16;
-    const int first = engine.findOrAppendCue(scriptureCueForReference(reference, *m_bible));
+    const int first
+            = engine.runningOrder().findOrAppend(scriptureCueForReference(reference, *m_bible));
     QCOMPARE(first, 1);
-    QCOMPARE(engine.cues().size(), 2);
+    QCOMPARE(engine.runningOrder().cues().size(), 2);
     QCOMPARE(changed.size(), 1);
 
     // A second cue for the same reference has its own ids, and is found.
     const Cue again = scriptureCueForReference(reference, *m_bible);
-    QVERIFY(again.id != engine.cues().at(1).id);
-    QCOMPARE(engine.findOrAppendCue(again), 1);
-    QCOMPARE(engine.cues().size(), 2);
+    QVERIFY(again.id != engine.runningOrder().cues().at(1).id);
+    QCOMPARE(engine.runningOrder().findOrAppend(again), 1);
+    QCOMPARE(engine.runningOrder().cues().size(), 2);
     QCOMPARE(changed.size(), 1);
 
-    engine.setVerseStepHook({});
+    engine.live().setVerseStepHook({});
     RevozoruvEngine *reopened = m_engine->reopen();
     QCOMPARE(cueTitles(*reopened), QStringList({"Welcome", "John 3:16"}));
-    QCOMPARE(reopened->findOrAppendCue(again), 1);
-    QCOMPARE(reopened->cues().size(), 2);
+    QCOMPARE(reopened->runningOrder().findOrAppend(again), 1);
+    QCOMPARE(reopened->runningOrder().cues().size(), 2);
 }
 
 void TstLiveStepping::findOrAppendCueMatchesTheWholeReference_data()
@@ -331,16 +332,17 @@ void TstLiveStepping::findOrAppendCueMatchesTheWholeReference()
 
     RevozoruvEngine &engine = *m_engine->engine();
     const QStringList verses = {QStringLiteral("16  For God so loved the world")};
-    engine.appendCue(textCue(QStringLiteral("Welcome"), 1));
-    engine.appendCue(scriptureCue(QStringLiteral("John 3:16"), QStringLiteral("KJV"), verses));
-    engine.appendCue(textCue(QStringLiteral("Sermon"), 1));
+    engine.runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
+    engine.runningOrder().append(
+            scriptureCue(QStringLiteral("John 3:16"), QStringLiteral("KJV"), verses));
+    engine.runningOrder().append(textCue(QStringLiteral("Sermon"), 1));
 
-    const int index = engine.findOrAppendCue(scriptureCue(title, translation, verses));
+    const int index = engine.runningOrder().findOrAppend(scriptureCue(title, translation, verses));
     QCOMPARE(index, found ? 1 : 3);
-    QCOMPARE(engine.cues().size(), found ? 3 : 4);
-    QCOMPARE(engine.cues().at(index).title, found ? QStringLiteral("John 3:16") : title);
-    QCOMPARE(engine.findOrAppendCue(scriptureCue(title, translation, verses)), index);
-    QCOMPARE(engine.cues().size(), found ? 3 : 4);
+    QCOMPARE(engine.runningOrder().cues().size(), found ? 3 : 4);
+    QCOMPARE(engine.runningOrder().cues().at(index).title, found ? QStringLiteral("John 3:16") : title);
+    QCOMPARE(engine.runningOrder().findOrAppend(scriptureCue(title, translation, verses)), index);
+    QCOMPARE(engine.runningOrder().cues().size(), found ? 3 : 4);
 }
 
 int main(int argc, char *argv[])

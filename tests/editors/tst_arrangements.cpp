@@ -117,7 +117,7 @@ void TstArrangements::init()
 {
     m_engine = std::make_unique<EngineFixture>();
     QSettings().clear();
-    m_cueId = (*m_engine)->appendCue(songCue());
+    m_cueId = (*m_engine)->runningOrder().append(songCue());
 }
 
 void TstArrangements::cleanup()
@@ -191,7 +191,7 @@ void TstArrangements::repeatsAreSaved()
     QCOMPARE(orderRows(dialog).size(), 4);
     part<QLineEdit>(dialog, "arrangementName")->setText(u"  Triple chorus "_qs);
     button(dialog, u"Save Arrangement"_qs)->click();
-    const Cue *cue = (*m_engine)->findCue(m_cueId);
+    const Cue *cue = (*m_engine)->runningOrder().find(m_cueId);
     QCOMPARE(cue->arrangements.size(), 1);
     QCOMPARE(cue->arrangements.first().name, u"Triple chorus"_qs);
     QCOMPARE(cue->arrangements.first().order, QList<qint32>({0, 1, 1, 1}));
@@ -217,14 +217,14 @@ void TstArrangements::sameNameAndCountReplaces()
     palette(dialog).at(0)->click();
     name->setText(u"Short"_qs);
     button(dialog, u"Save Arrangement"_qs)->click();
-    const Cue *cue = (*m_engine)->findCue(m_cueId);
+    const Cue *cue = (*m_engine)->runningOrder().find(m_cueId);
     QCOMPARE(cue->arrangements.size(), 1);
     QCOMPARE(cue->arrangements.first().order, QList<qint32>({2, 0}));
     // A different count is a different arrangement.
     palette(dialog).at(2)->click();
     name->setText(u"Short"_qs);
     button(dialog, u"Save Arrangement"_qs)->click();
-    QCOMPARE((*m_engine)->findCue(m_cueId)->arrangements.size(), 2);
+    QCOMPARE((*m_engine)->runningOrder().find(m_cueId)->arrangements.size(), 2);
 }
 
 void TstArrangements::loadAndUpdate()
@@ -247,7 +247,7 @@ void TstArrangements::loadAndUpdate()
     settle();
     part<QLineEdit>(dialog, "arrangementName")->setText(u"Long, one chorus"_qs);
     button(dialog, u"Update"_qs)->click();
-    const Cue *cue = (*m_engine)->findCue(m_cueId);
+    const Cue *cue = (*m_engine)->runningOrder().find(m_cueId);
     QCOMPARE(cue->arrangements.size(), 1);
     QCOMPARE(cue->arrangements.first().id, u"arr-fixed"_qs);
     QCOMPARE(cue->arrangements.first().name, u"Long, one chorus"_qs);
@@ -264,7 +264,7 @@ void TstArrangements::deleteClearsEditorAndActiveArrangement()
     saved.order = {2, 0};
     (*m_engine)->saveCueArrangement(m_cueId, saved);
     (*m_engine)->setCueArrangement(m_cueId, saved.id);
-    QCOMPARE((*m_engine)->findCue(m_cueId)->activeArrangementId, u"arr-a"_qs);
+    QCOMPARE((*m_engine)->runningOrder().find(m_cueId)->activeArrangementId, u"arr-a"_qs);
     ArrangementEditorDialog dialog(m_engine->engine(), m_cueId, nullptr);
     QWidget *chip = chips(dialog).first();
     chip->findChild<QToolButton *>(QStringLiteral("arrangementChipName"))->click();
@@ -272,7 +272,7 @@ void TstArrangements::deleteClearsEditorAndActiveArrangement()
     chip = chips(dialog).first();
     chip->findChild<QToolButton *>(QStringLiteral("arrangementChipDelete"))->click();
     settle();
-    const Cue *cue = (*m_engine)->findCue(m_cueId);
+    const Cue *cue = (*m_engine)->runningOrder().find(m_cueId);
     QVERIFY(cue->arrangements.isEmpty());
     QVERIFY(cue->activeArrangementId.isEmpty());
     QVERIFY(part<QLineEdit>(dialog, "arrangementName")->text().isEmpty());
@@ -298,7 +298,8 @@ void TstArrangements::missingSlidesShown()
     QCOMPARE(missing->text(), u"(missing)"_qs);
     // Saved as it stands.
     button(dialog, u"Update"_qs)->click();
-    QCOMPARE((*m_engine)->findCue(m_cueId)->arrangements.first().order, QList<qint32>({0, 5}));
+    QCOMPARE((*m_engine)->runningOrder().find(m_cueId)->arrangements.first().order,
+             QList<qint32>({0, 5}));
 }
 
 void TstArrangements::saveRule()
@@ -314,7 +315,7 @@ void TstArrangements::saveRule()
     name->setText(u"   "_qs);
     QVERIFY(!save->isEnabled());
     save->click();
-    QVERIFY((*m_engine)->findCue(m_cueId)->arrangements.isEmpty());
+    QVERIFY((*m_engine)->runningOrder().find(m_cueId)->arrangements.isEmpty());
 
     // A cue that left the running order: nothing to show, nothing saved.
     ArrangementEditorDialog gone(m_engine->engine(), u"no-such-cue"_qs, nullptr);
@@ -393,8 +394,8 @@ void TstArrangements::anotherSongChosen()
     other.kind = CueKind::song;
     other.slides = {Slide::fromLines({u"Holy, holy, holy"_qs}, u"Verse 1"_qs),
                     Slide::fromLines({u"Early in the morning"_qs}, u"Verse 2"_qs)};
-    const QString otherId = (*m_engine)->appendCue(other);
-    (*m_engine)->appendCue(textCue(u"Notices"_qs, 2));
+    const QString otherId = (*m_engine)->runningOrder().append(other);
+    (*m_engine)->runningOrder().append(textCue(u"Notices"_qs, 2));
     ArrangementEditorDialog dialog(m_engine->engine(), m_cueId, nullptr);
     auto *picker = part<QComboBox>(dialog, "arrangementCuePicker");
     QCOMPARE(picker->count(), 2); // songs only
@@ -412,9 +413,10 @@ void TstArrangements::anotherSongChosen()
     palette(dialog).at(0)->click();
     part<QLineEdit>(dialog, "arrangementName")->setText(u"Reversed"_qs);
     button(dialog, u"Save Arrangement"_qs)->click();
-    QCOMPARE((*m_engine)->findCue(otherId)->arrangements.size(), 1);
-    QCOMPARE((*m_engine)->findCue(otherId)->arrangements.first().order, QList<qint32>({1, 0}));
-    QVERIFY((*m_engine)->findCue(m_cueId)->arrangements.isEmpty());
+    QCOMPARE((*m_engine)->runningOrder().find(otherId)->arrangements.size(), 1);
+    QCOMPARE((*m_engine)->runningOrder().find(otherId)->arrangements.first().order,
+             QList<qint32>({1, 0}));
+    QVERIFY((*m_engine)->runningOrder().find(m_cueId)->arrangements.isEmpty());
 }
 
 // Escape with the song list open closes only the list; the order being built stays. The next
@@ -427,7 +429,7 @@ void TstArrangements::escapeClosesTheSongListFirst()
     other.title = u"Holy, Holy, Holy"_qs;
     other.kind = CueKind::song;
     other.slides = {Slide::fromLines({u"Holy, holy, holy"_qs}, u"Verse 1"_qs)};
-    (*m_engine)->appendCue(other);
+    (*m_engine)->runningOrder().append(other);
     ArrangementEditorDialog dialog(m_engine->engine(), m_cueId, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -35,7 +35,7 @@ LibraryEntry storedSong(RevozoruvEngine *engine, const QString &title, const QSt
     LibraryEntry song;
     song.title = title;
     song.sections = lyricsToSections(lyrics, nullptr);
-    return engine->addSong(song);
+    return engine->songLibrary().add(song);
 }
 
 } // namespace
@@ -137,17 +137,17 @@ void TstDialogs::newSongIsAddedAndPlanned()
     save(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-    const QList<LibraryEntry> &library = engine->songs();
+    const QList<LibraryEntry> &library = engine->songLibrary().songs();
     QCOMPARE(library.size(), 1);
     QCOMPARE(library.first().title, QStringLiteral("Morning Song"));
     QCOMPARE(library.first().sections.size(), 2);
     QCOMPARE(library.first().sections.at(1).labelColor, QStringLiteral("#F97316"));
-    QCOMPARE(engine->cues().size(), 1);
-    QCOMPARE(engine->cues().first().id, library.first().id);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().first().id, library.first().id);
 
     // Reopened from the store, the song is there.
     engine = m_engine->reopen();
-    QCOMPARE(engine->songs().size(), 1);
+    QCOMPARE(engine->songLibrary().songs().size(), 1);
 }
 
 // Unplayed sections, notes by label and colours by label survive an edit;
@@ -165,7 +165,7 @@ void TstDialogs::editKeepsWhatWasNotTouched()
     song.sections[1].notes = QStringLiteral("Band drops out");
     song.sections[1].labelColor = QStringLiteral("#FF0000");
     song.arrangement = {song.sections.at(0).id, song.sections.at(1).id}; // bridge not played
-    song = engine->addSong(song);
+    song = engine->songLibrary().add(song);
     const qint32 revision = song.rev;
 
     CreateSongDialog dialog(engine, nullptr, song.id);
@@ -179,7 +179,7 @@ void TstDialogs::editKeepsWhatWasNotTouched()
                                                        QLatin1String("Amazing grace, how sweet")));
     save(dialog);
 
-    const LibraryEntry *stored = engine->findSong(song.id);
+    const LibraryEntry *stored = engine->songLibrary().find(song.id);
     QVERIFY(stored);
     QCOMPARE(stored->title, QStringLiteral("Grace"));
     QVERIFY(stored->artist.isEmpty());
@@ -212,19 +212,19 @@ void TstDialogs::editDoesNotOverwriteAChangeMadeElsewhere()
     });
     save(dialog);
     QCOMPARE(dialog.result(), 0);
-    QCOMPARE(engine->findSong(song.id)->sections.first().lines, QStringList{"theirs"});
-    QCOMPARE(engine->findSong(song.id)->rev, afterOther.rev);
+    QCOMPARE(engine->songLibrary().find(song.id)->sections.first().lines, QStringList{"theirs"});
+    QCOMPARE(engine->songLibrary().find(song.id)->rev, afterOther.rev);
 }
 
 void TstDialogs::newCueDefaults()
 {
     RevozoruvEngine *engine = m_engine->engine();
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
     AddCueDialog dialog(engine, nullptr, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Cue"));
     save(dialog);
-    QCOMPARE(engine->cues().size(), 2);
-    const Cue &cue = engine->cues().last();
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
+    const Cue &cue = engine->runningOrder().cues().last();
     QCOMPARE(cue.title, QStringLiteral("Untitled"));
     QCOMPARE(cue.kind, CueKind::announcement);
     QCOMPARE(cue.slides.size(), 1);
@@ -240,7 +240,7 @@ void TstDialogs::cueTextBlocks()
     part<QCheckBox>(dialog, "CueAutoAdvance")->setChecked(true);
     part<QSpinBox>(dialog, "CueAutoAdvanceSeconds")->setValue(600);
     save(dialog);
-    const Cue &cue = engine->cues().last();
+    const Cue &cue = engine->runningOrder().cues().last();
     QCOMPARE(cue.slides.size(), 2);
     QCOMPARE(cue.slides.at(0).lines, (QStringList{"a", "b"}));
     QCOMPARE(cue.slides.at(1).lines, (QStringList{"", "c", "  ", "d"}));
@@ -258,7 +258,7 @@ void TstDialogs::scriptureVersesBecomeSlides()
             ->setPlainText(QStringLiteral("The Lord is my shepherd\n\nHe maketh me"));
     part<QLineEdit>(dialog, "CueTranslation")->setText(QStringLiteral(" KJV "));
     save(dialog);
-    const Cue &cue = engine->cues().last();
+    const Cue &cue = engine->runningOrder().cues().last();
     QCOMPARE(cue.kind, CueKind::scripture);
     QCOMPARE(cue.slides.size(), 2);
     for (const Slide &slide : cue.slides) {
@@ -295,7 +295,7 @@ void TstDialogs::scriptureReferenceFillsTheVerses()
     dialog.findChildren<QAbstractButton *>(QStringLiteral("SegBtn")).at(1)->click();
     part<QLineEdit>(dialog, "CueReference")->setText(reference);
     save(dialog);
-    const Cue &cue = engine->cues().last();
+    const Cue &cue = engine->runningOrder().cues().last();
     QCOMPARE(cue.kind, CueKind::scripture);
     QTEST(cue.title, "savedTitle");
     QFETCH(bool, filled);
@@ -346,15 +346,15 @@ void TstDialogs::titleOnlyEditKeepsSlides()
         slide.lines = {QStringLiteral("line %1").arg(i)};
         cue.slides.append(slide);
     }
-    engine->appendCue(cue);
-    const Cue before = engine->cues().first();
+    engine->runningOrder().append(cue);
+    const Cue before = engine->runningOrder().cues().first();
 
     AddCueDialog dialog(engine, nullptr, &before);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Cue"));
     part<QLineEdit>(dialog, "CueTitle")->setText(QStringLiteral("After"));
     save(dialog);
 
-    const Cue &after = engine->cues().first();
+    const Cue &after = engine->runningOrder().cues().first();
     QCOMPARE(after.id, before.id);
     QCOMPARE(after.title, QStringLiteral("After"));
     QCOMPARE(after.kind, before.kind);
@@ -374,24 +374,24 @@ void TstDialogs::kindRulesOnSave()
     RevozoruvEngine *engine = m_engine->engine();
     Cue presentation = textCue(QStringLiteral("Deck"), 1, CueKind::presentation);
     Cue song = textCue(QStringLiteral("Song"), 1, CueKind::song);
-    engine->appendCue(presentation);
-    engine->appendCue(song);
+    engine->runningOrder().append(presentation);
+    engine->runningOrder().append(song);
 
     {
-        const Cue cue = engine->cues().at(0);
+        const Cue cue = engine->runningOrder().cues().at(0);
         AddCueDialog dialog(engine, nullptr, &cue);
         QCOMPARE(part<QComboBox>(dialog, "CueKind")->currentText(), QStringLiteral("Custom"));
         part<QPlainTextEdit>(dialog, "CueSlides")->setPlainText(QStringLiteral("edited"));
         save(dialog);
-        QCOMPARE(engine->cues().at(0).kind, CueKind::presentation);
-        QCOMPARE(engine->cues().at(0).slides.first().lines, QStringList{"edited"});
+        QCOMPARE(engine->runningOrder().cues().at(0).kind, CueKind::presentation);
+        QCOMPARE(engine->runningOrder().cues().at(0).slides.first().lines, QStringList{"edited"});
     }
     {
-        const Cue cue = engine->cues().at(1);
+        const Cue cue = engine->runningOrder().cues().at(1);
         AddCueDialog dialog(engine, nullptr, &cue);
         part<QComboBox>(dialog, "CueKind")->setCurrentIndex(8);
         save(dialog);
-        QCOMPARE(engine->cues().at(1).kind, CueKind::custom);
+        QCOMPARE(engine->runningOrder().cues().at(1).kind, CueKind::custom);
     }
 }
 
@@ -402,30 +402,30 @@ void TstDialogs::switcherTrigger()
     withMacro.atemTrigger = AtemTrigger{4, 2};
     Cue plainCut = textCue(QStringLiteral("Cut"), 1);
     plainCut.atemTrigger = AtemTrigger{3, -1};
-    engine->appendCue(withMacro);
-    engine->appendCue(plainCut);
+    engine->runningOrder().append(withMacro);
+    engine->runningOrder().append(plainCut);
 
     // Switcher control off: the triggers are not touched.
     {
-        const Cue cue = engine->cues().at(1);
+        const Cue cue = engine->runningOrder().cues().at(1);
         AddCueDialog dialog(engine, nullptr, &cue);
         QVERIFY(!dialog.findChild<QCheckBox *>(QStringLiteral("CueAtemCut")));
         save(dialog);
-        QCOMPARE(engine->cues().at(1).atemTrigger->programInput, 3);
+        QCOMPARE(engine->runningOrder().cues().at(1).atemTrigger->programInput, 3);
     }
     QSettings().setValue(QStringLiteral("prefs/atemEnabled"), true);
     for (int i = 0; i < 2; ++i) {
-        const Cue cue = engine->cues().at(i);
+        const Cue cue = engine->runningOrder().cues().at(i);
         AddCueDialog dialog(engine, nullptr, &cue);
         auto *cut = part<QCheckBox>(dialog, "CueAtemCut");
         QVERIFY(cut->isChecked());
         cut->setChecked(false);
         save(dialog);
     }
-    QVERIFY(engine->cues().at(0).atemTrigger);
-    QCOMPARE(engine->cues().at(0).atemTrigger->programInput, 0);
-    QCOMPARE(engine->cues().at(0).atemTrigger->macroSlot, 2);
-    QVERIFY(!engine->cues().at(1).atemTrigger);
+    QVERIFY(engine->runningOrder().cues().at(0).atemTrigger);
+    QCOMPARE(engine->runningOrder().cues().at(0).atemTrigger->programInput, 0);
+    QCOMPARE(engine->runningOrder().cues().at(0).atemTrigger->macroSlot, 2);
+    QVERIFY(!engine->runningOrder().cues().at(1).atemTrigger);
 }
 
 QTEST_MAIN(TstDialogs)

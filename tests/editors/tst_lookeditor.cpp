@@ -123,8 +123,8 @@ void TestLookEditor::emptyLibraryStartsANewStoredLook()
     QVERIFY(part<QLabel>(dialog, "SaveWaitsNote")->isHidden());
 
     // Stored at once, and there after a restart.
-    QCOMPARE(f->looks().size(), 1);
-    QCOMPARE(f->looks().first().id, made.id);
+    QCOMPARE(f->lookModel().looks().size(), 1);
+    QCOMPARE(f->lookModel().looks().first().id, made.id);
 
     // One card per screen; only the stage screen offers a stage layout, and screens with
     // one output offer no split.
@@ -149,9 +149,9 @@ void TestLookEditor::emptyLibraryStartsANewStoredLook()
     QVERIFY(!part<QPushButton>(dialog, "DeleteLook")->isHidden());
 
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->looks().size(), 1);
-    QCOMPARE(e->looks().first().id, made.id);
-    QVERIFY(e->looks().first().screenAssignments.contains("audience-main"));
+    QCOMPARE(e->lookModel().looks().size(), 1);
+    QCOMPARE(e->lookModel().looks().first().id, made.id);
+    QVERIFY(e->lookModel().looks().first().screenAssignments.contains("audience-main"));
 }
 
 void TestLookEditor::commit_data()
@@ -200,7 +200,7 @@ void TestLookEditor::commit()
     QFETCH(QJsonObject, maps);
 
     EngineFixture f;
-    f->upsertLook(makeLook("L1", "Worship"));
+    f->lookModel().upsertLook(makeLook("L1", "Worship"));
     LookEditorDialog dialog(f.engine(), nullptr);
     const ScreenCardControls &c = card(dialog, "audience-main");
     c.overrideSwitch->setChecked(overrideOn);
@@ -213,7 +213,7 @@ void TestLookEditor::commit()
         QVERIFY(!c.blend.value(LayerKind(kind))->isEnabled());
     part<QPushButton>(dialog, "SaveLook")->click();
 
-    const Look stored = f.reopen()->looks().first();
+    const Look stored = f.reopen()->lookModel().looks().first();
     QCOMPARE(stored.screenAssignments.contains("audience-main"), assigned);
     QVERIFY(!stored.screenAssignments.contains("stage-main"));
     if (!assigned)
@@ -232,10 +232,10 @@ void TestLookEditor::loadsAndSavesTheStoredValues()
     stage.layerOpacity.insert(LayerKind::slide, 0.29);
     stage.layerBlend.insert(LayerKind::videoInput, LayerBlendMode::screen);
     stage.layerTransition.insert(LayerKind::slide, LayerTransition::slideDown);
-    stage.stageLayoutID = f->stageLayouts().first().id;
+    stage.stageLayoutID = f->lookModel().stageLayouts().first().id;
     Look look = makeLook("L1", "<b>Warm</b>", {{"stage-main", stage}});
     look.globalThemeID = "no-such-theme";
-    f->upsertLook(look);
+    f->lookModel().upsertLook(look);
 
     LookEditorDialog dialog(f.engine(), nullptr);
     const ScreenCardControls &c = card(dialog, "stage-main");
@@ -267,9 +267,9 @@ void TestLookEditor::loadsAndSavesTheStoredValues()
     part<QComboBox>(dialog, "GlobalTheme")->setCurrentIndex(1);
     QVERIFY(part<QLabel>(dialog, "GlobalThemeHint")->text().startsWith("Every screen uses"));
     part<QPushButton>(dialog, "SaveLook")->click();
-    const Look saved = f.reopen()->looks().first();
+    const Look saved = f.reopen()->lookModel().looks().first();
     QCOMPARE(saved.name, look.name);
-    QCOMPARE(saved.globalThemeID, f->themes().first().id);
+    QCOMPARE(saved.globalThemeID, f->themeModel().themes().first().id);
     const LookScreenAssignment a = saved.screenAssignments.value("stage-main");
     QCOMPARE(a.layerOpacity.value(LayerKind::slide), 0.29);
     QCOMPARE(a.themeID, QString());
@@ -281,7 +281,8 @@ void TestLookEditor::loadsAndSavesTheStoredValues()
 void TestLookEditor::saveOnTheLiveLookWaitsForMakeLive()
 {
     EngineFixture f;
-    f->upsertLook(makeLook("L1", "Worship", {{"audience-main", layersOnly({LayerKind::slide})}}));
+    f->lookModel().upsertLook(
+            makeLook("L1", "Worship", {{"audience-main", layersOnly({LayerKind::slide})}}));
     f->setActiveLookId("L1");
     LookEditorDialog dialog(f.engine(), nullptr);
     QVERIFY(!part<QLabel>(dialog, "OnScreenNow")->isHidden());
@@ -293,9 +294,10 @@ void TestLookEditor::saveOnTheLiveLookWaitsForMakeLive()
     const ScreenCardControls &c = card(dialog, "audience-main");
     c.chips.value(LayerKind::media)->setChecked(true);
     SignalLog &log = *new SignalLog(f.engine()); // owned by the engine
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     part<QPushButton>(dialog, "SaveLook")->click();
     QCOMPARE(log.names(), QStringList{"looksChanged"});
-    QCOMPARE(f->findLook("L1")->screenAssignments.value("audience-main").visibleLayers,
+    QCOMPARE(f->lookModel().findLook("L1")->screenAssignments.value("audience-main").visibleLayers,
              (QSet<LayerKind>{LayerKind::slide, LayerKind::media}));
     QCOMPARE(f->visibleLayersForScreen("audience-main"), QSet<LayerKind>{LayerKind::slide});
     QVERIFY(!part<QLabel>(dialog, "OnScreenNow")->isHidden());
@@ -312,20 +314,21 @@ void TestLookEditor::saveOnTheLiveLookWaitsForMakeLive()
     log.clear();
     part<QPushButton>(dialog, "TakeOff")->click();
     QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(part<QPushButton>(dialog, "TakeOff")->isHidden());
     QVERIFY(part<QLabel>(dialog, "OnScreenNow")->isHidden());
-    QCOMPARE(f->visibleLayersForScreen("audience-main"), f->screenModel().screens.first().visibleLayers);
+    QCOMPARE(f->visibleLayersForScreen("audience-main"),
+             f->lookModel().screenModel().screens.first().visibleLayers);
     flush();
     QVERIFY(!part<QListWidget>(dialog, "LookList")->findChild<QLabel *>("LiveBadge"));
-    QCOMPARE(f.reopen()->activeLookId(), QString());
+    QCOMPARE(f.reopen()->lookModel().activeLookId(), QString());
 }
 
 void TestLookEditor::rowChangeStoresTheLookLeftAndEscapeLosesTheRest()
 {
     EngineFixture f;
-    f->upsertLook(makeLook("L1", "Worship"));
-    f->upsertLook(makeLook("L2", "Prayer"));
+    f->lookModel().upsertLook(makeLook("L1", "Worship"));
+    f->lookModel().upsertLook(makeLook("L2", "Prayer"));
     {
         LookEditorDialog dialog(f.engine(), nullptr);
         dialog.show();
@@ -333,8 +336,8 @@ void TestLookEditor::rowChangeStoresTheLookLeftAndEscapeLosesTheRest()
         part<QLineEdit>(dialog, "LookName")->setText("Worship Night");
         card(dialog, "stage-main").overrideSwitch->setChecked(true);
         pickRow(dialog, 1);
-        QCOMPARE(f->findLook("L1")->name, QStringLiteral("Worship Night"));
-        QVERIFY(f->findLook("L1")->screenAssignments.contains("stage-main"));
+        QCOMPARE(f->lookModel().findLook("L1")->name, QStringLiteral("Worship Night"));
+        QVERIFY(f->lookModel().findLook("L1")->screenAssignments.contains("stage-main"));
         QCOMPARE(part<QLineEdit>(dialog, "LookName")->text(), QStringLiteral("Prayer"));
         QVERIFY(!card(dialog, "stage-main").overrideSwitch->isChecked());
 
@@ -343,22 +346,22 @@ void TestLookEditor::rowChangeStoresTheLookLeftAndEscapeLosesTheRest()
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->findLook("L2")->name, QStringLiteral("Prayer"));
-    QCOMPARE(e->findLook("L1")->name, QStringLiteral("Worship Night"));
+    QCOMPARE(e->lookModel().findLook("L2")->name, QStringLiteral("Prayer"));
+    QCOMPARE(e->lookModel().findLook("L1")->name, QStringLiteral("Worship Night"));
 
     // Close saves the current look.
     LookEditorDialog dialog(e, nullptr);
     part<QLineEdit>(dialog, "LookName")->setText("Kept");
     part<QPushButton>(dialog, "Close")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(f.reopen()->findLook("L1")->name, QStringLiteral("Kept"));
+    QCOMPARE(f.reopen()->lookModel().findLook("L1")->name, QStringLiteral("Kept"));
 }
 
 void TestLookEditor::deleting()
 {
     EngineFixture f;
-    f->upsertLook(makeLook("L1", "Worship"));
-    f->upsertLook(makeLook("L2", "Prayer"));
+    f->lookModel().upsertLook(makeLook("L1", "Worship"));
+    f->lookModel().upsertLook(makeLook("L2", "Prayer"));
     f->setActiveLookId("L2");
     LookEditorDialog dialog(f.engine(), nullptr);
     pickRow(dialog, 1);
@@ -367,15 +370,15 @@ void TestLookEditor::deleting()
     answerNextBox(QMessageBox::No, &asked);
     part<QPushButton>(dialog, "DeleteLook")->click();
     QCOMPARE(asked, QStringLiteral("Delete “Prayer”? This cannot be undone."));
-    QCOMPARE(f->looks().size(), 2);
+    QCOMPARE(f->lookModel().looks().size(), 2);
     QCOMPARE(dialog.workingLooks().size(), 2);
 
     // The live look: the screens lose it too.
     answerNextBox(QMessageBox::Yes);
     part<QPushButton>(dialog, "DeleteLook")->click();
-    QCOMPARE(f->looks().size(), 1);
-    QVERIFY(f->activeLookId().isEmpty());
-    QVERIFY(!f->activeLook());
+    QCOMPARE(f->lookModel().looks().size(), 1);
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
+    QVERIFY(!f->lookModel().activeLook());
     QCOMPARE(dialog.currentIndex(), 0);
     QCOMPARE(part<QLineEdit>(dialog, "LookName")->text(), QStringLiteral("Worship"));
 
@@ -387,20 +390,21 @@ void TestLookEditor::deleting()
     const QString made = dialog.workingLooks().first().id;
     QVERIFY(made != "L1");
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->looks().size(), 1);
-    QCOMPARE(e->looks().first().id, made);
-    QVERIFY(e->activeLookId().isEmpty());
+    QCOMPARE(e->lookModel().looks().size(), 1);
+    QCOMPARE(e->lookModel().looks().first().id, made);
+    QVERIFY(e->lookModel().activeLookId().isEmpty());
 }
 
 void TestLookEditor::giveAnOutputItsOwnScreen()
 {
     EngineFixture f;
-    const QString foyer = f->screenModel().addOutput(ScreenRole::audience, "Foyer TV");
-    f->saveScreens();
+    const QString foyer = f->lookModel().screenModel().addOutput(ScreenRole::audience, "Foyer TV");
+    f->lookModel().saveScreens();
     LookScreenAssignment warm = layersOnly({LayerKind::media, LayerKind::slide});
     warm.layerOpacity.insert(LayerKind::media, 0.5);
-    f->upsertLook(makeLook("L1", "Worship", {{"audience-main", warm}}));
-    f->upsertLook(makeLook("L2", "Prayer", {{"audience-main", layersOnly({LayerKind::props})}}));
+    f->lookModel().upsertLook(makeLook("L1", "Worship", {{"audience-main", warm}}));
+    f->lookModel().upsertLook(
+            makeLook("L2", "Prayer", {{"audience-main", layersOnly({LayerKind::props})}}));
     LookEditorDialog dialog(f.engine(), nullptr);
 
     QVERIFY(card(dialog, "stage-main").ownScreenButtons.isEmpty());
@@ -423,9 +427,9 @@ void TestLookEditor::giveAnOutputItsOwnScreen()
 
     // The engine split the screen and stored it with the looks.
     RevozoruvEngine *e = f.engine();
-    QCOMPARE(e->screenModel().screens.last().id, made);
-    QCOMPARE(e->screenModel().screenIdForOutput(foyer), made);
-    QCOMPARE(e->findLook("L2")->screenAssignments.value(made).visibleLayers,
+    QCOMPARE(e->lookModel().screenModel().screens.last().id, made);
+    QCOMPARE(e->lookModel().screenModel().screenIdForOutput(foyer), made);
+    QCOMPARE(e->lookModel().findLook("L2")->screenAssignments.value(made).visibleLayers,
              QSet<LayerKind>{LayerKind::props});
     // The wheel over a card built by the split scrolls; it picks no theme.
     QComboBox *theme = card(dialog, made).theme;
@@ -437,8 +441,9 @@ void TestLookEditor::giveAnOutputItsOwnScreen()
 
     part<QPushButton>(dialog, "SaveLook")->click();
     e = f.reopen();
-    QCOMPARE(e->screenModel().screens.size(), 3);
-    QCOMPARE(e->findLook("L1")->screenAssignments.value(made).layerTransition.value(LayerKind::slide),
+    QCOMPARE(e->lookModel().screenModel().screens.size(), 3);
+    QCOMPARE(e->lookModel().findLook("L1")->screenAssignments.value(made).layerTransition.value(
+                     LayerKind::slide),
              LayerTransition::fade);
 }
 

@@ -241,14 +241,14 @@ void TestLowerThirds::fireHideFollowEngine()
     fixture->saveLowerThird(b);
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->click();
-    QCOMPARE(fixture->showingLowerThirdId(), QStringLiteral("a"));
+    QCOMPARE(fixture->lowerThirdModel().showingId(), QStringLiteral("a"));
     QCOMPARE(rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->text(), QStringLiteral("HIDE"));
     rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->click();
-    QCOMPARE(fixture->showingLowerThirdId(), QStringLiteral("b"));
+    QCOMPARE(fixture->lowerThirdModel().showingId(), QStringLiteral("b"));
     QCOMPARE(rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->text(), QStringLiteral("FIRE"));
     QCOMPARE(rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->text(), QStringLiteral("HIDE"));
     rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->click();
-    QVERIFY(fixture->showingLowerThirdId().isEmpty());
+    QVERIFY(fixture->lowerThirdModel().showingId().isEmpty());
     QCOMPARE(rowPart<QPushButton>(dialog, 1, "LiveLowerThird")->text(), QStringLiteral("FIRE"));
 }
 
@@ -259,26 +259,26 @@ void TestLowerThirds::addToPlanAndDeleteOnAir()
     a.id = QStringLiteral("a");
     fixture->saveLowerThird(a);
     // Saving a new lower third creates its cue; take it out to add it again.
-    const int cues = fixture->presentation().cues.size();
-    for (const Cue &cue : fixture->presentation().cues) {
+    const int cues = fixture->runningOrder().presentation().cues.size();
+    for (const Cue &cue : fixture->runningOrder().presentation().cues) {
         if (cue.lowerThirdRef == QStringLiteral("a"))
             fixture->removeCue(cue.id);
     }
-    QCOMPARE(fixture->presentation().cues.size(), cues - 1);
+    QCOMPARE(fixture->runningOrder().presentation().cues.size(), cues - 1);
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     auto *plan = rowPart<QToolButton>(dialog, 0, "AddLowerThirdToPlan");
     QVERIFY(plan->isEnabled());
     plan->click();
-    QVERIFY(fixture->isLowerThirdInPlan(QStringLiteral("a")));
+    QVERIFY(fixture->runningOrder().isLowerThirdInPlan(QStringLiteral("a")));
     plan = rowPart<QToolButton>(dialog, 0, "AddLowerThirdToPlan");
     QVERIFY(!plan->isEnabled());
     QCOMPARE(plan->toolTip(), QStringLiteral("Already in Cue Plan"));
 
     rowPart<QPushButton>(dialog, 0, "LiveLowerThird")->click();
     rowPart<QToolButton>(dialog, 0, "DeleteLowerThird")->click();
-    QVERIFY(fixture->showingLowerThirdId().isEmpty());
-    QVERIFY(fixture->lowerThirds().isEmpty());
-    QVERIFY(!fixture->isLowerThirdInPlan(QStringLiteral("a")));
+    QVERIFY(fixture->lowerThirdModel().showingId().isEmpty());
+    QVERIFY(fixture->lowerThirdModel().lowerThirds().isEmpty());
+    QVERIFY(!fixture->runningOrder().isLowerThirdInPlan(QStringLiteral("a")));
     QVERIFY(rows(dialog).isEmpty());
 }
 
@@ -315,11 +315,11 @@ void TestLowerThirds::editSaveThroughEngineAndRestart()
     QVERIFY(!rowPart<QToolButton>(dialog, 2, "AddLowerThirdToPlan")->isEnabled());
 
     RevozoruvEngine *engine = fixture.reopen();
-    QCOMPARE(engine->lowerThirds().size(), 3);
-    QCOMPARE(engine->lowerThirds().at(1).title, QStringLiteral("Renamed"));
-    QCOMPARE(engine->lowerThirds().at(1).backgroundOpacity, 0.57);
-    QCOMPARE(engine->lowerThirds().at(2).id, newId);
-    QVERIFY(engine->isLowerThirdInPlan(newId));
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().size(), 3);
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).title, QStringLiteral("Renamed"));
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(1).backgroundOpacity, 0.57);
+    QCOMPARE(engine->lowerThirdModel().lowerThirds().at(2).id, newId);
+    QVERIFY(engine->runningOrder().isLowerThirdInPlan(newId));
 }
 
 void TestLowerThirds::cancelLeavesLibrary()
@@ -328,7 +328,7 @@ void TestLowerThirds::cancelLeavesLibrary()
     LowerThird a = banner(QStringLiteral("Kept"));
     a.id = QStringLiteral("a");
     fixture->saveLowerThird(a);
-    const QList<LowerThird> before = fixture->lowerThirds();
+    const QList<LowerThird> before = fixture->lowerThirdModel().lowerThirds();
     LowerThirdsDialog dialog(fixture.engine(), nullptr);
     dialog.openEditor(0);
     part<QLineEdit>(dialog.form(), "ltTitle")->setText(QStringLiteral("Changed"));
@@ -337,7 +337,7 @@ void TestLowerThirds::cancelLeavesLibrary()
     QTest::keyClick(dialog.form(), Qt::Key_Escape);
     QCOMPARE(dialog.pages()->currentIndex(), 0);
     QVERIFY(!dialog.form());
-    QCOMPARE(fixture->lowerThirds(), before);
+    QCOMPARE(fixture->lowerThirdModel().lowerThirds(), before);
 }
 
 QTEST_MAIN(TestLowerThirds)

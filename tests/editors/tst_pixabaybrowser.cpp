@@ -234,7 +234,7 @@ void TestPixabayBrowser::downloadStaysInTheFolderAndTwiceGoesToOnePath()
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.._escaped.png")));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/../escaped.png")));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".._escaped.png")});
-    QTRY_VERIFY(!m_fixture->engine()->mediaAssets().isEmpty());
+    QTRY_VERIFY(!m_fixture->engine()->mediaModel().assets().isEmpty());
 }
 
 void TestPixabayBrowser::unwritableFileAddsNothing()
@@ -247,7 +247,7 @@ void TestPixabayBrowser::unwritableFileAddsNothing()
     QVERIFY(QDir().mkpath(target));
     tiles().constFirst()->click();
     QTRY_COMPARE(status()->text(), QStringLiteral("Pixabay: Can't write %1").arg(target));
-    QVERIFY(m_fixture->engine()->mediaAssets().isEmpty());
+    QVERIFY(m_fixture->engine()->mediaModel().assets().isEmpty());
 }
 
 void TestPixabayBrowser::noKey()

@@ -117,12 +117,12 @@ private Q_SLOTS:
         plans->setCurrentIndex(1);
         QVERIFY(import->isEnabled());
 
-        const int before = int(m_fixture->engine()->cues().size());
+        const int before = int(m_fixture->engine()->runningOrder().cues().size());
         import->click();
         QTRY_VERIFY(result->isVisibleTo(&dialog));
         QCOMPARE(result->text(), u"Imported 2 items as a new plan."_qs);
         QVERIFY(import->isEnabled());
-        const QList<Cue> &cues = m_fixture->engine()->cues();
+        const QList<Cue> &cues = m_fixture->engine()->runningOrder().cues();
         QCOMPARE(cues.size(), before + 2);
         QCOMPARE(cues.at(before).title, u"Welcome"_qs);
         QCOMPARE(cues.at(before + 1).slides.size(), 2);

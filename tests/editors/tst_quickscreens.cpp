@@ -104,9 +104,9 @@ void TstQuickScreens::targetByRoute()
     part<QPlainTextEdit>(dialog, "quickScreenText")->setPlainText(u"  Welcome!\n"_qs);
     push->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY((*m_engine)->quickScreenActive());
-    QCOMPARE((*m_engine)->quickScreenMessage(), u"Welcome!"_qs);
-    QCOMPARE(int((*m_engine)->quickScreenMode()), mode);
+    QVERIFY((*m_engine)->overlays().quickScreenActive());
+    QCOMPARE((*m_engine)->overlays().quickScreenMessage(), u"Welcome!"_qs);
+    QCOMPARE(int((*m_engine)->overlays().quickScreenMode()), mode);
 }
 
 void TstQuickScreens::shelfKeepsTwelveDistinctMessages()
@@ -157,14 +157,14 @@ void TstQuickScreens::blankMessageCannotBePushed()
     QVERIFY(!push->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(dialog.isVisible());
-    QVERIFY(!(*m_engine)->quickScreenActive());
+    QVERIFY(!(*m_engine)->overlays().quickScreenActive());
     QVERIFY(quickScreenRecents().isEmpty());
 
     editor->setPlainText(u"Offering now"_qs);
     QVERIFY(push->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE((*m_engine)->quickScreenMessage(), u"Offering now"_qs);
+    QCOMPARE((*m_engine)->overlays().quickScreenMessage(), u"Offering now"_qs);
 }
 
 void TstQuickScreens::nullEngineStillRecords()
@@ -179,7 +179,7 @@ void TstQuickScreens::nullEngineStillRecords()
 void TstQuickScreens::clearScreenAndClearShelf()
 {
     pushMessage(m_engine->engine(), u"Up now"_qs);
-    QVERIFY((*m_engine)->quickScreenActive());
+    QVERIFY((*m_engine)->overlays().quickScreenActive());
 
     QuickScreensDialog dialog(m_engine->engine(), nullptr);
     dialog.show();
@@ -197,7 +197,7 @@ void TstQuickScreens::clearScreenAndClearShelf()
 
     part<QPushButton>(dialog, "quickScreenClearScreen")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(!(*m_engine)->quickScreenActive());
+    QVERIFY(!(*m_engine)->overlays().quickScreenActive());
 
     // Nothing is up: the dialog still closes.
     QuickScreensDialog again(m_engine->engine(), nullptr);

@@ -303,7 +303,7 @@ void TestReferenceScanner::oneCueForTwoClicks()
                                   std::make_shared<GatedRecognizer>());
     textBox(dialog)->setPlainText(QStringLiteral("John 3:16 and Acts 8:36-37"));
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(dialog).size(), 2, 30000);
-    const qsizetype before = fixture->cues().size();
+    const qsizetype before = fixture->runningOrder().cues().size();
     QList<QPushButton *> rows = dialog.findChildren<QPushButton *>(QStringLiteral("referenceRow"));
     QPushButton *john = nullptr;
     QPushButton *acts = nullptr;
@@ -313,15 +313,15 @@ void TestReferenceScanner::oneCueForTwoClicks()
     }
     john->click();
     john->click();
-    QCOMPARE(fixture->cues().size(), before + 1);
-    const Cue &cue = fixture->cues().constLast();
+    QCOMPARE(fixture->runningOrder().cues().size(), before + 1);
+    const Cue &cue = fixture->runningOrder().cues().constLast();
     QCOMPARE(cue.kind, CueKind::scripture);
     QCOMPARE(cue.title, QStringLiteral("John 3:16"));
     QCOMPARE(cue.slides.value(0).verses, QStringList{smallBibleVerse(QStringLiteral("John"), 3, 16)});
     // A verse the translation lacks is left out.
     acts->click();
-    QCOMPARE(fixture->cues().size(), before + 2);
-    QCOMPARE(fixture->cues().constLast().slides.value(0).verses,
+    QCOMPARE(fixture->runningOrder().cues().size(), before + 2);
+    QCOMPARE(fixture->runningOrder().cues().constLast().slides.value(0).verses,
              QStringList{smallBibleVerse(QStringLiteral("Acts"), 8, 36)});
 }
 

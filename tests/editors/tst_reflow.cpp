@@ -112,7 +112,7 @@ void TstReflow::cleanup()
 
 void TstReflow::blocksFollowTheSlides()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
+    const QString id = (*m_engine)->runningOrder().append(songCue());
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
     const QList<Block> found = blocks(dialog);
     QCOMPARE(found.size(), 3);
@@ -123,11 +123,11 @@ void TstReflow::blocksFollowTheSlides()
     QCOMPARE(part<QLabel>(dialog, "reflowTitle")->textFormat(), Qt::PlainText);
 
     // Typing a character and taking it back saves the same words in the same order.
-    const QList<Slide> before = (*m_engine)->findCue(id)->slides;
+    const QList<Slide> before = (*m_engine)->runningOrder().find(id)->slides;
     found.at(1).label->setText(u"ChorusX"_qs);
     found.at(1).label->setText(u"Chorus"_qs);
     waitForSave(dialog);
-    const QList<Slide> after = (*m_engine)->findCue(id)->slides;
+    const QList<Slide> after = (*m_engine)->runningOrder().find(id)->slides;
     QCOMPARE(after.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(after.at(i).id, before.at(i).id);
@@ -154,14 +154,14 @@ void TstReflow::blockToSlide()
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    const QString id = (*m_engine)->appendCue(textCue(u"Notice"_qs, 1));
+    const QString id = (*m_engine)->runningOrder().append(textCue(u"Notice"_qs, 1));
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
     part<QPushButton>(dialog, "reflowAddSection")->click();
     const Block added = blocks(dialog).last();
     added.label->setText(label);
     added.text->setPlainText(text);
     waitForSave(dialog);
-    const Cue *cue = (*m_engine)->findCue(id);
+    const Cue *cue = (*m_engine)->runningOrder().find(id);
     QCOMPARE(cue->slides.size(), 2);
     const Slide &slide = cue->slides.last();
     QCOMPARE(slide.kind, SlideKind::text);
@@ -173,9 +173,10 @@ void TstReflow::blockToSlide()
 
 void TstReflow::debouncedSave()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
+    const QString id = (*m_engine)->runningOrder().append(songCue());
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
-    QSignalSpy changed(m_engine->engine(), &RevozoruvEngine::presentationChanged);
+    QSignalSpy changed(&m_engine->engine()->runningOrder(),
+                       &RunningOrderModel::presentationChanged);
     QCOMPARE(saveTimer(dialog)->interval(), 400);
     QPlainTextEdit *text = blocks(dialog).at(1).text;
     for (const char *typed : {"T", "Th", "Tha", "That"}) {
@@ -184,20 +185,20 @@ void TstReflow::debouncedSave()
     }
     waitForSave(dialog);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE((*m_engine)->findCue(id)->slides.at(1).lines, QStringList({u"That"_qs}));
+    QCOMPARE((*m_engine)->runningOrder().find(id)->slides.at(1).lines, QStringList({u"That"_qs}));
     QVERIFY(!saveTimer(dialog)->isActive());
 }
 
 void TstReflow::editKeepsEverythingButWords()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
-    const QList<Slide> before = (*m_engine)->findCue(id)->slides;
+    const QString id = (*m_engine)->runningOrder().append(songCue());
+    const QList<Slide> before = (*m_engine)->runningOrder().find(id)->slides;
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
     const QList<Block> found = blocks(dialog);
     found.at(0).text->setPlainText(u"Amazing grace!\nhow sweet"_qs);
     found.at(1).label->setText(u"Refrain"_qs);
     waitForSave(dialog);
-    const QList<Slide> after = (*m_engine)->findCue(id)->slides;
+    const QList<Slide> after = (*m_engine)->runningOrder().find(id)->slides;
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.at(0).id, before.at(0).id);
     QCOMPARE(after.at(0).lines, QStringList({u"Amazing grace!"_qs, u"how sweet"_qs}));
@@ -220,14 +221,14 @@ void TstReflow::videoCueStaysVideo()
     video.source = u"/media/welcome.mp4"_qs;
     video.notes = u"Cue the band after"_qs;
     cue.slides = {video};
-    const QString id = (*m_engine)->appendCue(cue);
-    (*m_engine)->goLive(0, 0);
+    const QString id = (*m_engine)->runningOrder().append(cue);
+    (*m_engine)->live().goLive(0, 0);
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, QString());
     QCOMPARE(blocks(dialog).size(), 1);
     part<QPushButton>(dialog, "reflowAddSection")->click();
     blocks(dialog).last().text->setPlainText(u"After the video"_qs);
     waitForSave(dialog);
-    const Cue *saved = (*m_engine)->findCue(id);
+    const Cue *saved = (*m_engine)->runningOrder().find(id);
     QCOMPARE(saved->kind, CueKind::media);
     QCOMPARE(saved->slides.size(), 2);
     QCOMPARE(saved->slides.at(0).kind, SlideKind::video);
@@ -238,13 +239,13 @@ void TstReflow::videoCueStaysVideo()
 
 void TstReflow::deletingEveryBlockLeavesTitle()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
+    const QString id = (*m_engine)->runningOrder().append(songCue());
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
     for (const Block &block : blocks(dialog))
         block.remove->click();
     QVERIFY(blocks(dialog).isEmpty());
     waitForSave(dialog);
-    const Cue *cue = (*m_engine)->findCue(id);
+    const Cue *cue = (*m_engine)->runningOrder().find(id);
     QCOMPARE(cue->slides.size(), 1);
     QCOMPARE(cue->slides.first().lines, QStringList({u"Amazing Grace"_qs}));
     QVERIFY(cue->slides.first().sectionLabel.isEmpty());
@@ -260,11 +261,12 @@ void TstReflow::noCueSavesNothing_data()
 void TstReflow::noCueSavesNothing()
 {
     QFETCH(QString, cueId);
-    (*m_engine)->appendCue(songCue());
+    (*m_engine)->runningOrder().append(songCue());
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, cueId);
     QCOMPARE(part<QLabel>(dialog, "reflowTitle")->text(), u"\u00b7 (no live cue)"_qs);
     QVERIFY(blocks(dialog).isEmpty());
-    QSignalSpy changed(m_engine->engine(), &RevozoruvEngine::presentationChanged);
+    QSignalSpy changed(&m_engine->engine()->runningOrder(),
+                       &RunningOrderModel::presentationChanged);
     part<QPushButton>(dialog, "reflowAddSection")->click();
     blocks(dialog).first().text->setPlainText(u"typed"_qs);
     waitForSave(dialog);
@@ -273,19 +275,20 @@ void TstReflow::noCueSavesNothing()
 
 void TstReflow::removedCueSavesNothing()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
+    const QString id = (*m_engine)->runningOrder().append(songCue());
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
     (*m_engine)->removeCue(id);
-    QSignalSpy changed(m_engine->engine(), &RevozoruvEngine::presentationChanged);
+    QSignalSpy changed(&m_engine->engine()->runningOrder(),
+                       &RunningOrderModel::presentationChanged);
     blocks(dialog).first().text->setPlainText(u"late"_qs);
     waitForSave(dialog);
     QCOMPARE(changed.count(), 0);
-    QVERIFY(!(*m_engine)->findCue(id));
+    QVERIFY(!(*m_engine)->runningOrder().find(id));
 }
 
 void TstReflow::pendingChangeSavedOnClose()
 {
-    const QString id = (*m_engine)->appendCue(songCue());
+    const QString id = (*m_engine)->runningOrder().append(songCue());
     {
         ReflowEditorDialog dialog(m_engine->engine(), nullptr, id);
         dialog.show();
@@ -294,25 +297,26 @@ void TstReflow::pendingChangeSavedOnClose()
         dialog.accept();
         QVERIFY(!saveTimer(dialog)->isActive());
     }
-    QCOMPARE((*m_engine)->findCue(id)->slides.at(2).lines, QStringList({u"I once was found"_qs}));
+    QCOMPARE((*m_engine)->runningOrder().find(id)->slides.at(2).lines,
+             QStringList({u"I once was found"_qs}));
 }
 
 void TstReflow::liveCueFollowsWithoutMoving()
 {
-    (*m_engine)->appendCue(textCue(u"Welcome"_qs, 1));
-    const QString id = (*m_engine)->appendCue(songCue());
-    (*m_engine)->goLive(1, 1);
-    QCOMPARE((*m_engine)->liveSlideIndex(), 1);
+    (*m_engine)->runningOrder().append(textCue(u"Welcome"_qs, 1));
+    const QString id = (*m_engine)->runningOrder().append(songCue());
+    (*m_engine)->live().goLive(1, 1);
+    QCOMPARE((*m_engine)->live().slideIndex(), 1);
     ReflowEditorDialog dialog(m_engine->engine(), nullptr, QString());
     QCOMPARE(blocks(dialog).size(), 3);
-    QSignalSpy live(m_engine->engine(), &RevozoruvEngine::liveChanged);
+    QSignalSpy live(&m_engine->engine()->live(), &LiveModel::liveChanged);
     blocks(dialog).at(1).text->setPlainText(u"That saved a soul like me"_qs);
     waitForSave(dialog);
     QVERIFY(live.count() >= 1);
-    QCOMPARE((*m_engine)->liveCueIndex(), 1);
-    QCOMPARE((*m_engine)->liveSlideIndex(), 1);
-    QCOMPARE((*m_engine)->liveSlide().lines, QStringList({u"That saved a soul like me"_qs}));
-    QCOMPARE((*m_engine)->liveCue()->id, id);
+    QCOMPARE((*m_engine)->live().cueIndex(), 1);
+    QCOMPARE((*m_engine)->live().slideIndex(), 1);
+    QCOMPARE((*m_engine)->live().liveSlide().lines, QStringList({u"That saved a soul like me"_qs}));
+    QCOMPARE((*m_engine)->live().liveCue()->id, id);
 }
 
 QTEST_MAIN(TstReflow)

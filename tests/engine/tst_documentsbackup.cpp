@@ -165,22 +165,22 @@ void TestDocumentsBackup::summary()
 {
     EngineFixture f;
     TempDocuments docs;
-    const int themes = int(f->themes().size());
+    const int themes = int(f->themeModel().themes().size());
     const QString themesText
             = themes == 1 ? QStringLiteral("1 theme") : QStringLiteral("%1 themes").arg(themes);
     QCOMPARE(QivDocumentIO::backupToDocuments(*f.engine()),
              QStringLiteral("Backed up 0 songs · %1 · 0 services to Documents › QIV Vavozarar")
                      .arg(themesText));
 
-    const LibraryEntry amazing = f->addSong(song(QStringLiteral("Amazing Grace")));
+    const LibraryEntry amazing = f->songLibrary().add(song(QStringLiteral("Amazing Grace")));
     f->addSongToPlan(amazing.id);
-    f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {f->cues().first().id});
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Sunday"), {f->runningOrder().cues().first().id});
     // The saved service and the running order.
     QCOMPARE(QivDocumentIO::backupToDocuments(*f.engine()),
              QStringLiteral("Backed up 1 song · %1 · 2 services to Documents › QIV Vavozarar")
                      .arg(themesText));
 
-    f->addSong(song(QStringLiteral("Welcome"), CueKind::custom));
+    f->songLibrary().add(song(QStringLiteral("Welcome"), CueKind::custom));
     QCOMPARE(QivDocumentIO::backupToDocuments(*f.engine()),
              QStringLiteral("Backed up 1 song · 1 presentation · %1 · 2 services to Documents › "
                             "QIV Vavozarar")
@@ -193,7 +193,7 @@ void TestDocumentsBackup::summary()
     QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("Playlists/Sunday.qivPlaylist"))));
     QVERIFY(QFileInfo::exists(
             root.filePath(QStringLiteral("Playlists/Current Service.qivPlaylist"))));
-    for (const Theme &theme : f->themes())
+    for (const Theme &theme : f->themeModel().themes())
         QVERIFY(QFileInfo::exists(root.filePath(
                 QStringLiteral("Themes/") + safeFileName(theme.name, QStringLiteral("qivTheme")))));
 
@@ -219,7 +219,7 @@ void TestDocumentsBackup::failedWriteIsCounted()
 {
     EngineFixture f;
     TempDocuments docs;
-    f->addSong(song(QStringLiteral("Amazing Grace")));
+    f->songLibrary().add(song(QStringLiteral("Amazing Grace")));
     // A folder where the song file belongs makes its write fail.
     QVERIFY(QDir().mkpath(documentsSubfolderPath(documentsLibraryFolder, documentsFolder())
                           + QStringLiteral("/Amazing Grace.qivsong")));
@@ -239,17 +239,17 @@ void TestDocumentsBackup::sameTitlesGetDistinctNames()
     second.sections[0].lines = {QStringLiteral("second")};
     LibraryEntry third = song(QStringLiteral("HOLY"));
     third.sections[0].lines = {QStringLiteral("third")};
-    f->addSong(first);
-    f->addSong(second);
-    f->addSong(third);
+    f->songLibrary().add(first);
+    f->songLibrary().add(second);
+    f->songLibrary().add(third);
     Theme a;
     a.name = QStringLiteral("Same");
     Theme b = a;
     b.id = QStringLiteral("other-theme");
-    f->upsertTheme(a);
-    f->upsertTheme(b);
-    f->saveServiceTemplateFromCues(QStringLiteral("Morning/Evening"), {});
-    f->saveServiceTemplateFromCues(QStringLiteral("Morning:Evening"), {});
+    f->themeModel().upsert(a);
+    f->themeModel().upsert(b);
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Morning/Evening"), {});
+    f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Morning:Evening"), {});
 
     for (int run = 0; run < 2; ++run) {
         const QString summary = QivDocumentIO::backupToDocuments(*f.engine());
@@ -293,12 +293,12 @@ void TestDocumentsBackup::licensedVersesStayOut()
     TempDocuments docs;
     LibraryEntry presentation = song(QStringLiteral("Readings"), CueKind::custom);
     presentation.slides = {licensedSlide(QStringLiteral("NIV"))};
-    presentation = f->addSong(presentation);
+    presentation = f->songLibrary().add(presentation);
     Cue cue;
     cue.title = QStringLiteral("Reading cue");
     cue.kind = CueKind::custom;
     cue.slides = {licensedSlide(QStringLiteral("NIV"))};
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     QivDocumentIO::backupToDocuments(*f.engine());
 
     const QDir root(docs.root());
@@ -324,7 +324,7 @@ void TestDocumentsBackup::notesBecomeHeaders()
         cue.title = QStringLiteral("Same");
         cue.kind = CueKind::custom;
         cue.operatorNote = note;
-        ids.append(f->appendCue(cue));
+        ids.append(f->runningOrder().append(cue));
     }
     ids.append(QStringLiteral("no-such-cue"));
     QTemporaryDir dir;
@@ -371,29 +371,29 @@ void TestDocumentsBackup::roundTrip()
     {
         EngineFixture f;
         TempDocuments docs;
-        const LibraryEntry amazing = f->addSong(song(QStringLiteral("Amazing Grace")));
+        const LibraryEntry amazing = f->songLibrary().add(song(QStringLiteral("Amazing Grace")));
         LibraryEntry welcome = song(QStringLiteral("Welcome"), CueKind::custom);
         welcome.slides = {Slide::fromLines({QStringLiteral("Welcome all")}, QStringLiteral("One"))};
-        f->addSong(welcome);
+        f->songLibrary().add(welcome);
         Theme theme;
         theme.name = QStringLiteral("Evening blue");
-        f->upsertTheme(theme);
+        f->themeModel().upsert(theme);
         themeId = theme.id;
         f->addSongToPlan(amazing.id);
-        f->setCueOperatorNote(amazing.id, QStringLiteral("Opening"));
-        f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {amazing.id});
+        f->runningOrder().setCueOperatorNote(amazing.id, QStringLiteral("Opening"));
+        f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Sunday"), {amazing.id});
         QivDocumentIO::backupToDocuments(*f.engine());
-        library = f->songs();
+        library = f->songLibrary().songs();
         QVERIFY(QDir().rename(docs.root(), copy));
     }
     EngineFixture g;
     TempDocuments docs;
     const QString summary = QivDocumentIO::importHome(copy, *g.engine());
     QCOMPARE(summary, QStringLiteral("Imported 2 songs · %1 themes · 2 services from QIV Vavozarar")
-                              .arg(g->themes().size()));
-    QCOMPARE(g->songs().size(), library.size());
+                              .arg(g->themeModel().themes().size()));
+    QCOMPARE(g->songLibrary().songs().size(), library.size());
     for (const LibraryEntry &entry : library) {
-        const LibraryEntry *imported = g->findSong(entry.id);
+        const LibraryEntry *imported = g->songLibrary().find(entry.id);
         QVERIFY2(imported, qPrintable(entry.title));
         QCOMPARE(imported->title, entry.title);
         QCOMPARE(imported->kind, entry.kind);
@@ -405,18 +405,18 @@ void TestDocumentsBackup::roundTrip()
             QCOMPARE(imported->slides.first().lines, entry.slides.first().lines);
         }
     }
-    QVERIFY(std::any_of(g->themes().cbegin(), g->themes().cend(),
+    QVERIFY(std::any_of(g->themeModel().themes().cbegin(), g->themeModel().themes().cend(),
                         [&](const Theme &t) { return t.id == themeId; }));
-    QCOMPARE(g->cues().size(), 1);
-    QCOMPARE(g->cues().first().operatorNote, QStringLiteral("Opening"));
-    const auto &services = g->presentation().serviceTemplates;
+    QCOMPARE(g->runningOrder().cues().size(), 1);
+    QCOMPARE(g->runningOrder().cues().first().operatorNote, QStringLiteral("Opening"));
+    const auto &services = g->runningOrder().presentation().serviceTemplates;
     QVERIFY(std::any_of(services.cbegin(), services.cend(), [](const ServiceTemplate &s) {
         return s.name == QStringLiteral("Sunday");
     }));
     // Importing the same folder again adds nothing.
     QivDocumentIO::importHome(copy, *g.engine());
-    QCOMPARE(g->songs().size(), library.size());
-    QCOMPARE(g->cues().size(), 1);
+    QCOMPARE(g->songLibrary().songs().size(), library.size());
+    QCOMPARE(g->runningOrder().cues().size(), 1);
 }
 
 void TestDocumentsBackup::importMessages()
@@ -452,7 +452,7 @@ void TestDocumentsBackup::importMessages()
     QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
     QCOMPARE(message, QStringLiteral("Imported “Welcome” to the running order"));
     QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 // What a theme package may hold is bounded: one of half a million objects took gigabytes to
@@ -492,11 +492,11 @@ void TestDocumentsBackup::themePackageBounds()
     const QString file = dir.filePath(QStringLiteral("Large.qivtheme"));
     QString error;
     QVERIFY2(QivDocumentIO::writeThemePackage(theme, file, &error), qPrintable(error));
-    const qsizetype before = f->themes().size();
+    const qsizetype before = f->themeModel().themes().size();
     QString message;
     QString themeId;
     QCOMPARE(QivDocumentIO::importTheme(file, *f.engine(), &message, &themeId), imported);
-    QCOMPARE(f->themes().size(), before + (imported ? 1 : 0));
+    QCOMPARE(f->themeModel().themes().size(), before + (imported ? 1 : 0));
     if (imported) {
         QCOMPARE(message, QStringLiteral("Imported theme “Large”"));
     } else {

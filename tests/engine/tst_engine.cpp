@@ -25,7 +25,7 @@ namespace {
 QStringList themeIds(const RevozoruvEngine &engine)
 {
     QStringList ids;
-    for (const Theme &theme : engine.themes())
+    for (const Theme &theme : engine.themeModel().themes())
         ids.append(theme.id);
     return ids;
 }
@@ -58,12 +58,12 @@ void TestEngine::freshLibrary()
     RevozoruvEngine *e = f.engine();
     QVERIFY(e->store().isOpen());
     QCOMPARE(themeIds(*e).mid(0, 3), (QStringList{"default-dark", "bold-red", "minimal-white"}));
-    QCOMPARE(e->activeTheme().name, QStringLiteral("Default Dark"));
-    QVERIFY(e->cues().isEmpty());
-    QVERIFY(e->songs().isEmpty());
-    QVERIFY(e->mediaAssets().isEmpty());
-    QCOMPARE(e->presentation().name, QStringLiteral("Untitled Service"));
-    QCOMPARE(e->liveCueIndex(), -1);
+    QCOMPARE(e->themeModel().activeTheme().name, QStringLiteral("Default Dark"));
+    QVERIFY(e->runningOrder().cues().isEmpty());
+    QVERIFY(e->songLibrary().songs().isEmpty());
+    QVERIFY(e->mediaModel().assets().isEmpty());
+    QCOMPARE(e->runningOrder().presentation().name, QStringLiteral("Untitled Service"));
+    QCOMPARE(e->live().cueIndex(), -1);
     QCOMPARE(e->metaObject()->className(), "qiv::RevozoruvEngine");
     QCOMPARE(QMetaType::fromType<Lane>().name(), "qiv::Lane");
 }
@@ -81,20 +81,20 @@ void TestEngine::duplicateCueIdsAreRenewedOnce()
     f.putRunningOrder({a1, a2, b});
 
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->cues().size(), 3);
-    QCOMPARE(e->cues().at(0).id, QStringLiteral("a"));
-    QCOMPARE(e->cues().at(0).title, QStringLiteral("first"));
+    QCOMPARE(e->runningOrder().cues().size(), 3);
+    QCOMPARE(e->runningOrder().cues().at(0).id, QStringLiteral("a"));
+    QCOMPARE(e->runningOrder().cues().at(0).title, QStringLiteral("first"));
     QVERIFY(QRegularExpression(QStringLiteral("^a-[0-9A-F]{6}$"))
-                    .match(e->cues().at(1).id)
+                    .match(e->runningOrder().cues().at(1).id)
                     .hasMatch());
-    QCOMPARE(e->cues().at(2).id, QStringLiteral("b"));
-    const QString renewed = e->cues().at(1).id;
+    QCOMPARE(e->runningOrder().cues().at(2).id, QStringLiteral("b"));
+    const QString renewed = e->runningOrder().cues().at(1).id;
 
     // Written back at once, so the next start reads the same ids and writes nothing.
     const QString stored = f.storedJson(QStringLiteral("runningOrder"));
     QVERIFY(stored.contains(renewed));
     e = f.reopen();
-    QCOMPARE(e->cues().at(1).id, renewed);
+    QCOMPARE(e->runningOrder().cues().at(1).id, renewed);
     QCOMPARE(f.storedJson(QStringLiteral("runningOrder")), stored);
 }
 
@@ -109,7 +109,7 @@ void TestEngine::runningOrderWithoutDuplicatesIsNotRewritten()
             = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed();
     f.putStoredJson(QStringLiteral("runningOrder"), text);
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->cues().size(), 2);
+    QCOMPARE(e->runningOrder().cues().size(), 2);
     QCOMPARE(f.storedJson(QStringLiteral("runningOrder")), text);
 }
 
@@ -117,7 +117,7 @@ void TestEngine::renewCueIdAvoidsTakenIds()
 {
     QSet<QString> ids{QStringLiteral("a")};
     for (int i = 0; i < 50; ++i) {
-        const QString id = RevozoruvEngine::renewCueId(QStringLiteral("a"), ids);
+        const QString id = RunningOrderModel::renewCueId(QStringLiteral("a"), ids);
         QVERIFY(!ids.contains(id));
         QCOMPARE(id.size(), 8);
         ids.insert(id);
@@ -147,16 +147,16 @@ void TestEngine::loadsEveryCollection()
     f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("[\"Mic 3 is flaky\"]"));
 
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->songs().size(), 1);
-    QCOMPARE(e->songs().first().id, song.id);
-    QCOMPARE(e->mediaAssets().size(), 1);
-    QCOMPARE(e->mediaAssets().first().url, asset.url);
-    QCOMPARE(e->mediaPlaylists().size(), 1);
-    QCOMPARE(e->presentation().serviceTemplates.size(), 1);
-    QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, plan.cueIDs);
-    QCOMPARE(e->presentation().usageMode, QStringLiteral("church"));
-    QCOMPARE(e->presentation().sermonNotes, QStringLiteral("Point one"));
-    QCOMPARE(e->presentation().operatorNotes, QStringLiteral("Mic 3 is flaky"));
+    QCOMPARE(e->songLibrary().songs().size(), 1);
+    QCOMPARE(e->songLibrary().songs().first().id, song.id);
+    QCOMPARE(e->mediaModel().assets().size(), 1);
+    QCOMPARE(e->mediaModel().assets().first().url, asset.url);
+    QCOMPARE(e->mediaModel().playlists().size(), 1);
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.size(), 1);
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.first().cueIDs, plan.cueIDs);
+    QCOMPARE(e->runningOrder().presentation().usageMode, QStringLiteral("church"));
+    QCOMPARE(e->runningOrder().presentation().sermonNotes, QStringLiteral("Point one"));
+    QCOMPARE(e->runningOrder().presentation().operatorNotes, QStringLiteral("Mic 3 is flaky"));
 }
 
 void TestEngine::storedThemesMergeWithBuiltIns_data()
@@ -179,7 +179,7 @@ void TestEngine::storedThemesMergeWithBuiltIns()
     Theme mine;
     mine.id = QStringLiteral("mine");
     mine.name = QStringLiteral("Mine");
-    Theme boldRed = RevozoruvEngine::builtinThemes().at(1);
+    Theme boldRed = ThemeModel::builtinThemes().at(1);
     boldRed.name = QStringLiteral("Bolder Red");
     boldRed.lineFontSize = 120;
 
@@ -192,11 +192,11 @@ void TestEngine::storedThemesMergeWithBuiltIns()
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e).mid(0, 4),
              (QStringList{"default-dark", "bold-red", "minimal-white", "mine"}));
-    QCOMPARE(e->themes().at(1).name, QStringLiteral("Bolder Red"));
-    QCOMPARE(e->themes().at(1).lineFontSize, 120.0);
-    QCOMPARE(e->activeTheme().id, expectedActive);
+    QCOMPARE(e->themeModel().themes().at(1).name, QStringLiteral("Bolder Red"));
+    QCOMPARE(e->themeModel().themes().at(1).lineFontSize, 120.0);
+    QCOMPARE(e->themeModel().activeTheme().id, expectedActive);
     if (expectedActive == QLatin1String("bold-red"))
-        QCOMPARE(e->activeTheme().name, QStringLiteral("Bolder Red"));
+        QCOMPARE(e->themeModel().activeTheme().name, QStringLiteral("Bolder Red"));
 }
 
 void TestEngine::closedStoreWorksInMemoryAndReportsTheSkip()
@@ -209,20 +209,20 @@ void TestEngine::closedStoreWorksInMemoryAndReportsTheSkip()
     QVERIFY(!engine.store().isOpen());
     QCOMPARE(themeIds(engine).mid(0, 3),
              (QStringList{"default-dark", "bold-red", "minimal-white"}));
-    QCOMPARE(engine.activeTheme().id, QStringLiteral("default-dark"));
-    QVERIFY(engine.cues().isEmpty());
+    QCOMPARE(engine.themeModel().activeTheme().id, QStringLiteral("default-dark"));
+    QVERIFY(engine.runningOrder().cues().isEmpty());
 
     // Changes still apply and are announced; the skipped write is on record for the operator.
     StoreHealth::instance().report(StoreHealth::Kind::SavingResumed, QString());
     QVERIFY(StoreHealth::instance().savingPaused().isEmpty());
     SignalLog log(&engine);
-    const QString id = engine.appendCue(textCue(QStringLiteral("kept in memory"), 2));
+    const QString id = engine.runningOrder().append(textCue(QStringLiteral("kept in memory"), 2));
     QVERIFY(!StoreHealth::instance().savingPaused().isEmpty());
-    engine.setSermonNotes(QStringLiteral("notes"));
-    engine.goLive(0, 1);
+    engine.runningOrder().setSermonNotes(QStringLiteral("notes"));
+    engine.live().goLive(0, 1);
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "notesChanged", "liveChanged"}));
-    QCOMPARE(engine.findCue(id)->title, QStringLiteral("kept in memory"));
-    QCOMPARE(engine.presentation().sermonNotes, QStringLiteral("notes"));
+    QCOMPARE(engine.runningOrder().find(id)->title, QStringLiteral("kept in memory"));
+    QCOMPARE(engine.runningOrder().presentation().sermonNotes, QStringLiteral("notes"));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -170,15 +170,15 @@ void apply(Model &model, Step step, int round, int s)
 Show showOf(const RevozoruvEngine &engine)
 {
     Show show;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         show.cues.append({cue.id, cue.operatorNote});
-    for (const LibraryEntry &song : engine.songs())
+    for (const LibraryEntry &song : engine.songLibrary().songs())
         show.songs.insert(song.id, song.title);
-    for (const ServiceTemplate &plan : engine.presentation().serviceTemplates) {
+    for (const ServiceTemplate &plan : engine.runningOrder().presentation().serviceTemplates) {
         if (plan.id == templateId)
             show.templateName = plan.name;
     }
-    for (const Theme &theme : engine.themes()) {
+    for (const Theme &theme : engine.themeModel().themes()) {
         if (theme.id == themeId)
             show.themeName = theme.name;
     }
@@ -249,37 +249,38 @@ int runWriter(int argc, char **argv)
             cue.kind = CueKind::custom;
             cue.title = QStringLiteral("Item %1").arg(s);
             cue.slides.append(Slide::fromLines({cue.title}, QString()));
-            engine->appendCue(cue);
+            engine->runningOrder().append(cue);
             break;
         }
         case Step::removeCue:
             engine->removeCue(model.now.cues.last().first);
             break;
         case Step::moveToFront:
-            engine->moveCue(int(engine->cues().size()) - 1, 0);
+            engine->moveCue(int(engine->runningOrder().cues().size()) - 1, 0);
             break;
         case Step::note:
-            engine->setCueOperatorNote(model.now.cues.first().first,
-                                       QStringLiteral("note %1").arg(s));
+            engine->runningOrder().setCueOperatorNote(model.now.cues.first().first,
+                                                      QStringLiteral("note %1").arg(s));
             break;
         case Step::editSong: {
             const QString id = editedSong(model.now, s);
-            LibraryEntry entry = *engine->findSong(id);
+            LibraryEntry entry = *engine->songLibrary().find(id);
             entry.title = QStringLiteral("Song edited at %1 of round %2").arg(s).arg(round);
             engine->saveSong(entry);
             break;
         }
         case Step::addSong:
-            engine->addSong(songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
+            engine->songLibrary().add(
+                    songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
             break;
         case Step::renameTemplate:
-            engine->saveServiceTemplate({templateId, nameAt(step, round, s), {}});
+            engine->runningOrder().saveServiceTemplate({templateId, nameAt(step, round, s), {}});
             break;
         case Step::renameTheme: {
             Theme theme;
             theme.id = themeId;
             theme.name = nameAt(step, round, s);
-            engine->upsertTheme(theme);
+            engine->themeModel().upsert(theme);
             break;
         }
         case Step::backup:
@@ -388,11 +389,12 @@ private Q_SLOTS:
         m_database = m_home->dataDir() + QStringLiteral("/qiv.db");
         // A library with some weight, so that a backup or a restore takes a while.
         RevozoruvEngine engine(m_database, nullptr);
-        engine.setLibraryBatchOpen(true);
+        engine.songLibrary().setBatchOpen(true);
         for (int i = 0; i < 200; ++i)
-            engine.addSong(songWith(QStringLiteral("seed-%1").arg(i, 3, 10, QLatin1Char('0')),
-                                    QStringLiteral("Seed song %1").arg(i), 8));
-        engine.setLibraryBatchOpen(false);
+            engine.songLibrary().add(
+                    songWith(QStringLiteral("seed-%1").arg(i, 3, 10, QLatin1Char('0')),
+                             QStringLiteral("Seed song %1").arg(i), 8));
+        engine.songLibrary().setBatchOpen(false);
     }
 
     void killedAtRandom()

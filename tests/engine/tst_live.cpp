@@ -59,28 +59,28 @@ void TestLive::liveChangeReachesTheOutputsFirst()
     QFETCH(QString, change);
     auto f = withCues({textCue(QStringLiteral("a"), 3), textCue(QStringLiteral("b"), 2)});
     RevozoruvEngine *e = f->engine();
-    e->goLive(0, 1);
+    e->live().goLive(0, 1);
     // A quick screen changes what is live over a blank only.
     if (change == QLatin1String("quickScreen"))
-        e->setBlank(true);
+        e->live().setBlank(true);
     QStringList heard;
     QObject listeners;
     // An operator's view connected before an output still hears of the change after it.
-    connect(e, &RevozoruvEngine::liveChangedAfterOutputs, &listeners,
+    connect(&e->live(), &LiveModel::liveChangedAfterOutputs, &listeners,
             [&] { heard << QStringLiteral("operator"); });
-    connect(e, &RevozoruvEngine::liveChanged, &listeners,
+    connect(&e->live(), &LiveModel::liveChanged, &listeners,
             [&] { heard << QStringLiteral("output"); });
-    const QString liveId = e->liveCue()->id;
+    const QString liveId = e->live().liveCue()->id;
     if (change == QLatin1String("goLive"))
-        e->goLive(1, 0);
+        e->live().goLive(1, 0);
     else if (change == QLatin1String("next"))
-        e->next();
+        e->live().next();
     else if (change == QLatin1String("previous"))
-        e->previous();
+        e->live().previous();
     else if (change == QLatin1String("blank"))
-        e->setBlank(true);
+        e->live().setBlank(true);
     else if (change == QLatin1String("clearSlide"))
-        e->clearSlide();
+        e->live().clearSlide();
     else if (change == QLatin1String("clear"))
         e->clear();
     else if (change == QLatin1String("clearTargeted"))
@@ -111,21 +111,21 @@ void TestLive::clearLiveMediaStopsAutoAdvance()
     RevozoruvEngine *e = f->engine();
     e->setClock(clock);
 
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     SignalLog log(e);
-    e->clearLiveMedia(); // a text slide: nothing
+    e->live().clearLiveMedia(); // a text slide: nothing
     QVERIFY(log.names().isEmpty());
 
-    e->goLive(1, 0);
-    QVERIFY(e->autoAdvanceDeadline().isValid());
+    e->live().goLive(1, 0);
+    QVERIFY(e->live().autoAdvanceDeadline().isValid());
     QCOMPARE(e->effectiveBackgroundMedia().source, QString()); // the slide itself plays
     log.clear();
-    e->clearLiveMedia();
+    e->live().clearLiveMedia();
     QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
-    QCOMPARE(e->liveCueIndex(), -1);
-    QVERIFY(!e->autoAdvanceDeadline().isValid());
+    QCOMPARE(e->live().cueIndex(), -1);
+    QVERIFY(!e->live().autoAdvanceDeadline().isValid());
     clock.advance(1300); // the stopped step would have taken cue 0 live
-    QCOMPARE(e->liveCueIndex(), -1);
+    QCOMPARE(e->live().cueIndex(), -1);
 }
 
 void TestLive::autoAdvanceStepsOnTheEngineClock()
@@ -140,23 +140,23 @@ void TestLive::autoAdvanceStepsOnTheEngineClock()
     e->setClock(clock);
     SignalLog log(e);
     const QDateTime before = clock.wallNow();
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QCOMPARE(log.names(), (QStringList{"liveChanged", "timersChanged"}));
-    QCOMPARE(before.msecsTo(e->autoAdvanceDeadline()), 1000);
+    QCOMPARE(before.msecsTo(e->live().autoAdvanceDeadline()), 1000);
 
     clock.advance(999);
-    QCOMPARE(e->liveSlideIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 0);
     clock.advance(1);
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->live().slideIndex(), 1);
     clock.advance(1000);
-    QCOMPARE(e->liveCueIndex(), 1);
+    QCOMPARE(e->live().cueIndex(), 1);
     // At the end of the running order the timer keeps re-arming without moving.
     log.clear();
     clock.advance(1000);
     QVERIFY(log.names().contains(QStringLiteral("timersChanged")));
-    QCOMPARE(e->liveCueIndex(), 1);
+    QCOMPARE(e->live().cueIndex(), 1);
     QVERIFY(!log.names().contains(QStringLiteral("liveChanged")));
-    QVERIFY(e->autoAdvanceDeadline().isValid());
+    QVERIFY(e->live().autoAdvanceDeadline().isValid());
 }
 
 void TestLive::creditLinePlacement_data()
@@ -194,16 +194,16 @@ void TestLive::creditLinePlacement()
     const QString line
             = QStringLiteral("Morning Hymn — J. Doe · Public Domain · CCLI Song # 1234567");
     for (int i = 0; i < 3; ++i) {
-        e->goLive(0, i);
-        const Slide slide = e->displayedSlide();
+        e->live().goLive(0, i);
+        const Slide slide = e->live().displayedSlide();
         QVERIFY(slide.showSongFooter);
         QCOMPARE(slide.creditLine, credited.at(i) ? line : QString());
     }
-    e->goLive(1, 0);
-    QVERIFY(e->displayedSlide().showSongFooter);
-    QCOMPARE(e->displayedSlide().creditLine, QString());
-    e->goLive(2, 0);
-    QVERIFY(!e->displayedSlide().showSongFooter);
+    e->live().goLive(1, 0);
+    QVERIFY(e->live().displayedSlide().showSongFooter);
+    QCOMPARE(e->live().displayedSlide().creditLine, QString());
+    e->live().goLive(2, 0);
+    QVERIFY(!e->live().displayedSlide().showSongFooter);
     QSettings().remove(QStringLiteral("song/creditPlacement"));
 }
 
@@ -219,19 +219,19 @@ void TestLive::slidesAStepAwayAreWhatTheStepsShow()
     f->engine()->store().saveSong(song);
     QSettings().setValue(QStringLiteral("song/creditPlacement"), QStringLiteral("firstAndLast"));
     RevozoruvEngine *e = f->reopen();
-    QVERIFY(e->slidesAStepAway().isEmpty()); // nothing live
+    QVERIFY(e->live().slidesAStepAway().isEmpty()); // nothing live
     const QList<QPair<int, int>> positions{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
     for (const auto &[cue, slide] : positions) {
-        e->goLive(cue, slide);
-        const QList<Slide> ahead = e->slidesAStepAway();
+        e->live().goLive(cue, slide);
+        const QList<Slide> ahead = e->live().slidesAStepAway();
         QList<Slide> steps;
-        e->next();
-        if (e->liveCueIndex() != cue || e->liveSlideIndex() != slide)
-            steps.append(e->displayedSlide());
-        e->goLive(cue, slide);
-        e->previous();
-        if (e->liveCueIndex() != cue || e->liveSlideIndex() != slide)
-            steps.append(e->displayedSlide());
+        e->live().next();
+        if (e->live().cueIndex() != cue || e->live().slideIndex() != slide)
+            steps.append(e->live().displayedSlide());
+        e->live().goLive(cue, slide);
+        e->live().previous();
+        if (e->live().cueIndex() != cue || e->live().slideIndex() != slide)
+            steps.append(e->live().displayedSlide());
         QCOMPARE(ahead, steps);
     }
     QSettings().remove(QStringLiteral("song/creditPlacement"));
@@ -241,19 +241,19 @@ void TestLive::renderModeAndScrollSpeed()
 {
     auto f = withCues({textCue(QStringLiteral("a"), 1)});
     RevozoruvEngine *e = f->engine();
-    const QString id = e->cues().first().id;
+    const QString id = e->runningOrder().cues().first().id;
     SignalLog log(e);
     e->setCueLyricsRenderMode(id, LyricsRenderMode::scroll);
-    QCOMPARE(e->cues().first().lyricsRenderMode, LyricsRenderMode::scroll);
+    QCOMPARE(e->runningOrder().cues().first().lyricsRenderMode, LyricsRenderMode::scroll);
     e->setCueLyricsRenderMode(QStringLiteral("nobody"), LyricsRenderMode::slideCuts);
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged", "presentationChanged",
                                        "liveChanged"}));
     log.clear();
-    e->setScrollSpeed(1.5);
-    e->setScrollSpeed(1.5);
+    e->live().setScrollSpeed(1.5);
+    e->live().setScrollSpeed(1.5);
     QCOMPARE(log.names(), QStringList{"liveChanged"});
-    e->setScrollSpeed(qQNaN());
-    e->setScrollSpeed(qQNaN());
+    e->live().setScrollSpeed(qQNaN());
+    e->live().setScrollSpeed(qQNaN());
     QCOMPARE(log.names().size(), 3);
 }
 
@@ -262,30 +262,31 @@ void TestLive::videoRelay()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     SignalLog log(e);
-    QSignalSpy seek(e, &RevozoruvEngine::videoSeekRequested);
-    QSignalSpy state(e, &RevozoruvEngine::videoStateChanged);
-    QSignalSpy error(e, &RevozoruvEngine::mediaError);
-    QSignalSpy ended(e, &RevozoruvEngine::videoEnded);
-    e->videoPlay();
-    e->videoPause();
-    e->videoTogglePlay();
-    e->videoSeek(1234);
-    e->reportVideoState(true, 500, 9000);
-    e->reportMediaError(QStringLiteral("no decoder"));
-    e->reportVideoEnded(QStringLiteral("/m/a.mp4"));
+    QSignalSpy seek(&e->live(), &LiveModel::videoSeekRequested);
+    QSignalSpy state(&e->live(), &LiveModel::videoStateChanged);
+    QSignalSpy error(&e->live(), &LiveModel::mediaError);
+    QSignalSpy ended(&e->live(), &LiveModel::videoEnded);
+    e->live().videoPlay();
+    e->live().videoPause();
+    e->live().videoTogglePlay();
+    e->live().videoSeek(1234);
+    e->live().reportVideoState(true, 500, 9000);
+    e->live().reportMediaError(QStringLiteral("no decoder"));
+    e->live().reportVideoEnded(QStringLiteral("/m/a.mp4"));
     QCOMPARE(log.names(),
              (QStringList{"videoPlayRequested", "videoPauseRequested", "videoTogglePlayRequested",
                           "videoSeekRequested", "videoStateChanged", "mediaError", "videoEnded"}));
     QCOMPARE(seek.first().first().toLongLong(), 1234);
     QCOMPARE(state.first(), (QVariantList{true, qint64(500), qint64(9000)}));
-    QVERIFY(e->videoPlaying());
-    QCOMPARE(e->videoPositionMs(), 500);
-    QCOMPARE(e->videoDurationMs(), 9000);
+    QVERIFY(e->live().videoPlaying());
+    QCOMPARE(e->live().videoPositionMs(), 500);
+    QCOMPARE(e->live().videoDurationMs(), 9000);
     QCOMPARE(error.first().first().toString(), QStringLiteral("no decoder"));
     QCOMPARE(ended.first().first().toString(), QStringLiteral("/m/a.mp4"));
     // The slots are reachable by name, as queued callers use them.
-    QVERIFY(QMetaObject::invokeMethod(e, "goLive", Q_ARG(int, 0)));
-    QVERIFY(QMetaObject::invokeMethod(e, "toggleLaneMute", Q_ARG(qiv::Lane, Lane::utility)));
+    QVERIFY(QMetaObject::invokeMethod(&e->live(), "goLive", Q_ARG(int, 0)));
+    QVERIFY(QMetaObject::invokeMethod(&e->overlays(), "toggleLaneMute",
+                                      Q_ARG(qiv::Lane, Lane::utility)));
 }
 
 QTEST_GUILESS_MAIN(TestLive)

@@ -190,8 +190,8 @@ void TestLooks::layersAndThemesFollowTheLiveCueThenTheActiveLook()
     EngineFixture f;
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
-    QCOMPARE(e->activeLookId(), QStringLiteral("B"));
-    QVERIFY(e->activeLook());
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("B"));
+    QVERIFY(e->lookModel().activeLook());
     QVERIFY(e->liveCueLookId().isEmpty());
 
     // B applies where it assigns, and its global theme everywhere.
@@ -200,7 +200,7 @@ void TestLooks::layersAndThemesFollowTheLiveCueThenTheActiveLook()
     QCOMPARE(e->visibleLayersForScreen("stage-main"), baseLayerSet());
     QCOMPARE(e->themeIdForScreen("stage-main"), QStringLiteral("bold-red"));
     QCOMPARE(e->themeForScreen("stage-main").id, QStringLiteral("bold-red"));
-    e->setLive(1, 0);
+    e->live().setLive(1, 0);
     QCOMPARE(e->themeIdForScreen("audience-main"), QStringLiteral("bold-red"));
 
     // A look's assignment theme beats its global theme.
@@ -210,11 +210,12 @@ void TestLooks::layersAndThemesFollowTheLiveCueThenTheActiveLook()
     QCOMPARE(e->themeIdForScreen("audience-main"), QStringLiteral("bold-red"));
     QCOMPARE(e->themeIdForScreen("stage-main"), QStringLiteral("minimal-white"));
     QCOMPARE(e->themeIdForScreen("nowhere"), QStringLiteral("minimal-white"));
-    QCOMPARE(e->findLook("A")->screenAssignments.value("stage-main").stageLayoutID, QString());
+    QCOMPARE(e->lookModel().findLook("A")->screenAssignments.value("stage-main").stageLayoutID,
+             QString());
 
     e->setActiveLook(QString());
     QCOMPARE(e->visibleLayersForScreen("audience-main"), baseLayerSet());
-    QCOMPARE(e->themeIdForScreen("stage-main"), e->activeTheme().id);
+    QCOMPARE(e->themeIdForScreen("stage-main"), e->themeModel().activeTheme().id);
 }
 
 void TestLooks::layersShownAnywayOnlyOnAudienceScreens()
@@ -223,24 +224,24 @@ void TestLooks::layersShownAnywayOnlyOnAudienceScreens()
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
     e->setActiveLook("A");
-    e->layersShownAnyway()["A"].insert(LayerKind::messages);
+    e->lookModel().layersShownAnyway()["A"].insert(LayerKind::messages);
     QCOMPARE(e->visibleLayersForScreen("audience-main"),
              (QSet<LayerKind>{LayerKind::slide, LayerKind::messages}));
     QCOMPARE(e->visibleLayersForScreen("stage-main"), QSet<LayerKind>{LayerKind::props});
     e->setActiveLook("B"); // B applies now
     QCOMPARE(e->visibleLayersForScreen("audience-main"),
              (QSet<LayerKind>{LayerKind::media, LayerKind::slide}));
-    Look a = *e->findLook("A");
-    e->upsertLook(a); // saving a look forgets what was shown anyway for it
-    QVERIFY(!e->layersShownAnyway().contains("A"));
+    Look a = *e->lookModel().findLook("A");
+    e->lookModel().upsertLook(a); // saving a look forgets what was shown anyway for it
+    QVERIFY(!e->lookModel().layersShownAnyway().contains("A"));
 }
 
 void TestLooks::withoutLooksScreensKeepTheirOwn()
 {
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    QVERIFY(e->looks().isEmpty());
-    e->screenModel().screens.first().visibleLayers.insert(LayerKind::mask);
+    QVERIFY(e->lookModel().looks().isEmpty());
+    e->lookModel().screenModel().screens.first().visibleLayers.insert(LayerKind::mask);
     QVERIFY(e->visibleLayersForScreen("audience-main").contains(LayerKind::mask));
     QCOMPARE(e->visibleLayersForScreen("unknown"), baseLayerSet());
     QCOMPARE(e->themeIdForScreen("audience-main"), QStringLiteral("default-dark"));
@@ -249,10 +250,10 @@ void TestLooks::withoutLooksScreensKeepTheirOwn()
     Look only;
     only.id = "g";
     only.globalThemeID = "no-such-theme";
-    e->upsertLook(only);
+    e->lookModel().upsertLook(only);
     e->setActiveLook("g");
     QCOMPARE(e->themeIdForScreen("audience-main"), QStringLiteral("no-such-theme"));
-    QCOMPARE(e->themeForScreen("audience-main").id, e->activeTheme().id);
+    QCOMPARE(e->themeForScreen("audience-main").id, e->themeModel().activeTheme().id);
 }
 
 void TestLooks::workingCopyAndSetActiveLook()
@@ -261,11 +262,12 @@ void TestLooks::workingCopyAndSetActiveLook()
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
     SignalLog &log = *new SignalLog(e); // owned by the engine
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
 
     // The library entry changes; the screens keep the working copy.
-    Look b = *e->findLook("B");
+    Look b = *e->lookModel().findLook("B");
     b.screenAssignments["audience-main"].visibleLayers = {LayerKind::announcements};
-    e->upsertLook(b);
+    e->lookModel().upsertLook(b);
     QCOMPARE(log.names(), QStringList{"looksChanged"});
     QCOMPARE(e->visibleLayersForScreen("audience-main"),
              (QSet<LayerKind>{LayerKind::media, LayerKind::slide}));
@@ -286,11 +288,11 @@ void TestLooks::workingCopyAndSetActiveLook()
 
     // A dangling id keeps the id and drops the working copy.
     e->setActiveLook("gone");
-    QVERIFY(!e->activeLook());
+    QVERIFY(!e->lookModel().activeLook());
     e = f.reopen();
-    QCOMPARE(e->activeLookId(), QStringLiteral("gone"));
-    QVERIFY(!e->activeLook());
-    QCOMPARE(e->findLook("B")->screenAssignments.value("audience-main").visibleLayers,
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("gone"));
+    QVERIFY(!e->lookModel().activeLook());
+    QCOMPARE(e->lookModel().findLook("B")->screenAssignments.value("audience-main").visibleLayers,
              QSet<LayerKind>{LayerKind::announcements});
 }
 
@@ -299,20 +301,21 @@ void TestLooks::upsertAndRemove()
     EngineFixture f;
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
-    e->layersShownAnyway()["B"].insert(LayerKind::mask);
+    e->lookModel().layersShownAnyway()["B"].insert(LayerKind::mask);
     SignalLog &log = *new SignalLog(e); // owned by the engine
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->removeLook("A");
     QCOMPARE(log.names(), (QStringList{"looksChanged", "themeChanged"}));
-    QCOMPARE(e->activeLookId(), QStringLiteral("B")); // not the active one
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("B")); // not the active one
     e->removeLook("B");
-    QVERIFY(e->activeLookId().isEmpty());
-    QVERIFY(!e->activeLook());
-    QVERIFY(e->layersShownAnyway().isEmpty());
+    QVERIFY(e->lookModel().activeLookId().isEmpty());
+    QVERIFY(!e->lookModel().activeLook());
+    QVERIFY(e->lookModel().layersShownAnyway().isEmpty());
     QCOMPARE(f.storedJson("activeLookId"), QString());
     QCOMPARE(f.storedJson("looks"), QStringLiteral("[]"));
     e = f.reopen();
-    QVERIFY(e->looks().isEmpty());
-    QVERIFY(e->activeLookId().isEmpty());
+    QVERIFY(e->lookModel().looks().isEmpty());
+    QVERIFY(e->lookModel().activeLookId().isEmpty());
 }
 
 void TestLooks::setActiveLookIdCopiesAgainEveryTime()
@@ -321,32 +324,33 @@ void TestLooks::setActiveLookIdCopiesAgainEveryTime()
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
     SignalLog &log = *new SignalLog(e); // owned by the engine
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
 
     // A saved version of the live look waits for the next activation.
-    Look b = *e->findLook("B");
+    Look b = *e->lookModel().findLook("B");
     b.screenAssignments["audience-main"].visibleLayers = {LayerKind::props};
-    e->upsertLook(b);
+    e->lookModel().upsertLook(b);
     QCOMPARE(e->visibleLayersForScreen("audience-main"),
              (QSet<LayerKind>{LayerKind::media, LayerKind::slide}));
 
-    e->layersShownAnyway()["A"].insert(LayerKind::messages);
+    e->lookModel().layersShownAnyway()["A"].insert(LayerKind::messages);
     log.clear();
     e->setActiveLookId("B"); // already the active id
     QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
     QCOMPARE(e->visibleLayersForScreen("audience-main"), QSet<LayerKind>{LayerKind::props});
-    QVERIFY(e->layersShownAnyway().isEmpty());
+    QVERIFY(e->lookModel().layersShownAnyway().isEmpty());
     log.clear();
     e->setActiveLookId("B");
     QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
 
     e->setActiveLookId("A");
     QCOMPARE(f.storedJson("activeLookId"), QStringLiteral("A")); // the id itself, not JSON
-    QCOMPARE(e->activeLook()->id, QStringLiteral("A"));
+    QCOMPARE(e->lookModel().activeLook()->id, QStringLiteral("A"));
     e->setActiveLookId("nowhere");
-    QCOMPARE(e->activeLookId(), QStringLiteral("nowhere"));
-    QVERIFY(!e->activeLook());
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("nowhere"));
+    QVERIFY(!e->lookModel().activeLook());
     e = f.reopen();
-    QCOMPARE(e->activeLookId(), QStringLiteral("nowhere"));
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("nowhere"));
 }
 
 void TestLooks::clearActiveLook()
@@ -354,43 +358,45 @@ void TestLooks::clearActiveLook()
     EngineFixture f;
     seedLooks(f);
     RevozoruvEngine *e = f.engine();
-    e->layersShownAnyway()["B"].insert(LayerKind::mask);
+    e->lookModel().layersShownAnyway()["B"].insert(LayerKind::mask);
     SignalLog &log = *new SignalLog(e); // owned by the engine
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->takeLookOff();
     QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
-    QVERIFY(e->activeLookId().isEmpty());
-    QVERIFY(!e->activeLook());
-    QVERIFY(e->layersShownAnyway().isEmpty());
+    QVERIFY(e->lookModel().activeLookId().isEmpty());
+    QVERIFY(!e->lookModel().activeLook());
+    QVERIFY(e->lookModel().layersShownAnyway().isEmpty());
     QCOMPARE(f.storedJson("activeLookId"), QString());
-    QCOMPARE(e->looks().size(), 2); // the library keeps the look
+    QCOMPARE(e->lookModel().looks().size(), 2); // the library keeps the look
     log.clear();
     e->takeLookOff();
     QVERIFY(log.names().isEmpty());
     e = f.reopen();
-    QVERIFY(e->activeLookId().isEmpty());
+    QVERIFY(e->lookModel().activeLookId().isEmpty());
 }
 
 void TestLooks::splitOutputToOwnScreen()
 {
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    ScreenModel &model = e->screenModel();
+    ScreenModel &model = e->lookModel().screenModel();
     const QString foyer = model.addOutput(ScreenRole::audience, "Foyer TV");
     const QString side = model.addOutput(ScreenRole::audience, "Side");
     model.screens.first().visibleLayers = {LayerKind::slide, LayerKind::videoInput};
-    e->saveScreens();
+    e->lookModel().saveScreens();
     LookScreenAssignment warm = assignment({LayerKind::media}, "bold-red");
     warm.layerOpacity.insert(LayerKind::media, 0.4);
-    e->upsertLook(look("A", {{"audience-main", warm}, {"stage-main", assignment({})}}));
-    e->upsertLook(look("B", {{"stage-main", assignment({LayerKind::props})}}));
+    e->lookModel().upsertLook(look("A", {{"audience-main", warm}, {"stage-main", assignment({})}}));
+    e->lookModel().upsertLook(look("B", {{"stage-main", assignment({LayerKind::props})}}));
     e->setActiveLookId("A");
     // The screens still show A as it was made live; the library copy then changes.
-    Look a = *e->findLook("A");
+    Look a = *e->lookModel().findLook("A");
     a.screenAssignments["audience-main"].themeID = "minimal-white";
-    e->upsertLook(a);
+    e->lookModel().upsertLook(a);
 
     SignalLog &log = *new SignalLog(e); // owned by the engine
-    const QString id = e->splitOutputToOwnScreen(foyer);
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
+    const QString id = e->lookModel().splitOutputToOwnScreen(foyer);
     QCOMPARE(id, QStringLiteral("audience-main-2"));
     QCOMPARE(log.names(), (QStringList{"screensChanged", "looksChanged", "screensRestructured"}));
 
@@ -410,25 +416,29 @@ void TestLooks::splitOutputToOwnScreen()
     QCOMPARE(kept.outputAssignments.at(1).outputID, side);
 
     // Every look that assigns the old screen assigns the new one alike; the active copy too.
-    QCOMPARE(lookScreenAssignmentToJson(e->findLook("A")->screenAssignments.value(id)),
-             lookScreenAssignmentToJson(e->findLook("A")->screenAssignments.value("audience-main")));
-    QCOMPARE(e->findLook("A")->screenAssignments.value(id).themeID, QStringLiteral("minimal-white"));
-    QVERIFY(!e->findLook("B")->screenAssignments.contains(id));
-    QCOMPARE(e->activeLook()->screenAssignments.value(id).themeID, QStringLiteral("bold-red"));
+    QCOMPARE(lookScreenAssignmentToJson(e->lookModel().findLook("A")->screenAssignments.value(id)),
+             lookScreenAssignmentToJson(
+                     e->lookModel().findLook("A")->screenAssignments.value("audience-main")));
+    QCOMPARE(e->lookModel().findLook("A")->screenAssignments.value(id).themeID,
+             QStringLiteral("minimal-white"));
+    QVERIFY(!e->lookModel().findLook("B")->screenAssignments.contains(id));
+    QCOMPARE(e->lookModel().activeLook()->screenAssignments.value(id).themeID,
+             QStringLiteral("bold-red"));
     QCOMPARE(e->visibleLayersForScreen(id), QSet<LayerKind>{LayerKind::media});
     QCOMPARE(e->themeIdForScreen(id), QStringLiteral("bold-red"));
 
     // Stored: after a restart the screens and the looks read back the same.
     e = f.reopen();
-    const ScreenModel &read = e->screenModel();
+    const ScreenModel &read = e->lookModel().screenModel();
     QCOMPARE(read.screens.size(), 3);
     QCOMPARE(read.screens.last().id, id);
     QCOMPARE(read.screenIdForOutput(foyer), id);
-    QCOMPARE(e->findLook("A")->screenAssignments.value(id).layerOpacity.value(LayerKind::media),
+    QCOMPARE(e->lookModel().findLook("A")->screenAssignments.value(id).layerOpacity.value(
+                     LayerKind::media),
              0.4);
 
     // A second split of the same role takes the next free number.
-    const QString other = e->splitOutputToOwnScreen(side);
+    const QString other = e->lookModel().splitOutputToOwnScreen(side);
     QCOMPARE(other, QStringLiteral("audience-main-3"));
 }
 
@@ -447,16 +457,17 @@ void TestLooks::splitRefusals()
     QFETCH(bool, dropFromList);
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    ScreenModel &model = e->screenModel();
+    ScreenModel &model = e->lookModel().screenModel();
     model.addOutput(ScreenRole::audience, "Foyer TV");
     if (dropFromList)
         model.outputs.removeIf([](const Output &o) { return o.id == "audience-2"; });
-    e->upsertLook(look("A", {{"audience-main", assignment({LayerKind::slide})}}));
+    e->lookModel().upsertLook(look("A", {{"audience-main", assignment({LayerKind::slide})}}));
     const QString screensBefore = f.storedJson("screens");
     const QString looksBefore = f.storedJson("looks");
     const int countBefore = int(model.screens.size());
     SignalLog &log = *new SignalLog(e); // owned by the engine
-    QVERIFY(e->splitOutputToOwnScreen(outputId).isEmpty());
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
+    QVERIFY(e->lookModel().splitOutputToOwnScreen(outputId).isEmpty());
     QVERIFY(log.names().isEmpty());
     QCOMPARE(int(model.screens.size()), countBefore);
     QCOMPARE(model.screens.first().outputAssignments.size(), 2);

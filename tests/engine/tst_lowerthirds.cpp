@@ -3,6 +3,7 @@
 // follows the live slide.
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "support/signallog.h"
@@ -31,7 +32,7 @@ LowerThird banner(const QString &id, const QString &title,
 
 int cuesReferring(const RevozoruvEngine &engine, const QString &id)
 {
-    return int(std::count_if(engine.cues().cbegin(), engine.cues().cend(),
+    return int(std::count_if(engine.runningOrder().cues().cbegin(), engine.runningOrder().cues().cend(),
                              [&](const Cue &c) { return c.lowerThirdRef == id; }));
 }
 
@@ -133,8 +134,8 @@ void TestLowerThirds::readsBothForms()
     f.putStoredJson(QStringLiteral("lowerThirds"), QString::fromUtf8("[" + json + "]"));
     f.putStoredJson(QStringLiteral("lowerThirdCuesBackfilled"), QStringLiteral("true"));
     f.reopen();
-    QCOMPARE(f->lowerThirds().size(), 1);
-    const LowerThird lt = f->lowerThirds().first();
+    QCOMPARE(f->lowerThirdModel().lowerThirds().size(), 1);
+    const LowerThird lt = f->lowerThirdModel().lowerThirds().first();
     QCOMPARE(lt.title, title);
     QCOMPARE(int(lt.style), style);
     QCOMPARE(lt.horizontalAlignment, alignment);
@@ -183,21 +184,21 @@ void TestLowerThirds::loadsTheStoredLibraryOrTheSetting()
     QSettings().setValue(QStringLiteral("lowerThirds"),
                          QStringLiteral(R"([{"title":"From settings","style":1}])"));
     f.reopen();
-    QCOMPARE(f->lowerThirds().size(), 1);
-    QCOMPARE(f->lowerThirds().first().title, QStringLiteral("From settings"));
-    QCOMPARE(f->lowerThirds().first().style, LowerThirdStyle::fullWidthBand);
+    QCOMPARE(f->lowerThirdModel().lowerThirds().size(), 1);
+    QCOMPARE(f->lowerThirdModel().lowerThirds().first().title, QStringLiteral("From settings"));
+    QCOMPARE(f->lowerThirdModel().lowerThirds().first().style, LowerThirdStyle::fullWidthBand);
     // Written to the store at once, in the current form; the setting stays as it was.
     const QString stored = f.storedJson(QStringLiteral("lowerThirds"));
     QVERIFY(stored.contains(QStringLiteral("\"fullWidthBand\"")));
     QVERIFY(QSettings().contains(QStringLiteral("lowerThirds")));
 
     // The store wins over the setting from then on, with the same id.
-    const QString id = f->lowerThirds().first().id;
+    const QString id = f->lowerThirdModel().lowerThirds().first().id;
     f->saveLowerThird(banner(id, QStringLiteral("Edited")));
     f.reopen();
-    QCOMPARE(f->lowerThirds().size(), 1);
-    QCOMPARE(f->lowerThirds().first().id, id);
-    QCOMPARE(f->lowerThirds().first().title, QStringLiteral("Edited"));
+    QCOMPARE(f->lowerThirdModel().lowerThirds().size(), 1);
+    QCOMPARE(f->lowerThirdModel().lowerThirds().first().id, id);
+    QCOMPARE(f->lowerThirdModel().lowerThirds().first().title, QStringLiteral("Edited"));
     QSettings().remove(QStringLiteral("lowerThirds"));
 }
 
@@ -216,7 +217,7 @@ void TestLowerThirds::cueBackfillRunsOnce()
     f.putStoredJson(QStringLiteral("lowerThirds"),
                     QStringLiteral(R"([{"id":"a","title":"A","style":"classicBar"},
                                        {"id":"b","title":"B","style":"classicBar"}])"));
-    Cue existing = RevozoruvEngine::lowerThirdCue(banner(QStringLiteral("b"), QStringLiteral("B")));
+    Cue existing = lowerThirdCue(banner(QStringLiteral("b"), QStringLiteral("B")));
     f.putRunningOrder({existing});
     // The first start of the fixture already set the marker.
     f.putStoredJson(QStringLiteral("lowerThirdCuesBackfilled"),
@@ -235,84 +236,86 @@ void TestLowerThirds::cueBackfillRunsOnce()
 void TestLowerThirds::savingAndDeletingKeepsOneCue()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    LowerThirdModel &lowerThirds = f->lowerThirdModel();
+    SignalLog log(f.engine(), {&f->overlays(), &lowerThirds, &f->scenes()});
     f->saveLowerThird(banner(QStringLiteral("speaker"), QStringLiteral("Jane Doe")));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("presentationChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    const Cue cue = f->cues().first();
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    const Cue cue = f->runningOrder().cues().first();
     QVERIFY(QRegularExpression(QStringLiteral("^lt-[0-9a-f]{8}$")).match(cue.id).hasMatch());
     QCOMPARE(cue.kind, CueKind::lowerThird);
     QCOMPARE(cue.title, QStringLiteral("Jane Doe"));
     QCOMPARE(cue.lowerThirdRef, QStringLiteral("speaker"));
     QCOMPARE(cue.slides.size(), 1);
     QCOMPARE(cue.slides.first().kind, SlideKind::blank);
-    QVERIFY(f->findLowerThird(QStringLiteral("speaker")));
-    QVERIFY(!f->findLowerThird(QString()));
+    QVERIFY(lowerThirds.find(QStringLiteral("speaker")));
+    QVERIFY(!lowerThirds.find(QString()));
 
-    f->showLowerThird(QStringLiteral("speaker"));
+    lowerThirds.show(QStringLiteral("speaker"));
     log.clear();
     f->saveLowerThird(banner(QStringLiteral("speaker"), QStringLiteral("Dr Jane Doe")));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("presentationChanged"),
                                        QStringLiteral("lowerThirdsChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
     f.reopen();
-    QCOMPARE(f->cues().first().title, QStringLiteral("Dr Jane Doe"));
-    QCOMPARE(f->lowerThirds().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->runningOrder().cues().first().title, QStringLiteral("Dr Jane Doe"));
+    QCOMPARE(f->lowerThirdModel().lowerThirds().first().title, QStringLiteral("Dr Jane Doe"));
 
-    f->showLowerThird(QStringLiteral("speaker"));
+    f->lowerThirdModel().show(QStringLiteral("speaker"));
     f->deleteLowerThird(QStringLiteral("speaker"));
-    QVERIFY(f->showingLowerThirdId().isEmpty());
-    QCOMPARE(f->outgoingLowerThird()->id, QStringLiteral("speaker"));
-    QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->lowerThirds().isEmpty());
+    QVERIFY(f->lowerThirdModel().showingId().isEmpty());
+    QCOMPARE(f->lowerThirdModel().outgoing()->id, QStringLiteral("speaker"));
+    QVERIFY(f->runningOrder().cues().isEmpty());
+    QVERIFY(f->lowerThirdModel().lowerThirds().isEmpty());
     f.reopen();
-    QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->lowerThirds().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
+    QVERIFY(f->lowerThirdModel().lowerThirds().isEmpty());
 }
 
 void TestLowerThirds::showAndHide()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
+    LowerThirdModel &lowerThirds = e->lowerThirdModel();
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A")));
     e->saveLowerThird(banner(QStringLiteral("b"), QStringLiteral("B")));
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &lowerThirds, &e->scenes()});
 
-    e->showLowerThird(QStringLiteral("unknown"));
-    e->hideLowerThird();
+    lowerThirds.show(QStringLiteral("unknown"));
+    lowerThirds.hide();
     QVERIFY(log.names().isEmpty());
 
-    e->showLowerThird(QStringLiteral("a"));
-    QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
-    QCOMPARE(e->lowerThirdShownAtMs(), c.now);
-    QVERIFY(!e->outgoingLowerThird());
-    QVERIFY(!e->lowerThirdAutoHideTimer().isActive());
+    lowerThirds.show(QStringLiteral("a"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
+    QCOMPARE(lowerThirds.shownAtMs(), c.now);
+    QVERIFY(!lowerThirds.outgoing());
+    QVERIFY(!lowerThirds.autoHideTimer().isActive());
 
     c.now += 3000;
     test::setWallMs(c.clock, c.now);
-    e->showLowerThird(QStringLiteral("b"));
-    QCOMPARE(e->showingLowerThirdId(), QStringLiteral("b"));
-    QCOMPARE(e->outgoingLowerThird()->id, QStringLiteral("a"));
-    QCOMPARE(e->lowerThirdHiddenAtMs(), c.now);
-    QCOMPARE(e->lowerThirdShownAtMs(), c.now);
+    lowerThirds.show(QStringLiteral("b"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("b"));
+    QCOMPARE(lowerThirds.outgoing()->id, QStringLiteral("a"));
+    QCOMPARE(lowerThirds.hiddenAtMs(), c.now);
+    QCOMPARE(lowerThirds.shownAtMs(), c.now);
 
     log.clear();
     c.now += 1000;
     test::setWallMs(c.clock, c.now);
-    e->showLowerThird(QStringLiteral("b"));
+    lowerThirds.show(QStringLiteral("b"));
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->lowerThirdShownAtMs(), c.now - 1000);
+    QCOMPARE(lowerThirds.shownAtMs(), c.now - 1000);
 
     c.now += 60'000;
     test::setWallMs(c.clock, c.now);
-    e->hideLowerThird();
+    lowerThirds.hide();
     QCOMPARE(log.names(), QStringList{QStringLiteral("lowerThirdStateChanged")});
-    QVERIFY(e->showingLowerThirdId().isEmpty());
-    QCOMPARE(e->outgoingLowerThird()->id, QStringLiteral("b"));
-    QCOMPARE(e->lowerThirdHiddenAtMs(), c.now);
+    QVERIFY(lowerThirds.showingId().isEmpty());
+    QCOMPARE(lowerThirds.outgoing()->id, QStringLiteral("b"));
+    QCOMPARE(lowerThirds.hiddenAtMs(), c.now);
 }
 
 void TestLowerThirds::autoHide_data()
@@ -331,34 +334,35 @@ void TestLowerThirds::autoHide()
     QFETCH(bool, armed);
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
+    LowerThirdModel &lowerThirds = e->lowerThirdModel();
     LowerThird lt = banner(QStringLiteral("a"), QStringLiteral("A"));
     if (!qIsInf(seconds))
         lt.autoHideSeconds = seconds;
     e->saveLowerThird(lt);
     const qint64 shown = c.now;
-    e->showLowerThird(QStringLiteral("a"));
-    QCOMPARE(e->lowerThirdAutoHideTimer().isActive(), armed);
+    lowerThirds.show(QStringLiteral("a"));
+    QCOMPARE(lowerThirds.autoHideTimer().isActive(), armed);
     if (!armed) {
         c.clock.advance(100'000);
-        QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
+        QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
         return;
     }
-    QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 50);
+    QCOMPARE(lowerThirds.autoHideTimer().interval(), 50);
 
     // The timer firing before the wall clock reached the time only arms it again.
     test::setWallMs(c.clock, shown - 30);
     c.clock.advance(50);
-    QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 30);
-    QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
+    QCOMPARE(lowerThirds.autoHideTimer().interval(), 30);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
 
     c.clock.advance(30);
-    QVERIFY(e->showingLowerThirdId().isEmpty());
-    QCOMPARE(e->outgoingLowerThird()->id, QStringLiteral("a"));
-    QCOMPARE(e->lowerThirdHiddenAtMs(), shown + 50);
-    QVERIFY(!e->lowerThirdAutoHideTimer().isActive());
+    QVERIFY(lowerThirds.showingId().isEmpty());
+    QCOMPARE(lowerThirds.outgoing()->id, QStringLiteral("a"));
+    QCOMPARE(lowerThirds.hiddenAtMs(), shown + 50);
+    QVERIFY(!lowerThirds.autoHideTimer().isActive());
 
-    SignalLog log(e);
-    e->hideLowerThird();
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    lowerThirds.hide();
     QVERIFY(log.names().isEmpty());
 }
 
@@ -366,67 +370,70 @@ void TestLowerThirds::hideIsCappedAtTheAutoHideTime()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
+    LowerThirdModel &lowerThirds = e->lowerThirdModel();
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A"), 8));
     const qint64 shown = c.now;
-    e->showLowerThird(QStringLiteral("a"));
-    QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 8000);
+    lowerThirds.show(QStringLiteral("a"));
+    QCOMPARE(lowerThirds.autoHideTimer().interval(), 8000);
     c.now = shown + 20'000;
     test::setWallMs(c.clock, c.now);
-    e->hideLowerThird();
-    QCOMPARE(e->lowerThirdHiddenAtMs(), shown + 8000);
+    lowerThirds.hide();
+    QCOMPARE(lowerThirds.hiddenAtMs(), shown + 8000);
 
     // A time beyond a day is reached in steps of at most a day.
     e->saveLowerThird(banner(QStringLiteral("long"), QStringLiteral("L"), 3 * 86'400.0));
-    e->showLowerThird(QStringLiteral("long"));
-    QCOMPARE(e->lowerThirdAutoHideTimer().interval(), 86'400'000);
+    lowerThirds.show(QStringLiteral("long"));
+    QCOMPARE(lowerThirds.autoHideTimer().interval(), 86'400'000);
 }
 
 void TestLowerThirds::lowerThirdCueGoingLiveShowsItsBanner()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
-    e->appendCue(textCue(QStringLiteral("Song"), 1, CueKind::song));
+    LowerThirdModel &lowerThirds = e->lowerThirdModel();
+    e->runningOrder().append(textCue(QStringLiteral("Song"), 1, CueKind::song));
     e->saveLowerThird(banner(QStringLiteral("a"), QStringLiteral("A")));
-    QCOMPARE(e->cues().size(), 2);
-    e->goLive(1, 0);
-    QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
-    e->goLive(0, 0);
-    QCOMPARE(e->showingLowerThirdId(), QStringLiteral("a"));
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    e->live().goLive(1, 0);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
+    e->live().goLive(0, 0);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("a"));
     e->clear();
-    QVERIFY(e->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
 }
 
 void TestLowerThirds::contentFollowsTheLiveSlide()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
-    e->appendCue(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    LowerThirdModel &lowerThirds = e->lowerThirdModel();
+    e->runningOrder().append(textCue(QStringLiteral("Hymn"), 2, CueKind::song));
     Cue reading;
     reading.title = QStringLiteral("Reading");
     reading.kind = CueKind::scripture;
     reading.slides = {scriptureSlide(QStringLiteral("John 3:16"), QStringLiteral("For God so"))};
-    e->appendCue(reading);
-    QVERIFY(!e->currentContent());
+    e->runningOrder().append(reading);
+    QVERIFY(!lowerThirds.currentContent());
 
     const qint64 t0 = c.now;
-    e->goLive(0, 0);
-    QVERIFY(e->currentContent());
-    QCOMPARE(e->currentContent()->kind, QStringLiteral("lyrics"));
-    QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
-    QCOMPARE(e->contentShownAtMs(), t0);
-    QCOMPARE(e->contentChangedAtMs(), 0);
+    e->live().goLive(0, 0);
+    QVERIFY(lowerThirds.currentContent());
+    QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("lyrics"));
+    QCOMPARE(lowerThirds.currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
+    QCOMPARE(lowerThirds.contentShownAtMs(), t0);
+    QCOMPARE(lowerThirds.contentChangedAtMs(), 0);
 
     // The next lyric slide keeps the lower third up and records a change.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    QSignalSpy state(e, &RevozoruvEngine::lowerThirdStateChanged);
-    e->next();
+    QSignalSpy state(&e->lowerThirdModel(), &LowerThirdModel::lowerThirdStateChanged);
+    e->live().next();
     QCOMPARE(state.count(), 1);
-    QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
-    QCOMPARE(e->previousContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
-    QCOMPARE(e->contentChangedAtMs(), c.now);
-    QCOMPARE(e->contentShownAtMs(), t0);
-    QVERIFY(!e->outgoingContent());
+    QCOMPARE(lowerThirds.currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
+    QCOMPARE(lowerThirds.previousContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
+    QCOMPARE(lowerThirds.contentChangedAtMs(), c.now);
+    QCOMPARE(lowerThirds.contentShownAtMs(), t0);
+    QVERIFY(!lowerThirds.outgoingContent());
 
     // Nothing changes when the due content is the same.
     QVERIFY(e->syncContentLowerThird());
@@ -435,48 +442,49 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     // A scripture cue takes the lyrics out and brings the verse in.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->next();
-    QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
-    QCOMPARE(e->currentContent()->reference, QStringLiteral("John 3:16"));
-    QCOMPARE(e->contentShownAtMs(), c.now);
-    QCOMPARE(e->outgoingContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
-    QCOMPARE(e->contentHiddenAtMs(), c.now);
-    QVERIFY(!e->previousContent());
-    QCOMPARE(e->contentChangedAtMs(), 0);
+    e->live().next();
+    QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("scripture"));
+    QCOMPARE(lowerThirds.currentContent()->reference, QStringLiteral("John 3:16"));
+    QCOMPARE(lowerThirds.contentShownAtMs(), c.now);
+    QCOMPARE(lowerThirds.outgoingContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
+    QCOMPARE(lowerThirds.contentHiddenAtMs(), c.now);
+    QVERIFY(!lowerThirds.previousContent());
+    QCOMPARE(lowerThirds.contentChangedAtMs(), 0);
 
     // Blanking the output takes the content out; clearing the blank brings it back.
     c.now += 4000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(true);
-    QVERIFY(!e->currentContent());
-    QCOMPARE(e->contentShownAtMs(), 0);
-    QCOMPARE(e->outgoingContent()->kind, QStringLiteral("scripture"));
-    QCOMPARE(e->contentHiddenAtMs(), c.now);
+    e->live().setBlank(true);
+    QVERIFY(!lowerThirds.currentContent());
+    QCOMPARE(lowerThirds.contentShownAtMs(), 0);
+    QCOMPARE(lowerThirds.outgoingContent()->kind, QStringLiteral("scripture"));
+    QCOMPARE(lowerThirds.contentHiddenAtMs(), c.now);
     c.now += 1000;
     test::setWallMs(c.clock, c.now);
-    e->setBlank(false);
-    QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
-    QCOMPARE(e->contentShownAtMs(), c.now);
+    e->live().setBlank(false);
+    QCOMPARE(lowerThirds.currentContent()->kind, QStringLiteral("scripture"));
+    QCOMPARE(lowerThirds.contentShownAtMs(), c.now);
 }
 
 void TestLowerThirds::contentLowerThirdOnAScreen()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
-    f->appendCue(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
+    f->runningOrder().append(textCue(QStringLiteral("Hymn"), 1, CueKind::song));
+    f->runningOrder().append(textCue(QStringLiteral("Notice"), 1, CueKind::announcement));
     const QString audience = QStringLiteral("audience");
     QVERIFY(!f->showsContentLowerThird(audience)); // nothing live
 
     f->setActiveTheme(QStringLiteral("lower-third-static"));
-    QCOMPARE(f->activeTheme().id, QStringLiteral("lower-third-static"));
-    f->goLive(0, 0);
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("lower-third-static"));
+    f->live().goLive(0, 0);
     QVERIFY(f->showsContentLowerThird(audience));
-    f->goLive(1, 0); // no content for an announcement
+    f->live().goLive(1, 0); // no content for an announcement
     QVERIFY(!f->showsContentLowerThird(audience));
 
-    f->goLive(0, 0);
-    f->setActiveTheme(RevozoruvEngine::builtinThemes().first().id);
-    QVERIFY(!f->activeTheme().contentLowerThirds || !f->activeTheme().contentLowerThirds->enabled);
+    f->live().goLive(0, 0);
+    f->setActiveTheme(ThemeModel::builtinThemes().first().id);
+    QVERIFY(!f->themeModel().activeTheme().contentLowerThirds
+            || !f->themeModel().activeTheme().contentLowerThirds->enabled);
     QVERIFY(!f->showsContentLowerThird(audience));
 }
 

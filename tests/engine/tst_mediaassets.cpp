@@ -131,9 +131,9 @@ void TestMediaAssets::addingClassifiesByItsOwnLists()
     const QString path = dir.filePath(fileName);
     QVERIFY(test::writeTreeFile(path, "data"));
 
-    const QString id = f->addMediaFile(path, false);
+    const QString id = f->mediaModel().addFile(path, false);
     QCOMPARE(id.size(), 36); // a plain UUID
-    const MediaAsset *added = f->findMediaAsset(id);
+    const MediaAsset *added = f->mediaModel().findAsset(id);
     QVERIFY(added);
     QCOMPARE(int(added->kind), addedKind);
     QCOMPARE(added->hasAudio, addedHasAudio);
@@ -156,10 +156,11 @@ void TestMediaAssets::addingTheSamePathTwiceKeepsOneAsset()
     const QString path = dir.filePath(QStringLiteral("Clip.MP4"));
     QVERIFY(test::writeTreeFile(path, "data"));
     SignalLog log(f.engine());
-    const QString id = f->addMediaFile(path, false);
-    QCOMPARE(f->addMediaFile(path, false), id);
-    QCOMPARE(f->addMediaFiles({path}), QStringList{id});
-    QCOMPARE(f->mediaAssets().size(), 1);
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
+    const QString id = f->mediaModel().addFile(path, false);
+    QCOMPARE(f->mediaModel().addFile(path, false), id);
+    QCOMPARE(f->mediaModel().addFiles({path}), QStringList{id});
+    QCOMPARE(f->mediaModel().assets().size(), 1);
     QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 1);
     QVERIFY(f.storedJson(QStringLiteral("mediaLibrary")).contains(id));
 }
@@ -178,19 +179,19 @@ void TestMediaAssets::copiesAreReusedOnlyForTheSameContent()
     QVERIFY(test::writeTreeFile(otherSize, "CCCCCC"));
     const QString media = dataFolder() + QStringLiteral("/media/");
 
-    const QString a = f->addMediaFile(first, true);
-    QCOMPARE(f->findMediaAsset(a)->url, media + QStringLiteral("IMG_0001.JPG"));
-    QCOMPARE(f->addMediaFile(first, true), a);
+    const QString a = f->mediaModel().addFile(first, true);
+    QCOMPARE(f->mediaModel().findAsset(a)->url, media + QStringLiteral("IMG_0001.JPG"));
+    QCOMPARE(f->mediaModel().addFile(first, true), a);
 
-    const QString b = f->addMediaFile(sameSize, true);
+    const QString b = f->mediaModel().addFile(sameSize, true);
     QVERIFY(b != a);
-    QCOMPARE(f->findMediaAsset(b)->url, media + QStringLiteral("IMG_0001 (2).JPG"));
-    QCOMPARE(f->addMediaFile(sameSize, true), b);
+    QCOMPARE(f->mediaModel().findAsset(b)->url, media + QStringLiteral("IMG_0001 (2).JPG"));
+    QCOMPARE(f->mediaModel().addFile(sameSize, true), b);
 
-    const QString c = f->addMediaFile(otherSize, true);
-    QCOMPARE(f->findMediaAsset(c)->url, media + QStringLiteral("IMG_0001 (3).JPG"));
+    const QString c = f->mediaModel().addFile(otherSize, true);
+    QCOMPARE(f->mediaModel().findAsset(c)->url, media + QStringLiteral("IMG_0001 (3).JPG"));
 
-    QFile copy(f->findMediaAsset(b)->url);
+    QFile copy(f->mediaModel().findAsset(b)->url);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), QByteArray("BBBB"));
     QCOMPARE(QDir(media).entryList(QDir::Files).size(), 3);
@@ -204,8 +205,8 @@ void TestMediaAssets::blockedMediaFolderKeepsTheGivenPath()
     QVERIFY(test::writeTreeFile(path, "x"));
     QVERIFY(test::writeTreeFile(dataFolder() + QStringLiteral("/media"), "a file, not a folder"));
     QCOMPARE(importMediaFile(path), path);
-    const QString id = f->addMediaFile(path, true);
-    QCOMPARE(f->findMediaAsset(id)->url, path);
+    const QString id = f->mediaModel().addFile(path, true);
+    QCOMPARE(f->mediaModel().findAsset(id)->url, path);
 }
 
 void TestMediaAssets::decksAreFiledAsPresentations()
@@ -218,22 +219,23 @@ void TestMediaAssets::decksAreFiledAsPresentations()
     QVERIFY(test::writeTreeFile(photo, "x"));
     QSettings().setValue(QStringLiteral("prefs/manageMedia"), QStringLiteral("false"));
     SignalLog log(f.engine());
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
 
-    const QStringList ids = f->addMediaFiles({photo, pdf});
+    const QStringList ids = f->mediaModel().addFiles({photo, pdf});
     QCOMPARE(ids.size(), 2);
     QVERIFY(!ids.at(0).isEmpty());
     QVERIFY(ids.at(1).isEmpty());
-    QCOMPARE(f->mediaAssets().size(), 1);
-    QCOMPARE(f->findMediaAsset(ids.at(0))->url, photo); // the setting said not to copy
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->songs().first().kind, CueKind::presentation);
-    QCOMPARE(f->songs().first().title, QStringLiteral("Sermon"));
+    QCOMPARE(f->mediaModel().assets().size(), 1);
+    QCOMPARE(f->mediaModel().findAsset(ids.at(0))->url, photo); // the setting said not to copy
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().first().kind, CueKind::presentation);
+    QCOMPARE(f->songLibrary().songs().first().title, QStringLiteral("Sermon"));
     QVERIFY(log.names().contains(QStringLiteral("deckFiledInLibrary")));
 
     log.clear();
-    QVERIFY(f->addMediaFile(pdf, false).isEmpty());
+    QVERIFY(f->mediaModel().addFile(pdf, false).isEmpty());
     QVERIFY(!log.names().contains(QStringLiteral("mediaChanged")));
-    QCOMPARE(f->songs().size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
     QSettings().remove(QStringLiteral("prefs/manageMedia"));
 }
 
@@ -243,11 +245,11 @@ void TestMediaAssets::addMediaAssetRecordFindsByUrl()
     MediaAsset asset;
     asset.id = QStringLiteral("imported-1");
     asset.url = QStringLiteral("/shows/loop.mov");
-    QCOMPARE(f->addMediaAssetRecord(asset), asset.id);
+    QCOMPARE(f->mediaModel().addRecord(asset), asset.id);
     MediaAsset again = asset;
     again.id = QStringLiteral("imported-2");
-    QCOMPARE(f->addMediaAssetRecord(again), asset.id);
-    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(f->mediaModel().addRecord(again), asset.id);
+    QCOMPARE(f->mediaModel().assets().size(), 1);
 }
 
 void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
@@ -255,23 +257,24 @@ void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
     EngineFixture f;
     QTemporaryDir dir;
     SignalLog log(f.engine());
-    f->endMediaBatch(); // nothing open: nothing happens
-    f->beginMediaBatch();
-    f->beginMediaBatch();
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
+    f->mediaModel().endBatch(); // nothing open: nothing happens
+    f->mediaModel().beginBatch();
+    f->mediaModel().beginBatch();
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg"}) {
         QVERIFY(test::writeTreeFile(dir.filePath(QLatin1String(name)), "x"));
-        f->addMediaFile(dir.filePath(QLatin1String(name)), false);
+        f->mediaModel().addFile(dir.filePath(QLatin1String(name)), false);
     }
-    QVERIFY(f->mediaChangePending());
-    f->endMediaBatch();
+    QVERIFY(f->mediaModel().changePending());
+    f->mediaModel().endBatch();
     QVERIFY(log.names().isEmpty());
     QVERIFY(f.storedJson(QStringLiteral("mediaLibrary")).isEmpty());
-    f->endMediaBatch();
+    f->mediaModel().endBatch();
     QCOMPARE(log.names(), QStringList{QStringLiteral("mediaChanged")});
-    QVERIFY(!f->mediaChangePending());
-    QCOMPARE(f->mediaBatchDepth(), 0);
+    QVERIFY(!f->mediaModel().changePending());
+    QCOMPARE(f->mediaModel().batchDepth(), 0);
     f.reopen();
-    QCOMPARE(f->mediaAssets().size(), 3);
+    QCOMPARE(f->mediaModel().assets().size(), 3);
 }
 
 void TestMediaAssets::settersSaveAndSignal()
@@ -282,26 +285,28 @@ void TestMediaAssets::settersSaveAndSignal()
     asset.id = QStringLiteral("a1");
     asset.url = QStringLiteral("/m/a.mov");
     asset.thumbnailPath = QStringLiteral("/t/a.png");
-    f->addMediaAssetRecord(asset);
+    f->mediaModel().addRecord(asset);
     f->setClock(clock);
     SignalLog log(f.engine());
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
 
-    f->beginMediaBatch(); // the setters do not wait for a batch
-    f->setMediaAssetColorTag(QStringLiteral("a1"), QStringLiteral("red"));
-    f->setMediaAssetFavorite(QStringLiteral("a1"), true);
-    f->setMediaAssetEndBehavior(QStringLiteral("a1"), EndBehavior::fadeToBlack);
-    f->setMediaAssetThumbnail(QStringLiteral("a1"), QStringLiteral("/t/b.png"), 2500);
-    f->markMediaAssetUsed(QStringLiteral("a1"));
-    f->setMediaAssetPath(QStringLiteral("a1"), QStringLiteral("/m/a.mov")); // unchanged
-    f->setMediaAssetColorTag(QStringLiteral("unknown"), QStringLiteral("blue"));
+    f->mediaModel().beginBatch(); // the setters do not wait for a batch
+    f->mediaModel().setColorTag(QStringLiteral("a1"), QStringLiteral("red"));
+    f->mediaModel().setFavorite(QStringLiteral("a1"), true);
+    f->mediaModel().setEndBehavior(QStringLiteral("a1"), EndBehavior::fadeToBlack);
+    f->mediaModel().setThumbnail(QStringLiteral("a1"), QStringLiteral("/t/b.png"), 2500);
+    f->mediaModel().markUsed(QStringLiteral("a1"));
+    f->mediaModel().setPath(QStringLiteral("a1"), QStringLiteral("/m/a.mov")); // unchanged
+    f->mediaModel().setColorTag(QStringLiteral("unknown"), QStringLiteral("blue"));
     QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 5);
-    f->setMediaAssetPath(QStringLiteral("a1"), QStringLiteral("/found/a.mov"));
-    QCOMPARE(f->findMediaAsset(QStringLiteral("a1"))->thumbnailPath, QStringLiteral("/t/b.png"));
-    f->relinkMediaAsset(QStringLiteral("a1"), QStringLiteral("/other/a.mov"));
-    f->endMediaBatch();
+    f->mediaModel().setPath(QStringLiteral("a1"), QStringLiteral("/found/a.mov"));
+    QCOMPARE(f->mediaModel().findAsset(QStringLiteral("a1"))->thumbnailPath,
+             QStringLiteral("/t/b.png"));
+    f->mediaModel().relink({{QStringLiteral("a1"), QStringLiteral("/other/a.mov")}});
+    f->mediaModel().endBatch();
 
     f.reopen();
-    const MediaAsset *stored = f->findMediaAsset(QStringLiteral("a1"));
+    const MediaAsset *stored = f->mediaModel().findAsset(QStringLiteral("a1"));
     QVERIFY(stored);
     QCOMPARE(stored->colorTag, QStringLiteral("red"));
     QVERIFY(stored->isFavorite);
@@ -325,26 +330,27 @@ void TestMediaAssets::loopModeFollowsTheLiveSlide()
     video.kind = MediaAssetKind::video;
     video.url = QStringLiteral("/m/talk.mp4");
     video.loopMode = LoopMode::loop;
-    f->addMediaAssetRecord(motion);
-    f->addMediaAssetRecord(video);
+    f->mediaModel().addRecord(motion);
+    f->mediaModel().addRecord(video);
 
     f->presentMediaAsset(QStringLiteral("motion"));
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
     SignalLog log(f.engine());
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     f->setMediaAssetLoopMode(QStringLiteral("motion"), LoopMode::kindDefault);
-    QVERIFY(f->liveSlide().loops);
+    QVERIFY(f->live().liveSlide().loops);
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "liveChanged"}));
 
     f->presentMediaAsset(QStringLiteral("video"));
-    QVERIFY(f->liveSlide().loops);
+    QVERIFY(f->live().liveSlide().loops);
     f->setMediaAssetLoopMode(QStringLiteral("video"), LoopMode::kindDefault);
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
 
     f->setMediaAssetScaling(QStringLiteral("video"), ScalingMode::stretch);
-    QCOMPARE(f->liveSlide().fit, ScalingMode::stretch);
-    QVERIFY(f->findMediaAsset(QStringLiteral("video"))->scalingChosen);
+    QCOMPARE(f->live().liveSlide().fit, ScalingMode::stretch);
+    QVERIFY(f->mediaModel().findAsset(QStringLiteral("video"))->scalingChosen);
     f.reopen();
-    QCOMPARE(f->cues().last().slides.first().fit, ScalingMode::stretch);
+    QCOMPARE(f->runningOrder().cues().last().slides.first().fit, ScalingMode::stretch);
 }
 
 void TestMediaAssets::liveVideoLoopsAndMute()
@@ -353,19 +359,19 @@ void TestMediaAssets::liveVideoLoopsAndMute()
     QVERIFY(!f->setLiveVideoLoops(true)); // nothing live
     f->presentMedia(QStringLiteral("/m/loose.mp4"), true);
     QVERIFY(f->setLiveVideoLoops(false));
-    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(!f->live().liveSlide().loops);
     QVERIFY(f->setLiveVideoMuted(false));
-    QVERIFY(!f->liveSlide().muted);
+    QVERIFY(!f->live().liveSlide().muted);
 
     MediaAsset asset;
     asset.id = QStringLiteral("kept");
     asset.kind = MediaAssetKind::video;
     asset.url = QStringLiteral("/m/kept.mp4");
-    f->addMediaAssetRecord(asset);
+    f->mediaModel().addRecord(asset);
     f->presentMediaAsset(QStringLiteral("kept"));
     QVERIFY(f->setLiveVideoLoops(true));
-    QCOMPARE(f->findMediaAsset(QStringLiteral("kept"))->loopMode, LoopMode::loop);
-    QVERIFY(f->liveSlide().loops);
+    QCOMPARE(f->mediaModel().findAsset(QStringLiteral("kept"))->loopMode, LoopMode::loop);
+    QVERIFY(f->live().liveSlide().loops);
 
     f->presentMedia(QStringLiteral("/m/still.png"), false);
     QVERIFY(!f->setLiveVideoLoops(true));
@@ -379,11 +385,11 @@ void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
     asset.id = QStringLiteral("gone");
     asset.kind = MediaAssetKind::video;
     asset.url = QStringLiteral("/m/gone.mp4");
-    f->addMediaAssetRecord(asset);
+    f->mediaModel().addRecord(asset);
     const QString playlist
-            = f->createMediaPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
-    f->addAssetToPlaylist(playlist, QStringLiteral("gone"));
-    f->setPlaylistAssetLayer(playlist, QStringLiteral("gone"), SmartLayer::foreground);
+            = f->mediaModel().createPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
+    f->mediaModel().addAssetToPlaylist(playlist, QStringLiteral("gone"));
+    f->mediaModel().setPlaylistAssetLayer(playlist, QStringLiteral("gone"), SmartLayer::foreground);
     const QString audioCue = f->addAudioCueForAsset(asset);
 
     // A cue of the file as a URL, and a mixed cue that also shows other things.
@@ -393,36 +399,37 @@ void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
     urlSlide.kind = SlideKind::video;
     urlSlide.source = QUrl::fromLocalFile(asset.url).toString();
     asUrl.slides = {urlSlide, urlSlide};
-    const QString asUrlId = f->appendCue(asUrl);
+    const QString asUrlId = f->runningOrder().append(asUrl);
     Cue mixed = test::textCue(QStringLiteral("Mixed"), 1);
     mixed.slides.append(urlSlide);
-    const QString mixedId = f->appendCue(mixed);
+    const QString mixedId = f->runningOrder().append(mixed);
 
-    f->setBackgroundMediaAsset(QStringLiteral("gone"));
-    QCOMPARE(f->backgroundMedia().source, asset.url);
+    f->mediaModel().setBackgroundAsset(QStringLiteral("gone"));
+    QCOMPARE(f->mediaModel().background().source, asset.url);
     f->presentMediaAsset(QStringLiteral("gone"));
-    QVERIFY(f->liveCue());
+    QVERIFY(f->live().liveCue());
     SignalLog log(f.engine());
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
 
     f->removeMediaAsset(QStringLiteral("gone"));
-    QVERIFY(!f->findMediaAsset(QStringLiteral("gone")));
-    QVERIFY(f->mediaLibrary().playlist(playlist)->assetIds.isEmpty());
-    QVERIFY(f->mediaLibrary().playlist(playlist)->foregroundAssetIds.isEmpty());
-    QVERIFY(!f->findCue(audioCue));
-    QVERIFY(!f->findCue(asUrlId));
-    QVERIFY(f->findCue(mixedId));
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->liveCueIndex(), -1);
-    QVERIFY(f->backgroundMedia().source.isEmpty());
+    QVERIFY(!f->mediaModel().findAsset(QStringLiteral("gone")));
+    QVERIFY(f->mediaModel().library().playlist(playlist)->assetIds.isEmpty());
+    QVERIFY(f->mediaModel().library().playlist(playlist)->foregroundAssetIds.isEmpty());
+    QVERIFY(!f->runningOrder().find(audioCue));
+    QVERIFY(!f->runningOrder().find(asUrlId));
+    QVERIFY(f->runningOrder().find(mixedId));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->live().cueIndex(), -1);
+    QVERIFY(f->mediaModel().background().source.isEmpty());
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
 
     // An asset that no longer exists still takes its audio cue along.
     const QString orphanCue = f->addAudioCueForAsset(asset);
     f->removeMediaAsset(QStringLiteral("gone"));
-    QVERIFY(!f->findCue(orphanCue));
+    QVERIFY(!f->runningOrder().find(orphanCue));
     f.reopen();
-    QVERIFY(f->mediaAssets().isEmpty());
+    QVERIFY(f->mediaModel().assets().isEmpty());
 }
 
 void TestMediaAssets::foldersFromIdsStayInsideTheDataFolder_data()

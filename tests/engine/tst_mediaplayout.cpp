@@ -21,20 +21,21 @@ QString addAsset(RevozoruvEngine *e, MediaAssetKind kind, const QString &name)
     asset.name = name;
     asset.kind = kind;
     asset.url = QStringLiteral("/media/") + name;
-    return e->addMediaAssetRecord(asset);
+    return e->mediaModel().addRecord(asset);
 }
 
 // A playlist of the assets, playing through with the given settings.
 QString addNode(RevozoruvEngine *e, const QStringList &assetIds,
                 std::optional<MediaPlayback> playThrough, bool foreground)
 {
-    const QString id = e->createMediaPlaylist(QStringLiteral("Loop"), MediaPlaylistKind::playlist);
+    const QString id
+            = e->mediaModel().createPlaylist(QStringLiteral("Loop"), MediaPlaylistKind::playlist);
     for (const QString &asset : assetIds) {
-        e->addAssetToPlaylist(id, asset);
+        e->mediaModel().addAssetToPlaylist(id, asset);
         if (foreground)
-            e->setPlaylistAssetLayer(id, asset, SmartLayer::foreground);
+            e->mediaModel().setPlaylistAssetLayer(id, asset, SmartLayer::foreground);
     }
-    e->setPlaylistPlayback(id, playThrough);
+    e->mediaModel().setPlaylistPlayback(id, playThrough);
     return id;
 }
 
@@ -49,7 +50,7 @@ MediaPlayback playback(PlaybackOrder order, bool loops, double stillSeconds = 1)
 
 QString shownSource(RevozoruvEngine *e)
 {
-    return e->liveCue() ? e->displayedSlide().source : QString();
+    return e->live().liveCue() ? e->live().displayedSlide().source : QString();
 }
 
 } // namespace
@@ -156,7 +157,7 @@ void TestMediaPlayout::photosPlayThrough()
     QCOMPARE(shownSource(e), QStringLiteral("/media/a.jpg"));
     QCOMPARE(playout->stillTimer().interval(), 1000);
     QVERIFY(playout->stillTimer().isActive());
-    QVERIFY(e->findMediaAsset(photos.at(0))->lastUsedAt > 0);
+    QVERIFY(e->mediaModel().findAsset(photos.at(0))->lastUsedAt > 0);
 
     clock.advance(999);
     QCOMPARE(playout->index(), 0);
@@ -204,16 +205,16 @@ void TestMediaPlayout::itemsOnTheBackgroundLayer()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     e->setClock(clock);
-    e->appendCue(textCue(QStringLiteral("words"), 1));
-    e->goLive(0, 0);
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
+    e->live().goLive(0, 0);
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, false), false);
     e->mediaPlayout()->play(node, 0);
-    QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/a.jpg"));
-    QCOMPARE(e->liveCueIndex(), 0); // the words stay live over it
+    QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/a.jpg"));
+    QCOMPARE(e->live().cueIndex(), 0); // the words stay live over it
     clock.advance(1000);
-    QCOMPARE(e->backgroundMedia().source, QStringLiteral("/media/b.jpg"));
+    QCOMPARE(e->mediaModel().background().source, QStringLiteral("/media/b.jpg"));
     e->mediaPlayout()->stop();
 }
 
@@ -223,44 +224,44 @@ void TestMediaPlayout::replacedItemStopsTheRun()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     e->setClock(clock);
-    e->appendCue(textCue(QStringLiteral("words"), 1));
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
     const QStringList photos{addAsset(e, MediaAssetKind::photo, QStringLiteral("a.jpg")),
                              addAsset(e, MediaAssetKind::photo, QStringLiteral("b.jpg"))};
     const QString node = addNode(e, photos, playback(PlaybackOrder::inOrder, true), true);
     e->mediaPlayout()->play(node, 0);
-    e->goLive(0, 0); // the operator takes something else live
+    e->live().goLive(0, 0); // the operator takes something else live
     clock.advance(1000);
     QVERIFY(e->mediaPlayout()->playlistId().isEmpty());
-    QCOMPARE(e->liveCue()->title, QStringLiteral("words"));
+    QCOMPARE(e->live().liveCue()->title, QStringLiteral("words"));
 }
 
 void TestMediaPlayout::videoEndMovesOnOrApplies()
 {
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    e->appendCue(textCue(QStringLiteral("words"), 1));
+    e->runningOrder().append(textCue(QStringLiteral("words"), 1));
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
     const QString photo = addAsset(e, MediaAssetKind::photo, QStringLiteral("p.jpg"));
-    e->setMediaAssetEndBehavior(video, EndBehavior::black);
+    e->mediaModel().setEndBehavior(video, EndBehavior::black);
     const QString node = addNode(e, {video, photo}, playback(PlaybackOrder::inOrder, false), true);
     MediaPlayout *playout = e->mediaPlayout();
 
     playout->play(node, 0);
     QVERIFY(!playout->stillTimer().isActive()); // a video waits for its end
     QCOMPARE(shownSource(e), QStringLiteral("/media/v.mp4"));
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
     QCOMPARE(playout->index(), 1);
     QCOMPARE(shownSource(e), QStringLiteral("/media/p.jpg"));
-    QVERIFY(!e->blank()); // the run moved on: no end behaviour
+    QVERIFY(!e->live().blank()); // the run moved on: no end behaviour
 
     // Ends while the operator has put another slide live: the run stops and the
     // ended video's end behaviour applies.
     playout->play(node, 0);
     const int words = 0;
-    e->goLive(words, 0);
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    e->live().goLive(words, 0);
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
     QVERIFY(playout->playlistId().isEmpty());
-    QVERIFY(e->blank());
+    QVERIFY(e->live().blank());
 }
 
 void TestMediaPlayout::endBehaviourOutsideARun_data()
@@ -290,18 +291,18 @@ void TestMediaPlayout::endBehaviourOutsideARun()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     const QString video = addAsset(e, MediaAssetKind::video, QStringLiteral("v.mp4"));
-    e->setMediaAssetEndBehavior(video, EndBehavior(behavior));
+    e->mediaModel().setEndBehavior(video, EndBehavior(behavior));
     if (background) {
-        e->appendCue(textCue(QStringLiteral("words"), 1));
-        e->goLive(0, 0);
-        e->setBackgroundMediaAsset(video);
+        e->runningOrder().append(textCue(QStringLiteral("words"), 1));
+        e->live().goLive(0, 0);
+        e->mediaModel().setBackgroundAsset(video);
     } else {
         e->presentMediaAsset(video);
     }
-    e->reportVideoEnded(QStringLiteral("/media/v.mp4"));
-    QTEST(e->blank(), "blankAfter");
-    QTEST(e->liveCue() != nullptr, "liveAfter");
-    QTEST(!e->backgroundMedia().source.isEmpty(), "backgroundAfter");
+    e->live().reportVideoEnded(QStringLiteral("/media/v.mp4"));
+    QTEST(e->live().blank(), "blankAfter");
+    QTEST(e->live().liveCue() != nullptr, "liveAfter");
+    QTEST(!e->mediaModel().background().source.isEmpty(), "backgroundAfter");
 }
 
 void TestMediaPlayout::audioItemWaits()
@@ -317,7 +318,7 @@ void TestMediaPlayout::audioItemWaits()
     QCOMPARE(audio.first().first().toString(), song);
     QCOMPARE(e->mediaPlayout()->currentAssetId(), song);
     QVERIFY(!e->mediaPlayout()->stillTimer().isActive());
-    QVERIFY(!e->liveCue());
+    QVERIFY(!e->live().liveCue());
 }
 
 void TestMediaPlayout::followFrom()
@@ -330,7 +331,7 @@ void TestMediaPlayout::followFrom()
     const QString plain = addNode(e, photos, std::nullopt, true);
     MediaPlayout *playout = e->mediaPlayout();
 
-    playout->showAsset(*e->findMediaAsset(photos.at(1)), SmartLayer::foreground);
+    playout->showAsset(*e->mediaModel().findAsset(photos.at(1)), SmartLayer::foreground);
     QVERIFY(playout->playlistId().isEmpty()); // showing alone starts no run
     playout->followFrom(photos.at(1), node);
     QCOMPARE(playout->playlistId(), node);
@@ -346,7 +347,7 @@ void TestMediaPlayout::followFrom()
 
     // Removing the node of the run stops it.
     playout->followFrom(photos.at(0), node);
-    e->removeMediaPlaylist(node);
+    e->mediaModel().removePlaylist(node);
     QVERIFY(playout->playlistId().isEmpty());
 }
 
@@ -359,21 +360,21 @@ void TestMediaPlayout::playlistTrigger()
     Cue cue = textCue(QStringLiteral("welcome"), 3);
     cue.slides[0].playlistTrigger = node;
     cue.slides[2].playlistTrigger = node;
-    e->appendCue(cue);
+    e->runningOrder().append(cue);
     QSignalSpy audio(e->mediaPlayout(), &MediaPlayout::audioRequested);
 
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     QTRY_COMPARE(audio.size(), 1);
-    e->setLive(0, 0); // the same slide again
-    e->setBlank(true);
-    e->setBlank(false);
+    e->live().setLive(0, 0); // the same slide again
+    e->live().setBlank(true);
+    e->live().setBlank(false);
     QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
 
-    e->next();
-    e->setBlank(true);
-    e->next(); // a trigger slide behind the blank
-    QVERIFY(e->blank());
+    e->live().next();
+    e->live().setBlank(true);
+    e->live().next(); // a trigger slide behind the blank
+    QVERIFY(e->live().blank());
     QCoreApplication::processEvents();
     QCOMPARE(audio.size(), 1);
     QCOMPARE(e->mediaPlayout()->playlistId(), node); // the first start still waits

@@ -23,7 +23,7 @@ QString compact(const QJsonArray &array)
 QStringList layoutIds(const RevozoruvEngine &e)
 {
     QStringList ids;
-    for (const StageLayout &l : e.stageLayouts())
+    for (const StageLayout &l : e.lookModel().stageLayouts())
         ids.append(l.id);
     return ids;
 }
@@ -87,14 +87,14 @@ void TestMigration::newLibrary()
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
     QCOMPARE(layoutIds(*e), QStringList{"default"});
-    QCOMPARE(e->activeStageLayoutId(), QStringLiteral("default"));
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(e->lookModel().activeStageLayoutId(), QStringLiteral("default"));
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"audience|Audience Output|hdmi", "stage|Stage Output|hdmi"}));
-    QCOMPARE(screenRows(e->screenModel()),
+    QCOMPARE(screenRows(e->lookModel().screenModel()),
              (QStringList{"audience-main|Audience Main|audience", "stage-main|Stage Main|stage"}));
-    QCOMPARE(e->screenModel().screens.at(1).role, ScreenRole::stage);
-    QVERIFY(e->looks().isEmpty());
-    QVERIFY(!e->activeLook());
+    QCOMPARE(e->lookModel().screenModel().screens.at(1).role, ScreenRole::stage);
+    QVERIFY(e->lookModel().looks().isEmpty());
+    QVERIFY(!e->lookModel().activeLook());
     QCOMPARE(f.storedJson("historicOutputsAreDisplays"), QStringLiteral("1"));
     QCOMPARE(f.storedJson("feedNamesFromOutputs"), QStringLiteral("1"));
     QCOMPARE(f.storedJson("activeStageLayoutId"), QStringLiteral("default"));
@@ -104,7 +104,7 @@ void TestMigration::newLibrary()
     const QString screens = f.storedJson("screens");
     const QString outputs = f.storedJson("outputs");
     e = f.reopen();
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"audience|Audience Output|hdmi", "stage|Stage Output|hdmi"}));
     QCOMPARE(f.storedJson("screens"), screens);
     QCOMPARE(f.storedJson("outputs"), outputs);
@@ -137,8 +137,8 @@ void TestMigration::singleStageLayoutFromSettings()
     QSettings().setValue("stage/layoutJSON", setting);
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(layoutIds(*e), QStringList{id});
-    QCOMPARE(e->stageLayouts().first().name, name);
-    QCOMPARE(e->activeStageLayoutId(), id);
+    QCOMPARE(e->lookModel().stageLayouts().first().name, name);
+    QCOMPARE(e->lookModel().activeStageLayoutId(), id);
     QCOMPARE(f.storedJson("activeStageLayoutId"), id);
     QVERIFY(QSettings().contains("stage/layoutJSON")); // it stays
     e = f.reopen();
@@ -157,12 +157,12 @@ void TestMigration::savedStageLayoutsMergeOnce()
     RevozoruvEngine *e = f.reopen();
     // The element 7 reads as the defaults, whose id "default" is taken.
     QCOMPARE(layoutIds(*e), (QStringList{"default", "a"}));
-    QCOMPARE(e->stageLayouts().at(0).name, QStringLiteral("Default"));
-    QCOMPARE(e->stageLayouts().at(1).name, QStringLiteral("First a"));
+    QCOMPARE(e->lookModel().stageLayouts().at(0).name, QStringLiteral("Default"));
+    QCOMPARE(e->lookModel().stageLayouts().at(1).name, QStringLiteral("First a"));
     QVERIFY(!QSettings().contains("stage/savedLayouts"));
     e = f.reopen();
     QCOMPARE(layoutIds(*e), (QStringList{"default", "a"}));
-    QCOMPARE(e->activeStageLayoutId(), QStringLiteral("default"));
+    QCOMPARE(e->lookModel().activeStageLayoutId(), QStringLiteral("default"));
 }
 
 void TestMigration::savedStageLayoutsStayWhileTheLibraryOnlyReads()
@@ -194,16 +194,17 @@ void TestMigration::outputsWithoutScreensTakeUniqueRoleIds()
     f.putStoredJson("historicOutputsAreDisplays", "");
     RevozoruvEngine *e = f.reopen();
     // Every id stays unique; the first of a role takes the bare role id.
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"audience|Front|ndi", "audience-2|Side|placeholder", "stage|Band|hdmi",
                           "audience-3|Audience Output|placeholder",
                           "stage-2|Stage Output|placeholder"}));
     // The new screens carry the new outputs under their new ids.
-    QCOMPARE(screenRows(e->screenModel()), (QStringList{"audience-main|Audience Main|audience-3",
-                                                        "stage-main|Stage Main|stage-2"}));
+    QCOMPARE(screenRows(e->lookModel().screenModel()),
+             (QStringList{"audience-main|Audience Main|audience-3",
+                          "stage-main|Stage Main|stage-2"}));
     e = f.reopen();
-    QCOMPARE(outputRows(e->screenModel()).size(), 5);
-    QCOMPARE(screenRows(e->screenModel()).first(),
+    QCOMPARE(outputRows(e->lookModel().screenModel()).size(), 5);
+    QCOMPARE(screenRows(e->lookModel().screenModel()).first(),
              QStringLiteral("audience-main|Audience Main|audience-3"));
 }
 
@@ -216,13 +217,13 @@ void TestMigration::outputsThatStoodForDisplaysOnce()
     f.putStoredJson("outputs", outputs);
     f.putStoredJson("historicOutputsAreDisplays", "0");
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"audience|A|hdmi", "stage-1|S|placeholder"}));
     QCOMPARE(f.storedJson("historicOutputsAreDisplays"), QStringLiteral("1"));
     f.close();
     f.putStoredJson("outputs", outputs);
     e = f.reopen();
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"audience|A|placeholder", "stage-1|S|placeholder"}));
 }
 
@@ -240,7 +241,7 @@ void TestMigration::feedsNamedAfterScreensOnce()
     f.putStoredJson("outputs", outputs);
     f.putStoredJson("feedNamesFromOutputs", "");
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(outputRows(e->screenModel()),
+    QCOMPARE(outputRows(e->lookModel().screenModel()),
              (QStringList{"n1|Foyer|ndi", QStringLiteral("a|Hall \u2014 A|spout"),
                           QStringLiteral("b|Hall \u2014 B|spout")}));
     QVERIFY(f.storedJson("outputs").contains("Foyer"));
@@ -248,7 +249,7 @@ void TestMigration::feedsNamedAfterScreensOnce()
     f.close();
     f.putStoredJson("outputs", outputs);
     e = f.reopen();
-    QCOMPARE(e->screenModel().outputs.first().name, QStringLiteral("NDI 1"));
+    QCOMPARE(e->lookModel().screenModel().outputs.first().name, QStringLiteral("NDI 1"));
 }
 
 void TestMigration::screenNamesNormalisedAndSaved()
@@ -259,7 +260,7 @@ void TestMigration::screenNamesNormalisedAndSaved()
                                R"({"id":"a2","name":"Projector","role":"audience"}])");
     f.putStoredJson("outputs", R"([{"id":"audience","name":"Projector"}])");
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(screenRows(e->screenModel()),
+    QCOMPARE(screenRows(e->lookModel().screenModel()),
              (QStringList{"a1|Audience Screen 1|", "a2|Audience Screen 2|"}));
     QVERIFY(f.storedJson("screens").contains("Audience Screen 2"));
 }
@@ -272,11 +273,11 @@ void TestMigration::unreadableValuesGiveNothing()
     f.putStoredJson("activeLookId", "gone");
     f.putStoredJson("stageLayouts", R"({"id":"object, not array"})");
     RevozoruvEngine *e = f.reopen();
-    QVERIFY(e->looks().isEmpty());
-    QCOMPARE(e->activeLookId(), QStringLiteral("gone"));
-    QVERIFY(!e->activeLook());
+    QVERIFY(e->lookModel().looks().isEmpty());
+    QCOMPARE(e->lookModel().activeLookId(), QStringLiteral("gone"));
+    QVERIFY(!e->lookModel().activeLook());
     QCOMPARE(layoutIds(*e), QStringList{"default"});
-    QCOMPARE(e->activeStageLayoutId(), QStringLiteral("default"));
+    QCOMPARE(e->lookModel().activeStageLayoutId(), QStringLiteral("default"));
 }
 
 QTEST_GUILESS_MAIN(TestMigration)

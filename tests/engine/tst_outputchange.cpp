@@ -94,11 +94,11 @@ void TestOutputChange::blendPerStepKind()
     QCOMPARE(e->outputChange().kind, OutputChangeKind::none);
     QCOMPARE(e->transitionDurationMs(QString(), false), 0);
 
-    e->setLive(0, 1);
+    e->live().setLive(0, 1);
     const int serial = e->outputChange().serial;
     clock.now += 5;
     test::setWallMs(clock.fake, clock.now);
-    e->setLive(0, 2);
+    e->live().setLive(0, 2);
     QCOMPARE(e->outputChange().serial, serial + 1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::content);
     QCOMPARE(e->outputChange().atMs, clock.now);
@@ -110,7 +110,7 @@ void TestOutputChange::blendPerStepKind()
     QCOMPARE(e->outputSnapshot().cueId, cue.id);
 
     // The same state again opens no change.
-    Q_EMIT e->liveChanged();
+    Q_EMIT e->live().liveChanged();
     QCOMPARE(e->outputChange().serial, serial + 1);
 }
 
@@ -119,15 +119,15 @@ void TestOutputChange::blankTogglesAreBlankChanges()
     ManualClock clock;
     EngineFixture f;
     RevozoruvEngine *e = openWith(f, {textCue("song", 2, CueKind::song)}, clock);
-    e->setLive(0, 0);
+    e->live().setLive(0, 0);
     const int serial = e->outputChange().serial;
-    e->toggleBlank();
+    e->live().toggleBlank();
     QCOMPARE(e->outputChange().kind, OutputChangeKind::blank);
     QVERIFY(e->outputSnapshot().blanked);
     QVERIFY(!e->outputChange().cueKind);
     QCOMPARE(e->transitionDurationMs(QStringLiteral("audience-main"), false), 120);
     QCOMPARE(e->transitionDurationMs(QString(), true), 120);
-    e->toggleBlank();
+    e->live().toggleBlank();
     QCOMPARE(e->outputChange().kind, OutputChangeKind::blank);
     QCOMPARE(e->outputChange().serial, serial + 2);
     QCOMPARE(e->transitionDurationMs(QString(), false), 120);
@@ -140,9 +140,9 @@ void TestOutputChange::leavingACueUsesItsTransition()
     Cue cue = textCue("announcement", 2, CueKind::announcement);
     cue.transition = CueTransition{CueTransition::crossfade, 640};
     RevozoruvEngine *e = openWith(f, {cue}, clock);
-    e->setLive(0, 0);
+    e->live().setLive(0, 0);
     e->clear();
-    QCOMPARE(e->liveCueIndex(), -1);
+    QCOMPARE(e->live().cueIndex(), -1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::content);
     QCOMPARE(e->outputChange().cueKind, CueKind::announcement);
     QCOMPARE(e->transitionDurationMs(QString(), false), 640);
@@ -155,22 +155,22 @@ void TestOutputChange::backgroundMediaWaitsForARunningBlend()
     ManualClock clock;
     EngineFixture f;
     RevozoruvEngine *e = openWith(f, {textCue("announcement", 3, CueKind::announcement)}, clock);
-    e->setLive(0, 0);
-    e->setLive(0, 1);
+    e->live().setLive(0, 0);
+    e->live().setLive(0, 1);
     const int serial = e->outputChange().serial;
     clock.now += 50; // the 180 ms blend is still running
     test::setWallMs(clock.fake, clock.now);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial);
     clock.now += 150; // 200 ms after the step
     test::setWallMs(clock.fake, clock.now);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial + 1);
     QCOMPARE(e->outputChange().kind, OutputChangeKind::backgroundMedia);
     QCOMPARE(e->outputChange().atMs, clock.now);
     QVERIFY(!e->outputChange().cueKind);
     // A second media change right away: the last change is no blend of content.
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().serial, serial + 2);
 }
 
@@ -201,9 +201,9 @@ void TestOutputChange::backgroundMediaBlendFollowsTheLook()
                 LayerKind::media, LayerTransition(transition));
     else
         look.screenAssignments[QStringLiteral("audience-main")];
-    e->upsertLook(look);
+    e->lookModel().upsertLook(look);
     e->setActiveLook(look.id);
-    Q_EMIT e->backgroundMediaChanged();
+    Q_EMIT e->mediaModel().backgroundMediaChanged();
     QCOMPARE(e->outputChange().kind, OutputChangeKind::backgroundMedia);
     QCOMPARE(e->transitionDurationMs(QStringLiteral("audience-main"), false), expected);
     QCOMPARE(e->transitionDurationMs(QStringLiteral("audience-main"), true), 0);

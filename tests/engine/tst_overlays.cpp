@@ -48,22 +48,23 @@ private Q_SLOTS:
 void TestOverlays::quickScreenShowAndDismiss()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    OverlayModel &overlays = f->overlays();
+    SignalLog log(f.engine(), {&overlays});
     f->showQuickScreen(QStringLiteral("   \t "), MessageRoute::all);
-    QVERIFY(!f->quickScreenActive());
+    QVERIFY(!overlays.quickScreenActive());
     QVERIFY(log.names().isEmpty());
 
     f->showQuickScreen(QStringLiteral("  Car ABC 123, lights on  "), MessageRoute::audience);
-    QVERIFY(f->quickScreenActive());
-    QCOMPARE(f->quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
-    QCOMPARE(f->quickScreenMode(), MessageRoute::audience);
+    QVERIFY(overlays.quickScreenActive());
+    QCOMPARE(overlays.quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::audience);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
     f->dismissQuickScreen();
-    QVERIFY(!f->quickScreenActive());
-    QVERIFY(f->quickScreenMessage().isEmpty());
-    QCOMPARE(f->quickScreenMode(), MessageRoute::stage);
+    QVERIFY(!overlays.quickScreenActive());
+    QVERIFY(overlays.quickScreenMessage().isEmpty());
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::stage);
     QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
 
     log.clear();
@@ -74,23 +75,23 @@ void TestOverlays::quickScreenShowAndDismiss()
 void TestOverlays::quickScreenWhileBlanked()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setBlank(true);
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setBlank(true);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays()});
     f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute::audience);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
     // A quick screen on the audience outputs lifts the blank there.
-    QCOMPARE(f->displayedSlide().kind, SlideKind::text);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::text);
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
-    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    QCOMPARE(f->live().displayedSlide().kind, SlideKind::blank);
 }
 
 // The one answer the outputs, the program feed, the media tray and the playlist playout take.
@@ -120,14 +121,14 @@ void TestOverlays::blankCoversTheAudience()
     QFETCH(int, quickScreen);
     QFETCH(bool, covers);
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(target));
-    f->setBlank(blank);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(target));
+    f->live().setBlank(blank);
     if (quickScreen >= 0)
         f->showQuickScreen(QStringLiteral("Fire exit"), MessageRoute(quickScreen));
-    QCOMPARE(f->coversAudienceWithBlank(), covers);
-    QCOMPARE(f->displayedSlide().kind == SlideKind::blank, covers);
+    QCOMPARE(f->live().coversAudienceWithBlank(), covers);
+    QCOMPARE(f->live().displayedSlide().kind == SlideKind::blank, covers);
 }
 
 void TestOverlays::quickScreenHoldsAutoAdvance()
@@ -135,21 +136,21 @@ void TestOverlays::quickScreenHoldsAutoAdvance()
     EngineFixture f;
     Cue timed = textCue(QStringLiteral("timed"), 3);
     timed.autoAdvanceSeconds = 30;
-    f->appendCue(timed);
-    f->goLive(0, 0);
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    f->runningOrder().append(timed);
+    f->live().goLive(0, 0);
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays()});
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::stage);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
 
     log.clear();
     f->dismissQuickScreen();
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 }
 
 void TestOverlays::clearTargeted_data()
@@ -189,50 +190,52 @@ void TestOverlays::clearTargeted()
     QFETCH(int, quickMode);
 
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
-    f->setClearTarget(ClearTarget(clearTarget));
-    f->setBlank(true);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
+    f->live().setClearTarget(ClearTarget(clearTarget));
+    f->live().setBlank(true);
     if (quickMode >= 0)
         f->showQuickScreen(QStringLiteral("Parents to the nursery"), MessageRoute(quickMode));
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays()});
     f->clearTargeted(ClearTarget(target));
-    QTEST(f->blank(), "blankAfter");
-    QTEST(f->quickScreenActive(), "quickAfter");
-    QTEST(int(f->quickScreenMode()), "quickModeAfter");
+    QTEST(f->live().blank(), "blankAfter");
+    QTEST(f->overlays().quickScreenActive(), "quickAfter");
+    QTEST(int(f->overlays().quickScreenMode()), "quickModeAfter");
     QTEST(log.names(), "signals");
-    QCOMPARE(f->audienceCleared(), target == 1);
-    QCOMPARE(f->stageCleared(), target == 2);
-    QCOMPARE(f->liveCueIndex(), 0); // the slide stays live on the other side
+    QCOMPARE(f->live().audienceCleared(), target == 1);
+    QCOMPARE(f->live().stageCleared(), target == 2);
+    QCOMPARE(f->live().cueIndex(), 0); // the slide stays live on the other side
 
     // The next slide going live brings it back everywhere.
-    f->next();
-    QVERIFY(!f->audienceCleared());
-    QVERIFY(!f->stageCleared());
+    f->live().next();
+    QVERIFY(!f->live().audienceCleared());
+    QVERIFY(!f->live().stageCleared());
 }
 
 void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 {
     EngineFixture f;
+    LowerThirdModel &lowerThirds = f->lowerThirdModel();
     f->saveLowerThird(banner(QStringLiteral("speaker")));
-    f->showLowerThird(QStringLiteral("speaker"));
-    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+    lowerThirds.show(QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     MediaAsset loop;
     loop.name = QStringLiteral("Loop");
     loop.kind = MediaAssetKind::video;
     loop.url = QStringLiteral("/media/loop.mp4");
-    f->setBackgroundMediaAsset(f->addMediaAssetRecord(loop));
-    QCOMPARE(f->backgroundMedia().source, loop.url);
+    f->mediaModel().setBackgroundAsset(f->mediaModel().addRecord(loop));
+    QCOMPARE(f->mediaModel().background().source, loop.url);
 
     f->clearTargeted(ClearTarget::stage);
-    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
-    QCOMPARE(f->backgroundMedia().source, loop.url);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
+    QCOMPARE(f->mediaModel().background().source, loop.url);
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->lowerThirdModel()});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     f->clearTargeted(ClearTarget::audience);
-    QVERIFY(f->showingLowerThirdId().isEmpty());
-    QVERIFY(f->backgroundMedia().source.isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
+    QVERIFY(f->mediaModel().background().source.isEmpty());
     QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
                                        QStringLiteral("backgroundMediaChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));
@@ -241,16 +244,16 @@ void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 void TestOverlays::clearTargetedEverywhereIsClear()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 1);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 1);
     f->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     f->clearTargeted(ClearTarget::all);
-    QCOMPARE(f->liveCueIndex(), -1);
-    QVERIFY(f->blank());
-    QVERIFY(!f->audienceCleared());
-    QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
+    QCOMPARE(f->live().cueIndex(), -1);
+    QVERIFY(f->live().blank());
+    QVERIFY(!f->live().audienceCleared());
+    QVERIFY(f->overlays().quickScreenActive()); // clear() leaves the quick screen up
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays()});
     f->clearTargeted(ClearTarget(3)); // no such target
     QVERIFY(log.names().isEmpty());
 }
@@ -258,80 +261,83 @@ void TestOverlays::clearTargetedEverywhereIsClear()
 void TestOverlays::holdingScreenAnnouncesOnlyChanges()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
-    f->clearHoldingScreen();
+    OverlayModel &overlays = f->overlays();
+    SignalLog log(f.engine(), {&overlays});
+    overlays.clearHoldingScreen();
     QVERIFY(log.names().isEmpty());
 
     HoldingScreen soon;
     soon.kind = HoldingScreen::startingSoon;
     soon.message = QStringLiteral("We begin shortly");
     soon.endsAt = QDateTime::currentDateTime().addSecs(300);
-    f->setHoldingScreen(soon);
-    f->setHoldingScreen(soon);
+    overlays.setHoldingScreen(soon);
+    overlays.setHoldingScreen(soon);
     QCOMPARE(log.names(), QStringList{QStringLiteral("holdingScreenChanged")});
-    QCOMPARE(*f->holdingScreen(), soon);
+    QCOMPARE(*overlays.holdingScreen(), soon);
 
     HoldingScreen inRoom = soon;
     inRoom.onRoom = true;
-    f->setHoldingScreen(inRoom);
+    overlays.setHoldingScreen(inRoom);
     HoldingScreen noCountdown = inRoom;
     noCountdown.endsAt.reset();
-    f->setHoldingScreen(noCountdown);
+    overlays.setHoldingScreen(noCountdown);
     QCOMPARE(log.names().size(), 3);
-    QVERIFY(!f->holdingScreen()->endsAt);
+    QVERIFY(!overlays.holdingScreen()->endsAt);
 
-    f->clearHoldingScreen();
-    QVERIFY(!f->holdingScreen());
+    overlays.clearHoldingScreen();
+    QVERIFY(!overlays.holdingScreen());
     QCOMPARE(log.names().size(), 4);
 }
 
 void TestOverlays::countdown()
 {
     EngineFixture f;
+    OverlayModel &overlays = f->overlays();
     SignalLog log(f.engine());
-    f->startCountdown(0, MessageRoute::all, QStringLiteral("Service begins"));
-    f->startCountdown(-5, MessageRoute::all, QStringLiteral("Service begins"));
+    overlays.startCountdown(0, MessageRoute::all, QStringLiteral("Service begins"));
+    overlays.startCountdown(-5, MessageRoute::all, QStringLiteral("Service begins"));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(!f->countdownActive());
+    QVERIFY(!overlays.countdown().running);
 
     const QDateTime before = QDateTime::currentDateTime();
-    f->startCountdown(300, MessageRoute::audience, QStringLiteral("Service begins"));
+    overlays.startCountdown(300, MessageRoute::audience, QStringLiteral("Service begins"));
     const QDateTime after = QDateTime::currentDateTime();
-    QVERIFY(f->countdownActive());
-    QVERIFY(f->countdownDeadline() >= before.addSecs(300));
-    QVERIFY(f->countdownDeadline() <= after.addSecs(300));
-    QCOMPARE(f->countdownMode(), MessageRoute::audience);
-    QCOMPARE(f->countdownLabel(), QStringLiteral("Service begins"));
+    QVERIFY(overlays.countdown().running);
+    QVERIFY(overlays.countdown().deadline >= before.addSecs(300));
+    QVERIFY(overlays.countdown().deadline <= after.addSecs(300));
+    QCOMPARE(overlays.countdown().mode, MessageRoute::audience);
+    QCOMPARE(overlays.countdown().label, QStringLiteral("Service begins"));
     QCOMPARE(log.names(), QStringList{QStringLiteral("timersChanged")});
 
-    f->stopCountdown();
-    QVERIFY(!f->countdownActive());
-    QVERIFY(!f->countdownDeadline().isValid());
-    QCOMPARE(f->countdownMode(), MessageRoute::stage);
-    QVERIFY(f->countdownLabel().isEmpty());
-    f->stopCountdown();
+    overlays.stopCountdown();
+    QVERIFY(!overlays.countdown().running);
+    QVERIFY(!overlays.countdown().deadline.isValid());
+    QCOMPARE(overlays.countdown().mode, MessageRoute::stage);
+    QVERIFY(overlays.countdown().label.isEmpty());
+    overlays.stopCountdown();
     QCOMPARE(log.names().size(), 3);
 }
 
 void TestOverlays::laneToggles()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
-    f->toggleLaneMute(Lane::streamGraphic);
-    QVERIFY(f->laneState(Lane::streamGraphic).muted);
-    f->toggleLaneSolo(Lane::streamGraphic);
-    f->toggleLaneMute(Lane::streamGraphic);
-    QCOMPARE(f->lanes().size(), 1); // still soloed
-    QVERIFY(!f->laneState(Lane::streamGraphic).muted);
-    f->toggleLaneSolo(Lane::streamGraphic);
-    QVERIFY(f->lanes().isEmpty());
-    QCOMPARE(f->laneState(Lane::streamGraphic), LaneState());
+    OverlayModel &overlays = f->overlays();
+    SignalLog log(f.engine(), {&overlays});
+    overlays.toggleLaneMute(Lane::streamGraphic);
+    QVERIFY(overlays.laneState(Lane::streamGraphic).muted);
+    overlays.toggleLaneSolo(Lane::streamGraphic);
+    overlays.toggleLaneMute(Lane::streamGraphic);
+    QCOMPARE(overlays.lanes().size(), 1); // still soloed
+    QVERIFY(!overlays.laneState(Lane::streamGraphic).muted);
+    overlays.toggleLaneSolo(Lane::streamGraphic);
+    QVERIFY(overlays.lanes().isEmpty());
+    QCOMPARE(overlays.laneState(Lane::streamGraphic), LaneState());
     QCOMPARE(log.names(), QStringList(4, QStringLiteral("lanesChanged")));
 
     // Connected by name, as the panels' buttons do.
-    QVERIFY(QMetaObject::invokeMethod(f.engine(), "toggleLaneMute",
+    QVERIFY(QMetaObject::invokeMethod(&f->overlays(), "toggleLaneMute",
                                       Q_ARG(qiv::Lane, Lane::utility)));
-    QVERIFY(f->laneState(Lane::utility).muted);
+    QVERIFY(overlays.laneState(Lane::utility).muted);
 }
 
 void TestOverlays::isLaneLive_data()
@@ -387,14 +393,14 @@ void TestOverlays::isLaneLive()
             roles.append(static_cast<OutputRole>(l));
         cue.targetLanes = roles;
     }
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     if (live)
-        f->goLive(0, 0);
-    f->setBlank(blanked);
+        f->live().goLive(0, 0);
+    f->live().setBlank(blanked);
     for (int l : muted)
-        f->toggleLaneMute(static_cast<Lane>(l));
+        f->overlays().toggleLaneMute(static_cast<Lane>(l));
     for (int l : soloed)
-        f->toggleLaneSolo(static_cast<Lane>(l));
+        f->overlays().toggleLaneSolo(static_cast<Lane>(l));
     QTEST(f->isLaneLive(static_cast<Lane>(lane)), "expected");
 }
 

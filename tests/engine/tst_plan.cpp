@@ -19,7 +19,7 @@ namespace {
 QStringList titles(const RevozoruvEngine &engine)
 {
     QStringList result;
-    for (const Cue &cue : engine.cues())
+    for (const Cue &cue : engine.runningOrder().cues())
         result.append(cue.title);
     return result;
 }
@@ -29,7 +29,7 @@ QStringList appendCues(RevozoruvEngine *engine, int n)
 {
     QStringList ids;
     for (int i = 0; i < n; ++i)
-        ids.append(engine->appendCue(textCue(QStringLiteral("c%1").arg(i), 2)));
+        ids.append(engine->runningOrder().append(textCue(QStringLiteral("c%1").arg(i), 2)));
     return ids;
 }
 
@@ -93,17 +93,18 @@ void TestPlan::appendMakesIdsUnique()
     Cue third = textCue(QStringLiteral("three"), 1);
     third.id.clear();
     SignalLog log(f.engine());
-    QCOMPARE(f->appendCue(first), QStringLiteral("x"));
-    const QString renewed = f->appendCue(second);
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    QCOMPARE(f->runningOrder().append(first), QStringLiteral("x"));
+    const QString renewed = f->runningOrder().append(second);
     QVERIFY(QRegularExpression(QStringLiteral("^x-[0-9A-F]{6}$")).match(renewed).hasMatch());
-    const QString fresh = f->appendCue(third);
+    const QString fresh = f->runningOrder().append(third);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}$")).match(fresh).hasMatch());
     QCOMPARE(log.names(), QStringList(3, QStringLiteral("presentationChanged")));
 
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(titles(*e), (QStringList{"one", "two", "three"}));
-    QCOMPARE(e->cues().at(1).id, renewed);
-    QCOMPARE(e->cues().at(2).id, fresh);
+    QCOMPARE(e->runningOrder().cues().at(1).id, renewed);
+    QCOMPARE(e->runningOrder().cues().at(2).id, fresh);
 }
 
 void TestPlan::planBatchSavesAndSignalsOnceAtTheOutermostEnd()
@@ -115,28 +116,29 @@ void TestPlan::planBatchSavesAndSignalsOnceAtTheOutermostEnd()
     verse.label = QStringLiteral("Verse 1");
     verse.lines = {QStringLiteral("Line")};
     song.sections = {verse};
-    const QString songId = f->addSong(song).id;
+    const QString songId = f->songLibrary().add(song).id;
 
     SignalLog log(f.engine());
-    f->endPlanBatch(); // nothing open: nothing happens
-    f->beginPlanBatch();
-    f->beginPlanBatch();
-    f->appendCue(textCue(QStringLiteral("one"), 1));
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    f->runningOrder().endBatch(); // nothing open: nothing happens
+    f->runningOrder().beginBatch();
+    f->runningOrder().beginBatch();
+    f->runningOrder().append(textCue(QStringLiteral("one"), 1));
     f->addSongToPlan(songId);
     f->addSongToService(0);
-    QCOMPARE(f->cues().size(), 2); // the song is in the running order once
-    QVERIFY(f->planChangePending());
-    f->endPlanBatch();
+    QCOMPARE(f->runningOrder().cues().size(), 2); // the song is in the running order once
+    QVERIFY(f->runningOrder().changePending());
+    f->runningOrder().endBatch();
     QVERIFY(log.names().isEmpty());
     QVERIFY(!f.storedJson(QStringLiteral("runningOrder")).contains(QStringLiteral("Hymn")));
-    f->endPlanBatch();
+    f->runningOrder().endBatch();
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
-    QVERIFY(!f->planChangePending());
-    QCOMPARE(f->planBatchDepth(), 0);
+    QVERIFY(!f->runningOrder().changePending());
+    QCOMPARE(f->runningOrder().batchDepth(), 0);
 
     // A batch in which nothing changed ends without a signal.
-    f->beginPlanBatch();
-    f->endPlanBatch();
+    f->runningOrder().beginBatch();
+    f->runningOrder().endBatch();
     QCOMPARE(log.names().size(), 1);
     f.reopen();
     QCOMPARE(titles(*f.engine()), (QStringList{"one", "Hymn"}));
@@ -163,69 +165,72 @@ void TestPlan::removeKeepsTheLiveCue()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 4);
     if (live >= 0)
-        f->goLive(live, 1);
+        f->live().goLive(live, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->removeCue(ids.at(removed));
-    QTEST(f->liveCueIndex(), "liveAfter");
+    QTEST(f->live().cueIndex(), "liveAfter");
     QTEST(log.names(), "signals");
     if (live >= 0 && live != removed) {
-        QCOMPARE(f->liveCue()->id, ids.at(live));
-        QCOMPARE(f->liveSlideIndex(), 1);
+        QCOMPARE(f->live().liveCue()->id, ids.at(live));
+        QCOMPARE(f->live().slideIndex(), 1);
     } else {
-        QCOMPARE(f->liveSlideIndex(), 0);
+        QCOMPARE(f->live().slideIndex(), 0);
     }
     log.clear();
     f->removeCue(QStringLiteral("unknown"));
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(f.reopen()->cues().size(), 3);
+    QCOMPARE(f.reopen()->runningOrder().cues().size(), 3);
 }
 
 void TestPlan::removeCuesWhereCleansTemplates()
 {
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 5);
-    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("Sunday"),
-                                                        {ids.at(4), ids.at(1), ids.at(3)});
-    f->goLive(3, 0);
+    const QString plan = f->runningOrder().saveServiceTemplateFromCues(
+            QStringLiteral("Sunday"), {ids.at(4), ids.at(1), ids.at(3)});
+    f->live().goLive(3, 0);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->removeCuesWhere([](const Cue &cue) { return cue.title == QLatin1String("c1"); });
-    QCOMPARE(f->liveCueIndex(), 2);
-    QCOMPARE(f->liveCue()->id, ids.at(3));
+    QCOMPARE(f->live().cueIndex(), 2);
+    QCOMPARE(f->live().liveCue()->id, ids.at(3));
     QCOMPARE(log.names(), QStringList{"presentationChanged"});
     f->removeCuesWhere([](const Cue &) { return false; });
     QCOMPARE(log.names().size(), 1);
     f->removeCuesWhere([](const Cue &cue) { return cue.title == QLatin1String("c3"); });
-    QCOMPARE(f->liveCueIndex(), -1);
+    QCOMPARE(f->live().cueIndex(), -1);
     QCOMPARE(log.names().last(), QStringLiteral("liveChanged"));
 
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(titles(*e), (QStringList{"c0", "c2", "c4"}));
-    QCOMPARE(e->presentation().serviceTemplates.first().id, plan);
-    QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, QStringList{ids.at(4)});
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.first().id, plan);
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.first().cueIDs, QStringList{ids.at(4)});
 }
 
 void TestPlan::moveAndDuplicateKeepTheLiveCue()
 {
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 4);
-    f->goLive(1, 1);
+    f->live().goLive(1, 1);
     f->moveCue(1, 3);
-    QCOMPARE(f->liveCueIndex(), 3);
-    QCOMPARE(f->liveCue()->id, ids.at(1));
+    QCOMPARE(f->live().cueIndex(), 3);
+    QCOMPARE(f->live().liveCue()->id, ids.at(1));
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->moveCue(0, 0);
     f->moveCue(0, 9);
     QVERIFY(log.names().isEmpty());
 
     f->duplicateCue(ids.at(1)); // the live cue: the original stays live
-    QCOMPARE(f->liveCueIndex(), 3);
-    const Cue &copy = f->cues().at(4);
+    QCOMPARE(f->live().cueIndex(), 3);
+    const Cue &copy = f->runningOrder().cues().at(4);
     QCOMPARE(copy.title, QStringLiteral("c1 (copy)"));
     QVERIFY(copy.id != ids.at(1));
-    QCOMPARE(copy.slides.first().id, f->cues().at(3).slides.first().id);
+    QCOMPARE(copy.slides.first().id, f->runningOrder().cues().at(3).slides.first().id);
     f->duplicateCue(ids.at(0)); // above the live cue
-    QCOMPARE(f->liveCueIndex(), 4);
-    QCOMPARE(f->liveCue()->id, ids.at(1));
+    QCOMPARE(f->live().cueIndex(), 4);
+    QCOMPARE(f->live().liveCue()->id, ids.at(1));
     QCOMPARE(titles(*f.reopen()), (QStringList{"c0", "c0 (copy)", "c2", "c3", "c1", "c1 (copy)"}));
 }
 
@@ -249,15 +254,16 @@ void TestPlan::moveCueInPlan()
     QFETCH(int, anchor);
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 5);
-    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("P"), {ids.at(cue)});
-    f->goLive(2, 0);
+    const QString plan
+            = f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("P"), {ids.at(cue)});
+    f->live().goLive(2, 0);
     const QString anchorId
             = anchor >= 0 ? ids.at(anchor) : (anchor == -2 ? QStringLiteral("gone") : QString());
     f->moveCueInPlan(ids.at(cue), QString(), anchorId);
     QTEST(titles(*f.engine()), "order");
-    QCOMPARE(f->liveCue()->id, ids.at(2));
+    QCOMPARE(f->live().liveCue()->id, ids.at(2));
     if (cue != anchor) // a cue moved in the running order leaves every plan
-        QVERIFY(f->presentation().serviceTemplates.first().cueIDs.isEmpty());
+        QVERIFY(f->runningOrder().presentation().serviceTemplates.first().cueIDs.isEmpty());
     QTEST(titles(*f.reopen()), "order");
     Q_UNUSED(plan);
 }
@@ -300,11 +306,14 @@ void TestPlan::moveCueInPlanFilesIntoTemplate()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 5);
     QHash<QString, QString> planIds;
-    planIds.insert("A", f->saveServiceTemplateFromCues(QStringLiteral("A"), {ids.at(0), ids.at(1)}));
-    planIds.insert("B", f->saveServiceTemplateFromCues(QStringLiteral("B"), {ids.at(2), ids.at(3)}));
-    planIds.insert("E", f->saveServiceTemplateFromCues(QStringLiteral("E"), {}));
-    f->goLive(2, 1);
+    planIds.insert("A", f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("A"),
+                                                                      {ids.at(0), ids.at(1)}));
+    planIds.insert("B", f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("B"),
+                                                                      {ids.at(2), ids.at(3)}));
+    planIds.insert("E", f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("E"), {}));
+    f->live().goLive(2, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     const QString anchorId
             = anchor >= 0 ? ids.at(anchor) : (anchor == -2 ? ids.at(2) : QString());
     if (anchor == -1 && plan != QLatin1String("E"))
@@ -313,11 +322,11 @@ void TestPlan::moveCueInPlanFilesIntoTemplate()
         f->moveCueInPlan(ids.at(cue), planIds.value(plan), anchorId);
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
     QCOMPARE(titles(*f.engine()), order);
-    QCOMPARE(f->liveCue()->id, ids.at(2));
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().liveCue()->id, ids.at(2));
+    QCOMPARE(f->live().slideIndex(), 1);
     const auto listedTitles = [&](const RevozoruvEngine &engine) {
         QStringList result;
-        for (const ServiceTemplate &t : engine.presentation().serviceTemplates) {
+        for (const ServiceTemplate &t : engine.runningOrder().presentation().serviceTemplates) {
             if (t.id == planIds.value(plan)) {
                 for (const QString &id : t.cueIDs)
                     result << QStringLiteral("c%1").arg(ids.indexOf(id));
@@ -330,7 +339,7 @@ void TestPlan::moveCueInPlanFilesIntoTemplate()
     RevozoruvEngine *reopened = f.reopen();
     QCOMPARE(titles(*reopened), order);
     QCOMPARE(listedTitles(*reopened), listed);
-    QCOMPARE(reopened->presentation().serviceTemplates.size(), 3);
+    QCOMPARE(reopened->runningOrder().presentation().serviceTemplates.size(), 3);
 }
 
 void TestPlan::moveCueInPlanWithNothingToFile()
@@ -338,6 +347,7 @@ void TestPlan::moveCueInPlanWithNothingToFile()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 2);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->moveCueInPlan(QStringLiteral("no cue"), QStringLiteral("no plan"), QString());
     f->moveCueInPlan(ids.at(0), QStringLiteral("no plan"), ids.at(1));
     QCOMPARE(titles(*f.engine()), (QStringList{"c0", "c1"}));
@@ -347,19 +357,19 @@ void TestPlan::moveCueInPlanWithNothingToFile()
 void TestPlan::scriptureCuesAreFoundByPassage()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
     const QStringList verses{QStringLiteral("In the beginning…"), QStringLiteral("And the earth…")};
     f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("KJV"), verses);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlide().kind, SlideKind::scripture);
-    f->goLive(0);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::scripture);
+    f->live().goLive(0);
     f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("kjv"), verses);
-    QCOMPARE(f->cues().size(), 2); // translation compared without case
-    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 2); // translation compared without case
+    QCOMPARE(f->live().cueIndex(), 1);
     f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("ESV"), verses);
-    QCOMPARE(f->cues().size(), 3);
-    QCOMPARE(f->liveCueIndex(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
+    QCOMPARE(f->live().cueIndex(), 2);
 
     Cue media;
     media.kind = CueKind::media;
@@ -367,13 +377,13 @@ void TestPlan::scriptureCuesAreFoundByPassage()
     clip.kind = SlideKind::video;
     clip.source = QStringLiteral("/m/clip.mp4");
     media.slides.append(clip);
-    f->appendCue(media);
+    f->runningOrder().append(media);
     Cue sameSource = media;
     sameSource.id = QStringLiteral("other");
-    QCOMPARE(f->findEquivalentCue(sameSource), 3);
+    QCOMPARE(f->runningOrder().findEquivalent(sameSource), 3);
     sameSource.slides.append(clip);
-    QCOMPARE(f->findEquivalentCue(sameSource), -1);
-    QCOMPARE(f->findEquivalentCue(textCue(QStringLiteral("Welcome"), 1)), -1);
+    QCOMPARE(f->runningOrder().findEquivalent(sameSource), -1);
+    QCOMPARE(f->runningOrder().findEquivalent(textCue(QStringLiteral("Welcome"), 1)), -1);
 }
 
 void TestPlan::insertScriptureCueGoesAfterTheLiveCue()
@@ -387,13 +397,13 @@ void TestPlan::insertScriptureCueGoesAfterTheLiveCue()
     slide.kind = SlideKind::scripture;
     slide.verses = {QStringLiteral("For God so loved")};
     cue.slides.append(slide);
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     const int index = f->insertScriptureCue(cue);
     QCOMPARE(index, 1);
-    QCOMPARE(f->cues().at(1).kind, CueKind::scripture);
-    QVERIFY(f->cues().at(1).id.startsWith(ids.at(2) + QLatin1Char('-')));
+    QCOMPARE(f->runningOrder().cues().at(1).kind, CueKind::scripture);
+    QVERIFY(f->runningOrder().cues().at(1).id.startsWith(ids.at(2) + QLatin1Char('-')));
     QCOMPARE(f->insertScriptureCue(cue), 1); // an equivalent cue is reused
-    f->clearSlide();
+    f->live().clearSlide();
     QCOMPARE(f->insertScriptureCue(textCue(QStringLiteral("Psalm 23"), 1)), 4);
 }
 
@@ -435,12 +445,13 @@ void TestPlan::splitSlide()
     slide.kind = SlideKind(kind);
     (slide.kind == SlideKind::scripture ? slide.verses : slide.lines) = entries;
     slide.notes = QStringLiteral("keep");
-    const QString id = f->appendCue(cue);
-    f->goLive(0, 1);
-    const QString slideId = f->cues().first().slides.at(1).id;
-    SignalLog log(f.engine());
+    const QString id = f->runningOrder().append(cue);
+    f->live().goLive(0, 1);
+    const QString slideId = f->runningOrder().cues().first().slides.at(1).id;
+    SignalLog log(f.engine(), {&f->lowerThirdModel()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->splitSlide(id, slideId);
-    const QList<Slide> &slides = f->cues().first().slides;
+    const QList<Slide> &slides = f->runningOrder().cues().first().slides;
     if (first.isEmpty()) {
         QCOMPARE(slides.size(), 2);
         QVERIFY(log.names().isEmpty());
@@ -458,39 +469,40 @@ void TestPlan::splitSlide()
     QCOMPARE(slides.at(1).id, slideId);
     QVERIFY(slides.at(2).id != slideId);
     QCOMPARE(slides.at(2).notes, QStringLiteral("keep"));
-    QCOMPARE(f.reopen()->cues().first().slides.size(), 3);
+    QCOMPARE(f.reopen()->runningOrder().cues().first().slides.size(), 3);
 }
 
 void TestPlan::arrangementsKeepTheLiveSlideValid()
 {
     EngineFixture f;
-    const QString id = f->appendCue(textCue(QStringLiteral("a"), 6));
+    const QString id = f->runningOrder().append(textCue(QStringLiteral("a"), 6));
     CueArrangement shortOrder;
     shortOrder.id = QStringLiteral("short");
     shortOrder.name = QStringLiteral("Short");
     shortOrder.order = {0, 5};
     f->saveCueArrangement(id, shortOrder);
-    f->goLive(0, 4);
+    f->live().goLive(0, 4);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setCueArrangement(id, QStringLiteral("short"));
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged"}));
-    QCOMPARE(f->liveSlideIndex(), 1);
-    QCOMPARE(f->liveSlide().lines.first(), QStringLiteral("a 5"));
+    QCOMPARE(f->live().slideIndex(), 1);
+    QCOMPARE(f->live().liveSlide().lines.first(), QStringLiteral("a 5"));
 
     shortOrder.order = {3};
     log.clear();
     f->saveCueArrangement(id, shortOrder);
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged"}));
-    QCOMPARE(f->liveSlideIndex(), 0);
-    QCOMPARE(f->cues().first().arrangements.size(), 1);
+    QCOMPARE(f->live().slideIndex(), 0);
+    QCOMPARE(f->runningOrder().cues().first().arrangements.size(), 1);
 
     log.clear();
     f->deleteCueArrangement(id, QStringLiteral("nope"));
     QVERIFY(log.names().isEmpty());
     f->deleteCueArrangement(id, QStringLiteral("short"));
     QCOMPARE(log.names(), (QStringList{"liveChanged", "presentationChanged"}));
-    QVERIFY(f->cues().first().activeArrangementId.isEmpty());
-    QVERIFY(f.reopen()->cues().first().arrangements.isEmpty());
+    QVERIFY(f->runningOrder().cues().first().activeArrangementId.isEmpty());
+    QVERIFY(f.reopen()->runningOrder().cues().first().arrangements.isEmpty());
 }
 
 void TestPlan::arrangementChangeKeepsTheLiveSlide_data()
@@ -526,7 +538,7 @@ void TestPlan::arrangementChangeKeepsTheLiveSlide()
     QFETCH(int, expectedPosition);
     QFETCH(QString, expectedLine);
     EngineFixture f;
-    const QString id = f->appendCue(textCue(QStringLiteral("s"), 4, CueKind::song));
+    const QString id = f->runningOrder().append(textCue(QStringLiteral("s"), 4, CueKind::song));
     CueArrangement first;
     first.id = QStringLiteral("first");
     first.name = QStringLiteral("First");
@@ -539,40 +551,41 @@ void TestPlan::arrangementChangeKeepsTheLiveSlide()
     f->saveCueArrangement(id, second);
     if (!from.isEmpty())
         f->setCueArrangement(id, first.id);
-    f->goLive(0, livePosition);
+    f->live().goLive(0, livePosition);
     if (bySaving) {
         first.order = to;
         f->saveCueArrangement(id, first);
     } else {
         f->setCueArrangement(id, to.isEmpty() ? QString() : second.id);
     }
-    QCOMPARE(f->liveSlideIndex(), expectedPosition);
-    QCOMPARE(f->liveSlide().lines.value(0), expectedLine);
+    QCOMPARE(f->live().slideIndex(), expectedPosition);
+    QCOMPARE(f->live().liveSlide().lines.value(0), expectedLine);
 }
 
 void TestPlan::cueFieldEdits()
 {
     EngineFixture f;
-    const QString id = f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->goLive(0, 0);
+    const QString id = f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->live().goLive(0, 0);
     SignalLog log(f.engine());
-    f->setCueOperatorNote(id, QStringLiteral("  cue the band "));
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    f->runningOrder().setCueOperatorNote(id, QStringLiteral("  cue the band "));
     CueTransition fade;
     fade.style = CueTransition::crossfade;
     fade.durationMs = 800;
-    f->setCueTransition(id, fade);
-    f->setCueTransition(id, fade); // equal: nothing
+    f->runningOrder().setCueTransition(id, fade);
+    f->runningOrder().setCueTransition(id, fade); // equal: nothing
     f->setSlideLayout(id, 1, QStringLiteral(" Lyrics "));
     f->setSlideLayout(id, 1, QStringLiteral("Lyrics")); // unchanged after trimming
     f->setSlideLayout(id, 5, QStringLiteral("Lyrics")); // out of range
-    const QString slideId = f->cues().first().slides.first().id;
-    f->setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
-    f->setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
+    const QString slideId = f->runningOrder().cues().first().slides.first().id;
+    f->runningOrder().setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
+    f->runningOrder().setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
     QCOMPARE(log.names(),
              (QStringList{"presentationChanged", "presentationChanged", "presentationChanged",
                           "liveChanged", "presentationChanged"}));
     RevozoruvEngine *e = f.reopen();
-    const Cue &cue = e->cues().first();
+    const Cue &cue = e->runningOrder().cues().first();
     QCOMPARE(cue.operatorNote, QStringLiteral("  cue the band "));
     QVERIFY(cue.transition.has_value());
     QCOMPARE(cue.transition->durationMs, 800);
@@ -583,22 +596,23 @@ void TestPlan::cueFieldEdits()
 void TestPlan::slideTextReachesItsSongSection()
 {
     EngineFixture f;
-    const LibraryEntry song = f->addSong(threeSectionSong());
+    const LibraryEntry song = f->songLibrary().add(threeSectionSong());
     f->addSongToPlan(song.id);
-    f->goLive(0, 1);
-    SignalLog log(f.engine());
+    f->live().goLive(0, 1);
+    SignalLog log(f.engine(), {&f->lowerThirdModel()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setSlideText(song.id, 1, {QStringLiteral("New chorus")}, QString(),
                     QStringLiteral(" sing twice "));
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "lowerThirdStateChanged",
                                        "presentationChanged", "liveChanged"}));
-    const Slide &slide = f->cues().first().slides.at(1);
+    const Slide &slide = f->runningOrder().cues().first().slides.at(1);
     QCOMPARE(slide.lines, QStringList{"New chorus"});
     QCOMPARE(slide.sectionLabel, QString()); // the cue's label follows the edit
     QCOMPARE(slide.notes, QStringLiteral("sing twice"));
     f->setSlideNotes(song.id, 1, QStringLiteral("softly"));
 
     RevozoruvEngine *e = f.reopen();
-    const LibraryEntry *stored = e->findSong(song.id);
+    const LibraryEntry *stored = e->songLibrary().find(song.id);
     QCOMPARE(stored->rev, 3);
     QCOMPARE(stored->sections.at(1).lines, QStringList{"New chorus"});
     QCOMPARE(stored->sections.at(1).label, QStringLiteral("Chorus")); // an empty label keeps it
@@ -620,9 +634,9 @@ void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch()
     EngineFixture f;
     LibraryEntry song = threeSectionSong();
     song.sections[0].lines = {QStringLiteral("one"), QStringLiteral("two")};
-    song = f->addSong(song);
+    song = f->songLibrary().add(song);
     f->addSongToPlan(song.id);
-    Cue cue = *f->findCue(song.id);
+    Cue cue = *f->runningOrder().find(song.id);
     if (change == QLatin1String("split")) {
         f->splitSlide(song.id, cue.slides.first().id);
     } else if (change == QLatin1String("arrangement")) {
@@ -638,19 +652,20 @@ void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch()
         cue.slides.move(0, 2);
         f->replaceCue(cue);
     }
-    const LibraryEntry before = *f->findSong(song.id);
+    const LibraryEntry before = *f->songLibrary().find(song.id);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->setSlideText(song.id, 1, {QStringLiteral("edited")}, QStringLiteral("Bridge"));
     f->setSlideNotes(song.id, 1, QStringLiteral("note"));
-    QCOMPARE(f->findCue(song.id)->slides.at(1).lines, QStringList{"edited"});
+    QCOMPARE(f->runningOrder().find(song.id)->slides.at(1).lines, QStringList{"edited"});
     QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
-    const LibraryEntry *after = f.reopen()->findSong(song.id);
+    const LibraryEntry *after = f.reopen()->songLibrary().find(song.id);
     QCOMPARE(after->rev, before.rev);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(after->sections.at(i).lines, before.sections.at(i).lines);
         QCOMPARE(after->sections.at(i).notes, before.sections.at(i).notes);
     }
-    QCOMPARE(f->findCue(song.id)->slides.at(1).lines, QStringList{"edited"});
+    QCOMPARE(f->runningOrder().find(song.id)->slides.at(1).lines, QStringList{"edited"});
 }
 
 void TestPlan::presentationSlidesAreWrittenThrough()
@@ -663,11 +678,11 @@ void TestPlan::presentationSlidesAreWrittenThrough()
     picture.kind = SlideKind::image;
     picture.source = QStringLiteral("/decks/p1.png");
     deck.slides = {picture, Slide::fromLines({QStringLiteral("Old")}, QStringLiteral("L"))};
-    deck = f->addSong(deck);
+    deck = f->songLibrary().add(deck);
     f->addSongToPlan(deck.id);
     f->setSlideText(deck.id, 0, {QStringLiteral("Now text")}, QString());
     f->setSlideNotes(deck.id, 1, QStringLiteral("  read slowly "));
-    const LibraryEntry *stored = f.reopen()->findSong(deck.id);
+    const LibraryEntry *stored = f.reopen()->songLibrary().find(deck.id);
     QCOMPARE(stored->rev, 3);
     QCOMPARE(stored->slides.at(0).kind, SlideKind::text);
     QCOMPARE(stored->slides.at(0).lines, QStringList{"Now text"});
@@ -678,19 +693,20 @@ void TestPlan::notesAndUsageModePersist()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->setSermonNotes(QStringLiteral(" Three points \n"));
-    f->setSermonNotes(QStringLiteral(" Three points \n"));
-    f->setOperatorNotes(QStringLiteral("Mic 2 \"spare\""));
-    f->setUsageMode(QStringLiteral("church"));
-    f->setUsageMode(QStringLiteral("church"));
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    f->runningOrder().setSermonNotes(QStringLiteral(" Three points \n"));
+    f->runningOrder().setSermonNotes(QStringLiteral(" Three points \n"));
+    f->runningOrder().setOperatorNotes(QStringLiteral("Mic 2 \"spare\""));
+    f->runningOrder().setUsageMode(QStringLiteral("church"));
+    f->runningOrder().setUsageMode(QStringLiteral("church"));
     QCOMPARE(log.names(), (QStringList{"notesChanged", "notesChanged"}));
     QCOMPARE(f.storedJson(QStringLiteral("usageMode")), QStringLiteral("church"));
     QCOMPARE(f.storedJson(QStringLiteral("sermonNotes")),
              QStringLiteral("[\" Three points \\n\"]"));
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->presentation().sermonNotes, QStringLiteral(" Three points \n"));
-    QCOMPARE(e->presentation().operatorNotes, QStringLiteral("Mic 2 \"spare\""));
-    QCOMPARE(e->presentation().usageMode, QStringLiteral("church"));
+    QCOMPARE(e->runningOrder().presentation().sermonNotes, QStringLiteral(" Three points \n"));
+    QCOMPARE(e->runningOrder().presentation().operatorNotes, QStringLiteral("Mic 2 \"spare\""));
+    QCOMPARE(e->runningOrder().presentation().usageMode, QStringLiteral("church"));
 }
 
 void TestPlan::templates()
@@ -698,36 +714,40 @@ void TestPlan::templates()
     EngineFixture f;
     const QStringList ids = appendCues(f.engine(), 3);
     SignalLog log(f.engine());
-    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("  "), {ids.at(0)});
-    QCOMPARE(f->saveServiceTemplateFromCues(QStringLiteral("Service Plan"), {ids.at(1)}), plan);
-    f->saveRunningOrderAsServiceTemplate(QString());
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.at(1).name, QStringLiteral("Service Plan"));
-    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs, ids);
-    const QString second = f->presentation().serviceTemplates.at(1).id;
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    const QString plan
+            = f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("  "), {ids.at(0)});
+    QCOMPARE(f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Service Plan"),
+                                                           {ids.at(1)}),
+             plan);
+    f->runningOrder().saveRunningOrderAsServiceTemplate(QString());
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.at(1).name, QStringLiteral("Service Plan"));
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.at(1).cueIDs, ids);
+    const QString second = f->runningOrder().presentation().serviceTemplates.at(1).id;
 
     f->assignCueToServiceTemplate(ids.at(2), plan);
     f->assignCueToServiceTemplate(ids.at(2), second);
-    QCOMPARE(f->presentation().serviceTemplates.at(0).cueIDs, QStringList{ids.at(1)});
-    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs.last(), ids.at(2));
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.at(0).cueIDs, QStringList{ids.at(1)});
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.at(1).cueIDs.last(), ids.at(2));
     f->assignCueToServiceTemplate(ids.at(2), QString());
-    QVERIFY(!f->presentation().serviceTemplates.at(1).cueIDs.contains(ids.at(2)));
+    QVERIFY(!f->runningOrder().presentation().serviceTemplates.at(1).cueIDs.contains(ids.at(2)));
 
-    f->renameServiceTemplate(plan, QStringLiteral(" Evening "));
-    f->renameServiceTemplate(QStringLiteral("unknown"), QStringLiteral("x"));
+    f->runningOrder().renameServiceTemplate(plan, QStringLiteral(" Evening "));
+    f->runningOrder().renameServiceTemplate(QStringLiteral("unknown"), QStringLiteral("x"));
     ServiceTemplate imported;
     imported.name = QStringLiteral("Imported");
     imported.cueIDs = {QStringLiteral("elsewhere")};
-    f->saveServiceTemplate(imported);
-    f->deleteServiceTemplate(second);
-    f->deleteServiceTemplate(QStringLiteral("unknown"));
+    f->runningOrder().saveServiceTemplate(imported);
+    f->runningOrder().deleteServiceTemplate(second);
+    f->runningOrder().deleteServiceTemplate(QStringLiteral("unknown"));
     QCOMPARE(log.names(), QStringList(9, QStringLiteral("presentationChanged")));
 
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->cues().size(), 3); // deleting a plan keeps its cues
-    QCOMPARE(e->presentation().serviceTemplates.size(), 2);
-    QCOMPARE(e->presentation().serviceTemplates.at(0).name, QStringLiteral("Evening"));
-    QCOMPARE(e->presentation().serviceTemplates.at(1).id, imported.id);
+    QCOMPARE(e->runningOrder().cues().size(), 3); // deleting a plan keeps its cues
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.size(), 2);
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.at(0).name, QStringLiteral("Evening"));
+    QCOMPARE(e->runningOrder().presentation().serviceTemplates.at(1).id, imported.id);
 }
 
 void TestPlan::applyTemplatePutsItsCuesFirst_data()
@@ -751,17 +771,18 @@ void TestPlan::applyTemplatePutsItsCuesFirst()
     QStringList cueIds;
     for (int position : plan)
         cueIds.append(position < 0 ? QStringLiteral("missing") : ids.at(position));
-    const QString id = f->saveServiceTemplateFromCues(QStringLiteral("P"), cueIds);
-    f->goLive(2, 1);
+    const QString id = f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("P"), cueIds);
+    f->live().goLive(2, 1);
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->applyServiceTemplate(QStringLiteral("unknown"));
     QVERIFY(log.names().isEmpty());
     f->applyServiceTemplate(id);
     QCOMPARE(log.names(), QStringList{"presentationChanged"});
     QTEST(titles(*f.engine()), "order");
-    QTEST(f->liveCueIndex(), "liveAfter");
-    QCOMPARE(f->liveCue()->id, ids.at(2));
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QTEST(f->live().cueIndex(), "liveAfter");
+    QCOMPARE(f->live().liveCue()->id, ids.at(2));
+    QCOMPARE(f->live().slideIndex(), 1);
     QTEST(titles(*f.reopen()), "order");
 }
 

@@ -80,7 +80,7 @@ void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
     QCOMPARE(filed.size(), 1);
     QCOMPARE(filed.first().at(1).toInt(), 0);
 
-    const LibraryEntry *entry = f->findSong(result.id);
+    const LibraryEntry *entry = f->songLibrary().find(result.id);
     QVERIFY(entry);
     QCOMPARE(entry->kind, CueKind::presentation);
     QCOMPARE(entry->slides.size(), 3);
@@ -92,9 +92,9 @@ void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
         QVERIFY(slide.source.startsWith(folder + QStringLiteral("/page-")));
         QVERIFY(QFile::exists(slide.source));
     }
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     f.reopen();
-    QVERIFY(f->findSong(result.id));
+    QVERIFY(f->songLibrary().find(result.id));
 }
 
 void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
@@ -118,7 +118,7 @@ void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
     QVERIFY(ticks > 0);
     QCOMPARE(result.outcome, DeckImportOutcome::textOnly);
     QCOMPARE(result.slideCount, 2);
-    const LibraryEntry *entry = f->findSong(result.id);
+    const LibraryEntry *entry = f->songLibrary().find(result.id);
     QCOMPARE(entry->slides.at(0).kind, SlideKind::text);
     QCOMPARE(entry->slides.at(0).lines, QStringList{QStringLiteral("Welcome")});
     QCOMPARE(entry->slides.at(0).notes, QStringLiteral("Smile"));
@@ -140,8 +140,8 @@ void TestPresentMedia::unconvertibleDeckFails()
     QCOMPARE(result.outcome, DeckImportOutcome::failed);
     QVERIFY(result.id.isEmpty());
     QVERIFY(result.error.isEmpty()); // no converter was even tried
-    QVERIFY(f->songs().isEmpty());
-    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
+    QVERIFY(f->runningOrder().cues().isEmpty());
     QCOMPARE(filed.size(), 1);
     QCOMPARE(filed.first().at(1).toInt(), 2);
 }
@@ -158,42 +158,42 @@ void TestPresentMedia::presetIdReplacesAndAddToPlanAddsOnce()
 
     QCOMPARE(f->importPresentationDeck(pdf, true, QStringLiteral("deck-1"), false).id,
              QStringLiteral("deck-1"));
-    QCOMPARE(f->findSong(QStringLiteral("deck-1"))->rev, 1);
+    QCOMPARE(f->songLibrary().find(QStringLiteral("deck-1"))->rev, 1);
     QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540)}));
     f->importPresentationDeck(pdf, true, QStringLiteral("deck-1"), false);
-    QCOMPARE(f->findSong(QStringLiteral("deck-1"))->rev, 2);
-    QCOMPARE(f->songs().size(), 3);
-    QCOMPARE(f->cues().size(), 1);
-    QCOMPARE(f->cues().first().slides.size(), 2); // the cue follows the replaced entry
+    QCOMPARE(f->songLibrary().find(QStringLiteral("deck-1"))->rev, 2);
+    QCOMPARE(f->songLibrary().songs().size(), 3);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    QCOMPARE(f->runningOrder().cues().first().slides.size(), 2); // the cue follows the replaced entry
 }
 
 void TestPresentMedia::presentingTheSameMediaReusesItsCue()
 {
     EngineFixture f;
-    f->addMediaAssetRecord(asset("v", MediaAssetKind::video, "/m/Walk.mp4"));
-    f->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+    f->mediaModel().addRecord(asset("v", MediaAssetKind::video, "/m/Walk.mp4"));
+    f->runningOrder().append(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
     f->presentMediaAsset(QStringLiteral("v"));
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCueIndex(), 1);
-    const Cue media = f->cues().at(1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().cueIndex(), 1);
+    const Cue media = f->runningOrder().cues().at(1);
     QCOMPARE(media.kind, CueKind::media);
     QCOMPARE(media.title, QStringLiteral("Walk.mp4"));
     QCOMPARE(media.slides.size(), 1);
     QCOMPARE(media.slides.first().kind, SlideKind::video);
     QCOMPARE(media.slides.first().fit, ScalingMode::fill);
 
-    f->goLive(0);
+    f->live().goLive(0);
     f->presentMediaAsset(QStringLiteral("v"));
     f->presentMedia(QStringLiteral("/m/Walk.mp4"), true);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().cueIndex(), 1);
     f->presentMedia(QStringLiteral("/m/Walk.mp4"), false); // a picture is another cue
-    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
     f->presentMedia(QStringLiteral("/m/still.png"), false);
-    QCOMPARE(f->cues().size(), 3);
-    QCOMPARE(f->liveSlide().kind, SlideKind::image);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::image);
     f->presentMediaAsset(QStringLiteral("unknown"));
-    QCOMPARE(f->liveCueIndex(), 2);
+    QCOMPARE(f->live().cueIndex(), 2);
 }
 
 void TestPresentMedia::loopingOnTheSlideLayer_data()
@@ -219,14 +219,14 @@ void TestPresentMedia::loopingOnTheSlideLayer()
     a.loopMode = LoopMode(loopMode);
     a.scaling = ScalingMode::tile;
     a.scalingChosen = true;
-    f->addMediaAssetRecord(a);
+    f->mediaModel().addRecord(a);
     f->presentMediaAsset(QStringLiteral("a"));
-    QCOMPARE(f->liveSlide().kind, SlideKind::video);
-    QCOMPARE(f->liveSlide().loops, slideLoops);
-    QCOMPARE(f->liveSlide().fit, ScalingMode::tile);
-    f->setBackgroundMediaAsset(QStringLiteral("a"));
-    QCOMPARE(f->backgroundMedia().loops, backgroundLoops);
-    QCOMPARE(f->backgroundMedia().kind, BackgroundMedia::Kind::video);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::video);
+    QCOMPARE(f->live().liveSlide().loops, slideLoops);
+    QCOMPARE(f->live().liveSlide().fit, ScalingMode::tile);
+    f->mediaModel().setBackgroundAsset(QStringLiteral("a"));
+    QCOMPARE(f->mediaModel().background().loops, backgroundLoops);
+    QCOMPARE(f->mediaModel().background().kind, BackgroundMedia::Kind::video);
 }
 
 void TestPresentMedia::backgroundLayer()
@@ -234,36 +234,37 @@ void TestPresentMedia::backgroundLayer()
     test::FakeClock clock(QDateTime::fromMSecsSinceEpoch(1234, Qt::UTC));
     EngineFixture f;
     f->setClock(clock);
-    f->addMediaAssetRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
-    f->addMediaAssetRecord(asset("d", MediaAssetKind::slides, "/m/deck.pdf"));
+    f->mediaModel().addRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
+    f->mediaModel().addRecord(asset("d", MediaAssetKind::slides, "/m/deck.pdf"));
     SignalLog log(f.engine());
-    f->setBackgroundMediaAsset(QStringLiteral("p"));
-    f->setBackgroundMediaAsset(QStringLiteral("p"));
-    f->setBackgroundMediaAsset(QStringLiteral("d")); // decks never go to the background
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
+    f->mediaModel().setBackgroundAsset(QStringLiteral("p"));
+    f->mediaModel().setBackgroundAsset(QStringLiteral("p"));
+    f->mediaModel().setBackgroundAsset(QStringLiteral("d")); // decks never go to the background
     QCOMPARE(log.names(), (QStringList{"mediaChanged", "backgroundMediaChanged"}));
-    const BackgroundMedia &bg = f->backgroundMedia();
+    const BackgroundMedia &bg = f->mediaModel().background();
     QCOMPARE(bg.source, QStringLiteral("/m/sky.jpg"));
     QCOMPARE(bg.kind, BackgroundMedia::Kind::image);
     QCOMPARE(bg.scaling, ScalingMode::fill);
     QVERIFY(bg.muted);
-    QCOMPARE(f->findMediaAsset(QStringLiteral("p"))->lastUsedAt, qint64(1234));
+    QCOMPARE(f->mediaModel().findAsset(QStringLiteral("p"))->lastUsedAt, qint64(1234));
     QCOMPARE(f->effectiveBackgroundMedia().source, bg.source);
 
     f->setMediaAssetScaling(QStringLiteral("p"), ScalingMode::blurFill);
     log.clear();
-    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    f->mediaModel().setBackgroundAsset(QStringLiteral("p"));
     QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
-    QCOMPARE(f->backgroundMedia().scaling, ScalingMode::blurFill);
+    QCOMPARE(f->mediaModel().background().scaling, ScalingMode::blurFill);
 
     // A media slide on top hides the background from the decoder.
     f->presentMedia(QStringLiteral("/m/other.jpg"), false);
     QVERIFY(f->effectiveBackgroundMedia().source.isEmpty());
 
     log.clear();
-    f->clearBackgroundMedia();
-    f->clearBackgroundMedia();
+    f->mediaModel().clearBackground();
+    f->mediaModel().clearBackground();
     QCOMPARE(log.names(), QStringList{"backgroundMediaChanged"});
-    QCOMPARE(f->backgroundMedia(), BackgroundMedia());
+    QCOMPARE(f->mediaModel().background(), BackgroundMedia());
 }
 
 void TestPresentMedia::slideWithWordsShowsItsOwnBackground_data()
@@ -290,21 +291,21 @@ void TestPresentMedia::slideWithWordsShowsItsOwnBackground()
     QFETCH(int, slideKind);
     QFETCH(QString, source);
     EngineFixture f;
-    f->addMediaAssetRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
-    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    f->mediaModel().addRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
+    f->mediaModel().setBackgroundAsset(QStringLiteral("p"));
     Cue cue = test::textCue(QStringLiteral("Words"), 2);
     cue.slides[0].kind = SlideKind(slideKind);
     cue.slides[0].source = source;
     cue.slides[0].fit = ScalingMode::fit;
-    f->appendCue(cue);
-    f->goLive(int(f->cues().size()) - 1, 0);
+    f->runningOrder().append(cue);
+    f->live().goLive(int(f->runningOrder().cues().size()) - 1, 0);
     const BackgroundMedia shown = f->effectiveBackgroundMedia();
     QTEST(shown.source, "shown");
     if (!shown.source.isEmpty())
         QTEST(int(shown.kind), "kind");
     if (!source.isEmpty() && !shown.source.isEmpty())
         QCOMPARE(shown.scaling, ScalingMode::fit);
-    f->next();
+    f->live().next();
     QCOMPARE(f->effectiveBackgroundMedia().source, QStringLiteral("/m/sky.jpg"));
 }
 
@@ -314,30 +315,30 @@ void TestPresentMedia::presentingADeckFilesItOnce()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Sermon.pdf"));
     QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540)}));
-    f->addMediaAssetRecord(asset("deck", MediaAssetKind::slides, pdf));
+    f->mediaModel().addRecord(asset("deck", MediaAssetKind::slides, pdf));
     MediaAsset paged
             = asset("paged", MediaAssetKind::slides, dir.filePath(QStringLiteral("Old.key")));
     paged.slidePaths
             = {QStringLiteral("/p/1.png"), QStringLiteral("/p/2.png"), QStringLiteral("/p/3.png")};
-    f->addMediaAssetRecord(paged);
+    f->mediaModel().addRecord(paged);
 
-    const QString id = RevozoruvEngine::deckLibraryId(QStringLiteral("deck"));
-    QCOMPARE(id, RevozoruvEngine::deckLibraryId(QStringLiteral("deck")));
-    QVERIFY(id != RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+    const QString id = deckLibraryId(QStringLiteral("deck"));
+    QCOMPARE(id, deckLibraryId(QStringLiteral("deck")));
+    QVERIFY(id != deckLibraryId(QStringLiteral("paged")));
     QCOMPARE(id.size(), 12);
 
     f->presentMediaAsset(QStringLiteral("deck")); // a slides asset goes through presentDeck
-    QVERIFY(f->findSong(id));
-    QCOMPARE(f->liveCue()->id, id);
-    QCOMPARE(f->liveCue()->slides.size(), 2);
+    QVERIFY(f->songLibrary().find(id));
+    QCOMPARE(f->live().liveCue()->id, id);
+    QCOMPARE(f->live().liveCue()->slides.size(), 2);
     f->presentDeck(QStringLiteral("paged"));
     f->presentDeck(QStringLiteral("deck"));
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveCue()->id, id);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().liveCue()->id, id);
 
     const LibraryEntry *fromPages
-            = f->findSong(RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+            = f->songLibrary().find(deckLibraryId(QStringLiteral("paged")));
     QCOMPARE(fromPages->title, QStringLiteral("Old"));
     QCOMPARE(fromPages->slides.size(), 3);
     QCOMPARE(fromPages->slides.at(2).source, QStringLiteral("/p/3.png"));
@@ -348,30 +349,30 @@ void TestPresentMedia::deckWithoutPagesThatCannotBeImportedShowsTheFile()
 {
     EngineFixture f;
     decks::HiddenConverters none;
-    f->addMediaAssetRecord(asset("k", MediaAssetKind::slides, "/m/missing.key"));
+    f->mediaModel().addRecord(asset("k", MediaAssetKind::slides, "/m/missing.key"));
     f->presentDeck(QStringLiteral("k"));
-    QVERIFY(f->songs().isEmpty());
-    QCOMPARE(f->liveCue()->kind, CueKind::media);
-    QCOMPARE(f->liveSlide().kind, SlideKind::image);
-    QCOMPARE(f->liveSlide().source, QStringLiteral("/m/missing.key"));
+    QVERIFY(f->songLibrary().songs().isEmpty());
+    QCOMPARE(f->live().liveCue()->kind, CueKind::media);
+    QCOMPARE(f->live().liveSlide().kind, SlideKind::image);
+    QCOMPARE(f->live().liveSlide().source, QStringLiteral("/m/missing.key"));
 }
 
 void TestPresentMedia::audioAndLowerThirdCues()
 {
     EngineFixture f;
     const MediaAsset hymn = asset("hymn", MediaAssetKind::audio, "/m/hymn.mp3");
-    f->addMediaAssetRecord(hymn);
+    f->mediaModel().addRecord(hymn);
     const QString cueId = f->addAudioCueForAsset(hymn);
     QCOMPARE(f->addAudioCueForAsset(hymn), cueId);
-    QCOMPARE(f->cues().size(), 1);
-    const Cue &cue = *f->findCue(cueId);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
+    const Cue &cue = *f->runningOrder().find(cueId);
     QVERIFY(isAudioTrigger(cue));
     QCOMPARE(cue.title, QStringLiteral("hymn.mp3"));
     QCOMPARE(cue.audioTrigger->fadeOutSeconds, 0.6);
     QVERIFY(cue.audioTrigger->ducksOnQuickScreen);
     QVERIFY(!cue.audioTrigger->loops);
-    QSignalSpy audio(f.engine(), &RevozoruvEngine::audioCueRequested);
-    f->goLive(0);
+    QSignalSpy audio(&f.engine()->live(), &LiveModel::audioCueRequested);
+    f->live().goLive(0);
     QCOMPARE(audio.size(), 1);
 
     LowerThird lt;
@@ -379,13 +380,13 @@ void TestPresentMedia::audioAndLowerThirdCues()
     lt.title = QStringLiteral("Pastor Ann");
     f->saveLowerThird(lt); // files its own banner cue, which the operator then deletes
     f->removeCuesWhere([&](const Cue &c) { return c.lowerThirdRef == lt.id; });
-    QVERIFY(!f->isLowerThirdInPlan(lt.id));
+    QVERIFY(!f->runningOrder().isLowerThirdInPlan(lt.id));
     QVERIFY(f->addLowerThirdCue(QStringLiteral("absent")).isEmpty());
-    QVERIFY(!f->isLowerThirdInPlan(QString()));
+    QVERIFY(!f->runningOrder().isLowerThirdInPlan(QString()));
     const QString ltCue = f->addLowerThirdCue(lt.id);
     QCOMPARE(f->addLowerThirdCue(lt.id), ltCue);
-    QVERIFY(f->isLowerThirdInPlan(lt.id));
-    const Cue *made = f->findCue(ltCue);
+    QVERIFY(f->runningOrder().isLowerThirdInPlan(lt.id));
+    const Cue *made = f->runningOrder().find(ltCue);
     QCOMPARE(made->kind, CueKind::lowerThird);
     QCOMPARE(made->title, QStringLiteral("Pastor Ann"));
     QVERIFY(made->slides.isEmpty());

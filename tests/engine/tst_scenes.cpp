@@ -2,6 +2,7 @@
 // insertions with their undo, on a real library database.
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 #include "support/signallog.h"
 
@@ -34,7 +35,7 @@ QList<SceneActionKind> kinds(const SceneGroup &group)
 
 const SceneGroup *groupById(const RevozoruvEngine &engine, const QString &id)
 {
-    for (const SceneGroup &group : engine.sceneGroups()) {
+    for (const SceneGroup &group : engine.scenes().groups()) {
         if (group.id == id)
             return &group;
     }
@@ -43,7 +44,7 @@ const SceneGroup *groupById(const RevozoruvEngine &engine, const QString &id)
 
 Theme namedTheme(const QString &id, const QString &name)
 {
-    Theme theme = RevozoruvEngine::builtinThemes().first();
+    Theme theme = ThemeModel::builtinThemes().first();
     theme.id = id;
     theme.name = name;
     return theme;
@@ -71,7 +72,7 @@ Cue songCue(const QString &title, const QStringList &lines)
 
 bool hasTheme(const RevozoruvEngine &engine, const QString &id)
 {
-    return std::any_of(engine.themes().cbegin(), engine.themes().cend(),
+    return std::any_of(engine.themeModel().themes().cbegin(), engine.themeModel().themes().cend(),
                        [&](const Theme &t) { return t.id == id; });
 }
 
@@ -104,7 +105,11 @@ private Q_SLOTS:
 void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    SceneModel &scenes = f->scenes();
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &scenes});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const QString id = f->captureSceneGroup(QStringLiteral(" Welcome "));
     QCOMPARE(log.names(), QStringList{QStringLiteral("sceneGroupsChanged")});
     QVERIFY(groupById(*f.engine(), id));
@@ -113,54 +118,58 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
     QCOMPARE(kinds(group),
              (QList<SceneActionKind>{SceneActionKind::applyStageLayout, SceneActionKind::applyTheme,
                                      SceneActionKind::clearBlank}));
-    QCOMPARE(group.actions.first().targetID, f->activeStageLayoutId());
-    QCOMPARE(group.actions.at(1).targetID, f->activeTheme().id);
+    QCOMPARE(group.actions.first().targetID, f->lookModel().activeStageLayoutId());
+    QCOMPARE(group.actions.at(1).targetID, f->themeModel().activeTheme().id);
     QVERIFY(!group.streamTrigger);
 
     // Stored, and read back at start.
     QVERIFY(f.storedJson(QStringLiteral("sceneGroups")).contains(id));
     f.reopen();
-    QCOMPARE(f->sceneGroups().size(), 1);
-    QCOMPARE(f->sceneGroups().first().id, id);
-    QCOMPARE(kinds(f->sceneGroups().first()), kinds(group));
+    QCOMPARE(f->scenes().groups().size(), 1);
+    QCOMPARE(f->scenes().groups().first().id, id);
+    QCOMPARE(kinds(f->scenes().groups().first()), kinds(group));
 }
 
 void TestScenes::captureThenRecallRestoresAndUndoReturns()
 {
     auto f = withCues({textCue(QStringLiteral("A"), 3), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
-    const QString firstTheme = e->activeTheme().id;
-    const QString otherTheme = e->themes().at(1).id;
+    SceneModel &scenes = e->scenes();
+    const QString firstTheme = e->themeModel().activeTheme().id;
+    const QString otherTheme = e->themeModel().themes().at(1).id;
     QVERIFY(firstTheme != otherTheme);
 
-    e->goLive(0, 2);
-    e->setBlank(true);
+    e->live().goLive(0, 2);
+    e->live().setBlank(true);
     const QString id = e->captureSceneGroup(QStringLiteral("Sermon"));
     QCOMPARE(kinds(*groupById(*e, id)),
              (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyStageLayout,
                                      SceneActionKind::applyTheme, SceneActionKind::blank}));
 
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
     e->setActiveTheme(otherTheme);
-    QVERIFY(!e->blank());
+    QVERIFY(!e->live().blank());
 
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &scenes});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 2);
-    QVERIFY(e->blank());
-    QCOMPARE(e->activeTheme().id, firstTheme);
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 2);
+    QVERIFY(e->live().blank());
+    QCOMPARE(e->themeModel().activeTheme().id, firstTheme);
+    QCOMPARE(scenes.snapshots().size(), 1);
     QCOMPARE(log.names().mid(log.names().size() - 2),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("sceneUndoChanged")}));
-    QVERIFY(!e->pendingStreamControl());
+    QVERIFY(!scenes.pendingStreamControl());
 
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 1);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QVERIFY(!e->blank());
-    QCOMPARE(e->activeTheme().id, otherTheme);
-    QVERIFY(e->sceneSnapshots().isEmpty());
+    QCOMPARE(e->live().cueIndex(), 1);
+    QCOMPARE(e->live().slideIndex(), 1);
+    QVERIFY(!e->live().blank());
+    QCOMPARE(e->themeModel().activeTheme().id, otherTheme);
+    QVERIFY(scenes.snapshots().isEmpty());
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
 }
 
@@ -173,24 +182,27 @@ void TestScenes::tenRecallsUndoInReverseOrder()
     RevozoruvEngine *e = f->engine();
     QStringList groups;
     for (int i = 0; i < 11; ++i) {
-        e->goLive(i, 0);
+        e->live().goLive(i, 0);
         groups.append(e->captureSceneGroup(QStringLiteral("G%1").arg(i)));
     }
-    e->clearSlide();
+    e->live().clearSlide();
 
     for (const QString &id : std::as_const(groups))
         e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 10);
-    QCOMPARE(e->sceneSnapshots().size(), 10);
+    QCOMPARE(e->live().cueIndex(), 10);
+    QCOMPARE(e->scenes().snapshots().size(), 10);
 
     for (int expected = 9; expected >= 0; --expected) {
         e->undoSceneRecall();
-        QCOMPARE(e->liveCueIndex(), expected);
+        QCOMPARE(e->live().cueIndex(), expected);
     }
     // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->undoSceneRecall();
-    QCOMPARE(e->liveCueIndex(), 0);
+    QCOMPARE(e->live().cueIndex(), 0);
     QVERIFY(log.names().isEmpty());
 }
 
@@ -198,16 +210,19 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
 {
     auto f = withCues({textCue(QStringLiteral("A"), 2), textCue(QStringLiteral("B"), 2)});
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 0);
+    e->live().goLive(1, 0);
     const QString id = e->captureSceneGroup(QStringLiteral("B scene"));
-    e->goLive(0, 1);
-    e->removeCue(e->cues().at(1).id);
+    e->live().goLive(0, 1);
+    e->removeCue(e->runningOrder().cues().at(1).id);
 
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     e->recallSceneGroup(id);
-    QCOMPARE(e->liveCueIndex(), 0);
-    QCOMPARE(e->liveSlideIndex(), 1);
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(e->live().cueIndex(), 0);
+    QCOMPARE(e->live().slideIndex(), 1);
+    QCOMPARE(e->scenes().snapshots().size(), 1);
     QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
     QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
 
@@ -215,105 +230,111 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
     log.clear();
     e->recallSceneGroup(QStringLiteral("nope"));
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(e->scenes().snapshots().size(), 1);
 }
 
 void TestScenes::stageLayoutActions()
 {
     EngineFixture f;
-    const QString layoutBefore = f->activeStageLayoutId();
+    SceneModel &scenes = f->scenes();
+    const QString layoutBefore = f->lookModel().activeStageLayoutId();
     const QString storedBefore = f.storedJson(QStringLiteral("activeStageLayoutId"));
     const QString id = f->captureSceneGroup(QStringLiteral("Stage"));
-    f->setSceneGroupStageLayout(id, QStringLiteral("wide"));
-    f->setSceneGroupStageLayout(id, QStringLiteral("band"));
+    scenes.setStageLayout(id, QStringLiteral("wide"));
+    scenes.setStageLayout(id, QStringLiteral("band"));
     const SceneGroup *group = groupById(*f.engine(), id);
     QCOMPARE(kinds(*group).count(SceneActionKind::applyStageLayout), 1);
     QCOMPARE(group->actions.last().targetID, QStringLiteral("band"));
 
-    QSignalSpy layouts(f.engine(), &RevozoruvEngine::stageLayoutsChanged);
+    QSignalSpy layouts(&f.engine()->lookModel(), &LookModel::stageLayoutsChanged);
     f->recallSceneGroup(id);
-    QCOMPARE(f->activeStageLayoutId(), QStringLiteral("band"));
+    QCOMPARE(f->lookModel().activeStageLayoutId(), QStringLiteral("band"));
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QStringLiteral("band"));
     QCOMPARE(layouts.count(), 1);
 
     f->undoSceneRecall();
-    QCOMPARE(f->activeStageLayoutId(), layoutBefore);
+    QCOMPARE(f->lookModel().activeStageLayoutId(), layoutBefore);
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), storedBefore);
     QCOMPARE(layouts.count(), 2);
 
-    f->setSceneGroupStageLayout(id, QString());
+    scenes.setStageLayout(id, QString());
     QCOMPARE(kinds(*groupById(*f.engine(), id)).count(SceneActionKind::applyStageLayout), 0);
 }
 
 void TestScenes::editingGroups()
 {
     EngineFixture f;
+    SceneModel &scenes = f->scenes();
     const QString a = f->captureSceneGroup(QStringLiteral("A"));
     const QString b = f->captureSceneGroup(QStringLiteral("B"));
-    QSignalSpy changed(f.engine(), &RevozoruvEngine::sceneGroupsChanged);
+    QSignalSpy changed(&scenes, &SceneModel::sceneGroupsChanged);
 
-    f->renameSceneGroup(a, QStringLiteral("  Worship  "));
+    scenes.rename(a, QStringLiteral("  Worship  "));
     QCOMPARE(groupById(*f.engine(), a)->name, QStringLiteral("Worship"));
     QCOMPARE(changed.count(), 1);
-    f->renameSceneGroup(a, QStringLiteral("Worship"));
-    f->renameSceneGroup(a, QStringLiteral("   "));
-    f->renameSceneGroup(QStringLiteral("nope"), QStringLiteral("X"));
-    f->removeSceneGroup(QStringLiteral("nope"));
+    scenes.rename(a, QStringLiteral("Worship"));
+    scenes.rename(a, QStringLiteral("   "));
+    scenes.rename(QStringLiteral("nope"), QStringLiteral("X"));
+    scenes.remove(QStringLiteral("nope"));
     QCOMPARE(changed.count(), 1);
 
-    f->removeSceneGroup(b);
+    scenes.remove(b);
     QCOMPARE(changed.count(), 2);
     f.reopen();
-    QCOMPARE(f->sceneGroups().size(), 1);
-    QCOMPARE(f->sceneGroups().first().name, QStringLiteral("Worship"));
+    QCOMPARE(f->scenes().groups().size(), 1);
+    QCOMPARE(f->scenes().groups().first().name, QStringLiteral("Worship"));
 }
 
 void TestScenes::streamTrigger()
 {
     EngineFixture f;
+    SceneModel &scenes = f->scenes();
     const QString id = f->captureSceneGroup(QStringLiteral("Go"));
-    QSignalSpy requested(f.engine(), &RevozoruvEngine::streamControlRequested);
+    QSignalSpy requested(&scenes, &SceneModel::streamControlRequested);
 
     StreamTrigger empty;
     empty.confirm = true;
-    f->setSceneGroupStreamTrigger(id, empty);
+    scenes.setStreamTrigger(id, empty);
     QVERIFY(!groupById(*f.engine(), id)->streamTrigger);
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 0);
-    QVERIFY(!f->pendingStreamControl());
+    QVERIFY(!scenes.pendingStreamControl());
 
     StreamTrigger trigger;
     trigger.actions = {StreamAction::goLive, StreamAction::startRecording};
     trigger.confirm = true;
-    f->setSceneGroupStreamTrigger(id, trigger);
+    scenes.setStreamTrigger(id, trigger);
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 1);
-    const int first = f->pendingStreamControl()->sequence;
+    const int first = scenes.pendingStreamControl()->sequence;
     f->recallSceneGroup(id);
     QCOMPARE(requested.count(), 2);
-    const StreamControlRequest request = *f->pendingStreamControl();
+    const StreamControlRequest request = *scenes.pendingStreamControl();
     QCOMPARE(request.sequence, first + 1);
     QCOMPARE(request.actions, trigger.actions);
     QVERIFY(request.confirm);
     QCOMPARE(request.source, StreamControlSource::Kind::macro);
     QCOMPARE(request.label, QStringLiteral("Go"));
 
-    f->requestStreamControl({}, false, StreamControlSource::Kind::macro, QStringLiteral("nothing"));
+    scenes.requestStreamControl({}, false, StreamControlSource::Kind::macro, QStringLiteral("nothing"));
     QCOMPARE(requested.count(), 2);
 
     f.reopen();
-    QVERIFY(f->sceneGroups().first().streamTrigger);
-    QCOMPARE(f->sceneGroups().first().streamTrigger->actions, trigger.actions);
+    QVERIFY(f->scenes().groups().first().streamTrigger);
+    QCOMPARE(f->scenes().groups().first().streamTrigger->actions, trigger.actions);
 }
 
 void TestScenes::neitherCueNorThemeInsertsNothing()
 {
     EngineFixture f;
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!f->applyPlanInsert(std::nullopt, QString(), std::nullopt,
                                 songEntry(QStringLiteral("X"), {QStringLiteral("x")})));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
     QVERIFY(f->planInserts().isEmpty());
     QVERIFY(!f->undoPlanInsert());
 }
@@ -343,29 +364,32 @@ void TestScenes::insertPosition()
     }
     auto f = withCues(cues);
     RevozoruvEngine *e = f->engine();
-    e->goLive(1, 1);
+    e->live().goLive(1, 1);
 
     Cue draft = textCue(QStringLiteral("Draft"), 1);
     draft.id = QStringLiteral("B"); // taken: made unique
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = e->applyPlanInsert(draft, anchor, std::nullopt, std::nullopt);
     QVERIFY(record);
     QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
     QVERIFY(record->cueId.startsWith(QStringLiteral("B-")));
     QCOMPARE(record->label, QStringLiteral("Draft"));
-    QCOMPARE(e->cues().at(position).id, record->cueId);
-    QCOMPARE(e->liveCueIndex(), liveIndex);
-    QCOMPARE(e->liveCue()->id, QStringLiteral("B"));
-    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->runningOrder().cues().at(position).id, record->cueId);
+    QCOMPARE(e->live().cueIndex(), liveIndex);
+    QCOMPARE(e->live().liveCue()->id, QStringLiteral("B"));
+    QCOMPARE(e->live().slideIndex(), 1);
 
     f->reopen();
-    QCOMPARE(f->engine()->cues().at(position).id, record->cueId);
+    QCOMPARE(f->engine()->runningOrder().cues().at(position).id, record->cueId);
 }
 
 void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
 {
     EngineFixture f;
-    const LibraryEntry stored = f->addSong(
+    const LibraryEntry stored = f->songLibrary().add(
             songEntry(QStringLiteral("Amazing Grace"),
                       {QStringLiteral("Amazing grace, how sweet"), QStringLiteral("the sound")}));
     const Cue draft = songCue(QStringLiteral("Amazing Grace"),
@@ -374,25 +398,28 @@ void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
     const LibraryEntry draftEntry
             = songEntry(QStringLiteral("amazing  GRACE"), draft.slides.first().lines);
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = f->applyPlanInsert(draft, QString(), std::nullopt, draftEntry);
     QVERIFY(record);
     QCOMPARE(record->createdSongId, QString());
     QCOMPARE(record->songId, stored.id);
     QCOMPARE(record->cueId, stored.id);
-    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
     QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
 
     // The cue now follows its song.
-    LibraryEntry edited = *f->findSong(stored.id);
+    LibraryEntry edited = *f->songLibrary().find(stored.id);
     edited.sections.first().lines = {QStringLiteral("Amazing grace, new words")};
     f->saveSong(edited);
-    QCOMPARE(f->findCue(stored.id)->slides.first().lines.first(),
+    QCOMPARE(f->runningOrder().find(stored.id)->slides.first().lines.first(),
              QStringLiteral("Amazing grace, new words"));
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->findSong(stored.id)); // never created, never removed
+    QVERIFY(f->runningOrder().cues().isEmpty());
+    QVERIFY(f->songLibrary().find(stored.id)); // never created, never removed
 }
 
 void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
@@ -406,17 +433,20 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
     QVERIFY(record);
     QVERIFY(!record->createdSongId.isEmpty());
     QCOMPARE(record->cueId, record->createdSongId);
-    QCOMPARE(f->songs().size(), 1);
-    f->setPreviewedSong(record->createdSongId);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    f->songLibrary().setPreviewed(record->createdSongId);
 
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
-    QVERIFY(f->songs().isEmpty());
-    QCOMPARE(f->previewedSongId(), QString());
+    QVERIFY(f->runningOrder().cues().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
+    QCOMPARE(f->songLibrary().previewedId(), QString());
     QVERIFY(log.names().contains(QStringLiteral("libraryChanged")));
     f.reopen();
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
 
     // Words that differ keep the cue's own id; the operator then adds the song by hand.
     const auto second = f->applyPlanInsert(songCue(QStringLiteral("Vision"), {QStringLiteral("x")}),
@@ -424,11 +454,11 @@ void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
                                            songEntry(QStringLiteral("Vision"), words));
     QVERIFY(second && second->cueId != second->createdSongId);
     f->addSongToPlan(second->createdSongId);
-    QVERIFY(f->findCue(second->createdSongId));
+    QVERIFY(f->runningOrder().find(second->createdSongId));
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(!f->findCue(second->cueId));
-    QVERIFY(f->findSong(second->createdSongId));
-    QCOMPARE(f->cues().size(), 1);
+    QVERIFY(!f->runningOrder().find(second->cueId));
+    QVERIFY(f->songLibrary().find(second->createdSongId));
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
@@ -436,8 +466,8 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     EngineFixture f;
     LibraryEntry own = songEntry(QStringLiteral("Own song"), {QStringLiteral("our words")});
     own.id = QStringLiteral("song-1");
-    own = f->addSong(own);
-    f->upsertTheme(namedTheme(QStringLiteral("theme-1"), QStringLiteral("Own theme")));
+    own = f->songLibrary().add(own);
+    f->themeModel().upsert(namedTheme(QStringLiteral("theme-1"), QStringLiteral("Own theme")));
     f->setActiveTheme(QStringLiteral("theme-1"));
 
     // A presentation draft that reuses both ids.
@@ -457,24 +487,27 @@ void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
     QVERIFY(!record->createdThemeId.isEmpty()
             && record->createdThemeId != QStringLiteral("theme-1"));
     QVERIFY(!record->createdSongId.isEmpty() && record->createdSongId != own.id);
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
-    QCOMPARE(f->activeTheme().name, QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().activeTheme().name, QStringLiteral("Own theme"));
     QCOMPARE(themeChanged.count(), 0);
-    QCOMPARE(f->findSong(own.id)->title, QStringLiteral("Own song"));
-    QCOMPARE(f->findCue(record->cueId)->themeID, record->createdThemeId);
-    QCOMPARE(f->findSong(record->createdSongId)->themeID, record->createdThemeId);
+    QCOMPARE(f->songLibrary().find(own.id)->title, QStringLiteral("Own song"));
+    QCOMPARE(f->runningOrder().find(record->cueId)->themeID, record->createdThemeId);
+    QCOMPARE(f->songLibrary().find(record->createdSongId)->themeID, record->createdThemeId);
 
     QVERIFY(f->undoPlanInsert());
-    QVERIFY(f->cues().isEmpty());
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->songs().first().title, QStringLiteral("Own song"));
+    QVERIFY(f->runningOrder().cues().isEmpty());
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().first().title, QStringLiteral("Own song"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
-    QCOMPARE(f->activeTheme().id, QStringLiteral("theme-1"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("theme-1"));
 
     f.reopen();
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("theme-1")).name,
+             QStringLiteral("Own theme"));
     QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
 }
 
@@ -493,7 +526,10 @@ void TestScenes::themeOnlyUndo()
     QFETCH(QString, use);
     QFETCH(bool, stays);
     EngineFixture f;
-    SignalLog log(f.engine());
+    SignalLog log(f.engine(), {&f->overlays(), &f->lowerThirdModel(), &f->scenes()});
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->themeModel(), {"themesChanged"});
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     const auto record = f->applyPlanInsert(
             std::nullopt, QString(), namedTheme(QStringLiteral("warm"), QStringLiteral("Warm")),
             songEntry(QStringLiteral("ignored"), {QStringLiteral("x")}));
@@ -502,18 +538,18 @@ void TestScenes::themeOnlyUndo()
     QCOMPARE(record->createdThemeId, QStringLiteral("warm"));
     QCOMPARE(record->label, QStringLiteral("Warm"));
     QCOMPARE(record->cueId, QString());
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
 
     if (use == QLatin1String("active")) {
         f->setActiveTheme(QStringLiteral("warm"));
     } else if (use == QLatin1String("cue")) {
         Cue cue = textCue(QStringLiteral("c"), 1);
         cue.themeID = QStringLiteral("warm");
-        f->appendCue(cue);
+        f->runningOrder().append(cue);
     } else if (use == QLatin1String("song")) {
         LibraryEntry entry = songEntry(QStringLiteral("s"), {QStringLiteral("s")});
         entry.themeID = QStringLiteral("warm");
-        f->addSong(entry);
+        f->songLibrary().add(entry);
     }
     QVERIFY(f->undoPlanInsert());
     QCOMPARE(hasTheme(*f.engine(), QStringLiteral("warm")), stays);
@@ -527,19 +563,22 @@ void TestScenes::twentyInsertsCanBeTakenBack()
     for (int i = 0; i < 21; ++i)
         QVERIFY(e->applyPlanInsert(textCue(QStringLiteral("D%1").arg(i), 1), QString(),
                                    std::nullopt, std::nullopt));
-    QCOMPARE(e->cues().size(), 22);
+    QCOMPARE(e->runningOrder().cues().size(), 22);
     QCOMPARE(e->planInserts().size(), 20);
     for (int i = 0; i < 20; ++i) {
         QVERIFY(e->undoPlanInsert());
-        QCOMPARE(e->cues().last().title, QStringLiteral("D%1").arg(19 - i));
+        QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D%1").arg(19 - i));
     }
     // The first insertion was dropped from the record: it stays.
-    SignalLog log(e);
+    SignalLog log(e, {&e->overlays(), &e->lowerThirdModel(), &e->scenes()});
+    log.add(&e->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&e->themeModel(), {"themesChanged"});
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!e->undoPlanInsert());
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(e->cues().size(), 2);
-    QCOMPARE(e->cues().first().title, QStringLiteral("Keep"));
-    QCOMPARE(e->cues().last().title, QStringLiteral("D0"));
+    QCOMPARE(e->runningOrder().cues().size(), 2);
+    QCOMPARE(e->runningOrder().cues().first().title, QStringLiteral("Keep"));
+    QCOMPARE(e->runningOrder().cues().last().title, QStringLiteral("D0"));
 }
 
 QTEST_GUILESS_MAIN(TestScenes)

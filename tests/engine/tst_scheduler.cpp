@@ -79,8 +79,8 @@ void TestScheduler::checkDueAtBoundaries()
 {
     QFETCH(int, lateSeconds);
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->appendCue(textCue(QStringLiteral("b"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("b"), 2));
     ServiceScheduler::setSchedule(tenOClock, QString());
     QCOMPARE(ServiceScheduler::scheduledStart(), std::optional<QDateTime>(tenOClock));
 
@@ -93,8 +93,9 @@ void TestScheduler::checkDueAtBoundaries()
     QCOMPARE(QSettings().contains(QStringLiteral("service/scheduledTemplate")), !disarmed);
     QCOMPARE(changed.size(), disarmed ? 1 : 0);
     QTEST(int(fired.size()), "fired");
-    QTEST(f->liveCueIndex(), "liveCue");
-    QCOMPARE(f->serviceState(), f->liveCueIndex() == 0 ? ServiceState::running : ServiceState::idle);
+    QTEST(f->live().cueIndex(), "liveCue");
+    QCOMPARE(f->serviceState(),
+             f->live().cueIndex() == 0 ? ServiceState::running : ServiceState::idle);
 
     if (disarmed) { // fires at most once
         QVERIFY(!scheduler.checkDue(tenOClock.addSecs(lateSeconds + 1)));
@@ -106,15 +107,16 @@ void TestScheduler::checkDueAtBoundaries()
 void TestScheduler::appliesThePlanFirst()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("welcome"), 1));
-    const QString sermon = f->appendCue(textCue(QStringLiteral("sermon"), 1));
-    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("Evening"), {sermon});
+    f->runningOrder().append(textCue(QStringLiteral("welcome"), 1));
+    const QString sermon = f->runningOrder().append(textCue(QStringLiteral("sermon"), 1));
+    const QString plan
+            = f->runningOrder().saveServiceTemplateFromCues(QStringLiteral("Evening"), {sermon});
     ServiceScheduler::setSchedule(tenOClock, plan);
     QCOMPARE(ServiceScheduler::scheduledTemplate(), plan);
 
     ServiceScheduler scheduler(f.engine(), nullptr);
     QVERIFY(scheduler.checkDue(tenOClock));
-    QCOMPARE(f->liveCue()->id, sermon);
+    QCOMPARE(f->live().liveCue()->id, sermon);
     QCOMPARE(f->cueTimingLog().currentCueId, sermon);
     QVERIFY(ServiceScheduler::scheduledTemplate().isEmpty());
 }
@@ -122,9 +124,9 @@ void TestScheduler::appliesThePlanFirst()
 void TestScheduler::alreadyStartedOnlyDisarms()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 3));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 3));
     f->startService();
-    f->next();
+    f->live().next();
     ServiceScheduler::setSchedule(tenOClock, QString());
 
     ServiceScheduler scheduler(f.engine(), nullptr);
@@ -132,14 +134,14 @@ void TestScheduler::alreadyStartedOnlyDisarms()
     QVERIFY(!scheduler.checkDue(tenOClock.addSecs(5)));
     QVERIFY(!ServiceScheduler::scheduledStart());
     QCOMPARE(fired.size(), 0);
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
     QCOMPARE(f->serviceState(), ServiceState::running);
 }
 
 void TestScheduler::checksEverySecondOnTheEngineClock()
 {
     ClockedFixture c;
-    c.f->appendCue(textCue(QStringLiteral("welcome"), 1));
+    c.f->runningOrder().append(textCue(QStringLiteral("welcome"), 1));
     const QDateTime start = c.clock.wallNow().addMSecs(1500);
     ServiceScheduler::setSchedule(start, QString());
     ServiceScheduler scheduler(c.f.engine(), nullptr);
@@ -167,7 +169,7 @@ void TestScheduler::unreadableStartIsNotArmed()
 {
     QFETCH(QString, stored);
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 1));
     QSettings().setValue(QStringLiteral("service/scheduledStart"), stored);
     QVERIFY(!ServiceScheduler::scheduledStart());
     ServiceScheduler scheduler(f.engine(), nullptr);
@@ -213,23 +215,23 @@ void TestScheduler::runStates()
     QVERIFY(log.names().isEmpty());
     QCOMPARE(f->serviceState(), ServiceState::idle);
 
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->appendCue(textCue(QStringLiteral("b"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("b"), 2));
     log.clear();
     f->startService();
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 0);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("serviceStateChanged")}));
 
-    f->goLive(1, 1);
+    f->live().goLive(1, 1);
     f->togglePauseService();
     QCOMPARE(f->serviceState(), ServiceState::paused);
     f->startService(); // resumes where it is
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
-    QCOMPARE(f->cueTimingLog().currentCueId, f->cues().at(1).id);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
+    QCOMPARE(f->cueTimingLog().currentCueId, f->runningOrder().cues().at(1).id);
     f->togglePauseService();
     f->togglePauseService();
     QCOMPARE(f->serviceState(), ServiceState::running);
@@ -237,8 +239,8 @@ void TestScheduler::runStates()
     log.clear();
     f->endService();
     QCOMPARE(f->serviceState(), ServiceState::idle);
-    QCOMPARE(f->liveCueIndex(), -1);
-    QVERIFY(f->blank());
+    QCOMPARE(f->live().cueIndex(), -1);
+    QVERIFY(f->live().blank());
     QVERIFY(!f->cueTimingLog().running);
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("liveChanged"), QStringLiteral("serviceStateChanged")}));
@@ -251,18 +253,18 @@ void TestScheduler::pauseHoldsAutoAdvance()
     EngineFixture f;
     Cue timed = textCue(QStringLiteral("timed"), 3);
     timed.autoAdvanceSeconds = 8;
-    f->appendCue(timed);
+    f->runningOrder().append(timed);
     f->startService();
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
     SignalLog log(f.engine());
     f->togglePauseService();
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
     QCOMPARE(log.names(),
              (QStringList{QStringLiteral("serviceStateChanged"), QStringLiteral("timersChanged")}));
-    f->next(); // a manual step while paused arms nothing
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    f->live().next(); // a manual step while paused arms nothing
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
     f->togglePauseService();
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 }
 
 void TestScheduler::audioTriggerFirstCue()
@@ -272,13 +274,13 @@ void TestScheduler::audioTriggerFirstCue()
     audio.title = QStringLiteral("Prelude");
     audio.audioTrigger = AudioTrigger();
     audio.audioTrigger->mediaAssetID = QStringLiteral("asset-1");
-    const QString id = f->appendCue(audio);
-    f->appendCue(textCue(QStringLiteral("a"), 1));
-    QSignalSpy requested(f.engine(), &RevozoruvEngine::audioCueRequested);
+    const QString id = f->runningOrder().append(audio);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 1));
+    QSignalSpy requested(&f.engine()->live(), &LiveModel::audioCueRequested);
     f->startService();
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toString(), id);
-    QCOMPARE(f->liveCueIndex(), -1);
+    QCOMPARE(f->live().cueIndex(), -1);
     QCOMPARE(f->serviceState(), ServiceState::running);
     QVERIFY(f->cueTimingLog().running);
     QVERIFY(f->cueTimingLog().currentCueId.isEmpty());
@@ -288,21 +290,21 @@ void TestScheduler::timingLogAddsUpPerCue()
 {
     ClockedFixture c;
     RevozoruvEngine *e = c.f.engine();
-    const QString a = e->appendCue(textCue(QStringLiteral("a"), 2));
-    const QString b = e->appendCue(textCue(QStringLiteral("b"), 2));
+    const QString a = e->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    const QString b = e->runningOrder().append(textCue(QStringLiteral("b"), 2));
     e->startService();
     c.now += 20'000;
     test::setWallMs(c.clock, c.now);
-    e->next(); // a slide of the same cue: still A
+    e->live().next(); // a slide of the same cue: still A
     c.now += 10'000;
     test::setWallMs(c.clock, c.now);
-    e->goLive(1, 0);
+    e->live().goLive(1, 0);
     c.now += 10'000;
     test::setWallMs(c.clock, c.now);
-    e->clearSlide(); // nothing live: counts for no cue
+    e->live().clearSlide(); // nothing live: counts for no cue
     c.now += 60'000;
     test::setWallMs(c.clock, c.now);
-    e->goLive(0, 0);
+    e->live().goLive(0, 0);
     c.now += 2'500;
     test::setWallMs(c.clock, c.now);
     QCOMPARE(e->cueTimingLog().secondsFor(a, c.now), 32.5);

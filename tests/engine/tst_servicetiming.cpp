@@ -134,12 +134,12 @@ void TestServiceTiming::engineTimingOnItsClock()
     a.plannedSeconds = 300;
     Cue b = textCue(QStringLiteral("b"), 2);
     b.plannedSeconds = 300;
-    f->appendCue(a);
-    f->appendCue(b);
+    f->runningOrder().append(a);
+    f->runningOrder().append(b);
     f->startService();
     clock += 360'000;
     test::setWallMs(fakeClock, clock);
-    f->goLive(1, 0);
+    f->live().goLive(1, 0);
     clock += 100'000;
     test::setWallMs(fakeClock, clock);
     const ServiceTiming t = f->serviceTiming(clock);
@@ -158,30 +158,31 @@ void TestServiceTiming::goOnAirDuringTheService()
     qint64 clock = 1'700'000'000'000;
     f->setClock(fakeClock);
     test::setWallMs(fakeClock, clock);
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    f->appendCue(textCue(QStringLiteral("b"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("b"), 2));
     f->startService();
     clock += 60'000;
     test::setWallMs(fakeClock, clock);
-    f->goLive(1, 1);
+    f->live().goLive(1, 1);
     clock += 30'000;
     test::setWallMs(fakeClock, clock);
 
     // On air: a stray press changes nothing.
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     f->startService();
     QVERIFY(log.names().isEmpty());
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
-    QCOMPARE(f->cueTimingLog().seconds.value(f->cues().at(0).id), 60.0);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
+    QCOMPARE(f->cueTimingLog().seconds.value(f->runningOrder().cues().at(0).id), 60.0);
     QCOMPARE(f->cueTimingLog().startedAtMs, clock - 90'000);
 
     // Held: resumes and keeps the log.
     f->togglePauseService();
     f->startService();
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->cueTimingLog().seconds.value(f->cues().at(0).id), 60.0);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->cueTimingLog().seconds.value(f->runningOrder().cues().at(0).id), 60.0);
     QCOMPARE(f->cueTimingLog().startedAtMs, clock - 90'000);
 
     // From pre-service the log starts afresh.
@@ -191,7 +192,7 @@ void TestServiceTiming::goOnAirDuringTheService()
     f->startService();
     QVERIFY(f->cueTimingLog().seconds.isEmpty());
     QCOMPARE(f->cueTimingLog().startedAtMs, clock);
-    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 0);
 }
 
 void TestServiceTiming::lookOnAndOff()
@@ -200,32 +201,34 @@ void TestServiceTiming::lookOnAndOff()
     Look look;
     look.id = QStringLiteral("look-1");
     look.name = QStringLiteral("Worship");
-    look.globalThemeID = f->themes().first().id;
-    f->upsertLook(look);
+    look.globalThemeID = f->themeModel().themes().first().id;
+    f->lookModel().upsertLook(look);
 
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(f->makeLookLive(look.id));
     QCOMPARE(log.names(), (QStringList{QStringLiteral("activeLookChanged"),
                                        QStringLiteral("themeChanged")}));
-    QCOMPARE(f->activeLookId(), look.id);
-    QVERIFY(f->activeLook().has_value());
+    QCOMPARE(f->lookModel().activeLookId(), look.id);
+    QVERIFY(f->lookModel().activeLook().has_value());
     QCOMPARE(f.storedJson(QStringLiteral("activeLookId")), look.id);
 
     f.reopen();
-    QCOMPARE(f->activeLookId(), look.id);
-    QVERIFY(f->activeLook().has_value());
+    QCOMPARE(f->lookModel().activeLookId(), look.id);
+    QVERIFY(f->lookModel().activeLook().has_value());
 
     log.clear();
     SignalLog after(f.engine());
+    after.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     f->takeLookOff();
     QCOMPARE(after.names(), (QStringList{QStringLiteral("activeLookChanged"),
                                          QStringLiteral("themeChanged")}));
-    QVERIFY(f->activeLookId().isEmpty());
-    QVERIFY(!f->activeLook().has_value());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
+    QVERIFY(!f->lookModel().activeLook().has_value());
     f->takeLookOff(); // nothing is on
     QCOMPARE(after.names().size(), 2);
     f.reopen();
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
 }
 
 void TestServiceTiming::preShowHookRefusesALook()
@@ -234,17 +237,18 @@ void TestServiceTiming::preShowHookRefusesALook()
     Look look;
     look.id = QStringLiteral("look-1");
     look.name = QStringLiteral("Worship");
-    f->upsertLook(look);
+    f->lookModel().upsertLook(look);
     QList<int> asked;
     f->setPreShowHook([&asked](PreShowKind kind) {
         asked.append(int(kind));
         return false;
     });
     SignalLog log(f.engine());
+    log.add(&f->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
     QVERIFY(!f->makeLookLive(look.id));
     QCOMPARE(asked, QList<int>{0});
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(f.storedJson(QStringLiteral("activeLookId")).isEmpty());
 }
 

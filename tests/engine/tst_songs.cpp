@@ -58,47 +58,49 @@ void TestSongs::addSongGivesIdsAndRevisionOne()
     entry.id.clear();
     entry.rev = 7;
     SignalLog log(f.engine());
-    const LibraryEntry stored = f->addSong(entry);
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    const LibraryEntry stored = f->songLibrary().add(entry);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}$")).match(stored.id).hasMatch());
     QCOMPARE(stored.rev, 1);
     QCOMPARE(log.names(), QStringList{"libraryChanged"});
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->songs().size(), 1);
-    QCOMPARE(e->songs().first().id, stored.id);
-    QCOMPARE(e->songs().first().rev, 1);
+    QCOMPARE(e->songLibrary().songs().size(), 1);
+    QCOMPARE(e->songLibrary().songs().first().id, stored.id);
+    QCOMPARE(e->songLibrary().songs().first().rev, 1);
 }
 
 void TestSongs::addSongUnderATakenIdKeepsTheFirstSong()
 {
     EngineFixture f;
-    const LibraryEntry first = f->addSong(song(QStringLiteral("First"), {QStringLiteral("V")}));
+    const LibraryEntry first
+            = f->songLibrary().add(song(QStringLiteral("First"), {QStringLiteral("V")}));
     LibraryEntry second = song(QStringLiteral("Second"), {QStringLiteral("V")});
     second.id = first.id;
-    const LibraryEntry stored = f->addSong(second);
+    const LibraryEntry stored = f->songLibrary().add(second);
     QVERIFY(stored.id != first.id);
-    QCOMPARE(f->songs().size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
     RevozoruvEngine *e = f.reopen();
-    QCOMPARE(e->songs().size(), 2);
-    QCOMPARE(e->findSong(first.id)->title, QStringLiteral("First"));
-    QCOMPARE(e->findSong(stored.id)->title, QStringLiteral("Second"));
+    QCOMPARE(e->songLibrary().songs().size(), 2);
+    QCOMPARE(e->songLibrary().find(first.id)->title, QStringLiteral("First"));
+    QCOMPARE(e->songLibrary().find(stored.id)->title, QStringLiteral("Second"));
 }
 
 void TestSongs::saveSongRaisesTheStoredRevision()
 {
     EngineFixture f;
-    LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
+    LibraryEntry entry = f->songLibrary().add(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
     for (int i = 0; i < 3; ++i)
         f->saveSong(entry);
-    QCOMPARE(f->findSong(entry.id)->rev, 4);
+    QCOMPARE(f->songLibrary().find(entry.id)->rev, 4);
     entry.rev = 99; // the caller's revision is not used
     entry.title = QStringLiteral("Hymn (new key)");
     f->saveSong(entry);
-    QCOMPARE(f.reopen()->findSong(entry.id)->rev, 5);
-    QCOMPARE(f->findSong(entry.id)->title, QStringLiteral("Hymn (new key)"));
+    QCOMPARE(f.reopen()->songLibrary().find(entry.id)->rev, 5);
+    QCOMPARE(f->songLibrary().find(entry.id)->title, QStringLiteral("Hymn (new key)"));
     LibraryEntry unknown = song(QStringLiteral("Unknown"), {});
     unknown.rev = 3;
     f->saveSong(unknown); // not stored yet: added with revision 1
-    QCOMPARE(f->findSong(unknown.id)->rev, 1);
+    QCOMPARE(f->songLibrary().find(unknown.id)->rev, 1);
 }
 
 void TestSongs::patchSongChecksTheRevision()
@@ -107,7 +109,7 @@ void TestSongs::patchSongChecksTheRevision()
     LibraryEntry entry = song(QStringLiteral("Hymn"), {QStringLiteral("V")});
     entry.artist = QStringLiteral("Anon");
     entry.ccli = QStringLiteral("111");
-    entry = f->addSong(entry);
+    entry = f->songLibrary().add(entry);
     LibraryEntry out;
     LibraryEntry patch;
     patch.title.clear();
@@ -124,7 +126,7 @@ void TestSongs::patchSongChecksTheRevision()
     QCOMPARE(out.artist, QString()); // an empty artist clears it
     QCOMPARE(out.ccli, QStringLiteral("222"));
     QCOMPARE(out.sections.size(), 1);
-    const LibraryEntry *stored = f.reopen()->findSong(entry.id);
+    const LibraryEntry *stored = f.reopen()->songLibrary().find(entry.id);
     QCOMPARE(stored->rev, 2);
     QCOMPARE(stored->artist, QString());
 }
@@ -132,52 +134,55 @@ void TestSongs::patchSongChecksTheRevision()
 void TestSongs::deleteSongChecksTheRevision()
 {
     EngineFixture f;
-    const LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
+    const LibraryEntry entry
+            = f->songLibrary().add(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
     f->addSongToPlan(entry.id);
-    QVERIFY(!f->deleteSong(entry.id, 2));
-    QVERIFY(f->findSong(entry.id));
+    QVERIFY(!f->songLibrary().remove(entry.id, 2));
+    QVERIFY(f->songLibrary().find(entry.id));
     SignalLog log(f.engine());
-    QVERIFY(f->deleteSong(entry.id, 1));
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    QVERIFY(f->songLibrary().remove(entry.id, 1));
     QCOMPARE(log.names(), QStringList{"libraryChanged"});
     RevozoruvEngine *e = f.reopen();
-    QVERIFY(e->songs().isEmpty());
-    QCOMPARE(e->cues().size(), 1); // the cue keeps its words
-    QCOMPARE(e->cues().first().slides.first().lines, QStringList{"Hymn V"});
+    QVERIFY(e->songLibrary().songs().isEmpty());
+    QCOMPARE(e->runningOrder().cues().size(), 1); // the cue keeps its words
+    QCOMPARE(e->runningOrder().cues().first().slides.first().lines, QStringList{"Hymn V"});
 }
 
 void TestSongs::storingTheLiveSongAnnouncesInOrder()
 {
     EngineFixture f;
-    LibraryEntry entry
-            = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V1"), QStringLiteral("C")}));
+    LibraryEntry entry = f->songLibrary().add(
+            song(QStringLiteral("Hymn"), {QStringLiteral("V1"), QStringLiteral("C")}));
     f->addSongToPlan(entry.id);
     CueArrangement arrangement;
     arrangement.id = QStringLiteral("a");
     arrangement.order = {1, 0};
     f->saveCueArrangement(entry.id, arrangement);
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     SignalLog log(f.engine());
-    QSignalSpy changed(f.engine(), &RevozoruvEngine::songChanged);
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    QSignalSpy changed(&f.engine()->songLibrary(), &SongLibraryModel::songChanged);
     entry.title = QStringLiteral("Hymn II");
     entry.sections[0].lines = {QStringLiteral("new words")};
     f->saveSong(entry);
     QCOMPARE(log.names(),
              (QStringList{"presentationChanged", "liveChanged", "libraryChanged", "songChanged"}));
     QCOMPARE(changed.first().first().toString(), entry.id);
-    const Cue &cue = f->cues().first();
+    const Cue &cue = f->runningOrder().cues().first();
     QCOMPARE(cue.title, QStringLiteral("Hymn II"));
     QCOMPARE(cue.slides.first().lines, QStringList{"new words"});
     QCOMPARE(cue.arrangements.size(), 1); // the cue keeps its own fields
 
-    f->clearSlide();
+    f->live().clearSlide();
     log.clear();
     f->saveSong(entry); // not live: no liveChanged
     QCOMPARE(log.names(), (QStringList{"presentationChanged", "libraryChanged", "songChanged"}));
-    const LibraryEntry other = f->addSong(song(QStringLiteral("Other"), {}));
+    const LibraryEntry other = f->songLibrary().add(song(QStringLiteral("Other"), {}));
     log.clear();
     f->saveSong(other); // no cue: the plan is not touched
     QCOMPARE(log.names(), (QStringList{"libraryChanged", "songChanged"}));
-    QCOMPARE(f.reopen()->cues().first().title, QStringLiteral("Hymn II"));
+    QCOMPARE(f.reopen()->runningOrder().cues().first().title, QStringLiteral("Hymn II"));
 }
 
 void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside_data()
@@ -207,75 +212,78 @@ void TestSongs::shorteningTheLiveSongKeepsTheLiveSlideInside()
     for (int i = 0; i < sections; ++i)
         labels << QStringLiteral("S%1").arg(i + 1);
     EngineFixture f;
-    const LibraryEntry entry = f->addSong(song(QStringLiteral("Long"), labels));
+    const LibraryEntry entry = f->songLibrary().add(song(QStringLiteral("Long"), labels));
     f->addSongToPlanAndGoLive(entry.id, live);
-    QCOMPARE(f->liveSlideIndex(), live);
+    QCOMPARE(f->live().slideIndex(), live);
     LibraryEntry patch = entry;
     patch.sections = entry.sections.mid(0, kept);
     LibraryEntry stored;
-    QSignalSpy changed(f.engine(), &RevozoruvEngine::liveChanged);
+    QSignalSpy changed(&f.engine()->live(), &LiveModel::liveChanged);
     QVERIFY(f->patchSong(entry.id, entry.rev, patch, stored));
-    QCOMPARE(f->liveSlideIndex(), expected);
-    QCOMPARE(f->liveSlide().sectionLabel, labels.at(expected));
-    QCOMPARE(f->displayedSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(f->live().slideIndex(), expected);
+    QCOMPARE(f->live().liveSlide().sectionLabel, labels.at(expected));
+    QCOMPARE(f->live().displayedSlide().sectionLabel, labels.at(expected));
     QCOMPARE(changed.count(), 1);
 
     // A cue edited to play fewer slides, here by disabling them.
-    f->goLive(0, expected);
-    Cue cue = f->cues().first();
+    f->live().goLive(0, expected);
+    Cue cue = f->runningOrder().cues().first();
     for (int i = 1; i < cue.slides.size(); ++i)
         cue.slides[i].disabled = true;
     f->replaceCue(cue);
-    QCOMPARE(f->liveSlideIndex(), 0);
-    QCOMPARE(f->liveSlide().sectionLabel, labels.at(0));
+    QCOMPARE(f->live().slideIndex(), 0);
+    QCOMPARE(f->live().liveSlide().sectionLabel, labels.at(0));
 }
 
 void TestSongs::songCues()
 {
     EngineFixture f;
-    const LibraryEntry a = f->addSong(song(QStringLiteral("A"), {QStringLiteral("V")}));
-    const LibraryEntry b
-            = f->addSong(song(QStringLiteral("B"), {QStringLiteral("V"), QStringLiteral("C")}));
+    const LibraryEntry a = f->songLibrary().add(song(QStringLiteral("A"), {QStringLiteral("V")}));
+    const LibraryEntry b = f->songLibrary().add(
+            song(QStringLiteral("B"), {QStringLiteral("V"), QStringLiteral("C")}));
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
     f->addSongToService(0);
     f->addSongToService(0); // already in the running order
     f->addSongToService(5);
     f->addSongToPlan(QStringLiteral("missing"));
     QCOMPARE(log.names(), QStringList{"presentationChanged"});
-    QCOMPARE(f->cues().first().id, a.id);
-    QCOMPARE(f->cues().first().kind, CueKind::song);
+    QCOMPARE(f->runningOrder().cues().first().id, a.id);
+    QCOMPARE(f->runningOrder().cues().first().kind, CueKind::song);
     f->addSongToPlanAndGoLive(b.id, 9);
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
     f->addSongToPlanAndGoLive(b.id, 0); // already there: only goes live
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->liveSlideIndex(), 0);
-    QCOMPARE(f.reopen()->cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->live().slideIndex(), 0);
+    QCOMPARE(f.reopen()->runningOrder().cues().size(), 2);
 }
 
 void TestSongs::libraryBatchDefersTheAnnouncement()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->setLibraryBatchOpen(true);
-    f->addSong(song(QStringLiteral("One"), {}));
-    f->addSong(song(QStringLiteral("Two"), {}));
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    f->songLibrary().setBatchOpen(true);
+    f->songLibrary().add(song(QStringLiteral("One"), {}));
+    f->songLibrary().add(song(QStringLiteral("Two"), {}));
     QVERIFY(log.names().isEmpty());
-    QVERIFY(f->libraryChangePending());
-    f->setLibraryBatchOpen(false);
-    QCOMPARE(f.reopen()->songs().size(), 2);
+    QVERIFY(f->songLibrary().changePending());
+    f->songLibrary().setBatchOpen(false);
+    QCOMPARE(f.reopen()->songLibrary().songs().size(), 2);
 }
 
 void TestSongs::previewedSong()
 {
     EngineFixture f;
-    const LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {}));
+    const LibraryEntry entry = f->songLibrary().add(song(QStringLiteral("Hymn"), {}));
     SignalLog log(f.engine());
-    f->setPreviewedSong(entry.id);
-    f->setPreviewedSong(entry.id);
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    f->songLibrary().setPreviewed(entry.id);
+    f->songLibrary().setPreviewed(entry.id);
     QCOMPARE(log.names(), QStringList{"previewedSongChanged"});
-    f->deleteSong(entry.id, 1);
-    QCOMPARE(f->previewedSongId(), QString());
+    f->songLibrary().remove(entry.id, 1);
+    QCOMPARE(f->songLibrary().previewedId(), QString());
     QCOMPARE(log.names(),
              (QStringList{"previewedSongChanged", "previewedSongChanged", "libraryChanged"}));
 }
@@ -284,12 +292,13 @@ void TestSongs::creditPlacementIsKept()
 {
     EngineFixture f;
     SignalLog log(f.engine());
-    f->setSongCreditPlacement(SongCreditPlacement::lastSlide);
-    f->setSongCreditPlacement(SongCreditPlacement::lastSlide);
-    QCOMPARE(log.names(), QStringList{"songCreditPlacementChanged"});
+    log.add(&f->songLibrary(), {"creditPlacementChanged"});
+    f->songLibrary().setCreditPlacement(SongCreditPlacement::lastSlide);
+    f->songLibrary().setCreditPlacement(SongCreditPlacement::lastSlide);
+    QCOMPARE(log.names(), QStringList{"creditPlacementChanged"});
     QCOMPARE(QSettings().value(QStringLiteral("song/creditPlacement")).toString(),
              QStringLiteral("lastSlide"));
-    QCOMPARE(f.reopen()->songCreditPlacement(), SongCreditPlacement::lastSlide);
+    QCOMPARE(f.reopen()->songLibrary().creditPlacement(), SongCreditPlacement::lastSlide);
     QSettings().remove(QStringLiteral("song/creditPlacement"));
 }
 

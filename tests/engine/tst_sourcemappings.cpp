@@ -170,7 +170,7 @@ void TestSourceMappings::importedSongs()
     QCOMPARE(title, QStringLiteral("Abide"));
     QVERIFY(added.mapping.target.id.startsWith(QStringLiteral("lib-")));
     QCOMPARE(added.mapping.target.id.size(), 12);
-    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
     store.record({added.mapping});
 
     // A changed source updates the song it made, keeping its artist.
@@ -178,24 +178,25 @@ void TestSourceMappings::importedSongs()
             = upsertImportedSong(song(QStringLiteral("Abide"), QStringLiteral("changed words")),
                                  key, QStringLiteral("1-b"), context);
     QCOMPARE(updated.mapping.target.id, added.mapping.target.id);
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->songs().first().sections.first().lines,
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().first().sections.first().lines,
              QStringList{QStringLiteral("changed words")});
-    QCOMPARE(f->songs().first().artist, QStringLiteral("Lyte"));
-    QCOMPARE(f->songs().first().rev, 2);
+    QCOMPARE(f->songLibrary().songs().first().artist, QStringLiteral("Lyte"));
+    QCOMPARE(f->songLibrary().songs().first().rev, 2);
 
     // Another source with the same song maps to it without saving.
     const PendingMapping matched
             = upsertImportedSong(song(QStringLiteral("Abide"), QStringLiteral("changed words")),
                                  normalizedSourcePath(QStringLiteral("/other")), {}, context);
     QCOMPARE(matched.mapping.target.id, added.mapping.target.id);
-    QCOMPARE(f->songs().first().rev, 2);
+    QCOMPARE(f->songLibrary().songs().first().rev, 2);
 }
 
 void TestSourceMappings::pruneOnlyWithAHealthyStore()
 {
     EngineFixture f;
-    const LibraryEntry kept = f->addSong(song(QStringLiteral("Kept"), QStringLiteral("x")));
+    const LibraryEntry kept
+            = f->songLibrary().add(song(QStringLiteral("Kept"), QStringLiteral("x")));
     QTemporaryDir dir;
     SourceMappingStore store(dir.filePath(QStringLiteral("m.json")));
     store.record({mapping(QStringLiteral("file:/kept"), SourceMapping::Target::Kind::libraryEntry,
@@ -203,7 +204,7 @@ void TestSourceMappings::pruneOnlyWithAHealthyStore()
                   mapping(QStringLiteral("file:/gone"), SourceMapping::Target::Kind::libraryEntry,
                           QStringLiteral("lib-gone")),
                   mapping(QStringLiteral("file:/theme"), SourceMapping::Target::Kind::theme,
-                          f->themes().first().id)});
+                          f->themeModel().themes().first().id)});
 
     // A closed store: its empty library in memory must not clear the record.
     f->store().close();

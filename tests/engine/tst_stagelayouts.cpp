@@ -253,36 +253,38 @@ void TestStageLayouts::upsertAndRemovePersistAndAnnounce()
 {
     EngineFixture f;
     RevozoruvEngine *e = f.engine();
-    QCOMPARE(ids(e->stageLayouts()), QStringList{"default"});
+    QCOMPARE(ids(e->lookModel().stageLayouts()), QStringList{"default"});
     SignalLog &log = *new SignalLog(e); // owned by the engine
+    log.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
 
-    e->removeStageLayout(QStringLiteral("default")); // the last layout stays
-    QCOMPARE(ids(e->stageLayouts()), QStringList{"default"});
+    e->lookModel().removeStageLayout(QStringLiteral("default")); // the last layout stays
+    QCOMPARE(ids(e->lookModel().stageLayouts()), QStringList{"default"});
     QVERIFY(log.names().isEmpty());
 
     StageLayout band;
     band.id = QStringLiteral("band");
     band.name = QStringLiteral("Band");
-    e->upsertStageLayout(band);
+    e->lookModel().upsertStageLayout(band);
     band.name = QStringLiteral("Band 2");
-    e->upsertStageLayout(band);
+    e->lookModel().upsertStageLayout(band);
     QCOMPARE(log.names(), (QStringList{"stageLayoutsChanged", "stageLayoutsChanged"}));
-    QCOMPARE(ids(e->stageLayouts()), (QStringList{"default", "band"}));
+    QCOMPARE(ids(e->lookModel().stageLayouts()), (QStringList{"default", "band"}));
 
     e = f.reopen();
-    QCOMPARE(ids(e->stageLayouts()), (QStringList{"default", "band"}));
-    QCOMPARE(e->stageLayouts().at(1).name, QStringLiteral("Band 2"));
+    QCOMPARE(ids(e->lookModel().stageLayouts()), (QStringList{"default", "band"}));
+    QCOMPARE(e->lookModel().stageLayouts().at(1).name, QStringLiteral("Band 2"));
 
     SignalLog &log2 = *new SignalLog(e); // owned by the engine
-    e->removeStageLayout(QStringLiteral("none"));
+    log2.add(&e->lookModel(), {"looksChanged", "activeLookChanged", "stageLayoutsChanged", "screensChanged", "screensRestructured"});
+    e->lookModel().removeStageLayout(QStringLiteral("none"));
     QVERIFY(log2.names().isEmpty());
-    e->removeStageLayout(QStringLiteral("default"));
+    e->lookModel().removeStageLayout(QStringLiteral("default"));
     QCOMPARE(log2.names(), QStringList{"stageLayoutsChanged"});
-    QCOMPARE(e->activeStageLayoutId(), QStringLiteral("band"));
+    QCOMPARE(e->lookModel().activeStageLayoutId(), QStringLiteral("band"));
     QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QStringLiteral("band"));
     e = f.reopen();
-    QCOMPARE(ids(e->stageLayouts()), QStringList{"band"});
-    QCOMPARE(e->activeStageLayoutId(), QStringLiteral("band"));
+    QCOMPARE(ids(e->lookModel().stageLayouts()), QStringList{"band"});
+    QCOMPARE(e->lookModel().activeStageLayoutId(), QStringLiteral("band"));
 }
 
 QTEST_GUILESS_MAIN(TestStageLayouts)

@@ -21,7 +21,7 @@ namespace {
 QStringList themeIds(const RevozoruvEngine &engine)
 {
     QStringList ids;
-    for (const Theme &theme : engine.themes())
+    for (const Theme &theme : engine.themeModel().themes())
         ids.append(theme.id);
     return ids;
 }
@@ -60,17 +60,19 @@ void TestThemes::freshLibrary()
 {
     EngineFixture f;
     QCOMPARE(themeIds(*f.engine()), allBuiltins);
-    QCOMPARE(f->themes().at(3).name, QStringLiteral("Lower Third — Static"));
-    QCOMPARE(f->themes().at(4).name, QStringLiteral("Lower Third — Animated"));
-    QVERIFY(f->themes().at(4).contentLowerThirds->enabled);
-    QCOMPARE(f->activeTheme().id, QStringLiteral("default-dark"));
+    QCOMPARE(f->themeModel().themes().at(3).name, QStringLiteral("Lower Third — Static"));
+    QCOMPARE(f->themeModel().themes().at(4).name, QStringLiteral("Lower Third — Animated"));
+    QVERIFY(f->themeModel().themes().at(4).contentLowerThirds->enabled);
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("default-dark"));
     QCOMPARE(f.storedJson(QStringLiteral("lowerThirdThemesSeeded")), QStringLiteral("true"));
-    QCOMPARE(f->themeById(QString()).id, QStringLiteral("default-dark"));
-    QCOMPARE(f->themeById(QStringLiteral("nope")).id, QStringLiteral("default-dark"));
-    QCOMPARE(f->themeById(QStringLiteral("bold-red")).name, QStringLiteral("Bold Red"));
+    QCOMPARE(f->themeModel().themeById(QString()).id, QStringLiteral("default-dark"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("nope")).id, QStringLiteral("default-dark"));
+    QCOMPARE(f->themeModel().themeById(QStringLiteral("bold-red")).name,
+             QStringLiteral("Bold Red"));
     // The load upgrades give the built-in themes their template layouts in memory.
-    QVERIFY(!f->themes().first().slides.isEmpty());
-    QCOMPARE(f->activeTheme().slides.size(), f->themes().first().slides.size());
+    QVERIFY(!f->themeModel().themes().first().slides.isEmpty());
+    QCOMPARE(f->themeModel().activeTheme().slides.size(),
+             f->themeModel().themes().first().slides.size());
 }
 
 void TestThemes::secondStartWritesNothing()
@@ -87,12 +89,12 @@ void TestThemes::secondStartWritesNothing()
 void TestThemes::removedBuiltinsStayRemoved()
 {
     EngineFixture f;
-    f->removeTheme(QStringLiteral("bold-red"));
-    f->removeTheme(QStringLiteral("lower-third-static"));
+    f->themeModel().remove(QStringLiteral("bold-red"));
+    f->themeModel().remove(QStringLiteral("lower-third-static"));
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e), (QStringList{"default-dark", "minimal-white", "lower-third-animated"}));
     // Putting one back clears its record.
-    e->upsertTheme(RevozoruvEngine::builtinThemes().at(1));
+    e->themeModel().upsert(ThemeModel::builtinThemes().at(1));
     e = f.reopen();
     QCOMPARE(themeIds(*e),
              (QStringList{"default-dark", "bold-red", "minimal-white", "lower-third-animated"}));
@@ -103,48 +105,50 @@ void TestThemes::removeTheActiveTheme()
     EngineFixture f;
     f->setActiveTheme(QStringLiteral("minimal-white"));
     SignalLog log(f.engine());
-    f->removeTheme(QStringLiteral("unknown"));
+    log.add(&f->themeModel(), {"themesChanged"});
+    f->themeModel().remove(QStringLiteral("unknown"));
     QVERIFY(log.names().isEmpty());
-    f->removeTheme(QStringLiteral("minimal-white"));
+    f->themeModel().remove(QStringLiteral("minimal-white"));
     QCOMPARE(log.names(), (QStringList{"themesChanged", "themeChanged"}));
-    QCOMPARE(f->activeTheme().id, QStringLiteral("default-dark"));
+    QCOMPARE(f->themeModel().activeTheme().id, QStringLiteral("default-dark"));
     log.clear();
-    f->removeTheme(QStringLiteral("bold-red"));
+    f->themeModel().remove(QStringLiteral("bold-red"));
     QCOMPARE(log.names(), QStringList{"themesChanged"});
     for (const QString &id : {QStringLiteral("default-dark"), QStringLiteral("lower-third-static")})
-        f->removeTheme(id);
+        f->themeModel().remove(id);
     QCOMPARE(themeIds(*f.engine()), QStringList{"lower-third-animated"});
     log.clear();
-    f->removeTheme(QStringLiteral("lower-third-animated")); // the last theme stays
+    f->themeModel().remove(QStringLiteral("lower-third-animated")); // the last theme stays
     QVERIFY(log.names().isEmpty());
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e), QStringList{"lower-third-animated"});
-    QCOMPARE(e->activeTheme().id, QStringLiteral("lower-third-animated"));
+    QCOMPARE(e->themeModel().activeTheme().id, QStringLiteral("lower-third-animated"));
 }
 
 void TestThemes::upsert()
 {
     EngineFixture f;
     SignalLog log(f.engine());
+    log.add(&f->themeModel(), {"themesChanged"});
     Theme mine;
     mine.id = QStringLiteral("mine");
     mine.name = QStringLiteral("Mine");
-    f->upsertTheme(mine);
+    f->themeModel().upsert(mine);
     QCOMPARE(log.names(), QStringList{"themesChanged"});
-    QCOMPARE(f->themes().last().id, QStringLiteral("mine"));
+    QCOMPARE(f->themeModel().themes().last().id, QStringLiteral("mine"));
     log.clear();
-    Theme dark = f->themes().first();
+    Theme dark = f->themeModel().themes().first();
     dark.lineFontSize = 101;
-    f->upsertTheme(dark);
+    f->themeModel().upsert(dark);
     QCOMPARE(log.names(), (QStringList{"themesChanged", "themeChanged"}));
-    QCOMPARE(f->activeTheme().lineFontSize, 101.0);
-    Theme red = f->themes().at(1);
+    QCOMPARE(f->themeModel().activeTheme().lineFontSize, 101.0);
+    Theme red = f->themeModel().themes().at(1);
     red.name = QStringLiteral("Crimson");
-    f->upsertTheme(red);
+    f->themeModel().upsert(red);
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e).at(1), QStringLiteral("bold-red"));
-    QCOMPARE(e->themes().at(1).name, QStringLiteral("Crimson"));
-    QCOMPARE(e->activeTheme().lineFontSize, 101.0);
+    QCOMPARE(e->themeModel().themes().at(1).name, QStringLiteral("Crimson"));
+    QCOMPARE(e->themeModel().activeTheme().lineFontSize, 101.0);
     QCOMPARE(themeIds(*e).last(), QStringLiteral("mine"));
 }
 
@@ -152,13 +156,14 @@ void TestThemes::setActiveTheme()
 {
     EngineFixture f;
     SignalLog log(f.engine());
+    log.add(&f->themeModel(), {"themesChanged"});
     f->setActiveTheme(QStringLiteral("unknown"));
     QVERIFY(log.names().isEmpty());
     f->setActiveTheme(QStringLiteral("bold-red"));
     f->setActiveTheme(QStringLiteral("bold-red"));
     QCOMPARE(log.names(), (QStringList{"themeChanged", "themeChanged"}));
     QCOMPARE(f.storedJson(QStringLiteral("activeThemeId")), QStringLiteral("bold-red"));
-    QCOMPARE(f.reopen()->activeTheme().id, QStringLiteral("bold-red"));
+    QCOMPARE(f.reopen()->themeModel().activeTheme().id, QStringLiteral("bold-red"));
 }
 
 void TestThemes::lowerThirdRebuild_data()
@@ -179,10 +184,10 @@ void TestThemes::lowerThirdRebuild()
     EngineFixture f;
     if (edited) {
         // The program built it; the user then took the content settings away and renamed it.
-        Theme theme = f->themes().at(3);
+        Theme theme = f->themeModel().themes().at(3);
         theme.contentLowerThirds.reset();
         theme.name = QStringLiteral("My banner");
-        f->upsertTheme(theme);
+        f->themeModel().upsert(theme);
     } else {
         f.close();
         Theme theme;
@@ -198,7 +203,7 @@ void TestThemes::lowerThirdRebuild()
         f.putStoredJson(QStringLiteral("builtinLowerThirdThemeBuilds"), QString());
     }
     RevozoruvEngine *e = f.reopen();
-    const Theme &theme = e->themeById(QStringLiteral("lower-third-static"));
+    const Theme &theme = e->themeModel().themeById(QStringLiteral("lower-third-static"));
     QCOMPARE(theme.id, QStringLiteral("lower-third-static"));
     if (QTest::currentDataTag() == QByteArrayLiteral("older copy without settings")) {
         QVERIFY(theme.contentLowerThirds && theme.contentLowerThirds->enabled);
@@ -228,7 +233,7 @@ void TestThemes::seedingAddsOnlyWhatIsMissing()
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(themeIds(*e), (QStringList{"default-dark", "bold-red", "minimal-white",
                                         "lower-third-animated", "lower-third-static"}));
-    QCOMPARE(e->themeById(QStringLiteral("lower-third-animated")).name,
+    QCOMPARE(e->themeModel().themeById(QStringLiteral("lower-third-animated")).name,
              QStringLiteral("Mine, animated"));
 }
 
@@ -240,7 +245,8 @@ void TestThemes::closedStoreSeedsNothing()
     RevozoruvEngine engine(path, nullptr);
     QCOMPARE(themeIds(engine), (QStringList{"default-dark", "bold-red", "minimal-white"}));
     SignalLog log(&engine);
-    engine.removeTheme(QStringLiteral("bold-red"));
+    log.add(&engine.themeModel(), {"themesChanged"});
+    engine.themeModel().remove(QStringLiteral("bold-red"));
     QCOMPARE(log.names(), QStringList{"themesChanged"});
     QCOMPARE(themeIds(engine), (QStringList{"default-dark", "minimal-white"}));
 }

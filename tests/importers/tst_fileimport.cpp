@@ -243,26 +243,26 @@ void TestFileImport::roads()
         QVERIFY(test::writeTreeFile(path, content));
     }
 
-    const qsizetype songsBefore = f->songs().size();
-    const qsizetype cuesBefore = f->cues().size();
+    const qsizetype songsBefore = f->songLibrary().songs().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
     const FileImportResult result = runRoad(*f.engine(), road, path);
     QCOMPARE(result.status, status);
     QCOMPARE(result.message, message);
 
     if (title.isEmpty()) {
-        QCOMPARE(f->songs().size(), songsBefore);
-        QCOMPARE(f->cues().size(), cuesBefore);
+        QCOMPARE(f->songLibrary().songs().size(), songsBefore);
+        QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
         QVERIFY(result.libraryId.isEmpty());
         QVERIFY(result.cueId.isEmpty());
         return;
     }
-    QCOMPARE(f->songs().size(), songsBefore + 1);
-    QCOMPARE(f->cues().size(), cuesBefore + 1);
-    const LibraryEntry *song = f->findSong(result.libraryId);
+    QCOMPARE(f->songLibrary().songs().size(), songsBefore + 1);
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore + 1);
+    const LibraryEntry *song = f->songLibrary().find(result.libraryId);
     QVERIFY(song);
     QCOMPARE(song->title, title);
     QCOMPARE(result.cueId, result.libraryId);
-    QVERIFY(f->findCue(result.cueId));
+    QVERIFY(f->runningOrder().find(result.cueId));
     if (road != Deck) {
         QVERIFY2(QRegularExpression(QStringLiteral("^lib-[0-9a-f]{8}$")).match(song->id).hasMatch(),
                  qPrintable(song->id));
@@ -279,8 +279,8 @@ void TestFileImport::sameFileTwiceAddsTwoSongs()
     const FileImportResult first = fileimport::importSongText(*f.engine(), path);
     const FileImportResult second = fileimport::importSongText(*f.engine(), path);
     QVERIFY(first.libraryId != second.libraryId);
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
 }
 
 void TestFileImport::songbookCancelledPartway()
@@ -296,18 +296,18 @@ void TestFileImport::songbookCancelledPartway()
         book += "{title: Song " + QByteArray::number(i) + "}\nLine of song " + QByteArray::number(i)
                 + "\n{new_song}\n";
     QVERIFY(test::writeTreeFile(path, book));
-    const qsizetype before = f->songs().size();
-    const qsizetype cuesBefore = f->cues().size();
+    const qsizetype before = f->songLibrary().songs().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
     const FileImportResult result = fileimport::importSongText(
-            *f.engine(), path, [&] { return f->songs().size() < before + 3; });
+            *f.engine(), path, [&] { return f->songLibrary().songs().size() < before + 3; });
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, QStringLiteral("Imported 3 of 10 songs, then cancelled"));
     f.reopen();
-    QCOMPARE(f->songs().size(), before + 3);
-    QCOMPARE(f->cues().size(), cuesBefore);
-    QVERIFY(std::any_of(f->songs().cbegin(), f->songs().cend(), [](const LibraryEntry &song) {
-        return song.title == QLatin1String("Song 2");
-    }));
+    QCOMPARE(f->songLibrary().songs().size(), before + 3);
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
+    QVERIFY(std::any_of(
+            f->songLibrary().songs().cbegin(), f->songLibrary().songs().cend(),
+            [](const LibraryEntry &song) { return song.title == QLatin1String("Song 2"); }));
 }
 
 void TestFileImport::importedSongsAreStored()
@@ -320,13 +320,13 @@ void TestFileImport::importedSongsAreStored()
     QCOMPARE(result.status, FileImportStatus::Imported);
 
     f.reopen();
-    const LibraryEntry *song = f->findSong(result.libraryId);
+    const LibraryEntry *song = f->songLibrary().find(result.libraryId);
     QVERIFY(song);
     QCOMPARE(song->sections.size(), 2);
     QCOMPARE(song->sections.at(0).label, QStringLiteral("Verse 1"));
     QCOMPARE(song->sections.at(0).lines, (QStringList{"Amazing grace", "How sweet"}));
     QCOMPARE(song->sections.at(1).label, QStringLiteral("Chorus"));
-    QVERIFY(f->findCue(result.libraryId));
+    QVERIFY(f->runningOrder().find(result.libraryId));
 }
 
 void TestFileImport::readTextFile()
@@ -534,25 +534,25 @@ void TestFileImport::songFilesAsChurchesHaveThem()
     if (kind != QLatin1String("songselect"))
         QCOMPARE(countChordProSongs(original), songs.size());
 
-    const qsizetype cuesBefore = f->cues().size();
-    const qsizetype songsBefore = f->songs().size();
+    const qsizetype cuesBefore = f->runningOrder().cues().size();
+    const qsizetype songsBefore = f->songLibrary().songs().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, message);
-    QCOMPARE(f->songs().size(), songsBefore + songs.size());
-    QCOMPARE(result.libraryId, f->songs().at(songsBefore).id);
+    QCOMPARE(f->songLibrary().songs().size(), songsBefore + songs.size());
+    QCOMPARE(result.libraryId, f->songLibrary().songs().at(songsBefore).id);
     // A song goes to the running order too; a songbook's songs only to the library.
-    QCOMPARE(f->cues().size(), cuesBefore + (songs.size() == 1 ? 1 : 0));
+    QCOMPARE(f->runningOrder().cues().size(), cuesBefore + (songs.size() == 1 ? 1 : 0));
     if (songs.size() == 1)
-        QCOMPARE(f->cues().last().id, result.libraryId);
+        QCOMPARE(f->runningOrder().cues().last().id, result.libraryId);
     QStringList ids;
-    for (qsizetype i = songsBefore; i < f->songs().size(); ++i)
-        ids.append(f->songs().at(i).id);
+    for (qsizetype i = songsBefore; i < f->songLibrary().songs().size(); ++i)
+        ids.append(f->songLibrary().songs().at(i).id);
 
     // Each song in the library in file order, as read again.
     f.reopen();
     for (qsizetype i = 0; i < songs.size(); ++i) {
-        const LibraryEntry *song = f->findSong(ids.at(i));
+        const LibraryEntry *song = f->songLibrary().find(ids.at(i));
         QVERIFY(song);
         QCOMPARE(seen(*song), songs.at(i));
     }
@@ -651,16 +651,16 @@ void TestFileImport::filesNoSongIsLike()
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     QVERIFY(test::writeTreeFile(path, content));
-    const qsizetype songsBefore = f->songs().size();
+    const qsizetype songsBefore = f->songLibrary().songs().size();
     const FileImportResult result = fileimport::importSongText(*f.engine(), path);
     QCOMPARE(result.message, message);
     QCOMPARE(result.status, status);
     if (title.isEmpty()) {
-        QCOMPARE(f->songs().size(), songsBefore);
+        QCOMPARE(f->songLibrary().songs().size(), songsBefore);
         return;
     }
-    QCOMPARE(f->songs().size(), songsBefore + 1);
-    const LibraryEntry *song = f->findSong(result.libraryId);
+    QCOMPARE(f->songLibrary().songs().size(), songsBefore + 1);
+    const LibraryEntry *song = f->songLibrary().find(result.libraryId);
     QVERIFY(song);
     QCOMPARE(song->title, title);
     QCOMPARE(song->sections.size(), sections);
@@ -687,7 +687,7 @@ void TestFileImport::decksKeepEverySlide()
     const FileImportResult result = fileimport::importDeck(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, QStringLiteral("Imported 3 slides as text"));
-    const LibraryEntry *deck = f->findSong(result.libraryId);
+    const LibraryEntry *deck = f->songLibrary().find(result.libraryId);
     QVERIFY(deck);
     QCOMPARE(deck->slides.size(), 3);
     QCOMPARE(deck->slides.at(0).notes, QStringLiteral("Greet"));
@@ -714,7 +714,7 @@ void TestFileImport::decksThroughLibreOfficeKeepTheirNotes()
     const FileImportResult result = fileimport::importDeck(*f.engine(), pptx);
     QCOMPARE(result.status, FileImportStatus::Imported);
     QCOMPARE(result.message, QStringLiteral("Imported 3 pages as “Sunday”"));
-    const LibraryEntry *deck = f->findSong(result.libraryId);
+    const LibraryEntry *deck = f->songLibrary().find(result.libraryId);
     QVERIFY(deck);
     QStringList notes;
     for (const Slide &slide : deck->slides) {

@@ -49,7 +49,7 @@ ImportResult importAndRecord(const QString &path, RevozoruvEngine *engine,
 
 const LibraryEntry *songTitled(RevozoruvEngine *engine, const QString &title)
 {
-    for (const LibraryEntry &entry : engine->songs()) {
+    for (const LibraryEntry &entry : engine->songLibrary().songs()) {
         if (entry.title == title)
             return &entry;
     }
@@ -182,12 +182,12 @@ void TestImporters::documentsAreMappedReusedAndUpdated()
     SourceMappingStore mappings(dir.filePath(QStringLiteral("map.json")));
     const QString path = dir.filePath(QStringLiteral("Grace.pro"));
     QVERIFY(write(path, pl::song(QStringLiteral("Grace"))));
-    const qsizetype before = f->songs().size();
+    const qsizetype before = f->songLibrary().songs().size();
 
     ImportResult result = importAndRecord(path, f.engine(), mappings);
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(result.message, QStringLiteral("“Grace” in the Library"));
-    QCOMPARE(f->songs().size(), before + 1);
+    QCOMPARE(f->songLibrary().songs().size(), before + 1);
     const QString id = result.items.value(0).target.id;
     QVERIFY(id.startsWith(QLatin1String("lib-")));
 
@@ -196,8 +196,8 @@ void TestImporters::documentsAreMappedReusedAndUpdated()
     result = importAndRecord(path, f.engine(), mappings);
     QVERIFY(result.ok);
     QCOMPARE(result.items.value(0).target.id, id);
-    QCOMPARE(f->songs().size(), before + 1);
-    QVERIFY(firstLines(*f->findSong(id)).contains(QStringLiteral("changed line")));
+    QCOMPARE(f->songLibrary().songs().size(), before + 1);
+    QVERIFY(firstLines(*f->songLibrary().find(id)).contains(QStringLiteral("changed line")));
 
     // Without lyrics there is nothing to file.
     const QString empty = dir.filePath(QStringLiteral("Blank.pro"));
@@ -223,11 +223,11 @@ void TestImporters::playlistArchiveBecomesAService()
     QVERIFY(write(path, pl::archive(data, {{QStringLiteral("One.pro"), pl::song(QStringLiteral("One"))},
                                            {QStringLiteral("Broken.pro"), QByteArray("\x0a\xff", 2)},
                                            {QStringLiteral("Two.pro"), pl::song(QStringLiteral("Two"))}})));
-    const qsizetype songsBefore = f->songs().size();
+    const qsizetype songsBefore = f->songLibrary().songs().size();
     ImportResult result = importAndRecord(path, f.engine(), mappings);
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(result.message, QStringLiteral("service “Sunday AM”"));
-    QCOMPARE(f->songs().size(), songsBefore + 2);
+    QCOMPARE(f->songLibrary().songs().size(), songsBefore + 2);
     QCOMPARE(result.items.size(), 3);
     QCOMPARE(result.items.last().target.kind, Kind::serviceTemplate);
     QCOMPARE(result.items[0].source, normalizedSourcePath(path, QStringLiteral("One")));
@@ -235,10 +235,10 @@ void TestImporters::playlistArchiveBecomesAService()
     QVERIFY(serviceId.startsWith(QLatin1String("st-")));
     const QString one = result.items[0].target.id;
     const QString two = result.items[1].target.id;
-    const Cue *cue = f->findCue(one);
+    const Cue *cue = f->runningOrder().find(one);
     QVERIFY(cue);
     QCOMPARE(cue->operatorNote, QStringLiteral("Worship"));
-    const auto &services = f->presentation().serviceTemplates;
+    const auto &services = f->runningOrder().presentation().serviceTemplates;
     const auto service = std::find_if(services.cbegin(), services.cend(),
                                       [&](const ServiceTemplate &s) { return s.id == serviceId; });
     QVERIFY(service != services.cend());
@@ -249,8 +249,8 @@ void TestImporters::playlistArchiveBecomesAService()
     QVERIFY(result.ok);
     QCOMPARE(result.items.size(), 1);
     QCOMPARE(result.items[0].target.id, serviceId);
-    QCOMPARE(f->songs().size(), songsBefore + 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), services.size());
+    QCOMPARE(f->songLibrary().songs().size(), songsBefore + 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services.size());
 }
 
 void TestImporters::playlistNamedLikeAServiceUpdatesIt()
@@ -261,8 +261,8 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     ServiceTemplate existing;
     existing.id = QStringLiteral("st-existing");
     existing.name = QStringLiteral("  youth   NIGHT ");
-    f->saveServiceTemplate(existing);
-    const qsizetype services = f->presentation().serviceTemplates.size();
+    f->runningOrder().saveServiceTemplate(existing);
+    const qsizetype services = f->runningOrder().presentation().serviceTemplates.size();
 
     const QString path = dir.filePath(QStringLiteral("Youth Night.proPlaylist"));
     QVERIFY(write(path, pl::archive(pl::document(pl::node(
@@ -272,7 +272,7 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     const ImportResult result = importAndRecord(path, f.engine(), mappings);
     QVERIFY(result.ok);
     QCOMPARE(result.items.last().target.id, QStringLiteral("st-existing"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), services);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services);
 
     // A playlist whose items give no song saves no service.
     const QString none = dir.filePath(QStringLiteral("Empty.proPlaylist"));
@@ -280,7 +280,7 @@ void TestImporters::playlistNamedLikeAServiceUpdatesIt()
     const ImportResult empty = importAndRecord(none, f.engine(), mappings);
     QVERIFY(empty.ok);
     QCOMPARE(empty.message, QStringLiteral("no songs found"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), services);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), services);
 }
 
 void TestImporters::bareDocumentPlaylistSkipsHiddenItems()
@@ -321,7 +321,8 @@ void TestImporters::mediaFilesAreRelinkedUnderTheSameSource()
     EngineFixture f;
     QTemporaryDir dir;
     SourceMappingStore mappings(dir.filePath(QStringLiteral("map.json")));
-    const QString folderId = f->createMediaPlaylist(QStringLiteral("Inbox"), MediaPlaylistKind::playlist);
+    const QString folderId
+            = f->mediaModel().createPlaylist(QStringLiteral("Inbox"), MediaPlaylistKind::playlist);
     QImage image(32, 18, QImage::Format_RGB32);
     image.fill(Qt::red);
     const QString path = dir.filePath(QStringLiteral("Welcome.png"));
@@ -332,9 +333,9 @@ void TestImporters::mediaFilesAreRelinkedUnderTheSameSource()
     QCOMPARE(result.message, QStringLiteral("Welcome.png"));
     QCOMPARE(result.items.value(0).target.kind, Kind::mediaAsset);
     const QString id = result.items[0].target.id;
-    QVERIFY(f->findMediaAsset(id));
+    QVERIFY(f->mediaModel().findAsset(id));
     const auto playlistHas = [&](const QString &asset) {
-        for (const MediaPlaylist &p : f->mediaPlaylists()) {
+        for (const MediaPlaylist &p : f->mediaModel().playlists()) {
             if (p.id == folderId)
                 return p.assetIds.contains(asset);
         }
@@ -366,13 +367,13 @@ void TestImporters::pdfDeckIsFiledAndReplaced()
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(result.message, QStringLiteral("Announcements"));
     const QString id = result.items.value(0).target.id;
-    QVERIFY(f->findSong(id));
-    const qsizetype songs = f->songs().size();
+    QVERIFY(f->songLibrary().find(id));
+    const qsizetype songs = f->songLibrary().songs().size();
 
     result = importAndRecord(path, f.engine(), mappings);
     QVERIFY(result.ok);
     QCOMPARE(result.items.value(0).target.id, id);
-    QCOMPARE(f->songs().size(), songs);
+    QCOMPARE(f->songLibrary().songs().size(), songs);
 
     QVERIFY(write(path, "not a pdf"));
     result = importAndRecord(path, f.engine(), mappings);

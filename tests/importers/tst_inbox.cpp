@@ -174,7 +174,7 @@ void TestInbox::touchedFileIsNotImportedAgain()
     const QString path = inbox.file(QStringLiteral("Grace.pro"));
     QVERIFY(write(path, pl::song(QStringLiteral("Grace"))));
     QVERIFY(inbox.untilTaken(1));
-    const qsizetype songs = inbox.engine->songs().size();
+    const qsizetype songs = inbox.engine->songLibrary().songs().size();
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -191,7 +191,7 @@ void TestInbox::touchedFileIsNotImportedAgain()
     // A changed file is imported again and updates its song.
     QVERIFY(write(path, pl::song(QStringLiteral("Grace"), QStringLiteral("new words"))));
     QVERIFY(inbox.untilTaken(1));
-    QCOMPARE(inbox.engine->songs().size(), songs);
+    QCOMPARE(inbox.engine->songLibrary().songs().size(), songs);
 }
 
 void TestInbox::partialDownloadWaitsForItsFinalName()
@@ -328,7 +328,7 @@ void TestInbox::onePassAnnouncesTheLibraryOnce()
 {
     Inbox inbox;
     inbox.start();
-    QSignalSpy library(inbox.engine.engine(), &RevozoruvEngine::libraryChanged);
+    QSignalSpy library(&inbox.engine.engine()->songLibrary(), &SongLibraryModel::libraryChanged);
     QTemporaryDir outside;
     QStringList names;
     for (int i = 0; i < 5; ++i) {
@@ -393,7 +393,7 @@ void TestInbox::mediaGoIntoTheInboxPlaylist()
     QCOMPARE(inbox.messages().first(), QStringLiteral("Welcome.png: Welcome.png"));
     const auto inboxPlaylists = [&] {
         QList<MediaPlaylist> out;
-        for (const MediaPlaylist &p : inbox.engine->mediaPlaylists()) {
+        for (const MediaPlaylist &p : inbox.engine->mediaModel().playlists()) {
             if (p.name == QLatin1String("Inbox"))
                 out.append(p);
         }
@@ -425,7 +425,7 @@ void TestInbox::deckBecomesAPresentation()
     const auto mapping = inbox.mappings->lookup(
             normalizedSourcePath(inbox.file(QStringLiteral("Welcome.pptx"))));
     QVERIFY(mapping.has_value());
-    const LibraryEntry *entry = inbox.engine->findSong(mapping->target.id);
+    const LibraryEntry *entry = inbox.engine->songLibrary().find(mapping->target.id);
     QVERIFY(entry);
     QCOMPARE(entry->effectiveSlides().size(), 2);
 }

@@ -381,13 +381,13 @@ void TestMigration::engineTargetCopiesBySetting()
         playlist = target.createNode(QString(), QStringLiteral("Clips"), NodeKind::playlist, QString());
         QVERIFY(target.addFile(playlist, clip, QStringLiteral("My Clip"), true));
     }
-    QCOMPARE(f->mediaAssets().size(), 1);
-    const MediaAsset &asset = f->mediaAssets().first();
+    QCOMPARE(f->mediaModel().assets().size(), 1);
+    const MediaAsset &asset = f->mediaModel().assets().first();
     QCOMPARE(asset.name, QStringLiteral("My Clip"));
     QCOMPARE(asset.url == clip, !copied);
     if (copied)
         QVERIFY(QFileInfo(asset.url).isFile());
-    QCOMPARE(f->mediaLibrary().playlist(playlist)->assetIds, QStringList{asset.id});
+    QCOMPARE(f->mediaModel().library().playlist(playlist)->assetIds, QStringList{asset.id});
 }
 
 void TestMigration::engineTargetReusesAndRefuses()
@@ -397,10 +397,12 @@ void TestMigration::engineTargetReusesAndRefuses()
     QTemporaryDir dir;
     const QString clip = write(dir.filePath(QStringLiteral("clip.mp4")), "video");
     const QString known = write(dir.filePath(QStringLiteral("known.png")), "png");
-    f->addMediaFile(known, false);
-    QCOMPARE(f->mediaAssets().size(), 1);
+    f->mediaModel().addFile(known, false);
+    QCOMPARE(f->mediaModel().assets().size(), 1);
 
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     {
         prorevozoruv::EngineMediaBinTarget target(f.engine(), false);
         const QString folder = target.createNode(QString(), QStringLiteral(" Backgrounds "), NodeKind::folder, QString());
@@ -424,11 +426,11 @@ void TestMigration::engineTargetReusesAndRefuses()
         QVERIFY(log.names().isEmpty());
     }
     QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 1);
-    QCOMPARE(f->mediaAssets().size(), 3);
-    QCOMPARE(f->mediaAssets().last().url, QStringLiteral("/nowhere/missing.mov"));
+    QCOMPARE(f->mediaModel().assets().size(), 3);
+    QCOMPARE(f->mediaModel().assets().last().url, QStringLiteral("/nowhere/missing.mov"));
     f.reopen();
-    QCOMPARE(f->mediaAssets().size(), 3);
-    QCOMPARE(f->mediaPlaylists().size(), 4);
+    QCOMPARE(f->mediaModel().assets().size(), 3);
+    QCOMPARE(f->mediaModel().playlists().size(), 4);
 }
 
 void TestMigration::engineTargetFilesDecks()
@@ -445,12 +447,13 @@ void TestMigration::engineTargetFilesDecks()
     }
     // The deck is filed as a presentation, as adding it to the media library does, and
     // the playlist holds it.
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->songs().first().kind, CueKind::presentation);
-    QCOMPARE(f->songs().first().slides.size(), 2);
-    QCOMPARE(f->mediaAssets().size(), 1);
-    QCOMPARE(f->mediaAssets().first().url, pdf);
-    QCOMPARE(f->mediaPlaylists().first().assetIds, QStringList{f->mediaAssets().first().id});
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->songLibrary().songs().first().kind, CueKind::presentation);
+    QCOMPARE(f->songLibrary().songs().first().slides.size(), 2);
+    QCOMPARE(f->mediaModel().assets().size(), 1);
+    QCOMPARE(f->mediaModel().assets().first().url, pdf);
+    QCOMPARE(f->mediaModel().playlists().first().assetIds,
+             QStringList{f->mediaModel().assets().first().id});
 }
 
 void TestMigration::presentationPlaylistTwice()
@@ -472,25 +475,27 @@ void TestMigration::presentationPlaylistTwice()
     QCOMPARE(EngineMigration::importPlaylist(f.engine(), path, &ok),
              QStringLiteral("service “Sunday”: 2 new, 0 already in Library"));
     QVERIFY(ok);
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->cues().at(0).operatorNote, QStringLiteral("Opening"));
-    QCOMPARE(f->cues().at(1).operatorNote, QStringLiteral("Response"));
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
-    QCOMPARE(f->presentation().serviceTemplates.first().cueIDs.size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().cues().at(0).operatorNote, QStringLiteral("Opening"));
+    QCOMPARE(f->runningOrder().cues().at(1).operatorNote, QStringLiteral("Response"));
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.first().cueIDs.size(), 2);
 
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     QCOMPARE(EngineMigration::importPlaylist(f.engine(), path, &ok),
              QStringLiteral("service “Sunday”: 0 new, 2 already in Library"));
     QVERIFY(ok);
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
     QVERIFY(log.names().count(QStringLiteral("presentationChanged")) <= 1);
     f.reopen();
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 1);
 }
 
 void TestMigration::playlistsWithMissingFiles()
@@ -542,15 +547,15 @@ void TestMigration::mediaBinArchive()
     QCOMPARE(EngineMigration::importPlaylist(f.engine(), path, &ok),
              QStringLiteral("Media bin: 1 media playlist · 1 media file"));
     QVERIFY(ok);
-    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(f->mediaModel().assets().size(), 1);
     // Copied although the setting says not to: the unpacked folder is gone.
-    QVERIFY(QFileInfo(f->mediaAssets().first().url).isFile());
+    QVERIFY(QFileInfo(f->mediaModel().assets().first().url).isFile());
     QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("QIV-proPlaylist-*")}, QDir::Dirs), QStringList());
 
     QCOMPARE(EngineMigration::importPlaylist(f.engine(), path, &ok),
              QStringLiteral("“Loops” has no media playlists to bring across"));
     QVERIFY(ok);
-    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(f->mediaModel().assets().size(), 1);
     qunsetenv("TMPDIR");
 }
 
@@ -560,11 +565,13 @@ void TestMigration::homeFolderTwice()
     QSettings().setValue(QStringLiteral("prefs/manageMedia"), false);
     Theme existing;
     existing.name = QStringLiteral("Worship Blue");
-    f->upsertTheme(existing);
-    const int themes = int(f->themes().size());
+    f->themeModel().upsert(existing);
+    const int themes = int(f->themeModel().themes().size());
     HomeFolder home;
 
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     bool ok = false;
     QCOMPARE(EngineMigration::importLibrary(f.engine(), home.path(), &ok),
              QStringLiteral("Imported 3 songs · 2 playlists into the cue plan · 1 theme · 2 media "
@@ -576,19 +583,19 @@ void TestMigration::homeFolderTwice()
     QCOMPARE(log.names().count(QStringLiteral("presentationChanged")), 1);
 
     QStringList titles;
-    for (const LibraryEntry &song : f->songs())
+    for (const LibraryEntry &song : f->songLibrary().songs())
         titles.append(song.title);
     titles.sort();
     QCOMPARE(titles, (QStringList{"Amazing Grace", "How Great", "Only Library"}));
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
-    QCOMPARE(int(f->themes().size()), themes);
-    const Theme &imported = f->themeById(existing.id);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
+    QCOMPARE(int(f->themeModel().themes().size()), themes);
+    const Theme &imported = f->themeModel().themeById(existing.id);
     QCOMPARE(imported.name, QStringLiteral("Worship Blue"));
     QCOMPARE(imported.lineFontSize, 60.0);
     QCOMPARE(imported.textColor, QColor(0, 0, 255));
     QStringList urls;
-    for (const MediaAsset &asset : f->mediaAssets())
+    for (const MediaAsset &asset : f->mediaModel().assets())
         urls.append(asset.url);
     QCOMPARE(urls, (QStringList{home.file("Media/Clips/intro.mp4"), home.file("Media/gone.mp4"),
                                 home.file("Media/Stills/sky.png")}));
@@ -597,16 +604,16 @@ void TestMigration::homeFolderTwice()
              QStringLiteral("Imported 3 songs · 2 playlists into the cue plan · 1 theme · 2 media "
                             "files — 1 went to the Library, not the cue plan"));
     QVERIFY(ok);
-    QCOMPARE(f->songs().size(), 3);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
-    QCOMPARE(int(f->themes().size()), themes);
-    QCOMPARE(f->mediaAssets().size(), 3);
-    QCOMPARE(f->mediaPlaylists().size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 3);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
+    QCOMPARE(int(f->themeModel().themes().size()), themes);
+    QCOMPARE(f->mediaModel().assets().size(), 3);
+    QCOMPARE(f->mediaModel().playlists().size(), 2);
     f.reopen();
-    QCOMPARE(f->songs().size(), 3);
-    QCOMPARE(f->mediaAssets().size(), 3);
-    QCOMPARE(f->mediaPlaylists().size(), 2);
+    QCOMPARE(f->songLibrary().songs().size(), 3);
+    QCOMPARE(f->mediaModel().assets().size(), 3);
+    QCOMPARE(f->mediaModel().playlists().size(), 2);
 }
 
 void TestMigration::folderWithNothing()

@@ -402,9 +402,9 @@ private Q_SLOTS:
     {
         test::EngineFixture fixture;
         RevozoruvEngine *engine = fixture.engine();
-        engine->appendCue(test::textCue(u"Already there"_qs, 1));
+        engine->runningOrder().append(test::textCue(u"Already there"_qs, 1));
         QCOMPARE(pco::importPlanItems(engine, {}, {}, u"Empty"_qs), 0);
-        QVERIFY(engine->presentation().serviceTemplates.isEmpty());
+        QVERIFY(engine->runningOrder().presentation().serviceTemplates.isEmpty());
 
         const QList<pco::Item> items{item(u"c"_qs, u"Third"_qs, u"item"_qs, 3),
                                      item(u"a"_qs, u"First"_qs, u"song"_qs, 1),
@@ -416,20 +416,20 @@ private Q_SLOTS:
 
         engine = fixture.reopen();
         QStringList titles;
-        for (const Cue &cue : engine->cues())
+        for (const Cue &cue : engine->runningOrder().cues())
             titles.append(cue.title);
         QCOMPARE(titles, (QStringList{u"Already there"_qs, u"First"_qs, u"Second A"_qs, u"Second B"_qs,
                                       u"Third"_qs, u"First"_qs, u"Second A"_qs, u"Second B"_qs,
                                       u"Third"_qs}));
-        QCOMPARE(engine->cues().at(1).slides.size(), 2);
-        QCOMPARE(engine->presentation().serviceTemplates.size(), 1);
-        const ServiceTemplate plan = engine->presentation().serviceTemplates.first();
+        QCOMPARE(engine->runningOrder().cues().at(1).slides.size(), 2);
+        QCOMPARE(engine->runningOrder().presentation().serviceTemplates.size(), 1);
+        const ServiceTemplate plan = engine->runningOrder().presentation().serviceTemplates.first();
         QCOMPARE(plan.name, u"May 4 — Easter"_qs);
         QStringList secondIds;
         for (int i = 5; i < 9; ++i)
-            secondIds.append(engine->cues().at(i).id);
+            secondIds.append(engine->runningOrder().cues().at(i).id);
         QCOMPARE(plan.cueIDs, secondIds);
-        QVERIFY(engine->songs().isEmpty());
+        QVERIFY(engine->songLibrary().songs().isEmpty());
     }
 
 private:

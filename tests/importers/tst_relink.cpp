@@ -24,12 +24,12 @@ QString addAsset(RevozoruvEngine *engine, const QString &url)
 {
     MediaAsset asset = mediaAssetFromFile(QStringLiteral("/x/placeholder.mp4"));
     asset.url = url;
-    return engine->addMediaAssetRecord(asset);
+    return engine->mediaModel().addRecord(asset);
 }
 
 QString urlOf(RevozoruvEngine *engine, const QString &id)
 {
-    return engine->findMediaAsset(id)->url;
+    return engine->mediaModel().findAsset(id)->url;
 }
 
 } // namespace
@@ -120,6 +120,7 @@ void TestRelink::relinkAssets()
     const QString lost = addAsset(f.engine(), QStringLiteral("/gone/never.mp4"));
 
     SignalLog log(f.engine());
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     const QStringList folders{home.filePath(QStringLiteral("NoSuchFolder")), backup};
     const RelinkResult result = relinkMissingMedia(*f.engine(), folders);
     QCOMPARE(result.missing, 5);

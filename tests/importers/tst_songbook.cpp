@@ -39,17 +39,17 @@ private Q_SLOTS:
         book = QByteArray();
 
         EngineFixture f;
-        const qsizetype songsBefore = f->songs().size();
-        const qsizetype cuesBefore = f->cues().size();
+        const qsizetype songsBefore = f->songLibrary().songs().size();
+        const qsizetype cuesBefore = f->runningOrder().cues().size();
         const FileImportResult result = fileimport::importSongText(*f.engine(), path);
         QCOMPARE(result.status, FileImportStatus::Imported);
         QCOMPARE(result.message, QStringLiteral("Imported 250000 songs into the library"));
         QVERIFY(result.cueId.isEmpty());
-        QCOMPARE(f->songs().size(), songsBefore + songs);
-        QCOMPARE(f->cues().size(), cuesBefore);
+        QCOMPARE(f->songLibrary().songs().size(), songsBefore + songs);
+        QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
         f.reopen();
-        QCOMPARE(f->songs().size(), songsBefore + songs);
-        QCOMPARE(f->cues().size(), cuesBefore);
+        QCOMPARE(f->songLibrary().songs().size(), songsBefore + songs);
+        QCOMPARE(f->runningOrder().cues().size(), cuesBefore);
     }
 };
 

@@ -259,6 +259,8 @@ void TestWizard::onePassImportsEveryItem()
         dialog.addFiles({path});
 
     SignalLog log(f.engine());
+    log.add(&f->songLibrary(), {"libraryChanged", "songChanged", "previewedSongChanged"});
+    log.add(&f->mediaModel(), {"mediaChanged", "backgroundMediaChanged"});
     button(dialog, "Primary")->click();
     // The preview lists every queued item with its kind and what the import makes of it.
     QCOMPARE(items(dialog, "previewList"),
@@ -305,21 +307,21 @@ void TestWizard::onePassImportsEveryItem()
 
     // The media went in first, in one call; the library and the running order
     // were announced once, at the end of the pass.
-    QCOMPARE(f->mediaAssets().size(), 3);
+    QCOMPARE(f->mediaModel().assets().size(), 3);
     QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 1);
     QCOMPARE(log.names().first(), QStringLiteral("mediaChanged"));
     QCOMPARE(log.names().count(QStringLiteral("libraryChanged")), 1);
     QCOMPARE(log.names().count(QStringLiteral("presentationChanged")), 1);
-    QVERIFY(!f->libraryBatchOpen());
-    QCOMPARE(f->planBatchDepth(), 0);
+    QVERIFY(!f->songLibrary().batchOpen());
+    QCOMPARE(f->runningOrder().batchDepth(), 0);
 
     // Songs: a.cho, the songbook's three (library only), the ProRevozoruv 7 song twice
     // (library only), SongSelect, ProRevozoruv 6.
-    QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->songLibrary().songs().size(), 8);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
     f.reopen();
-    QCOMPARE(f->songs().size(), 8);
-    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->songLibrary().songs().size(), 8);
+    QCOMPARE(f->runningOrder().cues().size(), 3);
 }
 
 // A PDF whose page tree lists itself hangs the PDF library: while its renderer loops, the
@@ -353,7 +355,7 @@ void TestWizard::cancelWhileADeckConverts()
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{"• Looping.pdf — Cancelled",
                           "Import cancelled: the rest of the queue was not imported."}));
-    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->songLibrary().songs().isEmpty());
 }
 
 void TestWizard::withoutEngineEverythingIsSkipped()
@@ -403,8 +405,8 @@ void TestWizard::libreOfficeLinesWithConvertersHidden()
         QCOMPARE(lines.at(2), QStringLiteral("✗ Plan.odp — LibreOffice not installed (download "
                                              "from https://www.libreoffice.org)"));
     } // the offer to install LibreOffice goes with the dialog
-    QCOMPARE(f->songs().size(), 1);
-    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    QCOMPARE(f->runningOrder().cues().size(), 1);
 }
 
 void TestWizard::proRevozoruvSetups()
@@ -445,11 +447,13 @@ void TestWizard::proRevozoruvSetups()
                           "✓ Evening.proPlaylist → service “Evening”: 1 new, 0 already in Library",
                           "✓ Gold → theme “Gold”",
                           "✗ Broken — Not a ProRevozoruv theme (unreadable)."}));
-    QCOMPARE(f->songs().size(), 2);
-    QCOMPARE(f->cues().size(), 2);
-    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
-    QVERIFY(std::any_of(f->themes().begin(), f->themes().end(),
-                        [](const Theme &t) { return t.name == QLatin1String("Gold") && t.lineFontSize == 50; }));
+    QCOMPARE(f->songLibrary().songs().size(), 2);
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    QCOMPARE(f->runningOrder().presentation().serviceTemplates.size(), 2);
+    QVERIFY(std::any_of(f->themeModel().themes().begin(), f->themeModel().themes().end(),
+                        [](const Theme &t) {
+                            return t.name == QLatin1String("Gold") && t.lineFontSize == 50;
+                        }));
 }
 
 QTEST_MAIN(TestWizard)

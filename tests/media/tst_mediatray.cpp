@@ -131,7 +131,7 @@ MediaAsset TestMediaTray::addAsset(const QString &name, MediaAssetKind kind, boo
         file.open(QIODevice::WriteOnly);
         file.write("x");
     }
-    (*m_fixture)->addMediaAssetRecord(asset);
+    (*m_fixture)->mediaModel().addRecord(asset);
     return asset;
 }
 
@@ -263,11 +263,13 @@ void TestMediaTray::countsAndFilters()
         MediaAsset asset = addAsset(QLatin1String(name), k);
         ids.insert(asset.id, QLatin1String(name));
         if (fav)
-            engine->setMediaAssetFavorite(asset.id, true);
+            engine->mediaModel().setFavorite(asset.id, true);
     }
-    const QString list = engine->createMediaPlaylist(QStringLiteral("Service"), MediaPlaylistKind::playlist);
+    const QString list = engine->mediaModel().createPlaylist(QStringLiteral("Service"),
+                                                             MediaPlaylistKind::playlist);
     for (const char *name : {"a1", "p1", "v1", "missing-id"})
-        engine->addAssetToPlaylist(list, ids.key(QLatin1String(name), QLatin1String(name)));
+        engine->mediaModel().addAssetToPlaylist(list,
+                                                ids.key(QLatin1String(name), QLatin1String(name)));
     MediaTray tray(engine);
     auto *searchField = tray.findChild<QLineEdit *>(QStringLiteral("MediaSearch"));
     tray.selectKind(kind);
@@ -297,14 +299,17 @@ void TestMediaTray::railTree()
     MediaTray tray(engine);
     QVERIFY(railRows(tray).isEmpty());
     QCOMPARE(tray.railTree()->layout()->count(), 0); // no separator without nodes
-    const QString folder = engine->createMediaPlaylist(QStringLiteral("Sundays"), MediaPlaylistKind::folder);
-    const QString inner = engine->createMediaPlaylist(QStringLiteral("Advent"), MediaPlaylistKind::playlist, folder);
-    const QString top = engine->createMediaPlaylist(QStringLiteral("Loose"), MediaPlaylistKind::playlist);
+    const QString folder = engine->mediaModel().createPlaylist(QStringLiteral("Sundays"),
+                                                               MediaPlaylistKind::folder);
+    const QString inner = engine->mediaModel().createPlaylist(QStringLiteral("Advent"),
+                                                              MediaPlaylistKind::playlist, folder);
+    const QString top = engine->mediaModel().createPlaylist(QStringLiteral("Loose"),
+                                                            MediaPlaylistKind::playlist);
     // A node whose parent is gone counts as top level.
     MediaPlaylist orphan;
     orphan.name = QStringLiteral("Orphan");
     orphan.parentID = QStringLiteral("no-such-node");
-    const_cast<MediaLibrary &>(engine->mediaLibrary()).mediaPlaylists.append(orphan);
+    const_cast<MediaLibrary &>(engine->mediaModel().library()).mediaPlaylists.append(orphan);
     tray.refreshGrid();
     flushDeletes();
     QCOMPARE(tray.railTree()->layout()->count(), 5); // separator and four rows
@@ -318,7 +323,7 @@ void TestMediaTray::railTree()
     QCOMPARE(railRows(tray).size(), 3);
     QCOMPARE(tray.newNodeParent(), folder);
     // A playlist inside a folder gives new nodes that folder.
-    engine->setPlaylistExpanded(folder, true);
+    engine->mediaModel().setPlaylistExpanded(folder, true);
     tray.selectPlaylist(inner);
     QCOMPARE(tray.newNodeParent(), folder);
     tray.selectTopRow(0);
@@ -338,24 +343,27 @@ void TestMediaTray::railTree()
 void TestMediaTray::selectionRepairedWhenNodeVanishes()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString folder = engine->createMediaPlaylist(QStringLiteral("F"), MediaPlaylistKind::folder);
-    const QString list = engine->createMediaPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
+    const QString folder
+            = engine->mediaModel().createPlaylist(QStringLiteral("F"), MediaPlaylistKind::folder);
+    const QString list
+            = engine->mediaModel().createPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
     MediaTray tray(engine);
     tray.selectPlaylist(list);
     QCOMPARE(tray.selectedTopRow(), -1);
-    engine->removeMediaPlaylist(list);
+    engine->mediaModel().removePlaylist(list);
     QCOMPARE(tray.selectedTopRow(), 0);
     QVERIFY(tray.selectedPlaylistId().isEmpty());
     tray.clickNode(folder);
-    engine->removeMediaPlaylist(folder);
+    engine->mediaModel().removePlaylist(folder);
     QVERIFY(tray.selectedFolderId().isEmpty());
 }
 
 void TestMediaTray::inlineRename()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString list = engine->createMediaPlaylist(QStringLiteral("Old"), MediaPlaylistKind::playlist);
-    const auto nameOf = [&] { return engine->mediaLibrary().playlist(list)->name; };
+    const QString list = engine->mediaModel().createPlaylist(QStringLiteral("Old"),
+                                                             MediaPlaylistKind::playlist);
+    const auto nameOf = [&] { return engine->mediaModel().library().playlist(list)->name; };
     QWidget window;
     auto *tray = new MediaTray(engine, &window);
     window.show();
@@ -366,7 +374,7 @@ void TestMediaTray::inlineRename()
     tray->startRename(list);
     QVERIFY(tray->renameEdit());
     QTest::keyClicks(tray->renameEdit(), QStringLiteral("  New name "));
-    engine->createMediaPlaylist(QStringLiteral("Other"), MediaPlaylistKind::playlist);
+    engine->mediaModel().createPlaylist(QStringLiteral("Other"), MediaPlaylistKind::playlist);
     flushDeletes();
     QVERIFY(tray->renameEdit());
     QCOMPARE(tray->renameEdit()->text(), QStringLiteral("  New name "));
@@ -401,11 +409,11 @@ void TestMediaTray::tilesAsPixels()
     photo.url = writePhoto(QStringLiteral("green.png"), Qt::green);
     photo.colorTag = QStringLiteral("#FF000080");
     photo.isFavorite = true;
-    engine->addMediaAssetRecord(photo);
+    engine->mediaModel().addRecord(photo);
     MediaAsset gone;
     gone.name = QStringLiteral("gone");
     gone.url = m_files->filePath(QStringLiteral("gone.jpg"));
-    engine->addMediaAssetRecord(gone);
+    engine->mediaModel().addRecord(gone);
     MediaTray tray(engine);
     // Until the picture has been read off the GUI thread the tile is dark.
     QImage tile = tray.tileIcon(photo.id, AssetLiveState::none).pixmap(120, 68).toImage();
@@ -470,27 +478,27 @@ void TestMediaTray::liveStates()
     MediaAsset photo;
     photo.name = QStringLiteral("p");
     photo.url = writePhoto(QStringLiteral("p.png"), Qt::blue);
-    engine->addMediaAssetRecord(photo);
+    engine->mediaModel().addRecord(photo);
     MediaTray tray(engine);
     if (situation == QLatin1String("background")) {
-        engine->setBackgroundMediaAsset(photo.id);
+        engine->mediaModel().setBackgroundAsset(photo.id);
     } else {
         Cue cue;
         Slide slide;
         slide.kind = SlideKind::image;
         slide.source = photo.url;
         cue.slides = {slide};
-        engine->appendCue(cue);
-        engine->goLive(0);
+        engine->runningOrder().append(cue);
+        engine->live().goLive(0);
         if (situation.startsWith(QLatin1String("blank")))
-            engine->setBlank(true);
+            engine->live().setBlank(true);
         if (situation == QLatin1String("blank-quick-stage"))
             engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::stage);
         if (situation == QLatin1String("blank-quick-audience"))
             engine->showQuickScreen(QStringLiteral("Hi"), MessageRoute::audience);
         if (situation == QLatin1String("blank-target2")) {
-            engine->setClearTarget(ClearTarget::stage);
-            Q_EMIT engine->liveChanged();
+            engine->live().setClearTarget(ClearTarget::stage);
+            Q_EMIT engine->live().liveChanged();
         }
     }
     QCOMPARE(int(tray.assetLiveState(photo)), state);
@@ -513,8 +521,9 @@ void TestMediaTray::dragPayloads()
     const MediaAsset a = addAsset(QStringLiteral("a"), MediaAssetKind::photo);
     const MediaAsset b = addAsset(QStringLiteral("b"), MediaAssetKind::photo);
     const MediaAsset c = addAsset(QStringLiteral("c"), MediaAssetKind::photo);
-    const QString list = engine->createMediaPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
-    engine->addAssetToPlaylist(list, b.id);
+    const QString list
+            = engine->mediaModel().createPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
+    engine->mediaModel().addAssetToPlaylist(list, b.id);
     MediaTray tray(engine);
     QListWidget *g = grid(tray);
     QCOMPARE(tray.dragPayload(g->item(0)), QStringLiteral("asset:") + a.id);
@@ -537,11 +546,13 @@ void TestMediaTray::fileDrops()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     const QString photo = writePhoto(QStringLiteral("dropped.png"), Qt::red);
-    const QString list = engine->createMediaPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
+    const QString list
+            = engine->mediaModel().createPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
     // The smart playlist follows a folder of its own: the tray's scans add nothing here.
     QDir(m_files->path()).mkdir(QStringLiteral("smart"));
-    const QString smart = engine->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart, QString(),
-                                                      m_files->filePath(QStringLiteral("smart")));
+    const QString smart = engine->mediaModel().createPlaylist(
+            QStringLiteral("S"), MediaPlaylistKind::smart, QString(),
+            m_files->filePath(QStringLiteral("smart")));
     MediaTray tray(engine);
     tray.setCollapsed(true);
     QVERIFY(!tray.dropFilesOnGrid({QUrl(QStringLiteral("https://example.org/a.png"))}));
@@ -559,13 +570,13 @@ void TestMediaTray::fileDrops()
     QVERIFY(refused);
 
     tray.selectPlaylist(list);
-    QSignalSpy changed(engine, &RevozoruvEngine::mediaChanged);
+    QSignalSpy changed(&engine->mediaModel(), &MediaLibraryModel::mediaChanged);
     QVERIFY(tray.dropFilesOnGrid({QUrl(QStringLiteral("https://example.org/a.png")), QUrl::fromLocalFile(photo)}));
     QVERIFY(!tray.isCollapsed());
     QVERIFY(changed.wait(2000));
-    QCOMPARE(engine->mediaLibrary().mediaAssets.size(), 1);
-    QCOMPARE(engine->mediaLibrary().playlist(list)->assetIds.size(), 1);
-    QCOMPARE(gridIds(tray), engine->mediaLibrary().playlist(list)->assetIds);
+    QCOMPARE(engine->mediaModel().library().mediaAssets.size(), 1);
+    QCOMPARE(engine->mediaModel().library().playlist(list)->assetIds.size(), 1);
+    QCOMPARE(gridIds(tray), engine->mediaModel().library().playlist(list)->assetIds);
 }
 
 void TestMediaTray::emptyStates()
@@ -583,11 +594,13 @@ void TestMediaTray::emptyStates()
     QCOMPARE(title(), QStringLiteral("No Photos yet"));
     tray.selectTopRow(1);
     QCOMPARE(title(), QStringLiteral("No Photos yet"));
-    const QString smart = engine->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart, QString(),
-                                                      m_files->filePath(QStringLiteral("nowhere")));
+    const QString smart = engine->mediaModel().createPlaylist(
+            QStringLiteral("S"), MediaPlaylistKind::smart, QString(),
+            m_files->filePath(QStringLiteral("nowhere")));
     tray.selectPlaylist(smart);
     QCOMPARE(title(), QStringLiteral("This smart playlist's folder can't be found"));
-    const QString list = engine->createMediaPlaylist(QStringLiteral("Easter"), MediaPlaylistKind::playlist);
+    const QString list = engine->mediaModel().createPlaylist(QStringLiteral("Easter"),
+                                                             MediaPlaylistKind::playlist);
     tray.selectPlaylist(list);
     QCOMPARE(title(), QStringLiteral("“Easter” is empty"));
 }

@@ -128,7 +128,7 @@ QString TestMediaTrayItems::addFile(const QString &name, MediaAssetKind kind, bo
     asset.name = name;
     asset.kind = kind;
     asset.url = path;
-    return (*m_fixture)->addMediaAssetRecord(asset);
+    return (*m_fixture)->mediaModel().addRecord(asset);
 }
 
 void TestMediaTrayItems::singleAndDoubleClicks()
@@ -150,11 +150,11 @@ void TestMediaTrayItems::singleAndDoubleClicks()
     QCOMPARE(tray.pendingClickAssetId(), video);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, videoAt);
     QVERIFY(tray.pendingClickAssetId().isEmpty());
-    QVERIFY(engine->liveCue());
-    QCOMPARE(engine->liveSlide().source, engine->findMediaAsset(video)->url);
+    QVERIFY(engine->live().liveCue());
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(video)->url);
     m_clock.advance(QApplication::doubleClickInterval());
-    QVERIFY(engine->backgroundMedia().source.isEmpty());
-    QVERIFY(engine->findMediaAsset(video)->lastUsedAt > 0);
+    QVERIFY(engine->mediaModel().background().source.isEmpty());
+    QVERIFY(engine->mediaModel().findAsset(video)->lastUsedAt > 0);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 3);
 
     // A single click runs after the double-click interval: in All it goes to the background.
@@ -162,9 +162,9 @@ void TestMediaTrayItems::singleAndDoubleClicks()
     const QPoint photoAt = g->visualItemRect(itemOf(tray, photo)).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, photoAt);
     m_clock.advance(QApplication::doubleClickInterval() - 1);
-    QVERIFY(engine->backgroundMedia().source.isEmpty());
+    QVERIFY(engine->mediaModel().background().source.isEmpty());
     m_clock.advance(1);
-    QCOMPARE(engine->backgroundMedia().source, engine->findMediaAsset(photo)->url);
+    QCOMPARE(engine->mediaModel().background().source, engine->mediaModel().findAsset(photo)->url);
     QVERIFY(tray.pendingClickAssetId().isEmpty());
 }
 
@@ -193,32 +193,32 @@ void TestMediaTrayItems::clickLayers()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString front = addFile("front.png", MediaAssetKind::photo);
     const QString back = addFile("back.png", MediaAssetKind::photo);
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
-    engine->addAssetToPlaylist(list, front);
-    engine->addAssetToPlaylist(list, back);
-    engine->setPlaylistAssetLayer(list, front, SmartLayer::foreground);
-    engine->setPlaylistPlayback(list, MediaPlayback{PlaybackOrder::inOrder, true, 8});
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
+    engine->mediaModel().addAssetToPlaylist(list, front);
+    engine->mediaModel().addAssetToPlaylist(list, back);
+    engine->mediaModel().setPlaylistAssetLayer(list, front, SmartLayer::foreground);
+    engine->mediaModel().setPlaylistPlayback(list, MediaPlayback{PlaybackOrder::inOrder, true, 8});
     MediaTray tray(engine);
 
     // In the playlist, a foreground item is presented and the playlist runs on from it.
     tray.selectPlaylist(list);
     tray.clickAsset(front);
-    QVERIFY(engine->liveCue());
-    QCOMPARE(engine->liveSlide().source, engine->findMediaAsset(front)->url);
-    QVERIFY(engine->backgroundMedia().source.isEmpty());
+    QVERIFY(engine->live().liveCue());
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(front)->url);
+    QVERIFY(engine->mediaModel().background().source.isEmpty());
     QCOMPARE(engine->mediaPlayout()->playlistId(), list);
     QCOMPARE(engine->mediaPlayout()->currentAssetId(), front);
 
     // A background item of the playlist goes behind the slides.
     tray.clickAsset(back);
-    QCOMPARE(engine->backgroundMedia().source, engine->findMediaAsset(back)->url);
+    QCOMPARE(engine->mediaModel().background().source, engine->mediaModel().findAsset(back)->url);
     QCOMPARE(engine->mediaPlayout()->currentAssetId(), back);
 
     // In All the same foreground item goes to the background layer, and the run stops.
-    engine->clearBackgroundMedia();
+    engine->mediaModel().clearBackground();
     tray.selectTopRow(0);
     tray.clickAsset(front);
-    QCOMPARE(engine->backgroundMedia().source, engine->findMediaAsset(front)->url);
+    QCOMPARE(engine->mediaModel().background().source, engine->mediaModel().findAsset(front)->url);
     QVERIFY(engine->mediaPlayout()->playlistId().isEmpty());
 }
 
@@ -235,19 +235,19 @@ void TestMediaTrayItems::audioClicks()
     // A double click on audio does nothing.
     tray.onItemDoubleClicked(itemOf(tray, first));
     QVERIFY(audio->currentAssetId().isEmpty());
-    QVERIFY(engine->presentation().cues.isEmpty());
+    QVERIFY(engine->runningOrder().presentation().cues.isEmpty());
 
     tray.clickAsset(first);
     QCOMPARE(audio->currentAssetId(), first);
-    QCOMPARE(engine->presentation().cues.size(), 1); // the audio cue
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 1); // the audio cue
     tray.clickAsset(second);
     QCOMPARE(audio->currentAssetId(), second);
-    QCOMPARE(engine->presentation().cues.size(), 2);
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 2);
     tray.clickAsset(second);
     QVERIFY(audio->currentAssetId().isEmpty());
     tray.clickAsset(first);
     QCOMPARE(audio->currentAssetId(), first);
-    QCOMPARE(engine->presentation().cues.size(), 2); // its cue is reused
+    QCOMPARE(engine->runningOrder().presentation().cues.size(), 2); // its cue is reused
 }
 
 void TestMediaTrayItems::missingFileClickOpensRelink()
@@ -262,8 +262,8 @@ void TestMediaTrayItems::missingFileClickOpensRelink()
     };
     tray.clickAsset(gone);
     QCOMPARE(asked, (QStringList{"Locate Missing File", m_files->filePath("gone.png")}));
-    QVERIFY(engine->backgroundMedia().source.isEmpty());
-    QCOMPARE(engine->findMediaAsset(gone)->url, m_files->filePath("gone.png"));
+    QVERIFY(engine->mediaModel().background().source.isEmpty());
+    QCOMPARE(engine->mediaModel().findAsset(gone)->url, m_files->filePath("gone.png"));
 }
 
 void TestMediaTrayItems::itemMenu_data()
@@ -309,10 +309,10 @@ void TestMediaTrayItems::itemMenu()
     QFETCH(QStringList, lines);
     RevozoruvEngine *engine = m_fixture->engine();
     const QString id = addFile("item.bin", MediaAssetKind(kind), false);
-    engine->setMediaAssetColorTag(id, QStringLiteral("#E74C3C"));
-    engine->createMediaPlaylist("Easter", MediaPlaylistKind::playlist);
-    engine->createMediaPlaylist("Folder", MediaPlaylistKind::folder);
-    engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart);
+    engine->mediaModel().setColorTag(id, QStringLiteral("#E74C3C"));
+    engine->mediaModel().createPlaylist("Easter", MediaPlaylistKind::playlist);
+    engine->mediaModel().createPlaylist("Folder", MediaPlaylistKind::folder);
+    engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart);
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildItemMenu(id));
     QVERIFY(menu);
@@ -324,17 +324,17 @@ void TestMediaTrayItems::itemMenuInPlaylist()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     const QString id = addFile("clip.mp4", MediaAssetKind::video, false);
-    engine->setMediaAssetFavorite(id, true);
+    engine->mediaModel().setFavorite(id, true);
     engine->setMediaAssetScaling(id, ScalingMode::blurFill);
     engine->setMediaAssetLoopMode(id, LoopMode::once);
-    engine->setMediaAssetEndBehavior(id, EndBehavior::fadeToBlack);
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
-    engine->addAssetToPlaylist(list, id);
-    engine->setPlaylistAssetLayer(list, id, SmartLayer::foreground);
+    engine->mediaModel().setEndBehavior(id, EndBehavior::fadeToBlack);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
+    engine->mediaModel().addAssetToPlaylist(list, id);
+    engine->mediaModel().setPlaylistAssetLayer(list, id, SmartLayer::foreground);
     MediaAsset bg;
     bg.url = m_files->filePath("bg.png");
     QImage(8, 8, QImage::Format_RGB32).save(bg.url);
-    engine->setBackgroundMediaAsset(engine->addMediaAssetRecord(bg));
+    engine->mediaModel().setBackgroundAsset(engine->mediaModel().addRecord(bg));
     MediaTray tray(engine);
     tray.selectPlaylist(list);
     std::unique_ptr<QMenu> menu(tray.buildItemMenu(id));
@@ -350,10 +350,10 @@ void TestMediaTrayItems::itemMenuInPlaylist()
     QCOMPARE(lines.filter("When Video Ends >").filter("[x]"), QStringList{"When Video Ends > Fade to Black [x]"});
 
     menuEntry(menu.get(), {"Layer", "Background"})->trigger();
-    QVERIFY(!engine->mediaLibrary().playlist(list)->foregroundAssetIds.contains(id));
+    QVERIFY(!engine->mediaModel().library().playlist(list)->foregroundAssetIds.contains(id));
     menuEntry(menu.get(), {"Remove from Playlist"})->trigger();
-    QVERIFY(engine->mediaLibrary().playlist(list)->assetIds.isEmpty());
-    QVERIFY(engine->findMediaAsset(id));
+    QVERIFY(engine->mediaModel().library().playlist(list)->assetIds.isEmpty());
+    QVERIFY(engine->mediaModel().findAsset(id));
 }
 
 void TestMediaTrayItems::itemMenuEffects()
@@ -361,7 +361,7 @@ void TestMediaTrayItems::itemMenuEffects()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString id = addFile("clip.mp4", MediaAssetKind::video, false);
     const QString other = addFile("other.png", MediaAssetKind::photo);
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
     MediaTray tray(engine);
     const auto trigger = [&](const QString &asset, const QStringList &path) {
         std::unique_ptr<QMenu> menu(tray.buildItemMenu(asset));
@@ -369,7 +369,7 @@ void TestMediaTrayItems::itemMenuEffects()
         QVERIFY2(action, qPrintable(path.join(" > ")));
         action->trigger();
     };
-    const auto asset = [&] { return *engine->findMediaAsset(id); };
+    const auto asset = [&] { return *engine->mediaModel().findAsset(id); };
     trigger(id, {"Favorite"});
     QVERIFY(asset().isFavorite);
     trigger(id, {"Scaling", "Stretch to Fill"});
@@ -387,7 +387,7 @@ void TestMediaTrayItems::itemMenuEffects()
     trigger(id, {"When Video Ends", "Loop"});
     QCOMPARE(asset().loopMode, LoopMode::loop);
     trigger(id, {"Add to Playlist", "List"});
-    QCOMPARE(engine->mediaLibrary().playlist(list)->assetIds, QStringList{id});
+    QCOMPARE(engine->mediaModel().library().playlist(list)->assetIds, QStringList{id});
 
     // "New Playlist…" asks for a name and files the asset in a new top-level playlist.
     const auto answerName = [this](const QString &name, bool accept) {
@@ -406,25 +406,25 @@ void TestMediaTrayItems::itemMenuEffects()
     trigger(other, {"Add to Playlist", "New Playlist…"});
     answerName(QStringLiteral("Harvest"), false);
     trigger(other, {"Add to Playlist", "New Playlist…"});
-    QCOMPARE(engine->mediaLibrary().mediaPlaylists.size(), 1);
+    QCOMPARE(engine->mediaModel().library().mediaPlaylists.size(), 1);
     answerName(QStringLiteral(" Harvest "), true);
     trigger(other, {"Add to Playlist", "New Playlist…"});
-    QCOMPARE(engine->mediaLibrary().mediaPlaylists.size(), 2);
-    const MediaPlaylist made = engine->mediaLibrary().mediaPlaylists.last();
+    QCOMPARE(engine->mediaModel().library().mediaPlaylists.size(), 2);
+    const MediaPlaylist made = engine->mediaModel().library().mediaPlaylists.last();
     QCOMPARE(made.name, QStringLiteral("Harvest"));
     QCOMPARE(made.assetIds, QStringList{other});
     QCOMPARE(tray.selectedPlaylistId(), list); // the selection stays
 
     trigger(other, {"Layer", "Send to Background"});
-    QCOMPARE(engine->backgroundMedia().source, engine->findMediaAsset(other)->url);
+    QCOMPARE(engine->mediaModel().background().source, engine->mediaModel().findAsset(other)->url);
     trigger(other, {"Layer", "Clear Background"});
-    QVERIFY(engine->backgroundMedia().source.isEmpty());
+    QVERIFY(engine->mediaModel().background().source.isEmpty());
     trigger(other, {"Layer", "Send Live"});
-    QCOMPARE(engine->liveSlide().source, engine->findMediaAsset(other)->url);
+    QCOMPARE(engine->live().liveSlide().source, engine->mediaModel().findAsset(other)->url);
 
     trigger(id, {"Remove from library"});
-    QVERIFY(!engine->findMediaAsset(id));
-    QVERIFY(!m_fixture->reopen()->findMediaAsset(id));
+    QVERIFY(!engine->mediaModel().findAsset(id));
+    QVERIFY(!m_fixture->reopen()->mediaModel().findAsset(id));
 }
 
 void TestMediaTrayItems::deleteKey()
@@ -452,18 +452,18 @@ void TestMediaTrayItems::deleteKey()
     answerNextBox(this, "Cancel", &cancelled);
     tray.deleteSelectedAssets();
     QCOMPARE(cancelled.text, QStringLiteral("Delete 2 items from the media bin?"));
-    QCOMPARE(engine->mediaAssets().size(), 4);
+    QCOMPARE(engine->mediaModel().assets().size(), 4);
 
     itemOf(tray, ids[0])->setSelected(true);
     itemOf(tray, ids[2])->setSelected(true);
-    QSignalSpy changed(engine, &RevozoruvEngine::mediaChanged);
+    QSignalSpy changed(&engine->mediaModel(), &MediaLibraryModel::mediaChanged);
     BoxAnswer confirmed;
     answerNextBox(this, "Delete", &confirmed);
     tray.deleteSelectedAssets();
     QVERIFY(confirmed.asked);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(engine->mediaAssets().size(), 2);
-    QCOMPARE(m_fixture->engine()->mediaAssets().size(), 2);
+    QCOMPARE(engine->mediaModel().assets().size(), 2);
+    QCOMPARE(m_fixture->engine()->mediaModel().assets().size(), 2);
 
     // Only the current item, through the Delete-key router's scope.
     g->clearSelection();
@@ -474,9 +474,9 @@ void TestMediaTrayItems::deleteKey()
     answerNextBox(this, "Delete", &one);
     QVERIFY(DeleteKeyRouter::shared().trigger());
     QCOMPARE(one.text, QStringLiteral("Delete “d.png” from the media bin?"));
-    QCOMPARE(engine->mediaAssets().size(), 1);
-    QCOMPARE(engine->mediaAssets().first().id, ids[1]);
-    QCOMPARE(m_fixture->reopen()->mediaAssets().size(), 1);
+    QCOMPARE(engine->mediaModel().assets().size(), 1);
+    QCOMPARE(engine->mediaModel().assets().first().id, ids[1]);
+    QCOMPARE(m_fixture->reopen()->mediaModel().assets().size(), 1);
 }
 
 void TestMediaTrayItems::fileChecksRebuildOnChange()
@@ -516,10 +516,12 @@ void TestMediaTrayItems::smartScanPicksUpNewFile()
     const QString folder = m_files->filePath("Worship");
     QDir().mkpath(folder);
     QImage(8, 8, QImage::Format_RGB32).save(folder + "/1 first.png");
-    const QString smart = engine->createMediaPlaylist("Worship", MediaPlaylistKind::smart, QString(), folder);
-    const QString unset = engine->createMediaPlaylist("Unset", MediaPlaylistKind::smart);
+    const QString smart = engine->mediaModel().createPlaylist("Worship", MediaPlaylistKind::smart,
+                                                              QString(), folder);
+    const QString unset = engine->mediaModel().createPlaylist("Unset", MediaPlaylistKind::smart);
     MediaTray tray(engine);
-    QTRY_COMPARE(engine->mediaLibrary().playlist(smart)->assetIds.size(), 1); // the first check at start
+    QTRY_COMPARE(engine->mediaModel().library().playlist(smart)->assetIds.size(),
+                 1); // the first check at start
     QTRY_VERIFY(!tray.smartScanRunning());
 
     QImage(8, 8, QImage::Format_RGB32).save(folder + "/10 tenth.png");
@@ -530,13 +532,13 @@ void TestMediaTrayItems::smartScanPicksUpNewFile()
     tray.checkMediaFiles(); // one scan at a time
     QTRY_VERIFY(!tray.smartScanRunning());
     QStringList names;
-    for (const QString &id : engine->mediaLibrary().playlist(smart)->assetIds)
-        names << QFileInfo(engine->findMediaAsset(id)->url).fileName();
+    for (const QString &id : engine->mediaModel().library().playlist(smart)->assetIds)
+        names << QFileInfo(engine->mediaModel().findAsset(id)->url).fileName();
     QCOMPARE(names, (QStringList{"1 first.png", "2 second.png", "10 tenth.png"}));
-    QVERIFY(engine->mediaLibrary().playlist(unset)->assetIds.isEmpty());
+    QVERIFY(engine->mediaModel().library().playlist(unset)->assetIds.isEmpty());
 
     // Nothing changed on disk: nothing is saved or announced.
-    QSignalSpy changed(engine, &RevozoruvEngine::mediaChanged);
+    QSignalSpy changed(&engine->mediaModel(), &MediaLibraryModel::mediaChanged);
     tray.checkMediaFiles();
     QTRY_VERIFY(!tray.smartScanRunning());
     QCOMPARE(changed.count(), 0);
@@ -549,15 +551,16 @@ void TestMediaTrayItems::trayDestroyedMidScan()
     QDir().mkpath(folder);
     for (int i = 0; i < 200; ++i)
         QFile(folder + QStringLiteral("/%1.png").arg(i)).open(QIODevice::WriteOnly);
-    const QString smart = engine->createMediaPlaylist("Big", MediaPlaylistKind::smart, QString(), folder);
+    const QString smart = engine->mediaModel().createPlaylist("Big", MediaPlaylistKind::smart,
+                                                              QString(), folder);
     auto tray = std::make_unique<MediaTray>(engine);
     tray->checkMediaFiles();
     QVERIFY(tray->smartScanRunning());
     tray.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    QVERIFY(engine->mediaLibrary().playlist(smart)->assetIds.isEmpty());
-    QVERIFY(engine->mediaAssets().isEmpty());
+    QVERIFY(engine->mediaModel().library().playlist(smart)->assetIds.isEmpty());
+    QVERIFY(engine->mediaModel().assets().isEmpty());
 }
 
 void TestMediaTrayItems::folderChangedMidScan()
@@ -569,19 +572,22 @@ void TestMediaTrayItems::folderChangedMidScan()
     QDir().mkpath(newFolder);
     QImage(8, 8, QImage::Format_RGB32).save(oldFolder + "/old.png");
     QImage(8, 8, QImage::Format_RGB32).save(newFolder + "/new.png");
-    const QString smart = engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart, QString(), oldFolder);
+    const QString smart = engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart,
+                                                              QString(), oldFolder);
     MediaTray tray(engine);
     tray.checkMediaFiles(); // lists the old folder on the pool
     QVERIFY(tray.smartScanRunning());
-    engine->setSmartFolderDirectory(smart, newFolder);
+    engine->mediaModel().setSmartFolderDirectory(smart, newFolder);
     QTRY_VERIFY(!tray.smartScanRunning());
     // The old folder's files entered neither the node nor the library.
-    QVERIFY(engine->mediaLibrary().playlist(smart)->assetIds.isEmpty());
-    QVERIFY(engine->mediaAssets().isEmpty());
+    QVERIFY(engine->mediaModel().library().playlist(smart)->assetIds.isEmpty());
+    QVERIFY(engine->mediaModel().assets().isEmpty());
     // The next scan follows the new folder.
     tray.checkMediaFiles();
-    QTRY_COMPARE(engine->mediaLibrary().playlist(smart)->assetIds.size(), 1);
-    QCOMPARE(engine->findMediaAsset(engine->mediaLibrary().playlist(smart)->assetIds.first())->url,
+    QTRY_COMPARE(engine->mediaModel().library().playlist(smart)->assetIds.size(), 1);
+    QCOMPARE(engine->mediaModel()
+                     .findAsset(engine->mediaModel().library().playlist(smart)->assetIds.first())
+                     ->url,
              newFolder + "/new.png");
 }
 
@@ -607,7 +613,7 @@ void TestMediaTrayItems::relinkFindsOthers()
 
     // Cancelled: nothing changes.
     tray.locateMissingFile(a);
-    QCOMPARE(engine->findMediaAsset(a)->url, m_files->filePath("a.png"));
+    QCOMPARE(engine->mediaModel().findAsset(a)->url, m_files->filePath("a.png"));
 
     // One file chosen; the two others of the same names in that folder come along.
     answer = moved + "/b.png";
@@ -617,9 +623,9 @@ void TestMediaTrayItems::relinkFindsOthers()
     QVERIFY(box.asked);
     QCOMPARE(box.text, QStringLiteral("Reconnected 3 files"));
     QCOMPARE(box.informative, QStringLiteral("Other missing files were also found in Moved Media."));
-    QCOMPARE(engine->findMediaAsset(a)->url, moved + "/a.png");
-    QCOMPARE(engine->findMediaAsset(b)->url, moved + "/b.png");
-    QCOMPARE(engine->findMediaAsset(c)->url, moved + "/c.png");
+    QCOMPARE(engine->mediaModel().findAsset(a)->url, moved + "/a.png");
+    QCOMPARE(engine->mediaModel().findAsset(b)->url, moved + "/b.png");
+    QCOMPARE(engine->mediaModel().findAsset(c)->url, moved + "/c.png");
     QCOMPARE(tray.missingAssetIds(), QSet<QString>{lonely});
 
     // No other file found: no message.
@@ -629,9 +635,9 @@ void TestMediaTrayItems::relinkFindsOthers()
     tray.locateMissingFile(lonely);
     QCoreApplication::processEvents();
     QVERIFY(!quiet.asked);
-    QCOMPARE(engine->findMediaAsset(lonely)->url, elsewhere + "/found.png");
+    QCOMPARE(engine->mediaModel().findAsset(lonely)->url, elsewhere + "/found.png");
     QVERIFY(tray.missingAssetIds().isEmpty());
-    QCOMPARE(m_fixture->reopen()->findMediaAsset(c)->url, moved + "/c.png");
+    QCOMPARE(m_fixture->reopen()->mediaModel().findAsset(c)->url, moved + "/c.png");
 }
 
 QTEST_MAIN(TestMediaTrayItems)

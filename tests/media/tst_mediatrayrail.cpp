@@ -96,7 +96,7 @@ QString TestMediaTrayRail::addPhoto(const QString &name)
     MediaAsset asset;
     asset.name = name;
     asset.url = path;
-    return (*m_fixture)->addMediaAssetRecord(asset);
+    return (*m_fixture)->mediaModel().addRecord(asset);
 }
 
 void TestMediaTrayRail::nodeMenu_data()
@@ -156,18 +156,22 @@ void TestMediaTrayRail::nodeMenu()
     QFETCH(QStringList, lines);
     RevozoruvEngine *engine = m_fixture->engine();
     QHash<QString, QString> ids;
-    ids["folder"] = engine->createMediaPlaylist("Folder", MediaPlaylistKind::folder);
-    const QString inner = engine->createMediaPlaylist("Inner", MediaPlaylistKind::folder, ids["folder"]);
-    engine->setPlaylistExpanded(inner, false);
-    engine->createMediaPlaylist("Other", MediaPlaylistKind::folder);
-    ids["idle"] = engine->createMediaPlaylist("Idle", MediaPlaylistKind::playlist);
-    ids["through"] = engine->createMediaPlaylist("Through", MediaPlaylistKind::playlist, ids["folder"]);
-    engine->addAssetToPlaylist(ids["through"], addPhoto("a.png"));
-    engine->setPlaylistPlayback(ids["through"], MediaPlayback{PlaybackOrder::shuffle, true, 10});
-    ids["smart"] = engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart, QString(),
-                                               m_files->filePath("nowhere"));
-    engine->setSmartFolderLayer(ids["smart"], SmartLayer::foreground);
-    engine->setPlaylistPlayback(ids["smart"], MediaPlayback{PlaybackOrder::inOrder, false, 7.5});
+    ids["folder"] = engine->mediaModel().createPlaylist("Folder", MediaPlaylistKind::folder);
+    const QString inner = engine->mediaModel().createPlaylist("Inner", MediaPlaylistKind::folder,
+                                                              ids["folder"]);
+    engine->mediaModel().setPlaylistExpanded(inner, false);
+    engine->mediaModel().createPlaylist("Other", MediaPlaylistKind::folder);
+    ids["idle"] = engine->mediaModel().createPlaylist("Idle", MediaPlaylistKind::playlist);
+    ids["through"] = engine->mediaModel().createPlaylist("Through", MediaPlaylistKind::playlist,
+                                                         ids["folder"]);
+    engine->mediaModel().addAssetToPlaylist(ids["through"], addPhoto("a.png"));
+    engine->mediaModel().setPlaylistPlayback(ids["through"],
+                                             MediaPlayback{PlaybackOrder::shuffle, true, 10});
+    ids["smart"] = engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart, QString(),
+                                                       m_files->filePath("nowhere"));
+    engine->mediaModel().setSmartFolderLayer(ids["smart"], SmartLayer::foreground);
+    engine->mediaModel().setPlaylistPlayback(ids["smart"],
+                                             MediaPlayback{PlaybackOrder::inOrder, false, 7.5});
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(ids[node]));
     QVERIFY(menu);
@@ -179,10 +183,10 @@ void TestMediaTrayRail::nodeMenuEffects()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     const QString photo = addPhoto("a.png");
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
-    engine->addAssetToPlaylist(list, photo);
-    engine->setPlaylistPlayback(list, MediaPlayback{PlaybackOrder::inOrder, true, 8});
-    const QString smart = engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
+    engine->mediaModel().addAssetToPlaylist(list, photo);
+    engine->mediaModel().setPlaylistPlayback(list, MediaPlayback{PlaybackOrder::inOrder, true, 8});
+    const QString smart = engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart);
     QDir(m_files->path()).mkpath("hymns");
     const QString hymns = m_files->filePath("hymns");
     QImage(8, 8, QImage::Format_RGB32).save(hymns + "/one.png");
@@ -205,11 +209,12 @@ void TestMediaTrayRail::nodeMenuEffects()
     QVERIFY(tray.renameEdit());
 
     trigger(smart, {"Smart Playlist Behavior", "Foreground"});
-    QCOMPARE(engine->mediaLibrary().playlist(smart)->smartLayer, SmartLayer::foreground);
+    QCOMPARE(engine->mediaModel().library().playlist(smart)->smartLayer, SmartLayer::foreground);
     trigger(smart, {"Change Folder…"});
     QCOMPARE(asked, QStringList{"Change Folder"});
-    QCOMPARE(engine->mediaLibrary().playlist(smart)->smartDirectory, hymns);
-    QCOMPARE(engine->mediaLibrary().playlist(smart)->assetIds.size(), 1); // rescanned at once
+    QCOMPARE(engine->mediaModel().library().playlist(smart)->smartDirectory, hymns);
+    QCOMPARE(engine->mediaModel().library().playlist(smart)->assetIds.size(),
+             1); // rescanned at once
     {
         std::unique_ptr<QMenu> menu(tray.buildNodeMenu(smart));
         QVERIFY(menuEntry(menu.get(), {"Open File Location"})->isEnabled());
@@ -224,11 +229,11 @@ void TestMediaTrayRail::nodeMenuEffects()
     trigger(list, {"Start Playing"});
     trigger(list, {"Play Through", "Off — wait for me"});
     QVERIFY(playout->playlistId().isEmpty());
-    QVERIFY(!engine->mediaLibrary().playlist(list)->playThrough);
+    QVERIFY(!engine->mediaModel().library().playlist(list)->playThrough);
 
     trigger(list, {"Delete"});
-    QVERIFY(!engine->mediaLibrary().playlist(list));
-    QVERIFY(engine->findMediaAsset(photo)); // the media stays
+    QVERIFY(!engine->mediaModel().library().playlist(list));
+    QVERIFY(engine->mediaModel().findAsset(photo)); // the media stays
 }
 
 void TestMediaTrayRail::playThroughChoices_data()
@@ -266,33 +271,35 @@ void TestMediaTrayRail::playThroughChoices()
     QFETCH(bool, wantLoops);
     QFETCH(double, wantStill);
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
     if (through)
-        engine->setPlaylistPlayback(list, MediaPlayback{PlaybackOrder(order), loops, still});
+        engine->mediaModel().setPlaylistPlayback(list,
+                                                 MediaPlayback{PlaybackOrder(order), loops, still});
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(list));
     QAction *action = menuEntry(menu.get(), choice);
     QVERIFY(action);
     action->trigger();
-    const std::optional<MediaPlayback> stored = engine->mediaLibrary().playlist(list)->playThrough;
+    const std::optional<MediaPlayback> stored
+            = engine->mediaModel().library().playlist(list)->playThrough;
     QVERIFY(stored);
     QCOMPARE(int(stored->order), wantOrder);
     QCOMPARE(stored->loops, wantLoops);
     QCOMPARE(stored->stillSeconds, wantStill);
     // The reopened engine reads the same from qiv.db.
     RevozoruvEngine *reopened = m_fixture->reopen();
-    QCOMPARE(reopened->mediaLibrary().playlist(list)->playThrough->stillSeconds, wantStill);
+    QCOMPARE(reopened->mediaModel().library().playlist(list)->playThrough->stillSeconds, wantStill);
 }
 
 void TestMediaTrayRail::moveToLists()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->createMediaPlaylist("A", MediaPlaylistKind::folder);
-    const QString b = engine->createMediaPlaylist("B", MediaPlaylistKind::folder, a);
-    const QString c = engine->createMediaPlaylist("C", MediaPlaylistKind::folder, b);
-    engine->setPlaylistExpanded(a, false); // collapsed folders are listed all the same
-    const QString d = engine->createMediaPlaylist("D", MediaPlaylistKind::folder);
-    const QString list = engine->createMediaPlaylist("L", MediaPlaylistKind::playlist, c);
+    const QString a = engine->mediaModel().createPlaylist("A", MediaPlaylistKind::folder);
+    const QString b = engine->mediaModel().createPlaylist("B", MediaPlaylistKind::folder, a);
+    const QString c = engine->mediaModel().createPlaylist("C", MediaPlaylistKind::folder, b);
+    engine->mediaModel().setPlaylistExpanded(a, false); // collapsed folders are listed all the same
+    const QString d = engine->mediaModel().createPlaylist("D", MediaPlaylistKind::folder);
+    const QString list = engine->mediaModel().createPlaylist("L", MediaPlaylistKind::playlist, c);
     MediaTray tray(engine);
     const auto moveTo = [&](const QString &id) {
         std::unique_ptr<QMenu> menu(tray.buildNodeMenu(id));
@@ -305,17 +312,17 @@ void TestMediaTrayRail::moveToLists()
 
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(b));
     menuEntry(menu.get(), {"Move to", "D"})->trigger();
-    QCOMPARE(engine->mediaLibrary().playlist(b)->parentID, d);
-    QCOMPARE(engine->mediaLibrary().playlist(list)->parentID, c); // the subtree moved along
+    QCOMPARE(engine->mediaModel().library().playlist(b)->parentID, d);
+    QCOMPARE(engine->mediaModel().library().playlist(list)->parentID, c); // the subtree moved along
     menu.reset(tray.buildNodeMenu(b));
     menuEntry(menu.get(), {"Move to", "Top Level"})->trigger();
-    QVERIFY(engine->mediaLibrary().playlist(b)->parentID.isEmpty());
+    QVERIFY(engine->mediaModel().library().playlist(b)->parentID.isEmpty());
 
     // A top-level node in a library without other folders has no "Move to".
-    engine->removeMediaPlaylist(a);
-    engine->removeMediaPlaylist(d);
-    engine->removeMediaPlaylist(b);
-    const QString alone = engine->createMediaPlaylist("Alone", MediaPlaylistKind::playlist);
+    engine->mediaModel().removePlaylist(a);
+    engine->mediaModel().removePlaylist(d);
+    engine->mediaModel().removePlaylist(b);
+    const QString alone = engine->mediaModel().createPlaylist("Alone", MediaPlaylistKind::playlist);
     QVERIFY(moveTo(alone).isEmpty());
     menu.reset(tray.buildNodeMenu(alone));
     QVERIFY(!menuEntry(menu.get(), {"Move to"}));
@@ -324,8 +331,9 @@ void TestMediaTrayRail::moveToLists()
 void TestMediaTrayRail::newNodes()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString folder = engine->createMediaPlaylist("Sunday", MediaPlaylistKind::folder);
-    const QString inside = engine->createMediaPlaylist("Hymns", MediaPlaylistKind::playlist, folder);
+    const QString folder = engine->mediaModel().createPlaylist("Sunday", MediaPlaylistKind::folder);
+    const QString inside
+            = engine->mediaModel().createPlaylist("Hymns", MediaPlaylistKind::playlist, folder);
     MediaTray tray(engine);
     tray.show();
     tray.selectPlaylist(inside);
@@ -335,7 +343,7 @@ void TestMediaTrayRail::newNodes()
     tray.fillNewNodeMenu(&plus, tray.newNodeParent());
     QCOMPARE(describeMenu(&plus), (QStringList{"New Playlist", "New Playlist Folder", "New Smart Playlist…"}));
     menuEntry(&plus, {"New Playlist"})->trigger();
-    const MediaPlaylist made = engine->mediaLibrary().mediaPlaylists.last();
+    const MediaPlaylist made = engine->mediaModel().library().mediaPlaylists.last();
     QCOMPARE(made.name, QStringLiteral("Playlist"));
     QCOMPARE(made.parentID, folder);
     QCOMPARE(tray.selectedPlaylistId(), made.id);
@@ -346,7 +354,8 @@ void TestMediaTrayRail::newNodes()
     // A folder is selected as a folder and opens in the editor too.
     tray.createNode(1, QString());
     const QString newFolder = tray.renamingNodeId();
-    QCOMPARE(engine->mediaLibrary().playlist(newFolder)->name, QStringLiteral("Untitled Folder"));
+    QCOMPARE(engine->mediaModel().library().playlist(newFolder)->name,
+             QStringLiteral("Untitled Folder"));
     QCOMPARE(tray.selectedFolderId(), newFolder);
 
     // A smart playlist is named after its folder, scanned and selected, without the editor.
@@ -360,16 +369,17 @@ void TestMediaTrayRail::newNodes()
         title = t;
         return answer;
     };
-    const qsizetype before = engine->mediaLibrary().mediaPlaylists.size();
+    const qsizetype before = engine->mediaModel().library().mediaPlaylists.size();
     tray.createSmartPlaylist(folder); // cancelled
     QCOMPARE(title, QStringLiteral("New Smart Playlist"));
-    QCOMPARE(engine->mediaLibrary().mediaPlaylists.size(), before);
+    QCOMPARE(engine->mediaModel().library().mediaPlaylists.size(), before);
     answer = hymns;
     tray.renameEdit()->clearFocus();
     tray.createSmartPlaylist(folder);
-    const MediaPlaylist smart = engine->mediaLibrary().playlist(tray.selectedPlaylistId())
-                                        ? *engine->mediaLibrary().playlist(tray.selectedPlaylistId())
-                                        : MediaPlaylist();
+    const MediaPlaylist smart
+            = engine->mediaModel().library().playlist(tray.selectedPlaylistId())
+                      ? *engine->mediaModel().library().playlist(tray.selectedPlaylistId())
+                      : MediaPlaylist();
     QCOMPARE(smart.kind, MediaPlaylistKind::smart);
     QCOMPARE(smart.name, QStringLiteral("Easter Hymns"));
     QCOMPARE(smart.parentID, folder);
@@ -392,12 +402,14 @@ void TestMediaTrayRail::deleteFolder()
     QFETCH(bool, deleted);
     RevozoruvEngine *engine = m_fixture->engine();
     const QString photo = addPhoto("a.png");
-    const QString folder = engine->createMediaPlaylist("Advent", MediaPlaylistKind::folder);
-    const QString sub = engine->createMediaPlaylist("Week 1", MediaPlaylistKind::folder, folder);
-    const QString list = engine->createMediaPlaylist("Candles", MediaPlaylistKind::playlist, sub);
-    engine->createMediaPlaylist("Carols", MediaPlaylistKind::playlist, folder);
-    const QString other = engine->createMediaPlaylist("Other", MediaPlaylistKind::playlist);
-    engine->addAssetToPlaylist(list, photo);
+    const QString folder = engine->mediaModel().createPlaylist("Advent", MediaPlaylistKind::folder);
+    const QString sub
+            = engine->mediaModel().createPlaylist("Week 1", MediaPlaylistKind::folder, folder);
+    const QString list
+            = engine->mediaModel().createPlaylist("Candles", MediaPlaylistKind::playlist, sub);
+    engine->mediaModel().createPlaylist("Carols", MediaPlaylistKind::playlist, folder);
+    const QString other = engine->mediaModel().createPlaylist("Other", MediaPlaylistKind::playlist);
+    engine->mediaModel().addAssetToPlaylist(list, photo);
     MediaTray tray(engine);
     tray.selectPlaylist(list);
     BoxAnswer answer;
@@ -407,28 +419,28 @@ void TestMediaTrayRail::deleteFolder()
     QCOMPARE(answer.text, QStringLiteral("Delete “Advent” and everything in it?"));
     QCOMPARE(answer.informative,
              QStringLiteral("3 playlists and folders inside it will be deleted too. The media stays in the library."));
-    QCOMPARE(engine->mediaLibrary().mediaPlaylists.size(), deleted ? 1 : 5);
-    QVERIFY(engine->mediaLibrary().playlist(other));
-    QVERIFY(engine->findMediaAsset(photo));
+    QCOMPARE(engine->mediaModel().library().mediaPlaylists.size(), deleted ? 1 : 5);
+    QVERIFY(engine->mediaModel().library().playlist(other));
+    QVERIFY(engine->mediaModel().findAsset(photo));
     // Deleting the folder around the selected playlist brings the selection back to All.
     QCOMPARE(tray.selectedTopRow(), deleted ? 0 : -1);
     QCOMPARE(tray.selectedPlaylistId(), deleted ? QString() : list);
-    QCOMPARE(m_fixture->reopen()->mediaLibrary().mediaPlaylists.size(), deleted ? 1 : 5);
+    QCOMPARE(m_fixture->reopen()->mediaModel().library().mediaPlaylists.size(), deleted ? 1 : 5);
 }
 
 void TestMediaTrayRail::deleteWithoutQuestion()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString empty = engine->createMediaPlaylist("Empty", MediaPlaylistKind::folder);
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
-    const QString smart = engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart);
+    const QString empty = engine->mediaModel().createPlaylist("Empty", MediaPlaylistKind::folder);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
+    const QString smart = engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart);
     MediaTray tray(engine);
     tray.selectPlaylist(smart);
     tray.deleteNode(empty);
     tray.deleteNode(list);
     tray.deleteNode(smart);
     tray.deleteNode(QStringLiteral("pl-gone"));
-    QVERIFY(engine->mediaLibrary().mediaPlaylists.isEmpty());
+    QVERIFY(engine->mediaModel().library().mediaPlaylists.isEmpty());
     QCOMPARE(tray.selectedTopRow(), 0);
 }
 
@@ -480,15 +492,18 @@ void TestMediaTrayRail::rowDrops()
     ids["a"] = addPhoto("a.png");
     QDir().mkpath(m_files->filePath("smart"));
     QImage(8, 8, QImage::Format_RGB32).save(m_files->filePath("smart/s.png"));
-    ids["Folder"] = engine->createMediaPlaylist("Folder", MediaPlaylistKind::folder);
-    ids["Sub"] = engine->createMediaPlaylist("Sub", MediaPlaylistKind::folder, ids["Folder"]);
-    ids["Plain"] = engine->createMediaPlaylist("Plain", MediaPlaylistKind::playlist, ids["Folder"]);
-    ids["Other"] = engine->createMediaPlaylist("Other", MediaPlaylistKind::playlist);
-    ids["Smart"] = engine->createMediaPlaylist("Smart", MediaPlaylistKind::smart, QString(), m_files->filePath("smart"));
-    engine->rescanSmartFolders();
-    ids["s"] = engine->mediaLibrary().playlist(ids["Smart"])->assetIds.value(0);
-    engine->addAssetToPlaylist(ids["Plain"], ids["a"]);
-    engine->setPlaylistExpanded(ids["Folder"], false);
+    ids["Folder"] = engine->mediaModel().createPlaylist("Folder", MediaPlaylistKind::folder);
+    ids["Sub"]
+            = engine->mediaModel().createPlaylist("Sub", MediaPlaylistKind::folder, ids["Folder"]);
+    ids["Plain"] = engine->mediaModel().createPlaylist("Plain", MediaPlaylistKind::playlist,
+                                                       ids["Folder"]);
+    ids["Other"] = engine->mediaModel().createPlaylist("Other", MediaPlaylistKind::playlist);
+    ids["Smart"] = engine->mediaModel().createPlaylist("Smart", MediaPlaylistKind::smart, QString(),
+                                                       m_files->filePath("smart"));
+    engine->mediaModel().rescanSmartFolders();
+    ids["s"] = engine->mediaModel().library().playlist(ids["Smart"])->assetIds.value(0);
+    engine->mediaModel().addAssetToPlaylist(ids["Plain"], ids["a"]);
+    engine->mediaModel().setPlaylistExpanded(ids["Folder"], false);
     ids["Gone"] = QStringLiteral("pl-gone");
     for (auto it = ids.cbegin(); it != ids.cend(); ++it)
         text.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
@@ -496,7 +511,7 @@ void TestMediaTrayRail::rowDrops()
     MediaTray tray(engine);
     QCOMPARE(tray.dropOnNodeRow(text, ids[target]), accepted);
     // The change waits until the drag has ended.
-    QCOMPARE(engine->mediaLibrary().playlist(ids["Plain"])->assetIds.size(), 1);
+    QCOMPARE(engine->mediaModel().library().playlist(ids["Plain"])->assetIds.size(), 1);
     QTest::qWait(0);
     QCoreApplication::processEvents();
 
@@ -505,7 +520,7 @@ void TestMediaTrayRail::rowDrops()
         names.insert(it.value(), it.key());
     QStringList got;
     const std::function<void(const QString &)> walk = [&](const QString &parent) {
-        for (const MediaPlaylist &node : engine->mediaLibrary().childrenOf(parent)) {
+        for (const MediaPlaylist &node : engine->mediaModel().library().childrenOf(parent)) {
             got << node.name + QLatin1Char('<') + names.value(node.parentID);
             walk(node.id);
         }
@@ -514,24 +529,24 @@ void TestMediaTrayRail::rowDrops()
     QCOMPARE(got, tree);
     const auto assetNames = [&](const QString &node) {
         QStringList out;
-        for (const QString &id : engine->mediaLibrary().playlist(ids[node])->assetIds)
+        for (const QString &id : engine->mediaModel().library().playlist(ids[node])->assetIds)
             out << names.value(id);
         return out;
     };
     QCOMPARE(assetNames("Plain"), plain);
     QCOMPARE(assetNames("Other"), other);
-    QCOMPARE(engine->mediaLibrary().playlist(ids["Smart"])->assetIds.size(), 1);
+    QCOMPARE(engine->mediaModel().library().playlist(ids["Smart"])->assetIds.size(), 1);
     // A node dropped onto a folder opens it.
     if (target == QLatin1String("Folder") && accepted)
-        QVERIFY(engine->mediaLibrary().playlist(ids["Folder"])->isExpanded);
+        QVERIFY(engine->mediaModel().library().playlist(ids["Folder"])->isExpanded);
 }
 
 void TestMediaTrayRail::foreignTextRefused()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     const QString photo = addPhoto("a.png");
-    const QString list = engine->createMediaPlaylist("List", MediaPlaylistKind::playlist);
-    const QString folder = engine->createMediaPlaylist("Folder", MediaPlaylistKind::folder);
+    const QString list = engine->mediaModel().createPlaylist("List", MediaPlaylistKind::playlist);
+    const QString folder = engine->mediaModel().createPlaylist("Folder", MediaPlaylistKind::folder);
     MediaTray tray(engine);
     tray.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tray));
@@ -560,8 +575,8 @@ void TestMediaTrayRail::foreignTextRefused()
         QVERIFY2(!offer(space, &mime), qPrintable(text));
     }
     QCoreApplication::processEvents();
-    QVERIFY(engine->mediaLibrary().playlist(list)->assetIds.isEmpty());
-    QCOMPARE(engine->mediaLibrary().mediaPlaylists.first().id, list);
+    QVERIFY(engine->mediaModel().library().playlist(list)->assetIds.isEmpty());
+    QCOMPARE(engine->mediaModel().library().mediaPlaylists.first().id, list);
 
     // Files still come from anywhere: onto the rail space they enter the library.
     const QString loose = m_files->filePath("loose.png");
@@ -569,15 +584,16 @@ void TestMediaTrayRail::foreignTextRefused()
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(loose)});
     QVERIFY(offer(space, &files));
-    QTRY_COMPARE(engine->mediaLibrary().mediaAssets.size(), 2);
+    QTRY_COMPARE(engine->mediaModel().library().mediaAssets.size(), 2);
 }
 
 void TestMediaTrayRail::railSpaceDrops()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString folder = engine->createMediaPlaylist("Folder", MediaPlaylistKind::folder);
-    const QString inside = engine->createMediaPlaylist("Inside", MediaPlaylistKind::playlist, folder);
-    engine->createMediaPlaylist("Last", MediaPlaylistKind::playlist);
+    const QString folder = engine->mediaModel().createPlaylist("Folder", MediaPlaylistKind::folder);
+    const QString inside
+            = engine->mediaModel().createPlaylist("Inside", MediaPlaylistKind::playlist, folder);
+    engine->mediaModel().createPlaylist("Last", MediaPlaylistKind::playlist);
     const QString pictures = m_files->filePath("Harvest");
     QDir().mkpath(pictures);
     QImage(8, 8, QImage::Format_RGB32).save(pictures + "/1.png");
@@ -593,15 +609,15 @@ void TestMediaTrayRail::railSpaceDrops()
     QMimeData own;
     own.setText(QStringLiteral("playlist:") + inside);
     QVERIFY(tray.dropOnRailSpace(&own));
-    QTRY_COMPARE(engine->mediaLibrary().mediaPlaylists.last().id, inside);
-    QVERIFY(engine->mediaLibrary().playlist(inside)->parentID.isEmpty());
+    QTRY_COMPARE(engine->mediaModel().library().mediaPlaylists.last().id, inside);
+    QVERIFY(engine->mediaModel().library().playlist(inside)->parentID.isEmpty());
 
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(pictures), QUrl::fromLocalFile(loose),
                      QUrl(QStringLiteral("https://example.org/b.png"))});
     QVERIFY(tray.dropOnRailSpace(&dropped));
-    QTRY_COMPARE(engine->mediaLibrary().mediaAssets.size(), 3);
-    const MediaPlaylist made = engine->mediaLibrary().mediaPlaylists.last();
+    QTRY_COMPARE(engine->mediaModel().library().mediaAssets.size(), 3);
+    const MediaPlaylist made = engine->mediaModel().library().mediaPlaylists.last();
     QCOMPARE(made.name, QStringLiteral("Harvest"));
     QCOMPARE(made.kind, MediaPlaylistKind::playlist);
     QVERIFY(made.parentID.isEmpty());
@@ -609,9 +625,9 @@ void TestMediaTrayRail::railSpaceDrops()
     QCOMPARE(tray.selectedPlaylistId(), made.id);
     QCOMPARE(tray.selectedTopRow(), -1);
     // The loose file entered the library only.
-    for (const MediaPlaylist &node : engine->mediaLibrary().mediaPlaylists)
+    for (const MediaPlaylist &node : engine->mediaModel().library().mediaPlaylists)
         for (const QString &id : node.assetIds)
-            QVERIFY(engine->findMediaAsset(id)->url != loose);
+            QVERIFY(engine->mediaModel().findAsset(id)->url != loose);
 }
 
 QTEST_MAIN(TestMediaTrayRail)

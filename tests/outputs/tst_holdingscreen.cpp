@@ -104,11 +104,12 @@ void TestHoldingScreen::layerFollowsTheRoomFlag()
 
     HoldingScreen holding;
     holding.kind = HoldingScreen::beRightBack;
-    fixture->setHoldingScreen(holding); // for the stream only
+    OverlayModel &overlays = fixture->overlays();
+    overlays.setHoldingScreen(holding); // for the stream only
     QVERIFY(layer.isHidden());
     holding.onRoom = true;
     holding.endsAt = QDateTime::currentDateTime().addSecs(300);
-    fixture->setHoldingScreen(holding);
+    overlays.setHoldingScreen(holding);
     QVERIFY(layer.isVisible());
     QCOMPARE(layer.geometry(), parent.rect());
     QCOMPARE(layer.image().size(), QSize(1920, 1080));
@@ -116,10 +117,10 @@ void TestHoldingScreen::layerFollowsTheRoomFlag()
     // Replaced by one without an end: the countdown timer stops at that refresh.
     holding.endsAt.reset();
     holding.message = QStringLiteral("Back soon");
-    fixture->setHoldingScreen(holding);
+    overlays.setHoldingScreen(holding);
     QVERIFY(layer.isVisible());
     QVERIFY(!layer.isCountdownTimerActive());
-    fixture->clearHoldingScreen();
+    overlays.clearHoldingScreen();
     QVERIFY(layer.isHidden());
     QVERIFY(!layer.isCountdownTimerActive());
     QVERIFY(layer.image().isNull());

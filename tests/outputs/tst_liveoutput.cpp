@@ -215,14 +215,14 @@ void TestLiveOutput::bibleHiddenShowsEmptySlide()
     Output record = loadScreenOutput(QStringLiteral("audience"));
     record.hiddenLayers = QStringList{QStringLiteral("bible")};
     saveScreenOutput(QStringLiteral("audience"), record);
-    fixture->appendCue(scriptureCue());
-    fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    fixture->runningOrder().append(scriptureCue());
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QCOMPARE(window.canvas()->slide().kind, SlideKind::text);
     QVERIFY(window.canvas()->slide().lines.isEmpty());
     QVERIFY(window.canvas()->slide().verses.isEmpty());
-    fixture->goLive(1, 0);
+    fixture->live().goLive(1, 0);
     QCOMPARE(window.canvas()->slide().lines, QStringList{QStringLiteral("Song 0")});
     // Hiding props hides the whole overlay layer.
     record.hiddenLayers = QStringList{QStringLiteral("props")};
@@ -236,21 +236,21 @@ void TestLiveOutput::bibleHiddenShowsEmptySlide()
 void TestLiveOutput::videoSlidesDropTheGrade()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(videoCue(QString()));
-    fixture->appendCue(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
-    fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    fixture->runningOrder().append(videoCue(QString()));
+    fixture->runningOrder().append(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QVERIFY(window.gradeEffect()->isEnabled());
     QVERIFY(!window.isVideoShown());
-    fixture->goLive(1, 0);
+    fixture->live().goLive(1, 0);
     QVERIFY(!window.gradeEffect()->isEnabled());
     QVERIFY(window.isVideoShown());
     // A clip with no picture (it cannot be played) leaves the background on the audience
     // screen, not the operator's placeholder card.
     QVERIFY(window.canvas()->slide().kind == SlideKind::text);
     QVERIFY(window.canvas()->slide().source.isEmpty());
-    fixture->goLive(2, 0);
+    fixture->live().goLive(2, 0);
     QVERIFY(window.gradeEffect()->isEnabled());
     QVERIFY(!window.isVideoShown());
 }
@@ -273,24 +273,24 @@ void TestLiveOutput::captionsFollowTheTarget()
 void TestLiveOutput::transportKeys()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Song"), 3, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Song"), 3, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
     QSignalSpy dismissed(&window, &LiveOutputWindow::dismissed);
     window.placeOnDisplay();
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QTest::keyClick(&window, Qt::Key_Right);
-    QCOMPARE(fixture->liveSlideIndex(), 1);
+    QCOMPARE(fixture->live().slideIndex(), 1);
     QTest::keyClick(&window, Qt::Key_Space);
-    QCOMPARE(fixture->liveSlideIndex(), 2);
+    QCOMPARE(fixture->live().slideIndex(), 2);
     QTest::keyClick(&window, Qt::Key_PageUp);
-    QCOMPARE(fixture->liveSlideIndex(), 1);
+    QCOMPARE(fixture->live().slideIndex(), 1);
     QTest::keyClick(&window, Qt::Key_Up);
     QTest::keyClick(&window, Qt::Key_Down);
-    QCOMPARE(fixture->liveSlideIndex(), 1);
+    QCOMPARE(fixture->live().slideIndex(), 1);
     QTest::keyClick(&window, Qt::Key_B);
-    QVERIFY(fixture->blank());
+    QVERIFY(fixture->live().blank());
     QTest::keyClick(&window, Qt::Key_B);
-    QVERIFY(!fixture->blank());
+    QVERIFY(!fixture->live().blank());
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(dismissed.size(), 1);
     QVERIFY(!window.isVisible());
@@ -300,7 +300,7 @@ void TestLiveOutput::transportKeys()
 void TestLiveOutput::stepRepaintsWhatChanged()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
     // The canvas at the pictures' own size: they are blitted as they stand.
     window.setGeometry(0, 0, 1920, 1080);
@@ -318,10 +318,10 @@ void TestLiveOutput::stepRepaintsWhatChanged()
     test::PaintRegions paints;
     canvas->installEventFilter(&paints);
 
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QTRY_VERIFY(!canvas->isWaitingForPicture());
     const QByteArray first = shownKey();
-    fixture->goLive(0, 1);
+    fixture->live().goLive(0, 1);
     QTRY_VERIFY(!canvas->isWaitingForPicture());
     const QByteArray second = shownKey();
     QTRY_COMPARE(onScreen(), painted());
@@ -337,7 +337,7 @@ void TestLiveOutput::stepRepaintsWhatChanged()
     for (int slide : {0, 1, 0}) {
         const QImage before = onScreen();
         paints.regions.clear();
-        fixture->goLive(0, slide);
+        fixture->live().goLive(0, slide);
         // Painted within the step, only where the pictures differ; the window shows it whole.
         QVERIFY(!paints.regions.isEmpty());
         QVERIFY(paints.regions.last().boundingRect() != canvas->rect());
@@ -352,8 +352,8 @@ void TestLiveOutput::stepRepaintsWhatChanged()
 void TestLiveOutput::cueBeforeIsPaintedAhead()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("First"), 3, CueKind::song));
-    fixture->appendCue(test::textCue(QStringLiteral("Second"), 2, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("First"), 3, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Second"), 2, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
     window.setGeometry(0, 0, 1920, 1080);
     window.show();
@@ -363,18 +363,18 @@ void TestLiveOutput::cueBeforeIsPaintedAhead()
         return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
                                SlidePictureMode::preview, QSize(1920, 1080), true);
     };
-    fixture->goLive(0, 2);
+    fixture->live().goLive(0, 2);
     QTRY_VERIFY(!canvas->isWaitingForPicture());
     const QByteArray last = shownKey();
-    fixture->goLive(1, 1);
+    fixture->live().goLive(1, 1);
     QTRY_VERIFY(!canvas->isWaitingForPicture());
     SlidePictures::shared().clear();
     QVERIFY(SlidePictures::shared().find(last).isNull());
 
-    fixture->goLive(1, 0);
+    fixture->live().goLive(1, 0);
     QTRY_VERIFY(!SlidePictures::shared().find(last).isNull());
-    fixture->previous();
-    QCOMPARE(fixture->liveCueIndex(), 0);
+    fixture->live().previous();
+    QCOMPARE(fixture->live().cueIndex(), 0);
     QCOMPARE(shownKey(), last);
     QVERIFY(!canvas->isWaitingForPicture());
 }
@@ -388,21 +388,21 @@ void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
     fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), MessageRoute::audience);
     QCOMPARE(window.messagesLayer()->quickScreenText(), QStringLiteral("Parking lot lights on"));
     // Switched off at run time: the messages layer stays empty.
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("messages"));
     Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
     QVERIFY(window.messagesLayer()->quickScreenText().isEmpty());
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     fixture->dismissQuickScreen();
 
     for (int mode : {0, 1, 2}) {
-        fixture->startCountdown(300, MessageRoute(mode), QStringLiteral("Service starts"));
+        fixture->overlays().startCountdown(300, MessageRoute(mode), QStringLiteral("Service starts"));
         const auto countdown = window.watermarkLayer()->countdown();
         QCOMPARE(bool(countdown), mode != 1);
         if (countdown)
             QCOMPARE(countdown->label, QStringLiteral("Service starts"));
     }
-    fixture->stopCountdown();
+    fixture->overlays().stopCountdown();
     QVERIFY(!window.watermarkLayer()->countdown());
 }
 
@@ -419,27 +419,27 @@ void TestLiveOutput::takenDownOverlaysLeaveTheScreen()
 {
     QFETCH(bool, countdown);
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
     window.setGeometry(0, 0, 960, 540);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto onScreen = [&window] { return onScreenPicture(window); };
     const auto painted = [&window] { return paintedPicture(window); };
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QTRY_VERIFY(!window.canvas()->isWaitingForPicture());
     QTRY_COMPARE(onScreen(), painted());
     const QImage slide = onScreen();
 
     for (int round = 0; round < 2; ++round) {
         if (countdown)
-            fixture->startCountdown(300, MessageRoute::audience, QStringLiteral("Service starts"));
+            fixture->overlays().startCountdown(300, MessageRoute::audience, QStringLiteral("Service starts"));
         else
             fixture->showQuickScreen(QStringLiteral("Parents: child in room 2"),
                                      MessageRoute::audience);
         QTRY_VERIFY(onScreen() != slide);
         if (countdown)
-            fixture->stopCountdown();
+            fixture->overlays().stopCountdown();
         else
             fixture->dismissQuickScreen();
         QTRY_COMPARE(onScreen(), slide);
@@ -450,15 +450,15 @@ void TestLiveOutput::takenDownOverlaysLeaveTheScreen()
 void TestLiveOutput::switchedOffMediaClearsBackground()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
+    fixture->runningOrder().append(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
     LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience-mirror-1"));
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("media"));
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     // A video slide on an output whose base hides media shows the theme without content.
     QVERIFY(!window.isVideoShown());
     QCOMPARE(window.canvas()->slide().kind, SlideKind::text);
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
     QVERIFY(window.isVideoShown());
 }

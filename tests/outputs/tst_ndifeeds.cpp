@@ -199,15 +199,15 @@ private Q_SLOTS:
         Screen audience;
         audience.id = QStringLiteral("aud");
         audience.outputAssignments = {{QStringLiteral("audience"), OutputGroup()}};
-        engine->screenModel().screens = {audience};
-        engine->screenModel().outputs
+        engine->lookModel().screenModel().screens = {audience};
+        engine->lookModel().screenModel().outputs
                 = {ndiOutput(QStringLiteral("audience"), true, OutputKind::hdmi)};
         LowerThird banner;
         banner.id = QStringLiteral("lt");
         banner.title = QStringLiteral("Pastor John");
         banner.subtitle = QStringLiteral("Welcome");
         engine->saveLowerThird(banner);
-        engine->showLowerThird(QStringLiteral("lt"));
+        engine->lowerThirdModel().show(QStringLiteral("lt"));
         m_clock.advance(1500); // past the entrance
         const auto drawn = [](const QImage &frame) {
             int n = 0;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(drawn(overlay->renderFrame()), 0);
         stored.hiddenLayers.reset();
         saveScreenOutput(QStringLiteral("audience"), stored);
-        engine->hideLowerThird();
+        engine->lowerThirdModel().hide();
     }
 
     // The NDI publisher makes one running NDI sink per enabled, assigned NDI output.
@@ -237,9 +237,10 @@ private Q_SLOTS:
         screen.id = QStringLiteral("aud");
         screen.outputAssignments
                 = {{QStringLiteral("n1"), OutputGroup()}, {QStringLiteral("s1"), OutputGroup()}};
-        engine->screenModel().screens = {screen};
-        engine->screenModel().outputs = {ndiOutput(QStringLiteral("n1")),
-                                         ndiOutput(QStringLiteral("s1"), true, OutputKind::spout)};
+        engine->lookModel().screenModel().screens = {screen};
+        engine->lookModel().screenModel().outputs
+                = {ndiOutput(QStringLiteral("n1")),
+                   ndiOutput(QStringLiteral("s1"), true, OutputKind::spout)};
         ScreenNdiOutputs feeds(engine);
         QCOMPARE(feeds.sinks().size(), 1);
         QCOMPARE(feeds.liveCount(), 1);
@@ -247,9 +248,9 @@ private Q_SLOTS:
         feeds.renderTick();
         QTRY_VERIFY(m_fake.stats().videoFrames >= 1);
         QCOMPARE(m_fake.stats().lastXres, 1920);
-        engine->screenModel().screens.clear();
-        engine->screenModel().outputs.clear();
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().screens.clear();
+        engine->lookModel().screenModel().outputs.clear();
+        Q_EMIT engine->lookModel().screensChanged();
         QCOMPARE(feeds.liveCount(), 0);
         QTRY_COMPARE(m_fake.stats().liveSenders, 0);
     }

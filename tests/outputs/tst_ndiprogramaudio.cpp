@@ -111,8 +111,8 @@ private Q_SLOTS:
         output.kind = OutputKind::ndi;
         output.enabled = true;
         output.sendsAudio = true;
-        engine->screenModel().screens = {screen};
-        engine->screenModel().outputs = {output};
+        engine->lookModel().screenModel().screens = {screen};
+        engine->lookModel().screenModel().outputs = {output};
         ProgramAudioMix *mix = ProgramAudioMix::instance();
         ScreenNdiOutputs feeds(engine);
         feeds.programAudioRouting = mix;
@@ -143,9 +143,9 @@ private Q_SLOTS:
         // The last feed gone stops the mix.
         QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
         QTest::ignoreMessage(QtInfoMsg, "publisher: program audio on 0 screen feed(s)");
-        engine->screenModel().screens.clear();
-        engine->screenModel().outputs.clear();
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().screens.clear();
+        engine->lookModel().screenModel().outputs.clear();
+        Q_EMIT engine->lookModel().screensChanged();
         QVERIFY(!mix->isRunning());
     }
 };

@@ -147,9 +147,9 @@ class TestPublisher : public QObject
     void setScreens(const QList<Screen> &screens, const QList<Output> &outputs)
     {
         RevozoruvEngine *engine = m_engine->engine();
-        engine->screenModel().screens = screens;
-        engine->screenModel().outputs = outputs;
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().screens = screens;
+        engine->lookModel().screenModel().outputs = outputs;
+        Q_EMIT engine->lookModel().screensChanged();
     }
 
 private Q_SLOTS:
@@ -244,12 +244,13 @@ private Q_SLOTS:
 
         // Hidden layers and colour do not restart a sink; a new name does.
         RevozoruvEngine *engine = m_engine->engine();
-        engine->screenModel().outputs[0].hiddenLayers = QStringList{QStringLiteral("media")};
-        engine->screenModel().outputs[0].colorAdjustments = ColorAdjustments{0.2, 1, 1};
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().outputs[0].hiddenLayers
+                = QStringList{QStringLiteral("media")};
+        engine->lookModel().screenModel().outputs[0].colorAdjustments = ColorAdjustments{0.2, 1, 1};
+        Q_EMIT engine->lookModel().screensChanged();
         QCOMPARE(m_log->started.size(), 2);
-        engine->screenModel().outputs[0].name = QStringLiteral("Lobby");
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel().outputs[0].name = QStringLiteral("Lobby");
+        Q_EMIT engine->lookModel().screensChanged();
         // The neighbour's number shifts with it, so it restarts too.
         QCOMPARE(m_log->started.mid(2), QStringList({"Lobby", "main"}));
         QCOMPARE(m_log->stopped, 2);
@@ -320,7 +321,7 @@ private Q_SLOTS:
         QFETCH(QRect, band);
         m_preferred = preferred;
         RevozoruvEngine *engine = m_engine->engine();
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
         engine->setActiveTheme(QStringLiteral("red"));
         Output o = output(QStringLiteral("n1"), QStringLiteral("Main"));
         if (alpha)
@@ -407,7 +408,7 @@ private Q_SLOTS:
         test::setWallMs(clock, now);
         engine->setClock(clock);
         const auto systemClockAgain = qScopeGuard([engine] { engine->setClock(Clock::system()); });
-        engine->startCountdown(90, MessageRoute::all, QStringLiteral("Service"));
+        engine->overlays().startCountdown(90, MessageRoute::all, QStringLiteral("Service"));
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 1);
         pub->renderTick();
@@ -416,7 +417,7 @@ private Q_SLOTS:
         test::setWallMs(clock, now);
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 2);
-        engine->stopCountdown();
+        engine->overlays().stopCountdown();
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), 3);
         pub->renderTick();
@@ -445,8 +446,8 @@ private Q_SLOTS:
         engine->setClock(clock);
         const auto systemClockAgain = qScopeGuard([engine] { engine->setClock(Clock::system()); });
         test::setWallMs(clock, now);
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
-        engine->upsertTheme(solidTheme(QStringLiteral("blue"), QColor(0, 0, 200)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("blue"), QColor(0, 0, 200)));
         setScreens({screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("n1")})},
                    {output(QStringLiteral("n1"), QStringLiteral("Main"))});
         Cue first = test::textCue(QStringLiteral("First"), 1);
@@ -454,10 +455,10 @@ private Q_SLOTS:
         Cue second = test::textCue(QStringLiteral("Second"), 1);
         second.themeID = QStringLiteral("blue");
         second.transition = CueTransition{CueTransition::crossfade, 300};
-        engine->appendCue(first);
-        engine->appendCue(second);
+        engine->runningOrder().append(first);
+        engine->runningOrder().append(second);
         ScreenOutputPublisher pub(engine, {}, {});
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         // The first render never fades.
         QVERIFY(pub.needsFreshFrame(QStringLiteral("n1"), now));
         QVERIFY(near(pub.renderOutput(QStringLiteral("n1"), now).pixelColor(8, 8),
@@ -466,7 +467,7 @@ private Q_SLOTS:
 
         now += 1000;
         test::setWallMs(clock, now);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(engine->transitionDurationMs(QStringLiteral("aud"), false), 300);
         QVERIFY(pub.needsFreshFrame(QStringLiteral("n1"), now));
         const QColor c = pub.renderOutput(QStringLiteral("n1"), now + atMs).pixelColor(8, 8);
@@ -500,7 +501,7 @@ private Q_SLOTS:
     void audiencePicture()
     {
         RevozoruvEngine *engine = m_engine->engine();
-        engine->upsertTheme(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
+        engine->themeModel().upsert(solidTheme(QStringLiteral("red"), QColor(200, 0, 0)));
         engine->setActiveTheme(QStringLiteral("red"));
         Output alpha = output(QStringLiteral("a"), QStringLiteral("Alpha"));
         alpha.alphaMode = AlphaMode::premultiplied;
@@ -520,14 +521,14 @@ private Q_SLOTS:
         QVERIFY(near(pub.renderOutput(QStringLiteral("nowhere"), now).pixelColor(8, 8),
                      QColor(200, 0, 0)));
         // A live slide with a name banner over it.
-        engine->appendCue(test::textCue(QStringLiteral("Amazing grace"), 1));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Amazing grace"), 1));
+        engine->live().goLive(0, 0);
         LowerThird banner;
         banner.id = QStringLiteral("lt");
         banner.title = QStringLiteral("Pastor John");
         banner.subtitle = QStringLiteral("Welcome");
         engine->saveLowerThird(banner);
-        engine->showLowerThird(QStringLiteral("lt"));
+        engine->lowerThirdModel().show(QStringLiteral("lt"));
         const QImage live = pub.renderOutput(QStringLiteral("n"), engine->clock() + 5000);
         if (qEnvironmentVariableIsSet("QIV_SAVE_FRAMES"))
             live.save(qEnvironmentVariable("QIV_SAVE_FRAMES") + QStringLiteral("/live.png"));
@@ -538,7 +539,7 @@ private Q_SLOTS:
         }
         QVERIFY2(lit > 200, qPrintable(QString::number(lit)));
 
-        engine->setBlank(true);
+        engine->live().setBlank(true);
         // Past the blank's fade, only the canvas colour is left.
         const qint64 later = engine->clock() + 1000;
         QCOMPARE(pub.renderOutput(QStringLiteral("n"), later).pixelColor(8, 8), QColor(Qt::black));

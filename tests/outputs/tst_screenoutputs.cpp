@@ -116,7 +116,7 @@ void TestScreenOutputs::hiddenLayersFromRecord()
 void TestScreenOutputs::switchedOffLayers()
 {
     test::TempHome home;
-    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    auto &cleared = clearedLayersByScreen();
     cleared.clear();
     cleared[QStringLiteral("audience")].insert(QStringLiteral("media"));
     cleared[QStringLiteral("-mirror-3")].insert(QStringLiteral("slide"));
@@ -134,7 +134,7 @@ void TestScreenOutputs::switchedOffLayers()
 void TestScreenOutputs::audienceScreenPrefersAssignment()
 {
     test::EngineFixture fixture;
-    ScreenModel &model = fixture->screenModel();
+    ScreenModel &model = fixture->lookModel().screenModel();
     model.screens
             = {screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("o1")}),
                screen(QStringLiteral("stg"), ScreenRole::stage, {QStringLiteral("audience")})};
@@ -155,8 +155,9 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     banner.title = QStringLiteral("Pastor");
     banner.autoHideSeconds = 5;
     fixture->saveLowerThird(banner);
-    fixture->showLowerThird(QStringLiteral("lt1"));
-    const qint64 shownAt = fixture->lowerThirdShownAtMs();
+    LowerThirdModel &lowerThirds = fixture->lowerThirdModel();
+    lowerThirds.show(QStringLiteral("lt1"));
+    const qint64 shownAt = lowerThirds.shownAtMs();
 
     const auto objects = screenObjectsById(fixture.engine(), QString(), true, true);
     QCOMPARE(objects.size(), 1);
@@ -167,11 +168,11 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     QVERIFY(!state.group.objects.isEmpty());
     QVERIFY(screenObjectsById(fixture.engine(), QString(), false, true).isEmpty());
 
-    fixture->hideLowerThird();
+    lowerThirds.hide();
     const auto after = screenObjectsById(fixture.engine(), QString(), true, true);
     QCOMPARE(after.size(), 1);
     QVERIFY(after.first().id.startsWith(QLatin1String("out-lt1-")));
-    QCOMPARE(after.first().endMs, std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
+    QCOMPARE(after.first().endMs, std::optional<qint64>(lowerThirds.hiddenAtMs()));
 }
 
 namespace {
@@ -189,25 +190,25 @@ QStringList idsOf(const AnimatedObjects &objects)
 void TestScreenOutputs::screenObjectsCombineContent()
 {
     test::EngineFixture fixture;
-    Theme theme = RevozoruvEngine::builtinThemes().first();
+    Theme theme = ThemeModel::builtinThemes().first();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    fixture->goLive(0, 0);
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    fixture->live().goLive(0, 0);
     fixture->syncContentLowerThird();
-    QVERIFY(fixture->currentContent().has_value());
+    QVERIFY(fixture->lowerThirdModel().currentContent().has_value());
     LowerThird banner;
     banner.id = QStringLiteral("lt1");
     banner.title = QStringLiteral("Pastor");
     fixture->saveLowerThird(banner);
-    fixture->showLowerThird(banner.id);
+    fixture->lowerThirdModel().show(banner.id);
 
     const RevozoruvEngine *engine = fixture.engine();
     const AnimatedObjects lowerThirds = lowerThirdObjectStates(
-            engine->findLowerThird(engine->showingLowerThirdId()), engine->lowerThirdShownAtMs(),
-            engine->outgoingLowerThird(), engine->lowerThirdHiddenAtMs(), theme.slides);
+            engine->lowerThirdModel().find(engine->lowerThirdModel().showingId()), engine->lowerThirdModel().shownAtMs(),
+            engine->lowerThirdModel().outgoing(), engine->lowerThirdModel().hiddenAtMs(), theme.slides);
     const AnimatedObjects content = contentLowerThirdStates(
-            engine->currentContent(), engine->contentShownAtMs(), engine->previousContent(),
-            engine->contentChangedAtMs(), engine->outgoingContent(), engine->contentHiddenAtMs(),
+            engine->lowerThirdModel().currentContent(), engine->lowerThirdModel().contentShownAtMs(), engine->lowerThirdModel().previousContent(),
+            engine->lowerThirdModel().contentChangedAtMs(), engine->lowerThirdModel().outgoingContent(), engine->lowerThirdModel().contentHiddenAtMs(),
             theme);
     QVERIFY(!lowerThirds.isEmpty());
     QVERIFY(!content.isEmpty());
@@ -272,7 +273,7 @@ void TestScreenOutputs::wallSlices()
 void TestScreenOutputs::roleSwitches()
 {
     test::EngineFixture fixture;
-    ScreenModel &model = fixture->screenModel();
+    ScreenModel &model = fixture->lookModel().screenModel();
     model.screens = {screen(QStringLiteral("a"), ScreenRole::audience,
                             {QStringLiteral("hall"), QStringLiteral("foyer")}),
                      screen(QStringLiteral("b"), ScreenRole::audience, {QStringLiteral("foyer")})};
@@ -288,7 +289,8 @@ void TestScreenOutputs::roleSwitches()
     QVERIFY(!isOutputDisabled(model, QStringLiteral("audience")));
 
     int announced = 0;
-    connect(fixture.engine(), &RevozoruvEngine::screensChanged, this, [&announced] { ++announced; });
+    connect(&fixture.engine()->lookModel(), &LookModel::screensChanged, this,
+            [&announced] { ++announced; });
     setRoleOutputsEnabled(fixture.engine(), 0, false);
     QCOMPARE(announced, 1);
     QVERIFY(isOutputDisabled(model, QStringLiteral("hall")));

@@ -142,8 +142,8 @@ private Q_SLOTS:
 void TestStageDisplay::sourceTexts()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Amazing"), 2, CueKind::song));
-    fixture->appendCue(test::textCue(QStringLiteral("Notices"), 1));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Amazing"), 2, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Notices"), 1));
     StageDisplayWindow window(fixture.engine());
 
     // Nothing live: the next slide is the first of the first cue.
@@ -153,7 +153,7 @@ void TestStageDisplay::sourceTexts()
     QCOMPARE(window.sourceText(StageObjectSource::presentation_name),
              QStringLiteral("Untitled Service"));
 
-    fixture->goLive(0, 1);
+    fixture->live().goLive(0, 1);
     QCOMPARE(window.sourceText(StageObjectSource::current_slide), QStringLiteral("Amazing 1"));
     QCOMPARE(window.sourceText(StageObjectSource::next_slide), QStringLiteral("Notices 0"));
     QCOMPARE(window.sourceText(StageObjectSource::slide_count), QStringLiteral("Slide 2 of 2"));
@@ -171,12 +171,13 @@ void TestStageDisplay::sourceTexts()
 void TestStageDisplay::scriptureSources()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(
+    fixture->runningOrder().append(
             scriptureCue(QStringLiteral("John 3:16"),
                          {QStringLiteral("For God so loved"), QStringLiteral("the world")}));
-    fixture->appendCue(scriptureCue(QStringLiteral("Psalm 23:1"), {QStringLiteral("The Lord")}));
+    fixture->runningOrder().append(
+            scriptureCue(QStringLiteral("Psalm 23:1"), {QStringLiteral("The Lord")}));
     StageDisplayWindow window(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QCOMPARE(window.sourceText(StageObjectSource::scripture_reference),
              QStringLiteral("John 3:16"));
     QCOMPARE(window.sourceText(StageObjectSource::scripture_verse),
@@ -203,10 +204,10 @@ void TestStageDisplay::imageSlideLabelAndPicture()
     QVERIFY(slideStageText(slide).isEmpty());
 
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
-    fixture->appendCue(mediaCue(QStringLiteral("Photo"), SlideKind::image, path));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    fixture->runningOrder().append(mediaCue(QStringLiteral("Photo"), SlideKind::image, path));
     StageDisplayWindow window(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     // The next slide is a picture: the linked object shows it instead of its label.
     const QPixmap next = window.sourcePixmap(StageObjectSource::next_slide);
     QCOMPARE(next.size(), QSize(320, 180));
@@ -298,9 +299,9 @@ void TestStageDisplay::liveImageFillsTheStage()
     QTemporaryDir dir;
     const QString path = writeImage(dir, QStringLiteral("green.png"), QColor(0, 200, 0));
     test::EngineFixture fixture;
-    fixture->appendCue(mediaCue(QStringLiteral("Photo"), SlideKind::image, path));
+    fixture->runningOrder().append(mediaCue(QStringLiteral("Photo"), SlideKind::image, path));
     StageDisplayWindow window(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     const QImage frame = window.renderOffscreen(QSize(960, 540));
     QCOMPARE(frame.size(), QSize(960, 540));
     // Covered edge to edge by the picture, with no clock or slide label over it.
@@ -340,10 +341,10 @@ void TestStageDisplay::stepRepaintsWhatChanged()
 {
     QFETCH(BeforeTheCall, beforeTheCall);
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 3, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Verse"), 3, CueKind::song));
     StageDisplayWindow window(fixture.engine());
     window.resize(480, 270);
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QVERIFY(showSettled(window));
 
     test::PaintRegions paints;
@@ -351,14 +352,14 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     for (int slide : {1, 2, 0}) {
         const QImage before = onScreen(window);
         paints.regions.clear();
-        fixture->goLive(0, slide);
+        fixture->live().goLive(0, slide);
         if (beforeTheCall != BeforeTheCall::nothing) {
             // Time for the worker to paint the step, without delivering its call.
             QThread::msleep(300);
             if (beforeTheCall == BeforeTheCall::cornerExposed)
                 window.repaint(QRect(0, 0, 8, 8));
             else
-                fixture->announceLiveChange();
+                fixture->live().announce();
         }
         QTRY_VERIFY(!window.isWaitingForFrame());
         QTRY_VERIFY(onScreen(window) != before);
@@ -375,13 +376,13 @@ void TestStageDisplay::stepRepaintsWhatChanged()
 void TestStageDisplay::layoutObjectsPainted()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("WWWWWWWW"), 1, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("WWWWWWWW"), 1, CueKind::song));
     StageDisplayWindow window(fixture.engine());
     const QImage before = window.renderOffscreen(QSize(960, 540));
     // The default layout's current-slide area (80, 220, 1760 x 480 on the 1920 canvas).
     const QRect current(40, 110, 880, 240);
     QCOMPARE(brightPixels(before, current), 0);
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     const QImage after = window.renderOffscreen(QSize(960, 540));
     QVERIFY(brightPixels(after, current) > 100);
 }
@@ -389,18 +390,18 @@ void TestStageDisplay::layoutObjectsPainted()
 void TestStageDisplay::blankTargets()
 {
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("WWWWWWWW"), 1, CueKind::song));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("WWWWWWWW"), 1, CueKind::song));
     StageDisplayWindow window(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     const QRect current(40, 110, 880, 240);
-    fixture->setBlank(true);
+    fixture->live().setBlank(true);
     QCOMPARE(brightPixels(window.renderOffscreen(QSize(960, 540)), QRect(0, 0, 960, 540)), 0);
     // A blank for the audience only leaves the stage as it was.
-    fixture->setClearTarget(ClearTarget::audience);
+    fixture->live().setClearTarget(ClearTarget::audience);
     QVERIFY(brightPixels(window.renderOffscreen(QSize(960, 540)), current) > 100);
     // A blank for everyone with a quick screen for the stage: the picture stays, the
     // quick screen is drawn over it.
-    fixture->setClearTarget(ClearTarget::all);
+    fixture->live().setClearTarget(ClearTarget::all);
     fixture->showQuickScreen(QStringLiteral("WWWW"), MessageRoute::stage);
     QVERIFY(brightPixels(window.renderOffscreen(QSize(960, 540)), QRect(0, 0, 960, 540)) > 0);
 }
@@ -412,15 +413,16 @@ void TestStageDisplay::countdownOnTheStage()
     fixture->setClock(clock);
     StageDisplayWindow window(fixture.engine());
     // An audience-only countdown leaves the timer objects to show its time.
-    fixture->startCountdown(60, MessageRoute::audience, QString());
+    OverlayModel &overlays = fixture->overlays();
+    overlays.startCountdown(60, MessageRoute::audience, QString());
     clock.advance(500);
     QCOMPARE(window.sourceText(StageObjectSource::timer), QStringLiteral("0:59"));
     const QImage audienceOnly = window.renderOffscreen(QSize(960, 540));
-    fixture->startCountdown(60, MessageRoute::all, QString());
+    overlays.startCountdown(60, MessageRoute::all, QString());
     const QImage everywhere = window.renderOffscreen(QSize(960, 540));
     // The countdown box over the stage differs from the layout's own timer text.
     QVERIFY(audienceOnly != everywhere);
-    fixture->stopCountdown();
+    overlays.stopCountdown();
     QVERIFY(window.sourceText(StageObjectSource::timer).isEmpty());
     // The quick screen reaches the stage unless it is for the audience only.
     fixture->showQuickScreen(QStringLiteral("Wrap up"), MessageRoute::audience);
@@ -434,21 +436,21 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     test::FakeClock clock(QDateTime::currentDateTimeUtc());
     test::EngineFixture fixture;
     fixture->setClock(clock);
-    fixture->appendCue(test::textCue(QStringLiteral("Sermon"), 3, CueKind::sermon));
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Sermon"), 3, CueKind::sermon));
     StageLayout layout;
-    layout.id = fixture->activeStageLayoutId();
+    layout.id = fixture->lookModel().activeStageLayoutId();
     layout.name = QStringLiteral("Prompter");
     StageObject prompter = linkedTextStageObject(
             QStringLiteral("p"), QRectF(0, 0, 1920, 1080), StageObjectSource::current_slide, 64,
             QStringLiteral("#FFFFFF"), QStringLiteral("bold"), StageTextAlign::left);
     prompter.teleprompter = true;
     layout.objects = {prompter};
-    fixture->upsertStageLayout(layout);
+    fixture->lookModel().upsertStageLayout(layout);
     StageDisplayWindow window(fixture.engine());
     QCOMPARE(window.layout().name, QStringLiteral("Prompter"));
     QCOMPARE(window.repaintInterval(), 200);
 
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     const auto state = follow::session().teleprompterView(fixture.engine(),
                                                           QDateTime::currentDateTimeUtc());
     QVERIFY(state && state->script);
@@ -460,7 +462,7 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     clock.advance(500);
     const QImage first = window.renderOffscreen(QSize(960, 540));
     QVERIFY(!window.isFollowTimerActive());
-    fixture->goLive(0, 2);
+    fixture->live().goLive(0, 2);
     const QImage moving = window.renderOffscreen(QSize(960, 540));
     QVERIFY(window.isFollowTimerActive());
     clock.advance(500);
@@ -470,8 +472,8 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     QVERIFY(moving != settled);
 
     // Songs are not followed as a script.
-    fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
-    fixture->goLive(1, 0);
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    fixture->live().goLive(1, 0);
     QVERIFY(!follow::session().teleprompterView(fixture.engine(),
                                                 QDateTime::currentDateTimeUtc()));
 }

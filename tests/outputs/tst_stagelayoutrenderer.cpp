@@ -234,8 +234,8 @@ void TestStageLayoutRenderer::sameAsStageDisplay()
     text.align = StageTextAlign::center;
     text.fontWeight = QStringLiteral("bold");
     layout.objects = {shape, text};
-    fixture->upsertStageLayout(layout);
-    fixture->setActiveStageLayout(layout.id);
+    fixture->lookModel().upsertStageLayout(layout);
+    fixture->lookModel().setActiveStageLayout(layout.id);
 
     StageDisplayWindow window(fixture.engine());
     const QImage shown = window.renderOffscreen(QSize(960, 540)).convertToFormat(QImage::Format_RGB32);

@@ -191,16 +191,16 @@ private Q_SLOTS:
         useSwitcher(true, " 127.0.0.1 ", switcher.port());
         for (const Cue &cue : {switcherCue("Opening", 4, -1), switcherCue("Macro only", 0, 2),
                                test::textCue("Plain", 1)})
-            engine->appendCue(cue);
+            engine->runningOrder().append(cue);
         AtemDirector director(engine.engine(), nullptr);
         QSignalSpy warnings(&director, &AtemDirector::warning);
         QTRY_COMPARE(director.client()->status(), AtemClient::Connected);
 
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QTRY_COMPARE(switcher.cuts().size(), 1);
         QCOMPARE(switcher.cuts().at(0), AtemClient::programInputPacket(0x0042, 1, 4));
-        engine->goLive(1, 0); // a macro slot is never sent
-        engine->goLive(2, 0);
+        engine->live().goLive(1, 0); // a macro slot is never sent
+        engine->live().goLive(2, 0);
         QTest::qWait(50);
         QCOMPARE(switcher.cuts().size(), 1);
         QCOMPARE(warnings.size(), 0);
@@ -212,25 +212,25 @@ private Q_SLOTS:
         useSwitcher(true, "127.0.0.1", deadPort());
         for (const Cue &cue : {switcherCue("First", 2, -1), switcherCue("Second", 3, -1),
                                switcherCue("Macro", 0, 1)})
-            engine->appendCue(cue);
+            engine->runningOrder().append(cue);
         AtemDirector director(engine.engine(), nullptr);
         QSignalSpy warnings(&director, &AtemDirector::warning);
         // Before the switcher has answered: not connected.
-        engine->goLive(0, 0);
-        engine->goLive(1, 0);
-        engine->goLive(2, 0);
+        engine->live().goLive(0, 0);
+        engine->live().goLive(1, 0);
+        engine->live().goLive(2, 0);
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings.at(0).at(0).toString(),
                  QString("“First” asked the switcher to cut, but the ATEM is not connected."));
         // A reconnect starts a new outage.
         director.reloadSettings();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QCOMPARE(warnings.size(), 2);
         // Script markers warn too, even with the switcher switched off.
         useSwitcher(false, "127.0.0.1", 1);
         AtemDirector off(engine.engine(), nullptr);
         QSignalSpy offWarnings(&off, &AtemDirector::warning);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(offWarnings.size(), 0);
         off.fireTrigger(AtemTrigger{5, -1}, "A cue marker");
         off.fireTrigger(AtemTrigger{6, -1}, "Again");

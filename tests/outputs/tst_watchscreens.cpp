@@ -44,9 +44,9 @@ Screen makeScreen(const QString &id, const QString &name, ScreenRole role,
 void setScreens(RevozoruvEngine *engine, const QList<Screen> &screens,
                 const QList<Output> &outputs)
 {
-    engine->screenModel().screens = screens;
-    engine->screenModel().outputs = outputs;
-    Q_EMIT engine->screensChanged();
+    engine->lookModel().screenModel().screens = screens;
+    engine->lookModel().screenModel().outputs = outputs;
+    Q_EMIT engine->lookModel().screensChanged();
 }
 
 // Audience (display + NDI), stage (display + NDI, the NDI one switched off), a multiview, and an
@@ -97,8 +97,8 @@ private Q_SLOTS:
     {
         m_engine = std::make_unique<test::EngineFixture>();
         useShowScreens(m_engine->engine());
-        m_engine->engine()->appendCue(test::textCue("Amazing Grace", 2, CueKind::song));
-        m_engine->engine()->goLive(0, 0);
+        m_engine->engine()->runningOrder().append(test::textCue("Amazing Grace", 2, CueKind::song));
+        m_engine->engine()->live().goLive(0, 0);
     }
     void cleanup()
     {
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void watchableGroups()
     {
         const QList<ScreenOutputGroup> groups
-                = outputGroupsByScreen(m_engine->engine()->screenModel());
+                = outputGroupsByScreen(m_engine->engine()->lookModel().screenModel());
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups[0].screen.id, QString("audience-main"));
         QCOMPARE(groups[0].outputs.size(), 2);

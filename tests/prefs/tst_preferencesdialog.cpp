@@ -217,7 +217,7 @@ private Q_SLOTS:
             for (const char *url : {"/gone/intro.mp4", "/gone/other.mp4"}) {
                 MediaAsset asset = mediaAssetFromFile(QStringLiteral("/gone/x.mp4"));
                 asset.url = QLatin1String(url);
-                engine.addMediaAssetRecord(asset);
+                engine.mediaModel().addRecord(asset);
                 ids.append(asset.id);
             }
             addMediaSearchPath(dir.filePath(QStringLiteral("search")));
@@ -226,12 +226,12 @@ private Q_SLOTS:
             QCOMPARE(dialog.findChildren<QLabel *>(QStringLiteral("RelinkFolder")).size(), 2);
             auto *result = part<QLabel>(dialog, "RelinkResult");
             QVERIFY(result->isHidden());
-            QSignalSpy changed(&engine, &RevozoruvEngine::mediaChanged);
+            QSignalSpy changed(&engine.mediaModel(), &MediaLibraryModel::mediaChanged);
             part<QPushButton>(dialog, "RelinkMissingMedia")->click();
             QCOMPARE(result->text(), QStringLiteral("Relinked 1 of 2 missing file(s)."));
             QVERIFY(!result->isHidden());
             QCOMPARE(changed.count(), 1);
-            QCOMPARE(engine.findMediaAsset(ids[0])->url, found.fileName());
+            QCOMPARE(engine.mediaModel().findAsset(ids[0])->url, found.fileName());
 
             // Removing a folder refills the list after the click.
             QToolButton *remove = nullptr;
@@ -243,8 +243,8 @@ private Q_SLOTS:
         }
         // The relink was saved.
         RevozoruvEngine again(db, nullptr);
-        QCOMPARE(again.findMediaAsset(ids[0])->url, found.fileName());
-        QCOMPARE(again.findMediaAsset(ids[1])->url, QStringLiteral("/gone/other.mp4"));
+        QCOMPARE(again.mediaModel().findAsset(ids[0])->url, found.fileName());
+        QCOMPARE(again.mediaModel().findAsset(ids[1])->url, QStringLiteral("/gone/other.mp4"));
     }
 
     void songUsageFile()

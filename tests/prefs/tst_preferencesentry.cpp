@@ -92,11 +92,11 @@ private Q_SLOTS:
         entry->trigger();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         RevozoruvEngine *engine = window.engine();
-        const bool blank = engine->blank();
+        const bool blank = engine->live().blank();
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QCOMPARE(target->window(), &window);
         QTest::keyClick(target, Qt::Key_B);
-        QCOMPARE(engine->blank(), !blank);
+        QCOMPARE(engine->live().blank(), !blank);
     }
 };
 

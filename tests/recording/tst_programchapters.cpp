@@ -83,20 +83,20 @@ void TestProgramChapters::streamTimelineFollowsCues()
 {
     ProgramChapters &chapters = ProgramChapters::instance();
     RevozoruvEngine *engine = m_fixture->engine();
-    QVERIFY(!engine->liveCue());
+    QVERIFY(!engine->live().liveCue());
     QSignalSpy changed(&chapters, &ProgramChapters::changed);
     chapters.beginStream(engine);
     QCOMPARE(titles(chapters.streamTimeline()), QStringList{"Start"});
     QCOMPARE(chapters.streamTimeline()->chapters[0].seconds, 0.0);
     QCOMPARE(changed.size(), 2); // the new timeline, its first chapter
 
-    engine->goLive(0);
-    engine->next(); // a slide of the same cue adds nothing
-    engine->goLive(0);
-    engine->goLive(1);
-    engine->goLive(2); // another cue with the same title
-    engine->goLive(3);
-    engine->goLive(4); // a title of white space becomes "Start"
+    engine->live().goLive(0);
+    engine->live().next(); // a slide of the same cue adds nothing
+    engine->live().goLive(0);
+    engine->live().goLive(1);
+    engine->live().goLive(2); // another cue with the same title
+    engine->live().goLive(3);
+    engine->live().goLive(4); // a title of white space becomes "Start"
     const QString cut = QString(QStringLiteral("Long ").repeated(20).left(99)) + QChar(0x2026);
     QCOMPARE(titles(chapters.streamTimeline()),
              (QStringList{"Start", "Welcome", "Song", cut, "Start"}));
@@ -105,7 +105,7 @@ void TestProgramChapters::streamTimelineFollowsCues()
     const QDateTime end = QDateTime::currentDateTimeUtc();
     chapters.endStream(end);
     QCOMPARE(*chapters.streamTimeline()->endedAt, end);
-    engine->goLive(0);
+    engine->live().goLive(0);
     QCOMPARE(chapters.streamTimeline()->chapters.size(), 5);
     QVERIFY(!chapters.recordingTimeline() || !chapters.recordingTimeline()->isOpen());
 
@@ -122,13 +122,13 @@ void TestProgramChapters::streamAndRecordingTimedApart()
     chapters.setClock(clock);
     const auto systemClock = qScopeGuard([&chapters] { chapters.setClock(Clock::system()); });
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->goLive(0);
+    engine->live().goLive(0);
     chapters.beginStream(engine);
     clock.advance(300);
     chapters.beginRecording(engine, nullptr);
     QCOMPARE(titles(chapters.recordingTimeline()), QStringList{"Welcome"});
     clock.advance(200);
-    engine->goLive(1);
+    engine->live().goLive(1);
     const ProgramChapters::Chapter inStream = chapters.streamTimeline()->chapters.last();
     const ProgramChapters::Chapter inRecording = chapters.recordingTimeline()->chapters.last();
     QCOMPARE(inStream.title, QStringLiteral("Song"));
@@ -138,7 +138,7 @@ void TestProgramChapters::streamAndRecordingTimedApart()
     QCOMPARE(inStream.seconds - inRecording.seconds, apart);
     QVERIFY(apart >= 0.3 && inRecording.seconds >= 0.2);
     chapters.endRecording(clock.wallNow());
-    engine->goLive(3);
+    engine->live().goLive(3);
     QCOMPARE(chapters.recordingTimeline()->chapters.size(), 2);
     QCOMPARE(chapters.streamTimeline()->chapters.size(), 3);
     chapters.endStream(clock.wallNow());
@@ -161,10 +161,10 @@ void TestProgramChapters::recordingChaptersReachTheFile()
     RevozoruvEngine *engine = m_fixture->engine();
     chapters.beginRecording(engine, &recorder); // nothing live: "Start"
     QTRY_VERIFY(pictures >= 4);
-    engine->goLive(0);
+    engine->live().goLive(0);
     QTRY_VERIFY(pictures >= 8);
-    engine->goLive(1);
-    engine->goLive(2); // the same title again: the file drops it as well
+    engine->live().goLive(1);
+    engine->live().goLive(2); // the same title again: the file drops it as well
     QTRY_VERIFY(pictures >= 12);
     chapters.endRecording(QDateTime::currentDateTimeUtc());
     QSignalSpy finished(&recorder, &ProgramRecorder::finished);

@@ -170,14 +170,14 @@ void TestRemoteCommands::cleanup()
     m_bible.reset();
     m_folders.reset();
     m_engine.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestRemoteCommands::planOfThree()
 {
-    engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 3));
-    engine()->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    engine()->appendCue(test::textCue(QStringLiteral("Close"), 1, CueKind::timer));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 3));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    engine()->runningOrder().append(test::textCue(QStringLiteral("Close"), 1, CueKind::timer));
 }
 
 QByteArray TestRemoteCommands::get(const QString &path, int *status, const QByteArray &method)
@@ -286,18 +286,18 @@ void TestRemoteCommands::refusals()
     QCOMPARE(replies.first().value("type").toString(), QStringLiteral("error"));
     QCOMPARE(replies.first().value("message").toString(), error);
     QVERIFY(replies.first().value("code").isUndefined());
-    QCOMPARE(engine()->liveCueIndex(), -1);
-    QVERIFY(!engine()->holdingScreen());
+    QCOMPARE(engine()->live().cueIndex(), -1);
+    QVERIFY(!engine()->overlays().holdingScreen());
 }
 
 void TestRemoteCommands::steppingAndBlanking()
 {
     planOfThree();
-    const QString hymn = engine()->cues().at(1).id;
+    const QString hymn = engine()->runningOrder().cues().at(1).id;
     QVERIFY(!typesOf(m_phone->exchange({{"type", "go"}, {"cueID", hymn}, {"slideIndex", 1}}))
                      .contains(QStringLiteral("error")));
-    QCOMPARE(engine()->liveCueIndex(), 1);
-    QCOMPARE(engine()->liveSlideIndex(), 1);
+    QCOMPARE(engine()->live().cueIndex(), 1);
+    QCOMPARE(engine()->live().slideIndex(), 1);
     const QJsonObject state = m_phone->last("state");
     QCOMPARE(state.value("cueID").toString(), hymn);
     QCOMPARE(state.value("slideIndex").toInt(), 1);
@@ -308,7 +308,7 @@ void TestRemoteCommands::steppingAndBlanking()
     const int previews = m_phone->count(QStringLiteral("preview"));
     const int lowerThirds = m_phone->count(QStringLiteral("lowerThirds"));
     m_phone->exchange({{"type", "prev"}});
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().slideIndex(), 0);
     QTest::qWait(200);
     QCOMPARE(m_phone->count(QStringLiteral("state")) - states, 1);
     QCOMPARE(m_phone->count(QStringLiteral("preview")) - previews, 1);
@@ -317,28 +317,28 @@ void TestRemoteCommands::steppingAndBlanking()
     m_phone->exchange({{"type", "next"}});
 
     m_phone->exchange({{"type", "next"}});
-    QCOMPARE(engine()->liveCueIndex(), 2);
+    QCOMPARE(engine()->live().cueIndex(), 2);
     m_phone->exchange({{"type", "previous"}});
     m_phone->exchange({{"type", "prev"}});
-    QCOMPARE(engine()->liveCueIndex(), 1);
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().cueIndex(), 1);
+    QCOMPARE(engine()->live().slideIndex(), 0);
 
     m_phone->exchange({{"type", "blank"}});
-    QVERIFY(engine()->blank());
+    QVERIFY(engine()->live().blank());
     QCOMPARE(m_phone->last("state").value("isLive").toBool(), false);
     QCOMPARE(m_phone->last("state").value("cueID").toString(), hymn);
     m_phone->exchange({{"type", "blank"}, {"on", false}});
-    QVERIFY(!engine()->blank());
+    QVERIFY(!engine()->live().blank());
     m_phone->exchange({{"type", "blank"}, {"on", true}});
     m_phone->exchange({{"type", "goLive"}});
-    QVERIFY(!engine()->blank());
+    QVERIFY(!engine()->live().blank());
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("stage")].insert(QStringLiteral("media"));
-    engine()->setBlank(true);
+    clearedLayersByScreen()[QStringLiteral("stage")].insert(QStringLiteral("media"));
+    engine()->live().setBlank(true);
     const int revision = m_server->previewRevision();
     const QList<QJsonObject> replies = m_phone->exchange({{"type", "clearBlank"}});
-    QVERIFY(!engine()->blank());
-    QVERIFY(RevozoruvEngine::clearedLayersByScreen().value(QStringLiteral("stage")).isEmpty());
+    QVERIFY(!engine()->live().blank());
+    QVERIFY(clearedLayersByScreen().value(QStringLiteral("stage")).isEmpty());
     QCOMPARE(typesOf(replies).mid(typesOf(replies).size() - 2), (QStringList{"state", "preview"}));
     QCOMPARE(m_phone->last("preview").value("rev").toInt(), m_server->previewRevision());
     QVERIFY(m_server->previewRevision() > revision);
@@ -354,25 +354,26 @@ void TestRemoteCommands::nextAtAReadingsEnd()
     psalm.chapter = 23;
     psalm.verse = 1;
     psalm.endVerse = 6;
-    engine()->appendCue(scriptureCueForReference(psalm, *m_bible));
-    engine()->appendCue(test::textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
-    const QString reading = engine()->cues().first().id;
-    const int lastSlide = int(engine()->slidesForCue(engine()->cues().first()).size()) - 1;
+    engine()->runningOrder().append(scriptureCueForReference(psalm, *m_bible));
+    engine()->runningOrder().append(
+            test::textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
+    const QString reading = engine()->runningOrder().cues().first().id;
+    const int lastSlide = int(LiveModel::slidesForCue(engine()->runningOrder().cues().first()).size()) - 1;
     m_phone->exchange({{"type", "go"}, {"cueID", reading}, {"slideIndex", lastSlide}});
     QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), reading);
     QVERIFY(m_phone->last("preview").contains("next"));
     const QByteArray next = get(QStringLiteral("/preview/next.png"));
 
     m_phone->exchange({{"type", "next"}});
-    QCOMPARE(engine()->liveCue()->title, QStringLiteral("Psalms 24:1"));
-    QCOMPARE(engine()->liveCueIndex(), 1);
+    QCOMPARE(engine()->live().liveCue()->title, QStringLiteral("Psalms 24:1"));
+    QCOMPARE(engine()->live().cueIndex(), 1);
     QTRY_COMPARE(m_phone->last("state").value("cueTitle").toString(),
                  QStringLiteral("Psalms 24:1"));
     QCOMPARE(get(QStringLiteral("/preview/current.png")), next);
     const auto cues = [this] { return m_phone->last("cues").value("cues").toArray(); };
     QTRY_COMPARE(cues().size(), 3);
     QCOMPARE(cues().at(1).toObject().value("title").toString(), QStringLiteral("Psalms 24:1"));
-    engine()->setVerseStepHook({});
+    engine()->live().setVerseStepHook({});
 }
 
 // The counts a phone gets are of the slides a cue plays: with an arrangement chosen, its order.
@@ -384,9 +385,9 @@ void TestRemoteCommands::slideCountsFollowTheArrangement()
     chorusTwice.name = QStringLiteral("Chorus twice");
     chorusTwice.order = {0, 1, 2, 1};
     song.arrangements = {chorusTwice};
-    engine()->appendCue(song);
-    engine()->appendCue(test::textCue(QStringLiteral("After"), 1));
-    const QString id = engine()->cues().first().id;
+    engine()->runningOrder().append(song);
+    engine()->runningOrder().append(test::textCue(QStringLiteral("After"), 1));
+    const QString id = engine()->runningOrder().cues().first().id;
     const auto songCount = [this] {
         const QJsonArray cues = m_phone->last("cues").value("cues").toArray();
         return cues.isEmpty() ? -1 : cues.at(0).toObject().value("slideCount").toInt();
@@ -397,7 +398,7 @@ void TestRemoteCommands::slideCountsFollowTheArrangement()
     engine()->setCueArrangement(id, chorusTwice.id);
     QTRY_COMPARE(songCount(), 4);
     m_phone->exchange({{"type", "go"}, {"cueID", id}, {"slideIndex", 3}});
-    QCOMPARE(engine()->liveSlideIndex(), 3);
+    QCOMPARE(engine()->live().slideIndex(), 3);
     QTRY_COMPARE(m_phone->last("state").value("slideIndex").toInt(), 3);
     QCOMPARE(m_phone->last("state").value("slideCount").toInt(), 4);
     // "cue" keeps the stored slides, which "index" names.
@@ -439,16 +440,16 @@ void TestRemoteCommands::layers()
     Output extra;
     extra.id = QStringLiteral("ndi-1");
     extra.name = QStringLiteral("NDI");
-    engine()->screenModel().outputs.append(extra);
+    engine()->lookModel().screenModel().outputs.append(extra);
     planOfThree();
-    engine()->goLive(0, 0);
-    engine()->setBlank(true);
+    engine()->live().goLive(0, 0);
+    engine()->live().setBlank(true);
     LowerThird banner;
     banner.id = QStringLiteral("pastor");
     banner.title = QStringLiteral("Pastor Ade");
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
+    engine()->lowerThirdModel().show(banner.id);
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
     QCOMPARE(layerTargets(engine()), (QStringList{"audience", "stage", "ndi-1"}));
 
     QSignalSpy changed(OutputBus::instance(), &OutputBus::changed);
@@ -457,13 +458,13 @@ void TestRemoteCommands::layers()
              (QStringList{"state", "preview", "mediaState"}));
     QStringList cleared = m_phone->last("state").value("clearedLayers").toVariant().toStringList();
     QCOMPARE(cleared, audienceAfter);
-    QCOMPARE(engine()->liveCue() != nullptr, liveAfter);
-    QCOMPARE(engine()->blank(), blankAfter);
-    QCOMPARE(!engine()->showingLowerThirdId().isEmpty(), lowerThirdAfter);
+    QCOMPARE(engine()->live().liveCue() != nullptr, liveAfter);
+    QCOMPARE(engine()->live().blank(), blankAfter);
+    QCOMPARE(!engine()->lowerThirdModel().showingId().isEmpty(), lowerThirdAfter);
 
     // Each target whose set changed is announced once.
     QSet<QString> expected;
-    const auto &sets = RevozoruvEngine::clearedLayersByScreen();
+    const auto &sets = clearedLayersByScreen();
     for (const QString &target : layerTargets(engine())) {
         const QSet<QString> before = target == QLatin1String("audience")
                                              ? QSet<QString>{QStringLiteral("media")}
@@ -519,16 +520,16 @@ void TestRemoteCommands::search()
     LibraryEntry song;
     song.title = QStringLiteral("Amazing Grace");
     song.artist = QStringLiteral("John Newton");
-    engine()->addSong(song);
+    engine()->songLibrary().add(song);
     LibraryEntry deck;
     deck.title = QStringLiteral("Amazing slides");
     deck.kind = CueKind::presentation;
-    engine()->addSong(deck);
+    engine()->songLibrary().add(deck);
     MediaAsset photo;
     photo.name = QStringLiteral("Amazing sunrise");
     photo.url = m_mediaDir.filePath(QStringLiteral("sunrise.jpg"));
     photo.tags = {QStringLiteral("Dawn")};
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
 
     const QList<QJsonObject> replies = m_phone->exchange(command);
     QCOMPARE(typesOf(replies), QStringList{"searchResults"});
@@ -560,13 +561,13 @@ void TestRemoteCommands::present()
     verse.label = QStringLiteral("Verse 1");
     verse.lines = {QStringLiteral("Amazing grace, how sweet the sound")};
     song.sections = {verse};
-    const QString songId = engine()->addSong(song).id;
+    const QString songId = engine()->songLibrary().add(song).id;
     QVERIFY(m_phone->exchange({{"type", "present"}, {"itemID", songId}, {"kind", "song"}}).size() >= 2);
-    QCOMPARE(engine()->liveCue()->title, QStringLiteral("Amazing Grace"));
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QCOMPARE(engine()->live().liveCue()->title, QStringLiteral("Amazing Grace"));
+    QCOMPARE(engine()->live().slideIndex(), 0);
 
     m_phone->exchange({{"type", "present"}, {"itemID", "john|3|16|kjv"}, {"kind", "bible"}});
-    const Slide scripture = engine()->liveSlide();
+    const Slide scripture = engine()->live().liveSlide();
     QCOMPARE(scripture.kind, SlideKind::scripture);
     QCOMPARE(scripture.reference, QStringLiteral("john 3:16"));
     QVERIFY(scripture.verses.join(' ').contains(QStringLiteral("only begotten Son")));
@@ -574,17 +575,17 @@ void TestRemoteCommands::present()
     MediaAsset photo;
     photo.name = QStringLiteral("Sunrise");
     photo.url = m_mediaDir.filePath(QStringLiteral("sunrise.jpg"));
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     const QList<QJsonObject> replies =
             m_phone->exchange({{"type", "present"}, {"itemID", photoId}, {"kind", "media"}});
     QCOMPARE(typesOf(replies).last(), QStringLiteral("mediaState"));
-    QCOMPARE(engine()->displayedSlide().kind, SlideKind::image);
+    QCOMPARE(engine()->live().displayedSlide().kind, SlideKind::image);
 
     MediaAsset tone;
     tone.name = QStringLiteral("Tone");
     tone.kind = MediaAssetKind::audio;
     tone.url = m_mediaDir.filePath(QStringLiteral("tone.wav"));
-    const QString toneId = engine()->addMediaAssetRecord(tone);
+    const QString toneId = engine()->mediaModel().addRecord(tone);
     const QList<QJsonObject> refused =
             m_phone->exchange({{"type", "present"}, {"itemID", toneId}, {"kind", "media"}});
     QCOMPARE(refused.value(0).value("message").toString(),
@@ -602,17 +603,17 @@ void TestRemoteCommands::mediaControl()
     clip.kind = MediaAssetKind::video;
     clip.url = clipPath;
     clip.loopMode = LoopMode::loop;
-    const QString clipId = engine()->addMediaAssetRecord(clip);
+    const QString clipId = engine()->mediaModel().addRecord(clip);
     m_phone->exchange({{"type", "present"}, {"itemID", clipId}, {"kind", "media"}});
-    QCOMPARE(engine()->displayedSlide().kind, SlideKind::video);
-    engine()->reportVideoState(true, 500, 1000);
+    QCOMPARE(engine()->live().displayedSlide().kind, SlideKind::video);
+    engine()->live().reportVideoState(true, 500, 1000);
     QTRY_COMPARE(m_phone->last("mediaState").value("playing").toBool(), true);
     QCOMPARE(m_phone->last("mediaState").value("itemID").toString(), clipId);
     QCOMPARE(m_phone->last("mediaState").value("positionSec").toDouble(), 0.5);
 
-    QSignalSpy plays(engine(), &RevozoruvEngine::videoPlayRequested);
-    QSignalSpy pauses(engine(), &RevozoruvEngine::videoPauseRequested);
-    QSignalSpy seeks(engine(), &RevozoruvEngine::videoSeekRequested);
+    QSignalSpy plays(&engine()->live(), &LiveModel::videoPlayRequested);
+    QSignalSpy pauses(&engine()->live(), &LiveModel::videoPauseRequested);
+    QSignalSpy seeks(&engine()->live(), &LiveModel::videoSeekRequested);
     QVERIFY(m_phone->exchange({{"type", "mediaControl"}, {"action", "play"}}).isEmpty());
     m_phone->exchange({{"type", "mediaControl"}, {"action", "stop"}});
     m_phone->exchange({{"type", "mediaControl"}, {"action", "restart"}});
@@ -627,17 +628,17 @@ void TestRemoteCommands::mediaControl()
              QStringLiteral("unknown mediaControl action"));
 
     // "loop" without a value toggles; a value that is not a bool counts as false.
-    const bool loops = engine()->displayedSlide().loops;
+    const bool loops = engine()->live().displayedSlide().loops;
     QVERIFY(!typesOf(m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}}))
                      .contains(QStringLiteral("error")));
-    QCOMPARE(engine()->displayedSlide().loops, !loops);
+    QCOMPARE(engine()->live().displayedSlide().loops, !loops);
     m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}, {"loop", "yes"}});
-    QCOMPARE(engine()->displayedSlide().loops, false);
+    QCOMPARE(engine()->live().displayedSlide().loops, false);
     m_phone->exchange({{"type", "mediaControl"}, {"action", "loop"}, {"loop", true}});
-    QCOMPARE(engine()->displayedSlide().loops, true);
+    QCOMPARE(engine()->live().displayedSlide().loops, true);
 
     // Hidden on the audience, the media layer reports nothing live.
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(QStringLiteral("media"));
     const QJsonObject hidden = m_server->mediaStateMessage();
     QCOMPARE(hidden.value("playing").toBool(), false);
     QCOMPARE(hidden.value("positionSec").toDouble(), 0.0);
@@ -668,7 +669,7 @@ void TestRemoteCommands::seekPositions()
 
 void TestRemoteCommands::screens()
 {
-    ScreenModel &model = engine()->screenModel();
+    ScreenModel &model = engine()->lookModel().screenModel();
     Output hdmi;
     hdmi.id = QStringLiteral("hdmi-1");
     hdmi.name = QStringLiteral("Projector");
@@ -682,7 +683,7 @@ void TestRemoteCommands::screens()
     empty.name = QStringLiteral("Spare");
     empty.role = ScreenRole::multiview;
     model.screens = {main, empty};
-    engine()->saveScreens();
+    engine()->lookModel().saveScreens();
 
     QSignalSpy configured(m_server.get(), &RemoteServer::screensConfigured);
     QSignalSpy bus(OutputBus::instance(), &OutputBus::changed);
@@ -690,7 +691,7 @@ void TestRemoteCommands::screens()
             m_phone->exchange({{"type", "configureScreen"}, {"id", "main"}, {"enabled", false}});
     QCOMPARE(typesOf(replies), QStringList{"screens"});
     QCOMPARE(configured.size(), 1);
-    QVERIFY(!engine()->screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
+    QVERIFY(!engine()->lookModel().screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
     QVERIFY(!loadScreenOutput(QStringLiteral("audience")).enabled);
     QVERIFY(spiedTargets(bus).contains(QStringLiteral("audience")));
     const QJsonArray screens = replies.first().value("screens").toArray();
@@ -703,7 +704,7 @@ void TestRemoteCommands::screens()
 
     QCOMPARE(typesOf(m_phone->exchange({{"type", "resetScreens"}})), QStringList{"screens"});
     QCOMPARE(configured.size(), 2);
-    QVERIFY(engine()->screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
+    QVERIFY(engine()->lookModel().screenModel().findOutput(QStringLiteral("hdmi-1"))->enabled);
     QVERIFY(loadScreenOutput(QStringLiteral("audience")).enabled);
     QVERIFY(loadScreenOutput(QStringLiteral("stage")).enabled);
     QCOMPARE(m_phone->last("screens").value("screens").toArray()[0].toObject().value("enabled").toBool(),
@@ -726,21 +727,21 @@ void TestRemoteCommands::songs()
     QVERIFY(stored.contains("updatedAt"));
     QVERIFY(!stored.contains("artist"));
     QCOMPARE(stored.value("arrangement").toVariant().toStringList(), QStringList{"v1"});
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
 
     // Stale: the stored one comes back and nothing changes.
     const QList<QJsonObject> stale = m_phone->exchange(
             {{"type", "updateSong"}, {"id", id}, {"baseRev", 7}, {"song", QJsonObject{{"title", "New"}}}});
     QCOMPARE(typesOf(stale), QStringList{"songConflict"});
     QCOMPARE(stale.first().value("rev").toInt(), 1);
-    QCOMPARE(engine()->findSong(id)->title, QStringLiteral("Untitled"));
+    QCOMPARE(engine()->songLibrary().find(id)->title, QStringLiteral("Untitled"));
 
     // Current: saved as revision 2; an empty title keeps the stored one; sections without an
     // arrangement clear it.
-    LibraryEntry arranged = *engine()->findSong(id);
+    LibraryEntry arranged = *engine()->songLibrary().find(id);
     arranged.arrangement = {QStringLiteral("v1"), QStringLiteral("v1")};
     engine()->storeSong(arranged);
-    const int base = engine()->findSong(id)->rev;
+    const int base = engine()->songLibrary().find(id)->rev;
     const QJsonObject patch{{"title", ""}, {"artist", "Isaac Watts"},
                             {"sections", QJsonArray{QJsonObject{{"id", "c"}, {"label", "Chorus"},
                                                                 {"lines", QJsonArray{"Joy"}}}}},
@@ -753,7 +754,7 @@ void TestRemoteCommands::songs()
     QCOMPARE(types.mid(at), (QStringList{"songSaved", "song", "state", "preview"}));
     QCOMPARE(saved[at].value("rev").toInt(), base + 1);
     QCOMPARE(saved[at + 1].value("song").toObject().value("rev").toInt(), base + 1);
-    const LibraryEntry *after = engine()->findSong(id);
+    const LibraryEntry *after = engine()->songLibrary().find(id);
     QCOMPARE(after->title, QStringLiteral("Untitled"));
     QCOMPARE(after->artist, QStringLiteral("Isaac Watts"));
     QCOMPARE(after->sections.size(), 1);
@@ -764,18 +765,18 @@ void TestRemoteCommands::songs()
     // An empty sections array keeps the stored sections.
     m_phone->exchange({{"type", "updateSong"}, {"id", id}, {"baseRev", base + 1},
                        {"song", QJsonObject{{"sections", QJsonArray()}}}});
-    QCOMPARE(engine()->findSong(id)->sections.size(), 1);
-    QCOMPARE(engine()->findSong(id)->rev, base + 2);
+    QCOMPARE(engine()->songLibrary().find(id)->sections.size(), 1);
+    QCOMPARE(engine()->songLibrary().find(id)->rev, base + 2);
 
     QCOMPARE(typesOf(m_phone->exchange({{"type", "getSong"}, {"id", id}})), QStringList{"song"});
     const QList<QJsonObject> conflict =
             m_phone->exchange({{"type", "deleteSong"}, {"id", id}, {"baseRev", 1}});
     QCOMPARE(typesOf(conflict), QStringList{"songConflict"});
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
     QVERIFY(m_phone->exchange({{"type", "deleteSong"}, {"id", "nope"}, {"baseRev", 3}}).isEmpty());
     const QList<QJsonObject> deleted = m_phone->exchange({{"type", "deleteSong"}, {"id", id}});
     QCOMPARE(typesOf(deleted).first(), QStringLiteral("songDeleted"));
-    QVERIFY(!engine()->findSong(id));
+    QVERIFY(!engine()->songLibrary().find(id));
     QVERIFY(!m_server->songUpdatedAt().contains(id));
 }
 
@@ -799,7 +800,7 @@ void TestRemoteCommands::songsTheLibraryCouldNotWrite()
     QVERIFY2(created.first().value("message").toString().contains(QLatin1String("full")),
              qPrintable(created.first().value("message").toString()));
     const QString id = created.first().value("id").toString();
-    QVERIFY(engine()->findSong(id));
+    QVERIFY(engine()->songLibrary().find(id));
     QVERIFY(engine()->store().isSongUnsaved(id));
 
     const QList<QJsonObject> updated = m_phone->exchange(
@@ -849,10 +850,10 @@ void TestRemoteCommands::repeatedKeys()
     QFETCH(QString, text);
     QFETCH(bool, refused);
     planOfThree();
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     LibraryEntry draft;
     draft.title = QStringLiteral("Kept");
-    const LibraryEntry song = engine()->addSong(draft);
+    const LibraryEntry song = engine()->songLibrary().add(draft);
     const QList<QJsonObject> replies = m_phone->exchangeText(text.arg(song.id));
     QVERIFY(!replies.isEmpty());
     QVERIFY(!typesOf(replies).contains(QStringLiteral("timeout")));
@@ -860,10 +861,10 @@ void TestRemoteCommands::repeatedKeys()
         return m.value("message").toString() == QLatin1String("unrecognised message: a key is repeated");
     });
     QCOMPARE(error, refused);
-    QVERIFY(engine()->findSong(song.id));
-    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QVERIFY(engine()->songLibrary().find(song.id));
+    QCOMPARE(engine()->live().slideIndex(), 0);
     if (refused)
-        QCOMPARE(engine()->findSong(song.id)->rev, 1);
+        QCOMPARE(engine()->songLibrary().find(song.id)->rev, 1);
 }
 
 void TestRemoteCommands::slideSourcesFromAPhone_data()
@@ -902,12 +903,12 @@ void TestRemoteCommands::slideSourcesFromAPhone()
     MediaAsset photo;
     photo.name = QStringLiteral("Red");
     photo.url = picture(QStringLiteral("red.png"), Qt::red);
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     MediaAsset sound;
     sound.name = QStringLiteral("Bell");
     sound.kind = MediaAssetKind::audio;
     sound.url = m_mediaDir.filePath(QStringLiteral("bell.wav"));
-    const QString soundId = engine()->addMediaAssetRecord(sound);
+    const QString soundId = engine()->mediaModel().addRecord(sound);
     const QString fifo = m_mediaDir.filePath(QStringLiteral("pipe.png"));
     QFile::remove(fifo);
     QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
@@ -927,7 +928,7 @@ void TestRemoteCommands::slideSourcesFromAPhone()
     if (!field.isEmpty())
         slide.insert("fields", QJsonObject{{"image", named(field)}});
     const QJsonObject song{{"title", "Pictures"}, {"kind", "custom"}, {"slides", QJsonArray{slide}}};
-    const qsizetype songsBefore = engine()->songs().size();
+    const qsizetype songsBefore = engine()->songLibrary().songs().size();
     const QList<QJsonObject> replies = m_phone->exchange({{"type", "createSong"}, {"song", song}});
     QVERIFY(!replies.isEmpty());
     if (!taken) {
@@ -935,14 +936,14 @@ void TestRemoteCommands::slideSourcesFromAPhone()
         QCOMPARE(replies.first().value("message").toString(),
                  QStringLiteral("A slide’s picture or video must be media from the library on "
                                 "the computer, named by its id."));
-        QCOMPARE(engine()->songs().size(), songsBefore);
+        QCOMPARE(engine()->songLibrary().songs().size(), songsBefore);
         QTest::qWait(100);
         QVERIFY(!listener.hasPendingConnections());
         return;
     }
     QCOMPARE(typesOf(replies), QStringList{"song"});
     const QString id = replies.first().value("song").toObject().value("id").toString();
-    const LibraryEntry *stored = engine()->findSong(id);
+    const LibraryEntry *stored = engine()->songLibrary().find(id);
     QVERIFY(stored);
     QCOMPARE(stored->slides.size(), 1);
     if (!source.isEmpty()) {
@@ -955,7 +956,7 @@ void TestRemoteCommands::slideSourcesFromAPhone()
         return;
     // What the audience sees, and the phone with it: the library's photo.
     m_phone->exchange({{"type", "present"}, {"itemID", id}, {"kind", "song"}});
-    QCOMPARE(engine()->liveCue()->id, id);
+    QCOMPARE(engine()->live().liveCue()->id, id);
     const QImage shown = QImage::fromData(get(QStringLiteral("/preview/current.png")), "PNG");
     QVERIFY(!shown.isNull());
     const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
@@ -970,19 +971,20 @@ void TestRemoteCommands::holdingScreenWords()
     QList<QJsonObject> replies = m_phone->exchange(
             {{"type", "holdingScreen"}, {"kind", "beRightBack"}, {"text", words}, {"onRoom", true}});
     QVERIFY(!typesOf(replies).contains(QStringLiteral("error")));
-    QVERIFY(engine()->holdingScreen());
-    QCOMPARE(engine()->holdingScreen()->message, words);
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(overlays.holdingScreen());
+    QCOMPARE(overlays.holdingScreen()->message, words);
     replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "beRightBack"},
                                  {"text", QString(words + QLatin1Char('w'))}});
     QCOMPARE(typesOf(replies), QStringList{"error"});
-    QCOMPARE(engine()->holdingScreen()->message, words);
+    QCOMPARE(overlays.holdingScreen()->message, words);
 
     // A flood that fills the phone's queue, then "off" (with words of its own): the flood is
     // told to slow down, "off" is carried out.
     for (int i = 0; i < 200; ++i)
         m_phone->send({{"type", "getState"}});
     m_phone->send({{"type", "holdingScreen"}, {"kind", "off"}, {"text", QString(200000, QLatin1Char('x'))}});
-    QTRY_VERIFY_WITH_TIMEOUT(!engine()->holdingScreen(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlays.holdingScreen(), 5000);
     QVERIFY(m_phone->errors(QStringLiteral("Too many commands — slow down.")) >= 1);
 }
 
@@ -1009,11 +1011,11 @@ void TestRemoteCommands::builders()
     Slide image;
     image.kind = SlideKind::image;
     mixed.slides = {text, verse, blank, image};
-    engine()->appendCue(mixed);
+    engine()->runningOrder().append(mixed);
     Cue odd = test::textCue(QStringLiteral("Odd"), 1);
     odd.kind = CueKind(42);
-    engine()->appendCue(odd);
-    const QJsonObject cue = m_server->cueMessage(engine()->cues().first());
+    engine()->runningOrder().append(odd);
+    const QJsonObject cue = m_server->cueMessage(engine()->runningOrder().cues().first());
     const QJsonArray slides = cue.value("slides").toArray();
     QCOMPARE(slides[0].toObject(), (QJsonObject{{"index", 0}, {"preview", "one two"}}));
     QCOMPARE(slides[1].toObject(), (QJsonObject{{"index", 1}, {"label", ""}, {"preview", "In the beginning"}}));
@@ -1024,9 +1026,9 @@ void TestRemoteCommands::builders()
     QCOMPARE(cues[0].toObject().value("slideCount").toInt(), 4);
     QCOMPARE(cues[1].toObject().value("kind").toString(), QStringLiteral("custom"));
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")] = {QStringLiteral("slide"),
+    clearedLayersByScreen()[QStringLiteral("audience")] = {QStringLiteral("slide"),
                                                                           QStringLiteral("media")};
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("stage")] = {QStringLiteral("props")};
+    clearedLayersByScreen()[QStringLiteral("stage")] = {QStringLiteral("props")};
     QCOMPARE(m_server->stateMessage().value("clearedLayers").toVariant().toStringList(),
              (QStringList{"media", "slide"}));
 
@@ -1043,11 +1045,11 @@ void TestRemoteCommands::builders()
     motion.name = QStringLiteral("Loop");
     motion.url = QStringLiteral("/media/loop.mp4");
     motion.durationSeconds = 12.5;
-    engine()->addMediaAssetRecord(motion);
+    engine()->mediaModel().addRecord(motion);
     MediaAsset deck;
     deck.kind = MediaAssetKind::slides;
     deck.url = QStringLiteral("/media/deck.pdf");
-    engine()->addMediaAssetRecord(deck);
+    engine()->mediaModel().addRecord(deck);
     const QJsonObject library = m_server->mediaLibraryMessage();
     QCOMPARE(library.value("folders").toArray(), QJsonArray());
     const QJsonArray items = library.value("items").toArray();
@@ -1061,7 +1063,7 @@ void TestRemoteCommands::builders()
     withSubtitle.title = QStringLiteral("Pastor");
     withSubtitle.subtitle = QStringLiteral("Lead");
     engine()->saveLowerThird(withSubtitle);
-    engine()->showLowerThird(QStringLiteral("a"));
+    engine()->lowerThirdModel().show(QStringLiteral("a"));
     QTRY_COMPARE(m_phone->last("lowerThirds").value("activeID").toString(), QStringLiteral("a"));
     QCOMPARE(m_phone->last("lowerThirds").value("items").toArray().last().toObject(),
              (QJsonObject{{"id", "a"}, {"title", "Pastor"}, {"subtitle", "Lead"}}));
@@ -1128,17 +1130,18 @@ void TestRemoteCommands::previewPictures()
     // On the last slide of a cue followed by a cue without slides, nothing follows.
     Cue empty;
     empty.title = QStringLiteral("Empty");
-    engine()->appendCue(empty);
-    engine()->goLive(2, 0);
-    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->cues().at(2).id);
+    engine()->runningOrder().append(empty);
+    engine()->live().goLive(2, 0);
+    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->runningOrder().cues().at(2).id);
     QVERIFY(!m_phone->last("preview").contains("next"));
     Slide blankSlide;
     blankSlide.kind = SlideKind::blank;
     QCOMPARE(get(QStringLiteral("/preview/next.png")),
-             encodePng(fitted(SlideRenderer::renderPreviewImage(blankSlide, engine()->activeTheme()))));
+             encodePng(fitted(SlideRenderer::renderPreviewImage(
+                     blankSlide, engine()->themeModel().activeTheme()))));
 
-    engine()->goLive(0, 2);
-    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->cues().first().id);
+    engine()->live().goLive(0, 2);
+    QTRY_COMPARE(m_phone->last("preview").value("cueID").toString(), engine()->runningOrder().cues().first().id);
     const QJsonObject first = m_phone->last("preview");
     const QString base = m_server->baseUrl();
     const QString rev = QStringLiteral("?rev=%1").arg(first.value("rev").toInt());
@@ -1159,10 +1162,11 @@ void TestRemoteCommands::previewPictures()
     QCOMPARE(m_server->renderCount(), renders);
     const QImage currentImage = QImage::fromData(current, "PNG");
     QCOMPARE(currentImage.size(), QSize(480, 270));
-    const Slide following = engine()->slidesForCue(engine()->cues().at(1)).first();
-    QCOMPARE(next, encodePng(fitted(SlideRenderer::renderPreviewImage(following, engine()->activeTheme()))));
-    QCOMPARE(current, encodePng(fitted(SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
-                                                                         engine()->activeTheme()))));
+    const Slide following = LiveModel::slidesForCue(engine()->runningOrder().cues().at(1)).first();
+    QCOMPARE(next, encodePng(fitted(SlideRenderer::renderPreviewImage(
+                           following, engine()->themeModel().activeTheme()))));
+    QCOMPARE(current, encodePng(fitted(SlideRenderer::renderPreviewImage(
+                              engine()->live().displayedSlide(), engine()->themeModel().activeTheme()))));
 
     // A lower third comes in: a new revision, one higher, and a fresh picture with it.
     LowerThird banner;
@@ -1170,12 +1174,13 @@ void TestRemoteCommands::previewPictures()
     banner.title = QStringLiteral("Pastor Ade");
     banner.subtitle = QStringLiteral("Lead pastor");
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
+    engine()->lowerThirdModel().show(banner.id);
     QTRY_COMPARE(m_phone->last("preview").value("rev").toInt(), first.value("rev").toInt() + 1);
     const QByteArray withBanner = get(QStringLiteral("/preview/current.png"));
     QVERIFY(withBanner != current);
     const qint64 t = engine()->clock();
-    QImage fresh = SlideRenderer::renderPreviewImage(engine()->displayedSlide(), engine()->activeTheme());
+    QImage fresh = SlideRenderer::renderPreviewImage(engine()->live().displayedSlide(),
+                                                     engine()->themeModel().activeTheme());
     {
         const AnimatedObjects objects = screenObjectsById(engine(), audienceScreenId(engine()), true, true);
         QPainter painter(&fresh);
@@ -1206,16 +1211,16 @@ void TestRemoteCommands::pictureFollowsShowClock()
     const auto systemClockAgain = qScopeGuard([this] { engine()->setClock(Clock::system()); });
     test::setWallMs(clock, now);
     planOfThree();
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     LowerThird banner;
     banner.id = QStringLiteral("pastor");
     banner.title = QStringLiteral("Pastor Ade");
     banner.autoHideSeconds = 5;
     engine()->saveLowerThird(banner);
-    engine()->showLowerThird(banner.id);
+    engine()->lowerThirdModel().show(banner.id);
     const auto fresh = [this](qint64 t) {
-        QImage image = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
-                                                         engine()->activeTheme());
+        QImage image = SlideRenderer::renderPreviewImage(engine()->live().displayedSlide(),
+                                                         engine()->themeModel().activeTheme());
         const AnimatedObjects objects =
                 screenObjectsById(engine(), audienceScreenId(engine()), true, true);
         QPainter painter(&image);
@@ -1252,13 +1257,13 @@ void TestRemoteCommands::thumbnails()
     MediaAsset photo;
     photo.name = QStringLiteral("Turned");
     photo.url = jpeg;
-    const QString photoId = engine()->addMediaAssetRecord(photo);
+    const QString photoId = engine()->mediaModel().addRecord(photo);
     MediaAsset video;
     video.name = QStringLiteral("Clip");
     video.kind = MediaAssetKind::video;
     video.url = m_mediaDir.filePath(QStringLiteral("missing.mp4"));
     video.thumbnailPath = m_mediaDir.filePath(QStringLiteral("missing-thumb.jpg"));
-    const QString videoId = engine()->addMediaAssetRecord(video);
+    const QString videoId = engine()->mediaModel().addRecord(video);
 
     // The photo from its own file, turned as its EXIF says, then fitted (tall: 135 x 270).
     int status = 0;
@@ -1332,8 +1337,9 @@ void TestRemoteCommands::streamMessages()
                                  {"kind", "beRightBack"},
                                  {"countdownSec", 600},
                                  {"text", "  Back in ten \t"}});
-    QVERIFY(engine()->holdingScreen());
-    const HoldingScreen holding = *engine()->holdingScreen();
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(overlays.holdingScreen());
+    const HoldingScreen holding = *overlays.holdingScreen();
     QCOMPARE(holding.kind, HoldingScreen::beRightBack);
     QCOMPARE(holding.message, QStringLiteral("Back in ten"));
     QVERIFY(!holding.onRoom);
@@ -1355,7 +1361,7 @@ void TestRemoteCommands::streamMessages()
     QCOMPARE(replies.last().value("holding"), QJsonValue(QJsonValue::Null));
     replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "none"}});
     QCOMPARE(typesOf(replies), QStringList{"streamState"});
-    QVERIFY(!engine()->holdingScreen());
+    QVERIFY(!overlays.holdingScreen());
 
     // The arbiter's own changes reach the phone too.
     const qsizetype before = m_phone->messages.size();
@@ -1390,10 +1396,10 @@ void TestRemoteCommands::streamStateOnlyForApprovedPhones()
     // the refusal of its next message.
     center.request({StreamAction::goLive}, {StreamControlSource::Kind::cue, QStringLiteral("Hymn")},
                    true);
-    engine()->setHoldingScreen(HoldingScreen{});
+    engine()->overlays().setHoldingScreen(HoldingScreen{});
     replies = refusedNext({{"type", "holdingScreen"}, {"kind", "off"}});
     QCOMPARE(typesOf(replies), QStringList{"error"});
-    QVERIFY(engine()->holdingScreen());
+    QVERIFY(engine()->overlays().holdingScreen());
 }
 
 QTEST_MAIN(TestRemoteCommands)

@@ -76,7 +76,8 @@ public:
             m_most = qMax(m_most, m_steps);
             m_steps = 0;
         });
-        m_changes = QObject::connect(engine, &RevozoruvEngine::liveChanged, [this] { ++m_steps; });
+        m_changes
+                = QObject::connect(&engine->live(), &LiveModel::liveChanged, [this] { ++m_steps; });
         m_timer.start(2);
     }
     ~TurnProbe() { QObject::disconnect(m_changes); }
@@ -168,10 +169,11 @@ void TestRemoteHostile::initTestCase()
 void TestRemoteHostile::init()
 {
     m_engine = std::make_unique<test::EngineFixture>();
-    m_engine->engine()->beginPlanBatch();
+    m_engine->engine()->runningOrder().beginBatch();
     for (int i = 0; i < 30; ++i)
-        m_engine->engine()->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 4));
-    m_engine->engine()->endPlanBatch();
+        m_engine->engine()->runningOrder().append(
+                test::textCue(QStringLiteral("Cue %1").arg(i), 4));
+    m_engine->engine()->runningOrder().endBatch();
     m_store = std::make_unique<RemoteAccessStore>();
     m_server = std::make_unique<RemoteServer>(m_engine->engine());
     m_server->setAccessStore(m_store.get());
@@ -244,11 +246,11 @@ bool TestRemoteHostile::served(Phone &phone)
 void TestRemoteHostile::burstOfNext()
 {
     RevozoruvEngine *engine = m_engine->engine();
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     auto phone = approvedPhone();
     QVERIFY(phone);
     // What an output window and a network feed cost on a change of slide.
-    connect(engine, &RevozoruvEngine::liveChanged, this, [] {
+    connect(&engine->live(), &LiveModel::liveChanged, this, [] {
         QElapsedTimer render;
         render.start();
         while (render.elapsed() < 15) {
@@ -262,7 +264,7 @@ void TestRemoteHostile::burstOfNext()
     TurnProbe probe(engine);
     QTRY_COMPARE(phone->errors(kSlowDown), 1);
     QTest::qWait(1200);
-    const int position = engine->liveCueIndex() * 4 + engine->liveSlideIndex();
+    const int position = engine->live().cueIndex() * 4 + engine->live().slideIndex();
     QVERIFY2(position >= 1 && position <= RemoteServer::kMaxStepsPerRun,
              qPrintable(QString::number(position)));
     QCOMPARE(phone->count(QStringLiteral("state")) - statesBefore, position);
@@ -852,25 +854,24 @@ void TestRemoteHostile::slowHttpFromManyAddresses()
 void TestRemoteHostile::lateCommandsDropped()
 {
     RevozoruvEngine *engine = m_engine->engine();
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     auto phone = approvedPhone();
     QVERIFY(phone);
     // A slow output: each change of slide costs 100 ms.
     int changes = 0;
     qint64 lastChange = 0;
-    const QMetaObject::Connection slowOutput =
-            connect(engine, &RevozoruvEngine::liveChanged, this, [&] {
-                QElapsedTimer render;
-                render.start();
-                while (render.elapsed() < 100) {
-                }
-                ++changes;
-                lastChange = phone->clock.elapsed();
-            });
+    const QMetaObject::Connection slowOutput
+            = connect(&engine->live(), &LiveModel::liveChanged, this, [&] {
+                  QElapsedTimer render;
+                  render.start();
+                  while (render.elapsed() < 100) { }
+                  ++changes;
+                  lastChange = phone->clock.elapsed();
+              });
     const int total = 30;
     for (int i = 1; i <= total; ++i) {
         phone->send({{"type", "go"},
-                     {"cueID", engine->cues().at(i / 4).id},
+                     {"cueID", engine->runningOrder().cues().at(i / 4).id},
                      {"slideIndex", i % 4}});
     }
     phone->socket.flush();

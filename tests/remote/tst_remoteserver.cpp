@@ -445,7 +445,7 @@ void TestRemoteServer::broadcastsReachApprovedOnly()
     QTRY_COMPARE(m_server->clientCount(), 2);
     approved.readAll();
 
-    Q_EMIT m_engine->engine()->mediaError(QStringLiteral("clip.mp4 could not be played"));
+    Q_EMIT m_engine->engine()->live().mediaError(QStringLiteral("clip.mp4 could not be played"));
     QTRY_VERIFY(approved.bytesAvailable() > 0);
     QVERIFY(approved.readAll().contains(R"("code":"media.error")"));
     QTest::qWait(50);
@@ -453,10 +453,10 @@ void TestRemoteServer::broadcastsReachApprovedOnly()
 
     // Live changes raise the preview revision only while the remote runs.
     const int revision = m_server->previewRevision();
-    Q_EMIT m_engine->engine()->liveChanged();
+    Q_EMIT m_engine->engine()->live().liveChanged();
     QCOMPARE(m_server->previewRevision(), revision + 1);
     m_server->stop();
-    Q_EMIT m_engine->engine()->liveChanged();
+    Q_EMIT m_engine->engine()->live().liveChanged();
     QCOMPARE(m_server->previewRevision(), revision + 1);
 }
 
@@ -516,9 +516,9 @@ void TestRemoteServer::songChangesStamped()
 {
     LibraryEntry song;
     song.title = QStringLiteral("Amazing Grace");
-    const QString id = m_engine->engine()->addSong(song).id;
-    Q_EMIT m_engine->engine()->songChanged(QStringLiteral("no-such-song"));
-    Q_EMIT m_engine->engine()->songChanged(id);
+    const QString id = m_engine->engine()->songLibrary().add(song).id;
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(QStringLiteral("no-such-song"));
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(id);
     const QDateTime stamp = QDateTime::fromString(m_server->songUpdatedAt().value(id), Qt::ISODateWithMs);
     QVERIFY(stamp.isValid());
     QCOMPARE(stamp.timeSpec(), Qt::UTC);
@@ -529,7 +529,7 @@ void TestRemoteServer::songChangesStamped()
     m_server->stop();
     const QString before = m_server->songUpdatedAt().value(id);
     QTest::qWait(5);
-    Q_EMIT m_engine->engine()->songChanged(id);
+    Q_EMIT m_engine->engine()->songLibrary().songChanged(id);
     QCOMPARE(m_server->songUpdatedAt().value(id), before);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 Theme darkTheme()
 {
-    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    const QList<Theme> themes = ThemeModel::builtinThemes();
     return themes.isEmpty() ? Theme() : themes.first();
 }
 

@@ -69,27 +69,27 @@ public:
     }
     void editSong(const QString &id, const QStringList &lines)
     {
-        LibraryEntry entry = *engine->findSong(id);
+        LibraryEntry entry = *engine->songLibrary().find(id);
         entry.sections[0].lines = lines;
         engine->saveSong(entry);
     }
     QStringList songTitles() const
     {
         QStringList titles;
-        for (const LibraryEntry &entry : engine->songs())
+        for (const LibraryEntry &entry : engine->songLibrary().songs())
             titles.append(entry.title);
         titles.sort();
         return titles;
     }
     QStringList songLines(const QString &id) const
     {
-        const LibraryEntry *song = engine->findSong(id);
+        const LibraryEntry *song = engine->songLibrary().find(id);
         return song && !song->sections.isEmpty() ? song->sections[0].lines : QStringList();
     }
     QStringList themeNames() const
     {
         QStringList names;
-        for (const Theme &theme : engine->themes()) {
+        for (const Theme &theme : engine->themeModel().themes()) {
             if (!SharedLibrarySync::isBuiltinThemeId(theme.id))
                 names.append(theme.name);
         }
@@ -99,7 +99,7 @@ public:
     QStringList serviceNames() const
     {
         QStringList names;
-        for (const ServiceTemplate &service : engine->presentation().serviceTemplates)
+        for (const ServiceTemplate &service : engine->runningOrder().presentation().serviceTemplates)
             names.append(service.name);
         names.sort();
         return names;
@@ -116,7 +116,7 @@ public:
     QStringList contents() const
     {
         QStringList all;
-        for (const LibraryEntry &entry : engine->songs())
+        for (const LibraryEntry &entry : engine->songLibrary().songs())
             all.append(QStringLiteral("song %1 %2 %3")
                                .arg(entry.id.toLower(), entry.title,
                                     entry.sections.isEmpty()

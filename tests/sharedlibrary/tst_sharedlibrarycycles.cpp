@@ -67,11 +67,11 @@ class TestSharedLibraryCycles : public QObject
                 = a().addSong(QStringLiteral("Be Thou My Vision"), {QStringLiteral("O Lord")});
         Theme theme;
         theme.name = QStringLiteral("Easter");
-        a().engine->upsertTheme(theme);
+        a().engine->themeModel().upsert(theme);
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
         service.cueIDs = {one, two};
-        a().engine->saveServiceTemplate(service);
+        a().engine->runningOrder().saveServiceTemplate(service);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-main");
         venue.name = QStringLiteral("Main hall");
@@ -84,7 +84,7 @@ class TestSharedLibraryCycles : public QObject
 
     QString songId(SyncComputer &computer, const QString &title)
     {
-        for (const LibraryEntry &entry : computer.engine->songs()) {
+        for (const LibraryEntry &entry : computer.engine->songLibrary().songs()) {
             if (entry.title == title)
                 return entry.id;
         }
@@ -149,11 +149,13 @@ private Q_SLOTS:
         QVERIFY(b().cycle());
         QCOMPARE(b().songLines(grace), QStringList{QStringLiteral("How sweet the sound")});
 
-        QVERIFY(b().engine->deleteSong(vision, b().engine->findSong(vision)->rev));
-        b().engine->deleteServiceTemplate(b().engine->presentation().serviceTemplates[0].id);
+        QVERIFY(b().engine->songLibrary().remove(vision,
+                                                 b().engine->songLibrary().find(vision)->rev));
+        b().engine->runningOrder().deleteServiceTemplate(
+                b().engine->runningOrder().presentation().serviceTemplates[0].id);
         QVERIFY(b().cycle());
         QVERIFY(a().cycle());
-        QVERIFY(!a().engine->findSong(vision));
+        QVERIFY(!a().engine->songLibrary().find(vision));
         QVERIFY(a().serviceNames().isEmpty());
         QCOMPARE(a().contents(), b().contents());
         // Deleted on both sides: the next cycles forget it.
@@ -416,9 +418,9 @@ private Q_SLOTS:
         QVERIFY(a().turnOn(1));
         b().sync->setIntervals(3600000, 50, 20, 5000);
         b().sync->start();
-        QSignalSpy changed(b().engine.get(), &RevozoruvEngine::libraryChanged);
+        QSignalSpy changed(&b().engine.get()->songLibrary(), &SongLibraryModel::libraryChanged);
         QVERIFY(b().turnOn(3));
-        QCOMPARE(b().engine->songs().size(), 20);
+        QCOMPARE(b().engine->songLibrary().songs().size(), 20);
         QCOMPARE(changed.count(), 1);
         const int lists = server().changeCount;
         QVERIFY(advanceWithPeers(b().clock, 200)); // past the debounce
@@ -539,7 +541,7 @@ private Q_SLOTS:
         server().put(QStringLiteral("service"), Sync::syncIdFor(QStringLiteral("../../escape")),
                      file.readAll(), QStringLiteral("h2"), QStringLiteral("Office PC"));
         QVERIFY(b().turnOn(3));
-        QVERIFY(b().engine->songs().isEmpty());
+        QVERIFY(b().engine->songLibrary().songs().isEmpty());
         QVERIFY(b().serviceNames().isEmpty());
         QVERIFY(b().sync->state().items.isEmpty());
         QVERIFY(!QFileInfo::exists(QFileInfo(b().sync->statePath())

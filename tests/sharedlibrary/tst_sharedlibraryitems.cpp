@@ -171,7 +171,8 @@ private Q_SLOTS:
             entry.sections.append(section);
             computer->engine->saveSong(entry);
         }
-        b.engine->saveSong(*b.engine->findSong(QStringLiteral("lib-1"))); // another revision
+        b.engine->saveSong(
+                *b.engine->songLibrary().find(QStringLiteral("lib-1"))); // another revision
         const auto itemsA = a.sync->listLocalItems();
         const auto itemsB = b.sync->listLocalItems();
         QCOMPARE(itemsA.size(), 1);
@@ -234,7 +235,7 @@ private Q_SLOTS:
         theme.name = QStringLiteral("Easter");
         theme.backgroundMode = BackgroundMode::image;
         theme.backgroundImagePath = picture;
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         const QString before = a.sync->itemContentHash(QStringLiteral("theme"), theme.id);
         QVERIFY(!before.isEmpty());
         struct utimbuf times
@@ -263,17 +264,17 @@ private Q_SLOTS:
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
         service.cueIDs = {one, two};
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         const QString hash = a.sync->serviceHash(service.id);
         QVERIFY(!hash.isEmpty());
         a.editSong(one, {QStringLiteral("changed")});
         QCOMPARE(a.sync->serviceHash(service.id), hash);
         service.cueIDs = {two, one};
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         const QString reordered = a.sync->serviceHash(service.id);
         QVERIFY(reordered != hash);
         service.name = QStringLiteral("Sunday evening");
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         QVERIFY(a.sync->serviceHash(service.id) != reordered);
     }
 
@@ -370,10 +371,10 @@ private Q_SLOTS:
                   QStringLiteral("00000000-0000-4000-8000-000000000001"));
         Theme theme;
         theme.name = QStringLiteral("Easter");
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         ServiceTemplate service;
         service.name = QStringLiteral("Sunday");
-        a.engine->saveServiceTemplate(service);
+        a.engine->runningOrder().saveServiceTemplate(service);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-1");
         venue.name = QStringLiteral("Hall");
@@ -418,7 +419,7 @@ private Q_SLOTS:
         a.sync->setStatePath(path);
         a.editSong(edited, {QStringLiteral("e2")});
         a.editSong(both, {QStringLiteral("b2")});
-        a.engine->deleteSong(gone, a.engine->findSong(gone)->rev);
+        a.engine->songLibrary().remove(gone, a.engine->songLibrary().find(gone)->rev);
 
         const auto key = [](const QString &id) {
             return Sync::itemKey(QStringLiteral("song"), Sync::syncIdFor(id));
@@ -463,7 +464,7 @@ private Q_SLOTS:
         a.addSong(QStringLiteral("Mine"), {QStringLiteral("m")});
         Theme theme;
         theme.name = QStringLiteral("Mine too");
-        a.engine->upsertTheme(theme);
+        a.engine->themeModel().upsert(theme);
         VenueProfile venue;
         venue.id = QStringLiteral("venue-1");
         venue.name = QStringLiteral("Hall");

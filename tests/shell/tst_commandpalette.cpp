@@ -95,13 +95,14 @@ void TestCommandPalette::init()
     m_fixture = std::make_unique<EngineFixture>();
     RevozoruvEngine *engine = m_fixture->engine();
     for (int i = 0; i < 19; ++i)
-        engine->findOrAppendCue(textCue(QStringLiteral("Cue %1").arg(i), 2,
-                                        i == 3 ? CueKind::song : CueKind::announcement));
-    engine->addSong(song(QStringLiteral("Amazing Grace"), QStringLiteral("John Newton")));
-    engine->addSong(song(QStringLiteral("Songbird <b>"), QStringLiteral("Fleetwood")));
+        engine->runningOrder().findOrAppend(
+                textCue(QStringLiteral("Cue %1").arg(i), 2,
+                        i == 3 ? CueKind::song : CueKind::announcement));
+    engine->songLibrary().add(song(QStringLiteral("Amazing Grace"), QStringLiteral("John Newton")));
+    engine->songLibrary().add(song(QStringLiteral("Songbird <b>"), QStringLiteral("Fleetwood")));
     ServiceTemplate plan;
     plan.name = QStringLiteral("Easter Morning");
-    engine->saveServiceTemplate(plan);
+    engine->runningOrder().saveServiceTemplate(plan);
 }
 
 void TestCommandPalette::emptyQueryShowsTheFirstTwenty()
@@ -231,12 +232,12 @@ void TestCommandPalette::entriesRunTheirActions()
 {
     QFETCH(QString, query);
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString themeId = engine->themes().value(1).id;
+    const QString themeId = engine->themeModel().themes().value(1).id;
     int switched = -1;
     QString preset;
     const QStringList cueIds = [&] {
         QStringList ids;
-        for (const Cue &cue : engine->cues())
+        for (const Cue &cue : engine->runningOrder().cues())
             ids.append(cue.id);
         return ids;
     }();
@@ -250,21 +251,22 @@ void TestCommandPalette::entriesRunTheirActions()
     press(palette, Qt::Key_Return);
     QCOMPARE(palette.result(), int(QDialog::Accepted));
     if (query == QStringLiteral("Cue 3")) {
-        QCOMPARE(engine->liveCueIndex(), 3);
+        QCOMPARE(engine->live().cueIndex(), 3);
     } else if (query == QStringLiteral("Amazing")) {
-        QCOMPARE(engine->findSong(engine->previewedSongId())->title, QStringLiteral("Amazing Grace"));
+        QCOMPARE(engine->songLibrary().find(engine->songLibrary().previewedId())->title,
+                 QStringLiteral("Amazing Grace"));
     } else if (query == QStringLiteral("Easter")) {
         // A plan entry only switches to the Cue Plan workspace; the running order stays.
         QCOMPARE(switched, 5);
         QStringList after;
-        for (const Cue &cue : engine->cues())
+        for (const Cue &cue : engine->runningOrder().cues())
             after.append(cue.id);
         QCOMPARE(after, cueIds);
     } else if (query == QStringLiteral("Conference")) {
         QCOMPARE(preset, QStringLiteral("Conference"));
     } else {
-        QVERIFY(engine->themes().size() > 1);
-        QCOMPARE(engine->activeTheme().id, themeId);
+        QVERIFY(engine->themeModel().themes().size() > 1);
+        QCOMPARE(engine->themeModel().activeTheme().id, themeId);
     }
 }
 
@@ -272,7 +274,7 @@ void TestCommandPalette::onlyRowsInViewAreMade()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     for (int i = 0; i < 300; ++i)
-        engine->addSong(song(QStringLiteral("Anthem %1").arg(i), QString()));
+        engine->songLibrary().add(song(QStringLiteral("Anthem %1").arg(i), QString()));
     CommandPalette palette(engine, {}, {}, nullptr);
     palette.show();
     type(palette, QStringLiteral("anthem"));

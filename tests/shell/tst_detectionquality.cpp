@@ -99,8 +99,10 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/modelPath"), modelPath);
         QSettings().setValue(QStringLiteral("detection/language"), QStringLiteral("en"));
         ShellWindow window;
-        window.engine()->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 3, CueKind::song));
-        window.engine()->appendCue(test::textCue(QStringLiteral("Notices"), 1, CueKind::custom));
+        window.engine()->runningOrder().append(
+                test::textCue(QStringLiteral("Amazing Grace"), 3, CueKind::song));
+        window.engine()->runningOrder().append(
+                test::textCue(QStringLiteral("Notices"), 1, CueKind::custom));
         auto *detection = window.findChild<DetectionController *>();
         QVERIFY(detection);
 
@@ -111,10 +113,10 @@ private Q_SLOTS:
 
         // Detection's own move, then the operator's to another cue.
         Q_EMIT detection->jumped(0, 1, 0.812);
-        window.engine()->goLive(0, 1);
+        window.engine()->live().goLive(0, 1);
         QTRY_COMPARE(recorded("cue_change", {"source", "cue_kind"}),
                      QStringList{"cue_change source=detection cue_kind=song"});
-        window.engine()->goLive(1, 0);
+        window.engine()->live().goLive(1, 0);
         QTRY_COMPARE(recorded("cue_change", {"source", "cue_kind"}).size(), 2);
         QCOMPARE(recorded("cue_change", {"source", "cue_kind"}).last(),
                  QStringLiteral("cue_change source=operator cue_kind=generic"));

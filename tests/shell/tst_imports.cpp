@@ -42,10 +42,10 @@ private Q_SLOTS:
         file.write("\xEF\xBB\xBF" "Character,Line,Translation\r\nMaria,Hola,Hello\r\nJuan,Adios,Goodbye\r\n");
         file.close();
 
-        const qsizetype before = engine->cues().size();
+        const qsizetype before = engine->runningOrder().cues().size();
         window.importSurtitleScriptFile(path);
-        QCOMPARE(engine->cues().size(), before + 1);
-        const Cue &cue = engine->cues().last();
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
+        const Cue &cue = engine->runningOrder().cues().last();
         QCOMPARE(cue.title, QStringLiteral("Act One"));
         QCOMPARE(cue.kind, CueKind::presentation);
         QCOMPARE(cue.slides.size(), 2);
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("No surtitles found in that file."));
         window.importSurtitleScriptFile(m_home->path() + QStringLiteral("/missing.csv"));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Couldn't read that file."));
-        QCOMPARE(engine->cues().size(), before + 1);
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
     }
 
     void surtitleScriptInOtherEncodings()
@@ -81,7 +81,7 @@ private Q_SLOTS:
             file.write(test::songfiles::saved(original, how));
             file.close();
             window.importSurtitleScriptFile(path);
-            const Cue &cue = engine->cues().last();
+            const Cue &cue = engine->runningOrder().cues().last();
             QCOMPARE(cue.slides.size(), 3);
             QCOMPARE(cue.slides.at(1).notes, QStringLiteral("JOSEPH: Même l'étable fera l'affaire"));
             QCOMPARE(cue.slides.at(2).lines, QStringList{QStringLiteral("Christmas – let joy reign")});
@@ -109,16 +109,16 @@ private Q_SLOTS:
             song.sections.append(section);
         }
         const QString id = song.id;
-        engine->addSong(song);
+        engine->songLibrary().add(song);
         engine->addSongToPlanAndGoLive(id, 0);
-        engine->next();
-        engine->next();
+        engine->live().next();
+        engine->live().next();
         // A cue that is no song is not logged.
         Cue other;
         other.title = QStringLiteral("Welcome");
         other.slides.append(Slide::fromLines({QStringLiteral("Welcome")}, QString()));
-        engine->appendCue(other);
-        engine->goLive(int(engine->cues().size()) - 1);
+        engine->runningOrder().append(other);
+        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1);
 
         const QList<SongUse> uses = SongUsageLog::read(SongUsageLog::instance().path());
         QCOMPARE(uses.size(), 1);

@@ -961,8 +961,8 @@ void TestLanguages::liveBadgeHoldsItsWord()
     QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
     addInterfaceFontFallbacks(language);
     test::EngineFixture fixture;
-    fixture->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-    fixture->goLive(0, 0);
+    fixture->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+    fixture->live().goLive(0, 0);
     CuePlanSidebar sidebar(fixture.engine());
     sidebar.resize(320, 600);
     sidebar.show();

@@ -445,11 +445,11 @@ private Q_SLOTS:
     {
         ShellWindow window;
         RevozoruvEngine *engine = window.engine();
-        const qsizetype before = engine->cues().size();
+        const qsizetype before = engine->runningOrder().cues().size();
         window.takeVerseSuggestionLive(u"John"_qs, 3, 16);
         window.takeVerseSuggestionLive(u"John"_qs, 3, 16);
-        QCOMPARE(engine->cues().size(), before + 2);
-        const Cue &cue = engine->cues().last();
+        QCOMPARE(engine->runningOrder().cues().size(), before + 2);
+        const Cue &cue = engine->runningOrder().cues().last();
         QVERIFY(cue.id.startsWith(u"bible-"_qs));
         QCOMPARE(cue.id.size(), 14);
         QCOMPARE(cue.title, u"John 3:16"_qs);
@@ -458,11 +458,11 @@ private Q_SLOTS:
         QVERIFY(cue.slides.first().lines.first().startsWith(u"16. For God so loved"_qs));
         QCOMPARE(cue.slides.first().translation, u"KJV"_qs);
         QVERIFY(!cue.slides.first().isLicensed);
-        QCOMPARE(engine->liveCueIndex(), int(engine->cues().size()) - 1);
+        QCOMPARE(engine->live().cueIndex(), int(engine->runningOrder().cues().size()) - 1);
         QCOMPARE(window.statusBar()->currentMessage(), u"John 3:16 is live."_qs);
 
         window.takeVerseSuggestionLive(u"John"_qs, 3, 99);
-        QCOMPARE(engine->cues().size(), before + 2);
+        QCOMPARE(engine->runningOrder().cues().size(), before + 2);
     }
 
 private:

@@ -103,12 +103,12 @@ void TestLayerNotices::init()
     m_window = std::make_unique<QWidget>();
     m_window->resize(800, 600);
     m_toasts = new ToastHost(m_window.get());
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestLayerNotices::cleanup()
 {
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     m_window.reset();
     m_fixture.reset();
 }
@@ -116,15 +116,16 @@ void TestLayerNotices::cleanup()
 void TestLayerNotices::useHidingLook()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->screenModel().screens
+    engine->lookModel().screenModel().screens
             = {audienceScreen(QStringLiteral("audience-main"), QStringLiteral("audience-1"))};
-    engine->upsertLook(slideOnlyLook(QStringLiteral("audience-main")));
+    engine->lookModel().upsertLook(slideOnlyLook(QStringLiteral("audience-main")));
     engine->setActiveLook(QStringLiteral("look-sermon"));
 }
 
 void TestLayerNotices::lowerThirdUnderAHidingLook()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     useHidingLook();
     LowerThird pastor;
     pastor.id = QStringLiteral("lt-pastor");
@@ -132,16 +133,16 @@ void TestLayerNotices::lowerThirdUnderAHidingLook()
     engine->saveLowerThird(pastor);
     LayerNoticeWatch watch(engine, m_toasts);
 
-    engine->showLowerThird(pastor.id);
+    lowerThirds.show(pastor.id);
     QCOMPARE(m_toasts->messages(), QStringList{"The “Sermon” look hides lower thirds."});
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine->hideLowerThird();
+    lowerThirds.hide();
     QCOMPARE(m_toasts->messages().size(), 1);
     // Up again: announced and logged again, but the same toast is not stacked twice.
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine->showLowerThird(pastor.id);
+    lowerThirds.show(pastor.id);
     QCOMPARE(m_toasts->messages().size(), 1);
 
     const QString hidden = QStringLiteral("hidden by the look “Sermon” (look-sermon)");
@@ -186,21 +187,21 @@ void TestLayerNotices::clearedLayers()
 {
     QFETCH(QString, cleared);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->screenModel().screens
+    engine->lookModel().screenModel().screens
             = {audienceScreen(QStringLiteral("audience-main"), QStringLiteral("audience-1"))};
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(cleared);
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(cleared);
     LowerThird banner;
     banner.id = QStringLiteral("lt-1");
     banner.title = QStringLiteral("Welcome");
     engine->saveLowerThird(banner);
     Cue pictures = test::textCue(QStringLiteral("Photos"), 2);
     pictures.slides[0].kind = SlideKind::image;
-    engine->appendCue(pictures);
-    const int index = int(engine->cues().size()) - 1;
+    engine->runningOrder().append(pictures);
+    const int index = int(engine->runningOrder().cues().size()) - 1;
     LayerNoticeWatch watch(engine, m_toasts);
 
-    engine->goLive(index, 0);
-    engine->showLowerThird(banner.id);
+    engine->live().goLive(index, 0);
+    engine->lowerThirdModel().show(banner.id);
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
     QTEST(m_toasts->messages(), "toasts");
 }
@@ -212,15 +213,15 @@ void TestLayerNotices::pictureSlidesOfOneCueAnnounceOnce()
     Cue pictures = test::textCue(QStringLiteral("Photos"), 3);
     pictures.slides[0].kind = SlideKind::image;
     pictures.slides[1].kind = SlideKind::video;
-    engine->appendCue(pictures);
+    engine->runningOrder().append(pictures);
     LayerNoticeWatch watch(engine, m_toasts);
     const auto notices
             = [] { return diagnosticLines().filter(QStringLiteral("layer notice: media")).size(); };
-    engine->goLive(0, 0);
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 0);
+    engine->live().goLive(0, 1);
     QCOMPARE(notices(), 1);
-    engine->goLive(0, 2); // a text slide
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 2); // a text slide
+    engine->live().goLive(0, 0);
     QCOMPARE(notices(), 2);
     QCOMPARE(m_toasts->messages(), QStringList{"The “Sermon” look hides media."});
 }
@@ -229,13 +230,14 @@ void TestLayerNotices::anotherAudienceScreenShowsTheLayer()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
-    engine->screenModel().screens.append(
+    engine->lookModel().screenModel().screens.append(
             audienceScreen(QStringLiteral("audience-side"), QStringLiteral("audience-2")));
     // A screen without an output does not count while others have one.
-    engine->screenModel().screens.append(audienceScreen(QStringLiteral("audience-spare"), {}));
+    engine->lookModel().screenModel().screens.append(
+            audienceScreen(QStringLiteral("audience-spare"), {}));
     LayerNoticeWatch watch(engine, m_toasts);
     QCOMPARE(watch.evaluateLayer(LayerKind::media).reason, LayerVerdict::Shown);
-    engine->screenModel().screens.removeAt(1);
+    engine->lookModel().screenModel().screens.removeAt(1);
     const LayerVerdict verdict = watch.evaluateLayer(LayerKind::media);
     QCOMPARE(verdict.reason, LayerVerdict::HiddenByLook);
     QCOMPARE(verdict.lookName, QStringLiteral("Sermon"));
@@ -245,13 +247,13 @@ void TestLayerNotices::noAudienceScreenNoLookNotice()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
-    engine->screenModel().screens.first().role = ScreenRole::stage;
+    engine->lookModel().screenModel().screens.first().role = ScreenRole::stage;
     LayerNoticeWatch watch(engine, m_toasts);
     engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages(), QStringList());
     QCOMPARE(diagnosticLines(), QStringList());
 
-    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+    clearedLayersByScreen()[QStringLiteral("audience")].insert(
             QStringLiteral("media"));
     watch.announce(LayerKind::media);
     QCOMPARE(m_toasts->messages(), QStringList{"Media is cleared (MEDIA)."});
@@ -263,7 +265,7 @@ void TestLayerNotices::showAnywayBringsTheLayerBack()
     RevozoruvEngine *engine = m_fixture->engine();
     useHidingLook();
     LayerNoticeWatch watch(engine, m_toasts);
-    QSignalSpy redraw(engine, &RevozoruvEngine::activeLookChanged);
+    QSignalSpy redraw(&engine->lookModel(), &LookModel::activeLookChanged);
     engine->showQuickScreen(QStringLiteral("Doors open"), MessageRoute::all);
     QCOMPARE(m_toasts->messages().size(), 1);
 
@@ -272,7 +274,7 @@ void TestLayerNotices::showAnywayBringsTheLayerBack()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Show anyway"));
     button->click();
-    QCOMPARE(engine->layersShownAnyway().value(QStringLiteral("look-sermon")),
+    QCOMPARE(engine->lookModel().layersShownAnyway().value(QStringLiteral("look-sermon")),
              QSet<LayerKind>{LayerKind::messages});
     QCOMPARE(redraw.size(), 1);
     QCOMPARE(watch.evaluateLayer(LayerKind::messages).reason, LayerVerdict::Shown);

@@ -9,6 +9,7 @@
 #include "detection/controller/followmode.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
@@ -467,23 +468,23 @@ void TestMenus::outputEntriesDriveTheEngine()
     putRunningOrder({test::textCue(QStringLiteral("Hymn"), 3)});
     ShellWindow window;
     RevozoruvEngine *engine = window.engine();
-    QCOMPARE(engine->cues().size(), 1);
-    engine->goLive(0, 0);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    engine->live().goLive(0, 0);
     entry(window, QStringLiteral("Next Slide"))->trigger();
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     entry(window, QStringLiteral("Previous Slide"))->trigger();
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QCOMPARE(engine->live().slideIndex(), 0);
     entry(window, QStringLiteral("Toggle Blank"))->trigger();
-    QVERIFY(engine->blank());
+    QVERIFY(engine->live().blank());
     entry(window, QStringLiteral("Toggle Blank"))->trigger();
-    QVERIFY(!engine->blank());
+    QVERIFY(!engine->live().blank());
     entry(window, QStringLiteral("Clear"))->trigger();
-    QCOMPARE(engine->liveCue(), nullptr);
+    QCOMPARE(engine->live().liveCue(), nullptr);
     // With no detection suggestion waiting, the quick screen comes down.
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
-    QVERIFY(engine->quickScreenActive());
+    QVERIFY(engine->overlays().quickScreenActive());
     action(window, "outputClearQuickScreenAction")->trigger();
-    QVERIFY(!engine->quickScreenActive());
+    QVERIFY(!engine->overlays().quickScreenActive());
 }
 
 void TestMenus::undoSceneFollowsTheStack()
@@ -496,13 +497,13 @@ void TestMenus::undoSceneFollowsTheStack()
     RevozoruvEngine *engine = window.engine();
     QAction *undo = action(window, "outputUndoSceneAction");
     QVERIFY(!undo->isEnabled());
-    engine->goLive(0, 2);
+    engine->live().goLive(0, 2);
     const QString group = engine->captureSceneGroup(QStringLiteral("Welcome"));
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     engine->recallSceneGroup(group);
     QVERIFY(undo->isEnabled());
     undo->trigger();
-    QVERIFY(engine->sceneSnapshots().isEmpty());
+    QVERIFY(engine->scenes().snapshots().isEmpty());
     QVERIFY(!undo->isEnabled());
 }
 
@@ -699,7 +700,7 @@ void TestMenus::pendingSuggestion()
     auto *detection = window.findChild<DetectionController *>();
     QAction *take = action(window, "detectionTakeSuggestionAction");
     QAction *clearQuick = action(window, "outputClearQuickScreenAction");
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     engine->showQuickScreen(QStringLiteral("Welcome"), MessageRoute::all);
 
     // In suggest mode a move to the hymn waits as a suggestion.
@@ -714,14 +715,14 @@ void TestMenus::pendingSuggestion()
     clearQuick->trigger();
     QVERIFY(!detection->currentSuggestion());
     QVERIFY(!take->isEnabled());
-    QVERIFY(engine->quickScreenActive());
+    QVERIFY(engine->overlays().quickScreenActive());
     clearQuick->trigger();
-    QVERIFY(!engine->quickScreenActive());
+    QVERIFY(!engine->overlays().quickScreenActive());
 
     suggestion.text = QStringLiteral("Hymn again");
     QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));
     take->trigger();
-    QCOMPARE(engine->liveCue()->id, hymn.id);
+    QCOMPARE(engine->live().liveCue()->id, hymn.id);
     QVERIFY(!take->isEnabled());
 }
 
@@ -826,15 +827,15 @@ void TestMenus::undoRouting()
     // Detection moves from the opening to the hymn by itself.
     QAction *undoMove = action(window, "detectionUndoAutoMoveAction");
     QVERIFY(!undoMove->isEnabled());
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     detection->autoMoveUndo()->record(hymn.id, QStringLiteral("Hymn"), true, engine);
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QVERIFY(undoMove->isEnabled());
     if (toast)
         Q_EMIT detection->autoMoved(QStringLiteral("On screen: Hymn"));
 
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(engine->liveCue()->id, moveUndone ? opening.id : hymn.id);
+    QCOMPARE(engine->live().liveCue()->id, moveUndone ? opening.id : hymn.id);
     if (!moveUndone)
         QCOMPARE(field->text(), QString()); // the field's own undo ran
 }
@@ -877,11 +878,11 @@ void TestMenus::askQIVOpensOnceAndItsInsertUndoes()
     QVERIFY(insert);
     AskQIVInsertUndo::instance().record(*insert, engine, window.toasts());
     QVERIFY(undoInsert->isEnabled());
-    QCOMPARE(engine->cues().size(), 2);
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(engine->cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
     QVERIFY(!undoInsert->isEnabled());
 }
 
@@ -911,17 +912,17 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(engine->serviceState(), ServiceState::running);
     QCOMPARE(changed.size(), 1);
-    QVERIFY(engine->liveCue());
-    QCOMPARE(engine->liveCue()->id, opening.id);
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QVERIFY(engine->live().liveCue());
+    QCOMPARE(engine->live().liveCue()->id, opening.id);
+    QCOMPARE(engine->live().slideIndex(), 0);
 
     // On air: the entry changes nothing; the run view keeps HOLD and the log its start.
     now += 30000;
     test::setWallMs(clock, now);
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     onAir->trigger();
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QCOMPARE(engine->cueTimingLog().startedAtMs, 1000000);
     // The run view, first opened now, shows the service on air.
     QVERIFY(!window.findChild<CuePlanWorkspace *>());
@@ -932,13 +933,13 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     QVERIFY(!runView->goOnAirButton()->isVisibleTo(runView));
 
     // Held, then on air again: what is live stays.
-    engine->goLive(1, 1);
+    engine->live().goLive(1, 1);
     hold->trigger();
     QCOMPARE(engine->serviceState(), ServiceState::paused);
     onAir->trigger();
     QCOMPARE(engine->serviceState(), ServiceState::running);
-    QCOMPARE(engine->liveCue()->id, hymn.id);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().liveCue()->id, hymn.id);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QCOMPARE(engine->cueTimingLog().currentCueId, hymn.id);
     hold->trigger();
     hold->trigger();
@@ -951,7 +952,7 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     end->trigger();
     QCOMPARE(engine->serviceState(), ServiceState::idle);
     QCOMPARE(changed.size(), 6);
-    QCOMPARE(engine->liveCue(), nullptr);
+    QCOMPARE(engine->live().liveCue(), nullptr);
     QCOMPARE(engine->cueTimingLog().secondsFor(hymn.id, now + 5000), 90.5);
     QVERIFY(!engine->cueTimingLog().running);
 }
@@ -960,7 +961,7 @@ void TestMenus::serviceEntriesWithNothingToDo()
 {
     ShellWindow window;
     RevozoruvEngine *engine = window.engine();
-    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(engine->runningOrder().cues().isEmpty());
     QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
     action(window, "workspaceGoOnAirAction")->trigger();
     action(window, "workspaceHoldServiceAction")->trigger();
@@ -995,11 +996,11 @@ void TestMenus::arrangementsOpenOnTheSongAtHand()
     for (const char *id : {"a", "b", "c"}) {
         Cue cue = test::textCue(QStringLiteral("Song %1").arg(QLatin1String(id)), 2, CueKind::song);
         cue.id = QString::fromLatin1(id);
-        engine->appendCue(cue);
+        engine->runningOrder().append(cue);
     }
     if (!live.isEmpty())
-        engine->goLive(int(live.at(0).unicode() - u'a'), 0);
-    engine->setPreviewedSong(open);
+        engine->live().goLive(int(live.at(0).unicode() - u'a'), 0);
+    engine->songLibrary().setPreviewed(open);
     QString shown;
     int choices = 0;
     QTimer::singleShot(0, [&] {

@@ -123,13 +123,13 @@ private Q_SLOTS:
         writeFile(deck, "%PDF-1.4\n");
         ShellWindow window;
         window.show();
-        const int songsBefore = window.engine()->songs().size();
+        const int songsBefore = window.engine()->songLibrary().songs().size();
         BoxAnswerer answerer;
         window.openFiles({first, damaged, second, deck});
         QCOMPARE(answerer.seen.size(), 1);
         QVERIFY2(answerer.seen.first().startsWith(QStringLiteral("Open: ")),
                  qPrintable(answerer.seen.first()));
-        QCOMPARE(window.engine()->songs().size(), songsBefore + 2);
+        QCOMPARE(window.engine()->songLibrary().songs().size(), songsBefore + 2);
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("Imported “Evening Hymn” to the Library"));
         QCOMPARE(wizardQueue(window).size(), 1);

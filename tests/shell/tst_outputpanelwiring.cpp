@@ -113,13 +113,13 @@ void TestOutputPanelWiring::clearEntriesAndRightPanelToggle()
         QVERIFY2(action(window, name)->isEnabled(), name);
         QVERIFY(action(window, name)->property("waitsFor").toString().isEmpty());
     }
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     action(window, "outputClearTextAction")->trigger();
-    QVERIFY(RevozoruvEngine::clearedLayersByScreen()
+    QVERIFY(clearedLayersByScreen()
                     .value(QStringLiteral("audience"))
                     .contains(QStringLiteral("slide")));
     action(window, "outputClearTextAction")->trigger();
-    QVERIFY(!RevozoruvEngine::clearedLayersByScreen()
+    QVERIFY(!clearedLayersByScreen()
                      .value(QStringLiteral("audience"))
                      .contains(QStringLiteral("slide")));
 
@@ -137,7 +137,7 @@ void TestOutputPanelWiring::clearEntriesAndRightPanelToggle()
     QVERIFY(panel->isVisible());
     toggle->trigger();
     QVERIFY(body->isVisible());
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanelWiring::usageModesAndStreamPresetOpenPages()

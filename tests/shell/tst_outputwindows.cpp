@@ -153,8 +153,8 @@ void TestOutputWindows::audienceOpensOnSecondDisplayWithLiveSlide()
     QVERIFY(audience->geometry().intersects(QRect(1920, 0, 1920, 1080)));
 
     RevozoruvEngine *engine = window.engine();
-    engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-    engine->goLive(engine->cues().size() - 1, 1);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    engine->live().goLive(engine->runningOrder().cues().size() - 1, 1);
     QTRY_COMPARE(audience->canvas()->slide().lines, QStringList{QStringLiteral("Hymn 1")});
 }
 
@@ -241,7 +241,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     window.show();
     QTRY_VERIFY(window.audienceWindow());
     RevozoruvEngine *engine = window.engine();
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     model.outputs.append(displayOutput(QStringLiteral("foyer")));
     model.outputs.append(displayOutput(QStringLiteral("feed"), OutputKind::ndi));
     model.outputs.append(displayOutput(QStringLiteral("wall")));
@@ -250,7 +250,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     model.screens.append(
             screenWith(QStringLiteral("mv"), ScreenRole::multiview, {QStringLiteral("wall")}));
     QSettings().setValue(QStringLiteral("screen/foyerDisplay"), QStringLiteral("DISPLAY2"));
-    Q_EMIT engine->screensChanged();
+    Q_EMIT engine->lookModel().screensChanged();
 
     QVERIFY(qobject_cast<StageDisplayWindow *>(window.outputWindow(QStringLiteral("foyer"))));
     QVERIFY(!window.outputWindow(QStringLiteral("feed")));
@@ -262,7 +262,7 @@ void TestOutputWindows::furtherDisplayOutputs()
     model.screens.last().outputAssignments.append(OutputAssignment{QStringLiteral("foyer"), {}});
     model.screens.last().role = ScreenRole::audience;
     model.screens[model.screens.size() - 2].outputAssignments.removeFirst();
-    Q_EMIT engine->screensChanged();
+    Q_EMIT engine->lookModel().screensChanged();
     QPointer<LiveOutputWindow> audienceKind
             = qobject_cast<LiveOutputWindow *>(window.outputWindow(QStringLiteral("foyer")));
     QVERIFY(audienceKind);
@@ -289,8 +289,8 @@ void TestOutputWindows::allScreensSwitcherAndMeter()
     RevozoruvEngine *engine = window.engine();
     Cue cue = test::textCue(QStringLiteral("Walk-in"), 1);
     cue.atemTrigger = AtemTrigger{3, -1};
-    engine->appendCue(cue);
-    engine->goLive(engine->cues().size() - 1, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("“Walk-in” asked the switcher to cut, but the ATEM is not connected."));
     QVERIFY(window.switcher());

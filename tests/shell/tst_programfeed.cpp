@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(window.programSender());
         QVERIFY(window.programSender()->status() != NdiSender::Live);
         QVERIFY(!QSettings().contains(QStringLiteral("stream/ndiEnabled")));
-        Q_EMIT window.engine()->liveChanged();
+        Q_EMIT window.engine()->live().liveChanged();
         QVERIFY(window.programPicture().isNull());
         QVERIFY(!window.programFeedTimer()->isActive());
         QVERIFY(!window.programFeedWake()->isActive());
@@ -147,16 +147,16 @@ private Q_SLOTS:
     {
         ShellWindow window;
         RevozoruvEngine *engine = window.engine();
-        engine->makeThemeActive(test::solidTheme(QStringLiteral("solid"), themeColour));
+        engine->themeModel().makeActive(test::solidTheme(QStringLiteral("solid"), themeColour));
         QVERIFY(window.programSender()->start(QStringLiteral("Program")));
-        Q_EMIT engine->liveChanged();
+        Q_EMIT engine->live().liveChanged();
         QCOMPARE(window.programPicture().size(), QSize(1920, 1080));
         QCOMPARE(window.programPicture().pixelColor(960, 540), themeColour);
         QTRY_VERIFY(m_fake.stats().videoFrames > 0);
         QCOMPARE(m_fake.stats().lastXres, 1920);
 
         QSettings().setValue(QStringLiteral("stream/ndiEnabled"), true);
-        Q_EMIT engine->screensRestructured();
+        Q_EMIT engine->lookModel().screensRestructured();
         QVERIFY(window.programSender()->status() != NdiSender::Live);
         QVERIFY(!QSettings().contains(QStringLiteral("stream/ndiEnabled")));
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         engine->saveLowerThird(banner);
         m_now = 1000;
         test::setWallMs(m_clock, m_now);
-        engine->showLowerThird(banner.id);
+        engine->lowerThirdModel().show(banner.id);
         const AnimatedObjects objects
                 = screenObjectsById(engine, audienceScreenId(engine), true, true);
         QVERIFY(!objects.isEmpty());

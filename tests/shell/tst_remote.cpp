@@ -226,10 +226,10 @@ void TestShellRemote::theOrderThePlanShowsIsFollowed()
         for (const QString &title : {QStringLiteral("Amazing Grace"), QStringLiteral("Holy, Holy, Holy"),
                                      QStringLiteral("Picture"), QStringLiteral("Doxology"),
                                      QStringLiteral("Notices")})
-            ids.insert(title, engine->appendCue(test::textCue(title, 2)));
-        planId = engine->saveServiceTemplateFromCues(
-                QStringLiteral("Sunday"), {ids["Amazing Grace"], ids["Holy, Holy, Holy"],
-                                           ids["Picture"], ids["Doxology"]});
+            ids.insert(title, engine->runningOrder().append(test::textCue(title, 2)));
+        planId = engine->runningOrder().saveServiceTemplateFromCues(
+                QStringLiteral("Sunday"),
+                {ids["Amazing Grace"], ids["Holy, Holy, Holy"], ids["Picture"], ids["Doxology"]});
         QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
         QWebSocket phone;
         QList<QJsonObject> lists;
@@ -274,19 +274,19 @@ void TestShellRemote::theOrderThePlanShowsIsFollowed()
         window.triggerMenuAction(QStringLiteral("Cue Plan"));
         auto *nextUp = window.findChild<QLabel *>(QStringLiteral("NextUpHeading"));
         QVERIFY(nextUp);
-        engine->goLive(0, 1);
-        QStringList followed{engine->liveCue()->title};
+        engine->live().goLive(0, 1);
+        QStringList followed{engine->live().liveCue()->title};
         for (int i = 1; i < order.size(); ++i) {
             QCOMPARE(nextUp->text(), order.at(i).toUpper());
-            engine->next();
-            engine->next();
-            followed << engine->liveCue()->title;
+            engine->live().next();
+            engine->live().next();
+            followed << engine->live().liveCue()->title;
         }
         QCOMPARE(followed, order);
     }
     ShellWindow reopened;
     QStringList titles;
-    for (const Cue &cue : reopened.engine()->cues())
+    for (const Cue &cue : reopened.engine()->runningOrder().cues())
         titles << cue.title;
     QCOMPARE(titles, order);
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
@@ -330,9 +330,9 @@ void TestShellRemote::aPhoneShortensTheLiveSong()
                                        {QStringLiteral("label"), section.label},
                                        {QStringLiteral("lines"), QJsonArray{section.lines.first()}}});
     }
-    song = engine->addSong(song);
+    song = engine->songLibrary().add(song);
     engine->addSongToPlanAndGoLive(song.id, live);
-    QCOMPARE(engine->liveSlideIndex(), live);
+    QCOMPARE(engine->live().slideIndex(), live);
     QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
 
     QWebSocket phone;
@@ -358,16 +358,17 @@ void TestShellRemote::aPhoneShortensTheLiveSong()
     QTRY_VERIFY(!last("songSaved").isEmpty());
     QTRY_VERIFY(!last("state").isEmpty());
     const int expected = qMin(live, kept - 1);
-    QCOMPARE(engine->liveSlideIndex(), expected);
-    QCOMPARE(engine->displayedSlide().sectionLabel, QStringLiteral("Verse %1").arg(expected + 1));
+    QCOMPARE(engine->live().slideIndex(), expected);
+    QCOMPARE(engine->live().displayedSlide().sectionLabel,
+             QStringLiteral("Verse %1").arg(expected + 1));
     QCOMPARE(last("state").value(QStringLiteral("slideIndex")).toInt(), expected);
     QCOMPARE(last("state").value(QStringLiteral("slideCount")).toInt(), kept);
     auto *stage = window.findChild<StageWorkspace *>();
     QVERIFY(stage && stage->isVisible());
     QCOMPARE(stage->counterLabel()->text(), QStringLiteral("%1 / %2").arg(expected + 1).arg(kept));
     // It goes on stepping from there.
-    engine->previous();
-    QCOMPARE(engine->liveSlideIndex(), qMax(0, expected - 1));
+    engine->live().previous();
+    QCOMPARE(engine->live().slideIndex(), qMax(0, expected - 1));
     engine->clear();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
@@ -384,7 +385,7 @@ void TestShellRemote::aPhonesLongSongNextInThePlan()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
     engine->removeCuesWhere([](const Cue &) { return true; });
-    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 3));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 3));
     QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
     QWebSocket phone;
     QList<QJsonObject> messages;
@@ -410,12 +411,12 @@ void TestShellRemote::aPhonesLongSongNextInThePlan()
         return true;
     }), 20000);
     engine->addSongToPlan(id);
-    engine->appendCue(test::textCue(QStringLiteral("Notices"), 2));
-    engine->goLive(0, 2);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Notices"), 2));
+    engine->live().goLive(0, 2);
 
-    const QList<Slide> song = engine->slidesForCue(engine->cues().at(1));
+    const QList<Slide> song = LiveModel::slidesForCue(engine->runningOrder().cues().at(1));
     QCOMPARE(song.size(), 14000);
-    const Theme theme = engine->activeTheme();
+    const Theme theme = engine->themeModel().activeTheme();
     QTRY_VERIFY(stageStripPictureKept(song.at(0), 0, true, theme));
     QTest::qWait(300);
     int drawn = 0;
@@ -423,10 +424,10 @@ void TestShellRemote::aPhonesLongSongNextInThePlan()
         drawn += stageStripPictureKept(song.at(i), i, false, theme) ? 1 : 0;
     QVERIFY2(drawn <= 30, qPrintable(QString::number(drawn)));
     // And on into it, and back.
-    engine->next();
-    QCOMPARE(engine->liveCueIndex(), 1);
-    engine->previous();
-    QCOMPARE(engine->liveCueIndex(), 0);
+    engine->live().next();
+    QCOMPARE(engine->live().cueIndex(), 1);
+    engine->live().previous();
+    QCOMPARE(engine->live().cueIndex(), 0);
     engine->clear();
     RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }

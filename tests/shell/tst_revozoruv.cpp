@@ -89,7 +89,7 @@ void TestRevozoruv::formatsTime()
 void TestRevozoruv::nothingLive()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->findOrAppendCue(textCue(QStringLiteral("Welcome"), 2));
+    engine->runningOrder().findOrAppend(textCue(QStringLiteral("Welcome"), 2));
     RevozoruvWindow window(engine, nullptr);
     QCOMPARE(label(window, "RevozoruvTitle")->text(), QStringLiteral("Nothing on screen"));
     QVERIFY(!label(window, "RevozoruvPosition")->isVisibleTo(&window));
@@ -106,32 +106,32 @@ void TestRevozoruv::nextSlideRules()
 {
     QSettings().setValue(usageModeSettingKey(), QStringLiteral("events"));
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->findOrAppendCue(textCue(QStringLiteral("Opening"), 2));
+    engine->runningOrder().findOrAppend(textCue(QStringLiteral("Opening"), 2));
     Cue empty = textCue(QStringLiteral("Empty"), 0);
-    engine->findOrAppendCue(empty);
-    engine->findOrAppendCue(textCue(QStringLiteral("Closing"), 1));
+    engine->runningOrder().findOrAppend(empty);
+    engine->runningOrder().findOrAppend(textCue(QStringLiteral("Closing"), 1));
     RevozoruvWindow window(engine, nullptr);
 
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QCOMPARE(label(window, "RevozoruvPosition")->text(), QStringLiteral("Slide 1 of 2"));
     QVERIFY(view(window, "RevozoruvCurrent")->isLive());
     QCOMPARE(label(window, "RevozoruvNextCaption")->text(), QStringLiteral("Opening"));
 
     // The last slide of a cue followed by a cue without slides: no next slide.
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     QVERIFY(view(window, "RevozoruvNext")->picture().isNull());
     QCOMPARE(view(window, "RevozoruvNext")->caption(), QStringLiteral("End of the event plan"));
     QCOMPARE(label(window, "RevozoruvNextCaption")->text(), QString());
 
     // A live cue without slides: its title, an empty but shown position, a blank picture.
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QCOMPARE(label(window, "RevozoruvTitle")->text(), QStringLiteral("Empty"));
     QVERIFY(label(window, "RevozoruvPosition")->isVisibleTo(&window));
     QCOMPARE(label(window, "RevozoruvPosition")->text(), QString());
     QVERIFY(!view(window, "RevozoruvCurrent")->picture().isNull());
     QCOMPARE(label(window, "RevozoruvNextCaption")->text(), QStringLiteral("Closing"));
 
-    engine->goLive(2, 0);
+    engine->live().goLive(2, 0);
     QCOMPARE(view(window, "RevozoruvNext")->caption(), QStringLiteral("End of the event plan"));
 }
 
@@ -140,9 +140,9 @@ void TestRevozoruv::notesAreEscapedWithTheirLineBreaks()
     RevozoruvEngine *engine = m_fixture->engine();
     Cue cue = textCue(QStringLiteral("Sermon"), 1);
     cue.slides[0].notes = QStringLiteral("  Grace & <b>peace</b>\nSecond line  ");
-    engine->findOrAppendCue(cue);
+    engine->runningOrder().findOrAppend(cue);
     RevozoruvWindow window(engine, nullptr);
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QLabel *notes = label(window, "RevozoruvNotes");
     QCOMPARE(notes->textFormat(), Qt::RichText);
     QVERIFY(notes->text().contains(
@@ -186,12 +186,12 @@ void TestRevozoruv::blackScreenNote()
     QFETCH(int, clearTarget);
     QFETCH(bool, shown);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->findOrAppendCue(textCue(QStringLiteral("Song"), 2));
+    engine->runningOrder().findOrAppend(textCue(QStringLiteral("Song"), 2));
     RevozoruvWindow window(engine, nullptr);
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QVERIFY(!label(window, "RevozoruvBlackNote")->isVisibleTo(&window));
-    engine->setClearTarget(ClearTarget(clearTarget));
-    engine->setBlank(true);
+    engine->live().setClearTarget(ClearTarget(clearTarget));
+    engine->live().setBlank(true);
     window.refresh();
     QCOMPARE(label(window, "RevozoruvBlackNote")->isVisibleTo(&window), shown);
     // The speaker still sees the live slide.
@@ -201,7 +201,7 @@ void TestRevozoruv::blackScreenNote()
 void TestRevozoruv::countdownPastItsDeadlineIsNegative()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->startCountdown(1, MessageRoute::stage, QStringLiteral("Doors"));
+    engine->overlays().startCountdown(1, MessageRoute::stage, QStringLiteral("Doors"));
     RevozoruvWindow window(engine, nullptr);
     QCOMPARE(label(window, "RevozoruvCountdownCaption")->text(), QStringLiteral("DOORS"));
     QVERIFY(label(window, "RevozoruvCountdownCaption")->isVisibleTo(&window));
@@ -217,12 +217,12 @@ void TestRevozoruv::timingLine()
     RevozoruvEngine *engine = m_fixture->engine();
     Cue cue = textCue(QStringLiteral("Welcome"), 1);
     cue.plannedSeconds = 60;
-    engine->findOrAppendCue(cue);
+    engine->runningOrder().findOrAppend(cue);
     RevozoruvWindow window(engine, nullptr);
     window.tick();
     QVERIFY(!label(window, "RevozoruvTiming")->isVisibleTo(&window));
     engine->startService();
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     m_now += 20'000;
     test::setWallMs(m_clock, m_now);
     window.tick();

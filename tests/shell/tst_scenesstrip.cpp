@@ -1,4 +1,5 @@
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "shell/shellwindow.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
@@ -100,23 +101,23 @@ private Q_SLOTS:
         button(*strip, QStringLiteral("SceneAdd"))->click();
         answerNewScene(QStringLiteral("   "));
         button(*strip, QStringLiteral("SceneAdd"))->click();
-        QVERIFY(engine->sceneGroups().isEmpty());
+        QVERIFY(engine->scenes().groups().isEmpty());
 
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
         answerNewScene(QStringLiteral("Praise & Worship"));
         button(*strip, QStringLiteral("SceneAdd"))->click();
-        QCOMPARE(engine->sceneGroups().size(), 1);
+        QCOMPARE(engine->scenes().groups().size(), 1);
         QTRY_COMPARE(chipTexts(*strip), (QStringList{QStringLiteral("SceneChip:Praise && Worship"),
                                                      QStringLiteral("SceneAdd:ADD")}));
-        const int actions = int(engine->sceneGroups().first().actions.size());
+        const int actions = int(engine->scenes().groups().first().actions.size());
         QCOMPARE(button(*strip, QStringLiteral("SceneChip"))->toolTip(),
                  actions == 1 ? QStringLiteral("1 action — right-click to rename or delete")
                               : QStringLiteral("%1 actions — right-click to rename or delete").arg(actions));
 
-        engine->renameSceneGroup(engine->sceneGroups().first().id, QStringLiteral("Welcome"));
+        engine->scenes().rename(engine->scenes().groups().first().id, QStringLiteral("Welcome"));
         QTRY_COMPARE(chipTexts(*strip).first(), QStringLiteral("SceneChip:Welcome"));
-        engine->removeSceneGroup(engine->sceneGroups().first().id);
+        engine->scenes().remove(engine->scenes().groups().first().id);
         QTRY_COMPARE(chipTexts(*strip), QStringList{QStringLiteral("SceneAdd:ADD")});
     }
 
@@ -126,8 +127,8 @@ private Q_SLOTS:
         ShellWindow window;
         QWidget *strip = window.findChild<QWidget *>(QStringLiteral("ScenesStrip"));
         RevozoruvEngine *engine = window.engine();
-        engine->appendCue(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
-        engine->goLive(engine->cues().size() - 1, 1);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Hymn"), 3, CueKind::song));
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 1);
         engine->captureSceneGroup(QStringLiteral("Verse"));
         QTRY_VERIFY(button(*strip, QStringLiteral("SceneChip")));
         auto *undo = strip->findChild<QToolButton *>(QStringLiteral("SceneUndo"));
@@ -135,11 +136,11 @@ private Q_SLOTS:
         QVERIFY(undo->toolTip().startsWith(QStringLiteral("Undo last scene (")));
         for (int i = 0; i < 11; ++i)
             button(*strip, QStringLiteral("SceneChip"))->click();
-        QCOMPARE(engine->sceneSnapshots().size(), 10);
+        QCOMPARE(engine->scenes().snapshots().size(), 10);
         QVERIFY(!undo->isHidden());
         for (int i = 0; i < 10; ++i)
             undo->click();
-        QVERIFY(engine->sceneSnapshots().isEmpty());
+        QVERIFY(engine->scenes().snapshots().isEmpty());
         QVERIFY(undo->isHidden());
     }
 };

@@ -154,13 +154,13 @@ private Q_SLOTS:
         ScreenModel model;
         model.outputs = {output(QStringLiteral("feed"), OutputKind::ndi)};
         model.screens = {screen(QStringLiteral("a"), ScreenRole::audience, {QStringLiteral("feed")})};
-        engine->screenModel() = model;
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel() = model;
+        Q_EMIT engine->lookModel().screensChanged();
         QCOMPARE(strip->findChildren<QWidget *>(QStringLiteral("OutHealthChip")).size(), 1);
         QCOMPARE(strip->toolTip(), QStringLiteral("feed out — no display"));
         QVERIFY(!strip->isHidden());
-        engine->screenModel() = ScreenModel{};
-        Q_EMIT engine->screensChanged();
+        engine->lookModel().screenModel() = ScreenModel{};
+        Q_EMIT engine->lookModel().screensChanged();
         QVERIFY(strip->findChildren<QWidget *>(QStringLiteral("OutHealthChip")).isEmpty());
         QVERIFY(strip->isHidden());
     }

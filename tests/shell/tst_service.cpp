@@ -106,7 +106,8 @@ private:
     static void fill(ShellWindow &window, int n)
     {
         for (int i = 0; i < n; ++i)
-            window.engine()->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 2));
+            window.engine()->runningOrder().append(
+                    test::textCue(QStringLiteral("Cue %1").arg(i), 2));
     }
 
 private Q_SLOTS:
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QFETCH(bool, cleared);
         ShellWindow window;
         fill(window, cues);
-        window.engine()->setServiceTitle(QStringLiteral("Sunday 9am"));
+        window.engine()->runningOrder().setServiceTitle(QStringLiteral("Sunday 9am"));
         BoxSeen seen;
         answerNextBox(&seen, answer);
         QVERIFY(action(window, "fileNewServiceAction")->isEnabled());
@@ -167,14 +168,14 @@ private Q_SLOTS:
         QCOMPARE(seen.title, QStringLiteral("New Service"));
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.buttons.size(), 2);
-        QCOMPARE(window.engine()->cues().size(), cleared ? 0 : cues);
-        QCOMPARE(window.engine()->serviceTitle(),
+        QCOMPARE(window.engine()->runningOrder().cues().size(), cleared ? 0 : cues);
+        QCOMPARE(window.engine()->runningOrder().serviceTitle(),
                  cleared ? QStringLiteral("Untitled Service") : QStringLiteral("Sunday 9am"));
         QCOMPARE(window.statusBar()->currentMessage(),
                  cleared ? QStringLiteral("New service started.") : QString());
         if (cleared) {
             // The emptied order is what the store keeps.
-            const QList<Cue> kept = window.engine()->cues();
+            const QList<Cue> kept = window.engine()->runningOrder().cues();
             QVERIFY(kept.isEmpty());
         }
     }
@@ -182,7 +183,8 @@ private Q_SLOTS:
     void newServiceOnEmptyOrder()
     {
         ShellWindow window;
-        QSignalSpy changed(window.engine(), &RevozoruvEngine::presentationChanged);
+        QSignalSpy changed(&window.engine()->runningOrder(),
+                           &RunningOrderModel::presentationChanged);
         bool asked = false;
         QTimer::singleShot(0, [&asked] { asked = QApplication::activeModalWidget() != nullptr; });
         window.startNewService();
@@ -190,20 +192,22 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0); // already "Untitled Service"
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New service started."));
 
-        window.engine()->setServiceTitle(QStringLiteral("Vespers"));
+        window.engine()->runningOrder().setServiceTitle(QStringLiteral("Vespers"));
         changed.clear();
         window.startNewService();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(window.engine()->serviceTitle(), QStringLiteral("Untitled Service"));
+        QCOMPARE(window.engine()->runningOrder().serviceTitle(),
+                 QStringLiteral("Untitled Service"));
     }
 
     void presentationFile()
     {
         ShellWindow window;
         fill(window, 2);
-        window.engine()->appendCue(licensedCue());
-        window.engine()->setServiceTitle(QStringLiteral("Evening: Part 1/2"));
-        window.engine()->setOperatorNotes(QStringLiteral("Lights down after the sermon"));
+        window.engine()->runningOrder().append(licensedCue());
+        window.engine()->runningOrder().setServiceTitle(QStringLiteral("Evening: Part 1/2"));
+        window.engine()->runningOrder().setOperatorNotes(
+                QStringLiteral("Lights down after the sermon"));
         const QString path = m_out->filePath(QStringLiteral("evening"));
         QVERIFY(window.exportPresentationTo(path));
         QCOMPARE(window.statusBar()->currentMessage(),
@@ -226,7 +230,7 @@ private Q_SLOTS:
         // Licensed verses leave the program only as a placeholder.
         QVERIFY(!bytes.contains("For God so loved"));
         QVERIFY(bytes.contains("licensed translation; text not exported"));
-        QVERIFY(window.engine()->cues().at(2).slides.first().verses.first().startsWith(u"For God"));
+        QVERIFY(window.engine()->runningOrder().cues().at(2).slides.first().verses.first().startsWith(u"For God"));
     }
 
     void presentationSuffix_data()
@@ -274,8 +278,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("x.qivPlaylist"))));
 
         fill(window, 2);
-        window.engine()->appendCue(licensedCue());
-        window.engine()->setServiceTitle(QStringLiteral("Morning"));
+        window.engine()->runningOrder().append(licensedCue());
+        window.engine()->runningOrder().setServiceTitle(QStringLiteral("Morning"));
         QStringList ids;
         for (int round = 0; round < 2; ++round) {
             const QString chosen = m_out->filePath(QStringLiteral("Easter %1.final").arg(round));

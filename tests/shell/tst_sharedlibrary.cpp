@@ -80,7 +80,7 @@ private Q_SLOTS:
         SharedLibrarySync *sync = window.sharedLibrary();
         QSignalSpy done(sync, &SharedLibrarySync::cycleFinished);
         QVERIFY(done.wait(10000));
-        window.engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        window.engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
         window.engine()->startService();
         QVERIFY(window.engine()->serviceState() != ServiceState::idle);
         const int lists = m_library->changeCount;

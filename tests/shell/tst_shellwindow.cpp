@@ -292,17 +292,17 @@ void TestShellWindow::hymnPackAddedOnce()
     ShellWindow window;
     LibraryEntry own;
     own.title = QStringLiteral("amazing  GRACE!");
-    window.engine()->addSong(own);
+    window.engine()->songLibrary().add(own);
     QAction *action = window.findChild<QAction *>(QStringLiteral("fileImportHymnsAction"));
     QVERIFY(action);
     QVERIFY(action->isEnabled());
     QVERIFY(!action->property("waitsFor").isValid());
     action->trigger();
-    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.engine()->songLibrary().songs().size(), 83);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Added 82 public-domain hymns to your Library."));
     action->trigger();
-    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.engine()->songLibrary().songs().size(), 83);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Your Library already has every hymn in the pack."));
 }
@@ -321,7 +321,7 @@ void TestShellWindow::closingAsksBeforeLosingUnsavedChanges()
     QVERIFY(ok);
     LibraryEntry song;
     song.title = QStringLiteral("Great Is Thy Faithfulness");
-    const QString id = window.engine()->addSong(song).id;
+    const QString id = window.engine()->songLibrary().add(song).id;
     QVERIFY(window.engine()->store().isSongUnsaved(id));
 
     QString asked;
@@ -476,7 +476,7 @@ void TestShellWindow::usageModeChange()
     QVERIFY(panel);
     UsageModeChoice::instance().choose(UsageMode::Broadcast);
     // The choice travels with the library, and the mode's panel page opens.
-    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("broadcast"));
+    QCOMPARE(window.engine()->runningOrder().presentation().usageMode, QStringLiteral("broadcast"));
     QCOMPARE(panel->openTab(), 2);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Stream"));
     QCOMPARE(setting("v3/appliedUsageMode"), QStringLiteral("broadcast"));
@@ -488,7 +488,7 @@ void TestShellWindow::usageModeChange()
     UsageModeChoice::instance().choose(UsageMode::Church);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Sermon"));
     QCOMPARE(panel->openTab(), 2);
-    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("church"));
+    QCOMPARE(window.engine()->runningOrder().presentation().usageMode, QStringLiteral("church"));
     QVERIFY(child(window, "LowerThirdsBtn")->isHidden());
     QCOMPARE(presetPillText(window), QStringLiteral("SERMON"));
 
@@ -543,22 +543,22 @@ void TestShellWindow::transportKeysMoveTheLiveSlide()
                                         QJsonDocument(order).toJson(QJsonDocument::Compact))));
     ShellWindow window;
     RevozoruvEngine *engine = window.engine();
-    QCOMPARE(engine->cues().size(), 1);
-    engine->goLive(0, 0);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    engine->live().goLive(0, 0);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Right);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QTest::keyClick(target, Qt::Key_PageDown);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->live().slideIndex(), 2);
     QTest::keyClick(target, Qt::Key_Left);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QTest::keyClick(target, Qt::Key_B);
-    QVERIFY(engine->blank());
+    QVERIFY(engine->live().blank());
     QTest::keyClick(target, Qt::Key_B);
-    QVERIFY(!engine->blank());
+    QVERIFY(!engine->live().blank());
 }
 
 void TestShellWindow::keepAwakeWhileOpen()
@@ -628,8 +628,8 @@ void TestShellWindow::liveCueAudioGoesToTheEngineAndReportsThere()
     trigger.mediaAssetID = QStringLiteral("no-such-asset");
     trigger.translationChannels.insert(QStringLiteral("es"), QStringLiteral("no-such-asset-es"));
     cue.audioTrigger = trigger;
-    window.engine()->appendCue(cue);
-    window.engine()->goLive(int(window.engine()->presentation().cues.size()) - 1);
+    window.engine()->runningOrder().append(cue);
+    window.engine()->live().goLive(int(window.engine()->runningOrder().presentation().cues.size()) - 1);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Audio — translation: ES: no output device assigned"));
     Q_EMIT AudioEngine::instance()->busFailed(QStringLiteral("cue audio"),
@@ -648,11 +648,14 @@ void TestShellWindow::onlyTheShownWorkspaceIsMadeAtStart()
     QString songId;
     {
         ShellWindow first;
-        songId = first.engine()->addSong(librarySong(QStringLiteral("Be Thou My Vision"))).id;
+        songId = first.engine()
+                         ->songLibrary()
+                         .add(librarySong(QStringLiteral("Be Thou My Vision")))
+                         .id;
     }
     QSettings().setValue(QStringLiteral("song/lastShown"), songId);
     ShellWindow window;
-    QCOMPARE(window.engine()->previewedSongId(), songId);
+    QCOMPARE(window.engine()->songLibrary().previewedId(), songId);
     QVERIFY(window.findChild<StageWorkspace *>());
     QVERIFY(!window.findChild<SongWorkspace *>());
     QVERIFY(!window.findChild<EditWorkspace *>());
@@ -685,15 +688,16 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
-    const LibraryEntry song = engine->addSong(librarySong(QStringLiteral("Be Thou My Vision")));
-    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-    engine->appendCue(test::textCue(QStringLiteral("Announcements"), 3));
+    const LibraryEntry song
+            = engine->songLibrary().add(librarySong(QStringLiteral("Be Thou My Vision")));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Announcements"), 3));
     engine->startService();
     engine->presentScripture(QStringLiteral("John 3:16"), QStringLiteral("KJV"),
                              {QStringLiteral("For God so loved the world")});
     QCOMPARE(engine->serviceState(), ServiceState::running);
     // Previewing a song opens the Song workspace, which is made for it.
-    engine->setPreviewedSong(song.id);
+    engine->songLibrary().setPreviewed(song.id);
 
     triggerEntryWithKey(window, key.toLatin1().constData());
     auto *stack = child<QStackedWidget>(window, "CenterStage");
@@ -705,12 +709,13 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     case 1: {
         auto *songs = qobject_cast<SongWorkspace *>(made);
         QCOMPARE(songs->shownSongId(), song.id);
-        QCOMPARE(songs->tiles().size(), engine->findSong(song.id)->effectiveSlides().size());
+        QCOMPARE(songs->tiles().size(),
+                 engine->songLibrary().find(song.id)->effectiveSlides().size());
         break;
     }
     case 2: {
         auto *edit = qobject_cast<EditWorkspace *>(made);
-        QVERIFY(edit->countLabel()->text().contains(QString::number(engine->cues().size())));
+        QVERIFY(edit->countLabel()->text().contains(QString::number(engine->runningOrder().cues().size())));
         break;
     }
     case 3: {
@@ -723,7 +728,8 @@ void TestShellWindow::workspacesMadeLateShowTheShow()
     }
     case 4: {
         auto *looks = qobject_cast<LooksWorkspace *>(made);
-        QCOMPARE(looks->themeCount()->text(), QString::number(engine->themes().size()));
+        QCOMPARE(looks->themeCount()->text(),
+                 QString::number(engine->themeModel().themes().size()));
         break;
     }
     default: {
@@ -757,12 +763,12 @@ void TestShellWindow::inspectorPagesMadeLateShowTheShow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RevozoruvEngine *engine = window.engine();
     engine->setClock(clock);
-    engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
-    engine->goLive(0, 0);
-    engine->startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
+    engine->live().goLive(0, 0);
+    engine->overlays().startCountdown(300, MessageRoute::stage, QStringLiteral("Sermon"));
     engine->showQuickScreen(QStringLiteral("Please be seated"), MessageRoute::stage);
     engine->captureSceneGroup(QStringLiteral("Walk-in"));
-    engine->toggleLaneMute(Lane(0));
+    engine->overlays().toggleLaneMute(Lane(0));
     RoomModel room;
     Zone foyer;
     foyer.id = QStringLiteral("z1");

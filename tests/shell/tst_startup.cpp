@@ -236,10 +236,10 @@ void TestStartup::nothingOfDetectionBeforeTheWindowMaps()
     QVERIFY(test::storeGeneratedSongs(databasePath(), 300));
     {
         RevozoruvEngine engine;
-        engine.beginPlanBatch();
+        engine.runningOrder().beginBatch();
         for (int i = 0; i < 200; ++i)
-            engine.addSongToPlan(engine.songs().at(i).id);
-        engine.endPlanBatch();
+            engine.addSongToPlan(engine.songLibrary().songs().at(i).id);
+        engine.runningOrder().endBatch();
     }
 
     struct FirstPaint : QObject
@@ -259,7 +259,7 @@ void TestStartup::nothingOfDetectionBeforeTheWindowMaps()
     probe.window = &window;
     probe.detection = window.findChild<DetectionController *>();
     QVERIFY(probe.detection);
-    QCOMPARE(window.engine()->cues().size(), 200);
+    QCOMPARE(window.engine()->runningOrder().cues().size(), 200);
     qApp->installEventFilter(&probe);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -202,9 +202,9 @@ void TestStatusBar::ndiPillCountsEnabledOutputs()
              QStringLiteral("color:rgba(255,255,255,0.4);background:transparent;"));
     QVERIFY(count->isHidden());
 
-    engine->screenModel().outputs << ndiOutput(QStringLiteral("ndi-1"), true)
-                                  << ndiOutput(QStringLiteral("ndi-2"), true)
-                                  << ndiOutput(QStringLiteral("ndi-3"), false);
+    engine->lookModel().screenModel().outputs << ndiOutput(QStringLiteral("ndi-1"), true)
+                                              << ndiOutput(QStringLiteral("ndi-2"), true)
+                                              << ndiOutput(QStringLiteral("ndi-3"), false);
     int live = 1;
     window.setNdiSources([] { return true; }, [&live] { return live; });
     QCOMPARE(pill->toolTip(), QStringLiteral("1 of 2 NDI screens are sending."));
@@ -215,7 +215,7 @@ void TestStatusBar::ndiPillCountsEnabledOutputs()
 
     // The engine's screens signal refreshes the pill.
     live = 2;
-    Q_EMIT engine->screensChanged();
+    Q_EMIT engine->lookModel().screensChanged();
     QCOMPARE(pill->toolTip(), QStringLiteral("2 screens on the network."));
     QCOMPARE(dot->styleSheet(),
              QStringLiteral("color:#ff00c7c7;font-size:6px;background:transparent;"));

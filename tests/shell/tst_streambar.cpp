@@ -209,8 +209,8 @@ void TestStreamBar::liveReconnectingAndStopped()
         slide.lines = {QStringLiteral("Line %1").arg(i)};
         cue.slides.append(slide);
     }
-    engine->appendCue(cue);
-    engine->goLive(int(engine->cues().size()) - 1, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
     window.openStreamPanel();
     auto *panel = window.findChild<StreamPanelDialog *>();
     QVERIFY(panel);
@@ -225,7 +225,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QCOMPARE(keys->window(), static_cast<QWidget *>(&window));
     QTest::keyClick(keys, Qt::Key_Right);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     QVERIFY(panel->isVisible());
     panel->close();
     QTRY_VERIFY(window.findChildren<StreamPanelDialog *>().isEmpty());

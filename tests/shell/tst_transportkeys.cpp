@@ -137,8 +137,8 @@ void TestTransportKeys::init()
     video.slides.append(clip);
     m_fixture->putRunningOrder({test::textCue(QStringLiteral("Song"), 3), video});
     RevozoruvEngine *engine = m_fixture->reopen();
-    QCOMPARE(engine->cues().size(), 2);
-    engine->goLive(0, 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
+    engine->live().goLive(0, 1);
     m_cleared.clear();
     m_keys = std::make_unique<TransportKeys>(nullptr, engine);
     m_keys->setClearKeyAction([this](ClearKey key) { m_cleared << key; });
@@ -206,8 +206,8 @@ void TestTransportKeys::keyTable()
     if (focus != Focus::Window)
         QCOMPARE(QApplication::focusWidget(), target);
     press(target, key, mods);
-    QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
-    QCOMPARE(m_fixture->engine()->blank(), blank);
+    QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
+    QCOMPARE(m_fixture->engine()->live().blank(), blank);
     QCOMPARE(desk.emptyLine->text(), emptyLineText);
     QCOMPARE(desk.filledLine->text(), QStringLiteral("abc"));
 }
@@ -225,8 +225,8 @@ void TestTransportKeys::modalDialogTakesEveryKey()
     press(ok, Qt::Key_Right);
     press(ok, Qt::Key_B);
     press(ok, Qt::Key_F5);
-    QCOMPARE(m_fixture->engine()->liveSlideIndex(), 1);
-    QVERIFY(!m_fixture->engine()->blank());
+    QCOMPARE(m_fixture->engine()->live().slideIndex(), 1);
+    QVERIFY(!m_fixture->engine()->live().blank());
     QVERIFY(m_cleared.isEmpty());
     dialog.close();
 }
@@ -267,11 +267,11 @@ void TestTransportKeys::rowStepByHook()
 
     // Without a hook Alt+Down passes and nothing moves.
     press(desk.focus(Focus::Window), Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 
     QList<std::pair<int, bool>> calls;
     bool answer = true;
-    engine->setRowStepHook([&](int step, bool chapter) {
+    engine->live().setRowStepHook([&](int step, bool chapter) {
         calls.append({step, chapter});
         return answer;
     });
@@ -279,14 +279,14 @@ void TestTransportKeys::rowStepByHook()
     press(&desk.window, Qt::Key_Up, Qt::AltModifier);
     press(&desk.window, Qt::Key_Down);
     QCOMPARE(calls, (QList<std::pair<int, bool>>{{1, true}, {-1, true}, {1, false}}));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 
     // A declining hook leaves the plain row step to the slide grid.
     answer = false;
     calls.clear();
     press(desk.focus(Focus::EmptyLine), Qt::Key_Up);
     QCOMPARE(calls, (QList<std::pair<int, bool>>{{-1, false}}));
-    engine->setRowStepHook({});
+    engine->live().setRowStepHook({});
 }
 
 void TestTransportKeys::spaceTogglesOnlyVideo()
@@ -294,7 +294,7 @@ void TestTransportKeys::spaceTogglesOnlyVideo()
     Desk desk;
     QVERIFY(QTest::qWaitForWindowActive(&desk.window));
     RevozoruvEngine *engine = m_fixture->engine();
-    QSignalSpy toggles(engine, &RevozoruvEngine::videoTogglePlayRequested);
+    QSignalSpy toggles(&engine->live(), &LiveModel::videoTogglePlayRequested);
     QSignalSpy clicked(desk.button, &QPushButton::clicked);
 
     // On a text slide Space reaches the focused button.
@@ -302,7 +302,7 @@ void TestTransportKeys::spaceTogglesOnlyVideo()
     QCOMPARE(toggles.count(), 0);
     QCOMPARE(clicked.count(), 1);
 
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     press(desk.focus(Focus::Button), Qt::Key_Space);
     QCOMPARE(toggles.count(), 1);
     QCOMPARE(clicked.count(), 1);
@@ -443,7 +443,7 @@ void TestTransportKeys::arrowsReachWhatHasTheKeyboard()
     }
     QVERIFY(target);
     QTest::keyClick(target, key);
-    QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+    QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
     if (taker == QLatin1String("menu") && key == Qt::Key_Down)
         QCOMPARE(menu.activeAction(), menu.actions().at(1));
     if (taker == QLatin1String("menubar"))
@@ -474,7 +474,7 @@ void TestTransportKeys::clickOutsideAListReturnsTheKeys()
     QTest::mouseClick(desk.button, Qt::LeftButton);
     QTRY_VERIFY(!list->hasFocus());
     QTest::keyClick(desk.window.windowHandle(), Qt::Key_Right);
-    QCOMPARE(m_fixture->engine()->liveSlideIndex(), 2);
+    QCOMPARE(m_fixture->engine()->live().slideIndex(), 2);
 }
 
 void TestTransportKeys::pillClicks()

@@ -123,8 +123,8 @@ void TestVenues::switchPutsTheVenueIntoEffect()
     ShellWindow window;
     window.show();
     RevozoruvEngine *engine = window.engine();
-    QVERIFY(!engine->screenModel().outputs.isEmpty());
-    const QString firstOutput = engine->screenModel().outputs.first().id;
+    QVERIFY(!engine->lookModel().screenModel().outputs.isEmpty());
+    const QString firstOutput = engine->lookModel().screenModel().outputs.first().id;
     QSettings().setValue(QStringLiteral("screen/audienceDisplay"), QStringLiteral("DISPLAY2"));
     QSettings().setValue(QStringLiteral("detection/language"), QString());
 
@@ -149,7 +149,7 @@ void TestVenues::switchPutsTheVenueIntoEffect()
     // A display that is not connected leaves the stored one.
     QCOMPARE(setting(QStringLiteral("screen/stageDisplay")), QStringLiteral("DISPLAY2"));
     QVERIFY(!loadScreenOutput(QStringLiteral("stage")).enabled);
-    QVERIFY(!engine->screenModel().findOutput(firstOutput)->enabled);
+    QVERIFY(!engine->lookModel().screenModel().findOutput(firstOutput)->enabled);
     QCOMPARE(AudioRouter::instance()->deviceIdForRole(AudioRouter::frontOfHouse),
              QByteArray("sink-chapel"));
     QVERIFY(AudioEngine::instance()->zones().isEmpty()); // the chapel has no room model
@@ -171,7 +171,7 @@ void TestVenues::switchPutsTheVenueIntoEffect()
     open.id = QStringLiteral("venue-open");
     window.applyVenue(open);
     QVERIFY(loadScreenOutput(QStringLiteral("stage")).enabled);
-    QVERIFY(engine->screenModel().findOutput(firstOutput)->enabled);
+    QVERIFY(engine->lookModel().screenModel().findOutput(firstOutput)->enabled);
     QVERIFY(setting(QStringLiteral("screen/audienceDisplay")).isEmpty());
 }
 

@@ -48,10 +48,10 @@ void fillShow(RevozoruvEngine *engine)
                              QStringLiteral("Verse 2"), QStringLiteral("Bridge A")};
     for (int i = 0; i < song.slides.size(); ++i)
         song.slides[i].sectionLabel = labels.at(i);
-    engine->appendCue(song);
-    engine->appendCue(test::textCue(QStringLiteral("Reading"), 3, CueKind::scripture));
-    engine->appendCue(test::textCue(QStringLiteral("Bridge"), 1));
-    engine->appendCue(test::textCue(QStringLiteral("Welcome everyone"), 2));
+    engine->runningOrder().append(song);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Reading"), 3, CueKind::scripture));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Bridge"), 1));
+    engine->runningOrder().append(test::textCue(QStringLiteral("Welcome everyone"), 2));
 }
 
 } // namespace
@@ -88,43 +88,43 @@ void TestVoiceController::commands()
     QFETCH(int, slide);
     test::EngineFixture fixture;
     fillShow(fixture.engine());
-    fixture->goLive(startCue, startSlide);
+    fixture->live().goLive(startCue, startSlide);
     OperatorVoiceController controller(fixture.engine(), nullptr, nullptr, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(line));
-    QCOMPARE(fixture->liveCueIndex(), cue);
-    QCOMPARE(fixture->liveSlideIndex(), slide);
+    QCOMPARE(fixture->live().cueIndex(), cue);
+    QCOMPARE(fixture->live().slideIndex(), slide);
 }
 
 void TestVoiceController::clearAudienceThenStage()
 {
     test::EngineFixture fixture;
     fillShow(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     OperatorVoiceController controller(fixture.engine(), nullptr, nullptr, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     // Nothing blanked: nothing to clear.
     controller.onCommand(heard(QStringLiteral("clear stage")));
-    QVERIFY(!fixture->blank());
-    QCOMPARE(fixture->clearTarget(), ClearTarget::all);
+    QVERIFY(!fixture->live().blank());
+    QCOMPARE(fixture->live().clearTarget(), ClearTarget::all);
 
     controller.onCommand(heard(QStringLiteral("blank")));
-    QVERIFY(fixture->blank());
-    QSignalSpy live(fixture.engine(), &RevozoruvEngine::liveChanged);
+    QVERIFY(fixture->live().blank());
+    QSignalSpy live(&fixture.engine()->live(), &LiveModel::liveChanged);
     controller.onCommand(heard(QStringLiteral("clear the audience")));
-    QVERIFY(fixture->blank());
-    QCOMPARE(fixture->clearTarget(), ClearTarget::stage); // only the stage stays blank
+    QVERIFY(fixture->live().blank());
+    QCOMPARE(fixture->live().clearTarget(), ClearTarget::stage); // only the stage stays blank
     QCOMPARE(live.size(), 1);
     controller.onCommand(heard(QStringLiteral("clear the audience")));
-    QVERIFY(fixture->blank());
+    QVERIFY(fixture->live().blank());
     controller.onCommand(heard(QStringLiteral("clear stage")));
-    QVERIFY(!fixture->blank());
+    QVERIFY(!fixture->live().blank());
 
     // Go live lifts a blank and takes no cue live.
     controller.onCommand(heard(QStringLiteral("black")));
     controller.onCommand(heard(QStringLiteral("go live")));
-    QVERIFY(!fixture->blank());
-    QCOMPARE(fixture->liveCueIndex(), 0);
+    QVERIFY(!fixture->live().blank());
+    QCOMPARE(fixture->live().cueIndex(), 0);
 }
 
 void TestVoiceController::timers()
@@ -133,13 +133,14 @@ void TestVoiceController::timers()
     OperatorVoiceController controller(fixture.engine(), nullptr, nullptr, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(QStringLiteral("start timer 0")));
-    QVERIFY(!fixture->countdownActive());
+    OverlayModel &overlays = fixture->overlays();
+    QVERIFY(!overlays.countdown().running);
     controller.onCommand(heard(QStringLiteral("start timer 90 seconds")));
-    QVERIFY(fixture->countdownActive());
-    const qint64 left = QDateTime::currentDateTimeUtc().secsTo(fixture->countdownDeadline());
+    QVERIFY(overlays.countdown().running);
+    const qint64 left = QDateTime::currentDateTimeUtc().secsTo(overlays.countdown().deadline);
     QVERIFY2(left > 80 && left <= 90, qPrintable(QString::number(left)));
     controller.onCommand(heard(QStringLiteral("stop timer")));
-    QVERIFY(!fixture->countdownActive());
+    QVERIFY(!overlays.countdown().running);
 }
 
 void TestVoiceController::showReference_data()
@@ -169,9 +170,9 @@ void TestVoiceController::showReference()
     OperatorVoiceController controller(fixture.engine(), nullptr, &bible, nullptr,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(line));
-    QCOMPARE(fixture->quickScreenActive(), !shown.isEmpty());
+    QCOMPARE(fixture->overlays().quickScreenActive(), !shown.isEmpty());
     if (!shown.isEmpty())
-        QCOMPARE(fixture->quickScreenMessage(), shown);
+        QCOMPARE(fixture->overlays().quickScreenMessage(), shown);
 }
 
 void TestVoiceController::noTranscriberMessage()
@@ -245,14 +246,14 @@ void TestVoiceController::toastSwitchedOff()
 {
     test::EngineFixture fixture;
     fillShow(fixture.engine());
-    fixture->goLive(0, 0);
+    fixture->live().goLive(0, 0);
     QSettings().setValue(QStringLiteral("detection/voiceCommandToast"), false);
     QWidget window;
     window.resize(800, 500);
     OperatorVoiceController controller(fixture.engine(), nullptr, nullptr, &window,
                                        [] { return std::unique_ptr<Transcriber>(); });
     controller.onCommand(heard(QStringLiteral("next")));
-    QCOMPARE(fixture->liveSlideIndex(), 1);
+    QCOMPARE(fixture->live().slideIndex(), 1);
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("VoiceCommandToast")));
 }
 

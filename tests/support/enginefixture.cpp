@@ -70,7 +70,7 @@ Cue textCue(const QString &title, int n, CueKind kind)
 
 Theme solidTheme(const QString &id, QColor colour)
 {
-    Theme theme = RevozoruvEngine::builtinThemes().first();
+    Theme theme = ThemeModel::builtinThemes().first();
     theme.id = id;
     theme.name = id;
     theme.background = colour;

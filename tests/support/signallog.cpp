@@ -7,18 +7,25 @@ namespace qiv::test {
 SignalLog::SignalLog(QObject *source)
     : QObject(nullptr)
 {
+    listen(source, nullptr);
+}
+
+void SignalLog::listen(QObject *source, const QStringList *only)
+{
     const QMetaObject *meta = source->metaObject();
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        // The engine's liveChangedAfterOutputs always follows its liveChanged (tst_live checks
-        // the pair): left out, so that a log reads as the changes themselves.
+        const QString name = QString::fromLatin1(method.name());
+        // liveChangedAfterOutputs always follows liveChanged (tst_live checks the pair): left
+        // out, so that a log reads as the changes themselves.
         if (method.methodType() != QMetaMethod::Signal
-            || method.name() == QByteArrayLiteral("liveChangedAfterOutputs"))
+            || name == QLatin1String("liveChangedAfterOutputs")
+            || (only && !only->contains(name)))
             continue;
         QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
                              Qt::DirectConnection, nullptr);
-        m_signalNames.append(QString::fromLatin1(method.name()));
+        m_signalNames.append(name);
     }
 }
 

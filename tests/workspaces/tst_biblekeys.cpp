@@ -269,18 +269,18 @@ void TstBibleKeys::gridStepHookNeedsTheShownWorkspace()
 {
     RevozoruvEngine *engine = m_engine->engine();
     go(QStringLiteral("John"), 3, 16, 16);
-    QVERIFY(engine->rowStepHook());
-    QVERIFY(!engine->rowStepHook()(-1, true)); // hidden: not consumed
+    QVERIFY(engine->live().rowStepHook());
+    QVERIFY(!engine->live().rowStepHook()(-1, true)); // hidden: not consumed
     QCOMPARE(workspace()->chapter(), 3);
     workspace()->show();
     QVERIFY(QTest::qWaitForWindowExposed(workspace()));
-    QVERIFY(engine->rowStepHook()(-1, true));
+    QVERIFY(engine->live().rowStepHook()(-1, true));
     QCOMPARE(workspace()->chapter(), 2);
-    QVERIFY(engine->rowStepHook()(1, false));
+    QVERIFY(engine->live().rowStepHook()(1, false));
     QCOMPARE(workspace()->firstVerse(), 5);
     // Gone: the hook is cleared, nothing dangles.
     m_workspace.reset();
-    QVERIFY(!engine->rowStepHook() || !engine->rowStepHook()(1, false));
+    QVERIFY(!engine->live().rowStepHook() || !engine->live().rowStepHook()(1, false));
 }
 
 void TstBibleKeys::searchMenuLines_data()
@@ -384,15 +384,16 @@ void TstBibleKeys::picksWaitForTheDoubleClick()
     QCOMPARE(workspace()->pickedVerses().size(), 3);
     QTRY_VERIFY(workspace()->pickedVerses().isEmpty());
     QCOMPARE(workspace()->firstVerse(), 17);
-    QCOMPARE(engine->liveCueIndex(), -1);
+    QCOMPARE(engine->live().cueIndex(), -1);
 
     QTest::mouseClick(tile(20), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{17, 20}));
     QTest::mouseClick(tile(17), Qt::LeftButton);
     QTest::mouseDClick(tile(17), Qt::LeftButton);
     QVERIFY(workspace()->pickedVerses().isEmpty());
-    QVERIFY(engine->liveCueIndex() >= 0);
-    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, workspace()->passageReference({17, 20}));
+    QVERIFY(engine->live().cueIndex() >= 0);
+    QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+             workspace()->passageReference({17, 20}));
 }
 
 void TstBibleKeys::tileHeightsFollowTheWidth()
@@ -450,18 +451,18 @@ void TstBibleKeys::verseMenuKeepsThePassageAndOffersStudy()
     QCOMPARE(workspace()->firstVerse(), 16);
     QCOMPARE(workspace()->lastVerse(), 18);
     RevozoruvEngine *engine = m_engine->engine();
-    QVERIFY(engine->liveCueIndex() >= 0);
-    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title,
+    QVERIFY(engine->live().cueIndex() >= 0);
+    QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
              workspace()->passageReference({16, 17, 18}));
 
     // A verse outside it becomes the selection.
     entries.clear();
-    const qsizetype cues = engine->cues().size();
+    const qsizetype cues = engine->runningOrder().cues().size();
     chooseFromVerseMenu(workspace(), 20, QStringLiteral("Add Passage to Plan"));
     QCOMPARE(workspace()->firstVerse(), 20);
     QCOMPARE(workspace()->lastVerse(), 20);
-    QCOMPARE(engine->cues().size(), cues + 1);
-    QCOMPARE(engine->cues().last().title, workspace()->passageReference({20}));
+    QCOMPARE(engine->runningOrder().cues().size(), cues + 1);
+    QCOMPARE(engine->runningOrder().cues().last().title, workspace()->passageReference({20}));
 }
 
 void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
@@ -494,8 +495,8 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
              workspace()->passageReference({1, 2, 3, 4, 5, 6}));
     QCOMPARE(workspace()->versePicker()->text(), QStringLiteral("Verses 1–6"));
     addPassageFromTheMenu(3);
-    QCOMPARE(engine->cues().last().title, workspace()->passageReference({1, 2, 3, 4, 5, 6}));
-    QStringList verses = versesOf(engine->cues().last());
+    QCOMPARE(engine->runningOrder().cues().last().title, workspace()->passageReference({1, 2, 3, 4, 5, 6}));
+    QStringList verses = versesOf(engine->runningOrder().cues().last());
     QCOMPARE(verses.size(), 6);
     QVERIFY(verses.last().startsWith(QStringLiteral("6  ")));
 
@@ -517,8 +518,8 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
     workspace()->onVerseClicked(5, Qt::ShiftModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4, 5}));
     addPassageFromTheMenu(3);
-    QCOMPARE(engine->cues().last().title, workspace()->passageReference({2, 3, 4, 5}));
-    QCOMPARE(versesOf(engine->cues().last()).size(), 4);
+    QCOMPARE(engine->runningOrder().cues().last().title, workspace()->passageReference({2, 3, 4, 5}));
+    QCOMPARE(versesOf(engine->runningOrder().cues().last()).size(), 4);
     QVERIFY(workspace()->pickedVerses().isEmpty());
     // A run never drops a verse of the selected passage.
     workspace()->setVerseRange(3, 5);

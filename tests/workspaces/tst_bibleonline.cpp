@@ -334,9 +334,9 @@ void TstBibleOnline::compareCardsAndGoLive()
 
     // GO LIVE: one compare slide of the translations that have the verse.
     auto *goLive = w->compareContainer()->findChild<QPushButton *>(QStringLiteral("CompareGoLive"));
-    const qsizetype before = m_engine->engine()->cues().size();
+    const qsizetype before = m_engine->engine()->runningOrder().cues().size();
     goLive->click();
-    const Cue *live = m_engine->engine()->liveCue();
+    const Cue *live = m_engine->engine()->live().liveCue();
     QVERIFY(live);
     QCOMPARE(live->title, QStringLiteral("John 1:2 (compare)"));
     QCOMPARE(live->slides.size(), 1);
@@ -345,9 +345,9 @@ void TstBibleOnline::compareCardsAndGoLive()
     QCOMPARE(slide.verses, (QStringList{"2. gen John 1:2", "2. niv-remote two 1"}));
     QCOMPARE(slide.reference, QStringLiteral("John 1:2"));
     QVERIFY(slide.isLicensed);
-    QCOMPARE(m_engine->engine()->cues().size(), before + 1);
+    QCOMPARE(m_engine->engine()->runningOrder().cues().size(), before + 1);
     w->compareContainer()->findChild<QPushButton *>(QStringLiteral("CompareGoLive"))->click();
-    QCOMPARE(m_engine->engine()->cues().size(), before + 1);
+    QCOMPARE(m_engine->engine()->runningOrder().cues().size(), before + 1);
 
     // Switching to a compared translation takes it out of the comparison.
     QVERIFY(w->useTranslation(QStringLiteral("alt")));
@@ -491,12 +491,12 @@ void TstBibleOnline::studyDisplaysVerses()
     BibleWorkspace *w = makeWorkspace();
     RevozoruvEngine *engine = m_engine->engine();
     ScriptureStudyDialog dialog(engine, &w->bible(), {"John", 1, 3});
-    const qsizetype cues = engine->cues().size();
+    const qsizetype cues = engine->runningOrder().cues().size();
     dialog.findChild<QPushButton *>(QStringLiteral("studyDisplay"))->click();
     dialog.findChild<QPushButton *>(QStringLiteral("studyDisplay"))->click();
-    QCOMPARE(engine->cues().size(), cues + 2); // never a reuse
-    QCOMPARE(engine->liveCueIndex(), int(cues + 1));
-    const Slide &slide = engine->cues().last().slides.first();
+    QCOMPARE(engine->runningOrder().cues().size(), cues + 2); // never a reuse
+    QCOMPARE(engine->live().cueIndex(), int(cues + 1));
+    const Slide &slide = engine->runningOrder().cues().last().slides.first();
     QCOMPARE(slide.reference, QStringLiteral("John 1:3"));
     QCOMPARE(slide.translation, QStringLiteral("GEN"));
     QCOMPARE(slide.verses, QStringList{QStringLiteral("3. gen John 1:3")});
@@ -506,7 +506,7 @@ void TstBibleOnline::studyDisplaysVerses()
     QTRY_VERIFY(w->useTranslation(QStringLiteral("niv")));
     [&] { QTRY_VERIFY(w->bible().hasChapter("niv", "John", 1)); }();
     dialog.displayLive({"John", 1, 1});
-    const Slide &online = engine->cues().last().slides.first();
+    const Slide &online = engine->runningOrder().cues().last().slides.first();
     QCOMPARE(online.translation, QStringLiteral("NIV"));
     QVERIFY(online.isLicensed);
 }

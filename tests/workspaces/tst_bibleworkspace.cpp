@@ -364,30 +364,30 @@ void TstBibleWorkspace::missingVersesNeverGoLive()
     for (const Slide &slide : slides)
         QVERIFY(!slide.verses.join(u' ').contains(QLatin1String("not available")));
     w->takeVerses({20}, true, false);
-    QVERIFY(m_engine->engine()->cues().isEmpty());
+    QVERIFY(m_engine->engine()->runningOrder().cues().isEmpty());
 
     w->setBook(QStringLiteral("Romans"));
     w->setChapter(8);
     w->setVerse(1);
     w->takeSelection(true);
-    QVERIFY(m_engine->engine()->cues().isEmpty());
-    QVERIFY(!m_engine->engine()->liveCue());
+    QVERIFY(m_engine->engine()->runningOrder().cues().isEmpty());
+    QVERIFY(!m_engine->engine()->live().liveCue());
 }
 
 void TstBibleWorkspace::addingAPassageTwiceAddsOneCue()
 {
     BibleWorkspace *w = makeWorkspace();
     RevozoruvEngine *engine = m_engine->engine();
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 2));
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 2));
     w->setVerseRange(16, 18);
     w->takeSelection(false);
     w->takeSelection(false);
-    QCOMPARE(engine->cues().size(), 2);
-    QCOMPARE(engine->cues().last().title, QStringLiteral("John 3:16-18"));
-    QVERIFY(!engine->liveCue());
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
+    QCOMPARE(engine->runningOrder().cues().last().title, QStringLiteral("John 3:16-18"));
+    QVERIFY(!engine->live().liveCue());
     w->takeSelection(true);
-    QCOMPARE(engine->cues().size(), 2);
-    QCOMPARE(engine->liveCueIndex(), 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
+    QCOMPARE(engine->live().cueIndex(), 1);
 }
 
 // At a reading's last slide Right steps on to the next verse: NEXT UP and the Stage
@@ -400,35 +400,35 @@ void TstBibleWorkspace::nextNamesWhatRightPutsUp()
     StageWorkspace stage(engine);
     m_workspace->setVerseRange(35, 36);
     m_workspace->takeSelection(true);
-    QCOMPARE(engine->liveCue()->title, QStringLiteral("John 3:35-36"));
-    engine->appendCue(textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
-    const int last = int(engine->slidesForCue(*engine->liveCue()).size()) - 1;
+    QCOMPARE(engine->live().liveCue()->title, QStringLiteral("John 3:35-36"));
+    engine->runningOrder().append(textCue(QStringLiteral("Holy, Holy, Holy"), 2, CueKind::song));
+    const int last = int(LiveModel::slidesForCue(*engine->live().liveCue()).size()) - 1;
     QVERIFY(last >= 1);
 
     // Inside the reading its own next slide.
-    engine->goLive(engine->liveCueIndex(), last - 1);
+    engine->live().goLive(engine->live().cueIndex(), last - 1);
     QCOMPARE(plan.nextUpHeading()->text(), QStringLiteral("NEXT UP"));
     QVERIFY(stage.nextCueLabel()->text().isEmpty());
     QVERIFY(!stage.nextText()->text().isEmpty());
 
     for (const QString &verse : {QStringLiteral("John 4:1"), QStringLiteral("John 4:2")}) {
-        engine->goLive(engine->liveCueIndex(),
-                       int(engine->slidesForCue(*engine->liveCue()).size()) - 1);
+        engine->live().goLive(engine->live().cueIndex(),
+                              int(LiveModel::slidesForCue(*engine->live().liveCue()).size()) - 1);
         QCOMPARE(plan.nextUpHeading()->text(), verse.toUpper());
         QCOMPARE(plan.nextCanvas()->slide().reference, verse);
         QCOMPARE(stage.nextCueLabel()->text(), verse.toUpper());
-        const qsizetype cues = engine->cues().size();
-        engine->nextOrStepVerse();
-        QCOMPARE(engine->liveCue()->title, verse);
-        QCOMPARE(engine->cues().size(), cues + 1);
+        const qsizetype cues = engine->runningOrder().cues().size();
+        engine->live().nextOrStepVerse();
+        QCOMPARE(engine->live().liveCue()->title, verse);
+        QCOMPARE(engine->runningOrder().cues().size(), cues + 1);
     }
 
     // Blanked, Right goes on in the running order, and next says so.
-    engine->setBlank(true);
+    engine->live().setBlank(true);
     QCOMPARE(plan.nextUpHeading()->text(), QStringLiteral("HOLY, HOLY, HOLY"));
     QCOMPARE(stage.nextCueLabel()->text(), QStringLiteral("HOLY, HOLY, HOLY"));
-    engine->nextOrStepVerse();
-    QCOMPARE(engine->liveCue()->title, QStringLiteral("Holy, Holy, Holy"));
+    engine->live().nextOrStepVerse();
+    QCOMPARE(engine->live().liveCue()->title, QStringLiteral("Holy, Holy, Holy"));
 }
 
 // Out of sight the chapter's tiles are made on later turns of the event loop; showing the
@@ -497,10 +497,10 @@ void TstBibleWorkspace::gridShowsLiveAndPickedVerses()
     QCOMPARE(w->tiles().at(20)->state(), 0);
     QVERIFY(!w->tiles().at(15)->liveBadge->isHidden());
 
-    m_engine->engine()->setBlank(true);
+    m_engine->engine()->live().setBlank(true);
     w->refreshTileStates();
     QCOMPARE(w->tiles().at(15)->state(), 0);
-    m_engine->engine()->setBlank(false);
+    m_engine->engine()->live().setBlank(false);
     w->setChapter(4);
     for (VerseTile *tile : w->tiles())
         QVERIFY(tile->state() != 2);
@@ -515,11 +515,11 @@ void TstBibleWorkspace::gridShowsLiveAndPickedVerses()
     w->onVerseClicked(2, Qt::ShiftModifier);
     QCOMPARE(w->pickedVerses(), (QSet<int>{2, 3, 4, 5, 6, 7}));
     QCOMPARE(w->firstVerse(), 7);
-    const int before = int(m_engine->engine()->cues().size());
+    const int before = int(m_engine->engine()->runningOrder().cues().size());
     w->commitPicks(false);
-    QCOMPARE(int(m_engine->engine()->cues().size()), before + 1);
-    QCOMPARE(m_engine->engine()->cues().last().title, QStringLiteral("John 3:2-7"));
-    QVERIFY(m_engine->engine()->cues().last().slides.first().verses.first().startsWith("2  "));
+    QCOMPARE(int(m_engine->engine()->runningOrder().cues().size()), before + 1);
+    QCOMPARE(m_engine->engine()->runningOrder().cues().last().title, QStringLiteral("John 3:2-7"));
+    QVERIFY(m_engine->engine()->runningOrder().cues().last().slides.first().verses.first().startsWith("2  "));
     QVERIFY(w->pickedVerses().isEmpty());
     QVERIFY(w->pickBar()->isHidden());
 
@@ -557,7 +557,7 @@ void TstBibleWorkspace::heardReferencesFillBannerAndRecent()
     w->onTranscript(QStringLiteral("please turn with me to Romans chapter eight verse one"));
     QCOMPARE(w->heardLabel()->text(), QStringLiteral("Detected: Romans 8:1"));
     QCOMPARE(w->book(), QStringLiteral("John"));
-    QVERIFY(!m_engine->engine()->liveCue());
+    QVERIFY(!m_engine->engine()->live().liveCue());
 
     // Show takes the heard passage live and hides the banner.
     w->showHeardReference(QStringLiteral("John"), 3, 1, 2, QString());
@@ -565,8 +565,8 @@ void TstBibleWorkspace::heardReferencesFillBannerAndRecent()
     QVERIFY(show);
     show->click();
     QVERIFY(w->heardBanner()->isHidden());
-    QVERIFY(m_engine->engine()->liveCue());
-    QCOMPARE(m_engine->engine()->liveCue()->title, QStringLiteral("John 3:1-2"));
+    QVERIFY(m_engine->engine()->live().liveCue());
+    QCOMPARE(m_engine->engine()->live().liveCue()->title, QStringLiteral("John 3:1-2"));
 }
 
 void TstBibleWorkspace::suggestionCardsShowAndTakeLive()
@@ -598,7 +598,7 @@ void TstBibleWorkspace::suggestionCardsShowAndTakeLive()
     QList<QPushButton *> shows = w->suggestionsList()->widget()->findChildren<QPushButton *>();
     QCOMPARE(shows.size(), 3);
     shows.first()->click();
-    QCOMPARE(m_engine->engine()->liveCue()->title, QStringLiteral("Mark 1:7"));
+    QCOMPARE(m_engine->engine()->live().liveCue()->title, QStringLiteral("Mark 1:7"));
     int visible = 0;
     for (QPushButton *button : shows)
         visible += button->isVisibleTo(w->suggestionsList()->widget()) ? 1 : 0;

@@ -170,8 +170,8 @@ void TestCuePlan::init()
 void TestCuePlan::oneSectionWithoutPlans()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 1));
-    engine->appendCue(textCue(QStringLiteral("Song"), 3));
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("Song"), 3));
     CuePlanSidebar sidebar(engine);
     QCOMPARE(headings(sidebar), QList<QStringList>({{QStringLiteral("ALL CUES"), "2"}}));
     QCOMPARE(sidebar.visibleCueIds().size(), 2);
@@ -181,17 +181,17 @@ void TestCuePlan::oneSectionWithoutPlans()
 void TestCuePlan::plansThenUnassigned()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
-    const QString c = engine->appendCue(textCue(QStringLiteral("C"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    const QString c = engine->runningOrder().append(textCue(QStringLiteral("C"), 1));
     ServiceTemplate morning;
     morning.name = QStringLiteral("Morning");
     morning.cueIDs = {c, QStringLiteral("gone"), a, c};
     ServiceTemplate empty;
     empty.name = QStringLiteral("Evening");
     empty.cueIDs = {QStringLiteral("missing")};
-    engine->saveServiceTemplate(morning);
-    engine->saveServiceTemplate(empty);
+    engine->runningOrder().saveServiceTemplate(morning);
+    engine->runningOrder().saveServiceTemplate(empty);
 
     CuePlanSidebar sidebar(engine);
     // Unknown ids are skipped, a cue listed twice gives two rows; B belongs to no plan.
@@ -200,7 +200,7 @@ void TestCuePlan::plansThenUnassigned()
                                                     {QStringLiteral("UNASSIGNED"), "1"}}));
     QCOMPARE(sidebar.visibleCueIds(), QStringList({c, a, c, b}));
     // The empty plan shows its hint instead of rows.
-    const QString evening = engine->presentation().serviceTemplates.at(1).id;
+    const QString evening = engine->runningOrder().presentation().serviceTemplates.at(1).id;
     const QList<CuePlanItem> eveningLines = sectionLines(sidebar, evening);
     QCOMPARE(eveningLines.size(), 1);
     QCOMPARE(eveningLines.first().kind, CuePlanItem::Kind::hint);
@@ -211,7 +211,7 @@ void TestCuePlan::plansThenUnassigned()
     // Every cue planned: the unassigned section stays, empty and without placeholder.
     ServiceTemplate all = morning;
     all.cueIDs = {a, b, c};
-    engine->saveServiceTemplate(all);
+    engine->runningOrder().saveServiceTemplate(all);
     QCOMPARE(headings(sidebar).last(), QStringList({QStringLiteral("UNASSIGNED"), "0"}));
     QVERIFY(sectionLines(sidebar, QString()).isEmpty());
 }
@@ -235,11 +235,11 @@ void TestCuePlan::unassignedHeadingSettings()
     if (name.isValid())
         QSettings().setValue(QStringLiteral("cuePlan/unassignedName"), name);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(textCue(QStringLiteral("A"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
     if (withPlan) {
         ServiceTemplate plan;
         plan.name = QStringLiteral("Plan");
-        engine->saveServiceTemplate(plan);
+        engine->runningOrder().saveServiceTemplate(plan);
     }
     CuePlanSidebar sidebar(engine);
     QCOMPARE(headings(sidebar).last().first(), heading);
@@ -249,7 +249,7 @@ void TestCuePlan::hiddenUnassignedHeadingKeepsRows()
 {
     QSettings().setValue(QStringLiteral("cuePlan/unassignedHidden"), QStringLiteral("true"));
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
     CuePlanSidebar sidebar(engine);
     QVERIFY(headings(sidebar).isEmpty());
     QCOMPARE(sidebar.visibleCueIds(), QStringList({a}));
@@ -261,9 +261,9 @@ void TestCuePlan::rowShowsPositionsMarksAndTitle()
     RevozoruvEngine *engine = m_fixture->engine();
     Cue tricky = textCue(QStringLiteral("<b>Bold</b> & co"), 2, CueKind::song);
     tricky.operatorNote = QStringLiteral("<i>quiet</i>");
-    engine->appendCue(textCue(QStringLiteral("First"), 1));
-    const QString id = engine->appendCue(tricky);
-    engine->goLive(1, 0);
+    engine->runningOrder().append(textCue(QStringLiteral("First"), 1));
+    const QString id = engine->runningOrder().append(tricky);
+    engine->live().goLive(1, 0);
     CuePlanSidebar sidebar(engine);
     show(sidebar);
 
@@ -344,15 +344,15 @@ void TestCuePlan::timing()
 void TestCuePlan::clickTakesCueLive()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(textCue(QStringLiteral("A"), 2));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 3));
+    engine->runningOrder().append(textCue(QStringLiteral("A"), 2));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 3));
     CuePlanSidebar sidebar(engine);
     show(sidebar);
     ModelLog log(sidebar.cueModel());
 
     click(sidebar, rowsOf(sidebar, b).first());
-    QCOMPARE(engine->liveCueIndex(), 1);
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QCOMPARE(engine->live().cueIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 0);
     QCOMPARE(sidebar.currentCueId(), b);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 2);
     // Marks repainted in place.
@@ -361,16 +361,16 @@ void TestCuePlan::clickTakesCueLive()
     QVERIFY(stateOf(sidebar, rowsOf(sidebar, b).first()).current);
 
     // The current mark stays with the clicked cue when another one goes live.
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QVERIFY(!stateOf(sidebar, rowsOf(sidebar, b).first()).live);
     QVERIFY(stateOf(sidebar, rowsOf(sidebar, b).first()).current);
     click(sidebar, rowsOf(sidebar, b).first());
 
     // Clicking the live row again starts it over from its first slide.
-    engine->next();
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    engine->live().next();
+    QCOMPARE(engine->live().slideIndex(), 1);
     click(sidebar, rowsOf(sidebar, b).first());
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QCOMPARE(engine->live().slideIndex(), 0);
 }
 
 void TestCuePlan::clickOnLowerThirdCue()
@@ -380,37 +380,37 @@ void TestCuePlan::clickOnLowerThirdCue()
     banner.id = QStringLiteral("lt-pastor");
     banner.title = QStringLiteral("Pastor Ann");
     engine->saveLowerThird(banner); // files the banner's own cue at the end of the plan
-    QCOMPARE(engine->cues().size(), 1);
-    const QString withId = engine->cues().first().id;
-    QCOMPARE(engine->cues().first().lowerThirdRef, banner.id);
-    engine->appendCue(textCue(QStringLiteral("Song"), 2));
-    const QString withoutId
-            = engine->appendCue(textCue(QStringLiteral("Plain banner"), 1, CueKind::lowerThird));
-    engine->goLive(1, 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    const QString withId = engine->runningOrder().cues().first().id;
+    QCOMPARE(engine->runningOrder().cues().first().lowerThirdRef, banner.id);
+    engine->runningOrder().append(textCue(QStringLiteral("Song"), 2));
+    const QString withoutId = engine->runningOrder().append(
+            textCue(QStringLiteral("Plain banner"), 1, CueKind::lowerThird));
+    engine->live().goLive(1, 1);
     CuePlanSidebar sidebar(engine);
     show(sidebar);
 
     click(sidebar, rowsOf(sidebar, withId).first());
-    QCOMPARE(engine->showingLowerThirdId(), banner.id);
-    QCOMPARE(engine->liveCueIndex(), 1);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->lowerThirdModel().showingId(), banner.id);
+    QCOMPARE(engine->live().cueIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 
     click(sidebar, rowsOf(sidebar, withoutId).first());
-    QCOMPARE(engine->liveCueIndex(), 2);
+    QCOMPARE(engine->live().cueIndex(), 2);
 }
 
 void TestCuePlan::foldingHidesBodyWithoutRebuild()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
     ServiceTemplate plan;
     plan.name = QStringLiteral("Plan");
     plan.cueIDs = {a};
-    engine->saveServiceTemplate(plan);
+    engine->runningOrder().saveServiceTemplate(plan);
     CuePlanSidebar sidebar(engine);
     show(sidebar);
-    const QString planId = engine->presentation().serviceTemplates.first().id;
+    const QString planId = engine->runningOrder().presentation().serviceTemplates.first().id;
     CuePlanView *view = sidebar.cueView();
     const int heightBefore = view->height();
 
@@ -438,8 +438,8 @@ void TestCuePlan::foldingHidesBodyWithoutRebuild()
 void TestCuePlan::deleteButtonRemovesCue()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
     show(sidebar);
     click(sidebar, rowsOf(sidebar, a).first());
@@ -451,7 +451,7 @@ void TestCuePlan::deleteButtonRemovesCue()
     answerNextBox(QStringLiteral("Delete"));
     QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       remove.center());
-    QVERIFY(!engine->findCue(a));
+    QVERIFY(!engine->runningOrder().find(a));
     QVERIFY(sidebar.currentCueId().isEmpty());
     QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
     QCOMPARE(rows(sidebar).size(), 1);
@@ -462,9 +462,9 @@ void TestCuePlan::deleteButtonRemovesCue()
 void TestCuePlan::rightToLeftMirrorsRowsAndHeadings()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
-    engine->goLive(0, 0);
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    engine->live().goLive(0, 0);
     CuePlanSidebar sidebar(engine);
     sidebar.setLayoutDirection(Qt::RightToLeft);
     show(sidebar);
@@ -502,7 +502,7 @@ void TestCuePlan::rightToLeftMirrorsRowsAndHeadings()
     answerNextBox(QStringLiteral("Delete"));
     QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       rtl.remove.center());
-    QVERIFY(!engine->findCue(a));
+    QVERIFY(!engine->runningOrder().find(a));
     QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
 }
 
@@ -510,23 +510,23 @@ void TestCuePlan::stepRepaintsOnlyChangedRows()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     for (int i = 0; i < 5; ++i)
-        engine->appendCue(textCue(QStringLiteral("Cue %1").arg(i), 2));
-    engine->goLive(0, 0);
+        engine->runningOrder().append(textCue(QStringLiteral("Cue %1").arg(i), 2));
+    engine->live().goLive(0, 0);
     CuePlanSidebar sidebar(engine);
     const QList<int> before = rows(sidebar);
     QCOMPARE(before.size(), 5);
 
     ModelLog log(sidebar.cueModel());
-    engine->next(); // within cue 0: nothing on the rows changes
+    engine->live().next(); // within cue 0: nothing on the rows changes
     QCOMPARE(log.changed.count(), 0);
-    engine->next(); // on to cue 1: the rows whose live mark moved
+    engine->live().next(); // on to cue 1: the rows whose live mark moved
     QCOMPARE(log.inserted.count() + log.removed.count() + log.resets.count(), 0);
     QCOMPARE(log.changedRows(), (QList<int>{before.at(0), before.at(1)}));
     QVERIFY(!stateOf(sidebar, before.at(0)).live);
     QVERIFY(stateOf(sidebar, before.at(1)).live);
 
     // A cue added to the order comes in as one row.
-    engine->appendCue(textCue(QStringLiteral("Late"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("Late"), 1));
     QCOMPARE(rows(sidebar).size(), 6);
     QCOMPARE(log.inserted.count(), 1);
     QCOMPARE(log.removed.count() + log.resets.count(), 0);
@@ -537,12 +537,12 @@ void TestCuePlan::planEditTouchesOnlyChangedRows()
     RevozoruvEngine *engine = m_fixture->engine();
     QStringList ids;
     for (int i = 0; i < 8; ++i)
-        ids << engine->appendCue(textCue(QStringLiteral("Cue %1").arg(i), 2));
+        ids << engine->runningOrder().append(textCue(QStringLiteral("Cue %1").arg(i), 2));
     CuePlanSidebar sidebar(engine);
 
     // A note on one cue repaints that row alone.
     ModelLog note(sidebar.cueModel());
-    engine->setCueOperatorNote(ids[5], QStringLiteral("Key change"));
+    engine->runningOrder().setCueOperatorNote(ids[5], QStringLiteral("Key change"));
     QCOMPARE(note.changedRows(), QList<int>{rowsOf(sidebar, ids[5]).first()});
     QCOMPARE(note.inserted.count() + note.removed.count() + note.resets.count(), 0);
 

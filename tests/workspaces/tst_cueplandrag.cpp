@@ -23,7 +23,7 @@ namespace {
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
-    for (const Cue &cue : engine->cues())
+    for (const Cue &cue : engine->runningOrder().cues())
         titles << cue.title;
     return titles;
 }
@@ -61,9 +61,9 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
     EngineFixture fixture;
     RevozoruvEngine *engine = fixture.engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    engine->appendCue(textCue(QStringLiteral("B"), 1));
-    const QString c = engine->appendCue(textCue(QStringLiteral("C"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    const QString c = engine->runningOrder().append(textCue(QStringLiteral("C"), 1));
 
     CuePlanSidebar sidebar(engine);
     sidebar.setGeometry(0, 0, 320, 600);
@@ -93,7 +93,7 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
     // the drag returned, no row is marked and the rows show the new order.
     QTRY_COMPARE(runningOrder(engine), (QStringList{"C", "A", "B"}));
     QTRY_COMPARE(sidebar.cueView()->dropRow(), -1);
-    QCOMPARE(sidebar.visibleCueIds(), (QStringList{c, a, engine->cues().at(2).id}));
+    QCOMPARE(sidebar.visibleCueIds(), (QStringList{c, a, engine->runningOrder().cues().at(2).id}));
     QCOMPARE(sidebar.cueModel()->rowOf(c) + 1, sidebar.cueModel()->rowOf(a));
 }
 

@@ -139,7 +139,7 @@ void appendTitledCues(RevozoruvEngine *engine, const QStringList &titles,
                       QHash<QString, QString> &idByTitle, QHash<QString, QString> &titleById)
 {
     for (const QString &title : titles) {
-        const QString id = engine->appendCue(textCue(title, 1));
+        const QString id = engine->runningOrder().append(textCue(title, 1));
         idByTitle.insert(title, id);
         titleById.insert(id, title);
     }
@@ -153,15 +153,15 @@ QString savePlanOf(RevozoruvEngine *engine, const QStringList &titles,
     plan.name = QStringLiteral("P");
     for (const QString &title : titles)
         plan.cueIDs.append(idByTitle.value(title));
-    engine->saveServiceTemplate(plan);
-    return engine->presentation().serviceTemplates.first().id;
+    engine->runningOrder().saveServiceTemplate(plan);
+    return engine->runningOrder().presentation().serviceTemplates.first().id;
 }
 
 // The titles of the first plan's cues.
 QStringList firstPlanTitles(RevozoruvEngine *engine, const QHash<QString, QString> &titleById)
 {
     QStringList titles;
-    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+    for (const QString &id : engine->runningOrder().presentation().serviceTemplates.first().cueIDs)
         titles << titleById.value(id, id);
     return titles;
 }
@@ -169,7 +169,7 @@ QStringList firstPlanTitles(RevozoruvEngine *engine, const QHash<QString, QStrin
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
-    for (const Cue &cue : engine->cues())
+    for (const Cue &cue : engine->runningOrder().cues())
         titles << cue.title;
     return titles;
 }
@@ -259,7 +259,7 @@ void TestCuePlanEditing::cueMenuPerKind()
     Cue cue = textCue(QStringLiteral("Item"), 1, CueKind(kind));
     cue.lowerThirdRef = lowerThirdRef;
     cue.operatorNote = note;
-    const QString id = engine->appendCue(cue);
+    const QString id = engine->runningOrder().append(cue);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
@@ -272,16 +272,16 @@ void TestCuePlanEditing::cueMenuPerKind()
         QCOMPARE(edit.at(0).at(0).toString(), lowerThirdRef);
     } else {
         entry(menu.get(), QStringLiteral("Go Live"))->trigger();
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
     }
 }
 
 void TestCuePlanEditing::moveEntriesFollowTheRunningOrder()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    engine->appendCue(textCue(QStringLiteral("B"), 1));
-    const QString c = engine->appendCue(textCue(QStringLiteral("C"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    const QString c = engine->runningOrder().append(textCue(QStringLiteral("C"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     std::unique_ptr<QMenu> first(sidebar.buildCueMenu(a, 0, 3, nullptr));
@@ -300,7 +300,7 @@ void TestCuePlanEditing::moveEntriesFollowTheRunningOrder()
 void TestCuePlanEditing::assignToPlan()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     {
@@ -310,14 +310,14 @@ void TestCuePlanEditing::assignToPlan()
     }
     ServiceTemplate plan;
     plan.name = QStringLiteral("Morning");
-    engine->saveServiceTemplate(plan);
+    engine->runningOrder().saveServiceTemplate(plan);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 1, nullptr));
     QMenu *assign = entry(menu.get(), QStringLiteral("Assign to Plan"))->menu();
     QCOMPARE(entries(assign), (QStringList{"Unassigned", "-", "Morning"}));
     entry(assign, QStringLiteral("Morning"))->trigger();
-    QCOMPARE(engine->presentation().serviceTemplates.first().cueIDs, QStringList{a});
+    QCOMPARE(engine->runningOrder().presentation().serviceTemplates.first().cueIDs, QStringList{a});
     entry(assign, QStringLiteral("Unassigned"))->trigger();
-    QVERIFY(engine->presentation().serviceTemplates.first().cueIDs.isEmpty());
+    QVERIFY(engine->runningOrder().presentation().serviceTemplates.first().cueIDs.isEmpty());
 }
 
 void TestCuePlanEditing::arrangementChoice()
@@ -332,7 +332,7 @@ void TestCuePlanEditing::arrangementChoice()
     longVersion.name = QStringLiteral("Long");
     longVersion.order = {0, 1, 2, 1};
     song.arrangements = {shortVersion, longVersion};
-    const QString id = engine->appendCue(song);
+    const QString id = engine->runningOrder().append(song);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     // The row counts the slides the active arrangement plays.
@@ -350,14 +350,14 @@ void TestCuePlanEditing::arrangementChoice()
              (QStringList{"Default", "Short", "Long", "-", "Manage Arrangements…"}));
     QVERIFY(entry(arrangements, QStringLiteral("Default"))->isChecked());
     entry(arrangements, QStringLiteral("Short"))->trigger();
-    QCOMPARE(engine->findCue(id)->activeArrangementId, shortVersion.id);
+    QCOMPARE(engine->runningOrder().find(id)->activeArrangementId, shortVersion.id);
 
     QSignalSpy learn(&sidebar, &CuePlanSidebar::learnTimingRequested);
     entry(menu.get(), QStringLiteral("Learn Timing…"))->trigger();
     QCOMPARE(learn.count(), 1);
 
     // With learned timings the entry edits them, and they can be forgotten.
-    const Cue *hymn = engine->findCue(id);
+    const Cue *hymn = engine->runningOrder().find(id);
     saveLearnedTimings(learnedTimingSongKey(*hymn), {{0, 4.5}, {0, 1}});
     std::unique_ptr<QMenu> learnedMenu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QVERIFY(!entry(learnedMenu.get(), QStringLiteral("Learn Timing…")));
@@ -371,7 +371,8 @@ void TestCuePlanEditing::arrangementChoice()
     QVERIFY(!entry(forgottenMenu.get(), QStringLiteral("Forget Learned Timing")));
 
     // A song without arrangements offers to build the first one.
-    const QString bare = engine->appendCue(textCue(QStringLiteral("Psalm"), 2, CueKind::song));
+    const QString bare
+            = engine->runningOrder().append(textCue(QStringLiteral("Psalm"), 2, CueKind::song));
     std::unique_ptr<QMenu> bareMenu(sidebar.buildCueMenu(bare, 1, 2, nullptr));
     QCOMPARE(entries(entry(bareMenu.get(), QStringLiteral("Arrangement"))->menu()),
              (QStringList{"Default", "-", "New Arrangement…"}));
@@ -380,25 +381,25 @@ void TestCuePlanEditing::arrangementChoice()
 void TestCuePlanEditing::notes()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString id = engine->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    const QString id = engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     const QString typed = QStringLiteral("  Wait for the band  ");
     answerNextInput(&typed);
     entry(menu.get(), QStringLiteral("Add Note…"))->trigger();
-    QCOMPARE(engine->findCue(id)->operatorNote, QStringLiteral("Wait for the band"));
+    QCOMPARE(engine->runningOrder().find(id)->operatorNote, QStringLiteral("Wait for the band"));
 
     menu.reset(sidebar.buildCueMenu(id, 0, 1, nullptr));
     entry(menu.get(), QStringLiteral("Clear Note"))->trigger();
-    QVERIFY(engine->findCue(id)->operatorNote.isEmpty());
+    QVERIFY(engine->runningOrder().find(id)->operatorNote.isEmpty());
 }
 
 void TestCuePlanEditing::plansCreateRenameDelete()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
@@ -406,8 +407,8 @@ void TestCuePlanEditing::plansCreateRenameDelete()
     answerNextInput(nullptr, &initial);
     sidebar.askNewPlan();
     QCOMPARE(initial, QStringLiteral("Service Plan"));
-    QCOMPARE(engine->presentation().serviceTemplates.size(), 1);
-    const ServiceTemplate plan = engine->presentation().serviceTemplates.first();
+    QCOMPARE(engine->runningOrder().presentation().serviceTemplates.size(), 1);
+    const ServiceTemplate plan = engine->runningOrder().presentation().serviceTemplates.first();
     QCOMPARE(plan.name, QStringLiteral("Service Plan"));
     QCOMPARE(plan.cueIDs, (QStringList{a, b}));
 
@@ -417,15 +418,15 @@ void TestCuePlanEditing::plansCreateRenameDelete()
     const QString blank = QStringLiteral("   ");
     answerNextInput(&blank);
     entry(menu.get(), QStringLiteral("Rename Plan…"))->trigger();
-    QCOMPARE(engine->presentation().serviceTemplates.first().name, QStringLiteral("Service Plan"));
+    QCOMPARE(engine->runningOrder().presentation().serviceTemplates.first().name, QStringLiteral("Service Plan"));
     const QString evening = QStringLiteral(" Evening ");
     answerNextInput(&evening);
     entry(menu.get(), QStringLiteral("Rename Plan…"))->trigger();
-    QCOMPARE(engine->presentation().serviceTemplates.first().name, QStringLiteral("Evening"));
+    QCOMPARE(engine->runningOrder().presentation().serviceTemplates.first().name, QStringLiteral("Evening"));
 
     entry(menu.get(), QStringLiteral("Delete Plan"))->trigger();
-    QVERIFY(engine->presentation().serviceTemplates.isEmpty());
-    QCOMPARE(engine->cues().size(), 2);
+    QVERIFY(engine->runningOrder().presentation().serviceTemplates.isEmpty());
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
 
     std::unique_ptr<QMenu> hidden(sidebar.buildPlanMenu(plan.id, plan.name, true, nullptr));
     QCOMPARE(entries(hidden.get()),
@@ -435,7 +436,7 @@ void TestCuePlanEditing::plansCreateRenameDelete()
 void TestCuePlanEditing::unassignedHeadingMenu()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildUnassignedMenu(sidebar.unassignedHeading(), nullptr));
@@ -469,8 +470,8 @@ void TestCuePlanEditing::addCueMenu()
     sidebar.fillAddCueMenu(&menu);
     QCOMPARE(entries(&menu), (QStringList{"New Cue…", "-", "New Lower Third…"}));
     entry(&menu, QStringLiteral("New Cue…"))->trigger();
-    QCOMPARE(engine->cues().size(), 1);
-    const Cue &cue = engine->cues().first();
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    const Cue &cue = engine->runningOrder().cues().first();
     QCOMPARE(cue.title, QStringLiteral("New Cue"));
     QCOMPARE(cue.kind, CueKind::custom);
     QCOMPARE(cue.slides.size(), 1);
@@ -493,8 +494,8 @@ void TestCuePlanEditing::addCueMenu()
     entry(&menu, QStringLiteral("New Lower Third…"))->trigger();
     QCOMPARE(newLowerThird.count(), 1);
     entry(add, QStringLiteral("Jane Doe"))->trigger();
-    QCOMPARE(engine->cues().last().kind, CueKind::lowerThird);
-    QCOMPARE(engine->cues().last().lowerThirdRef, QStringLiteral("speaker"));
+    QCOMPARE(engine->runningOrder().cues().last().kind, CueKind::lowerThird);
+    QCOMPARE(engine->runningOrder().cues().last().lowerThirdRef, QStringLiteral("speaker"));
 }
 
 void TestCuePlanEditing::selectionWithCtrlAndShift()
@@ -502,42 +503,42 @@ void TestCuePlanEditing::selectionWithCtrlAndShift()
     RevozoruvEngine *engine = m_fixture->engine();
     QStringList ids;
     for (const char *title : {"A", "B", "C", "D"})
-        ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
+        ids << engine->runningOrder().append(textCue(QString::fromLatin1(title), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
     for (int i : {0, 1, 2})
         clickRow(sidebar, rowOf(sidebar, ids[i]), Qt::ControlModifier);
     QCOMPARE(selectionBarText(sidebar), QStringLiteral("3 SELECTED"));
-    QCOMPARE(engine->liveCueIndex(), -1);
+    QCOMPARE(engine->live().cueIndex(), -1);
     clickRow(sidebar, rowOf(sidebar, ids[1]), Qt::ControlModifier);
     QCOMPARE(selectionBarText(sidebar), QStringLiteral("2 SELECTED"));
-    QCOMPARE(engine->liveCueIndex(), -1);
+    QCOMPARE(engine->live().cueIndex(), -1);
 
     // A plain click empties the selection and goes live; Shift has no anchor after it.
     clickRow(sidebar, rowOf(sidebar, ids[0]));
-    QCOMPARE(engine->liveCueIndex(), 0);
+    QCOMPARE(engine->live().cueIndex(), 0);
     QVERIFY(sidebar.cueSelection().isEmpty());
     QVERIFY(selectionBarText(sidebar).isEmpty());
     clickRow(sidebar, rowOf(sidebar, ids[2]), Qt::ShiftModifier);
-    QCOMPARE(engine->liveCueIndex(), 2);
+    QCOMPARE(engine->live().cueIndex(), 2);
 
     // Ctrl on A, then Shift on C: A to C, anchor stays at A.
     clickRow(sidebar, rowOf(sidebar, ids[0]), Qt::ControlModifier);
     clickRow(sidebar, rowOf(sidebar, ids[2]), Qt::ShiftModifier);
     QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
     QCOMPARE(sidebar.cueSelection().anchor(), ids[0]);
-    QCOMPARE(engine->liveCueIndex(), 2);
+    QCOMPARE(engine->live().cueIndex(), 2);
     QCOMPARE(selectionBarText(sidebar), QStringLiteral("3 SELECTED"));
 
     // Rows of a folded section leave the selection at the next rebuild.
     ServiceTemplate plan;
     plan.name = QStringLiteral("Plan");
     plan.cueIDs = {ids[0], ids[1]};
-    engine->saveServiceTemplate(plan);
+    engine->runningOrder().saveServiceTemplate(plan);
     QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
     const int heading
-            = sidebar.cueModel()->headingRow(engine->presentation().serviceTemplates.first().id);
+            = sidebar.cueModel()->headingRow(engine->runningOrder().presentation().serviceTemplates.first().id);
     QVERIFY(heading >= 0);
     clickRow(sidebar, heading);
     sidebar.rebuildCues();
@@ -549,7 +550,7 @@ void TestCuePlanEditing::selectionBar()
     RevozoruvEngine *engine = m_fixture->engine();
     QStringList ids;
     for (const char *title : {"A", "B", "C"})
-        ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
+        ids << engine->runningOrder().append(textCue(QString::fromLatin1(title), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
@@ -578,11 +579,11 @@ void TestCuePlanEditing::selectionBar()
     QCOMPARE(runningOrder(engine), (QStringList{"B", "C"}));
     answerNextBox(QStringLiteral("Delete"), &asked);
     remove->click();
-    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(engine->runningOrder().cues().isEmpty());
     QVERIFY(sidebar.cueSelection().isEmpty());
 
     // Clear empties the selection and takes the bar away.
-    const QString d = engine->appendCue(textCue(QStringLiteral("D"), 1));
+    const QString d = engine->runningOrder().append(textCue(QStringLiteral("D"), 1));
     clickRow(sidebar, rowOf(sidebar, d), Qt::ControlModifier);
     flushDeletes();
     sidebar.cueListContainer()
@@ -595,9 +596,9 @@ void TestCuePlanEditing::selectionBar()
 void TestCuePlanEditing::deleteKeyAsks()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
-    engine->appendCue(textCue(QStringLiteral("C"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    engine->runningOrder().append(textCue(QStringLiteral("C"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     DeleteKeyRouter &router = DeleteKeyRouter::shared();
@@ -609,7 +610,7 @@ void TestCuePlanEditing::deleteKeyAsks()
     QVERIFY(router.trigger());
     QTest::qWait(10);
     QVERIFY(asked.isEmpty());
-    QCOMPARE(engine->cues().size(), 3);
+    QCOMPARE(engine->runningOrder().cues().size(), 3);
 
     clickRow(sidebar, rowOf(sidebar, a), Qt::ControlModifier);
     clickRow(sidebar, rowOf(sidebar, b), Qt::ControlModifier);
@@ -617,7 +618,7 @@ void TestCuePlanEditing::deleteKeyAsks()
     answerNextBox(QStringLiteral("Cancel"), &asked);
     router.trigger();
     QCOMPARE(asked, QStringLiteral("Delete 2 items from the service?"));
-    QCOMPARE(engine->cues().size(), 3);
+    QCOMPARE(engine->runningOrder().cues().size(), 3);
     answerNextBox(QStringLiteral("Delete"), &asked);
     router.trigger();
     QCOMPARE(runningOrder(engine), QStringList{QStringLiteral("C")});
@@ -628,16 +629,16 @@ void TestCuePlanEditing::deleteKeyAsks()
     answerNextBox(QStringLiteral("Delete"), &asked);
     router.trigger();
     QCOMPARE(asked, QStringLiteral("Delete “C” from the service?"));
-    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(engine->runningOrder().cues().isEmpty());
     QVERIFY(sidebar.currentCueId().isEmpty());
 }
 
 void TestCuePlanEditing::removingTheLiveCueAsks()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
-    engine->goLive(0, 0);
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
+    engine->live().goLive(0, 0);
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
 
@@ -646,14 +647,14 @@ void TestCuePlanEditing::removingTheLiveCueAsks()
     answerNextBox(QStringLiteral("Cancel"), &asked);
     entry(menu.get(), QStringLiteral("Delete Cue"))->trigger();
     QCOMPARE(asked, QStringLiteral("Delete “A” from the service?"));
-    QCOMPARE(engine->liveCueIndex(), 0);
-    QCOMPARE(engine->cues().size(), 2);
+    QCOMPARE(engine->live().cueIndex(), 0);
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
 
     asked.clear();
     answerNextBox(QStringLiteral("Cancel"), &asked);
     clickDelete(sidebar, rowOf(sidebar, a));
     QVERIFY(!asked.isEmpty());
-    QCOMPARE(engine->cues().size(), 2);
+    QCOMPARE(engine->runningOrder().cues().size(), 2);
 
     // A cue that is not live goes without a question.
     asked.clear();
@@ -745,8 +746,8 @@ void TestCuePlanEditing::dropTable()
 void TestCuePlanEditing::dropsFromElsewhereAreRefused()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     CuePlanView *view = sidebar.cueView();
@@ -769,17 +770,17 @@ void TestCuePlanEditing::dropsFromElsewhereAreRefused()
 void TestCuePlanEditing::dropTargetsOfTheLines()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
-    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString a = engine->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->runningOrder().append(textCue(QStringLiteral("B"), 1));
     ServiceTemplate listed;
     listed.name = QStringLiteral("P");
     listed.cueIDs = {a};
-    engine->saveServiceTemplate(listed);
+    engine->runningOrder().saveServiceTemplate(listed);
     ServiceTemplate empty;
     empty.name = QStringLiteral("E");
-    engine->saveServiceTemplate(empty);
-    const QString p = engine->presentation().serviceTemplates.at(0).id;
-    const QString e = engine->presentation().serviceTemplates.at(1).id;
+    engine->runningOrder().saveServiceTemplate(empty);
+    const QString p = engine->runningOrder().presentation().serviceTemplates.at(0).id;
+    const QString e = engine->runningOrder().presentation().serviceTemplates.at(1).id;
     CuePlanSidebar sidebar(engine);
     showSidebar(sidebar);
     const CuePlanView *view = sidebar.cueView();

@@ -262,21 +262,21 @@ void TestEditWorkspace::firstSelection()
         QVERIFY(rows(empty).isEmpty());
         QVERIFY(empty.detailPage()->findChild<QWidget *>(QStringLiteral("EditEmptyState")));
     }
-    f->appendCue(textCue(QStringLiteral("Welcome"), 2));
-    f->appendCue(textCue(QStringLiteral("Offering"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("Welcome"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("Offering"), 1));
     EditWorkspace first(f.engine());
-    QCOMPARE(first.selectedCueId(), f->cues().at(0).id);
-    f->goLive(1, 0);
+    QCOMPARE(first.selectedCueId(), f->runningOrder().cues().at(0).id);
+    f->live().goLive(1, 0);
     EditWorkspace live(f.engine());
-    QCOMPARE(live.selectedCueId(), f->cues().at(1).id);
+    QCOMPARE(live.selectedCueId(), f->runningOrder().cues().at(1).id);
 }
 
 void TestEditWorkspace::rowsAndLiveMarks()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Welcome"), 1));
-    f->appendCue(textCue(QStringLiteral("Amazing <b>Grace</b>"), 3, CueKind::song));
-    f->goLive(1, 0);
+    f->runningOrder().append(textCue(QStringLiteral("Welcome"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("Amazing <b>Grace</b>"), 3, CueKind::song));
+    f->live().goLive(1, 0);
     EditWorkspace workspace(f.engine());
     flush();
     QCOMPARE(workspace.countLabel()->text(), QStringLiteral("2"));
@@ -299,8 +299,8 @@ void TestEditWorkspace::rowsAndLiveMarks()
     // A click selects the row; nothing goes live from here.
     QTest::mouseClick(other, Qt::LeftButton);
     flush();
-    QCOMPARE(workspace.selectedCueId(), f->cues().at(0).id);
-    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(workspace.selectedCueId(), f->runningOrder().cues().at(0).id);
+    QCOMPARE(f->live().cueIndex(), 1);
     QVERIFY(rows(workspace).at(0)->findChild<QFrame *>(QStringLiteral("CueRowBar")));
     QVERIFY(childLabel(rows(workspace).at(1), "CueRowLive"));
 }
@@ -321,7 +321,7 @@ void TestEditWorkspace::rowColourDot()
     EngineFixture f;
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     cue.labelColor = colour;
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
     QCOMPARE(childLabel(rows(workspace).at(0), "CueRowColor") != nullptr, dot);
 }
@@ -330,18 +330,18 @@ void TestEditWorkspace::liveStepRefillsOnlyChangedRows()
 {
     EngineFixture f;
     for (int i = 0; i < 4; ++i)
-        f->appendCue(textCue(QStringLiteral("Cue %1").arg(i), 3));
-    f->goLive(0, 0);
+        f->runningOrder().append(textCue(QStringLiteral("Cue %1").arg(i), 3));
+    f->live().goLive(0, 0);
     EditWorkspace workspace(f.engine());
     flush();
     const QList<QToolButton *> before = rows(workspace);
     QWidget *page = workspace.detailPage();
 
-    f->next(); // within cue 0: no mark moves
+    f->live().next(); // within cue 0: no mark moves
     flush();
     QCOMPARE(rows(workspace), before);
 
-    f->goLive(2, 0); // the mark moves from row 0 to row 2
+    f->live().goLive(2, 0); // the mark moves from row 0 to row 2
     flush();
     const QList<QToolButton *> after = rows(workspace);
     QCOMPARE(after.size(), 4);
@@ -364,13 +364,13 @@ void TestEditWorkspace::liveStepRefillsOnlyChangedRows()
 void TestEditWorkspace::selectionKeptById()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("A"), 1));
-    f->appendCue(textCue(QStringLiteral("B"), 2));
-    f->appendCue(textCue(QStringLiteral("C"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("A"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("B"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("C"), 1));
     EditWorkspace workspace(f.engine());
     QTest::mouseClick(rows(workspace).at(1), Qt::LeftButton);
     flush();
-    const QString b = f->cues().at(1).id;
+    const QString b = f->runningOrder().cues().at(1).id;
     f->moveCue(1, 2);
     flush();
     QCOMPARE(workspace.selectedCueId(), b);
@@ -403,7 +403,7 @@ void TestEditWorkspace::tiles_()
     picture.source = QStringLiteral("/tmp/p.png");
     picture.labelColor = QStringLiteral("#FF9500");
     cue.slides = {text, skipped, scripture, picture};
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
     const QList<QToolButton *> list = tiles(workspace);
     QCOMPARE(list.size(), 4);
@@ -441,10 +441,10 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
     disabled.id = newId();
     disabled.disabled = true;
     song.slides = {tooLong, shortSlide, disabled};
-    f->appendCue(song);
+    f->runningOrder().append(song);
     Cue custom = textCue(QStringLiteral("Words"), 0);
     custom.slides = {tooLong};
-    f->appendCue(custom);
+    f->runningOrder().append(custom);
 
     const auto chips = [&](EditWorkspace &workspace) {
         QList<bool> out;
@@ -455,10 +455,10 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
     EditWorkspace workspace(f.engine());
     QCOMPARE(chips(workspace), (QList<bool>{false, false, false})); // lower thirds off
 
-    Theme theme = f->activeTheme();
+    Theme theme = f->themeModel().activeTheme();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    f->upsertTheme(theme);
-    Q_EMIT f->presentationChanged(); // a theme change shows at the next rebuild
+    f->themeModel().upsert(theme);
+    Q_EMIT f->runningOrder().presentationChanged(); // a theme change shows at the next rebuild
     QCOMPARE(chips(workspace), (QList<bool>{true, false, false}));
     QVERIFY(childLabel(tiles(workspace).at(0), "SlideTooLong")->toolTip().contains(
             QStringLiteral("Split in Two")));
@@ -468,7 +468,7 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
     QCOMPARE(chips(workspace), QList<bool>{false});
 
     theme.contentLowerThirds->enabled = false;
-    f->upsertTheme(theme);
+    f->themeModel().upsert(theme);
     QTest::mouseClick(rows(workspace).at(0), Qt::LeftButton);
     flush();
     QCOMPARE(chips(workspace), (QList<bool>{false, false, false}));
@@ -477,12 +477,12 @@ void TestEditWorkspace::tooLongOnlyWithContentLowerThirds()
 void TestEditWorkspace::addNewCue()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("A"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("A"), 2));
     EditWorkspace workspace(f.engine());
     workspace.findChild<QToolButton *>(QStringLiteral("AddCueRow"))->click();
     flush();
-    QCOMPARE(f->cues().size(), 2);
-    const Cue &added = f->cues().last();
+    QCOMPARE(f->runningOrder().cues().size(), 2);
+    const Cue &added = f->runningOrder().cues().last();
     QCOMPARE(added.title, QStringLiteral("New Cue"));
     QCOMPARE(added.kind, CueKind::custom);
     QCOMPARE(added.slides.size(), 1);
@@ -508,10 +508,10 @@ void TestEditWorkspace::editTextSlideReachesLibrary()
     deck.title = QStringLiteral("Announcements");
     deck.slides = {Slide::fromLines({QStringLiteral("Old")}, QStringLiteral("Intro")),
                    Slide::fromLines({QStringLiteral("Second")}, QString())};
-    const LibraryEntry added = f->addSong(deck);
+    const LibraryEntry added = f->songLibrary().add(deck);
     f->addSongToPlan(added.id);
-    f->appendCue(textCue(QStringLiteral("Other"), 1));
-    f->goLive(1, 0);
+    f->runningOrder().append(textCue(QStringLiteral("Other"), 1));
+    f->live().goLive(1, 0);
     EditWorkspace workspace(f.engine());
     QTest::mouseClick(rows(workspace).at(0), Qt::LeftButton);
     flush();
@@ -527,15 +527,15 @@ void TestEditWorkspace::editTextSlideReachesLibrary()
     QTest::mouseClick(tiles(workspace).at(0), Qt::LeftButton);
     flush();
 
-    const Slide &slide = f->findCue(added.id)->slides.at(0);
+    const Slide &slide = f->runningOrder().find(added.id)->slides.at(0);
     QCOMPARE(slide.lines, (QStringList{"New", "", "Words", ""}));
     QCOMPARE(slide.sectionLabel, QStringLiteral("Welcome"));
     QCOMPARE(slide.notes, QStringLiteral("greet everyone"));
-    const LibraryEntry *entry = f->findSong(added.id);
+    const LibraryEntry *entry = f->songLibrary().find(added.id);
     QCOMPARE(entry->slides.at(0).lines, slide.lines);
     QCOMPARE(entry->slides.at(0).notes, QStringLiteral("greet everyone"));
     QCOMPARE(entry->rev, added.rev + 1);
-    QCOMPARE(f->liveCueIndex(), 1); // what is live stays
+    QCOMPARE(f->live().cueIndex(), 1); // what is live stays
     QCOMPARE(childLabel(tiles(workspace).at(0), "SlideTileBody")->text(), QStringLiteral("New  Words "));
 
     // Cancel stores nothing.
@@ -545,7 +545,8 @@ void TestEditWorkspace::editTextSlideReachesLibrary()
     });
     QTest::mouseClick(tiles(workspace).at(0), Qt::LeftButton);
     flush();
-    QCOMPARE(f->findCue(added.id)->slides.at(0).lines, (QStringList{"New", "", "Words", ""}));
+    QCOMPARE(f->runningOrder().find(added.id)->slides.at(0).lines,
+             (QStringList{"New", "", "Words", ""}));
 }
 
 void TestEditWorkspace::editPictureNotesReachesLibrary()
@@ -558,7 +559,7 @@ void TestEditWorkspace::editPictureNotesReachesLibrary()
     page.kind = SlideKind::image;
     page.source = QStringLiteral("/tmp/page1.png");
     deck.slides = {page};
-    const LibraryEntry added = f->addSong(deck);
+    const LibraryEntry added = f->songLibrary().add(deck);
     f->addSongToPlan(added.id);
     EditWorkspace workspace(f.engine());
     onModal<SlideEditDialog>([](SlideEditDialog *dialog) {
@@ -569,10 +570,10 @@ void TestEditWorkspace::editPictureNotesReachesLibrary()
     });
     workspace.editSlide(added.id, 0);
     flush();
-    QCOMPARE(f->findCue(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
-    QCOMPARE(f->findCue(added.id)->slides.at(0).kind, SlideKind::image);
-    QCOMPARE(f->findSong(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
-    QCOMPARE(f->findSong(added.id)->slides.at(0).source, page.source);
+    QCOMPARE(f->runningOrder().find(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
+    QCOMPARE(f->runningOrder().find(added.id)->slides.at(0).kind, SlideKind::image);
+    QCOMPARE(f->songLibrary().find(added.id)->slides.at(0).notes, QStringLiteral("[LT: off]"));
+    QCOMPARE(f->songLibrary().find(added.id)->slides.at(0).source, page.source);
 }
 
 // After a split the song cue no longer matches its library entry: the edit stays in the cue.
@@ -588,14 +589,14 @@ void TestEditWorkspace::editAfterSplitKeepsSong()
     chorus.label = QStringLiteral("Chorus");
     chorus.lines = {QStringLiteral("Sing")};
     song.sections = {verse, chorus};
-    const LibraryEntry added = f->addSong(song);
+    const LibraryEntry added = f->songLibrary().add(song);
     f->addSongToPlan(added.id);
     EditWorkspace workspace(f.engine());
 
     QMenu *menu = workspace.buildSlideMenu(added.id, 0, false, &workspace);
     actionAt(menu, QStringLiteral("Split in Two"))->trigger();
     delete menu;
-    QCOMPARE(f->findCue(added.id)->slides.size(), 3);
+    QCOMPARE(f->runningOrder().find(added.id)->slides.size(), 3);
     QCOMPARE(tiles(workspace).size(), 3);
 
     onModal<SlideEditDialog>([](SlideEditDialog *dialog) {
@@ -604,8 +605,8 @@ void TestEditWorkspace::editAfterSplitKeepsSong()
     });
     workspace.editSlide(added.id, 2); // the chorus, one place later than in the song
     flush();
-    QCOMPARE(f->findCue(added.id)->slides.at(2).lines, QStringList{"Changed"});
-    const LibraryEntry *stored = f->findSong(added.id);
+    QCOMPARE(f->runningOrder().find(added.id)->slides.at(2).lines, QStringList{"Changed"});
+    const LibraryEntry *stored = f->songLibrary().find(added.id);
     QCOMPARE(stored->rev, added.rev);
     QCOMPARE(stored->sections.at(1).lines, QStringList{"Sing"});
     QCOMPARE(stored->sections.at(0).lines, verse.lines);
@@ -620,7 +621,7 @@ void TestEditWorkspace::slideMenuEntries()
     picture.kind = SlideKind::image;
     picture.source = QStringLiteral("/tmp/a.png");
     song.slides = {words, picture};
-    f->appendCue(song);
+    f->runningOrder().append(song);
     EditWorkspace workspace(f.engine());
 
     QMenu *menu = workspace.buildSlideMenu(song.id, 0, false, &workspace);
@@ -631,7 +632,7 @@ void TestEditWorkspace::slideMenuEntries()
     QCOMPARE(texts(actionAt(menu, QStringLiteral("Scaling"))->menu()),
              (QStringList{"Fill", "Fit", "Stretch"}));
     QStringList themeNames;
-    for (const Theme &theme : f->themes())
+    for (const Theme &theme : f->themeModel().themes())
         themeNames << theme.name;
     QCOMPARE(texts(actionAt(menu, QStringLiteral("Apply Theme (this cue)"))->menu()), themeNames);
     delete menu;
@@ -653,9 +654,9 @@ void TestEditWorkspace::slideMenuActions()
     Cue cue = textCue(QStringLiteral("Cue"), 2);
     cue.slides[1].kind = SlideKind::image;
     cue.slides[1].source = QStringLiteral("/tmp/b.png");
-    f->appendCue(cue);
-    f->appendCue(textCue(QStringLiteral("Live"), 1));
-    f->goLive(1, 0);
+    f->runningOrder().append(cue);
+    f->runningOrder().append(textCue(QStringLiteral("Live"), 1));
+    f->live().goLive(1, 0);
     EditWorkspace workspace(f.engine());
     QTest::mouseClick(rows(workspace).at(0), Qt::LeftButton);
     flush();
@@ -667,7 +668,7 @@ void TestEditWorkspace::slideMenuActions()
         delete menu;
         flush();
     };
-    const auto stored = [&](int slide) { return f->findCue(cue.id)->slides.at(slide); };
+    const auto stored = [&](int slide) { return f->runningOrder().find(cue.id)->slides.at(slide); };
 
     onModal<SlideEditDialog>([](SlideEditDialog *dialog) {
         dialog->labelField()->setText(QStringLiteral("Tag"));
@@ -685,9 +686,9 @@ void TestEditWorkspace::slideMenuActions()
     run(1, QStringLiteral("Scaling/Fit"));
     QCOMPARE(stored(1).fit, ScalingMode::fit);
 
-    const QString themeName = f->themes().last().name;
+    const QString themeName = f->themeModel().themes().last().name;
     run(0, QStringLiteral("Apply Theme (this cue)/") + themeName);
-    QCOMPARE(f->findCue(cue.id)->themeID, f->themes().last().id);
+    QCOMPARE(f->runningOrder().find(cue.id)->themeID, f->themeModel().themes().last().id);
 
     run(0, QStringLiteral("Layout/Quote"));
     QCOMPARE(stored(0).layout, QStringLiteral("quote"));
@@ -700,12 +701,12 @@ void TestEditWorkspace::slideMenuActions()
     QCOMPARE(stored(1).lines, QStringList{"Cue 1"});
 
     run(0, QStringLiteral("Transition (this cue)/Crossfade — Slow"));
-    QVERIFY(f->findCue(cue.id)->transition);
-    QCOMPARE(f->findCue(cue.id)->transition->durationMs, 700);
+    QVERIFY(f->runningOrder().find(cue.id)->transition);
+    QCOMPARE(f->runningOrder().find(cue.id)->transition->durationMs, 700);
 
     // Editing never touches what is live.
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 0);
 }
 
 void TestEditWorkspace::labelColours()
@@ -714,7 +715,7 @@ void TestEditWorkspace::labelColours()
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     cue.labelColor = QStringLiteral("#ff3b30");
     cue.slides[0].labelColor = QStringLiteral("#007AFF");
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
 
     QMenu *menu = workspace.buildCueMenu(cue.id, &workspace);
@@ -726,14 +727,14 @@ void TestEditWorkspace::labelColours()
     QVERIFY(!actionAt(colours, QStringLiteral("Blue"))->isChecked());
     actionAt(colours, QStringLiteral("Teal"))->trigger();
     delete menu;
-    QCOMPARE(f->findCue(cue.id)->labelColor, QStringLiteral("#30B0C7"));
+    QCOMPARE(f->runningOrder().find(cue.id)->labelColor, QStringLiteral("#30B0C7"));
 
     menu = workspace.buildSlideMenu(cue.id, 0, false, &workspace);
     QVERIFY(actionAt(menu, QStringLiteral("Label Color/Blue"))->isChecked());
     actionAt(menu, QStringLiteral("Label Color/Clear"))->trigger();
     delete menu;
     flush();
-    QCOMPARE(f->findCue(cue.id)->slides.at(0).labelColor, QString());
+    QCOMPARE(f->runningOrder().find(cue.id)->slides.at(0).labelColor, QString());
     // The tile's accent falls back to the section colour.
     QVERIFY(tiles(workspace).at(0)->styleSheet().contains(QColor(200, 16, 46).name(QColor::HexArgb)));
 
@@ -741,7 +742,7 @@ void TestEditWorkspace::labelColours()
     actionAt(menu, QStringLiteral("Label Color/Clear"))->trigger();
     delete menu;
     flush();
-    QCOMPARE(f->findCue(cue.id)->labelColor, QString());
+    QCOMPARE(f->runningOrder().find(cue.id)->labelColor, QString());
     QVERIFY(!childLabel(rows(workspace).at(0), "CueRowColor"));
 }
 
@@ -794,11 +795,11 @@ void TestEditWorkspace::layoutChoices()
     banner.name = QStringLiteral("Name Banner");
     banner.role = QStringLiteral("lowerThird");
     theme.slides << compare << banner;
-    f->upsertTheme(theme);
+    f->themeModel().upsert(theme);
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     cue.themeID = theme.id;
     cue.slides[0].layout = current;
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
 
     QMenu *menu = workspace.buildSlideMenu(cue.id, 0, false, &workspace);
@@ -824,7 +825,7 @@ void TestEditWorkspace::layoutChoices()
     }
     actionAt(layout, choose)->trigger();
     delete menu;
-    QCOMPARE(f->findCue(cue.id)->slides.at(0).layout, stored);
+    QCOMPARE(f->runningOrder().find(cue.id)->slides.at(0).layout, stored);
 }
 
 void TestEditWorkspace::transitionChecks_data()
@@ -849,7 +850,7 @@ void TestEditWorkspace::transitionChecks()
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     if (style >= 0)
         cue.transition = CueTransition{style, duration};
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
     QMenu *menu = workspace.buildSlideMenu(cue.id, 0, false, &workspace);
     QMenu *transitions = actionAt(menu, QStringLiteral("Transition (this cue)"))->menu();
@@ -862,7 +863,7 @@ void TestEditWorkspace::transitionChecks()
     QCOMPARE(marked, checked.isEmpty() ? QStringList() : QStringList{checked});
     actionAt(transitions, QStringLiteral("Default (crossfade)"))->trigger();
     delete menu;
-    QVERIFY(!f->findCue(cue.id)->transition);
+    QVERIFY(!f->runningOrder().find(cue.id)->transition);
 }
 
 void TestEditWorkspace::backgroundMedia_data()
@@ -890,7 +891,7 @@ void TestEditWorkspace::backgroundMedia()
     EngineFixture f;
     Cue cue = textCue(QStringLiteral("Cue"), 1);
     cue.slides[0].lines = lines;
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
     QSignalSpy offered(&workspace, &EditWorkspace::backgroundChanged);
     workspace.setMediaChooser([path](QWidget *) { return path; });
@@ -898,7 +899,7 @@ void TestEditWorkspace::backgroundMedia()
     actionAt(menu, QStringLiteral("Background Media…"))->trigger();
     delete menu;
     flush();
-    const Slide slide = f->findCue(cue.id)->slides.at(0);
+    const Slide slide = f->runningOrder().find(cue.id)->slides.at(0);
     QCOMPARE(int(slide.kind), kind);
     QCOMPARE(slide.source, path);
     QCOMPARE(slide.lines, lines);
@@ -914,7 +915,7 @@ void TestEditWorkspace::backgroundMedia()
     QVERIFY(workspace.canUndoBackground());
     workspace.undoBackground();
     flush();
-    const Slide undone = f->findCue(cue.id)->slides.at(0);
+    const Slide undone = f->runningOrder().find(cue.id)->slides.at(0);
     QCOMPARE(int(undone.kind), int(SlideKind::text));
     QVERIFY(undone.source.isEmpty());
     QCOMPARE(undone.lines, lines);
@@ -927,7 +928,7 @@ void TestEditWorkspace::backgroundUndoStopsAfterAnotherChange()
 {
     EngineFixture f;
     Cue cue = textCue(QStringLiteral("Cue"), 1);
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     EditWorkspace workspace(f.engine());
     workspace.setMediaChooser([](QWidget *) { return QStringLiteral("/media/cross.png"); });
     workspace.chooseBackgroundMedia(cue.id, 0);
@@ -938,7 +939,7 @@ void TestEditWorkspace::backgroundUndoStopsAfterAnotherChange()
     flush();
     QVERIFY(!workspace.canUndoBackground());
     workspace.undoBackground();
-    QVERIFY(f->findCue(cue.id)->slides.at(0).source.isEmpty());
+    QVERIFY(f->runningOrder().find(cue.id)->slides.at(0).source.isEmpty());
 }
 
 QTEST_MAIN(TestEditWorkspace)

@@ -153,16 +153,16 @@ void TstLibraryList::init()
 {
     m_engine = std::make_unique<EngineFixture>();
     RevozoruvEngine *engine = m_engine->engine();
-    engine->addSong(
+    engine->songLibrary().add(
             song(QStringLiteral("Café Song"), QString(), QStringLiteral("We sing at the table")));
-    engine->addSong(song(QStringLiteral("Morning Hymn"), QStringLiteral("Anna Grace"),
-                         QStringLiteral("Meet me at the CAFÉ\nin the morning")));
-    engine->addSong(song(QStringLiteral("Grace Alone"), QString(),
-                         QStringLiteral("Grace alone, amazing grace")));
+    engine->songLibrary().add(song(QStringLiteral("Morning Hymn"), QStringLiteral("Anna Grace"),
+                                   QStringLiteral("Meet me at the CAFÉ\nin the morning")));
+    engine->songLibrary().add(song(QStringLiteral("Grace Alone"), QString(),
+                                   QStringLiteral("Grace alone, amazing grace")));
     LibraryEntry deck;
     deck.title = QStringLiteral("Announcements");
     deck.kind = CueKind::presentation;
-    engine->addSong(deck);
+    engine->songLibrary().add(deck);
     m_list = std::make_unique<LibraryList>(engine);
 }
 
@@ -240,8 +240,9 @@ void TstLibraryList::searchFollowsEdits()
     m_list->searchField()->setText(QStringLiteral("river"));
     m_list->settleSearch();
     QVERIFY(m_list->visibleLibraryIds().isEmpty());
-    const LibraryEntry *grace = engine->findSong(
-            m_list->librarySelection().isEmpty() ? engine->songs().at(2).id : QString());
+    const LibraryEntry *grace = engine->songLibrary().find(
+            m_list->librarySelection().isEmpty() ? engine->songLibrary().songs().at(2).id
+                                                 : QString());
     QVERIFY(grace);
     LibraryEntry patch;
     patch.sections = lyricsToSections(QStringLiteral("Peace like a river"), nullptr);
@@ -321,9 +322,9 @@ void TstLibraryList::clicksSelectAndPreview()
     RevozoruvEngine *engine = m_engine->engine();
     const QStringList ids = m_list->visibleLibraryIds();
     m_list->onRowClicked(ids.at(1), Qt::ControlModifier);
-    QVERIFY(engine->previewedSongId().isEmpty()); // Ctrl changes only the selection
+    QVERIFY(engine->songLibrary().previewedId().isEmpty()); // Ctrl changes only the selection
     m_list->onRowClicked(ids.at(3), Qt::NoModifier);
-    QCOMPARE(engine->previewedSongId(), ids.at(3)); // a presentation previews too
+    QCOMPARE(engine->songLibrary().previewedId(), ids.at(3)); // a presentation previews too
     m_list->onRowClicked(ids.at(0), Qt::ShiftModifier);
     QCOMPARE(m_list->librarySelection().stringsInSet(ids), ids);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 1);
@@ -337,10 +338,10 @@ void TstLibraryList::clicksSelectAndPreview()
     QVERIFY(add.isValid());
     QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
     QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
-    QCOMPARE(engine->cues().size(), 1);
-    QCOMPARE(engine->cues().first().id, ids.at(0));
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().first().id, ids.at(0));
     QCOMPARE(m_list->librarySelection().ids(), selected);
-    QCOMPARE(engine->previewedSongId(), ids.at(3));
+    QCOMPARE(engine->songLibrary().previewedId(), ids.at(3));
 }
 
 void TstLibraryList::removalAsksWithTheRightText()
@@ -363,19 +364,20 @@ void TstLibraryList::removalAsksWithTheRightText()
     remove->trigger();
     QCOMPARE(asked, QStringLiteral("Remove 3 songs from the library? Cues already in the plan "
                                    "keep their words."));
-    QCOMPARE(engine->songs().size(), 4);
+    QCOMPARE(engine->songLibrary().songs().size(), 4);
     answerNextBox(QStringLiteral("Yes"), &asked);
     remove->trigger();
-    QCOMPARE(engine->songs().size(), 1);
-    QCOMPARE(engine->songs().first().title, QStringLiteral("Announcements"));
+    QCOMPARE(engine->songLibrary().songs().size(), 1);
+    QCOMPARE(engine->songLibrary().songs().first().title, QStringLiteral("Announcements"));
     QVERIFY(m_list->librarySelection().isEmpty());
 
-    std::unique_ptr<QMenu> deckMenu(m_list->buildRowMenu(engine->songs().first().id, nullptr));
+    std::unique_ptr<QMenu> deckMenu(
+            m_list->buildRowMenu(engine->songLibrary().songs().first().id, nullptr));
     answerNextBox(QStringLiteral("Yes"), &asked);
     deckMenu->actions().last()->trigger();
     QCOMPARE(asked, QStringLiteral("Remove \"Announcements\" from the library? Cues already in "
                                    "the plan keep their words."));
-    QVERIFY(engine->songs().isEmpty());
+    QVERIFY(engine->songLibrary().songs().isEmpty());
 }
 
 void TstLibraryList::deleteKeyRemovesTheSelection()
@@ -383,7 +385,7 @@ void TstLibraryList::deleteKeyRemovesTheSelection()
     RevozoruvEngine *engine = m_engine->engine();
     // Nothing selected: no question at all.
     m_list->deleteSelectedLibraryItems();
-    QCOMPARE(engine->songs().size(), 4);
+    QCOMPARE(engine->songLibrary().songs().size(), 4);
 
     const QStringList ids = m_list->visibleLibraryIds();
     m_list->onRowClicked(ids.at(2), Qt::NoModifier);
@@ -391,8 +393,8 @@ void TstLibraryList::deleteKeyRemovesTheSelection()
     answerNextBox(QStringLiteral("Delete"), &asked);
     QVERIFY(DeleteKeyRouter::shared().trigger());
     QCOMPARE(asked, QStringLiteral("Delete “Grace Alone” from the Library?"));
-    QCOMPARE(engine->songs().size(), 3);
-    QVERIFY(!engine->findSong(ids.at(2)));
+    QCOMPARE(engine->songLibrary().songs().size(), 3);
+    QVERIFY(!engine->songLibrary().find(ids.at(2)));
 }
 
 void TstLibraryList::dropImportsOnlyDecks()
@@ -424,9 +426,9 @@ void TstLibraryList::dropImportsOnlyDecks()
     QVERIFY(drop.isAccepted());
     QDropEvent refused(QPointF(5, 5), Qt::CopyAction, &onlyVideo, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!filter->eventFilter(m_list->libraryBody(), &refused));
-    QCOMPARE(engine->songs().size(), 4); // the import runs after the drop returned
-    QTRY_COMPARE(engine->songs().size(), 5);
-    QCOMPARE(engine->songs().last().kind, CueKind::presentation);
+    QCOMPARE(engine->songLibrary().songs().size(), 4); // the import runs after the drop returned
+    QTRY_COMPARE(engine->songLibrary().songs().size(), 5);
+    QCOMPARE(engine->songLibrary().songs().last().kind, CueKind::presentation);
     QCOMPARE(filed.size(), 1);
 }
 
@@ -441,13 +443,13 @@ void TstLibraryList::mouseOnRows()
     const QStringList ids = m_list->visibleLibraryIds();
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 1));
-    QCOMPARE(engine->previewedSongId(), ids.at(1));
+    QCOMPARE(engine->songLibrary().previewedId(), ids.at(1));
     QCOMPARE(m_list->librarySelection().ids(), QSet<QString>{ids.at(1)});
     QVERIFY(m_list->listModel()->data(m_list->listModel()->index(1),
                                       LibraryListModel::SelectedRole)
                     .toBool());
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowPoint(*m_list, 2));
-    QCOMPARE(engine->previewedSongId(), ids.at(1));
+    QCOMPARE(engine->songLibrary().previewedId(), ids.at(1));
     QCOMPARE(m_list->librarySelection().ids(), (QSet<QString>{ids.at(1), ids.at(2)}));
     // A press on one row and a release on another is no click.
     QTest::mousePress(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
@@ -467,7 +469,7 @@ void TstLibraryList::mouseOnRows()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
     QTRY_COMPARE(opened, QStringLiteral("song editor"));
-    QCOMPARE(engine->previewedSongId(), ids.at(0)); // its first click previewed it
+    QCOMPARE(engine->songLibrary().previewedId(), ids.at(0)); // its first click previewed it
 
     // The context menu is the row's own.
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, rowPoint(*m_list, 3),
@@ -491,7 +493,7 @@ void TstLibraryList::mouseOnRows()
         });
     });
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 3));
-    QTRY_COMPARE(title, engine->findSong(ids.at(3))->title);
+    QTRY_COMPARE(title, engine->songLibrary().find(ids.at(3))->title);
 }
 
 void TstLibraryList::rowLook_data()

@@ -108,10 +108,10 @@ void TestLooksWorkspace::themeTilesAndPickBar()
 {
     EngineFixture f;
     LooksWorkspace w(f.engine());
-    const QList<Theme> themes = f->themes();
+    const QList<Theme> themes = f->themeModel().themes();
     QVERIFY(themes.size() >= 3);
     QCOMPARE(w.themeCount()->text(), QString::number(themes.size()));
-    const QString active = f->activeTheme().id;
+    const QString active = f->themeModel().activeTheme().id;
     QVERIFY(themeTile(w, active)->property("live").toBool());
     QVERIFY(themeTile(w, active)->findChild<QLabel *>(QStringLiteral("LiveBadge")));
     QVERIFY(w.themePickBar()->isHidden());
@@ -124,7 +124,7 @@ void TestLooksWorkspace::themeTilesAndPickBar()
     QVERIFY(themeTile(w, other)->styleSheet().contains(QStringLiteral("rgba(255,255,255,0.85)")));
     QVERIFY(!w.themePickBar()->isHidden());
     QCOMPARE(buttonTexts(w.themePickBar()), (QStringList{"Make Live", "Delete", "Clear"}));
-    QCOMPARE(f->activeTheme().id, active); // a click changes nothing live
+    QCOMPARE(f->themeModel().activeTheme().id, active); // a click changes nothing live
 
     // The live one alone: no Make Live. Two selected: "2 selected", no Make Live.
     themeTile(w, active)->click();
@@ -149,13 +149,13 @@ void TestLooksWorkspace::themeTilesAndPickBar()
     flush();
     QTest::mouseDClick(themeTile(w, other), Qt::LeftButton);
     flush();
-    QCOMPARE(f->activeTheme().id, other);
+    QCOMPARE(f->themeModel().activeTheme().id, other);
     QVERIFY(w.themeSelection().isEmpty());
     QVERIFY(themeTile(w, other)->property("live").toBool());
 
     // With a look active no theme is marked live, and the active theme offers Make Live,
     // which takes the look off.
-    f->upsertLook(makeLook(QStringLiteral("look-1"), QStringLiteral("Worship"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("look-1"), QStringLiteral("Worship"), 1));
     w.makeLookLive(QStringLiteral("look-1"));
     flush();
     for (QToolButton *tile : tiles(w.themeGrid()))
@@ -165,7 +165,7 @@ void TestLooksWorkspace::themeTilesAndPickBar()
     QCOMPARE(buttonTexts(w.themePickBar()), (QStringList{"Make Live", "Delete", "Clear"}));
     w.themePickBar()->findChild<QPushButton *>(QStringLiteral("MakeLive"))->click();
     flush();
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(themeTile(w, other)->property("live").toBool());
 }
 
@@ -173,8 +173,8 @@ void TestLooksWorkspace::themeMenuCounts()
 {
     EngineFixture f;
     LooksWorkspace w(f.engine());
-    const QList<Theme> themes = f->themes();
-    const QString active = f->activeTheme().id;
+    const QList<Theme> themes = f->themeModel().themes();
+    const QString active = f->themeModel().activeTheme().id;
     QStringList others;
     for (const Theme &theme : themes) {
         if (theme.id != active)
@@ -204,7 +204,7 @@ void TestLooksWorkspace::themeMenuCounts()
     menu->actions().last()->trigger();
     flush();
     QCOMPARE(asked, QStringList{"Delete 3 themes? This cannot be undone."});
-    QCOMPARE(f->themes().size(), themes.size() - 3);
+    QCOMPARE(f->themeModel().themes().size(), themes.size() - 3);
     QVERIFY(w.themeSelection().isEmpty());
     QCOMPARE(w.themeCount()->text(), QString::number(themes.size() - 3));
 }
@@ -214,21 +214,21 @@ void TestLooksWorkspace::deleteDownToTheLastTheme()
     EngineFixture f;
     LooksWorkspace w(f.engine());
     QStringList ids;
-    for (const Theme &theme : f->themes())
+    for (const Theme &theme : f->themeModel().themes())
         ids.append(theme.id);
     bool answer = false;
     w.setConfirm([&answer](const QString &) { return answer; });
     w.deleteThemes(ids); // No: nothing goes
-    QCOMPARE(f->themes().size(), ids.size());
+    QCOMPARE(f->themeModel().themes().size(), ids.size());
     answer = true;
     w.deleteThemes(ids);
     flush();
-    QCOMPARE(f->themes().size(), 1);
-    QCOMPARE(f->themes().first().id, ids.last());
-    QCOMPARE(f->activeTheme().id, ids.last());
+    QCOMPARE(f->themeModel().themes().size(), 1);
+    QCOMPARE(f->themeModel().themes().first().id, ids.last());
+    QCOMPARE(f->themeModel().activeTheme().id, ids.last());
     QCOMPARE(tiles(w.themeGrid()).size(), 1);
     f.reopen();
-    QCOMPARE(f->themes().size(), 1);
+    QCOMPARE(f->themeModel().themes().size(), 1);
 }
 
 void TestLooksWorkspace::looksNoteAndTiles()
@@ -237,11 +237,12 @@ void TestLooksWorkspace::looksNoteAndTiles()
     LooksWorkspace w(f.engine());
     QVERIFY(!w.looksNote()->isHidden());
     QCOMPARE(tiles(w.lookGrid()).size(), 0);
-    f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("<i>Warm</i> & bright"), 0));
+    f->lookModel().upsertLook(
+            makeLook(QStringLiteral("a"), QStringLiteral("<i>Warm</i> & bright"), 0));
     flush();
     QVERIFY(w.looksNote()->isHidden());
     QCOMPARE(w.lookCount()->text(), QStringLiteral("1"));
-    f->upsertLook(makeLook(QStringLiteral("b"), QStringLiteral("Stage"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("b"), QStringLiteral("Stage"), 1));
     flush();
     QStringList texts;
     for (QLabel *label : lookTile(w, QStringLiteral("a"))->findChildren<QLabel *>())
@@ -261,8 +262,8 @@ void TestLooksWorkspace::looksNoteAndTiles()
 void TestLooksWorkspace::lookPickBarMakeLiveAndTakeOff()
 {
     EngineFixture f;
-    f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 2));
-    f->upsertLook(makeLook(QStringLiteral("b"), QStringLiteral("Stage"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 2));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("b"), QStringLiteral("Stage"), 1));
     LooksWorkspace w(f.engine());
     QVERIFY(w.lookPickBar()->isHidden());
     lookTile(w, QStringLiteral("a"))->click();
@@ -272,7 +273,7 @@ void TestLooksWorkspace::lookPickBarMakeLiveAndTakeOff()
     QCOMPARE(buttonTexts(w.lookPickBar()), (QStringList{"Make Live", "Clear"}));
     w.lookPickBar()->findChild<QPushButton *>(QStringLiteral("MakeLive"))->click();
     flush();
-    QCOMPARE(f->activeLookId(), QStringLiteral("a"));
+    QCOMPARE(f->lookModel().activeLookId(), QStringLiteral("a"));
     QVERIFY(w.pickedLookId().isEmpty());
     QVERIFY(lookTile(w, QStringLiteral("a"))->property("live").toBool());
     QVERIFY(lookTile(w, QStringLiteral("a"))->styleSheet().contains(QStringLiteral("#C8102E")));
@@ -288,7 +289,7 @@ void TestLooksWorkspace::lookPickBarMakeLiveAndTakeOff()
     QCOMPARE(buttonTexts(w.lookPickBar()), (QStringList{"Take Off Screens", "Clear"}));
     w.lookPickBar()->findChild<QPushButton *>(QStringLiteral("TakeOff"))->click();
     flush();
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(w.lookPickBar()->isHidden());
     QVERIFY(f.storedJson(QStringLiteral("activeLookId")).isEmpty());
 
@@ -304,14 +305,14 @@ void TestLooksWorkspace::lookPickBarMakeLiveAndTakeOff()
 void TestLooksWorkspace::preShowHookRefusesMakeLive()
 {
     EngineFixture f;
-    f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
     f->setPreShowHook([](PreShowKind) { return false; });
     LooksWorkspace w(f.engine());
     lookTile(w, QStringLiteral("a"))->click();
     flush();
     QTest::mouseDClick(lookTile(w, QStringLiteral("a")), Qt::LeftButton);
     flush();
-    QVERIFY(f->activeLookId().isEmpty());
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
     QVERIFY(w.pickedLookId().isEmpty());
     QVERIFY(!lookTile(w, QStringLiteral("a"))->property("live").toBool());
 }
@@ -319,25 +320,25 @@ void TestLooksWorkspace::preShowHookRefusesMakeLive()
 void TestLooksWorkspace::rightDoubleClickDoesNothing()
 {
     EngineFixture f;
-    f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
     LooksWorkspace w(f.engine());
-    const QString active = f->activeTheme().id;
+    const QString active = f->themeModel().activeTheme().id;
     QString other;
-    for (const Theme &theme : f->themes()) {
+    for (const Theme &theme : f->themeModel().themes()) {
         if (theme.id != active)
             other = theme.id;
     }
     QTest::mouseDClick(themeTile(w, other), Qt::RightButton);
     QTest::mouseDClick(lookTile(w, QStringLiteral("a")), Qt::RightButton);
     flush();
-    QCOMPARE(f->activeTheme().id, active);
-    QVERIFY(f->activeLookId().isEmpty());
+    QCOMPARE(f->themeModel().activeTheme().id, active);
+    QVERIFY(f->lookModel().activeLookId().isEmpty());
 }
 
 void TestLooksWorkspace::activeLookAfterRestart()
 {
     EngineFixture f;
-    f->upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
+    f->lookModel().upsertLook(makeLook(QStringLiteral("a"), QStringLiteral("Worship"), 1));
     {
         LooksWorkspace w(f.engine());
         QTest::mouseDClick(lookTile(w, QStringLiteral("a")), Qt::LeftButton);

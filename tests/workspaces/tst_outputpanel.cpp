@@ -34,7 +34,7 @@ QToolButton *pillNamed(QWidget *panel, const QString &text)
 
 QSet<QString> clearedOn(const QString &role)
 {
-    return RevozoruvEngine::clearedLayersByScreen().value(role);
+    return clearedLayersByScreen().value(role);
 }
 
 QSet<QString> allContent()
@@ -97,14 +97,14 @@ void TestOutputPanel::initTestCase()
 void TestOutputPanel::init()
 {
     m_fixture = std::make_unique<EngineFixture>();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanel::cleanup()
 {
     m_panel.reset();
     m_fixture.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanel::inspectorTabsFoldAndSwitch()
@@ -174,9 +174,9 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
 {
     QSettings().setValue(QStringLiteral("output/clearTarget"), 2);
     RevozoruvEngine *engine = m_fixture->engine();
-    QSignalSpy live(engine, &RevozoruvEngine::liveChanged);
+    QSignalSpy live(&engine->live(), &LiveModel::liveChanged);
     OutputPanel *p = panel();
-    QCOMPARE(engine->clearTarget(), ClearTarget::stage);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::stage);
     QVERIFY(live.count() >= 1);
     QToolButton *stg = pillNamed(p, QStringLiteral("STG"));
     QVERIFY(stg && stg->isChecked());
@@ -186,42 +186,42 @@ void TestOutputPanel::clearTargetPersistsAndReachesEngine()
     live.clear();
     QTest::mouseClick(aud, Qt::LeftButton);
     QCOMPARE(QSettings().value(QStringLiteral("output/clearTarget")).toInt(), 1);
-    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::audience);
     QCOMPARE(live.count(), 1);
 
     // The next start reads it back.
     m_panel.reset();
-    engine->setClearTarget(ClearTarget::all);
+    engine->live().setClearTarget(ClearTarget::all);
     OutputPanel again(engine);
-    QCOMPARE(engine->clearTarget(), ClearTarget::audience);
+    QCOMPARE(engine->live().clearTarget(), ClearTarget::audience);
     QVERIFY(pillNamed(&again, QStringLiteral("AUD"))->isChecked());
 }
 
 void TestOutputPanel::clearActsOnTheTargetSide()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(textCue(QStringLiteral("Welcome"), 2));
-    engine->goLive(0, 0);
+    engine->runningOrder().append(textCue(QStringLiteral("Welcome"), 2));
+    engine->live().goLive(0, 0);
     OutputPanel *p = panel();
     p->setClearTarget(1);
     QTest::mouseClick(pillNamed(p, QStringLiteral("CLEAR")), Qt::LeftButton);
-    QVERIFY(engine->audienceCleared());
-    QVERIFY(!engine->stageCleared());
-    QCOMPARE(engine->liveCueIndex(), 0);
+    QVERIFY(engine->live().audienceCleared());
+    QVERIFY(!engine->live().stageCleared());
+    QCOMPARE(engine->live().cueIndex(), 0);
 
     p->setClearTarget(0);
     QTest::mouseClick(pillNamed(p, QStringLiteral("CLEAR")), Qt::LeftButton);
-    QCOMPARE(engine->liveCueIndex(), -1);
+    QCOMPARE(engine->live().cueIndex(), -1);
 
     QToolButton *black = p->findChild<QToolButton *>(QStringLiteral("BlackPill"));
-    engine->goLive(0, 0);
-    QVERIFY(!engine->blank());
+    engine->live().goLive(0, 0);
+    QVERIFY(!engine->live().blank());
     QTest::mouseClick(black, Qt::LeftButton);
-    QVERIFY(engine->blank());
+    QVERIFY(engine->live().blank());
     QCOMPARE(black->text(), QStringLiteral("SHOW"));
 
     QTest::mouseClick(p->findChild<QToolButton *>(QStringLiteral("TakePill")), Qt::LeftButton);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestOutputPanel::layerPillsActPerSide_data()
@@ -310,7 +310,7 @@ void TestOutputPanel::allClearRestoresLayersSwitchedOffOneByOne()
     QCOMPARE(pill->text(), QStringLiteral("RESTORE"));
 
     // All off on the audience only: with target AUD it reads RESTORE and restores there.
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
     p->setClearTarget(1);
     QTest::mouseClick(pill, Qt::LeftButton);
     QCOMPARE(clearedOn(QStringLiteral("audience")), allContent());
@@ -327,6 +327,7 @@ void TestOutputPanel::allClearRestoresLayersSwitchedOffOneByOne()
 void TestOutputPanel::lowerThirdPillRemembersWhatItTookDown()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     engine->saveLowerThird(banner(QStringLiteral("speaker")));
     engine->saveLowerThird(banner(QStringLiteral("host")));
     OutputPanel *p = panel();
@@ -334,29 +335,29 @@ void TestOutputPanel::lowerThirdPillRemembersWhatItTookDown()
     QVERIFY(l3);
 
     // Nothing on air: the pill flips back and the engine is not asked.
-    QSignalSpy state(engine, &RevozoruvEngine::lowerThirdStateChanged);
+    QSignalSpy state(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged);
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(!l3->isChecked());
     QCOMPARE(state.count(), 0);
 
-    engine->showLowerThird(QStringLiteral("speaker"));
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("speaker"));
+    lowerThirds.show(QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(l3->isChecked());
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(!l3->isChecked());
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("speaker"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("speaker"));
 
     // Another lower third shown from elsewhere makes the pill forget the first one.
     QTest::mouseClick(l3, Qt::LeftButton);
     QVERIFY(l3->isChecked());
-    engine->showLowerThird(QStringLiteral("host"));
+    lowerThirds.show(QStringLiteral("host"));
     QVERIFY(!l3->isChecked());
     QTest::mouseClick(l3, Qt::LeftButton);
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QTest::mouseClick(l3, Qt::LeftButton);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("host"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("host"));
 }
 
 void TestOutputPanel::clearKeysClickTheirPills()

@@ -3,6 +3,7 @@
 
 #include "audio/audioengine.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "render/timeroverlaystyle.h"
 #include "support/enginefixture.h"
 #include "support/englishplurals.h"
@@ -214,7 +215,8 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     panel()->openInspector(0, -1);
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
-    engine()->startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
+    OverlayModel &overlays = engine()->overlays();
+    overlays.startCountdown(12, MessageRoute::stage, QStringLiteral("Sermon"));
     auto *figure = named<QLabel>(timers, QStringLiteral("CountdownFigure"));
     QCOMPARE(figure->text(), QStringLiteral("0:12"));
     QVERIFY(!figure->styleSheet().contains(amberArgb));
@@ -242,14 +244,14 @@ void TestOutputPanelPages::countdownRunsOnTheEngineClock()
     }();
     QVERIFY(stop && stop->isVisible());
     stop->click();
-    QVERIFY(!engine()->countdownActive());
+    QVERIFY(!overlays.countdown().running);
     QVERIFY(!stop->isVisible());
     QVERIFY(named<QPushButton>(timers, QStringLiteral("TimerStart"))->isVisible());
 
     // An hour and a quarter reads in minutes; an empty label hides the label line.
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
-    engine()->startCountdown(75 * 60, MessageRoute::all, QString());
+    overlays.startCountdown(75 * 60, MessageRoute::all, QString());
     QCOMPARE(figure->text(), QStringLiteral("75:00"));
     QVERIFY(!showsText(timers, QStringLiteral("Sermon")));
 }
@@ -292,13 +294,14 @@ void TestOutputPanelPages::countdownStartAndRoute()
     auto *field = named<QLineEdit>(timers, QStringLiteral("ModeTimerLabel"));
     field->setText(label);
     named<QPushButton>(timers, QStringLiteral("TimerStart"))->click();
-    QCOMPARE(engine()->countdownActive(), starts);
+    OverlayModel &overlays = engine()->overlays();
+    QCOMPARE(overlays.countdown().running, starts);
     if (!starts) {
         QCOMPARE(field->text(), label);
         return;
     }
-    QCOMPARE(int(engine()->countdownMode()), route);
-    QCOMPARE(engine()->countdownLabel(), storedLabel);
+    QCOMPARE(int(overlays.countdown().mode), route);
+    QCOMPARE(overlays.countdown().label, storedLabel);
     QVERIFY(field->text().isEmpty());
     QVERIFY(showsText(timers, QStringLiteral("ROUTE ") + routeLabel(route)));
     // Five seconds or less is amber from the first look.
@@ -355,9 +358,9 @@ void TestOutputPanelPages::autoAdvanceHeadingAndList()
     Cue manual = textCue(QStringLiteral("Welcome"), 2);
     Cue timed = textCue(QStringLiteral("Countdown loop"), 2);
     timed.autoAdvanceSeconds = 3600;
-    engine()->appendCue(manual);
-    engine()->appendCue(timed);
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(manual);
+    engine()->runningOrder().append(timed);
+    engine()->live().goLive(0, 0);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(heading->text(), QStringLiteral("CURRENT CUE — manual advance only"));
     QVERIFY(showsText(timers, QStringLiteral("AUTO-ADVANCE CUES")));
@@ -365,15 +368,15 @@ void TestOutputPanelPages::autoAdvanceHeadingAndList()
     QVERIFY(showsText(timers, QStringLiteral("60:00")));
     QVERIFY(!showsText(timers, QStringLiteral("Welcome")));
 
-    engine()->goLive(1, 0);
-    QVERIFY(engine()->autoAdvanceDeadline().isValid());
+    engine()->live().goLive(1, 0);
+    QVERIFY(engine()->live().autoAdvanceDeadline().isValid());
     m_now = QDateTime::currentMSecsSinceEpoch();
     test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(heading->text(), QStringLiteral("CURRENT CUE — AUTO-ADVANCING IN"));
     QVERIFY(!figure->isHidden());
     QVERIFY(!figure->styleSheet().contains(amberArgb));
-    m_now = engine()->autoAdvanceDeadline().toMSecsSinceEpoch() - 4000;
+    m_now = engine()->live().autoAdvanceDeadline().toMSecsSinceEpoch() - 4000;
     test::setWallMs(m_clock, m_now);
     Q_EMIT engine()->timersChanged();
     QCOMPARE(figure->text(), QStringLiteral("0:04"));
@@ -390,23 +393,24 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
 
     field->setText(QStringLiteral("   "));
     show->click();
-    QVERIFY(!engine()->quickScreenActive());
+    OverlayModel &overlays = engine()->overlays();
+    QVERIFY(!overlays.quickScreenActive());
     QCOMPARE(field->text(), QStringLiteral("   "));
 
     // A chip changed to AUD before SHOW sends route 2.
     buttonWithText(messages, QStringLiteral("AUD"))->click();
     field->setText(QStringLiteral(" Please <b>move</b> your car "));
     QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(engine()->quickScreenActive());
-    QCOMPARE(engine()->quickScreenMode(), MessageRoute::audience);
-    QCOMPARE(engine()->quickScreenMessage(), QStringLiteral("Please <b>move</b> your car"));
+    QVERIFY(overlays.quickScreenActive());
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::audience);
+    QCOMPARE(overlays.quickScreenMessage(), QStringLiteral("Please <b>move</b> your car"));
     QVERIFY(field->text().isEmpty());
     QVERIFY(!clear->isHidden());
     QVERIFY(showsText(messages, QStringLiteral("Quick Screen is live")));
     QVERIFY(shownButtons(messages, QStringLiteral("RecentMessage")).isEmpty());
 
     clear->click();
-    QVERIFY(!engine()->quickScreenActive());
+    QVERIFY(!overlays.quickScreenActive());
     QVERIFY(clear->isHidden());
     const QList<QToolButton *> recents = shownButtons(messages, QStringLiteral("RecentMessage"));
     QCOMPARE(recents.size(), 1);
@@ -428,7 +432,7 @@ void TestOutputPanelPages::showRecordsRecentsAndTheBanner()
     QWidget *again = page(panel(), 1);
     QVERIFY(buttonWithText(again, QStringLiteral("STG"))->isChecked());
     panel()->showQuickScreenText(QStringLiteral("Stage note"));
-    QCOMPARE(engine()->quickScreenMode(), MessageRoute::stage);
+    QCOMPARE(overlays.quickScreenMode(), MessageRoute::stage);
 }
 
 void TestOutputPanelPages::recentsKeepTenAndOfferFive()
@@ -495,7 +499,7 @@ void TestOutputPanelPages::presetsAreSavedShownAndDeleted()
     // A name is text, not a shortcut mark.
     QCOMPARE(chips.first()->text(), QStringLiteral("Welcome && sit"));
     chips.first()->click();
-    QCOMPARE(engine()->quickScreenMessage(), QStringLiteral("Please be seated\tnow"));
+    QCOMPARE(engine()->overlays().quickScreenMessage(), QStringLiteral("Please be seated\tnow"));
     engine()->dismissQuickScreen();
 
     // Deleting one of two equal presets removes both.
@@ -512,24 +516,25 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
                                      "the live cursor, look, blank, and lane state into a new "
                                      "scene group.")));
     auto *save = named<QToolButton>(macros, QStringLiteral("SaveSceneGroup"));
-    engine()->appendCue(textCue(QStringLiteral("Opening"), 3));
-    engine()->goLive(0, 2);
+    engine()->runningOrder().append(textCue(QStringLiteral("Opening"), 3));
+    engine()->live().goLive(0, 2);
 
     answerInputDialog(QString());
     save->click();
     answerInputDialog(QStringLiteral("   "));
     save->click();
-    QVERIFY(engine()->sceneGroups().isEmpty());
+    SceneModel &scenes = engine()->scenes();
+    QVERIFY(scenes.groups().isEmpty());
 
     answerInputDialog(QStringLiteral("  Walk-in <i>loop</i> "));
     save->click();
-    QCOMPARE(engine()->sceneGroups().size(), 1);
+    QCOMPARE(scenes.groups().size(), 1);
     answerInputDialog(QStringLiteral("Walk-in <i>loop</i>"));
     save->click();
     QList<QToolButton *> buttons = shownButtons(macros, QStringLiteral("SceneGroupButton"));
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(buttons.last()->text(), QStringLiteral("  Walk-in <i>loop</i>"));
-    const int actions = int(engine()->sceneGroups().first().actions.size());
+    const int actions = int(scenes.groups().first().actions.size());
     QCOMPARE(buttons.first()->toolTip(),
              actions == 1 ? QStringLiteral("Trigger 1 action")
                           : QStringLiteral("Trigger %1 actions").arg(actions));
@@ -539,9 +544,9 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
              sceneGroupColor(QStringLiteral("Walk-in <i>loop</i>")));
     QCOMPARE(buttons.first()->contextMenuPolicy(), Qt::CustomContextMenu);
 
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     buttons.first()->click();
-    QCOMPARE(engine()->liveSlideIndex(), 2);
+    QCOMPARE(engine()->live().slideIndex(), 2);
 
     // The right-click menu deletes the scene it was opened on.
     QStringList entries;
@@ -554,13 +559,13 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
         menu->setActiveAction(menu->findChild<QAction *>(QStringLiteral("sceneDeleteAction")));
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    const QString firstId = engine()->sceneGroups().first().id;
+    const QString firstId = scenes.groups().first().id;
     Q_EMIT buttons.first()->customContextMenuRequested(QPoint(4, 4));
     // The engine always has its default stage layout.
     QCOMPARE(entries, (QStringList{"Trigger", "Rename…", "Stage Layout", "Stream and recording…",
                                    "", "Delete Scene"}));
-    QCOMPARE(engine()->sceneGroups().size(), 1);
-    QVERIFY(engine()->sceneGroups().first().id != firstId);
+    QCOMPARE(scenes.groups().size(), 1);
+    QVERIFY(scenes.groups().first().id != firstId);
 }
 
 void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
@@ -579,14 +584,14 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
     for (int lane = 0; lane < 5; ++lane)
         QVERIFY(dotIs(lane, dim));
 
-    engine()->appendCue(textCue(QStringLiteral("Song"), 2));
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(textCue(QStringLiteral("Song"), 2));
+    engine()->live().goLive(0, 0);
     QVERIFY(dotIs(0, green) && dotIs(1, green));
     QVERIFY(dotIs(2, dim) && dotIs(3, dim) && dotIs(4, dim));
 
-    engine()->toggleBlank();
+    engine()->live().toggleBlank();
     QVERIFY(dotIs(0, targeted) && dotIs(1, targeted));
-    engine()->toggleBlank();
+    engine()->live().toggleBlank();
 
     const auto toggle = [lanes](int lane, const char *name) {
         settle();
@@ -595,7 +600,7 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
                 ->click();
     };
     toggle(0, "LaneMute");
-    QVERIFY(engine()->laneState(Lane::audienceVisual).muted);
+    QVERIFY(engine()->overlays().laneState(Lane::audienceVisual).muted);
     QVERIFY(dotIs(0, targeted));
     settle();
     QVERIFY(lanes->findChild<QWidget *>(QStringLiteral("LaneRow0"))
@@ -616,8 +621,8 @@ void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()
     // A cue routed to lanes 1 and 2: with both soloed, both stay on air.
     Cue routed = textCue(QStringLiteral("Graphic"), 1);
     routed.targetLanes = QList<OutputRole>{OutputRole::stageConfidence, OutputRole::streamGraphic};
-    engine()->appendCue(routed);
-    engine()->goLive(1, 0);
+    engine()->runningOrder().append(routed);
+    engine()->live().goLive(1, 0);
     toggle(2, "LaneSolo");
     QVERIFY(dotIs(1, green) && dotIs(2, green));
     QVERIFY(dotIs(0, dim));
@@ -688,19 +693,19 @@ void TestOutputPanelPages::cuePageModeAndSpeed()
     QVERIFY(!named<QWidget>(cuePage, QStringLiteral("CuePageContainer"))
                      ->findChild<QLabel *>(QStringLiteral("CuePageTitle")));
 
-    engine()->appendCue(textCue(QStringLiteral("Romans 8"), 1, CueKind::scripture));
-    engine()->appendCue(textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(textCue(QStringLiteral("Romans 8"), 1, CueKind::scripture));
+    engine()->runningOrder().append(textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
+    engine()->live().goLive(0, 0);
     QVERIFY(showsText(cuePage, QStringLiteral("Romans 8")));
     QVERIFY(showsText(cuePage, hint));
 
-    engine()->goLive(1, 0);
+    engine()->live().goLive(1, 0);
     QList<QToolButton *> modes = shownButtons(cuePage, QStringLiteral("SegBtn"));
     QCOMPARE(modes.size(), 2);
     QVERIFY(modes.at(0)->isChecked());
     QVERIFY(!cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed")));
     modes.at(1)->click();
-    QCOMPARE(engine()->liveCue()->lyricsRenderMode, LyricsRenderMode::scroll);
+    QCOMPARE(engine()->live().liveCue()->lyricsRenderMode, LyricsRenderMode::scroll);
     auto *speed = cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed"));
     QVERIFY(speed);
     auto *value = cuePage->findChild<QLabel *>(QStringLiteral("LyricSpeedValue"));
@@ -709,20 +714,20 @@ void TestOutputPanelPages::cuePageModeAndSpeed()
     // A held speed slider stays under the hand while the engine follows it.
     speed->setSliderDown(true);
     speed->setValue(30);
-    QCOMPARE(engine()->scrollSpeed(), 3.0);
+    QCOMPARE(engine()->live().scrollSpeed(), 3.0);
     QCOMPARE(cuePage->findChild<QSlider *>(QStringLiteral("LyricSpeed")), speed);
     QVERIFY(!speed->isHidden());
     QCOMPARE(value->text(), QStringLiteral("3.0 l/s"));
     speed->setSliderDown(false);
 
     // A speed set elsewhere shows truncated on the slider.
-    engine()->setScrollSpeed(1.25);
+    engine()->live().setScrollSpeed(1.25);
     QCOMPARE(speed->value(), 12);
     QCOMPARE(value->text(), QStringLiteral("1.2 l/s"));
 
     modes = shownButtons(cuePage, QStringLiteral("SegBtn"));
     modes.at(0)->click();
-    QCOMPARE(engine()->liveCue()->lyricsRenderMode, LyricsRenderMode::slideCuts);
+    QCOMPARE(engine()->live().liveCue()->lyricsRenderMode, LyricsRenderMode::slideCuts);
     QVERIFY(shownButtons(cuePage, QStringLiteral("SegBtn")).at(0)->isChecked());
     QVERIFY(speed->isHidden());
 }

@@ -162,8 +162,8 @@ private:
     OverlayCompositor *overlay() { return panel()->findChild<OverlayCompositor *>(); }
     void setScreens(const ScreenModel &model)
     {
-        engine()->screenModel() = model;
-        Q_EMIT engine()->screensChanged();
+        engine()->lookModel().screenModel() = model;
+        Q_EMIT engine()->lookModel().screensChanged();
     }
 };
 
@@ -180,14 +180,14 @@ void TestOutputPanelTile::init()
     test::setWallMs(m_clock, m_now);
     engine()->setClock(m_clock);
     test::setWallMs(m_clock, m_now);
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanelTile::cleanup()
 {
     m_panel.reset();
     m_fixture.reset();
-    RevozoruvEngine::clearedLayersByScreen().clear();
+    clearedLayersByScreen().clear();
 }
 
 void TestOutputPanelTile::watchTargetAndMenu_data()
@@ -296,14 +296,14 @@ void TestOutputPanelTile::audienceHiddenLayersAgainstSlideKinds()
     QFETCH(int, kind);
     QFETCH(bool, shown);
 
-    engine()->appendCue(kindCue(SlideKind(kind), QStringLiteral("Live thing")));
+    engine()->runningOrder().append(kindCue(SlideKind(kind), QStringLiteral("Live thing")));
     panel();
     if (!hidden.isEmpty())
-        RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(hidden);
-    engine()->goLive(0, 0);
+        clearedLayersByScreen()[QStringLiteral("audience")].insert(hidden);
+    engine()->live().goLive(0, 0);
     // No screen configured: the engine's displayed slide on the active theme.
-    QCOMPARE(canvas()->slide().id == engine()->displayedSlide().id, shown);
-    QCOMPARE(canvas()->theme().id, engine()->activeTheme().id);
+    QCOMPARE(canvas()->slide().id == engine()->live().displayedSlide().id, shown);
+    QCOMPARE(canvas()->theme().id, engine()->themeModel().activeTheme().id);
 }
 
 void TestOutputPanelTile::liveStateAndCaption()
@@ -324,8 +324,8 @@ void TestOutputPanelTile::liveStateAndCaption()
     const QString longTitle = QStringLiteral("A very long cue title that never widens the output "
                                              "panel however long it gets <b>bold</b>");
     Cue cue = textCue(longTitle, 2);
-    engine()->appendCue(cue);
-    engine()->goLive(0, 0);
+    engine()->runningOrder().append(cue);
+    engine()->live().goLive(0, 0);
     QCOMPARE(state->text(), QStringLiteral("LIVE"));
     QVERIFY(!empty->isVisible());
     QLabel *caption = nullptr;
@@ -338,7 +338,7 @@ void TestOutputPanelTile::liveStateAndCaption()
     QVERIFY(panel()->width() <= 480);
 
     // Blanked: IDLE and a grey dot, while the caption still names the cue.
-    engine()->toggleBlank();
+    engine()->live().toggleBlank();
     QCOMPARE(state->text(), QStringLiteral("IDLE"));
     QVERIFY(!caption->text().isEmpty());
     QVERIFY(!empty->isVisible());
@@ -346,11 +346,11 @@ void TestOutputPanelTile::liveStateAndCaption()
 
 void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
 {
-    engine()->appendCue(textCue(QStringLiteral("One"), 3));
+    engine()->runningOrder().append(textCue(QStringLiteral("One"), 3));
     panel();
     // Nothing fades at start.
     QCOMPARE(canvas()->fadeOpacity(), 0.0);
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     QCOMPARE(canvas()->fadeOpacity(), 1.0);
     m_now += 200;
     test::setWallMs(m_clock, m_now);
@@ -358,10 +358,10 @@ void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
 
     // Refreshes that change nothing live start no fade.
     Q_EMIT engine()->themeChanged();
-    engine()->announceLiveChange();
+    engine()->live().announce();
     QCOMPARE(canvas()->fadeOpacity(), 0.0);
 
-    engine()->goLive(0, 1);
+    engine()->live().goLive(0, 1);
     QVERIFY(canvas()->fadeOpacity() > 0.0);
 }
 
@@ -371,7 +371,8 @@ void TestOutputPanelTile::everyViewTakesOnePicture()
 {
     setScreens(venue());
     setWatchedOutputId(QString());
-    engine()->appendCue(kindCue(SlideKind::text, QStringLiteral("Shared by every screen")));
+    engine()->runningOrder().append(
+            kindCue(SlideKind::text, QStringLiteral("Shared by every screen")));
     LiveOutputWindow window(engine(), nullptr, QStringLiteral("o1"));
     window.setGeometry(0, 0, 1920, 1080);
     window.show();
@@ -386,7 +387,7 @@ void TestOutputPanelTile::everyViewTakesOnePicture()
     QTest::qWait(50);
 
     const quint64 before = SlidePictures::shared().paintedCount();
-    engine()->goLive(int(engine()->cues().size()) - 1, 0);
+    engine()->live().goLive(int(engine()->runningOrder().cues().size()) - 1, 0);
     QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
     // Past the cross-fades.
     m_now += 5000;
@@ -421,23 +422,24 @@ void TestOutputPanelTile::overlayFollowsTheRoutes()
     engine()->dismissQuickScreen();
     QVERIFY(overlay()->quickScreenText().isEmpty());
 
-    engine()->startCountdown(300, MessageRoute(route), QStringLiteral("Sermon"));
+    OverlayModel &overlays = engine()->overlays();
+    overlays.startCountdown(300, MessageRoute(route), QStringLiteral("Sermon"));
     QCOMPARE(overlay()->countdown().has_value(), onTile);
     if (onTile) {
         QCOMPARE(overlay()->countdown()->label, QStringLiteral("Sermon"));
-        QCOMPARE(overlay()->countdown()->deadline, engine()->countdownDeadline());
+        QCOMPARE(overlay()->countdown()->deadline, overlays.countdown().deadline);
     }
-    engine()->stopCountdown();
+    overlays.stopCountdown();
     QVERIFY(!overlay()->countdown().has_value());
 }
 
 void TestOutputPanelTile::contentLowerThirdFollowsTheStep()
 {
     setScreens(venue());
-    Theme theme = engine()->activeTheme();
+    Theme theme = engine()->themeModel().activeTheme();
     theme.contentLowerThirds = ContentLowerThirdSettings{};
-    engine()->upsertTheme(theme);
-    engine()->appendCue(textCue(QStringLiteral("Hymn"), 3, CueKind::song));
+    engine()->themeModel().upsert(theme);
+    engine()->runningOrder().append(textCue(QStringLiteral("Hymn"), 3, CueKind::song));
     panel();
     // The content lower third the tile draws right after a step: its id and the moment of its
     // last change of text.
@@ -448,19 +450,19 @@ void TestOutputPanelTile::contentLowerThirdFollowsTheStep()
         }
         return {};
     };
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     const QString shown = content().first;
     QVERIFY(!shown.isEmpty());
     QCOMPARE(content().second, qint64(0));
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine()->next();
+    engine()->live().next();
     QCOMPARE(content(), qMakePair(shown, m_now));
     m_now += 1000;
     test::setWallMs(m_clock, m_now);
-    engine()->next();
+    engine()->live().next();
     QCOMPARE(content(), qMakePair(shown, m_now));
-    engine()->clearSlide();
+    engine()->live().clearSlide();
     QVERIFY(content().first != shown);
 }
 
@@ -472,21 +474,21 @@ void TestOutputPanelTile::videoTransportDrivesTheRealDecoder()
     QVERIFY(media::makeClip(clip, 4));
     MediaDecoder::video()->bindEngine(engine());
 
-    engine()->appendCue(textCue(QStringLiteral("Before"), 1));
-    engine()->appendCue(videoCue(clip));
+    engine()->runningOrder().append(textCue(QStringLiteral("Before"), 1));
+    engine()->runningOrder().append(videoCue(clip));
     panel();
     auto *scrub = panel()->findChild<QSlider *>(QStringLiteral("VideoScrub"));
     QWidget *row = scrub->parentWidget();
     QVERIFY(row->isHidden());
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     QVERIFY(row->isHidden());
 
-    engine()->goLive(1, 0);
+    engine()->live().goLive(1, 0);
     QVERIFY(!row->isHidden());
     // Frames reach the canvas through the decoder.
     QTRY_VERIFY_WITH_TIMEOUT(!canvas()->mediaFrame().isNull(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(engine()->videoDurationMs() > 3000, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(engine()->videoPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine()->live().videoDurationMs() > 3000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine()->live().videoPlaying(), 10000);
     QVERIFY(scrub->isEnabled());
 
     QList<QToolButton *> buttons;
@@ -498,47 +500,47 @@ void TestOutputPanelTile::videoTransportDrivesTheRealDecoder()
     QToolButton *mute = buttons.at(2);
 
     play->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!engine()->videoPlaying(), 5000);
-    const qint64 paused = engine()->videoPositionMs();
+    QTRY_VERIFY_WITH_TIMEOUT(!engine()->live().videoPlaying(), 5000);
+    const qint64 paused = engine()->live().videoPositionMs();
 
     // Moving the handle without holding it never seeks.
     scrub->setValue(900);
     QTest::qWait(300);
-    QVERIFY(qAbs(engine()->videoPositionMs() - paused) < 200);
+    QVERIFY(qAbs(engine()->live().videoPositionMs() - paused) < 200);
 
     // Held: a move seeks, and reports while held leave the handle alone.
     scrub->setSliderDown(true);
     scrub->setValue(500);
-    const qint64 half = engine()->videoDurationMs() / 2;
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine()->videoPositionMs() - half) < 400, 5000);
+    const qint64 half = engine()->live().videoDurationMs() / 2;
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine()->live().videoPositionMs() - half) < 400, 5000);
     QCOMPARE(scrub->value(), 500);
-    engine()->reportVideoState(false, 100, engine()->videoDurationMs());
+    engine()->live().reportVideoState(false, 100, engine()->live().videoDurationMs());
     QCOMPARE(scrub->value(), 500);
     scrub->setSliderDown(false);
-    engine()->reportVideoState(false, half, engine()->videoDurationMs());
+    engine()->live().reportVideoState(false, half, engine()->live().videoDurationMs());
     QVERIFY(qAbs(scrub->value() - 500) <= 1);
 
     // Loop off turns the icon white; unmute lights all five dots.
-    QVERIFY(engine()->displayedSlide().loops);
+    QVERIFY(engine()->live().displayedSlide().loops);
     loop->click();
-    QVERIFY(!engine()->displayedSlide().loops);
+    QVERIFY(!engine()->live().displayedSlide().loops);
     mute->click();
-    QVERIFY(!engine()->displayedSlide().muted);
+    QVERIFY(!engine()->live().displayedSlide().muted);
     for (int i = 0; i < 5; ++i) {
         auto *dot = row->findChild<QLabel *>(QStringLiteral("LevelDot%1").arg(i));
         QVERIFY(dot->styleSheet().contains(QStringLiteral("#f59e0b")));
     }
     mute->click();
-    QVERIFY(engine()->displayedSlide().muted);
+    QVERIFY(engine()->live().displayedSlide().muted);
     QVERIFY(row->findChild<QLabel *>(QStringLiteral("LevelDot0"))
                     ->styleSheet()
                     .contains(QStringLiteral("rgba(255,255,255,0.18)")));
 
     play->click();
-    QTRY_VERIFY_WITH_TIMEOUT(engine()->videoPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine()->live().videoPlaying(), 5000);
 
     // A slide that is not a video drops the frame and the row.
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     QVERIFY(row->isHidden());
     QVERIFY(canvas()->mediaFrame().isNull());
 }

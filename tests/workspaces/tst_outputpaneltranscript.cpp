@@ -163,7 +163,7 @@ void TestOutputPanelTranscript::sermonTabFollowsTheUsageMode()
 void TestOutputPanelTranscript::notesAreStoredAndFollowedWithoutWriteBack()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->setSermonNotes(QStringLiteral("Romans 8 outline"));
+    engine->runningOrder().setSermonNotes(QStringLiteral("Romans 8 outline"));
     auto *notes = panel()->findChild<QPlainTextEdit *>(QStringLiteral("OperatorNotes"));
     auto *sermon = m_panel->findChild<QPlainTextEdit *>(QStringLiteral("SermonNotes"));
     QCOMPARE(sermon->toPlainText(), QStringLiteral("Romans 8 outline"));
@@ -175,19 +175,19 @@ void TestOutputPanelTranscript::notesAreStoredAndFollowedWithoutWriteBack()
     m_panel->openInspector(-1, 2);
     notes->setFocus();
     QTest::keyClicks(notes, QStringLiteral("Mic 3"));
-    QCOMPARE(engine->presentation().operatorNotes, QStringLiteral("Mic 3"));
+    QCOMPARE(engine->runningOrder().presentation().operatorNotes, QStringLiteral("Mic 3"));
     RevozoruvEngine *reopened = nullptr;
     m_panel.reset();
     reopened = m_fixture->reopen();
-    QCOMPARE(reopened->presentation().operatorNotes, QStringLiteral("Mic 3"));
-    QCOMPARE(reopened->presentation().sermonNotes, QStringLiteral("Romans 8 outline"));
+    QCOMPARE(reopened->runningOrder().presentation().operatorNotes, QStringLiteral("Mic 3"));
+    QCOMPARE(reopened->runningOrder().presentation().sermonNotes, QStringLiteral("Romans 8 outline"));
 
     // A change made elsewhere shows here and is not written back.
     notes = panel()->findChild<QPlainTextEdit *>(QStringLiteral("OperatorNotes"));
     sermon = m_panel->findChild<QPlainTextEdit *>(QStringLiteral("SermonNotes"));
     QCOMPARE(notes->toPlainText(), QStringLiteral("Mic 3"));
-    QSignalSpy changed(reopened, &RevozoruvEngine::notesChanged);
-    reopened->setSermonNotes(QStringLiteral("From the preaching manager"));
+    QSignalSpy changed(&reopened->runningOrder(), &RunningOrderModel::notesChanged);
+    reopened->runningOrder().setSermonNotes(QStringLiteral("From the preaching manager"));
     QCOMPARE(sermon->toPlainText(), QStringLiteral("From the preaching manager"));
     QCOMPARE(changed.size(), 1);
 
@@ -195,7 +195,7 @@ void TestOutputPanelTranscript::notesAreStoredAndFollowedWithoutWriteBack()
     QTextCursor cursor = notes->textCursor();
     cursor.setPosition(2);
     notes->setTextCursor(cursor);
-    Q_EMIT reopened->notesChanged();
+    Q_EMIT reopened->runningOrder().notesChanged();
     QCOMPARE(notes->textCursor().position(), 2);
 }
 

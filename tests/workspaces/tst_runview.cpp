@@ -150,8 +150,8 @@ void TestRunView::runBarThroughTheStates()
     test::setWallMs(m_fakeClock, m_clock);
     Cue timed = textCue(QStringLiteral("Welcome"), 3);
     timed.autoAdvanceSeconds = 8;
-    f->appendCue(timed);
-    f->appendCue(textCue(QStringLiteral("Song"), 2, CueKind::song));
+    f->runningOrder().append(timed);
+    f->runningOrder().append(textCue(QStringLiteral("Song"), 2, CueKind::song));
     CuePlanWorkspace view(f.engine());
     view.show();
     QVERIFY(view.goOnAirButton()->isVisible());
@@ -160,7 +160,7 @@ void TestRunView::runBarThroughTheStates()
 
     view.goOnAirButton()->click();
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 0);
     QVERIFY(!view.goOnAirButton()->isVisible());
     for (QToolButton *button : {view.holdButton(), view.nextButton(), view.endButton()})
         QVERIFY(button->isVisible());
@@ -171,18 +171,18 @@ void TestRunView::runBarThroughTheStates()
     view.holdButton()->click();
     QCOMPARE(f->serviceState(), ServiceState::paused);
     QCOMPARE(view.holdButton()->text(), QStringLiteral("RESUME"));
-    QVERIFY(!f->autoAdvanceDeadline().isValid());
+    QVERIFY(!f->live().autoAdvanceDeadline().isValid());
     view.holdButton()->click();
     QCOMPARE(f->serviceState(), ServiceState::running);
-    QVERIFY(f->autoAdvanceDeadline().isValid());
+    QVERIFY(f->live().autoAdvanceDeadline().isValid());
 
     view.nextButton()->click();
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
 
     view.holdButton()->click();
     view.endButton()->click(); // ending while held
     QCOMPARE(f->serviceState(), ServiceState::idle);
-    QVERIFY(!f->liveCue());
+    QVERIFY(!f->live().liveCue());
     QVERIFY(view.goOnAirButton()->isVisible());
     QVERIFY(!view.timingBlock()->isVisible());
     QVERIFY(!view.timingTimer()->isActive());
@@ -196,20 +196,20 @@ void TestRunView::goOnAirFromTheMenuMidService()
     test::setWallMs(m_fakeClock, m_clock);
     Cue a = textCue(QStringLiteral("a"), 2);
     a.plannedSeconds = 300;
-    f->appendCue(a);
-    f->appendCue(textCue(QStringLiteral("b"), 2));
+    f->runningOrder().append(a);
+    f->runningOrder().append(textCue(QStringLiteral("b"), 2));
     CuePlanWorkspace view(f.engine());
     view.show();
     view.goOnAirButton()->click();
     m_clock += 120'000;
     test::setWallMs(m_fakeClock, m_clock);
-    f->goLive(1, 1);
+    f->live().goLive(1, 1);
     m_clock += 5'000;
     test::setWallMs(m_fakeClock, m_clock);
     // The Workspace menu's GO ON AIR (and its shortcut) calls the same engine operation.
     f->startService();
-    QCOMPARE(f->liveCueIndex(), 1);
-    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->live().cueIndex(), 1);
+    QCOMPARE(f->live().slideIndex(), 1);
     QVERIFY(view.holdButton()->isVisible());
     view.refreshTimingStrip();
     QCOMPARE(view.showTimeLabel()->text(), QStringLiteral("−3:00")); // a ran 2:00 of 5:00
@@ -243,7 +243,7 @@ void TestRunView::summary()
         Cue cue = textCue(QStringLiteral("c%1").arg(i), 1);
         cue.autoAdvanceSeconds = autoAdvance.at(i);
         cue.plannedSeconds = planned.at(i);
-        f->appendCue(cue);
+        f->runningOrder().append(cue);
     }
     CuePlanWorkspace view(f.engine());
     QCOMPARE(view.summaryLabel()->text(), text);
@@ -261,10 +261,10 @@ void TestRunView::playingOrderWithDisabledSlideAndArrangement()
     arrangement.order = {3, 1, 0, 2};
     song.arrangements = {arrangement};
     song.activeArrangementId = arrangement.id;
-    f->appendCue(song);
-    f->appendCue(slideCue(QStringLiteral("After"), {"Z"}));
+    f->runningOrder().append(song);
+    f->runningOrder().append(slideCue(QStringLiteral("After"), {"Z"}));
     CuePlanWorkspace view(f.engine());
-    f->goLive(0, 1); // A, the second played slide
+    f->live().goLive(0, 1); // A, the second played slide
     flush();
 
     QCOMPARE(runTiles(view).size(), 3);
@@ -277,8 +277,8 @@ void TestRunView::playingOrderWithDisabledSlideAndArrangement()
     QCOMPARE(view.nextUpText()->text(), QStringLiteral("C"));
 
     release(runTiles(view).at(2));
-    QCOMPARE(f->liveSlideIndex(), 2);
-    QCOMPARE(f->liveSlide().lines, QStringList{"C"});
+    QCOMPARE(f->live().slideIndex(), 2);
+    QCOMPARE(f->live().liveSlide().lines, QStringList{"C"});
     flush();
     QCOMPARE(liveTile(view), 2);
     QCOMPARE(view.nextUpHeading()->text(), QStringLiteral("AFTER"));
@@ -287,29 +287,29 @@ void TestRunView::playingOrderWithDisabledSlideAndArrangement()
 
     // The strip's PREV steps back in playing order.
     QTest::mousePress(view.prevFrame(), Qt::LeftButton);
-    QCOMPARE(f->liveSlide().lines, QStringList{"A"});
+    QCOMPARE(f->live().liveSlide().lines, QStringList{"A"});
     QTest::mousePress(view.nextFrame(), Qt::RightButton);
-    QCOMPARE(f->liveSlide().lines, QStringList{"C"});
+    QCOMPARE(f->live().liveSlide().lines, QStringList{"C"});
 }
 
 void TestRunView::nextUpAtTheEnds()
 {
     EngineFixture f;
-    f->appendCue(slideCue(QStringLiteral("One"), {"a", "b"}));
+    f->runningOrder().append(slideCue(QStringLiteral("One"), {"a", "b"}));
     Cue empty = textCue(QStringLiteral("Empty"), 1);
     empty.slides[0].disabled = true;
-    f->appendCue(empty);
-    f->appendCue(slideCue(QStringLiteral("Three"), {"c"}));
+    f->runningOrder().append(empty);
+    f->runningOrder().append(slideCue(QStringLiteral("Three"), {"c"}));
     CuePlanWorkspace view(f.engine());
 
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QCOMPARE(view.prevCanvas()->slide().kind, SlideKind::blank);
     QVERIFY(view.nextUpBar()->isVisibleTo(&view));
-    f->goLive(0, 1); // the next cue plays nothing: end of plan, even with a later cue
+    f->live().goLive(0, 1); // the next cue plays nothing: end of plan, even with a later cue
     QCOMPARE(view.nextUpHeading()->text(), QStringLiteral("NEXT UP"));
     QCOMPARE(view.nextUpText()->text(), QStringLiteral("End of plan"));
     QCOMPARE(view.nextCanvas()->slide().kind, SlideKind::blank);
-    f->goLive(2, 0);
+    f->live().goLive(2, 0);
     QCOMPARE(view.prevCanvas()->slide().kind, SlideKind::blank); // never the previous cue's
     QCOMPARE(view.nextUpText()->text(), QStringLiteral("End of plan"));
 }
@@ -317,12 +317,12 @@ void TestRunView::nextUpAtTheEnds()
 void TestRunView::stepKeepsTheOtherTiles()
 {
     EngineFixture f;
-    f->appendCue(slideCue(QStringLiteral("One"), {"a", "b", "c", "d"}));
+    f->runningOrder().append(slideCue(QStringLiteral("One"), {"a", "b", "c", "d"}));
     CuePlanWorkspace view(f.engine());
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     flush();
     const QList<RunTile *> before = runTiles(view);
-    f->next();
+    f->live().next();
     flush();
     const QList<RunTile *> after = runTiles(view);
     QCOMPARE(after.size(), 4);
@@ -330,7 +330,7 @@ void TestRunView::stepKeepsTheOtherTiles()
     QVERIFY(!after.contains(before.at(0)) && !after.contains(before.at(1)));
     QVERIFY(after.contains(before.at(2)) && after.contains(before.at(3)));
     // An edit of a slide builds the sheet again, with the new text.
-    f->setSlideText(f->cues().at(0).id, 3, {QStringLiteral("changed")}, QString());
+    f->setSlideText(f->runningOrder().cues().at(0).id, 3, {QStringLiteral("changed")}, QString());
     flush();
     const QList<RunTile *> edited = runTiles(view);
     QVERIFY(!edited.contains(before.at(3)));
@@ -360,15 +360,15 @@ void TestRunView::mediaTiles()
     withPoster.kind = MediaAssetKind::video;
     withPoster.url = QUrl::fromLocalFile(media.slides[1].source).toString();
     withPoster.thumbnailPath = poster;
-    f->addMediaAssetRecord(withPoster);
+    f->mediaModel().addRecord(withPoster);
     MediaAsset without;
     without.kind = MediaAssetKind::video;
     without.url = media.slides[2].source;
     without.thumbnailPath = dir.filePath(QStringLiteral("gone.png"));
-    f->addMediaAssetRecord(without);
-    f->appendCue(media);
+    f->mediaModel().addRecord(without);
+    f->runningOrder().append(media);
     CuePlanWorkspace view(f.engine());
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     flush();
 
     const QList<RunTile *> tiles = runTiles(view);
@@ -385,9 +385,9 @@ void TestRunView::columnPill()
 {
     EngineFixture f;
     GridColumns::setSongColumns(4);
-    f->appendCue(textCue(QStringLiteral("a"), 6));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 6));
     CuePlanWorkspace view(f.engine());
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     flush();
     auto *pill = view.content()->findChild<ColumnCountPill *>();
     QVERIFY(pill);
@@ -406,15 +406,15 @@ void TestRunView::columnPill()
 void TestRunView::statusPill()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
     CuePlanWorkspace view(f.engine());
     QCOMPARE(view.statusWord()->text(), QStringLiteral("IDLE"));
     QVERIFY(view.statusDot()->styleSheet().contains(QStringLiteral("#66ffffff")));
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QCOMPARE(view.statusWord()->text(), QStringLiteral("LIVE"));
     QVERIFY(view.statusDot()->styleSheet().contains(QStringLiteral("#ff22c55e")));
     QVERIFY(view.statusPill()->styleSheet().contains(QStringLiteral("#2e22c55e")));
-    f->setBlank(true);
+    f->live().setBlank(true);
     QCOMPARE(view.statusWord()->text(), QStringLiteral("BLANKED"));
     QVERIFY(view.statusDot()->styleSheet().contains(QStringLiteral("#fff59e0b")));
 }
@@ -422,12 +422,14 @@ void TestRunView::statusPill()
 void TestRunView::playlistMenu()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
-    const QString plain = f->createMediaPlaylist(QStringLiteral("Walk-in & Loop"), MediaPlaylistKind::playlist);
-    f->createMediaPlaylist(QStringLiteral("Folder"), MediaPlaylistKind::folder);
-    const QString smart = f->createMediaPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart);
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
+    const QString plain = f->mediaModel().createPlaylist(QStringLiteral("Walk-in & Loop"),
+                                                         MediaPlaylistKind::playlist);
+    f->mediaModel().createPlaylist(QStringLiteral("Folder"), MediaPlaylistKind::folder);
+    const QString smart
+            = f->mediaModel().createPlaylist(QStringLiteral("Smart"), MediaPlaylistKind::smart);
     CuePlanWorkspace view(f.engine());
-    const QString slideId = f->cues().at(0).slides.at(0).id;
+    const QString slideId = f->runningOrder().cues().at(0).slides.at(0).id;
 
     QStringList entries;
     QStringList checked;
@@ -447,7 +449,7 @@ void TestRunView::playlistMenu()
     view.showSlidePlaylistMenu(slideId, plain, QPoint(10, 10));
     QCOMPARE(entries, (QStringList{"None", "-", "Walk-in && Loop", "Smart"}));
     QCOMPARE(checked, QStringList{"Walk-in && Loop"});
-    QCOMPARE(f->cues().at(0).slides.at(0).playlistTrigger, smart);
+    QCOMPARE(f->runningOrder().cues().at(0).slides.at(0).playlistTrigger, smart);
 }
 
 void TestRunView::timingBlockOnTheShowClock()
@@ -459,14 +461,14 @@ void TestRunView::timingBlockOnTheShowClock()
     for (int i = 0; i < 3; ++i) {
         Cue cue = textCue(QStringLiteral("c%1").arg(i), 2);
         cue.plannedSeconds = plans.at(i);
-        f->appendCue(cue);
+        f->runningOrder().append(cue);
     }
     CuePlanWorkspace view(f.engine());
     view.show();
     view.goOnAirButton()->click();
     m_clock += 360'000;
     test::setWallMs(m_fakeClock, m_clock);
-    f->goLive(1, 0);
+    f->live().goLive(1, 0);
     m_clock += 100'000;
     test::setWallMs(m_fakeClock, m_clock);
     view.refreshTimingStrip();
@@ -531,7 +533,7 @@ void TestRunView::scheduleButton()
     if (!plan.isEmpty()) {
         ServiceTemplate stored;
         stored.name = plan;
-        f->saveServiceTemplate(stored);
+        f->runningOrder().saveServiceTemplate(stored);
         planId = stored.id;
     }
     CuePlanWorkspace view(f.engine());
@@ -577,7 +579,7 @@ void TestRunView::scheduleDialog()
     // With plans: the first plan is chosen; "Current order" stores an empty id.
     ServiceTemplate morning;
     morning.name = QStringLiteral("Morning");
-    f->saveServiceTemplate(morning);
+    f->runningOrder().saveServiceTemplate(morning);
     QStringList items;
     int chosen = -1;
     onDialog([&](QDialog *dialog) {
@@ -621,7 +623,7 @@ void TestRunView::scheduleDialog()
 void TestRunView::armedStartAcrossRestartAndFire()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->runningOrder().append(textCue(QStringLiteral("a"), 2));
     const QDateTime start = QDateTime::currentDateTime().addSecs(600);
     ServiceScheduler::setSchedule(start, QString());
     f.reopen();

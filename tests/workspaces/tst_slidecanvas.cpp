@@ -88,7 +88,7 @@ void showHeldTile(SlideCanvasWidget &canvas, test::FakeClock &clock)
     canvas.setDeferredPictures(true);
     canvas.resize(456, 256);
     canvas.setClock(clock);
-    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
+    canvas.setTheme(ThemeModel::builtinThemes().at(0));
     canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
@@ -411,7 +411,7 @@ void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
     SlideCanvasWidget canvas;
     canvas.resize(size);
     canvas.setClock(clock);
-    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    const QList<Theme> themes = ThemeModel::builtinThemes();
     QVERIFY(themes.size() >= 2);
     canvas.setTheme(themes.at(0));
     canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace, how sweet the sound"),
@@ -467,7 +467,7 @@ void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
     canvas.setOutlined(true);
     canvas.resize(456, 256);
     canvas.setClock(clock);
-    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    const QList<Theme> themes = ThemeModel::builtinThemes();
     QVERIFY(themes.size() >= 2);
     canvas.setTheme(themes.at(0));
     canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace, how sweet the sound")},
@@ -576,7 +576,7 @@ void TestSlideCanvas::stepRepaintsWhereThePicturesDiffer()
     SlideCanvasWidget canvas;
     canvas.setDeferredPictures(true);
     canvas.resize(size);
-    const Theme theme = RevozoruvEngine::builtinThemes().at(0);
+    const Theme theme = ThemeModel::builtinThemes().at(0);
     canvas.setTheme(theme);
     const QList<Slide> slides{Slide::fromLines({QStringLiteral("Amazing grace")}, QString()),
                               Slide::fromLines({QStringLiteral("How sweet the sound")}, QString())};

@@ -298,7 +298,7 @@ void TestSlideDialogs::gridColumns()
     Cue cue = textCue(QStringLiteral("Seven"), 7);
     cue.slides[3].sectionLabel.clear();
     cue.slides[0].sectionLabel = QStringLiteral("Verse 1");
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     SlideGridDialog dialog(f.engine(), cue.id);
     QCOMPARE(dialog.columnPill()->value(), 3);
     QCOMPARE(cells(dialog), (QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}));
@@ -334,7 +334,7 @@ void TestSlideDialogs::gridHeader()
     QFETCH(QString, count);
     EngineFixture f;
     Cue cue = textCue(QStringLiteral("Welcome"), std::max(slides, 0));
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     SlideGridDialog dialog(f.engine(), slides < 0 ? QStringLiteral("gone") : cue.id);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("SlideGridCount"))->text(), count);
     bool titled = false;
@@ -349,19 +349,19 @@ void TestSlideDialogs::gridHeader()
 void TestSlideDialogs::gridTakesLiveByPlayingOrder()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Before"), 1));
+    f->runningOrder().append(textCue(QStringLiteral("Before"), 1));
     Cue cue = textCue(QStringLiteral("Song"), 5, CueKind::song);
     cue.slides[1].disabled = true;
-    f->appendCue(cue);
-    const QString before = f->cues().at(0).id;
+    f->runningOrder().append(cue);
+    const QString before = f->runningOrder().cues().at(0).id;
 
     SlideGridDialog dialog(f.engine(), cue.id);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const auto liveLine = [&] { return f->liveSlide().lines.value(0); };
+    const auto liveLine = [&] { return f->live().liveSlide().lines.value(0); };
 
     QTest::mouseClick(dialog.tiles().at(3), Qt::LeftButton);
-    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->live().cueIndex(), 1);
     QCOMPARE(liveLine(), QStringLiteral("Song 3"));
     QTest::mouseClick(dialog.tiles().at(1), Qt::LeftButton); // disabled: not played
     QCOMPARE(liveLine(), QStringLiteral("Song 3"));
@@ -372,16 +372,16 @@ void TestSlideDialogs::gridTakesLiveByPlayingOrder()
     arrangement.name = QStringLiteral("Short");
     arrangement.order = {4, 0};
     f->saveCueArrangement(cue.id, arrangement);
-    f->setCueArrangement(cue.id, f->findCue(cue.id)->arrangements.first().id);
+    f->setCueArrangement(cue.id, f->runningOrder().find(cue.id)->arrangements.first().id);
     f->moveCue(0, 1); // the cue moved while the dialog is open
     QTest::mouseClick(dialog.tiles().at(0), Qt::LeftButton);
-    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->live().cueIndex(), 0);
     QCOMPARE(liveLine(), QStringLiteral("Song 0"));
     QTest::mouseClick(dialog.tiles().at(4), Qt::LeftButton);
     QCOMPARE(liveLine(), QStringLiteral("Song 4"));
     QTest::mouseClick(dialog.tiles().at(2), Qt::LeftButton);
     QCOMPARE(liveLine(), QStringLiteral("Song 4"));
-    QCOMPARE(f->cues().at(1).id, before);
+    QCOMPARE(f->runningOrder().cues().at(1).id, before);
 
     dialog.findChild<QPushButton *>(QStringLiteral("Primary"))->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -392,7 +392,7 @@ void TestSlideDialogs::newPresentation()
     EngineFixture f;
     LibraryEntry song;
     song.title = QStringLiteral("A song");
-    const LibraryEntry storedSong = f->addSong(song);
+    const LibraryEntry storedSong = f->songLibrary().add(song);
 
     // A song's id is no presentation: the dialog starts a new one.
     PresentationDialog dialog(f.engine(), nullptr, storedSong.id);
@@ -435,11 +435,11 @@ void TestSlideDialogs::newPresentation()
     QCOMPARE(cardNumbers(dialog), QStringLiteral("SLIDE 1,SLIDE 2"));
     QVERIFY(!dialog.cards().at(1).moveDown->isEnabled());
 
-    const int cuesBefore = int(f->cues().size());
+    const int cuesBefore = int(f->runningOrder().cues().size());
     dialog.saveButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const LibraryEntry *saved = nullptr;
-    for (const LibraryEntry &entry : f->songs()) {
+    for (const LibraryEntry &entry : f->songLibrary().songs()) {
         if (entry.kind == CueKind::presentation)
             saved = &entry;
     }
@@ -451,9 +451,9 @@ void TestSlideDialogs::newPresentation()
     QCOMPARE(saved->slides.at(1).lines, (QStringList{"A", "", "B"}));
     QCOMPARE(saved->slides.at(1).notes, QStringLiteral("first"));
     // Placed in the running order, as the box was ticked.
-    QCOMPARE(int(f->cues().size()), cuesBefore + 1);
-    QCOMPARE(f->cues().last().id, saved->id);
-    QCOMPARE(f->cues().last().slides.size(), 2);
+    QCOMPARE(int(f->runningOrder().cues().size()), cuesBefore + 1);
+    QCOMPARE(f->runningOrder().cues().last().id, saved->id);
+    QCOMPARE(f->runningOrder().cues().last().slides.size(), 2);
 }
 
 void TestSlideDialogs::editPresentation()
@@ -467,7 +467,7 @@ void TestSlideDialogs::editPresentation()
     page.kind = SlideKind::image;
     page.source = QStringLiteral("/tmp/page.png");
     deck.slides = {Slide::fromLines({QStringLiteral("Hello")}, QStringLiteral("Intro")), page};
-    const LibraryEntry stored = f->addSong(deck);
+    const LibraryEntry stored = f->songLibrary().add(deck);
     f->addSongToPlan(stored.id);
     const QString pageId = stored.slides.at(1).id;
 
@@ -484,10 +484,10 @@ void TestSlideDialogs::editPresentation()
     dialog.cards().at(1).notes->setNotes(QStringLiteral("[LT: off]"));
     dialog.cards().at(1).moveUp->click();
     dialog.titleField()->setText(QStringLiteral("Deck 2"));
-    const int cuesBefore = int(f->cues().size());
+    const int cuesBefore = int(f->runningOrder().cues().size());
     dialog.saveButton()->click();
 
-    const LibraryEntry *saved = f->findSong(stored.id);
+    const LibraryEntry *saved = f->songLibrary().find(stored.id);
     QCOMPARE(saved->rev, stored.rev + 1);
     QCOMPARE(saved->title, QStringLiteral("Deck 2"));
     QCOMPARE(saved->artist, QStringLiteral("Office"));
@@ -498,8 +498,8 @@ void TestSlideDialogs::editPresentation()
     QCOMPARE(saved->slides.at(1).lines, QStringList{"Hello again"});
     QCOMPARE(saved->slides.at(1).sectionLabel, QStringLiteral("Intro"));
     // The placed cue follows; nothing new is placed.
-    QCOMPARE(int(f->cues().size()), cuesBefore);
-    const Cue *cue = f->findCue(stored.id);
+    QCOMPARE(int(f->runningOrder().cues().size()), cuesBefore);
+    const Cue *cue = f->runningOrder().find(stored.id);
     QCOMPARE(cue->title, QStringLiteral("Deck 2"));
     QCOMPARE(cue->slides.at(0).id, pageId);
     QCOMPARE(cue->slides.at(1).lines, QStringList{"Hello again"});
@@ -509,7 +509,7 @@ void TestSlideDialogs::editPresentation()
     while (!again.cards().isEmpty())
         again.cards().first().remove->click();
     again.saveButton()->click();
-    QVERIFY(f->findSong(stored.id)->slides.isEmpty());
+    QVERIFY(f->songLibrary().find(stored.id)->slides.isEmpty());
 }
 
 void TestSlideDialogs::presentationDeletedMeanwhile()
@@ -519,18 +519,18 @@ void TestSlideDialogs::presentationDeletedMeanwhile()
     deck.kind = CueKind::presentation;
     deck.title = QStringLiteral("Deck");
     deck.slides = {Slide::fromLines({QStringLiteral("One")}, QString())};
-    const LibraryEntry stored = f->addSong(deck);
+    const LibraryEntry stored = f->songLibrary().add(deck);
     PresentationDialog dialog(f.engine(), nullptr, stored.id);
     QVERIFY(dialog.isEditMode());
-    QVERIFY(f->deleteSong(stored.id, stored.rev));
+    QVERIFY(f->songLibrary().remove(stored.id, stored.rev));
     dialog.saveButton()->click();
-    QCOMPARE(f->songs().size(), 1);
-    const LibraryEntry &saved = f->songs().first();
+    QCOMPARE(f->songLibrary().songs().size(), 1);
+    const LibraryEntry &saved = f->songLibrary().songs().first();
     QVERIFY(saved.id != stored.id);
     QVERIFY(saved.id.startsWith(QStringLiteral("lib-pres-")));
     QCOMPARE(saved.kind, CueKind::presentation);
     QCOMPARE(saved.slides.first().lines, QStringList{"One"});
-    QVERIFY(f->cues().isEmpty()); // an edit places nothing
+    QVERIFY(f->runningOrder().cues().isEmpty()); // an edit places nothing
 }
 
 QTEST_MAIN(TestSlideDialogs)

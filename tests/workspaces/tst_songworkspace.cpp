@@ -128,16 +128,16 @@ void TestSongWorkspace::deletedLastShownSongIsForgotten()
 void TestSongWorkspace::previewedSongIsRemembered()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Grace"), 3));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Grace"), 3));
     QSettings().setValue(QStringLiteral("song/lastShown"), entry.id);
     {
         SongWorkspace workspace(engine);
-        QCOMPARE(engine->previewedSongId(), entry.id);
+        QCOMPARE(engine->songLibrary().previewedId(), entry.id);
         QCOMPARE(workspace.tiles().size(), 3);
-        engine->setPreviewedSong(QString());
+        engine->songLibrary().setPreviewed(QString());
         QVERIFY(!QSettings().contains(QStringLiteral("song/lastShown")));
         QVERIFY(!workspace.scrollArea());
-        engine->setPreviewedSong(entry.id);
+        engine->songLibrary().setPreviewed(entry.id);
         QCOMPARE(QSettings().value(QStringLiteral("song/lastShown")).toString(), entry.id);
     }
     // A new run on the same library starts on the same song.
@@ -163,8 +163,8 @@ void TestSongWorkspace::gridRows()
     QFETCH(int, stretchRow);
     GridColumns::setSongColumns(columns);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Rows"), slides));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Rows"), slides));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QGridLayout *grid = gridOf(workspace);
     QCOMPARE(workspace.tiles().size(), slides);
@@ -201,8 +201,8 @@ void TestSongWorkspace::tileLabels()
     if (setting.isValid())
         QSettings().setValue(QStringLiteral("song/tileLabels"), setting);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Labels"), 2));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Labels"), 2));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     const SongTile &tile = workspace.tiles().first();
     auto *sectionLabel = tile.caption->findChild<QLabel *>(QStringLiteral("SongSlideSection"));
@@ -225,8 +225,8 @@ void TestSongWorkspace::tileLabels()
 void TestSongWorkspace::tileClickAddsSongAndGoesLive()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Click"), 4));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Click"), 4));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(1000, 700);
     workspace.show();
@@ -237,12 +237,12 @@ void TestSongWorkspace::tileClickAddsSongAndGoesLive()
     QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
     QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(-4, -4));
     QTest::mouseClick(card, Qt::RightButton, {}, card->rect().center());
-    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(engine->runningOrder().cues().isEmpty());
 
     click(card);
-    QCOMPARE(engine->cues().size(), 1);
-    QCOMPARE(engine->liveCue()->id, entry.id);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
+    QCOMPARE(engine->live().liveCue()->id, entry.id);
+    QCOMPARE(engine->live().slideIndex(), 2);
     flush();
     QVERIFY(workspace.tiles().at(2).thumbnail->isLive());
     QVERIFY(!workspace.tiles().at(1).thumbnail->isLive());
@@ -251,19 +251,19 @@ void TestSongWorkspace::tileClickAddsSongAndGoesLive()
     auto *add = workspace.findChild<QToolButton *>(QStringLiteral("Primary"));
     QVERIFY(add);
     add->click();
-    QCOMPARE(engine->cues().size(), 1);
+    QCOMPARE(engine->runningOrder().cues().size(), 1);
 
     // A second click on the same tile takes the same slide again.
     click(workspace.tiles().at(2).card);
-    QCOMPARE(engine->liveSlideIndex(), 2);
+    QCOMPARE(engine->live().slideIndex(), 2);
 }
 
 void TestSongWorkspace::tilesFollowThePlanCue()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Order"), 4));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Order"), 4));
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(1000, 700);
     workspace.show();
@@ -274,7 +274,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
             const QStringList lines = workspace.tiles().at(i).lines;
             click(workspace.tiles().at(i).card);
             flush();
-            if (engine->displayedSlide().lines != lines)
+            if (engine->live().displayedSlide().lines != lines)
                 return false;
             if (!workspace.tiles().at(i).thumbnail->isLive())
                 return false;
@@ -283,7 +283,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     };
 
     // The chorus is disabled in the plan: three tiles, each taking its own slide.
-    Cue cue = *engine->findCue(entry.id);
+    Cue cue = *engine->runningOrder().find(entry.id);
     cue.slides[1].disabled = true;
     engine->replaceCue(cue);
     flush();
@@ -295,7 +295,7 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     CueArrangement arrangement;
     arrangement.name = QStringLiteral("Short");
     arrangement.order = {3, 0};
-    cue = *engine->findCue(entry.id);
+    cue = *engine->runningOrder().find(entry.id);
     cue.arrangements = {arrangement};
     cue.activeArrangementId = arrangement.id;
     engine->replaceCue(cue);
@@ -305,10 +305,10 @@ void TestSongWorkspace::tilesFollowThePlanCue()
     QVERIFY(everyTileTakesItsOwnSlide());
 
     // A split slide adds a tile.
-    cue = *engine->findCue(entry.id);
+    cue = *engine->runningOrder().find(entry.id);
     cue.activeArrangementId.clear();
     engine->replaceCue(cue);
-    engine->splitSlide(entry.id, engine->findCue(entry.id)->slides.at(0).id);
+    engine->splitSlide(entry.id, engine->runningOrder().find(entry.id)->slides.at(0).id);
     flush();
     QCOMPARE(workspace.tiles().size(), 4);
     QVERIFY(everyTileTakesItsOwnSlide());
@@ -317,20 +317,20 @@ void TestSongWorkspace::tilesFollowThePlanCue()
 void TestSongWorkspace::blankHidesLiveMarkWithoutRebuild()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Blank"), 3));
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Blank"), 3));
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     const QPointer<ClickCard> card = workspace.tiles().at(1).card;
     QVERIFY(workspace.tiles().at(1).thumbnail->isLive());
     QVERIFY(card->styleSheet().contains(QStringLiteral("3px solid #c8102e")));
 
-    engine->setBlank(true);
+    engine->live().setBlank(true);
     for (const SongTile &tile : workspace.tiles())
         QVERIFY(!tile.thumbnail->isLive());
     QVERIFY(card->styleSheet().contains(QStringLiteral("1px solid #2a2a2a")));
-    engine->setBlank(false);
+    engine->live().setBlank(false);
     flush();
     QVERIFY(card);
     QCOMPARE(workspace.tiles().at(1).card, card.data());
@@ -342,15 +342,15 @@ void TestSongWorkspace::captionColours()
     RevozoruvEngine *engine = m_fixture->engine();
     LibraryEntry entry = song(QStringLiteral("Colours"), 5); // the fifth section is "Tag"
     entry.sections[1].labelColor = QStringLiteral("#10203040");
-    entry = engine->addSong(entry);
+    entry = engine->songLibrary().add(entry);
     engine->addSongToPlan(entry.id);
-    engine->setPreviewedSong(entry.id);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     const QList<SongTile> &tiles = workspace.tiles();
     QVERIFY(tiles.at(0).caption->styleSheet().contains(QStringLiteral("background:#bf6699ff")));
     QVERIFY(tiles.at(1).caption->styleSheet().contains(QStringLiteral("background:#bf102030")));
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("background:#bf000000")));
-    engine->goLive(0, 4);
+    engine->live().goLive(0, 4);
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("background:#ff000000")));
     QVERIFY(tiles.at(4).caption->styleSheet().contains(QStringLiteral("radius:1px")));
 }
@@ -361,8 +361,8 @@ void TestSongWorkspace::userTextIsPlain()
     LibraryEntry entry = song(QStringLiteral("<b>Bold</b> title"), 1);
     entry.artist = QStringLiteral("<i>Someone</i>");
     entry.sections[0].label = QStringLiteral("<u>Verse</u>");
-    entry = engine->addSong(entry);
-    engine->setPreviewedSong(entry.id);
+    entry = engine->songLibrary().add(entry);
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     auto *title = workspace.findChild<ElideLabel *>(QStringLiteral("SongTitle"));
     QVERIFY(title);
@@ -381,9 +381,9 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
 {
     GridColumns::setSongColumns(2);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry first = engine->addSong(song(QStringLiteral("Long"), 40));
-    const LibraryEntry second = engine->addSong(song(QStringLiteral("Other"), 40));
-    engine->setPreviewedSong(first.id);
+    const LibraryEntry first = engine->songLibrary().add(song(QStringLiteral("Long"), 40));
+    const LibraryEntry second = engine->songLibrary().add(song(QStringLiteral("Other"), 40));
+    engine->songLibrary().setPreviewed(first.id);
     SongWorkspace workspace(engine);
     workspace.resize(700, 500);
     workspace.show();
@@ -403,7 +403,7 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
     QCOMPARE(gridOf(workspace)->columnCount(), 3);
     QTRY_COMPARE(workspace.scrollArea()->verticalScrollBar()->value(), 300);
 
-    engine->setPreviewedSong(second.id);
+    engine->songLibrary().setPreviewed(second.id);
     flush();
     QCOMPARE(workspace.scrollArea()->verticalScrollBar()->value(), 0);
 }
@@ -411,8 +411,8 @@ void TestSongWorkspace::columnsRebuildOnceAndKeepScroll()
 void TestSongWorkspace::creditPicker()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Credit"), 2));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Credit"), 2));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QToolButton *button = picker(workspace, "songCreditPlacement");
     QCOMPARE(button->text(), QStringLiteral("First slide"));
@@ -420,7 +420,7 @@ void TestSongWorkspace::creditPicker()
     QCOMPARE(actions.size(), 5);
     QVERIFY(actions.at(0)->isChecked());
     actions.at(4)->trigger();
-    QCOMPARE(engine->songCreditPlacement(), SongCreditPlacement::none);
+    QCOMPARE(engine->songLibrary().creditPlacement(), SongCreditPlacement::none);
     flush();
     QCOMPARE(picker(workspace, "songCreditPlacement")->text(), QStringLiteral("None"));
     QVERIFY(picker(workspace, "songCreditPlacement")->menu()->actions().at(4)->isChecked());
@@ -429,8 +429,8 @@ void TestSongWorkspace::creditPicker()
 void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Sixty"), 60));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Sixty"), 60));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     QList<QImage> pictures;
     for (const SongTile &tile : workspace.tiles())
@@ -445,7 +445,7 @@ void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
 
     // A changed slide is rendered anew.
     engine->addSongToPlan(entry.id);
-    Cue cue = *engine->findCue(entry.id);
+    Cue cue = *engine->runningOrder().find(entry.id);
     cue.slides[5].lines = QStringList{QStringLiteral("New words")};
     engine->replaceCue(cue);
     QVERIFY(workspace.tiles().at(5).thumbnail->image().constBits() != pictures.at(5).constBits());
@@ -458,8 +458,8 @@ void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
 {
     GridColumns::setSongColumns(4);
     RevozoruvEngine *engine = m_fixture->engine();
-    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Endless"), 3000));
-    engine->setPreviewedSong(entry.id);
+    const LibraryEntry entry = engine->songLibrary().add(song(QStringLiteral("Endless"), 3000));
+    engine->songLibrary().setPreviewed(entry.id);
     SongWorkspace workspace(engine);
     workspace.resize(900, 700);
     workspace.show();
@@ -500,7 +500,7 @@ void TestSongWorkspace::longSongBuildsTilesOnlyAroundTheView()
     }
     QCOMPARE(workspace.tiles().last().slideIndex, 2999);
     click(workspace.tiles().last().card);
-    QCOMPARE(engine->liveSlideIndex(), 2999);
+    QCOMPARE(engine->live().slideIndex(), 2999);
     QTRY_VERIFY(workspace.tiles().last().slideIndex == 2999
                 && workspace.tiles().last().thumbnail->isLive());
 }

@@ -74,16 +74,16 @@ void TestStageWorkspace::headerAndCounter()
     EngineFixture f;
     Cue song = labelledCue(QStringLiteral("Amazing <b>Grace</b>"), {"Verse 1", "Chorus", ""});
     song.kind = CueKind::song;
-    f->appendCue(song);
+    f->runningOrder().append(song);
     StageWorkspace stage(f.engine());
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     QVERIFY(stage.emptyState()->isHidden());
     QCOMPARE(stage.titleLabel()->text(), QStringLiteral("AMAZING <B>GRACE</B>"));
     QCOMPARE(stage.titleLabel()->textFormat(), Qt::PlainText);
     QCOMPARE(stage.sectionLabel()->text(), QStringLiteral("·  CHORUS"));
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 3"));
     QVERIFY(!stage.kindIcon()->pixmap().isNull());
-    f->goLive(0, 2);
+    f->live().goLive(0, 2);
     QVERIFY(stage.sectionLabel()->text().isEmpty());
     f->clear();
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("—"));
@@ -121,10 +121,10 @@ void TestStageWorkspace::nextRow()
     mixed.slides[4].kind = SlideKind::image;
     mixed.slides[5].kind = SlideKind::blank;
     mixed.slides[6].disabled = true; // not played: slide 5 is the last
-    f->appendCue(mixed);
-    f->appendCue(textCue(QStringLiteral("Closing"), 1));
+    f->runningOrder().append(mixed);
+    f->runningOrder().append(textCue(QStringLiteral("Closing"), 1));
     StageWorkspace stage(f.engine());
-    f->goLive(cue, slide);
+    f->live().goLive(cue, slide);
     QCOMPARE(stage.nextText()->text(), nextText);
     QCOMPARE(stage.nextCueLabel()->text(), nextCue);
 }
@@ -137,12 +137,12 @@ void TestStageWorkspace::stepTextsLayNothingOut()
     Cue cue = labelledCue(QStringLiteral("Cue"), {"Verse 1", "Chorus of the song", "Bridge"});
     cue.slides[1].lines = {QStringLiteral("short")};
     cue.slides[2].lines = {QStringLiteral("a much longer line of the slide after it")};
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     StageWorkspace stage(f.engine());
     stage.resize(1000, 700);
     stage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stage));
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QCoreApplication::processEvents();
 
     struct LayoutRequests : QObject
@@ -168,7 +168,7 @@ void TestStageWorkspace::stepTextsLayNothingOut()
         before.append(label->geometry());
         QVERIFY(label->width() >= label->sizeHint().width());
     }
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     QCoreApplication::processEvents();
     QCOMPARE(stage.sectionLabel()->text(), QStringLiteral("·  CHORUS OF THE SONG"));
     QCOMPARE(stage.nextText()->text(), QStringLiteral("a much longer line of the slide after it"));
@@ -184,14 +184,15 @@ void TestStageWorkspace::stepTextsLayNothingOut()
 void TestStageWorkspace::stepPaintsOnlyInsideThePage()
 {
     EngineFixture f;
-    f->appendCue(labelledCue(QStringLiteral("Opaque"), {"Verse 1", "Verse 2", "Verse 3"}));
+    f->runningOrder().append(
+            labelledCue(QStringLiteral("Opaque"), {"Verse 1", "Verse 2", "Verse 3"}));
     QWidget window;
     auto *page = new StageWorkspace(f.engine(), &window);
     window.resize(1000, 700);
     page->setGeometry(window.rect());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QTest::qWait(50);
 
     struct Paints : QObject
@@ -212,11 +213,11 @@ void TestStageWorkspace::stepPaintsOnlyInsideThePage()
     nextRow->installEventFilter(&rowPaints);
     page->nextText()->installEventFilter(&labelPaints);
 
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     QTRY_VERIFY(labelPaints.count > 0);
     QTest::qWait(50);
     QCOMPARE(page->sectionLabel()->text(), QStringLiteral("·  VERSE 2"));
-    QCOMPARE(page->nextText()->text(), f->cues().at(0).slides.at(2).lines.mid(0, 2).join(' '));
+    QCOMPARE(page->nextText()->text(), f->runningOrder().cues().at(0).slides.at(2).lines.mid(0, 2).join(' '));
     QCOMPARE(windowPaints.count, 0);
     QCOMPARE(rowPaints.count, 0);
 }
@@ -226,9 +227,9 @@ void TestStageWorkspace::stripLabelsAndCards()
     EngineFixture f;
     Cue cue = labelledCue(QStringLiteral("Cue"), {"Verse 1", "", ""});
     cue.slides[2].kind = SlideKind::video; // no source: a text card
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     StageWorkspace stage(f.engine());
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QCOMPARE(stage.strip()->count(), 3);
     QCOMPARE(stage.strip()->currentRow(), 0);
     QCOMPARE(stage.strip()->item(0)->toolTip().isEmpty(), false);
@@ -236,16 +237,20 @@ void TestStageWorkspace::stripLabelsAndCards()
 
     // The live mark is drawn into the picture: live and not-live pictures differ, and the
     // live one carries the accent outline at its border.
-    const Slide &first = f->cues().at(0).slides.at(0);
-    const QImage live = stageStripPixmap(first, 0, true, f->activeTheme()).toImage();
-    const QImage idle = stageStripPixmap(first, 0, false, f->activeTheme()).toImage();
+    const Slide &first = f->runningOrder().cues().at(0).slides.at(0);
+    const QImage live = stageStripPixmap(first, 0, true, f->themeModel().activeTheme()).toImage();
+    const QImage idle = stageStripPixmap(first, 0, false, f->themeModel().activeTheme()).toImage();
     QCOMPARE(live.size(), QSize(140, 80));
     QVERIFY(live != idle);
     const QColor edge = live.pixelColor(70, 0);
     QVERIFY2(edge.red() > 150 && edge.green() < 80, qPrintable(edge.name()));
     // A slide without a label is labelled by its number; two unlabelled slides differ.
-    const QImage second = stageStripPixmap(f->cues().at(0).slides.at(1), 1, false, f->activeTheme()).toImage();
-    const QImage third = stageStripPixmap(f->cues().at(0).slides.at(1), 2, false, f->activeTheme()).toImage();
+    const QImage second = stageStripPixmap(f->runningOrder().cues().at(0).slides.at(1), 1, false,
+                                           f->themeModel().activeTheme())
+                                  .toImage();
+    const QImage third = stageStripPixmap(f->runningOrder().cues().at(0).slides.at(1), 2, false,
+                                          f->themeModel().activeTheme())
+                                 .toImage();
     QVERIFY(second != third);
 }
 
@@ -254,13 +259,13 @@ void TestStageWorkspace::stripClickAndPlayingOrder()
     EngineFixture f;
     Cue cue = labelledCue(QStringLiteral("Cue"), {"A", "B", "C"});
     cue.slides[1].disabled = true;
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     StageWorkspace stage(f.engine());
-    f->goLive(0, 0);
+    f->live().goLive(0, 0);
     QCOMPARE(stage.strip()->count(), 2);
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("1 / 2"));
     Q_EMIT stage.strip()->itemClicked(stage.strip()->item(1));
-    QCOMPARE(f->liveSlide().sectionLabel, QStringLiteral("C"));
+    QCOMPARE(f->live().liveSlide().sectionLabel, QStringLiteral("C"));
     QCOMPARE(stage.strip()->currentRow(), 1);
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
 }
@@ -268,27 +273,28 @@ void TestStageWorkspace::stripClickAndPlayingOrder()
 void TestStageWorkspace::stripPicturesDrawnAhead()
 {
     EngineFixture f;
-    f->appendCue(labelledCue(QStringLiteral("Ahead one"), {"Verse 1", "Verse 2", "Verse 3"}));
-    f->appendCue(labelledCue(QStringLiteral("Ahead two"), {"Chorus", "Bridge"}));
+    f->runningOrder().append(
+            labelledCue(QStringLiteral("Ahead one"), {"Verse 1", "Verse 2", "Verse 3"}));
+    f->runningOrder().append(labelledCue(QStringLiteral("Ahead two"), {"Chorus", "Bridge"}));
     StageWorkspace stage(f.engine());
-    const Theme theme = f->activeTheme();
-    const QList<Slide> one = f->slidesForCue(f->cues().at(0));
-    const QList<Slide> two = f->slidesForCue(f->cues().at(1));
+    const Theme theme = f->themeModel().activeTheme();
+    const QList<Slide> one = LiveModel::slidesForCue(f->runningOrder().cues().at(0));
+    const QList<Slide> two = LiveModel::slidesForCue(f->runningOrder().cues().at(1));
 
     // A step either way finds its slide's live picture drawn.
-    f->goLive(0, 1);
+    f->live().goLive(0, 1);
     QTRY_VERIFY(stageStripPictureKept(one.at(2), 2, true, theme));
     QTRY_VERIFY(stageStripPictureKept(one.at(0), 0, true, theme));
     QVERIFY(!stageStripPictureKept(two.at(0), 0, true, theme));
 
     // From a cue's last slide, the step leads into the next cue: the cards its strip draws at
     // once, the first slide live.
-    f->goLive(0, 2);
+    f->live().goLive(0, 2);
     QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, true, theme));
     QTRY_VERIFY(stageStripPictureKept(two.at(1), 1, false, theme));
     // Once in that cue, its first slide without the mark, which the step on from it shows.
     QVERIFY(!stageStripPictureKept(two.at(0), 0, false, theme));
-    f->next();
+    f->live().next();
     QTRY_VERIFY(stageStripPictureKept(two.at(0), 0, false, theme));
 
     // A picture drawn ahead is the one the strip draws itself (a labelled slide: its number
@@ -303,12 +309,12 @@ void TestStageWorkspace::stripPicturesDrawnAhead()
 void TestStageWorkspace::longCueStripDrawsOnlyWhatIsInView()
 {
     EngineFixture f;
-    f->appendCue(textCue(QStringLiteral("Endless"), 3000));
+    f->runningOrder().append(textCue(QStringLiteral("Endless"), 3000));
     StageWorkspace stage(f.engine());
     stage.resize(1200, 700);
     stage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stage));
-    f->goLive(0, 1500);
+    f->live().goLive(0, 1500);
     QCOMPARE(stage.strip()->count(), 3000);
     const auto drawn = [&] {
         int count = 0;
@@ -329,13 +335,13 @@ void TestStageWorkspace::longCueStripDrawsOnlyWhatIsInView()
 void TestStageWorkspace::longNextCueDrawnAheadOnlyAtItsStart()
 {
     EngineFixture f;
-    f->appendCue(labelledCue(QStringLiteral("Before"), {"Verse 1", "Verse 2"}));
+    f->runningOrder().append(labelledCue(QStringLiteral("Before"), {"Verse 1", "Verse 2"}));
     // Its own words: the strip's pictures are kept by what they show, across tests.
-    f->appendCue(textCue(QStringLiteral("Unending"), 3000));
+    f->runningOrder().append(textCue(QStringLiteral("Unending"), 3000));
     StageWorkspace stage(f.engine());
-    const Theme theme = f->activeTheme();
-    const QList<Slide> endless = f->slidesForCue(f->cues().at(1));
-    f->goLive(0, 1);
+    const Theme theme = f->themeModel().activeTheme();
+    const QList<Slide> endless = LiveModel::slidesForCue(f->runningOrder().cues().at(1));
+    f->live().goLive(0, 1);
     QTRY_VERIFY(stageStripPictureKept(endless.at(0), 0, true, theme));
     QTRY_VERIFY(stageStripPictureKept(endless.at(12), 12, false, theme));
     // Given time to draw more, it draws none.
@@ -359,8 +365,8 @@ void TestStageWorkspace::liveSongShortened()
         section.lines = {QStringLiteral("Line %1").arg(i + 1)};
         song.sections.append(section);
     }
-    song = f->addSong(song);
-    f->appendCue(labelledCue(QStringLiteral("After"), {"Close"}));
+    song = f->songLibrary().add(song);
+    f->runningOrder().append(labelledCue(QStringLiteral("After"), {"Close"}));
     StageWorkspace stage(f.engine());
     stage.resize(1200, 700);
     stage.show();
@@ -374,7 +380,7 @@ void TestStageWorkspace::liveSongShortened()
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
     QCOMPARE(stage.strip()->count(), 2);
     QCOMPARE(stage.strip()->currentRow(), 1);
-    f->previous();
+    f->live().previous();
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("1 / 2"));
 }
 
@@ -384,7 +390,7 @@ void TestStageWorkspace::videoFramesOnlyWhileShown()
     Cue cue = textCue(QStringLiteral("Clip"), 2);
     cue.slides[0].kind = SlideKind::video;
     cue.slides[0].source = QStringLiteral("/nonexistent/clip.mp4");
-    f->appendCue(cue);
+    f->runningOrder().append(cue);
     StageWorkspace stage(f.engine());
     QImage frame(32, 18, QImage::Format_RGB32);
     frame.fill(Qt::green);
@@ -408,10 +414,10 @@ void TestStageWorkspace::videoFramesOnlyWhileShown()
 void TestStageWorkspace::blankKeepsTitleAndStrip()
 {
     EngineFixture f;
-    f->appendCue(labelledCue(QStringLiteral("Hymn"), {"Verse 1", "Verse 2"}));
+    f->runningOrder().append(labelledCue(QStringLiteral("Hymn"), {"Verse 1", "Verse 2"}));
     StageWorkspace stage(f.engine());
-    f->goLive(0, 1);
-    f->setBlank(true);
+    f->live().goLive(0, 1);
+    f->live().setBlank(true);
     QCOMPARE(stage.canvas()->slide().kind, SlideKind::blank);
     QCOMPARE(stage.titleLabel()->text(), QStringLiteral("HYMN"));
     QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));

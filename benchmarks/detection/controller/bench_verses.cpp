@@ -45,15 +45,15 @@ struct Show
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
         engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
-        engine->setLibraryBatchOpen(true);
+        engine->songLibrary().setBatchOpen(true);
         for (const LibraryEntry &song : test::generatedSongs(5000))
-            engine->addSong(song);
-        engine->setLibraryBatchOpen(false);
-        engine->setLibraryChangePending(false);
+            engine->songLibrary().add(song);
+        engine->songLibrary().setBatchOpen(false);
+        engine->songLibrary().setChangePending(false);
         for (int i = 0; i < 30; ++i)
-            engine->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 12,
-                                            i % 3 ? CueKind::song : CueKind::custom));
-        engine->goLive(1, 0);
+            engine->runningOrder().append(test::textCue(QStringLiteral("Cue %1").arg(i), 12,
+                                                        i % 3 ? CueKind::song : CueKind::custom));
+        engine->live().goLive(1, 0);
         controller = std::make_unique<DetectionController>(engine.get());
         clock.setWallNow(QDateTime::currentDateTimeUtc());
         controller->setClock(clock);

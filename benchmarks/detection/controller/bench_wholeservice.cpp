@@ -1754,13 +1754,13 @@ void playService(benchmark::State &state, const Plan &plan)
             RevozoruvEngine *engine = fixture.engine();
             QHash<QString, QString> ids; // title → library id
             for (const LibraryEntry &entry : loadHymnPack())
-                ids.insert(entry.title, engine->addSong(entry).id);
+                ids.insert(entry.title, engine->songLibrary().add(entry).id);
             QList<int> hymnCues;
             for (const Hymn &h : plan.hymns) {
                 engine->addSongToPlan(ids.value(h.title));
-                hymnCues << int(engine->cues().size()) - 1;
+                hymnCues << int(engine->runningOrder().cues().size()) - 1;
             }
-            engine->goLive(hymnCues.first(), 0);
+            engine->live().goLive(hymnCues.first(), 0);
             test::FakeClock idleClock; // outlives the controller
             DetectionController controller(engine);
             QList<Offer> offers;
@@ -1803,11 +1803,11 @@ void playService(benchmark::State &state, const Plan &plan)
                                      std::fprintf(stderr, "%7.1f running: %s\n",
                                                   player.position(), qPrintable(text));
                                  });
-                QObject::connect(engine, &RevozoruvEngine::liveChanged, [&] {
-                    const int cue = engine->liveCueIndex();
+                QObject::connect(&engine->live(), &LiveModel::liveChanged, [&] {
+                    const int cue = engine->live().cueIndex();
                     std::fprintf(stderr, "%7.1f LIVE %s / %d\n", player.position(),
-                                 cue >= 0 ? qPrintable(engine->cues().at(cue).title) : "-",
-                                 engine->liveSlideIndex());
+                                 cue >= 0 ? qPrintable(engine->runningOrder().cues().at(cue).title) : "-",
+                                 engine->live().slideIndex());
                 });
             }
             // Before START as an operator presses it: the program started a while ago, and the
@@ -1882,8 +1882,8 @@ void playService(benchmark::State &state, const Plan &plan)
                                  qPrintable(audioSceneWord(*scene)));
                 }
                 while (player.position() >= nextSample) {
-                    samples.append({nextSample, engine->liveCueIndex(), engine->liveSlideIndex(),
-                                    test::residentBytes()});
+                    samples.append({nextSample, engine->live().cueIndex(),
+                                    engine->live().slideIndex(), test::residentBytes()});
                     nextSample += 0.25;
                 }
                 if (repeat > 1 && player.position() >= nextMinute) {
@@ -1895,7 +1895,7 @@ void playService(benchmark::State &state, const Plan &plan)
                 if (more && player.position() >= servicesBegun * service.seconds()) {
                     // The next service: the operator puts its first hymn up.
                     ++servicesBegun;
-                    engine->goLive(hymnCues.first(), 0);
+                    engine->live().goLive(hymnCues.first(), 0);
                 }
                 if (!more)
                     loop.quit();
@@ -1933,7 +1933,7 @@ void playService(benchmark::State &state, const Plan &plan)
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)
                 figures << compare(service, plan.hymns, within(samples, k * length, length),
-                                   engine->cues(),
+                                   engine->runningOrder().cues(),
                                    hymnCues, within(offers, k * length, length),
                                    within(suggestions, k * length, length));
             if (trace) {

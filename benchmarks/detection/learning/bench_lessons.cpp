@@ -58,7 +58,7 @@ struct Show : bench::MadeUpShow
         controller->setClock(clock);
         // 2,000 active lessons of 400 songs, kept in four checks of 500.
         SongLessonStore *store = controller->songLessons();
-        const QList<LibraryEntry> songs = engine->songs();
+        const QList<LibraryEntry> songs = engine->songLibrary().songs();
         for (int batch = 0; batch < 4; ++batch) {
             for (int i = 0; i < 500; ++i) {
                 const int n = batch * 500 + i;
@@ -90,8 +90,9 @@ void BM_FirstIndexBuild(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state) {
         LyricScorer scorer;
-        scorer.rebuild(s.engine->cues(), s.engine->songs());
-        scorer.applyLessons(compileSongLessons(active, s.engine->cues(), s.engine->songs(), s.now));
+        scorer.rebuild(s.engine->runningOrder().cues(), s.engine->songLibrary().songs());
+        scorer.applyLessons(compileSongLessons(active, s.engine->runningOrder().cues(),
+                                               s.engine->songLibrary().songs(), s.now));
         benchmark::DoNotOptimize(scorer.positiveBySong().size());
     }
 }
@@ -106,7 +107,7 @@ void BM_ApplyLessonsAfterPlanEdit(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Cue cue = s.engine->cues().at(planSongs);
+        Cue cue = s.engine->runningOrder().cues().at(planSongs);
         cue.title = QStringLiteral("Notice %1").arg(++n);
         s.engine->replaceCue(cue);
         QThread::msleep(300);
@@ -129,7 +130,8 @@ void BM_CompileLessons(benchmark::State &state)
     const QList<SongLesson> active = s.controller->songLessons()->activeLessons();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-                compileSongLessons(active, s.engine->cues(), s.engine->songs(), s.now).lessonCount);
+                compileSongLessons(active, s.engine->runningOrder().cues(), s.engine->songLibrary().songs(), s.now)
+                        .lessonCount);
 }
 BENCHMARK(BM_CompileLessons)->Unit(benchmark::kMillisecond);
 
@@ -189,7 +191,7 @@ QList<ServiceReplay> recordedServices()
 {
     Show &s = show();
     std::mt19937 random(9);
-    const QList<LibraryEntry> songs = s.engine->songs();
+    const QList<LibraryEntry> songs = s.engine->songLibrary().songs();
     QList<ServiceReplay> services;
     for (int d = 0; d < 8; ++d) {
         ServiceReplay service;
@@ -224,7 +226,7 @@ void BM_ReplayCheck(benchmark::State &state)
         state.PauseTiming();
         store->reset(s.now);
         for (int i = 0; i < 40; ++i) {
-            const LibraryEntry &entry = s.engine->songs().at(i * 7);
+            const LibraryEntry &entry = s.engine->songLibrary().songs().at(i * 7);
             store->addPending(lessonFor(random, entry.id, entry.sections.first().lines.first(),
                                         s.now, i));
         }
@@ -233,8 +235,8 @@ void BM_ReplayCheck(benchmark::State &state)
         QThreadPool pool;
         pool.setMaxThreadCount(1);
         pool.start([&] {
-            runLessonReplayCheck(*store, services, s.engine->cues(), s.engine->songs(),
-                                 LyricScorerSettings(), s.now);
+            runLessonReplayCheck(*store, services, s.engine->runningOrder().cues(),
+                                 s.engine->songLibrary().songs(), LyricScorerSettings(), s.now);
             done = true;
         });
         // The GUI thread goes on with heard lines while the check runs.

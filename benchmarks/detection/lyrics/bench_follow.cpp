@@ -65,7 +65,7 @@ Show &show()
 int plannedSlides()
 {
     int n = 0;
-    for (const Cue &cue : show().engine->cues())
+    for (const Cue &cue : show().engine->runningOrder().cues())
         n += int(cue.slides.size());
     return n;
 }
@@ -74,13 +74,13 @@ int plannedSlides()
 void BM_IngestLine(benchmark::State &state)
 {
     Show &s = show();
-    const Cue &live = s.engine->cues().at(3);
-    s.engine->goLive(3, 0);
+    const Cue &live = s.engine->runningOrder().cues().at(3);
+    s.engine->live().goLive(3, 0);
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % int(live.slides.size());
         if (slide == 0)
-            s.engine->goLive(3, 0);
+            s.engine->live().goLive(3, 0);
         s.nextLine();
         s.controller->ingest(live.slides.at(slide).lines.first());
     }
@@ -93,17 +93,17 @@ BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
 void BM_FirstLineCold(benchmark::State &state)
 {
     Show &s = show();
-    const Cue &live = s.engine->cues().at(3);
+    const Cue &live = s.engine->runningOrder().cues().at(3);
     for (auto _ : state) {
         state.PauseTiming();
-        s.engine->goLive(3, 0);
+        s.engine->live().goLive(3, 0);
         auto controller = std::make_unique<DetectionController>(s.engine.get());
         controller->setClock(s.clock);
         s.nextLine();
         state.ResumeTiming();
         controller->ingest(live.slides.at(1).lines.first());
         state.PauseTiming();
-        if (s.engine->liveSlideIndex() != 1)
+        if (s.engine->live().slideIndex() != 1)
             state.SkipWithError("the first line was not followed");
         controller.reset();
         state.ResumeTiming();
@@ -116,8 +116,8 @@ void BM_IngestLineHold(benchmark::State &state)
 {
     Show &s = show();
     s.controller->setFollowMode(follow::hold);
-    const Cue &live = s.engine->cues().at(3);
-    s.engine->goLive(3, 0);
+    const Cue &live = s.engine->runningOrder().cues().at(3);
+    s.engine->live().goLive(3, 0);
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % int(live.slides.size());
@@ -134,8 +134,8 @@ void BM_LyricMatch(benchmark::State &state)
 {
     Show &s = show();
     WordIndex index;
-    index.build(s.engine->cues(), {});
-    const Cue &live = s.engine->cues().at(3);
+    index.build(s.engine->runningOrder().cues(), {});
+    const Cue &live = s.engine->runningOrder().cues().at(3);
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % int(live.slides.size());
@@ -151,7 +151,7 @@ BENCHMARK(BM_LyricMatch)->Unit(benchmark::kMillisecond);
 void BM_HearScripture(benchmark::State &state)
 {
     Show &s = show();
-    const Cue &live = s.engine->cues().at(3);
+    const Cue &live = s.engine->runningOrder().cues().at(3);
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % int(live.slides.size());
@@ -167,8 +167,8 @@ void BM_PlaceInSong(benchmark::State &state)
 {
     Show &s = show();
     LyricScorer scorer;
-    scorer.rebuild(s.engine->presentation(), s.engine->songs());
-    const Cue &live = s.engine->cues().at(3);
+    scorer.rebuild(s.engine->runningOrder().presentation(), s.engine->songLibrary().songs());
+    const Cue &live = s.engine->runningOrder().cues().at(3);
     QDateTime t = QDateTime::currentDateTimeUtc();
     int slide = 0;
     for (auto _ : state) {
@@ -194,9 +194,9 @@ void BM_ScorerRebuildWarm(benchmark::State &state)
 {
     Show &s = show();
     LyricScorer scorer;
-    scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    scorer.rebuild(s.engine->runningOrder().presentation(), s.engine->songLibrary().songs());
     for (auto _ : state)
-        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+        scorer.rebuild(s.engine->runningOrder().presentation(), s.engine->songLibrary().songs());
 }
 BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
 
@@ -205,13 +205,13 @@ BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
 void BM_ScorerRebuildAfterSongEdit(benchmark::State &state)
 {
     Show &s = show();
-    QList<LibraryEntry> library = s.engine->songs();
+    QList<LibraryEntry> library = s.engine->songLibrary().songs();
     LyricScorer scorer;
-    scorer.rebuild(s.engine->presentation(), library);
+    scorer.rebuild(s.engine->runningOrder().presentation(), library);
     int n = 0;
     for (auto _ : state) {
         library[100].sections[0].lines[0] = QStringLiteral("edited line %1").arg(++n);
-        scorer.rebuild(s.engine->presentation(), library);
+        scorer.rebuild(s.engine->runningOrder().presentation(), library);
     }
 }
 BENCHMARK(BM_ScorerRebuildAfterSongEdit)->Unit(benchmark::kMillisecond);
@@ -221,7 +221,7 @@ void BM_ScorerRebuildCold(benchmark::State &state)
     Show &s = show();
     for (auto _ : state) {
         LyricScorer scorer;
-        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+        scorer.rebuild(s.engine->runningOrder().presentation(), s.engine->songLibrary().songs());
     }
 }
 BENCHMARK(BM_ScorerRebuildCold)->Unit(benchmark::kMillisecond);

@@ -47,7 +47,7 @@ struct LearnedFixture
             for (int s = 0; s < 6; ++s)
                 cue.slides.append(Slide::fromLines({QStringLiteral("line %1").arg(s)},
                                                    s % 2 ? QStringLiteral("Chorus") : QString()));
-            cueIds.append(engine.appendCue(cue));
+            cueIds.append(engine.runningOrder().append(cue));
         }
         for (int i = 0; i < 500; ++i)
             add(i);

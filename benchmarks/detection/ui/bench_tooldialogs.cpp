@@ -30,13 +30,13 @@ void BM_TimelinePaintZoom48With60Clips(benchmark::State &state)
     cue.title = QStringLiteral("Bench Song");
     for (int i = 0; i < 60; ++i)
         cue.slides.append(Slide::fromLines({QStringLiteral("Line of slide %1 with words").arg(i)}, {}));
-    const QString id = engine.appendCue(cue);
+    const QString id = engine.runningOrder().append(cue);
     LearnedTimings timings;
     for (int i = 0; i < 60; ++i) {
         timings.starts.append(i * 30.0);
         timings.slides.append(i);
     }
-    saveLearnedTimings(learnedTimingSongKey(engine.cues().last()), timings);
+    saveLearnedTimings(learnedTimingSongKey(engine.runningOrder().cues().last()), timings);
     LearnTimingDialog dialog(&engine, nullptr, id);
     for (int i = 0; i < 5; ++i)
         dialog.zoomIn();
@@ -66,7 +66,7 @@ void BM_SuggestOver5000Songs(benchmark::State &state)
                                              {QStringLiteral("We sing of %1 and %2").arg(words[(i + s) % 14], words[(i * 3 + s) % 14]),
                                               QStringLiteral("Your %1 is over all").arg(words[(i + 2 * s) % 14])},
                                              {}, {}});
-        engine.addSong(song);
+        engine.songLibrary().add(song);
     }
     SetlistSuggesterDialog dialog(&engine, QString(), QString());
     dialog.resize(640, 540);
@@ -90,7 +90,7 @@ void BM_KeystrokeIn20KbOutline(benchmark::State &state)
     QString outline;
     while (outline.size() < 20000)
         outline += QStringLiteral("I. Faith is the substance of things hoped for. Hebrews 11:1\n");
-    engine.setSermonNotes(outline);
+    engine.runningOrder().setSermonNotes(outline);
     PreachingManagerDialog dialog(&engine);
     auto *editor = dialog.findChild<QPlainTextEdit *>(QStringLiteral("preachingOutline"));
     editor->moveCursor(QTextCursor::End);
@@ -99,7 +99,7 @@ void BM_KeystrokeIn20KbOutline(benchmark::State &state)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, (n++ % 2) ? QStringLiteral("a") : QStringLiteral("b"));
         QApplication::sendEvent(editor, &press);
     }
-    benchmark::DoNotOptimize(engine.presentation().sermonNotes.size());
+    benchmark::DoNotOptimize(engine.runningOrder().presentation().sermonNotes.size());
 }
 BENCHMARK(BM_KeystrokeIn20KbOutline)->Unit(benchmark::kMillisecond);
 

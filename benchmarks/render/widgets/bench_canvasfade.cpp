@@ -51,7 +51,7 @@ void BM_TileCrossFade(benchmark::State &state)
     canvas.setOutlined(true);
     canvas.setAnimated(true);
     canvas.setDeferredPictures(true);
-    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
+    canvas.setTheme(ThemeModel::builtinThemes().at(0));
     const QList<Slide> slides{
             Slide::fromLines({QStringLiteral("Amazing grace, how sweet the sound"),
                               QStringLiteral("That saved a wretch like me")},

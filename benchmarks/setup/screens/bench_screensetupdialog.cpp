@@ -32,7 +32,7 @@ struct Show
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
-        ScreenModel &model = engine->screenModel();
+        ScreenModel &model = engine->lookModel().screenModel();
         model.screens.clear();
         model.outputs.clear();
         const QStringList displays{QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"),
@@ -54,7 +54,7 @@ struct Show
             }
             model.screens.append(screen);
         }
-        engine->saveScreens();
+        engine->lookModel().saveScreens();
     }
 };
 

@@ -41,8 +41,8 @@ RevozoruvEngine *engine()
     if (!fixture) {
         fixture = std::make_unique<test::EngineFixture>();
         Cue cue = test::textCue(QStringLiteral("Amazing grace how sweet the sound"), 8);
-        fixture->engine()->appendCue(cue);
-        fixture->engine()->goLive(0, 0);
+        fixture->engine()->runningOrder().append(cue);
+        fixture->engine()->live().goLive(0, 0);
     }
     return fixture->engine();
 }
@@ -97,7 +97,7 @@ void takeProgramFrameNewSlideOverCamera(benchmark::State &state)
     int slide = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        engine()->goLive(0, ++slide % 8);
+        engine()->live().goLive(0, ++slide % 8);
         state.ResumeTiming();
         benchmark::DoNotOptimize(stream.takeProgramFrame(false));
     }

@@ -54,9 +54,9 @@ RevozoruvEngine *engine()
 {
     if (!fixture) {
         fixture = std::make_unique<test::EngineFixture>();
-        fixture->engine()->appendCue(
+        fixture->engine()->runningOrder().append(
                 test::textCue(QStringLiteral("Amazing grace how sweet the sound"), 8));
-        fixture->engine()->goLive(0, 0);
+        fixture->engine()->live().goLive(0, 0);
         folder = std::make_unique<QTemporaryDir>();
     }
     return fixture->engine();
@@ -156,7 +156,8 @@ double measureOurs()
     ServiceSound sound;
     int slide = 0;
     QTimer slides;
-    QObject::connect(&slides, &QTimer::timeout, [&slide] { engine()->goLive(0, ++slide % 8); });
+    QObject::connect(&slides, &QTimer::timeout,
+                     [&slide] { engine()->live().goLive(0, ++slide % 8); });
     slides.start(1000);
     waitFor([] { return false; }, 1000); // settle
     const double before = cpuSeconds(RUSAGE_SELF);
@@ -176,13 +177,13 @@ QString slidePictures(StreamController &stream)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     for (int i = 0; i < 8; ++i) {
-        engine()->goLive(0, i);
+        engine()->live().goLive(0, i);
         stream.refreshProgramLayers();
         const QImage frame = stream.takeProgramFrame(false).convertToFormat(
                 QImage::Format_ARGB32_Premultiplied);
         file.write(reinterpret_cast<const char *>(frame.constBits()), frame.sizeInBytes());
     }
-    engine()->goLive(0, 0);
+    engine()->live().goLive(0, 0);
     return path;
 }
 
@@ -431,7 +432,8 @@ void memoryWithOneSlowDestination(benchmark::State &state)
         }
         int slide = 0;
         QTimer slides;
-        QObject::connect(&slides, &QTimer::timeout, [&slide] { engine()->goLive(0, ++slide % 8); });
+        QObject::connect(&slides, &QTimer::timeout,
+                         [&slide] { engine()->live().goLive(0, ++slide % 8); });
         slides.start(1000);
         QElapsedTimer clock;
         clock.start();

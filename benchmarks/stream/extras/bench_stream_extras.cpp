@@ -32,13 +32,14 @@ StreamExtras *extras()
 {
     if (!fixture) {
         fixture = std::make_unique<test::EngineFixture>();
-        fixture->engine()->appendCue(test::textCue(QStringLiteral("Amazing grace how sweet"), 8));
-        fixture->engine()->goLive(0, 0);
-        ScreenModel &model = fixture->engine()->screenModel();
+        fixture->engine()->runningOrder().append(
+                test::textCue(QStringLiteral("Amazing grace how sweet"), 8));
+        fixture->engine()->live().goLive(0, 0);
+        ScreenModel &model = fixture->engine()->lookModel().screenModel();
         for (int n = 0; n < 3; ++n)
             model.addCleanFeedScreen(OutputKind::ndi, QStringLiteral("Feed %1").arg(n));
-        fixture->engine()->saveScreens();
-        Q_EMIT fixture->engine()->screensChanged();
+        fixture->engine()->lookModel().saveScreens();
+        Q_EMIT fixture->engine()->lookModel().screensChanged();
         controller = std::make_unique<StreamController>(fixture->engine());
         QImage camera(1920, 1080, QImage::Format_RGB32);
         camera.fill(QColor(90, 60, 30));
@@ -84,7 +85,7 @@ void renderISOFramesThreeOutputs(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fixture->engine()->goLive(0, ++n % 8); // every tick shows something new
+        fixture->engine()->live().goLive(0, ++n % 8); // every tick shows something new
         state.ResumeTiming();
         x->renderISOFrames();
     }

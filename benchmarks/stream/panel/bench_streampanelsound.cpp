@@ -67,7 +67,7 @@ void refreshRecordingExtras(benchmark::State &state)
 {
     test::EngineFixture fixture;
     RevozoruvEngine *engine = fixture.engine();
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     model.screens.clear();
     model.outputs.clear();
     QSet<QString> chosen;
@@ -87,8 +87,8 @@ void refreshRecordingExtras(benchmark::State &state)
         }
         model.screens.append(screen);
     }
-    engine->saveScreens();
-    Q_EMIT engine->screensChanged();
+    engine->lookModel().saveScreens();
+    Q_EMIT engine->lookModel().screensChanged();
     StreamController controller(engine);
     StreamExtras::of(&controller)->setIsoOutputs(chosen);
     RecordingExtrasSection section(&controller);

@@ -39,15 +39,15 @@ void AutoMoveUndo::record(const QString &cueId, const QString &title, bool block
     move.title = title;
     move.blockable = blockable;
     if (engine) {
-        const int live = engine->liveCueIndex();
-        if (live >= 0 && live < engine->cues().size()) {
-            move.fromCueId = engine->cues().at(live).id;
-            move.fromSlide = engine->liveSlideIndex();
+        const int live = engine->live().cueIndex();
+        if (live >= 0 && live < engine->runningOrder().cues().size()) {
+            move.fromCueId = engine->runningOrder().cues().at(live).id;
+            move.fromSlide = engine->live().slideIndex();
         }
     }
     move.fromLabel = tr("nothing on screen");
     if (engine && !move.fromCueId.isEmpty()) {
-        for (const Cue &cue : engine->cues()) {
+        for (const Cue &cue : engine->runningOrder().cues()) {
             if (cue.id == move.fromCueId) {
                 move.fromLabel = tr("%1, slide %2").arg(cue.title).arg(move.fromSlide + 1);
                 break;
@@ -94,7 +94,7 @@ bool AutoMoveUndo::undo()
     }
     int index = -1;
     if (!move.fromCueId.isEmpty()) {
-        const QList<Cue> &cues = m_engine->cues();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
         for (int i = 0; i < cues.size(); ++i) {
             if (cues.at(i).id == move.fromCueId) {
                 index = i;
@@ -103,9 +103,9 @@ bool AutoMoveUndo::undo()
         }
     }
     if (index < 0)
-        m_engine->clearSlide();
+        m_engine->live().clearSlide();
     else
-        m_engine->goLive(index, move.fromSlide);
+        m_engine->live().goLive(index, move.fromSlide);
     if (m_afterUndo)
         m_afterUndo(move);
     Q_EMIT logLine(

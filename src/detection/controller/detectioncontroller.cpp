@@ -41,6 +41,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                                          TranscriberFactory factory)
     : QObject(parent)
     , m_engine(engine)
+    , m_live(engine ? &engine->live() : nullptr)
     , m_transcriberFactory(std::move(factory))
 {
     qRegisterMetaType<qiv::LineTiming>();
@@ -90,14 +91,12 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     reloadBackend();
 
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::liveChanged, this,
+        connect(m_live, &LiveModel::liveChanged, this,
                 &DetectionController::updateShortCommandFastPath);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this,
-                &DetectionController::onOperatorTake);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this,
-                &DetectionController::checkSongStart);
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
-            const Cue *live = m_engine->liveCue();
+        connect(m_live, &LiveModel::liveChanged, this, &DetectionController::onOperatorTake);
+        connect(m_live, &LiveModel::liveChanged, this, &DetectionController::checkSongStart);
+        connect(m_live, &LiveModel::liveChanged, this, [this] {
+            const Cue *live = m_live->liveCue();
             if (live && live->kind == CueKind::song) {
                 // A song just put up has not been heard yet: a pause counts from here.
                 if (live->id != m_liveFitCueId)
@@ -110,15 +109,15 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
             if (m_listening && (live ? live->id : QString()) != m_speechBiasLiveCue)
                 updateSpeechBias();
         });
-        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::song)
+        if (const Cue *live = m_live->liveCue(); live && live->kind == CueKind::song)
             m_lastLiveSongId = live->id;
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             indexesOutdated(true);
             // The running order's songs: the live one's lines and the next one.
             if (m_listening)
                 updateSpeechBias();
         });
-        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] {
+        connect(&m_engine->songLibrary(), &SongLibraryModel::libraryChanged, this, [this] {
             indexesOutdated(false);
             if (m_listening)
                 updateSpeechBias();
@@ -272,7 +271,8 @@ void DetectionController::start()
     m_secondsSinceSpeech.store(0);
     m_speechRunsHeard.store(0);
     m_lastSecondsSpeech.store(0);
-    if (const Cue *live = m_engine ? m_engine->liveCue() : nullptr; live && live->kind == CueKind::song)
+    if (const Cue *live = m_engine ? m_live->liveCue() : nullptr;
+        live && live->kind == CueKind::song)
         noteLiveSongHeard(live->id, -1);
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
@@ -450,7 +450,7 @@ void DetectionController::updateShortCommandFastPath()
     assertGuiThread();
     bool value = false;
     if (m_engine && (m_focus == Focus::automatic || m_focus == Focus::bible)) {
-        const Cue *live = m_engine->liveCue();
+        const Cue *live = m_live->liveCue();
         value = live && live->kind == CueKind::scripture;
     }
     if (value == m_shortCommandFastPath)
@@ -466,7 +466,7 @@ void DetectionController::moveLive(int cueIndex, int slideIndex)
     if (!m_engine)
         return;
     ++m_ownMoveDepth;
-    m_engine->goLive(cueIndex, slideIndex);
+    m_live->goLive(cueIndex, slideIndex);
     --m_ownMoveDepth;
 }
 
@@ -482,7 +482,7 @@ void DetectionController::onOperatorTake()
     learnScriptureFromTake();
     QString liveCueId;
     if (m_engine) {
-        if (const Cue *live = m_engine->liveCue())
+        if (const Cue *live = m_live->liveCue())
             liveCueId = live->id;
     }
     m_autoMoveUndo->operatorTook(liveCueId);
@@ -492,8 +492,7 @@ void DetectionController::checkSongStart()
 {
     if (!m_engine || m_songStartCue < 0)
         return;
-    if (m_engine->liveCueIndex() != m_songStartCue
-        || m_engine->liveSlideIndex() != m_songStartSlide) {
+    if (m_live->cueIndex() != m_songStartCue || m_live->slideIndex() != m_songStartSlide) {
         m_songStartCue = -1;
         m_songStartSlide = -1;
     }

@@ -61,6 +61,7 @@ class AutoMoveUndo;
 class LyricSoundListener;
 class LyricSoundModel;
 class OnlineSongIdentifier;
+class LiveModel;
 class RevozoruvEngine;
 class SongRecognizer;
 struct SongIdentification;
@@ -576,6 +577,7 @@ private:
 
     // Collaborators and hooks.
     QPointer<RevozoruvEngine> m_engine;
+    QPointer<LiveModel> m_live;
     Transcriber *m_transcriber = nullptr;
     Transcriber *m_songEar = nullptr;
     TranscriberFactory m_transcriberFactory;

@@ -31,8 +31,8 @@ void DetectionController::updateSpeechBias()
     assertGuiThread();
     if (!m_transcriber || !m_engine)
         return;
-    const QList<Cue> cues = m_engine->cues();
-    const int live = m_engine->liveCueIndex();
+    const QList<Cue> cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
     m_speechBiasLiveCue = live >= 0 && live < cues.size() ? cues.at(live).id : QString();
     SpeechBias bias;
     // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
@@ -51,7 +51,7 @@ void DetectionController::updateSpeechBias()
             bias.nextSongLines = songLines(cues.at(next));
     }
     size_t lyrics = 0;
-    for (const LibraryEntry &song : m_engine->songs()) {
+    for (const LibraryEntry &song : m_engine->songLibrary().songs()) {
         for (const SongSection &section : song.sections) {
             bias.domainText += section.lines;
             for (const QString &line : section.lines)
@@ -115,11 +115,11 @@ bool DetectionController::lineReadsVerseOnProgram(const QString &line)
 {
     if (!m_engine)
         return false;
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_live->liveCue();
     if (!live)
         return false;
     const std::optional<scripturelookup::SlideVerse> shown
-            = scripturelookup::lastVerseOnSlide(*live, m_engine->liveSlideIndex());
+            = scripturelookup::lastVerseOnSlide(*live, m_live->slideIndex());
     // Verse 0 holds nothing: all the runs of the verse count.
     return shown
            && (runsOnlyIn(line, shown->book, shown->chapter, shown->verse, 0) > 0

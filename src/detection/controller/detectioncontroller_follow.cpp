@@ -160,10 +160,10 @@ void DetectionController::takeSuggestion(const PendingSuggestion &s)
             m_engine->replaceCue(s.cue);
             target = s.cue.id;
         } else {
-            target = m_engine->appendCue(s.cue);
+            target = m_engine->runningOrder().append(s.cue);
         }
     } else if (!s.songId.isEmpty()) {
-        const QList<LibraryEntry> &songs = m_engine->songs();
+        const QList<LibraryEntry> &songs = m_engine->songLibrary().songs();
         for (int i = 0; i < songs.size(); ++i) {
             if (songs.at(i).id == s.songId) {
                 m_engine->addSongToService(i);
@@ -172,13 +172,13 @@ void DetectionController::takeSuggestion(const PendingSuggestion &s)
         }
         target = s.songId;
     }
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     for (int i = 0; i < cues.size(); ++i) {
         if (cues.at(i).id != target)
             continue;
         writeDetectionLog(QStringLiteral("SUGGEST taken by the operator: %1").arg(s.text));
         // Not raised through ownMoveDepth: this is the operator's take.
-        m_engine->goLive(i, s.slide);
+        m_live->goLive(i, s.slide);
         return;
     }
 }

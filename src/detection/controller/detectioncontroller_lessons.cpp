@@ -57,8 +57,8 @@ void DetectionController::applyLessons()
 {
     if (!m_engine)
         return;
-    const QList<Cue> cues = m_engine->cues();
-    const QList<LibraryEntry> songs = m_engine->songs();
+    const QList<Cue> cues = m_engine->runningOrder().cues();
+    const QList<LibraryEntry> songs = m_engine->songLibrary().songs();
     QSet<QString> known;
     for (const Cue &cue : cues)
         known.insert(cue.id);
@@ -97,26 +97,26 @@ void DetectionController::applyLessons()
 
 void DetectionController::noteTakeForSongLessons()
 {
-    const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *live = m_engine ? m_live->liveCue() : nullptr;
     if (!live || live->kind != CueKind::song) {
         m_lessonRecorder->noteOperatorMove(QString(), -1, QString());
         return;
     }
-    const Cue *locked = cueAt(m_engine->cues(), m_lockedSongCue);
-    m_lessonRecorder->noteOperatorMove(live->id, m_engine->liveSlideIndex(),
+    const Cue *locked = cueAt(m_engine->runningOrder().cues(), m_lockedSongCue);
+    m_lessonRecorder->noteOperatorMove(live->id, m_live->slideIndex(),
                                        locked ? locked->id : QString());
 }
 
 void DetectionController::noteSongForLessons()
 {
-    const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *live = m_engine ? m_live->liveCue() : nullptr;
     m_lessonRecorder->syncLiveSong(live && live->kind == CueKind::song ? live->id : QString());
     m_lessonRecorder->checkPending();
 }
 
 void DetectionController::learnScriptureFromTake()
 {
-    const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *live = m_engine ? m_live->liveCue() : nullptr;
     if (!live || live->kind != CueKind::scripture)
         return;
     const QList<BibleReference> references = parseWrittenReferences(live->title);
@@ -143,8 +143,8 @@ void DetectionController::startLessonReplayCheck()
     QList<Cue> cues;
     QList<LibraryEntry> songs;
     if (m_engine) {
-        cues = m_engine->cues();
-        songs = m_engine->songs();
+        cues = m_engine->runningOrder().cues();
+        songs = m_engine->songLibrary().songs();
         for (const Cue &cue : std::as_const(cues)) {
             if (cue.kind == CueKind::song)
                 setlist.append(cue.id);

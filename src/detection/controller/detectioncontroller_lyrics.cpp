@@ -121,7 +121,7 @@ void DetectionController::refreshLearnedLines()
         for (const LearnedTranscription &entry : entries)
             learned.append({entry.cueID, entry.slideIndex, entry.text});
     }
-    m_wordIndex.build(m_engine ? m_engine->cues() : QList<Cue>(), learned);
+    m_wordIndex.build(m_engine ? m_engine->runningOrder().cues() : QList<Cue>(), learned);
 }
 
 void DetectionController::rebuildIndexes()
@@ -136,8 +136,8 @@ void DetectionController::rebuildIndexes()
     }
     // The worker rebuilds a copy of the scorer (its per-song caches make most rebuilds
     // small) from a copy of the show; the copies share their data until one side changes.
-    const QList<Cue> cues = m_engine->cues();
-    const QList<LibraryEntry> songs = m_engine->songs();
+    const QList<Cue> cues = m_engine->runningOrder().cues();
+    const QList<LibraryEntry> songs = m_engine->songLibrary().songs();
     const bool rulesBuilt = m_soundsLikeBuilt;
     const size_t rulesLyrics = m_soundsLikeLyrics;
     const SoundsLikeTable rulesLearned = m_soundsLikeLearned;
@@ -234,9 +234,9 @@ void DetectionController::adoptIndexes(BuiltIndexes &&built)
 
 bool DetectionController::cueAllowedByFocus(int cueIndex) const
 {
-    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
+    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->runningOrder().cues().size())
         return false;
-    const CueKind kind = m_engine->cues().at(cueIndex).kind;
+    const CueKind kind = m_engine->runningOrder().cues().at(cueIndex).kind;
     if (m_focus == Focus::song)
         return kind == CueKind::song;
     if (m_focus == Focus::bible)
@@ -354,7 +354,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     // The song decision: which song is being sung, and its take or offer. A song just taken
     // live has its slide placed on the same line by the structure follow.
-    const int before = m_engine ? m_engine->liveCueIndex() : -1;
+    const int before = m_engine ? m_live->cueIndex() : -1;
     m_lineIsSpeech = channel == Channel::speech;
     m_songLineTiming = timing;
     // A free search's line is what could have come out otherwise when a grammar hears that
@@ -364,15 +364,15 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     if (m_engine && decideSong(heard, t)) {
         reloadStructureFollow();
         if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue
-            || m_engine->liveCueIndex() != m_lockedSongCue)
+            || m_live->cueIndex() != m_lockedSongCue)
             return;
     }
     if (!m_engine)
         return;
-    const int cueBefore = m_engine->liveCueIndex();
-    const int slideBefore = m_engine->liveSlideIndex();
+    const int cueBefore = m_live->cueIndex();
+    const int slideBefore = m_live->slideIndex();
     followLyrics(heard);
-    if (m_engine->liveCueIndex() == cueBefore && m_engine->liveSlideIndex() == slideBefore)
+    if (m_live->cueIndex() == cueBefore && m_live->slideIndex() == slideBefore)
         followToSlideEnd(heard);
 }
 
@@ -417,14 +417,14 @@ bool DetectionController::goesOnFromSungSlide(const QList<Slide> &slides, int li
 
 QList<Slide> DetectionController::liveSlideHeardSlides() const
 {
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     if (liveCue < 0 || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song
         || liveSlide < 0 || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
         || !cueAllowedByFocus(liveCue))
         return {};
-    const QList<Slide> slides = m_engine->slidesForCue(cues.at(liveCue));
+    const QList<Slide> slides = LiveModel::slidesForCue(cues.at(liveCue));
     if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
         || slides.at(liveSlide).lines.isEmpty())
         return {};
@@ -433,9 +433,9 @@ QList<Slide> DetectionController::liveSlideHeardSlides() const
 
 void DetectionController::followToSlideEnd(const QString &heard)
 {
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     // Only singing of the live song, heard while the slide has been live.
     if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech)
         return;
@@ -516,7 +516,7 @@ void DetectionController::moveAtSlideEnd(int cue, int from, int to, double score
     m_slideEndPlaced = false;
     writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 sung to its end, on to slide %3")
                               .arg(from)
-                              .arg(m_engine->cues().at(cue).title)
+                              .arg(m_engine->runningOrder().cues().at(cue).title)
                               .arg(to));
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
@@ -538,8 +538,8 @@ void DetectionController::endSlideEndWait()
     const SlideEndWait wait = m_slideEndWait;
     dropSlideEndWait();
     // Only while the slide sung to its end is still live.
-    if (wait.cue < 0 || !m_engine || m_engine->liveCueIndex() != wait.cue
-        || m_engine->liveSlideIndex() != wait.from || wait.cue >= m_engine->cues().size()
+    if (wait.cue < 0 || !m_engine || m_live->cueIndex() != wait.cue
+        || m_live->slideIndex() != wait.from || wait.cue >= m_engine->runningOrder().cues().size()
         || !mayMove(follow::slideOfLiveCue))
         return;
     moveAtSlideEnd(wait.cue, wait.from, wait.to, wait.score);
@@ -584,17 +584,17 @@ void DetectionController::hearPartial(const QString &text)
     const bool speechJustHeard = m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2;
     if (!speechJustHeard && takeNextSongHeardEarly(heard))
         return;
-    const int slideBefore = m_engine->liveSlideIndex();
+    const int slideBefore = m_live->slideIndex();
     placeSlideBegunAfterEnd(heard);
-    if (m_engine->liveSlideIndex() == slideBefore)
+    if (m_live->slideIndex() == slideBefore)
         beginSlideInRunningLine(heard);
 }
 
 void DetectionController::beginSlideInRunningLine(const QString &heard)
 {
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     // Only a slide whose lines were heard while it was live, all but one of them: the room has
     // sung it through, and the line begun now is the next slide's (its end was not heard).
     const QList<Slide> slides = liveSlideHeardSlides();
@@ -675,11 +675,11 @@ bool DetectionController::takeNextSongHeardEarly(const QString &heard)
 {
     if (m_lyricScorer.indexedSongs().isEmpty() || !planOrderOn())
         return false;
-    const int live = m_engine->liveCueIndex();
+    const int live = m_live->cueIndex();
     const int next = nextSongInPlan();
     // While the lines heard are still the live song's, its next waits for a whole line: held
     // to both songs' words, the recogniser hears the next song in a running line misheard.
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song
         && m_lockedSongCue == live && m_linesOffSong == 0)
         return false;
@@ -691,7 +691,7 @@ bool DetectionController::takeNextSongHeardEarly(const QString &heard)
                               .arg(why, heard));
     m_onlineNoMatchCount = 0;
     takeSong(next, 1.0, hint, heard, true);
-    if (m_engine->liveCueIndex() != next)
+    if (m_live->cueIndex() != next)
         return false;
     reloadStructureFollow();
     return true;
@@ -699,9 +699,9 @@ bool DetectionController::takeNextSongHeardEarly(const QString &heard)
 
 void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
 {
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     // Only the slide put up at the end of the one before, before any line of it was heard
     // (the line that ended the slide before was the last one followed).
     const bool nothingHeardOnIt = m_linesOnLiveCue == liveCue
@@ -712,7 +712,7 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
         || !cueAllowedByFocus(liveCue))
         return;
     const Cue cue = cues.at(liveCue);
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    const QList<Slide> slides = LiveModel::slidesForCue(cue);
     if (liveSlide < 0 || liveSlide >= slides.size())
         return;
     const QStringList tokens = matchTokens(heard);
@@ -765,7 +765,7 @@ void DetectionController::putUpSlideBegun(int cue, int liveSlide, int to, const 
     const double score = m_wordIndex.bestCandidate(heard, cue).score;
     writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, %3 slide %4")
                               .arg(to)
-                              .arg(m_engine->cues().at(cue).title, how)
+                              .arg(m_engine->runningOrder().cues().at(cue).title, how)
                               .arg(liveSlide));
     Q_EMIT decision(QStringLiteral("slideMove"), cue, liveSlide, to, score);
     moveLive(cue, to);
@@ -774,9 +774,9 @@ void DetectionController::putUpSlideBegun(int cue, int liveSlide, int to, const 
 
 void DetectionController::followLyrics(const QString &heard)
 {
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     if (m_furthestCue != liveCue) {
         m_furthestCue = liveCue;
         m_furthestSlide = liveSlide;
@@ -797,10 +797,10 @@ void DetectionController::followLyrics(const QString &heard)
     // The line moved the song on from a slide sung through: it may be that slide's last line.
     bool wentOnFromSungSlide = false;
     const auto noteLine = qScopeGuard([&] {
-        if (m_engine->liveCueIndex() != liveCue || spoken)
+        if (m_live->cueIndex() != liveCue || spoken)
             return;
-        if (m_engine->liveSlideIndex() != liveSlide) {
-            m_linesOnLiveSlideIndex = m_engine->liveSlideIndex();
+        if (m_live->slideIndex() != liveSlide) {
+            m_linesOnLiveSlideIndex = m_live->slideIndex();
             m_linesOnLiveSlide.clear();
             if (wentOnFromSungSlide)
                 return;
@@ -842,7 +842,8 @@ void DetectionController::followLyrics(const QString &heard)
         // A line that the slide the song goes on to holds as well as another slide (a refrain
         // line that a later verse's last line also holds) is that slide's; so is a line that
         // confirms a pending vote for another slide.
-        const QList<Slide> slides = liveIsSong ? m_engine->slidesForCue(cues.at(liveCue)) : QList<Slide>();
+        const QList<Slide> slides
+                = liveIsSong ? LiveModel::slidesForCue(cues.at(liveCue)) : QList<Slide>();
         const int after = liveSlide < slides.size() ? slideSungAfter(slides, liveCue, liveSlide) : -1;
         const auto onAfter = std::find_if(near.cbegin(), near.cend(), [&](const SlideMatch &m) {
             return after >= 0 && m.cueIndex == liveCue && m.slideIndex == after;

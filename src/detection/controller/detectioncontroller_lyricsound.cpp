@@ -133,16 +133,16 @@ QList<LyricSoundCandidate> DetectionController::lyricSoundCandidates() const
     if (!m_engine)
         return candidates;
     QSet<QString> cueIds;
-    for (const Cue &cue : m_engine->cues()) {
+    for (const Cue &cue : m_engine->runningOrder().cues()) {
         cueIds.insert(cue.id);
         if (cue.kind != CueKind::song)
             continue;
         LyricSoundCandidate candidate{cue.id, {}};
-        for (const Slide &slide : m_engine->slidesForCue(cue))
+        for (const Slide &slide : LiveModel::slidesForCue(cue))
             candidate.slides.append(linesOf(slide));
         candidates.append(candidate);
     }
-    for (const LibraryEntry &song : m_engine->songs()) {
+    for (const LibraryEntry &song : m_engine->songLibrary().songs()) {
         if (song.kind != CueKind::song || cueIds.contains(song.id))
             continue;
         LyricSoundCandidate candidate{kLibraryPrefix + song.id, {}};
@@ -159,11 +159,11 @@ QSet<QString> DetectionController::lyricSoundFocusKeys() const
     QSet<QString> keys;
     if (!m_engine)
         return keys;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     for (const Cue &cue : cues)
         if (cue.kind == CueKind::song)
             keys.insert(cue.id);
-    const int live = m_engine->liveCueIndex();
+    const int live = m_live->cueIndex();
     if (live >= 0 && live < cues.size())
         keys.insert(cues.at(live).id);
     return keys;
@@ -175,12 +175,12 @@ int DetectionController::resolveCandidateKey(const QString &key) const
         return -1;
     const bool fromLibrary = key.startsWith(kLibraryPrefix);
     const QString id = fromLibrary ? key.mid(kLibraryPrefix.size()) : key;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     for (int i = 0; i < cues.size(); ++i)
         if (cues.at(i).id == id)
             return i;
     if (fromLibrary) {
-        const QList<LibraryEntry> &songs = m_engine->songs();
+        const QList<LibraryEntry> &songs = m_engine->songLibrary().songs();
         for (int i = 0; i < songs.size(); ++i)
             if (songs.at(i).id == id)
                 return -2 - i;
@@ -209,7 +209,7 @@ DetectionController::StructureFollow DetectionController::followStructure(
     };
     if (!m_engine || !m_slideScorer)
         return pin();
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (liveCue < 0 || liveCue >= cues.size())
         return pin();
     const Cue cue = cues.at(liveCue);
@@ -218,7 +218,7 @@ DetectionController::StructureFollow DetectionController::followStructure(
         || m_followMode == follow::suggest || m_followMode == follow::hold)
         return pin();
 
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    const QList<Slide> slides = LiveModel::slidesForCue(cue);
     QMap<int, double> evidence;
     for (const SlideMatch &m : scoreSlidesOfCue(stripFillerTokens(line), slides, liveCue)) {
         if (m.slideIndex < 0)
@@ -285,7 +285,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
 
     if (m_lyricSoundConfirmation.confirmSongs) {
         QSet<QString> planKeys;
-        for (const Cue &cue : m_engine->cues())
+        for (const Cue &cue : m_engine->runningOrder().cues())
             planKeys.insert(cue.id);
         const LyricSoundVerdict verdict = m_lyricSoundConfirmation.update(chunk, planKeys);
         if (verdict.valid && verdict.fire && m_lockedSongCue < 0 && m_acousticLockCue < 0
@@ -318,9 +318,9 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
     if (!m_lyricSoundConfirmation.followSlides)
         return;
     reloadStructureFollow();
-    const QList<Cue> &cues = m_engine->cues();
-    const int liveCue = m_engine->liveCueIndex();
-    const int liveSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int liveCue = m_live->cueIndex();
+    const int liveSlide = m_live->slideIndex();
     if (!m_slideScorer || liveCue < 0 || liveCue >= cues.size()
         || cues.at(liveCue).kind != CueKind::song || liveCue != m_lockedSongCue || liveSlide < 0
         || !cueAllowedByFocus(liveCue) || m_followMode != follow::follow)
@@ -329,7 +329,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
     const LearnedTimings timings = loadLearnedTimings(learnedTimingSongKey(cue));
     if (liveCue == m_acousticLockCue && !timings.starts.isEmpty())
         return; // the learned timings drive the slides
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    const QList<Slide> slides = LiveModel::slidesForCue(cue);
     QList<double> tail = chunk.slideTail.value(cue.id);
     if (!chunk.slideTail.contains(cue.id))
         tail = chunk.slideTail.value(kLibraryPrefix + cue.id);

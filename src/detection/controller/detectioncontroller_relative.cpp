@@ -40,10 +40,11 @@ QString DetectionController::positionKey() const
 {
     QString live = QStringLiteral("-");
     if (m_engine) {
-        const int cue = m_engine->liveCueIndex();
-        if (cue >= 0 && cue < m_engine->cues().size())
-            live = QStringLiteral("%1#%2").arg(m_engine->cues().at(cue).id).arg(
-                    m_engine->liveSlideIndex());
+        const int cue = m_live->cueIndex();
+        if (cue >= 0 && cue < m_engine->runningOrder().cues().size())
+            live = QStringLiteral("%1#%2")
+                           .arg(m_engine->runningOrder().cues().at(cue).id)
+                           .arg(m_live->slideIndex());
     }
     return QStringLiteral("%1|%2 %3:%4")
             .arg(live, m_lastVerseReference.book)
@@ -61,14 +62,14 @@ bool DetectionController::readSpokenVerseNav(const QString &line)
 {
     if (!bibleFeaturesShown() || !spokenVerseNavOn() || !m_engine)
         return false;
-    const int cue = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int cue = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (cue < 0 || cue >= cues.size() || cues.at(cue).kind != CueKind::scripture)
         return false;
     const VerseStep step = classifyVerseStep(line);
     if (step == VerseStep::None)
         return false;
-    const int target = m_engine->liveSlideIndex() + (step == VerseStep::Next ? 1 : -1);
+    const int target = m_live->slideIndex() + (step == VerseStep::Next ? 1 : -1);
     return target >= 0 && target < cues.at(cue).slides.size();
 }
 
@@ -79,8 +80,8 @@ void DetectionController::spokenVerseNav(const QString &line)
         return;
     if (!mayMove(follow::stepVerses))
         return;
-    const int cue = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int cue = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (cue < 0 || cue >= cues.size() || cues.at(cue).kind != CueKind::scripture)
         return;
     const VerseStep step = classifyVerseStep(line);
@@ -88,7 +89,7 @@ void DetectionController::spokenVerseNav(const QString &line)
         return;
     const int direction = step == VerseStep::Next ? 1 : -1;
     const int slides = int(cues.at(cue).slides.size());
-    const int first = m_engine->liveSlideIndex() + direction;
+    const int first = m_live->slideIndex() + direction;
     if (first < 0 || first >= slides) {
         writeDetectionLog(QStringLiteral("verse-nav: at the end of the passage — not moving"));
         return;

@@ -538,8 +538,8 @@ int DetectionController::livePassageSlide(const BibleReference &reference) const
 {
     if (!m_engine || !reference.verse || reference.endVerse)
         return -1;
-    const int live = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (live < 0 || live >= cues.size())
         return -1;
     return scripturelookup::slideShowingVerse(cues.at(live), reference.book, reference.chapter,
@@ -550,11 +550,11 @@ bool DetectionController::followsVerseOnProgram(const BibleReference &reference)
 {
     if (!m_engine || !reference.verse || reference.endVerse || *reference.verse < 2)
         return false;
-    const int live = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (live < 0 || live >= cues.size())
         return false;
-    const int shown = m_engine->liveSlideIndex();
+    const int shown = m_live->slideIndex();
     return shown == cues.at(live).slides.size() - 1
             && scripturelookup::slideShowingVerse(cues.at(live), reference.book,
                                                   reference.chapter, *reference.verse - 1)
@@ -634,9 +634,9 @@ std::optional<DetectionController::ReadingStep> DetectionController::nextVerseOn
 {
     if (!m_engine)
         return std::nullopt;
-    const int live = m_engine->liveCueIndex();
-    const int shownSlide = m_engine->liveSlideIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_live->cueIndex();
+    const int shownSlide = m_live->slideIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (live < 0 || live >= cues.size())
         return std::nullopt;
     const Cue &cue = cues.at(live);
@@ -692,7 +692,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
-    const int from = m_engine->liveSlideIndex();
+    const int from = m_live->slideIndex();
     moveLive(step.live, step.next);
     Q_EMIT jumped(step.live, step.next, 1.0);
     noteStepAhead(step.live, from, step.next, step.shown);
@@ -701,21 +701,21 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
 void DetectionController::noteStepAhead(int live, int from, int to,
                                         const scripturelookup::SlideVerse &shown)
 {
-    if (!m_engine || live < 0 || live >= m_engine->cues().size() || from < 0 || to <= from) {
+    if (!m_engine || live < 0 || live >= m_engine->runningOrder().cues().size() || from < 0 || to <= from) {
         m_stepAhead.reset();
         return;
     }
-    m_stepAhead = StepAhead{m_engine->cues().at(live).id, from, to, shown, 0};
+    m_stepAhead = StepAhead{m_engine->runningOrder().cues().at(live).id, from, to, shown, 0};
 }
 
 bool DetectionController::stepBackWhereReadingStopped(const QString &line)
 {
     if (!m_stepAhead || !m_engine)
         return false;
-    const int live = m_engine->liveCueIndex();
-    if (live < 0 || live >= m_engine->cues().size()
-        || m_engine->cues().at(live).id != m_stepAhead->cueId
-        || m_engine->liveSlideIndex() != m_stepAhead->to) {
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size()
+        || m_engine->runningOrder().cues().at(live).id != m_stepAhead->cueId
+        || m_live->slideIndex() != m_stepAhead->to) {
         m_stepAhead.reset();
         return false;
     }
@@ -758,12 +758,12 @@ bool DetectionController::readsOnPastLiveCue(const BibleReference &reference) co
     constexpr int kVersesAhead = 3;
     if (!m_engine || !reference.verse || reference.endVerse)
         return false;
-    const int live = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int live = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (live < 0 || live >= cues.size())
         return false;
     const Cue &cue = cues.at(live);
-    const int shownSlide = m_engine->liveSlideIndex();
+    const int shownSlide = m_live->slideIndex();
     if (shownSlide != cue.slides.size() - 1)
         return false;
     const std::optional<scripturelookup::SlideVerse> shown
@@ -807,11 +807,11 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
         || (m_otherPassageNamedAt.isValid()
             && m_otherPassageNamedAt.msecsTo(now()) <= contextBookMs))
         return false;
-    const int live = m_engine->liveCueIndex();
-    if (live < 0 || live >= m_engine->cues().size())
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size())
         return false;
-    const std::optional<scripturelookup::SlideVerse> shown = scripturelookup::lastVerseOnSlide(
-            m_engine->cues().at(live), m_engine->liveSlideIndex());
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(m_engine->runningOrder().cues().at(live), m_live->slideIndex());
     if (!shown)
         return false;
     // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
@@ -846,10 +846,10 @@ bool DetectionController::followReadingAhead(const QString &running)
     assertGuiThread();
     if (!m_listening || !m_engine || m_focus == Focus::song)
         return false;
-    const int live = m_engine->liveCueIndex();
-    if (live < 0 || live >= m_engine->cues().size())
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size())
         return false;
-    if (!scripturelookup::lastVerseOnSlide(m_engine->cues().at(live), m_engine->liveSlideIndex()))
+    if (!scripturelookup::lastVerseOnSlide(m_engine->runningOrder().cues().at(live), m_live->slideIndex()))
         return beginAnnouncedReading(running) || readingBegunByWords(running);
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
@@ -876,7 +876,7 @@ bool DetectionController::followReadingAhead(const QString &running)
         && runsOnlyIn(linesJustHeard(), shown.book, shown.chapter, shown.verse, shown.verse + 1)
                    >= 2) {
         m_verseEndedAhead
-                = VerseEndedAhead{m_engine->cues().at(live).id, step->next, shown.verse};
+                = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
         stepOnRunningLine(QStringLiteral("its first words open the running line"));
         return true;
     }
@@ -885,7 +885,7 @@ bool DetectionController::followReadingAhead(const QString &running)
     if (!endsVerseOnScreen(running, linesJustHeard() + QLatin1Char(' ') + running, shown))
         return false;
     m_verseEndedAhead
-            = VerseEndedAhead{m_engine->cues().at(live).id, step->next, shown.verse};
+            = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
     stepOnRunningLine(QStringLiteral("the verse on screen ended in the running line"));
     return true;
 }
@@ -894,11 +894,11 @@ std::optional<scripturelookup::SlideVerse> DetectionController::oneVerseOnProgra
 {
     if (!m_engine)
         return std::nullopt;
-    const int live = m_engine->liveCueIndex();
-    if (live < 0 || live >= m_engine->cues().size())
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size())
         return std::nullopt;
-    const Cue &cue = m_engine->cues().at(live);
-    const int shownSlide = m_engine->liveSlideIndex();
+    const Cue &cue = m_engine->runningOrder().cues().at(live);
+    const int shownSlide = m_live->slideIndex();
     if (shownSlide != cue.slides.size() - 1)
         return std::nullopt;
     const std::optional<scripturelookup::SlideVerse> shown
@@ -1033,11 +1033,11 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
 
     // A verse read aloud from the passage on Program moves to the slide that shows it.
     if (!spoken) {
-        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        const int live = m_engine ? m_live->cueIndex() : -1;
         int slide = livePassageSlide(reference);
-        const int shownSlide = m_engine ? m_engine->liveSlideIndex() : -1;
+        const int shownSlide = m_engine ? m_live->slideIndex() : -1;
         const std::optional<scripturelookup::SlideVerse> shown
-                = slide >= 0 ? scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
+                = slide >= 0 ? scripturelookup::lastVerseOnSlide(m_engine->runningOrder().cues().at(live),
                                                                  shownSlide)
                              : std::nullopt;
         // A line that goes on into the verse on screen (stepped to on its first words) does
@@ -1052,7 +1052,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         // The verse whose end the running line stepped on from: its ended line, which may
         // have lost those last words, keeps the next verse up.
         if (slide >= 0 && slide < shownSlide && m_verseEndedAhead
-            && m_verseEndedAhead->cueId == m_engine->cues().at(live).id
+            && m_verseEndedAhead->cueId == m_engine->runningOrder().cues().at(live).id
             && m_verseEndedAhead->slide == shownSlide
             && m_verseEndedAhead->verse == *reference.verse) {
             writeReferenceDiagnostics(heard, ref,
@@ -1068,7 +1068,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                 slide = next;
         }
         if (slide >= 0) {
-            if (slide == m_engine->liveSlideIndex()) {
+            if (slide == m_live->slideIndex()) {
                 writeReferenceDiagnostics(heard, ref, QStringLiteral("already on screen"));
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
@@ -1109,8 +1109,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     if (slides.isEmpty() || !m_engine)
         return true;
 
-    const int liveIndex = m_engine->liveCueIndex();
-    const QList<Cue> &cues = m_engine->cues();
+    const int liveIndex = m_live->cueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (completes && m_lastBuiltScriptureCue
         && sameReference(m_lastBuiltScriptureCue->reference, *completes) && liveIndex >= 0
         && liveIndex < cues.size() && cues.at(liveIndex).id == m_lastBuiltScriptureCue->cueId) {
@@ -1123,7 +1123,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         s.cue = copy;
         if (gateScripture(s, offerOnly)) {
             m_engine->replaceCue(copy);
-            const QList<Cue> &after = m_engine->cues();
+            const QList<Cue> &after = m_engine->runningOrder().cues();
             for (int i = 0; i < after.size(); ++i) {
                 if (after.at(i).id != copy.id)
                     continue;
@@ -1156,8 +1156,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     s.hasCue = true;
     s.cue = cue;
     if (gateScripture(s, offerOnly)) {
-        m_engine->appendCue(cue);
-        const int index = int(m_engine->cues().size()) - 1;
+        m_engine->runningOrder().append(cue);
+        const int index = int(m_engine->runningOrder().cues().size()) - 1;
         if (index >= 0) {
             // The verse found, even when read to its end (a quoted verse is no reading), unless
             // words of a verse before it were read: then the reader goes on with the next one.
@@ -1184,9 +1184,9 @@ bool DetectionController::takePlannedScripture(const QString &heard, const QStri
                                                int cueIndex, const QString &outcomePrefix,
                                                bool offerOnly)
 {
-    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
+    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->runningOrder().cues().size())
         return false;
-    const Cue cue = m_engine->cues().at(cueIndex);
+    const Cue cue = m_engine->runningOrder().cues().at(cueIndex);
     PendingSuggestion s = scriptureSuggestion(ref);
     s.cueId = cue.id;
     if (!gateScripture(s, offerOnly)) {
@@ -1257,8 +1257,8 @@ bool DetectionController::takeBareVerse(const QString &line)
     s.hasCue = true;
     s.cue = cue;
     if (gateScripture(s, true)) {
-        m_engine->appendCue(cue);
-        const int index = int(m_engine->cues().size()) - 1;
+        m_engine->runningOrder().append(cue);
+        const int index = int(m_engine->runningOrder().cues().size()) - 1;
         if (index >= 0) {
             writeReferenceDiagnostics(line, ref,
                                       prefix + QStringLiteral("built cue %1, LIVE").arg(index));
@@ -1276,7 +1276,7 @@ int DetectionController::findPlannedScriptureCue(const BibleReference &reference
 {
     if (!m_engine)
         return -1;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     BibleService &b = bible();
     const int found = scripturelookup::findScriptureCue(
             reference, cues, {b.currentTranslation, b.translationName()});

@@ -99,8 +99,8 @@ int DetectionController::nextSongInPlan() const
 {
     if (!m_engine)
         return -1;
-    const QList<Cue> &cues = m_engine->cues();
-    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
     const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
     const auto indexOf = [&cues](const QString &id) {
         for (int i = 0; i < cues.size(); ++i)
@@ -137,13 +137,13 @@ bool DetectionController::liveSongStillFollowed() const
 {
     if (!m_engine)
         return false;
-    const QList<Cue> &cues = m_engine->cues();
-    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
     if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song
         || !m_songsSung.contains(cues.at(live).id))
         return false;
-    const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
-    if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
+    const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
+    if (m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
         return false;
     // Speech since its last line (a prayer, a reading) ends its singing; a pause may not.
     if (m_liveFitCueId != cues.at(live).id || !m_liveFitAt.isValid())
@@ -160,18 +160,18 @@ bool DetectionController::grammarMayTakeNext(int next) const
     // recogniser does not hear this room, or the room sang another song. Its grammar's words
     // alone do not bring it back.
     constexpr int kUnfitLines = 6;
-    const QList<Cue> &all = m_engine->cues();
+    const QList<Cue> &all = m_engine->runningOrder().cues();
     if (next >= 0 && next < all.size() && !m_songsSung.contains(all.at(next).id)
         && m_unfitWhileLive.value(all.at(next).id) >= kUnfitLines)
         return false;
     // A song up before anything was sung is the one about to be sung.
-    const QList<Cue> &cues = m_engine->cues();
-    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
     const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
     if (!songLive || !m_songsSung.isEmpty())
         return true;
-    const qsizetype last = m_engine->slidesForCue(cues.at(live)).size() - 1;
-    return m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
+    const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
+    return m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
 }
 
 void DetectionController::noteSongSung(const QString &cueId)
@@ -191,7 +191,7 @@ void DetectionController::noteSongSung(const QString &cueId)
 
 void DetectionController::noteMusicWhileLive()
 {
-    const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *live = m_engine ? m_live->liveCue() : nullptr;
     const QString liveSong = live && live->kind == CueKind::song ? live->id : QString();
     const bool music = m_heardScene == AudioScene::worshipMusic;
     // Half a minute is more than an introduction, less than any hymn's verse.
@@ -263,8 +263,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("the room is not singing");
         return false;
     }
-    const QList<Cue> &cues = m_engine->cues();
-    const QList<LibraryEntry> &library = m_engine->songs();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
     QString key;
     QStringList lines;
     QList<int> slideOfLine;
@@ -281,7 +281,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         return false;
     const QStringList heard = matchTokens(line);
     const LineInOrder run = bestLineInOrder(heard, lines);
-    const int live = m_engine->liveCueIndex();
+    const int live = m_live->cueIndex();
     LineInOrder onLive;
     if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
         QList<int> unused;
@@ -457,14 +457,14 @@ bool DetectionController::liveSongEnded(QString *why) const
             *why = how;
         return true;
     };
-    const QList<Cue> &cues = m_engine->cues();
-    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
     if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song)
         return ended(QStringLiteral("no song live"));
     const Cue &cue = cues.at(live);
     // Its last slide up, or reached before (a refrain sung after the last verse).
-    const qsizetype last = m_engine->slidesForCue(cue).size() - 1;
-    if (m_engine->liveSlideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
+    const qsizetype last = LiveModel::slidesForCue(cue).size() - 1;
+    if (m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
         return ended(QStringLiteral("its last slide reached"));
     if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
         return false;
@@ -533,7 +533,7 @@ void DetectionController::noteFreeLine(const QString &text, const LineTiming &ti
 void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
 {
     const UnbackedChange change = std::exchange(m_unbackedChange, UnbackedChange());
-    if (change.cue < 0 || !m_engine || !m_listening || m_engine->liveCueIndex() != change.liveCue
+    if (change.cue < 0 || !m_engine || !m_listening || m_live->cueIndex() != change.liveCue
         || change.at.secsTo(now()) > 10 || freeTiming.start > change.timing.end + 0.5
         || freeTiming.end < change.timing.start - 0.5 || change.cue != nextSongInPlan()
         || m_followMode == follow::hold || m_acousticLockCue >= 0)
@@ -568,8 +568,8 @@ void DetectionController::noteSongLineFit(const QString &line)
         m_sungLines.removeFirst();
     // The last line that fit the live song: a pause or speech after it may end the song.
     if (m_engine) {
-        const QList<Cue> &cues = m_engine->cues();
-        const int live = m_engine->liveCueIndex();
+        const QList<Cue> &cues = m_engine->runningOrder().cues();
+        const int live = m_live->cueIndex();
         if (m_heardScene != AudioScene::churchSpeech && live >= 0 && live < cues.size()
             && cues.at(live).kind == CueKind::song) {
             const SlideMatch m = m_wordIndex.bestCandidate(line, live);
@@ -582,7 +582,7 @@ void DetectionController::noteSongLineFit(const QString &line)
         }
     }
 
-    const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
+    const int cueCount = m_engine ? int(m_engine->runningOrder().cues().size()) : 0;
     if (m_lockedSongCue < 0 || m_lockedSongCue >= cueCount) {
         m_linesOffSong = 0;
         return;
@@ -591,7 +591,7 @@ void DetectionController::noteSongLineFit(const QString &line)
     // them) is no sign that the song has moved on.
     if (matchTokens(line).size() < 4)
         return;
-    const Cue &locked = m_engine->cues().at(m_lockedSongCue);
+    const Cue &locked = m_engine->runningOrder().cues().at(m_lockedSongCue);
     const SlideMatch m = m_wordIndex.bestCandidate(line, m_lockedSongCue);
     if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, locked)) {
         m_linesOffSong = 0;
@@ -645,7 +645,7 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
 
     // Another song is taken only on its words sung: the next song of the plan on its first
     // line heard, any other on two of its lines in a row.
-    const int live = m_engine ? m_engine->liveCueIndex() : -1;
+    const int live = m_engine ? m_live->cueIndex() : -1;
     SlideHint nextHint;
     QString nextWhy;
     const bool nextConfirmed = placement.verdict == SongPlacement::confirm && placement.cueIndex == next;
@@ -692,12 +692,12 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
         return takeSong(cue, placement.lead, cue == top ? topHint : SlideHint{}, line, true);
     }
 
-    const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
+    const int cueCount = m_engine ? int(m_engine->runningOrder().cues().size()) : 0;
     if (m_lockedSongCue >= 0 && m_lockedSongCue < cueCount
         && m_lyricScorer.settings().minScore > placement.topScore) {
         const SlideMatch m = m_wordIndex.bestCandidate(line, m_lockedSongCue);
         if (m.isMatch()
-            && isHeardSongLine(line, m.slideIndex, m.score, m_engine->cues().at(m_lockedSongCue))) {
+            && isHeardSongLine(line, m.slideIndex, m.score, m_engine->runningOrder().cues().at(m_lockedSongCue))) {
             m_lockedSongAt = now;
             Q_EMIT decision(QStringLiteral("lineHeld"), m_lockedSongCue, -1, m.slideIndex, m.score);
             return false;
@@ -720,9 +720,9 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     if (!m_engine)
         return false;
     const QDateTime t = now();
-    const QList<Cue> &cues = m_engine->cues();
-    const QList<LibraryEntry> &library = m_engine->songs();
-    const int liveCue = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
+    const int liveCue = m_live->cueIndex();
     const QString liveId = liveCue >= 0 && liveCue < cues.size() ? cues.at(liveCue).id : QString();
 
     MatchEvidence evidence{0, true, confidenceToVoteRatio(m_minMatchConfidence), m_minMatchConfidence};
@@ -769,7 +769,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     if (cueIndex <= -2 && libraryPosition < library.size()) {
         m_engine->addSongToService(libraryPosition);
         cueIndex = -1;
-        const QList<Cue> &now = m_engine->cues();
+        const QList<Cue> &now = m_engine->runningOrder().cues();
         for (int i = 0; i < now.size(); ++i)
             if (now.at(i).id == libraryId) {
                 cueIndex = i;
@@ -782,14 +782,14 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
         return false;
     }
 
-    const Cue cue = m_engine->cues().at(cueIndex); // a copy: the move below changes the engine
+    const Cue cue = m_engine->runningOrder().cues().at(cueIndex); // a copy: the move below changes the engine
     m_lockedSongCue = cueIndex;
     m_linesOffSong = 0;
     m_lockedSongId = cue.id;
     m_lockedSongAt = t;
     setSongMode(true);
     Q_EMIT decision(QStringLiteral("locked"), cueIndex, -1, -1, confidence);
-    if (cueIndex == m_engine->liveCueIndex())
+    if (cueIndex == m_live->cueIndex())
         return false;
 
     const int slide = startingSlide(cue, cueIndex, hint);
@@ -802,7 +802,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     m_linesOnLiveCue = cueIndex;
     m_linesOnLiveSlideIndex = slide;
     m_linesOnLiveSlide.clear();
-    if (const QList<Slide> slides = m_engine->slidesForCue(cue); slide < slides.size())
+    if (const QList<Slide> slides = LiveModel::slidesForCue(cue); slide < slides.size())
         for (const QString &heard : m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4)))
             if (heldLineCount(heard, slides.at(slide)) >= 1)
                 m_linesOnLiveSlide.append(heard);
@@ -822,7 +822,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
 
 int DetectionController::startingSlide(const Cue &cue, int cueIndex, SlideHint hint) const
 {
-    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    const QList<Slide> slides = LiveModel::slidesForCue(cue);
     if (hint.set && hint.slide >= 0 && hint.slide < slides.size())
         return hint.slide;
     if (!hint.set) {
@@ -881,7 +881,7 @@ void DetectionController::identifyOnline(const SongIdentification &result)
         return;
     }
     if (m_engine) {
-        const QList<LibraryEntry> &library = m_engine->songs();
+        const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
         for (int i = 0; i < library.size(); ++i) {
             const LibraryEntry &entry = library.at(i);
             if (entry.kind != CueKind::song || foldSongTitle(entry.title) != folded)
@@ -889,7 +889,7 @@ void DetectionController::identifyOnline(const SongIdentification &result)
             const QString title = entry.title;
             const QString id = entry.id;
             bool planned = false;
-            for (const Cue &cue : m_engine->cues())
+            for (const Cue &cue : m_engine->runningOrder().cues())
                 planned |= cue.id == id;
             if (!planned)
                 m_engine->addSongToService(i);
@@ -948,14 +948,14 @@ void DetectionController::onAcousticMatch(const QString &title)
 {
     if (!m_engine)
         return;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     const int cueIndex = findByTitle(cues, title);
     if (cueIndex < 0) {
         writeDetectionLog(QStringLiteral("acoustic: heard '%1', not in the running order").arg(title));
         return;
     }
     const Cue cue = cues.at(cueIndex);
-    const bool live = cueIndex == m_engine->liveCueIndex();
+    const bool live = cueIndex == m_live->cueIndex();
     if (!live && m_autoMoveUndo->isBlocked(cue.id)) {
         writeDetectionLog(QStringLiteral("acoustic: %1 matched but the operator refused it — not taken").arg(cue.title));
         return;
@@ -983,7 +983,7 @@ void DetectionController::onAcousticTiming(const QString &, double seconds)
 {
     if (m_acousticLockCue < 0 || !m_engine)
         return;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (m_acousticLockCue >= cues.size()) {
         m_acousticLockCue = -1;
         m_acousticLockSlide = -1;
@@ -991,10 +991,10 @@ void DetectionController::onAcousticTiming(const QString &, double seconds)
     }
     const Cue cue = cues.at(m_acousticLockCue);
     const LearnedTimings timings = loadLearnedTimings(learnedTimingSongKey(cue));
-    if (timings.starts.isEmpty() || m_acousticLockCue != m_engine->liveCueIndex())
+    if (timings.starts.isEmpty() || m_acousticLockCue != m_live->cueIndex())
         return;
     const int slide = slideAtTime(timings, seconds);
-    if (slide < 0 || slide == m_acousticLockSlide || slide >= m_engine->slidesForCue(cue).size()
+    if (slide < 0 || slide == m_acousticLockSlide || slide >= LiveModel::slidesForCue(cue).size()
         || !mayMove(follow::slideOfLiveCue))
         return;
     m_acousticLockSlide = slide;
@@ -1019,7 +1019,7 @@ void DetectionController::releaseLocksForCue(const QString &cueId)
 {
     if (cueId.isEmpty() || !m_engine)
         return;
-    const QList<Cue> &cues = m_engine->cues();
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
     auto cueAt = [&](int index) -> const Cue * {
         return index >= 0 && index < cues.size() ? &cues.at(index) : nullptr;
     };

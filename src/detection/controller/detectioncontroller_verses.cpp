@@ -427,11 +427,11 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         found.reset();
     // A verse of that chapter already on Program: the reading is being followed.
     if (found && m_engine) {
-        const int live = m_engine->liveCueIndex();
-        if (live >= 0 && live < m_engine->cues().size()) {
+        const int live = m_live->cueIndex();
+        if (live >= 0 && live < m_engine->runningOrder().cues().size()) {
             const std::optional<scripturelookup::SlideVerse> shown
-                    = scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
-                                                        m_engine->liveSlideIndex());
+                    = scripturelookup::lastVerseOnSlide(m_engine->runningOrder().cues().at(live),
+                                                        m_live->slideIndex());
             if (shown && shown->book == found->book && shown->chapter == found->chapter
                 && !readsOnPastLiveCue(*found))
                 found.reset();
@@ -632,12 +632,11 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         // Lines joined with those before may hold more of a verse already read, or of one
         // that shares the words of the verse on Program: the line itself must hold words of
         // the other verse that the verse on Program lacks.
-        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        const int live = m_engine ? m_live->cueIndex() : -1;
         const std::optional<scripturelookup::SlideVerse> shown
-                = live >= 0 && live < m_engine->cues().size()
-                          ? scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
-                                                              m_engine->liveSlideIndex())
-                          : std::nullopt;
+                = live >= 0 && live < m_engine->runningOrder().cues().size() ? scripturelookup::lastVerseOnSlide(
+                          m_engine->runningOrder().cues().at(live), m_live->slideIndex())
+                                                              : std::nullopt;
         if (shown && shown->book == match->book && shown->chapter == match->chapter
             && shown->verse != match->verse
             && runsOnlyIn(line, match->book, match->chapter, match->verse, shown->verse) == 0) {
@@ -649,8 +648,8 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         // The passage on Program is being read from: the first words of a verse on or after
         // the one shown step to it, and so do those of the verse after the last one shown.
         const int slide = livePassageSlide(reference);
-        const bool readOn = (slide >= 0 && slide >= m_engine->liveSlideIndex())
-                || (slide < 0 && followsVerseOnProgram(reference));
+        const bool readOn = (slide >= 0 && slide >= m_live->slideIndex())
+                            || (slide < 0 && followsVerseOnProgram(reference));
         // A verse read whole after words of a verse before it is the reading's: it goes up
         // with the rest of its chapter, to be followed.
         if (byWords && !readOn && m_readingChainBefore < *byWords->verse) {

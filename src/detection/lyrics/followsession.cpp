@@ -1,6 +1,7 @@
 #include "detection/lyrics/followsession.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -126,15 +127,15 @@ double Session::secondsSinceStart(const QDateTime &t) const
 bool Session::hear(const QString &text, RevozoruvEngine *engine, double lineSeconds,
                    const QDateTime &heardAt)
 {
-    const Cue *cue = engine && followByVoiceEnabled() ? engine->liveCue() : nullptr;
-    const QList<Slide> slides = cue && isFollowedKind(*cue) ? engine->slidesForCue(*cue)
-                                                            : QList<Slide>();
+    const Cue *cue = engine && followByVoiceEnabled() ? engine->live().liveCue() : nullptr;
+    const QList<Slide> slides
+            = cue && isFollowedKind(*cue) ? LiveModel::slidesForCue(*cue) : QList<Slide>();
     if (slides.isEmpty() || (slides.size() == 1 && slides.first().notes.trimmed().isEmpty())) {
         reset();
         return false;
     }
 
-    const int live = std::max(engine->liveSlideIndex(), 0);
+    const int live = std::max(engine->live().slideIndex(), 0);
     const double t = secondsSinceStart(heardAt);
     if (!m_follower || cue->id != m_cueId || slides.size() != m_slideCount) {
         // The follower refers to the script, so it goes first.
@@ -156,11 +157,11 @@ bool Session::hear(const QString &text, RevozoruvEngine *engine, double lineSeco
     const int line = m_script->lineOfWord(update.position + 1);
     if (update.moved && line != live && line < m_slideCount) {
         m_syncedSlide = line;
-        const QList<Cue> &cues = engine->cues();
+        const QList<Cue> &cues = engine->runningOrder().cues();
         const auto found = std::find_if(cues.cbegin(), cues.cend(),
                                         [this](const Cue &c) { return c.id == m_cueId; });
         if (found != cues.cend())
-            engine->goLive(int(found - cues.cbegin()), line);
+            engine->live().goLive(int(found - cues.cbegin()), line);
     }
     for (const CueMarker &marker : update.fired)
         fireCueMarker(marker, engine);
@@ -173,17 +174,18 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
         return;
     const QString value = marker.value.trimmed();
     if (marker.name == QLatin1String("LT")) {
+        LowerThirdModel &lowerThirds = engine->lowerThirdModel();
         const QString lower = value.toLower();
         if (lower == QLatin1String("off") || lower == QLatin1String("clear")
             || lower == QLatin1String("hide")) {
-            engine->hideLowerThird();
+            lowerThirds.hide();
             return;
         }
-        const QList<LowerThird> &library = engine->lowerThirds();
+        const QList<LowerThird> &library = lowerThirds.lowerThirds();
         const QString key = foldKey(value);
         for (const LowerThird &lt : library) {
             if (foldKey(lt.title) == key) {
-                engine->showLowerThird(lt.id);
+                lowerThirds.show(lt.id);
                 return;
             }
         }
@@ -193,7 +195,7 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
             return;
         for (const LowerThird &lt : library) {
             if (lt.title.compare(name, Qt::CaseInsensitive) == 0) {
-                engine->showLowerThird(lt.id);
+                lowerThirds.show(lt.id);
                 return;
             }
         }
@@ -202,9 +204,9 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
         made.title = name;
         made.subtitle = comma < 0 ? QString() : value.mid(comma + 1).trimmed();
         engine->saveLowerThird(made);
-        engine->showLowerThird(made.id);
+        lowerThirds.show(made.id);
     } else if (marker.name == QLatin1String("SCENE")) {
-        for (const SceneGroup &group : engine->sceneGroups()) {
+        for (const SceneGroup &group : engine->scenes().groups()) {
             if (group.name.compare(value, Qt::CaseInsensitive) == 0) {
                 const QString id = group.id;
                 engine->recallSceneGroup(id);
@@ -227,13 +229,13 @@ void Session::fireCueMarker(const CueMarker &marker, RevozoruvEngine *engine)
 std::optional<TeleprompterView> Session::teleprompterView(const RevozoruvEngine *engine,
                                                           const QDateTime &now)
 {
-    const Cue *cue = engine ? engine->liveCue() : nullptr;
+    const Cue *cue = engine ? engine->live().liveCue() : nullptr;
     if (!cue || !isFollowedKind(*cue))
         return std::nullopt;
-    const QList<Slide> slides = engine->slidesForCue(*cue);
+    const QList<Slide> slides = LiveModel::slidesForCue(*cue);
     if (slides.isEmpty())
         return std::nullopt;
-    const int live = engine->liveSlideIndex();
+    const int live = engine->live().slideIndex();
     if (m_follower && m_cueId == cue->id && m_slideCount == slides.size() && m_lastState
         && m_syncedSlide == live)
         return TeleprompterView{m_script, m_follower->displayPosition(secondsSinceStart(now)),

@@ -41,7 +41,7 @@ const Cue *findCue(const RevozoruvEngine *engine, const QString &id)
 {
     if (!engine)
         return nullptr;
-    for (const Cue &cue : engine->cues()) {
+    for (const Cue &cue : engine->runningOrder().cues()) {
         if (cue.id == id)
             return &cue;
     }
@@ -381,7 +381,7 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(RevozoruvEngine *engine
         refreshEntries();
     });
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this, [this] {
             rebuildCuePicker();
             refreshEntries();
         });
@@ -401,7 +401,7 @@ void LearnedTranscriptionsDialog::rebuildCuePicker()
     const bool wasBlocked = m_cuePicker->blockSignals(true);
     m_cuePicker->clear();
     if (m_engine) {
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.kind == CueKind::song || cue.kind == CueKind::scripture)
                 m_cuePicker->addItem(cue.title, cue.id);
         }

@@ -221,14 +221,14 @@ LearnTimingDialog::LearnTimingDialog(RevozoruvEngine *engine, const SongRecogniz
 
     if (m_engine) {
         const Cue *found = nullptr;
-        for (const Cue &cue : m_engine->cues()) {
+        for (const Cue &cue : m_engine->runningOrder().cues()) {
             if (cue.id == cueId)
                 found = &cue;
         }
         if (found) {
             m_title = found->title;
             m_key = learnedTimingSongKey(*found);
-            const QList<Slide> slides = m_engine->slidesForCue(*found);
+            const QList<Slide> slides = LiveModel::slidesForCue(*found);
             m_slideCount = slides.size();
             for (const Slide &slide : slides) {
                 const QString first = slide.lines.value(0);

@@ -98,7 +98,7 @@ PreachingManagerDialog::PreachingManagerDialog(RevozoruvEngine *engine, QWidget 
     m_outline->setObjectName(QStringLiteral("preachingOutline"));
     m_outline->setFont(uiFont(13));
     m_outline->setStyleSheet(editorStyle(true));
-    m_outline->setPlainText(m_engine ? m_engine->presentation().sermonNotes : QString());
+    m_outline->setPlainText(m_engine ? m_engine->runningOrder().presentation().sermonNotes : QString());
     outlineColumn->addWidget(m_outline, 1);
     m_pages->addWidget(outlinePage);
 
@@ -156,7 +156,7 @@ PreachingManagerDialog::PreachingManagerDialog(RevozoruvEngine *engine, QWidget 
 
     connect(m_outline, &QPlainTextEdit::textChanged, this, [this] {
         if (m_engine)
-            m_engine->setSermonNotes(m_outline->toPlainText());
+            m_engine->runningOrder().setSermonNotes(m_outline->toPlainText());
     });
     connect(m_generate, &QPushButton::clicked, this, &PreachingManagerDialog::generate);
     connect(m_append, &QPushButton::clicked, this, &PreachingManagerDialog::appendToOutline);
@@ -219,7 +219,7 @@ void PreachingManagerDialog::appendToOutline()
     text += answer;
     m_outline->setPlainText(text);
     if (m_engine)
-        m_engine->setSermonNotes(text);
+        m_engine->runningOrder().setSermonNotes(text);
 }
 
 } // namespace qiv

@@ -115,7 +115,7 @@ ReadingPlansDialog::ReadingPlansDialog(RevozoruvEngine *engine, QWidget *parent,
         slide.verses = verses;
         cue.slides = {slide};
         if (engine)
-            engine->appendCue(cue);
+            engine->runningOrder().append(cue);
         button->setText(tr("Added ✓"));
         button->setEnabled(false);
     };

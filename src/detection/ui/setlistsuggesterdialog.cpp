@@ -142,7 +142,7 @@ void SetlistSuggesterDialog::suggest()
     m_suggestions.clear();
     if (!brief.isEmpty() && m_engine) {
         QList<setlist::SongText> songs;
-        for (const LibraryEntry &entry : m_engine->songs()) {
+        for (const LibraryEntry &entry : m_engine->songLibrary().songs()) {
             if (entry.kind == CueKind::song)
                 songs.append(setlist::songTextFrom(entry));
         }
@@ -205,7 +205,7 @@ void SetlistSuggesterDialog::addSuggestedSong(int index)
     const QString id = m_suggestions.at(index).song.id;
     if (m_added.contains(id))
         return;
-    const QList<LibraryEntry> &library = m_engine->songs();
+    const QList<LibraryEntry> &library = m_engine->songLibrary().songs();
     for (int i = 0; i < library.size(); ++i) {
         if (library.at(i).id == id) {
             m_engine->addSongToService(i);

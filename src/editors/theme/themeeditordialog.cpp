@@ -125,6 +125,7 @@ void EditorBackground::applyTo(ObjectCanvasWidget &canvas) const
 ThemeEditorDialog::ThemeEditorDialog(RevozoruvEngine *engine, QWidget *parent)
     : QDialog(parent)
     , m_engine(engine)
+    , m_themes(m_engine ? &m_engine->themeModel() : nullptr)
 {
     buildWindow();
     loadTheme(m_workingTheme);
@@ -204,7 +205,7 @@ void ThemeEditorDialog::buildWindow()
     canvasArea->setStyleSheet(u"background:%1;"_s.arg(QColor(8, 8, 8).name()));
     auto *canvasLayout = new QVBoxLayout(canvasArea);
     canvasLayout->setContentsMargins(24, 24, 24, 24);
-    m_workingTheme = m_engine->activeTheme();
+    m_workingTheme = m_themes->activeTheme();
     m_canvas = new ObjectCanvasWidget(canvasArea);
     canvasLayout->addWidget(m_canvas);
     body->addWidget(canvasArea, 1);
@@ -217,7 +218,7 @@ void ThemeEditorDialog::buildWindow()
     auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
     auto *redoShortcut = new QShortcut(QKeySequence::Redo, this);
 
-    updateActiveButton(m_editedThemeId == m_engine->activeTheme().id);
+    updateActiveButton(m_editedThemeId == m_themes->activeTheme().id);
 
     connect(rulers, &QToolButton::toggled, this, [this](bool on) {
         m_canvas->showRulers = on;
@@ -263,11 +264,9 @@ void ThemeEditorDialog::buildWindow()
     });
     connect(m_canvas, &ObjectCanvasWidget::committed, this, &ThemeEditorDialog::recordHistory);
     connect(deleteShortcut, &QShortcut::activated, this, &ThemeEditorDialog::onDeleteKey);
-    connect(m_engine, &RevozoruvEngine::themesChanged, this,
-            &ThemeEditorDialog::rebuildThemeLists);
-    connect(m_engine, &RevozoruvEngine::themeChanged, this, [this] {
-        updateActiveButton(m_editedThemeId == m_engine->activeTheme().id);
-    });
+    connect(m_themes, &ThemeModel::themesChanged, this, &ThemeEditorDialog::rebuildThemeLists);
+    connect(m_engine, &RevozoruvEngine::themeChanged, this,
+            [this] { updateActiveButton(m_editedThemeId == m_themes->activeTheme().id); });
 }
 
 QWidget *ThemeEditorDialog::buildLeftColumn()
@@ -287,7 +286,7 @@ QWidget *ThemeEditorDialog::buildLeftColumn()
     m_themesList->setObjectName(u"ThemesList"_s);
     m_themesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_themesList);
-    m_editedThemeId = m_engine->activeTheme().id;
+    m_editedThemeId = m_themes->activeTheme().id;
 
     QToolButton *addLowerThird
             = iconButton(u"plus.circle"_s, tr("New lower third theme"), column);
@@ -508,12 +507,12 @@ Theme ThemeEditorDialog::composeTheme()
 
 void ThemeEditorDialog::save()
 {
-    m_engine->upsertTheme(composeTheme());
+    m_themes->upsert(composeTheme());
 }
 
 void ThemeEditorDialog::makeActive()
 {
-    m_engine->makeThemeActive(composeTheme());
+    m_themes->makeActive(composeTheme());
     updateActiveButton(true);
 }
 
@@ -527,12 +526,12 @@ void ThemeEditorDialog::selectThemeRow(QListWidget *list, QListWidget *otherList
         otherList->setCurrentRow(-1);
     }
     const QString id = list->item(row)->data(Qt::UserRole).toString();
-    for (const Theme &theme : m_engine->themes()) {
+    for (const Theme &theme : m_themes->themes()) {
         if (theme.id != id)
             continue;
         m_editedThemeId = id;
         loadTheme(theme);
-        updateActiveButton(id == m_engine->activeTheme().id);
+        updateActiveButton(id == m_themes->activeTheme().id);
         return;
     }
 }
@@ -594,7 +593,7 @@ void ThemeEditorDialog::deleteThemes()
     QStringList found;
     QString firstName;
     for (const QString &id : std::as_const(ids)) {
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             if (theme.id == id && !found.contains(id)) {
                 if (found.isEmpty())
                     firstName = theme.name;
@@ -602,7 +601,7 @@ void ThemeEditorDialog::deleteThemes()
             }
         }
     }
-    if (found.isEmpty() || m_engine->themes().size() <= 1)
+    if (found.isEmpty() || m_themes->themes().size() <= 1)
         return;
     const QString question = found.size() == 1
                                      ? tr("Delete “%1”? This cannot be undone.").arg(firstName)
@@ -614,7 +613,7 @@ void ThemeEditorDialog::deleteThemes()
         return;
     m_suppressRemovedNotice = found.contains(m_editedThemeId);
     for (const QString &id : std::as_const(found))
-        m_engine->removeTheme(id);
+        m_themes->remove(id);
     m_suppressRemovedNotice = false;
 }
 
@@ -627,7 +626,7 @@ void ThemeEditorDialog::rebuildThemeLists()
         m_themesList->clear();
         if (m_lowerThirdThemesList)
             m_lowerThirdThemesList->clear();
-        for (const Theme &theme : m_engine->themes()) {
+        for (const Theme &theme : m_themes->themes()) {
             QListWidget *list = isLowerThirdTheme(theme) && m_lowerThirdThemesList
                                         ? m_lowerThirdThemesList
                                         : m_themesList;
@@ -653,12 +652,12 @@ void ThemeEditorDialog::rebuildThemeLists()
     fitListHeight(m_themesList, 180);
     if (m_lowerThirdThemesList)
         fitListHeight(m_lowerThirdThemesList, 130);
-    if (matched || m_engine->themes().isEmpty() || !m_canvas)
+    if (matched || m_themes->themes().isEmpty() || !m_canvas)
         return;
 
     // The edited theme was removed elsewhere: show the live one.
     const bool suppressed = m_suppressRemovedNotice;
-    m_editedThemeId = m_engine->activeTheme().id;
+    m_editedThemeId = m_themes->activeTheme().id;
     for (QListWidget *list : {m_themesList, m_lowerThirdThemesList}) {
         const QSignalBlocker blocker(list);
         list->setCurrentRow(-1);
@@ -667,7 +666,7 @@ void ThemeEditorDialog::rebuildThemeLists()
                 list->setCurrentRow(i);
         }
     }
-    loadTheme(Theme(m_engine->activeTheme()));
+    loadTheme(Theme(m_themes->activeTheme()));
     updateActiveButton(true);
     if (suppressed)
         return;

@@ -31,6 +31,7 @@ namespace qiv {
 
 class ObjectCanvasWidget;
 class RevozoruvEngine;
+class ThemeModel;
 
 // The background of the edited theme as the canvas shows it.
 struct EditorBackground
@@ -182,6 +183,7 @@ private:
     QString roleDescription(int index) const;
 
     RevozoruvEngine *m_engine = nullptr;
+    ThemeModel *m_themes = nullptr;
     ObjectCanvasWidget *m_canvas = nullptr;
     Theme m_workingTheme;
     QString m_editedThemeId;

@@ -75,7 +75,8 @@ SermonRecordingController::SermonRecordingController(RevozoruvEngine *engine,
         connect(detection, &DetectionController::transcriptFinal, m_recorder,
                 [this](const QString &line) { m_recorder->addTranscriptLine(line, 0.0); });
     if (engine)
-        connect(engine, &RevozoruvEngine::liveChanged, this, &SermonRecordingController::noteLiveCue);
+        connect(&engine->live(), &LiveModel::liveChanged, this,
+                &SermonRecordingController::noteLiveCue);
     if (pill) {
         auto *mouse = new RecPillMouse(pill);
         mouse->onClick = [this] { toggle(); };
@@ -112,10 +113,10 @@ bool SermonRecordingController::toggle()
     const bool onlyTranscript = settings.value(transcriptOnlyKey, false).toBool();
     QString title;
     if (m_engine) {
-        if (const Cue *live = m_engine->liveCue(); live && !live->title.isEmpty())
+        if (const Cue *live = m_engine->live().liveCue(); live && !live->title.isEmpty())
             title = live->title;
         else
-            title = m_engine->presentation().name;
+            title = m_engine->runningOrder().presentation().name;
     }
     if (title.isEmpty())
         title = tr("Sermon");
@@ -141,7 +142,7 @@ void SermonRecordingController::noteLiveCue()
 {
     if (!m_recorder->isRecording() || !m_engine)
         return;
-    const Cue *live = m_engine->liveCue();
+    const Cue *live = m_engine->live().liveCue();
     if (!live || live->id == m_lastMarkedCueId)
         return;
     m_lastMarkedCueId = live->id;

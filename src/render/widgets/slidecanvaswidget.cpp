@@ -35,7 +35,7 @@ Slide blankSlide()
 
 Theme firstBuiltinTheme()
 {
-    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    const QList<Theme> themes = ThemeModel::builtinThemes();
     return themes.isEmpty() ? Theme() : themes.first();
 }
 

@@ -31,6 +31,7 @@ namespace qiv {
 ScreenSetupDialog::ScreenSetupDialog(QWidget *parent, RevozoruvEngine *engine)
     : QDialog(parent)
     , engine(engine)
+    , looks(engine ? &engine->lookModel() : nullptr)
     , selectedRole(QStringLiteral("audience"))
 {
     Q_ASSERT(engine);
@@ -198,7 +199,7 @@ void ScreenSetupDialog::selectOutput(const QString &outputId)
     if (outputId == selectedOutputId)
         return;
     selectedOutputId = outputId;
-    if (const auto role = screenRoleForOutput(engine->screenModel().screens, outputId))
+    if (const auto role = screenRoleForOutput(looks->screenModel().screens, outputId))
         selectedRole = *role == int(ScreenRole::stage) ? QStringLiteral("stage")
                                                         : QStringLiteral("audience");
     rebuildLeftPane();
@@ -269,9 +270,9 @@ void ScreenSetupDialog::commitRename(const QString &outputId, const QString &tex
     renamingOutputId.clear();
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty()) {
-        engine->screenModel().renameOutput(outputId, trimmed);
-        engine->saveScreens();
-        emit engine->screensChanged();
+        looks->screenModel().renameOutput(outputId, trimmed);
+        looks->saveScreens();
+        emit looks->screensChanged();
     }
     rebuildLeftPane();
     rebuildDetail();

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace qiv {
 
+class LookModel;
 class RevozoruvEngine;
 
 // The modal screen setup: where each audience and stage output goes, which are on, how they
@@ -141,6 +142,7 @@ private:
     QTimer *undoTimer = nullptr;
     QWidget *undoBar = nullptr;
     RevozoruvEngine *engine = nullptr;
+    LookModel *looks = nullptr;
     QString selectedOutputId;
     QString renamingOutputId;
     QString selectedRole;

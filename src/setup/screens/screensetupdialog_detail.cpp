@@ -38,8 +38,9 @@ namespace {
 
 void refreshOutputPreview(RevozoruvEngine *engine, QToolButton *button, const QString &screenId)
 {
-    const Theme theme = screenId.isEmpty() ? engine->activeTheme() : engine->themeForScreen(screenId);
-    const QImage image = SlideRenderer::renderPreviewImage(engine->displayedSlide(), theme);
+    const Theme theme = screenId.isEmpty() ? engine->themeModel().activeTheme()
+                                           : engine->themeForScreen(screenId);
+    const QImage image = SlideRenderer::renderPreviewImage(engine->live().displayedSlide(), theme);
     const QImage scaled = image.scaled(QSize(236, 96), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     button->setIcon(QIcon(QPixmap::fromImage(scaled)));
 }
@@ -58,7 +59,7 @@ QWidget *ScreenSetupDialog::buildDetail()
     layout->setSpacing(12);
 
     const QString key = currentOutputKey();
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = looks->screenModel();
     const auto index = model.outputIndex(key);
     const std::optional<Output> listed
             = index ? std::optional<Output>(model.outputs.at(*index)) : std::nullopt;
@@ -170,15 +171,16 @@ void ScreenSetupDialog::addDestinationCard(QVBoxLayout *layout, const Output *li
                 QStringLiteral("QToolButton{background:#000;color:white;border:none;"
                                "border-radius:4px;padding:2px;}"
                                "QToolButton::menu-indicator{image:none;}"));
-        const QString screenId = engine->screenModel().screenIdForOutput(listed->id);
+        const QString screenId = looks->screenModel().screenIdForOutput(listed->id);
         QToolButton *button = destinationButton;
         const auto refresh = [this, button, screenId] {
             refreshOutputPreview(engine, button, screenId);
         };
         refresh();
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
-            connect(engine, signal, button, refresh);
+        connect(&engine->live(), &LiveModel::liveChanged, button, refresh);
+        connect(engine, &RevozoruvEngine::themeChanged, button, refresh);
+        for (auto signal : {&LookModel::activeLookChanged, &LookModel::looksChanged})
+            connect(looks, signal, button, refresh);
     } else {
         destinationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
         destinationButton->setStyleSheet(
@@ -226,9 +228,9 @@ void ScreenSetupDialog::chooseDestination(OutputKind kind, const QString &displa
 {
     const QString key = currentOutputKey();
     QSettings().setValue(QStringLiteral("screen/%1Display").arg(key), displayName);
-    engine->screenModel().setOutputKind(key, kind);
-    engine->saveScreens();
-    emit engine->screensChanged();
+    looks->screenModel().setOutputKind(key, kind);
+    looks->saveScreens();
+    emit looks->screensChanged();
     rebuildLeftPane();
     rebuildDetail();
 }
@@ -246,13 +248,13 @@ void ScreenSetupDialog::pickScreenColor(const QString &key, QWidget *swatch)
 
 void ScreenSetupDialog::changeListedOutput(const std::function<void(Output &)> &change)
 {
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = looks->screenModel();
     const auto index = model.outputIndex(currentOutputKey());
     if (!index)
         return;
     change(model.outputs[*index]);
-    engine->saveScreens();
-    emit engine->screensChanged();
+    looks->saveScreens();
+    emit looks->screensChanged();
 }
 
 void ScreenSetupDialog::addNdiSection(QVBoxLayout *layout, const Output &listed)
@@ -310,7 +312,7 @@ void ScreenSetupDialog::addNdiSection(QVBoxLayout *layout, const Output &listed)
 
 void ScreenSetupDialog::addStageLayoutRow(QVBoxLayout *layout, const Output *listed)
 {
-    const auto role = screenRoleForOutput(engine->screenModel().screens, currentOutputKey());
+    const auto role = screenRoleForOutput(looks->screenModel().screens, currentOutputKey());
     if (!role || *role != int(ScreenRole::stage))
         return;
     auto *row = new QHBoxLayout;
@@ -318,7 +320,7 @@ void ScreenSetupDialog::addStageLayoutRow(QVBoxLayout *layout, const Output *lis
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("StageLayoutPicker"));
     combo->addItem(tr("Follow the live layout"), QString());
-    for (const StageLayout &stageLayout : engine->stageLayouts())
+    for (const StageLayout &stageLayout : looks->stageLayouts())
         combo->addItem(QIcon(), stageLayout.name, stageLayout.id);
     const int found = listed ? combo->findData(listed->stageDisplayLayoutID) : -1;
     combo->setCurrentIndex(listed && !listed->stageDisplayLayoutID.isEmpty() && found > 0 ? found : 0);
@@ -410,9 +412,9 @@ QWidget *ScreenSetupDialog::buildStageThemePage()
     combo->setObjectName(QStringLiteral("StageThemePicker"));
     combo->setMaximumWidth(280);
     combo->addItem(tr("Same as Audience"), QString());
-    for (const Theme &theme : engine->themes())
+    for (const Theme &theme : engine->themeModel().themes())
         combo->addItem(QIcon(), theme.name, theme.id);
-    const Output *output = engine->screenModel().findOutput(currentOutputKey());
+    const Output *output = looks->screenModel().findOutput(currentOutputKey());
     const QString current = output ? output->stageThemeID : QString();
     const int found = current.isEmpty() ? 0 : combo->findData(current);
     combo->setCurrentIndex(found > 0 ? found : 0);
@@ -433,7 +435,7 @@ QWidget *ScreenSetupDialog::buildStageThemePage()
     layout->addWidget(preview);
     const auto updatePreview = [this, preview, swatch, caption](const QString &id) {
         const Theme *found = nullptr;
-        for (const Theme &theme : engine->themes()) {
+        for (const Theme &theme : engine->themeModel().themes()) {
             if (theme.id == id)
                 found = &theme; // the last match wins
         }
@@ -490,7 +492,7 @@ void ScreenSetupDialog::addDisplayMode(QVBoxLayout *layout)
 
 void ScreenSetupDialog::removeOutputWithUndo(const QString &outputId, const QString &name)
 {
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = looks->screenModel();
     SetupUndo change;
     change.kind = SetupUndo::Kind::outputRemoved;
     if (const Output *output = model.findOutput(outputId))
@@ -501,8 +503,8 @@ void ScreenSetupDialog::removeOutputWithUndo(const QString &outputId, const QStr
     change.display = QSettings().value(QStringLiteral("screen/%1Display").arg(outputId)).toString();
     change.message = tr("Removed “%1”").arg(name);
     change.removed = model.removeOutput(outputId);
-    engine->saveScreens();
-    emit engine->screensChanged();
+    looks->saveScreens();
+    emit looks->screensChanged();
     selectedOutputId.clear();
     if (!model.outputs.isEmpty())
         selectedOutputId = model.outputs.first().id;

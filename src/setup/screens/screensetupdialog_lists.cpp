@@ -57,7 +57,7 @@ void ScreenSetupDialog::rebuildLeftPane()
         layout->addWidget(header);
 
         QList<Screen> screens;
-        for (const Screen &screen : engine->screenModel().screens) {
+        for (const Screen &screen : looks->screenModel().screens) {
             if (int(screen.role) == role.role)
                 screens.append(screen);
         }
@@ -91,7 +91,7 @@ void ScreenSetupDialog::rebuildLeftPane()
 void ScreenSetupDialog::addOutputRows(QVBoxLayout *layout, const Screen &screen,
                                       const QColor &roleColor)
 {
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = looks->screenModel();
     const QSettings settings;
     const QList<QScreen *> connected = QGuiApplication::screens();
     for (const Output &output : model.outputsForScreen(screen.id)) {
@@ -198,17 +198,17 @@ QToolButton *ScreenSetupDialog::buildAddMenuButton(int role, const QString &role
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     const auto added = [this] {
-        engine->saveScreens();
-        emit engine->screensChanged();
+        looks->saveScreens();
+        emit looks->screensChanged();
         rebuildLeftPane();
     };
     menu->addAction(tr("New screen — its own layers and theme"), this, [this, role, added] {
-        engine->screenModel().addScreen(ScreenRole(role), QString());
-        added();
-    })->setObjectName(QStringLiteral("AddScreen"));
+            looks->screenModel().addScreen(ScreenRole(role), QString());
+            added();
+        })->setObjectName(QStringLiteral("AddScreen"));
     menu->addAction(tr("Another output — same content, second destination"), this,
                     [this, role, added] {
-                        engine->screenModel().addOutput(ScreenRole(role), QString());
+                        looks->screenModel().addOutput(ScreenRole(role), QString());
                         added();
                     })
             ->setObjectName(QStringLiteral("AddOutput"));
@@ -223,7 +223,7 @@ QWidget *ScreenSetupDialog::buildRoleSwitch(int role, const QString &roleLabel,
     toggle->setObjectName(QStringLiteral("RoleSwitch-%1").arg(roleKey(role)));
     toggle->onColor = roleColor;
     toggle->update();
-    const ScreenModel &model = engine->screenModel();
+    const ScreenModel &model = looks->screenModel();
     const QStringList ids = outputIdsForRole(model, role);
     toggle->setChecked(std::any_of(ids.begin(), ids.end(), [&model](const QString &id) {
         return !isOutputDisabled(model, id);
@@ -239,7 +239,7 @@ void ScreenSetupDialog::switchRole(int role, const QString &roleLabel, bool on)
     SetupUndo change;
     change.kind = SetupUndo::Kind::roleSwitched;
     change.role = role;
-    change.disabledIds = disabledOutputIds(engine->screenModel(), role);
+    change.disabledIds = disabledOutputIds(looks->screenModel(), role);
     setRoleOutputsEnabled(engine, role, on);
     emit outputsSwitched();
     change.message = (on ? tr("Turned every %1 output on") : tr("Turned every %1 output off"))

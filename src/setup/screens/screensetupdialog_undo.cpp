@@ -69,14 +69,14 @@ void ScreenSetupDialog::undo()
     undoBar->hide();
     switch (change.kind) {
     case SetupUndo::Kind::outputRemoved: {
-        ScreenModel &model = engine->screenModel();
+        ScreenModel &model = looks->screenModel();
         // An id taken again meanwhile: the model, the settings and the selection stay.
         const bool restored = change.removed.found ? model.restoreRemovedOutput(change.removed)
                                                    : false;
         if (!restored)
             break;
-        engine->saveScreens();
-        emit engine->screensChanged();
+        looks->saveScreens();
+        emit looks->screensChanged();
         if (!change.display.isEmpty())
             QSettings().setValue(QStringLiteral("screen/%1Display").arg(change.output.id),
                                  change.display);

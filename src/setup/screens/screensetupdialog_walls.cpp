@@ -78,7 +78,7 @@ QString ScreenSetupDialog::currentWallMode(const QString &outputId, bool engineP
     if (enginePath) {
         if (readWallSlice(settings, outputId) || olderWallHolds())
             return QStringLiteral("Grouped");
-        switch (firstAssignmentMode(engine->screenModel(), outputId).kind) {
+        switch (firstAssignmentMode(looks->screenModel(), outputId).kind) {
         case OutputGroupKind::mirror:
             return QStringLiteral("Mirror");
         case OutputGroupKind::grouped:
@@ -229,14 +229,14 @@ void ScreenSetupDialog::setOutputWallMode(const QString &outputId, const QString
         group.kind = mode == QLatin1String("Mirror") ? OutputGroupKind::mirror
                                                      : OutputGroupKind::single;
     }
-    for (Screen &screen : engine->screenModel().screens) {
+    for (Screen &screen : looks->screenModel().screens) {
         for (OutputAssignment &assignment : screen.outputAssignments) {
             if (assignment.outputID == outputId)
                 assignment.mode = group;
         }
     }
-    engine->saveScreens();
-    emit engine->screensChanged();
+    looks->saveScreens();
+    emit looks->screensChanged();
     emit outputsSwitched();
     rebuildDetail();
 }

@@ -19,7 +19,7 @@ void restoreRoleSwitches(RevozoruvEngine *engine, int role, const QSet<QString> 
 {
     if (!engine)
         return;
-    const ScreenModel copy = engine->screenModel();
+    const ScreenModel copy = engine->lookModel().screenModel();
     QSet<QString> switchOn;
     for (const QString &id : outputIdsForRole(copy, role)) {
         if (!disabledIds.contains(id))

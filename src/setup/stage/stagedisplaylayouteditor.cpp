@@ -53,7 +53,9 @@ QString uniqueStamp(const QString &prefix, const std::function<bool(const QStrin
 } // namespace
 
 StageDisplayLayoutEditor::StageDisplayLayoutEditor(RevozoruvEngine *engine, QWidget *parent)
-    : QDialog(parent), m_engine(engine)
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_looks(m_engine ? &m_engine->lookModel() : nullptr)
 {
     setWindowTitle(tr("Stage Editor"));
     setMinimumSize(1200, 720);
@@ -198,14 +200,14 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(RevozoruvEngine *engine, QWid
     m_autosaveTimer.callOnTimeout([this] { saveCurrentLayout(); });
     connect(this, &QDialog::finished, this, &StageDisplayLayoutEditor::saveCurrentLayout);
     if (m_engine) {
-        connect(m_engine, &RevozoruvEngine::stageLayoutsChanged, this, [this] {
+        connect(m_looks, &LookModel::stageLayoutsChanged, this, [this] {
             rebuildLayoutList();
             updateMakeLiveButton();
         });
     }
 
     m_autosaveTimer.start();
-    loadLayout(m_engine ? m_engine->activeStageLayoutId() : QString());
+    loadLayout(m_engine ? m_looks->activeStageLayoutId() : QString());
 }
 
 StageDisplayLayoutEditor::~StageDisplayLayoutEditor() = default;
@@ -220,15 +222,15 @@ void StageDisplayLayoutEditor::saveCurrentLayout()
     if (json == m_lastSavedJson)
         return;
     m_lastSavedJson = json;
-    m_engine->upsertStageLayout(layout);
+    m_looks->upsertStageLayout(layout);
 }
 
 void StageDisplayLayoutEditor::loadLayout(const QString &id)
 {
     saveCurrentLayout();
     StageLayout chosen = defaultStageLayout();
-    if (m_engine && !m_engine->stageLayouts().isEmpty()) {
-        const QList<StageLayout> &layouts = m_engine->stageLayouts();
+    if (m_engine && !m_looks->stageLayouts().isEmpty()) {
+        const QList<StageLayout> &layouts = m_looks->stageLayouts();
         const auto found = std::find_if(layouts.cbegin(), layouts.cend(),
                                         [&](const StageLayout &l) { return l.id == id; });
         chosen = found != layouts.cend() ? *found : layouts.constFirst();
@@ -245,7 +247,7 @@ QString StageDisplayLayoutEditor::newLayoutId() const
 {
     return uniqueStamp(QStringLiteral("layout-"), [this](const QString &id) {
         return m_engine
-               && std::any_of(m_engine->stageLayouts().cbegin(), m_engine->stageLayouts().cend(),
+               && std::any_of(m_looks->stageLayouts().cbegin(), m_looks->stageLayouts().cend(),
                               [&](const StageLayout &l) { return l.id == id; });
     });
 }
@@ -267,7 +269,7 @@ void StageDisplayLayoutEditor::addLayout(StageLayout layout, const QString &name
         return;
     layout.id = newLayoutId();
     layout.name = name;
-    m_engine->upsertStageLayout(layout);
+    m_looks->upsertStageLayout(layout);
     loadLayout(layout.id);
 }
 
@@ -276,7 +278,7 @@ void StageDisplayLayoutEditor::duplicateLayout(const QString &id)
     saveCurrentLayout();
     if (!m_engine)
         return;
-    for (const StageLayout &layout : m_engine->stageLayouts()) {
+    for (const StageLayout &layout : m_looks->stageLayouts()) {
         if (layout.id == id) {
             addLayout(layout, tr("%1 Copy").arg(layout.name));
             return;
@@ -294,7 +296,7 @@ void StageDisplayLayoutEditor::makeLive(const QString &id)
     if (!m_engine || id.isEmpty())
         return;
     saveCurrentLayout();
-    m_engine->setActiveStageLayout(id);
+    m_looks->setActiveStageLayout(id);
     rebuildLayoutList();
     updateMakeLiveButton();
 }
@@ -305,15 +307,15 @@ void StageDisplayLayoutEditor::deleteLayouts(const QStringList &ids)
     if (!m_engine)
         return;
     for (const QString &id : ids) {
-        if (m_engine->stageLayouts().size() <= 1)
+        if (m_looks->stageLayouts().size() <= 1)
             break;
-        m_engine->removeStageLayout(id);
+        m_looks->removeStageLayout(id);
     }
-    const QList<StageLayout> &layouts = m_engine->stageLayouts();
+    const QList<StageLayout> &layouts = m_looks->stageLayouts();
     const bool editedKept = std::any_of(layouts.cbegin(), layouts.cend(), [this](const StageLayout &l) {
         return l.id == m_currentLayoutId;
     });
-    loadLayout(editedKept ? m_currentLayoutId : m_engine->activeStageLayoutId());
+    loadLayout(editedKept ? m_currentLayoutId : m_looks->activeStageLayoutId());
 }
 
 void StageDisplayLayoutEditor::startRename(const QString &id)
@@ -324,7 +326,7 @@ void StageDisplayLayoutEditor::startRename(const QString &id)
             continue;
         QString name;
         if (m_engine) {
-            for (const StageLayout &layout : m_engine->stageLayouts()) {
+            for (const StageLayout &layout : m_looks->stageLayouts()) {
                 if (layout.id == id) {
                     name = layout.name;
                     break;
@@ -347,7 +349,7 @@ void StageDisplayLayoutEditor::applyRename(QListWidgetItem *item)
         return;
     const QString id = item->data(Qt::UserRole).toString();
     const QString name = item->text().trimmed();
-    const QList<StageLayout> &layouts = m_engine->stageLayouts();
+    const QList<StageLayout> &layouts = m_looks->stageLayouts();
     const auto found = std::find_if(layouts.cbegin(), layouts.cend(),
                                     [&](const StageLayout &l) { return l.id == id; });
     if (found == layouts.cend())
@@ -359,7 +361,7 @@ void StageDisplayLayoutEditor::applyRename(QListWidgetItem *item)
     saveCurrentLayout();
     StageLayout renamed = *found;
     renamed.name = name;
-    m_engine->upsertStageLayout(renamed);
+    m_looks->upsertStageLayout(renamed);
     if (id == m_currentLayoutId) {
         const int index = m_canvas->selectedIndex();
         StageLayout edited = m_canvas->stageLayout();
@@ -381,7 +383,7 @@ void StageDisplayLayoutEditor::showLayoutMenu(const QPoint &pos)
     QStringList targets = item->isSelected() ? selectedLayoutIds() : QStringList();
     if (targets.isEmpty())
         targets = {id};
-    const bool live = m_engine && m_engine->activeStageLayoutId() == id;
+    const bool live = m_engine && m_looks->activeStageLayoutId() == id;
     QMenu menu(m_layoutList);
     connect(menu.addAction(tr("Rename")), &QAction::triggered, this, [this, id] { startRename(id); });
     connect(menu.addAction(tr("Duplicate")), &QAction::triggered, this,
@@ -394,7 +396,7 @@ void StageDisplayLayoutEditor::showLayoutMenu(const QPoint &pos)
     QAction *remove = menu.addAction(targets.size() < 2
                                              ? tr("Delete")
                                              : tr("Delete %1 Layouts").arg(targets.size()));
-    remove->setEnabled(m_engine && m_engine->stageLayouts().size() > 1);
+    remove->setEnabled(m_engine && m_looks->stageLayouts().size() > 1);
     connect(remove, &QAction::triggered, this, [this, targets] { deleteLayouts(targets); });
     menu.exec(m_layoutList->mapToGlobal(pos));
 }
@@ -406,8 +408,8 @@ void StageDisplayLayoutEditor::rebuildLayoutList()
     m_layoutList->clear();
     if (!m_engine)
         return;
-    const QString active = m_engine->activeStageLayoutId();
-    for (const StageLayout &layout : m_engine->stageLayouts()) {
+    const QString active = m_looks->activeStageLayoutId();
+    for (const StageLayout &layout : m_looks->stageLayouts()) {
         const bool isActive = layout.id == active;
         auto *item = new QListWidgetItem(QStringLiteral("%1%2   %3")
                                                  .arg(isActive ? QStringLiteral("▶ ")
@@ -441,7 +443,7 @@ QStringList StageDisplayLayoutEditor::selectedLayoutIds() const
 
 void StageDisplayLayoutEditor::updateMakeLiveButton()
 {
-    const bool live = m_engine && m_engine->activeStageLayoutId() == m_currentLayoutId;
+    const bool live = m_engine && m_looks->activeStageLayoutId() == m_currentLayoutId;
     m_makeLiveButton->setText(live ? tr("Live") : tr("Make Live"));
     m_makeLiveButton->setEnabled(!live);
     m_makeLiveButton->setToolTip(live ? tr("This layout is currently driving the stage display.")

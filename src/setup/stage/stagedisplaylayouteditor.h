@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace qiv {
 
+class LookModel;
 class RevozoruvEngine;
 class StageLayoutCanvas;
 
@@ -60,6 +61,7 @@ private:
     QString newObjectId(const QString &prefix) const;
 
     RevozoruvEngine *m_engine = nullptr;
+    LookModel *m_looks = nullptr;
     StageLayoutCanvas *m_canvas = nullptr;
     QVBoxLayout *m_inspectorLayout = nullptr;
     QListWidget *m_layoutList = nullptr;

@@ -137,7 +137,7 @@ std::optional<HoldingRequest> holdingRequestFromJson(const QJsonObject &message,
 StreamRemoteReply handleGetStreamState(const StreamControlCenter &center,
                                        const RevozoruvEngine &engine)
 {
-    return {streamStateJson(center, engine.holdingScreen()), {}};
+    return {streamStateJson(center, engine.overlays().holdingScreen()), {}};
 }
 
 StreamRemoteReply handleStreamControl(StreamControlCenter &center, const RevozoruvEngine &engine,
@@ -162,14 +162,14 @@ StreamRemoteReply handleHoldingScreen(const StreamControlCenter &center, Revozor
     if (!request)
         return {{}, QStringLiteral("holdingScreen requires kind startingSoon|beRightBack|ended|off")};
     if (request->clear) {
-        engine.clearHoldingScreen();
+        engine.overlays().clearHoldingScreen();
     } else {
         HoldingScreen screen;
         screen.kind = request->kind;
         screen.message = request->text;
         screen.endsAt = request->endsAt;
         screen.onRoom = request->onRoom;
-        engine.setHoldingScreen(screen);
+        engine.overlays().setHoldingScreen(screen);
     }
     return handleGetStreamState(center, engine);
 }

@@ -258,7 +258,7 @@ bool StreamController::startRecordingNow()
     wantProgramLayers();
     QSettings settings;
     const RecordingEncoderConfig config = recordingConfig(programAudioWanted());
-    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *cue = m_engine ? m_engine->live().liveCue() : nullptr;
     const QString title = cue ? cue->title : QString();
     m_recorder->setSeparateTracks(
             settings.value(QStringLiteral("recording/multitrackAudio"), false).toBool());

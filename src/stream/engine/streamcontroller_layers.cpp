@@ -27,23 +27,35 @@ namespace qiv {
 void StreamController::connectLayerSources()
 {
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged})
+        connect(&m_engine->live(), &LiveModel::liveChanged, this,
+                &StreamController::refreshProgramLayers);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &StreamController::refreshProgramLayers);
+        for (auto signal : {&RevozoruvEngine::themeChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        ThemeModel &themes = m_engine->themeModel();
+        LookModel &looks = m_engine->lookModel();
+        connect(&themes, &ThemeModel::themesChanged, this, &StreamController::refreshProgramLayers);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshProgramLayers);
+        const LowerThirdModel &lowerThirds = m_engine->lowerThirdModel();
+        connect(&lowerThirds, &LowerThirdModel::lowerThirdStateChanged, this, [this] {
             // Within a step the picture painted on liveChanged, which comes next, has both.
             if (!m_engine->lowerThirdFollowsLive())
                 refreshProgramLayers();
         });
+        for (auto signal : {&LowerThirdModel::lowerThirdStateChanged,
+                            &LowerThirdModel::lowerThirdsChanged})
+            connect(&lowerThirds, signal, this, &StreamController::refreshOverlayObjects);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this,
+                &StreamController::refreshOverlayObjects);
+        connect(&themes, &ThemeModel::themesChanged, this,
+                &StreamController::refreshOverlayObjects);
         for (auto signal :
-             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
-              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-              &RevozoruvEngine::screensChanged})
-            connect(m_engine, signal, this, &StreamController::refreshOverlayObjects);
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&looks, signal, this, &StreamController::refreshOverlayObjects);
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamController::onHoldingScreenChanged);
     }
     connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
@@ -90,7 +102,7 @@ QString StreamController::programScreenId(const RevozoruvEngine *engine)
     const QString configured
             = keptSettings().value(QStringLiteral("program/screenID")).toString();
     if (!configured.isEmpty()) {
-        for (const Screen &screen : engine->screenModel().screens) {
+        for (const Screen &screen : engine->lookModel().screenModel().screens) {
             if (screen.id == configured && screen.role == ScreenRole::audience)
                 return configured;
         }
@@ -209,15 +221,17 @@ void StreamController::renderProgramLayers()
     // What the layers show is read here; the worker paints them, so the GUI thread does not
     // paint the slide at full size a second time. A take waits for the newest picture.
     const QString screen = programScreenId(m_engine);
-    const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
+    const Theme theme = screen.isEmpty() ? m_engine->themeModel().activeTheme()
+                                         : m_engine->themeForScreen(screen);
 
-    const bool mediaShown = !m_engine->holdingScreen() && !m_engine->blank()
+    const std::optional<HoldingScreen> &holdingScreen = m_engine->overlays().holdingScreen();
+    const bool mediaShown = !holdingScreen && !m_engine->live().blank()
                             && !isLayerHiddenOnAudience(QStringLiteral("media"));
     {
         QMutexLocker locker(&m_frameMutex);
         m_mediaShown = mediaShown;
     }
-    if (const auto &holding = m_engine->holdingScreen()) {
+    if (const auto &holding = holdingScreen) {
         const Slide slide = HoldingScreens::toSlide(*holding, QDateTime::currentDateTime());
         const LayerOverlays overlays = captureOverlays(false);
         m_layerPainter->post([this, slide, theme, overlays] {
@@ -234,13 +248,13 @@ void StreamController::renderProgramLayers()
     }
 
     const bool contentLowerThird = m_engine->showsContentLowerThird(screen);
-    const bool blank = m_engine->blank();
+    const bool blank = m_engine->live().blank();
     QSize size;
     {
         QMutexLocker locker(&m_frameMutex);
         size = m_canvasSize;
     }
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     const bool slidePainted = !blank && !contentLowerThird;
     const LayerOverlays overlays = captureOverlays(true);
     m_layerPainter->post([this, slide, theme, size, slidePainted, overlays] {
@@ -273,7 +287,8 @@ void StreamController::waitForProgramLayers()
 
 void StreamController::onHoldingScreenChanged()
 {
-    const auto holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
+    const auto holding
+            = m_engine ? m_engine->overlays().holdingScreen() : std::optional<HoldingScreen>();
     if (holding && holding->endsAt) {
         if (!m_holdingTimer) {
             m_holdingTimer = std::make_unique<ClockTimer>(*m_clock);

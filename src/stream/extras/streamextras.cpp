@@ -74,18 +74,26 @@ StreamExtras::StreamExtras(StreamController *controller)
     m_holdingTimer.setInterval(1000);
     m_holdingTimer.callOnTimeout([this] { refreshVerticalState(); });
     if (m_engine) {
-        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
-                            &RevozoruvEngine::screensChanged,
-                            &RevozoruvEngine::lowerThirdStateChanged,
-                            &RevozoruvEngine::lowerThirdsChanged})
-            connect(m_engine, signal, this, &StreamExtras::refreshVerticalState);
+        connect(&m_engine->live(), &LiveModel::liveChanged, this,
+                &StreamExtras::refreshVerticalState);
+        connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
+                &StreamExtras::refreshVerticalState);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this,
+                &StreamExtras::refreshVerticalState);
+        for (auto signal :
+             {&LowerThirdModel::lowerThirdStateChanged, &LowerThirdModel::lowerThirdsChanged})
+            connect(&m_engine->lowerThirdModel(), signal, this,
+                    &StreamExtras::refreshVerticalState);
+        connect(&m_engine->themeModel(), &ThemeModel::themesChanged, this,
+                &StreamExtras::refreshVerticalState);
+        for (auto signal :
+             {&LookModel::activeLookChanged, &LookModel::looksChanged, &LookModel::screensChanged})
+            connect(&m_engine->lookModel(), signal, this, &StreamExtras::refreshVerticalState);
         connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
                 &StreamExtras::refreshVerticalState);
         connect(OverlayBus::instance(), &OverlayBus::changed, this,
                 &StreamExtras::refreshVerticalState);
-        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&m_engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamExtras::onHoldingScreenChanged);
         onHoldingScreenChanged();
     }
@@ -115,7 +123,7 @@ QList<ISOSource> StreamExtras::isoSources() const
     QList<ISOSource> sources;
     if (!m_engine)
         return sources;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     for (const Screen &screen : model.screens) {
         for (const OutputAssignment &assignment : screen.outputAssignments) {
             const Output *output = model.findOutput(assignment.outputID);
@@ -265,7 +273,8 @@ QSize StreamExtras::verticalSize()
 
 void StreamExtras::onHoldingScreenChanged()
 {
-    if (m_engine && m_engine->holdingScreen() && m_engine->holdingScreen()->endsAt)
+    if (m_engine && m_engine->overlays().holdingScreen()
+        && m_engine->overlays().holdingScreen()->endsAt)
         startOnClock(m_holdingTimer);
     else
         m_holdingTimer.stop();
@@ -302,9 +311,10 @@ void StreamExtras::updateVerticalState()
     m_verticalStale = false;
     const QString id = StreamController::programScreenId(m_engine);
     const bool contentLowerThird = m_engine->showsContentLowerThird(id);
-    const Theme theme = id.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(id);
+    const Theme theme
+            = id.isEmpty() ? m_engine->themeModel().activeTheme() : m_engine->themeForScreen(id);
     QImage overlay = transparentOverlay();
-    if (const auto &holding = m_engine->holdingScreen()) {
+    if (const auto &holding = m_engine->overlays().holdingScreen()) {
         {
             QPainter painter(&overlay);
             paintLogoBug(painter, overlay.rect());
@@ -332,9 +342,9 @@ void StreamExtras::updateVerticalState()
     const bool slideHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("slide"));
     const bool propsHidden = StreamController::isLayerHiddenOnAudience(QStringLiteral("props"));
     const AnimatedObjects props = screenObjectsById(m_engine, id, !propsHidden, !slideHidden);
-    const Slide slide = m_engine->displayedSlide();
+    const Slide slide = m_engine->live().displayedSlide();
     QMutexLocker locker(&m_mutex);
-    m_slideVisible = !(m_engine->blank() || contentLowerThird);
+    m_slideVisible = !(m_engine->live().blank() || contentLowerThird);
     m_slide = slide;
     m_theme = theme;
     m_overlay = overlay;
@@ -430,15 +440,15 @@ QString StreamExtras::addCleanFeed(OutputKind kind)
 {
     if (!m_engine)
         return {};
-    ScreenModel &model = m_engine->screenModel();
+    ScreenModel &model = m_engine->lookModel().screenModel();
     const qsizetype count = std::count_if(model.screens.begin(), model.screens.end(),
                                           [&](const Screen &s) { return model.isCleanFeedScreen(s); });
     // The screen's name is the name its NDI sender announces to peers: not translated.
     const QString name = count == 0 ? QStringLiteral("QIV Clean Feed")
                                     : QStringLiteral("QIV Clean Feed %1").arg(count + 1);
     const QString id = model.addCleanFeedScreen(kind, name);
-    m_engine->saveScreens();
-    Q_EMIT m_engine->screensChanged();
+    m_engine->lookModel().saveScreens();
+    Q_EMIT m_engine->lookModel().screensChanged();
     Q_EMIT changed();
     return id;
 }
@@ -448,7 +458,7 @@ QStringList StreamExtras::cleanFeedNames() const
     QStringList names;
     if (!m_engine)
         return names;
-    const ScreenModel &model = m_engine->screenModel();
+    const ScreenModel &model = m_engine->lookModel().screenModel();
     for (const Screen &screen : model.screens) {
         if (model.isCleanFeedScreen(screen))
             names.append(screen.name);

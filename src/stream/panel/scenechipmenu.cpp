@@ -1,6 +1,7 @@
 #include "stream/panel/scenechipmenu.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "stream/panel/streamtriggereditor.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
@@ -26,15 +27,6 @@ QString entryText(QString text)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const SceneGroup *findScene(const RevozoruvEngine *engine, const QString &sceneId)
-{
-    for (const SceneGroup &group : engine->sceneGroups()) {
-        if (group.id == sceneId)
-            return &group;
-    }
-    return nullptr;
-}
-
 QString stageLayoutOf(const SceneGroup &group)
 {
     for (const SceneAction &action : group.actions) {
@@ -44,9 +36,9 @@ QString stageLayoutOf(const SceneGroup &group)
     return QString();
 }
 
-void editStreamTrigger(QWidget *window, RevozoruvEngine *engine, const QString &sceneId)
+void editStreamTrigger(QWidget *window, SceneModel *scenes, const QString &sceneId)
 {
-    const SceneGroup *group = findScene(engine, sceneId);
+    const SceneGroup *group = scenes->find(sceneId);
     if (!group)
         return;
     QDialog dialog(window);
@@ -78,9 +70,9 @@ void editStreamTrigger(QWidget *window, RevozoruvEngine *engine, const QString &
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     layout->addLayout(buttons);
-    QPointer<RevozoruvEngine> guarded(engine);
+    QPointer<SceneModel> guarded(scenes);
     if (dialog.exec() == QDialog::Accepted && guarded)
-        guarded->setSceneGroupStreamTrigger(sceneId, editor->trigger());
+        guarded->setStreamTrigger(sceneId, editor->trigger());
 }
 
 void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id,
@@ -88,7 +80,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
 {
     // Copies: the chip, and the handler that holds the id, may go while the menu is open.
     const QString sceneId = id;
-    const SceneGroup *group = findScene(engine, sceneId);
+    const SceneGroup *group = engine->scenes().find(sceneId);
     if (!group)
         return;
     const QString currentName = group->name;
@@ -96,6 +88,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
     const QPointer<QWidget> guard(chip);
     const QPointer<QWidget> window(chip->window());
     const QPointer<RevozoruvEngine> show(engine);
+    const QPointer<SceneModel> scenes(&engine->scenes());
 
     // Not owned by the chip: a rebuild of the chips while the menu is open deletes the chip,
     // never the running menu.
@@ -108,7 +101,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
             = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
     rename->setObjectName(QStringLiteral("sceneRenameAction"));
     QList<QPair<QAction *, QString>> layoutEntries;
-    if (!engine->stageLayouts().isEmpty()) {
+    if (!engine->lookModel().stageLayouts().isEmpty()) {
         QMenu *layouts
                 = menu.addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
         layouts->setObjectName(QStringLiteral("SceneStageLayoutMenu"));
@@ -118,7 +111,7 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
         unchanged->setChecked(currentLayout.isEmpty());
         layoutEntries.append({unchanged, QString()});
         layouts->addSeparator();
-        for (const StageLayout &layout : engine->stageLayouts()) {
+        for (const StageLayout &layout : engine->lookModel().stageLayouts()) {
             QAction *entry = layouts->addAction(entryText(layout.name));
             entry->setCheckable(true);
             entry->setChecked(layout.id == currentLayout);
@@ -134,22 +127,22 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id
     remove->setObjectName(QStringLiteral("sceneDeleteAction"));
 
     QAction *picked = menu.exec(chip->mapToGlobal(position));
-    if (!guard || !show || !picked)
+    if (!guard || !show || !scenes || !picked)
         return;
     if (picked == trigger) {
         show->recallSceneGroup(sceneId);
     } else if (picked == remove) {
-        show->removeSceneGroup(sceneId);
+        scenes->remove(sceneId);
     } else if (picked == rename) {
         const QString answer = askSceneRename(window, currentName);
-        if (!answer.isEmpty() && show)
-            show->renameSceneGroup(sceneId, answer);
+        if (!answer.isEmpty() && scenes)
+            scenes->rename(sceneId, answer);
     } else if (picked == stream) {
-        editStreamTrigger(window, show, sceneId);
+        editStreamTrigger(window, scenes, sceneId);
     } else {
         for (const auto &[action, layoutId] : std::as_const(layoutEntries)) {
             if (action == picked) {
-                show->setSceneGroupStageLayout(sceneId, layoutId);
+                scenes->setStageLayout(sceneId, layoutId);
                 break;
             }
         }
@@ -181,7 +174,7 @@ QString captureNewScene(RevozoruvEngine *engine, QWidget *parent)
     const QPointer<RevozoruvEngine> guarded(engine);
     const QString answer = askNewSceneName(
             parent, QCoreApplication::translate("StreamTriggerEditor", "Scene %1")
-                            .arg(engine->sceneGroups().size() + 1));
+                            .arg(engine->scenes().groups().size() + 1));
     if (answer.isEmpty() || !guarded)
         return QString();
     return guarded->captureSceneGroup(answer);

@@ -1,6 +1,7 @@
 #include "stream/panel/streamcontrolhost.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/extras/streamextras.h"
@@ -60,11 +61,11 @@ StreamControlHost::StreamControlHost(RevozoruvEngine *engine, StreamController *
 
     m_question = new SceneGoLiveQuestion(window, this);
     if (engine) {
-        connect(engine, &RevozoruvEngine::streamControlRequested, this,
+        connect(&engine->scenes(), &SceneModel::streamControlRequested, this,
                 &StreamControlHost::onStreamControlRequested);
-        if (const Cue *cue = engine->liveCue())
+        if (const Cue *cue = engine->live().liveCue())
             m_lastLiveCueId = cue->id;
-        connect(engine, &RevozoruvEngine::liveChanged, this, &StreamControlHost::onLiveChanged);
+        connect(&engine->live(), &LiveModel::liveChanged, this, &StreamControlHost::onLiveChanged);
     }
     if (controller) {
         connect(controller, &StreamController::statusChanged, this,
@@ -132,7 +133,7 @@ StreamControlCenter::Status StreamControlHost::snapshot() const
 
 void StreamControlHost::onLiveChanged()
 {
-    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const Cue *cue = m_engine ? m_engine->live().liveCue() : nullptr;
     const QString id = cue ? cue->id : QString();
     if (id == m_lastLiveCueId)
         return;
@@ -145,9 +146,9 @@ void StreamControlHost::onLiveChanged()
 
 void StreamControlHost::onStreamControlRequested()
 {
-    if (!m_engine || !m_engine->pendingStreamControl())
+    if (!m_engine || !m_engine->scenes().pendingStreamControl())
         return;
-    const StreamControlRequest request = *m_engine->pendingStreamControl();
+    const StreamControlRequest request = *m_engine->scenes().pendingStreamControl();
     const bool fromScene = request.source == StreamControlSource::Kind::macro;
     const StreamControlSource source
             = fromScene ? StreamControlSource{StreamControlSource::Kind::macro, request.label}

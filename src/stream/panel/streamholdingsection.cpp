@@ -88,42 +88,43 @@ StreamHoldingSection::StreamHoldingSection(StreamController *controller, QWidget
                                             "color:rgba(255,255,255,0.25);}")
                                      .arg(QStringLiteral("#C8102E")));
     connect(m_takeOff, &QPushButton::clicked, this, [this] {
-        if (RevozoruvEngine *show = engine())
-            show->clearHoldingScreen();
+        if (OverlayModel *model = overlays())
+            model->clearHoldingScreen();
         refresh();
     });
     column->addWidget(m_takeOff, 0, Qt::AlignLeft);
 
-    if (RevozoruvEngine *show = engine())
-        connect(show, &RevozoruvEngine::holdingScreenChanged, this, &StreamHoldingSection::refresh);
+    if (OverlayModel *model = overlays())
+        connect(model, &OverlayModel::holdingScreenChanged, this, &StreamHoldingSection::refresh);
     refresh();
 }
 
 StreamHoldingSection::~StreamHoldingSection() = default;
 
-RevozoruvEngine *StreamHoldingSection::engine() const
+OverlayModel *StreamHoldingSection::overlays() const
 {
-    return m_controller ? m_controller->engine() : nullptr;
+    RevozoruvEngine *engine = m_controller ? m_controller->engine() : nullptr;
+    return engine ? &engine->overlays() : nullptr;
 }
 
 void StreamHoldingSection::roomToggled(bool on)
 {
-    RevozoruvEngine *show = engine();
-    if (!show || !show->holdingScreen())
+    OverlayModel *model = overlays();
+    if (!model || !model->holdingScreen())
         return;
-    HoldingScreen screen = *show->holdingScreen();
+    HoldingScreen screen = *model->holdingScreen();
     screen.onRoom = on;
-    show->setHoldingScreen(screen);
+    model->setHoldingScreen(screen);
 }
 
 void StreamHoldingSection::toggleScreen(HoldingScreen::Kind kind)
 {
-    RevozoruvEngine *show = engine();
-    if (!show)
+    OverlayModel *model = overlays();
+    if (!model)
         return;
-    const std::optional<HoldingScreen> &current = show->holdingScreen();
+    const std::optional<HoldingScreen> &current = model->holdingScreen();
     if (current && current->kind == kind) {
-        show->clearHoldingScreen();
+        model->clearHoldingScreen();
     } else {
         HoldingScreen screen;
         screen.kind = kind;
@@ -132,16 +133,16 @@ void StreamHoldingSection::toggleScreen(HoldingScreen::Kind kind)
         if (minutes > 0)
             screen.endsAt = QDateTime::currentDateTime().addSecs(qint64(minutes) * 60);
         screen.onRoom = m_onRoom->isChecked();
-        show->setHoldingScreen(screen);
+        model->setHoldingScreen(screen);
     }
     refresh();
 }
 
 void StreamHoldingSection::refresh()
 {
-    RevozoruvEngine *show = engine();
+    OverlayModel *model = overlays();
     const std::optional<HoldingScreen> current =
-            show ? show->holdingScreen() : std::optional<HoldingScreen>();
+            model ? model->holdingScreen() : std::optional<HoldingScreen>();
     for (int i = 0; i < m_screenButtons.size(); ++i) {
         const bool up = current && current->kind == HoldingScreens::kinds.at(i);
         m_screenButtons.at(i)->setChecked(up);

@@ -12,8 +12,8 @@ class QPushButton;
 
 namespace qiv {
 
+class OverlayModel;
 class QivSwitch;
-class RevozoruvEngine;
 class StreamController;
 
 // Puts a holding screen (Starting soon, Be right back, Ended) on the stream, with the
@@ -33,7 +33,8 @@ public:
     void refresh();
 
 private:
-    RevozoruvEngine *engine() const;
+    // The controller engine's overlays; null without an engine.
+    OverlayModel *overlays() const;
     void roomToggled(bool on);
 
     QPointer<StreamController> m_controller;

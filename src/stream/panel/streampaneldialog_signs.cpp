@@ -37,7 +37,7 @@ void StreamPanelDialog::connectPageSigns()
     connect(m_controller, &StreamController::statusChanged, this,
             &StreamPanelDialog::refreshPageSigns);
     if (RevozoruvEngine *engine = m_controller->engine())
-        connect(engine, &RevozoruvEngine::holdingScreenChanged, this,
+        connect(&engine->overlays(), &OverlayModel::holdingScreenChanged, this,
                 &StreamPanelDialog::refreshPageSigns);
     refreshPageSigns();
 }
@@ -82,7 +82,7 @@ void StreamPanelDialog::refreshPageSigns()
 
     RevozoruvEngine *engine = m_controller ? m_controller->engine() : nullptr;
     const std::optional<HoldingScreen> up =
-            engine ? engine->holdingScreen() : std::optional<HoldingScreen>();
+            engine ? engine->overlays().holdingScreen() : std::optional<HoldingScreen>();
     for (int i = 0; i < m_holdingButtons.size(); ++i) {
         const bool checked = up && up->kind == HoldingScreens::kinds.at(i);
         m_holdingButtons.at(i)->setChecked(checked);

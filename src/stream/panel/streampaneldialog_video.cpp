@@ -71,7 +71,7 @@ void StreamPanelDialog::buildVideoPage(QVBoxLayout *pageLayout)
 
     // Stream shows: only with two audience screens or more.
     const QList<Screen> audience
-            = engine ? screensOfKind(engine->screenModel(), int(ScreenRole::audience))
+            = engine ? screensOfKind(engine->lookModel().screenModel(), int(ScreenRole::audience))
                      : QList<Screen>();
     if (audience.size() >= 2) {
         QVBoxLayout *card = addVideoCard(pageLayout, tr("Stream shows"));

@@ -24,8 +24,12 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        m_songA = (*m_fixture)->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 4));
-        m_songB = (*m_fixture)->appendCue(test::textCue(QStringLiteral("How Great"), 4));
+        m_songA = (*m_fixture)
+                          ->runningOrder()
+                          .append(test::textCue(QStringLiteral("Amazing Grace"), 4));
+        m_songB = (*m_fixture)
+                          ->runningOrder()
+                          .append(test::textCue(QStringLiteral("How Great"), 4));
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_undo = std::make_unique<AutoMoveUndo>();
         m_undo->setClock(m_clock);
@@ -51,9 +55,9 @@ private Q_SLOTS:
         QFETCH(int, afterMs);
         QFETCH(bool, undone);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(0, 2);
+        engine->live().goLive(0, 2);
         m_undo->record(m_songB, QStringLiteral("How Great"), true, engine);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(m_undo->undoLabel(),
                  QStringLiteral("Undo (Ctrl+Z) — back to Amazing Grace, slide 3"));
 
@@ -63,15 +67,15 @@ private Q_SLOTS:
         QCOMPARE(m_undo->canUndo(), undone);
         QCOMPARE(m_undo->undo(), undone);
         if (undone) {
-            QCOMPARE(engine->liveCueIndex(), 0);
-            QCOMPARE(engine->liveSlideIndex(), 2);
+            QCOMPARE(engine->live().cueIndex(), 0);
+            QCOMPARE(engine->live().slideIndex(), 2);
             QVERIFY(!m_undo->lastMove());
             QVERIFY(m_undo->isBlocked(m_songB));
             QCOMPARE(notices.value(0).value(0).toString(),
                      QStringLiteral("Back to Amazing Grace, slide 3. QIV won't take “How Great” "
                                     "again for 3 minutes."));
         } else {
-            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->live().cueIndex(), 1);
             QVERIFY(m_undo->lastMove());
             QVERIFY(!m_undo->isBlocked(m_songB));
             QCOMPARE(notices.count(), 0);
@@ -85,16 +89,16 @@ private Q_SLOTS:
     void secondMoveReplacesFirst()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         m_undo->record(m_songA, QStringLiteral("Amazing Grace"), true, engine);
-        engine->goLive(0, 1);
+        engine->live().goLive(0, 1);
         later(5000);
         m_undo->record(m_songB, QStringLiteral("How Great"), true, engine);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(m_undo->lastMove()->serial, qint64(2));
         QVERIFY(m_undo->undo());
-        QCOMPARE(engine->liveCueIndex(), 0);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 1);
         QVERIFY(!m_undo->undo());
     }
 
@@ -118,11 +122,11 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         m_undo->record(m_songA, QStringLiteral("Amazing Grace"), false, engine);
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QCOMPARE(m_undo->lastMove()->fromLabel, QStringLiteral("nothing on screen"));
         QSignalSpy notices(m_undo.get(), &AutoMoveUndo::notice);
         QVERIFY(m_undo->undo());
-        QVERIFY(!engine->liveCue());
+        QVERIFY(!engine->live().liveCue());
         QCOMPARE(notices.value(0).value(0).toString(),
                  QStringLiteral("Back to nothing on screen."));
         QVERIFY(!m_undo->isBlocked(m_songA));
@@ -131,13 +135,14 @@ private Q_SLOTS:
     void removedCueClearsInstead()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        const QString extra = engine->appendCue(test::textCue(QStringLiteral("Notices"), 1));
-        engine->goLive(2, 0);
+        const QString extra
+                = engine->runningOrder().append(test::textCue(QStringLiteral("Notices"), 1));
+        engine->live().goLive(2, 0);
         m_undo->record(m_songA, QStringLiteral("Amazing Grace"), true, engine);
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         engine->removeCue(extra);
         QVERIFY(m_undo->undo());
-        QVERIFY(!engine->liveCue());
+        QVERIFY(!engine->live().liveCue());
     }
 
     void operatorTakes_data()
@@ -240,12 +245,12 @@ private Q_SLOTS:
                                        [] { return std::make_unique<test::TestTranscriber>(); });
         controller.setClock(m_clock);
         AutoMoveUndo *undo = controller.autoMoveUndo();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         undo->record(m_songB, QStringLiteral("How Great"), true, engine);
         controller.moveLive(1, 0);
         QVERIFY(undo->canUndo());
         later(3000);
-        engine->goLive(0, 1);
+        engine->live().goLive(0, 1);
         QVERIFY(!undo->lastMove());
         QVERIFY(undo->isBlocked(m_songB));
     }

@@ -188,8 +188,9 @@ private Q_SLOTS:
     void takeAndDismiss()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        const QString songId = engine->appendCue(test::textCue(QStringLiteral("Grace"), 4));
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        const QString songId
+                = engine->runningOrder().append(test::textCue(QStringLiteral("Grace"), 4));
         m_controller->setFollowMode(follow::suggest);
         PendingSuggestion grace = suggestion(QStringLiteral("Grace"), songId);
         grace.slide = 2;
@@ -205,13 +206,13 @@ private Q_SLOTS:
 
         m_controller->takeCurrentSuggestion();
         QVERIFY(!m_controller->currentSuggestion());
-        QCOMPARE(engine->liveCueIndex(), -1);
+        QCOMPARE(engine->live().cueIndex(), -1);
         QCOMPARE(m_controller->earlierSuggestions().size(), 1);
 
         const qsizetype logged = logTexts().size();
         m_controller->takeEarlierSuggestion(graceId);
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 2);
         QVERIFY(m_controller->earlierSuggestions().isEmpty());
         QVERIFY(logTextsSince(logged).contains(
                 QStringLiteral("SUGGEST taken by the operator: Grace")));
@@ -235,9 +236,9 @@ private Q_SLOTS:
         john.cue = test::textCue(QStringLiteral("John 3"), 2, CueKind::scripture);
         m_controller->gateMove(follow::takeScripture, john);
         m_controller->takeCurrentSuggestion();
-        QCOMPARE(engine->cues().size(), 1);
-        QCOMPARE(engine->liveCueIndex(), 0);
-        QCOMPARE(engine->cues().at(0).title, QStringLiteral("John 3"));
+        QCOMPARE(engine->runningOrder().cues().size(), 1);
+        QCOMPARE(engine->live().cueIndex(), 0);
+        QCOMPARE(engine->runningOrder().cues().at(0).title, QStringLiteral("John 3"));
     }
 
     void demoRoundTrip_data()

@@ -84,19 +84,21 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<test::EngineFixture>();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        m_grace = engine->appendCue(song(QStringLiteral("Amazing Grace"),
-                                         {{QStringLiteral("Amazing grace how sweet the sound")},
-                                          {QStringLiteral("That saved a wretch like me")}}));
-        m_holy = engine->appendCue(song(QStringLiteral("Holy Holy Holy"),
-                                        {{QStringLiteral("Holy holy holy Lord God almighty")},
-                                         {QStringLiteral("Early in the morning our song shall rise")}}));
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        m_grace = engine->runningOrder().append(
+                song(QStringLiteral("Amazing Grace"),
+                     {{QStringLiteral("Amazing grace how sweet the sound")},
+                      {QStringLiteral("That saved a wretch like me")}}));
+        m_holy = engine->runningOrder().append(
+                song(QStringLiteral("Holy Holy Holy"),
+                     {{QStringLiteral("Holy holy holy Lord God almighty")},
+                      {QStringLiteral("Early in the morning our song shall rise")}}));
         m_controller = std::make_unique<DetectionController>(
                 engine, nullptr, [] { return std::make_unique<test::TestTranscriber>(); });
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
         m_controller->lessonRecorder().reset(); // the record begun at construction, on this clock
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(!detectionStoreFolder().isEmpty());
         RevozoruvEngine *engine = m_fixture->engine();
         m_controller->start();
-        engine->goLive(1, 0); // the operator puts the song up
+        engine->live().goLive(1, 0); // the operator puts the song up
         sing(3, QStringLiteral("amazing grace how sweet the sound"));
         sing(5, QStringLiteral("that saved a wretch like me"));
         sing(20, QStringLiteral("amazing grace how sweet the sound")); // 28 s: the watch is judged
@@ -157,8 +159,8 @@ private Q_SLOTS:
     void lessonsThatMakeDetectionWorseAreRefused()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        const QString faithful = engine->appendCue(
-                song(QStringLiteral("Faithfulness"), {{QStringLiteral("great is your faithfulness")}}));
+        const QString faithful = engine->runningOrder().append(song(
+                QStringLiteral("Faithfulness"), {{QStringLiteral("great is your faithfulness")}}));
         SongLessonStore *lessons = m_controller->songLessons();
         // A lesson against the song, as if detection's take of it had been taken back.
         QVERIFY(lessons->addPending(makeSongLesson(QStringLiteral("great is your faithfulness"),
@@ -166,7 +168,7 @@ private Q_SLOTS:
                                                    m_clock.wallNow(), true, -1, QString())));
         m_controller->start();
         m_controller->setFollowMode(follow::hold);
-        engine->goLive(3, 0);
+        engine->live().goLive(3, 0);
         for (int i = 0; i < 8; ++i)
             sing(4, QStringLiteral("great is your faithfulness"));
         QSignalSpy changed(m_controller.get(), &DetectionController::lessonsChanged);
@@ -189,10 +191,10 @@ private Q_SLOTS:
         sing(1, QStringLiteral("good morning church family"));
         sing(2, QStringLiteral("welcome to our service today"));
         m_controller->onAcousticMatch(QStringLiteral("Amazing Grace")); // detection takes it
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 1);
         m_clock.setWallNow(m_clock.wallNow().addSecs(6));
         QVERIFY(m_controller->autoMoveUndo()->undo());
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
         const QList<SongLesson> pending = m_controller->songLessons()->pendingLessons();
         QCOMPARE(pending.size(), 1);
         QVERIFY(pending.first().negative);
@@ -209,7 +211,7 @@ private Q_SLOTS:
     void tooFewLyricsLearnNothing()
     {
         m_controller->start();
-        m_fixture->engine()->goLive(2, 0);
+        m_fixture->engine()->live().goLive(2, 0);
         sing(3, QStringLiteral("good morning everybody please be seated"));
         sing(25, QStringLiteral("let us pray together"));
         QVERIFY(m_controller->songLessons()->pendingLessons().isEmpty());
@@ -255,17 +257,17 @@ private Q_SLOTS:
         chapter.title = QStringLiteral("John 3");
         chapter.kind = CueKind::scripture;
         chapter.slides.append(Slide::fromLines({QStringLiteral("For God so loved")}, QString()));
-        engine->appendCue(chapter);
+        engine->runningOrder().append(chapter);
         Cue verse = chapter;
         verse.title = QStringLiteral("John 3:16");
-        engine->appendCue(verse);
+        engine->runningOrder().append(verse);
         m_controller->start();
         m_controller->ingestSpeech(QStringLiteral("please turn with me to zorn three sixteen"));
         m_clock.setWallNow(m_clock.wallNow().addSecs(5));
-        engine->goLive(3, 0); // a chapter: nothing is learned
+        engine->live().goLive(3, 0); // a chapter: nothing is learned
         QVERIFY(m_controller->lessonRecorder().service().verseTakes.isEmpty());
         QVERIFY(lessonLines().isEmpty());
-        engine->goLive(4, 0);
+        engine->live().goLive(4, 0);
         QCOMPARE(m_controller->lessonRecorder().service().verseTakes.size(), 1);
         QCOMPARE(m_controller->lessonRecorder().service().verseTakes.first().reference,
                  QStringLiteral("John 3:16"));

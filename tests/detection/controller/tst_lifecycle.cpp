@@ -266,17 +266,18 @@ private Q_SLOTS:
     void shortCommandFastPath()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Psalm"), 2, CueKind::scripture));
-        engine->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+        engine->runningOrder().append(
+                test::textCue(QStringLiteral("Psalm"), 2, CueKind::scripture));
+        engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
         const int told = m_transcriber->fastPathCalls();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QVERIFY(m_controller->shortCommandFastPathOn());
         QVERIFY(m_transcriber->fastPath());
-        engine->goLive(0, 1);
+        engine->live().goLive(0, 1);
         QCOMPARE(m_transcriber->fastPathCalls(), told + 1);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QVERIFY(!m_controller->shortCommandFastPathOn());
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QVERIFY(m_controller->shortCommandFastPathOn());
         m_controller->setFocus(DetectionController::Focus::song);
         m_controller->updateShortCommandFastPath();
@@ -288,12 +289,13 @@ private Q_SLOTS:
     void ownMovesAndOperatorMoves()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        const QString songId = engine->appendCue(test::textCue(QStringLiteral("Song"), 3));
+        const QString songId
+                = engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 3));
         QList<bool> own;
-        connect(engine, &RevozoruvEngine::liveChanged, this,
+        connect(&engine->live(), &LiveModel::liveChanged, this,
                 [&] { own.append(m_controller->isOwnMove()); });
         m_controller->moveLive(0, 1);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
         QCOMPARE(own, QList<bool>{true});
         QVERIFY(!m_controller->isOwnMove());
         PendingSuggestion s;
@@ -301,7 +303,7 @@ private Q_SLOTS:
         s.cueId = songId;
         s.slide = 2;
         m_controller->takeSuggestion(s);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         QCOMPARE(own, (QList<bool>{true, false}));
     }
 

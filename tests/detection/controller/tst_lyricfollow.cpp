@@ -64,8 +64,8 @@ private Q_SLOTS:
         // These cases are the word vote's, which decides while structure follow is off.
         QSettings().setValue(QStringLiteral("detection/structureFollow"), false);
         RevozoruvEngine *engine = m_fixture->engine();
-        m_songId = engine->appendCue(amazingGrace());
-        m_offeringId = engine->appendCue(offering());
+        m_songId = engine->runningOrder().append(amazingGrace());
+        m_offeringId = engine->runningOrder().append(offering());
         m_controller = std::make_unique<DetectionController>(engine, nullptr, [this] {
             auto transcriber = std::make_unique<test::TestTranscriber>();
             m_transcriber = transcriber.get();
@@ -73,7 +73,7 @@ private Q_SLOTS:
         });
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QSignalSpy jumped(m_controller.get(), &DetectionController::jumped);
         m_controller->start();
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
-        QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 1);
+        QTRY_COMPARE(m_fixture->engine()->live().slideIndex(), 1);
         QCOMPARE(followDecisions(decisions).count(), 1);
         QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideMove"));
         QCOMPARE(followDecisions(decisions).at(0).at(2).toInt(), 0);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(!m_controller->autoMoveUndo()->lastMove()); // moves within a song are not undone
         m_transcriber->queueLine(QStringLiteral("was blind but now I see amazing grace"));
         m_transcriber->queueLine(QStringLiteral("my chains are gone I have been set free"));
-        QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 2);
+        QTRY_COMPARE(m_fixture->engine()->live().slideIndex(), 2);
         m_controller->stop();
     }
 
@@ -109,17 +109,17 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
         follow::session().setEnabled(true);
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         m_controller->start();
         m_transcriber->queueLine(QStringLiteral("Tithes and offerings can be given at the back"));
-        QTRY_COMPARE(engine->liveSlideIndex(), 1);
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QTRY_COMPARE(engine->live().slideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         QVERIFY(follow::session().lastState());
         // A song is not followed by voice: its line goes on to the lyric follow.
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
-        QTRY_COMPARE(engine->liveSlideIndex(), 1);
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QTRY_COMPARE(engine->live().slideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 0);
         QVERIFY(!follow::session().lastState());
         QCOMPARE(followDecisions(decisions).count(), 1);
         m_controller->stop();
@@ -146,15 +146,15 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         m_controller->setFollowMode(mode);
         m_controller->ingest(QStringLiteral("I once was lost but now am found"));
-        QCOMPARE(engine->liveSlideIndex(), slideAfterSongLine);
+        QCOMPARE(engine->live().slideIndex(), slideAfterSongLine);
         // Within the live song suggest mode offers nothing.
         QVERIFY(!m_controller->currentSuggestion());
 
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         // The song has not been heard for two minutes: its lock goes, and the follow may leave it.
         m_clock.setWallNow(m_clock.wallNow().addSecs(120));
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
-        QCOMPARE(engine->liveCueIndex(), cueAfterOfferingLine);
+        QCOMPARE(engine->live().cueIndex(), cueAfterOfferingLine);
         const auto offered = m_controller->currentSuggestion();
         QCOMPARE(offered ? offered->text + QLatin1Char(' ') + offered->detail : QString(),
                  suggestion);
@@ -175,12 +175,12 @@ private Q_SLOTS:
         QFETCH(int, slide);
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
         m_controller->ingest(QStringLiteral("through many dangers toils and snares"));
-        QCOMPARE(m_fixture->engine()->liveSlideIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().slideIndex(), 0);
         QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideVote"));
         QCOMPARE(followDecisions(decisions).at(0).at(3).toInt(), 5);
         m_clock.setWallNow(m_clock.wallNow().addSecs(secondAfter));
         m_controller->ingest(QStringLiteral("I have already come"));
-        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+        QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
         QCOMPARE(followDecisions(decisions).at(1).at(0).toString(),
                  slide == 5 ? QStringLiteral("slideMove") : QStringLiteral("slideVote"));
     }
@@ -235,8 +235,8 @@ private Q_SLOTS:
             line.remove(gap);
             m_controller->ingest(line);
         }
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
-        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
     }
 
     // A verse that ends on the refrain's first line: the verse sung to its end gives way to
@@ -255,8 +255,8 @@ private Q_SLOTS:
                                        QStringLiteral("Chorus")),
                       Slide::fromLines({"Evening shadows softly fall", "Resting in his gentle care"},
                                        QStringLiteral("Verse 2"))};
-        engine->appendCue(cue);
-        engine->goLive(2, 0);
+        engine->runningOrder().append(cue);
+        engine->live().goLive(2, 0);
         const QList<QPair<QString, int>> sung{{"morning light is breaking through the valley", 0},
                                               {"glory to the risen king", 1},
                                               {"glory to the risen king", 1},
@@ -265,8 +265,8 @@ private Q_SLOTS:
         for (const auto &[line, slide] : sung) {
             m_clock.setWallNow(m_clock.wallNow().addSecs(3));
             m_controller->ingest(line);
-            QCOMPARE(engine->liveCueIndex(), 2);
-            QCOMPARE(engine->liveSlideIndex(), slide);
+            QCOMPARE(engine->live().cueIndex(), 2);
+            QCOMPARE(engine->live().slideIndex(), slide);
         }
     }
 
@@ -291,8 +291,8 @@ private Q_SLOTS:
                              "Even so it is well with my soul"}}};
         for (const auto &[label, lines] : sections)
             cue.slides.append(Slide::fromLines(lines, label));
-        engine->appendCue(cue);
-        engine->goLive(2, 0);
+        engine->runningOrder().append(cue);
+        engine->live().goLive(2, 0);
         m_controller->start();
         const QList<int> order{0, 1, 2, 1, 3, 1, 4, 1};
         for (int k = 0; k < order.size(); ++k) {
@@ -302,9 +302,11 @@ private Q_SLOTS:
                 m_controller->ingest(lines.at(l));
                 const bool ends = l == lines.size() - 1 && k + 1 < order.size();
                 const int expected = ends ? order.at(k + 1) : order.at(k);
-                QCOMPARE(engine->liveCueIndex(), 2);
-                QVERIFY2(engine->liveSlideIndex() == expected,
-                         qPrintable(QStringLiteral("%1: live slide %2").arg(lines.at(l)).arg(engine->liveSlideIndex())));
+                QCOMPARE(engine->live().cueIndex(), 2);
+                QVERIFY2(engine->live().slideIndex() == expected,
+                         qPrintable(QStringLiteral("%1: live slide %2")
+                                            .arg(lines.at(l))
+                                            .arg(engine->live().slideIndex())));
             }
         }
         // Verse 3 ends: the refrain written once before it is sung next, not verse 4.
@@ -316,9 +318,9 @@ private Q_SLOTS:
     void chorusMovesOnOneStrongLine()
     {
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
-        m_fixture->engine()->goLive(0, 4);
+        m_fixture->engine()->live().goLive(0, 4);
         m_controller->ingest(QStringLiteral("my chains are gone I have been set free"));
-        QCOMPARE(m_fixture->engine()->liveSlideIndex(), 2);
+        QCOMPARE(m_fixture->engine()->live().slideIndex(), 2);
         QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideMoveRepeating"));
         QVERIFY(logTexts().contains(QStringLiteral(
                 "lyric-follow: nav slide 2 in Amazing Grace (88%, back) from 4 (repeating section, "
@@ -329,10 +331,10 @@ private Q_SLOTS:
     void automaticCueTakeUndone()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(0, 3);
+        engine->live().goLive(0, 3);
         QSignalSpy moved(m_controller.get(), &DetectionController::autoMoved);
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         QCOMPARE(moved.at(0).at(0).toString(), QStringLiteral("On screen: Offering"));
         AutoMoveUndo *undo = m_controller->autoMoveUndo();
         QCOMPARE(undo->undoLabel(),
@@ -340,18 +342,18 @@ private Q_SLOTS:
 
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         QVERIFY(undo->undo());
-        QCOMPARE(engine->liveCueIndex(), 0);
-        QCOMPARE(engine->liveSlideIndex(), 3);
+        QCOMPARE(engine->live().cueIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 3);
         QVERIFY(undo->isBlocked(m_offeringId));
 
         m_controller->ingest(QStringLiteral("thank you for your generous giving"));
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         QVERIFY(logTexts().contains(QStringLiteral(
                 "cue-take: Offering matched but the operator refused it — not taken")));
 
         m_clock.setWallNow(m_clock.wallNow().addSecs(181));
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
     }
 
     // The operator's own take after an automatic move is the operator's: it refuses the move.
@@ -359,13 +361,13 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         QList<bool> own;
-        connect(engine, &RevozoruvEngine::liveChanged, this,
+        connect(&engine->live(), &LiveModel::liveChanged, this,
                 [&] { own.append(m_controller->isOwnMove()); });
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         QSignalSpy notices(m_controller->autoMoveUndo(), &AutoMoveUndo::notice);
         m_clock.setWallNow(m_clock.wallNow().addSecs(5));
-        engine->goLive(0, 2);
+        engine->live().goLive(0, 2);
         QCOMPARE(own, (QList<bool>{true, false}));
         QVERIFY(!m_controller->autoMoveUndo()->lastMove());
         QVERIFY(m_controller->autoMoveUndo()->isBlocked(m_offeringId));
@@ -388,7 +390,7 @@ private Q_SLOTS:
         m_controller->ingestSpeech(QStringLiteral("please stand as we sing together"));
         m_clock.setWallNow(m_clock.wallNow().addSecs(gap));
         m_controller->ingestSong(QStringLiteral("I once was lost but now am found"));
-        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+        QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
         QCOMPARE(m_controller->lyricScorer().history().size(), 1);
     }
 
@@ -415,9 +417,10 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         QTest::qWait(50);
         QVERIFY(!m_controller->indexesHeld());
-        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
-                                    QStringLiteral("Be thou my vision O Lord of my heart")));
-        engine->appendCue(offering());
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Be Thou My Vision"),
+                            QStringLiteral("Be thou my vision O Lord of my heart")));
+        engine->runningOrder().append(offering());
         QTest::qWait(50);
         QVERIFY(!m_controller->indexesHeld());
 
@@ -429,7 +432,7 @@ private Q_SLOTS:
         const qsizetype runs = m_controller->verseWordIndex().runs.size();
         QVERIFY(verses > 0 && runs > 0);
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
-        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        QTRY_COMPARE(engine->live().slideIndex(), 1);
         m_controller->stop();
 
         m_clock.setWallNow(m_clock.wallNow().addSecs(9 * 60));
@@ -456,27 +459,28 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 1);
-        engine->addSong(oneLineSong(QStringLiteral("Be Thou My Vision"),
-                                    QStringLiteral("Be thou my vision O Lord of my heart")));
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Be Thou My Vision"),
+                            QStringLiteral("Be thou my vision O Lord of my heart")));
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
         QCOMPARE(m_controller->lyricScorer().indexedSongs().last().cueIndex, -2);
 
         // The sounds-like rules follow the lyrics too.
         const QString misheard = QStringLiteral("jehovah jira my provider");
         QCOMPARE(m_controller->soundsLike().apply(misheard), misheard);
-        engine->addSong(oneLineSong(QStringLiteral("Jireh"),
-                                    QStringLiteral("Jehovah Jireh my provider")));
+        engine->songLibrary().add(
+                oneLineSong(QStringLiteral("Jireh"), QStringLiteral("Jehovah Jireh my provider")));
         QVERIFY(m_controller->soundsLike().apply(misheard) != misheard);
 
         Cue notices;
         notices.title = QStringLiteral("Notices");
         notices.kind = CueKind::announcement;
         notices.slides.append(Slide::fromLines({"Welcome to our church family"}, QString()));
-        engine->appendCue(notices);
+        engine->runningOrder().append(notices);
         Cue welcome = notices;
         welcome.id = newId();
         welcome.kind = CueKind::custom;
-        engine->appendCue(welcome);
+        engine->runningOrder().append(welcome);
         QCOMPARE(m_controller->wordIndex().entries().last().cueIndex, 3);
     }
 

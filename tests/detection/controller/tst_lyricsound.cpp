@@ -73,7 +73,7 @@ class TestLyricSound : public QObject
             audio[i] = float(0.2 * (1.0 + 0.3 * std::sin(2 * M_PI * 1.5 * double(i) / 16000)));
         m_transcriber->queueAudio(std::move(audio));
     }
-    QString libraryId() const { return m_fixture->engine()->songs().first().id; }
+    QString libraryId() const { return m_fixture->engine()->songLibrary().songs().first().id; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -91,8 +91,8 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<test::EngineFixture>();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(amazingGrace());
-        engine->appendCue(offering());
+        engine->runningOrder().append(amazingGrace());
+        engine->runningOrder().append(offering());
         LibraryEntry entry;
         entry.title = QStringLiteral("Harbour Lanterns");
         for (int i = 0; i < kHarbour.size(); ++i) {
@@ -101,7 +101,7 @@ private Q_SLOTS:
             section.lines = kHarbour.at(i);
             entry.sections.append(section);
         }
-        engine->addSong(entry);
+        engine->songLibrary().add(entry);
 
         m_inference = std::make_shared<testing::ScriptedInference>();
         m_inference->script = [this](const std::vector<float> &, std::vector<float> &logp,
@@ -147,22 +147,22 @@ private Q_SLOTS:
         SongSection section;
         section.lines = QStringList{"Morning has broken"};
         planned.sections.append(section);
-        engine->addSong(planned);
+        engine->songLibrary().add(planned);
         Cue cue = amazingGrace();
-        cue.id = engine->songs().last().id;
+        cue.id = engine->songLibrary().songs().last().id;
         cue.slides[1].kind = SlideKind::image;
-        engine->appendCue(cue);
+        engine->runningOrder().append(cue);
 
         const QList<LyricSoundCandidate> candidates = m_controller->lyricSoundCandidates();
         QStringList keys;
         for (const LyricSoundCandidate &c : candidates)
             keys.append(c.key);
-        const QList<Cue> &cues = engine->cues();
+        const QList<Cue> &cues = engine->runningOrder().cues();
         QCOMPARE(keys, (QStringList{cues.at(0).id, cues.at(2).id, "libsong-" + libraryId()}));
         QCOMPARE(candidates.at(1).slides.at(1), QStringList()); // not a text slide
         QCOMPARE(candidates.at(2).slides, kHarbour);
 
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QCOMPARE(m_controller->lyricSoundFocusKeys(),
                  (QSet<QString>{cues.at(0).id, cues.at(1).id, cues.at(2).id}));
         QCOMPARE(m_controller->resolveCandidateKey(cues.at(0).id), 0);
@@ -177,7 +177,7 @@ private Q_SLOTS:
     void soundTakesAndFollowsASong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
         m_controller->start();
         QVERIFY(logHas("lyric-sound: listening"));
@@ -187,9 +187,9 @@ private Q_SLOTS:
 
         sing(kHarbour.at(1).join(' '));
         pushChunk(true);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->liveCueIndex() == 2, 5000);
-        QCOMPARE(engine->cues().at(2).title, QStringLiteral("Harbour Lanterns"));
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->live().cueIndex() == 2, 5000);
+        QCOMPARE(engine->runningOrder().cues().at(2).title, QStringLiteral("Harbour Lanterns"));
+        QCOMPARE(engine->live().slideIndex(), 1);
         QVERIFY(logHas("lyric-sound: confirm libsong-" + libraryId() + " score="));
         QVERIFY(logHas("lyric-sound: model loaded on DirectML in "));
         QCOMPARE(m_controller->lockedSongCue(), 2);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         sing(kHarbour.at(2).join(' '));
         pushChunk(false);
-        QTRY_COMPARE_WITH_TIMEOUT(engine->liveSlideIndex(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->live().slideIndex(), 2, 5000);
         QVERIFY(logHas("lyric-sound: structure nav slide 2 in Harbour Lanterns from 1"));
         bool moved = false;
         for (const auto &d : decisions)
@@ -218,7 +218,7 @@ private Q_SLOTS:
     {
         QFETCH(follow::Mode, mode);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         m_controller->setFollowMode(mode);
         m_controller->start();
         QTRY_VERIFY(m_controller->lyricSoundListener()->indexGeneration() > 0);
@@ -232,8 +232,8 @@ private Q_SLOTS:
             QTest::qWait(100);
             QVERIFY(!m_controller->currentSuggestion().has_value());
         }
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 0);
         m_controller->stop();
     }
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         m_controller->start();
         if (state == "bible") {
             m_controller->setFocus(DetectionController::Focus::bible);
@@ -255,14 +255,14 @@ private Q_SLOTS:
             m_controller->takeSong(0, 0.9, {}, QStringLiteral("amazing grace"));
             QCOMPARE(m_controller->lockedSongCue(), 0);
         }
-        const int live = engine->liveCueIndex();
+        const int live = engine->live().cueIndex();
         QTRY_VERIFY(m_controller->lyricSoundListener()->indexGeneration() > 0);
         sing(kHarbour.at(1).join(' '));
         pushChunk(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_inference->runs.load() == 1, 5000);
         QTest::qWait(100);
-        QCOMPARE(engine->liveCueIndex(), live);
-        QCOMPARE(engine->cues().size(), 2); // the library song was not added
+        QCOMPARE(engine->live().cueIndex(), live);
+        QCOMPARE(engine->runningOrder().cues().size(), 2); // the library song was not added
         QVERIFY(!logHas("lyric-sound: confirm"));
         m_controller->stop();
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
     void switchedOffAtTheNextChunk()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         m_controller->start();
         LyricSoundListener *listener = m_controller->lyricSoundListener();
         QTRY_VERIFY(listener->indexGeneration() > 0);
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(logHas("lyric-sound: off"), 5000);
         QVERIFY(!listener->isEnabled());
         QVERIFY(!m_controller->lyricSoundOn());
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         QSettings().setValue(QStringLiteral("detection/lyricSound"), true);
         m_controller->applyLyricSoundSetting();
         QVERIFY(listener->isEnabled());
@@ -291,11 +291,11 @@ private Q_SLOTS:
     void structureFollowDecides()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
         m_controller->start();
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
-        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        QTRY_COMPARE(engine->live().slideIndex(), 1);
         QVERIFY(m_controller->slideScorer());
         QVERIFY(logHas("lyric-follow: structure nav slide 1 in Amazing Grace from 0"));
         // The next slide, matched under the minimum match confidence, is held.
@@ -304,13 +304,13 @@ private Q_SLOTS:
         m_transcriber->queueLine(QStringLiteral("my chains are gone I have been set free"));
         QTRY_VERIFY2(logHas("lyric-follow: structure holds slide 2 in Amazing Grace"),
                      qPrintable(logTexts().join('\n')));
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
         QCOMPARE(decisions.last().at(0).toString(), QStringLiteral("slideVote"));
         QCOMPARE(decisions.last().at(3).toInt(), 2);
         // Detection's own moves leave no take time; the operator's take is the time the
         // scorer learns the left slide's dwell from.
         QVERIFY(!m_controller->slideScorer()->pendingTake);
-        engine->goLive(0, 2);
+        engine->live().goLive(0, 2);
         QCOMPARE(m_controller->slideScorer()->pendingTake.value_or(-1.0),
                  double(m_clock.wallNow().toMSecsSinceEpoch()) / 1000.0);
         m_controller->stop();
@@ -320,10 +320,10 @@ private Q_SLOTS:
     {
         QSettings().setValue(QStringLiteral("detection/structureFollow"), false);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         m_controller->start();
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
-        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        QTRY_COMPARE(engine->live().slideIndex(), 1);
         QVERIFY(!m_controller->slideScorer());
         QVERIFY(!logHas("lyric-follow: structure"));
         // Switched on mid-song: a scorer with a fresh belief.

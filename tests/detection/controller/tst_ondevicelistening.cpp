@@ -143,7 +143,7 @@ private Q_SLOTS:
     // The preacher names a verse: the heard line holds its book, chapter and verse.
     void hearsTheNamedVerse()
     {
-        m_fixture->engine()->appendCue(test::offering());
+        m_fixture->engine()->runningOrder().append(test::offering());
         DetectionController controller(m_fixture->engine());
         QCOMPARE(QString::fromLatin1(controller.transcriber()->metaObject()->className()),
                  QStringLiteral("qiv::PocketSphinxTranscriber"));
@@ -184,9 +184,9 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
         if (afterAHymn)
-            engine->appendCue(test::amazingGrace());
-        engine->appendCue(test::offering());
-        engine->goLive(0, 0);
+            engine->runningOrder().append(test::amazingGrace());
+        engine->runningOrder().append(test::offering());
+        engine->live().goLive(0, 0);
         QByteArray sound;
         if (afterAHymn) {
             sound = stereo(test::festivalSinging({QStringLiteral("Amazing grace how sweet the sound"),
@@ -200,8 +200,8 @@ private Q_SLOTS:
         controller.start();
         test::ToneFeeder feeder(m_fifo, sound);
         const auto liveTitle = [engine] {
-            const int live = engine->liveCueIndex();
-            return live >= 0 ? engine->cues().at(live).title : QString();
+            const int live = engine->live().cueIndex();
+            return live >= 0 ? engine->runningOrder().cues().at(live).title : QString();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(liveTitle().startsWith(QStringLiteral("John 3:16")),
                                   qPrintable(heardLines(finals) + " / live: " + liveTitle()),
@@ -238,8 +238,8 @@ private Q_SLOTS:
         QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::offering());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::offering());
+        engine->live().goLive(0, 0);
         const QStringList spoken{
                 QStringLiteral("Our reading is from John chapter three, verses sixteen to "
                                "eighteen."),
@@ -274,15 +274,15 @@ private Q_SLOTS:
         // Declared after what the handlers touch, so it goes first and disconnects them: the
         // controller's end may still deliver a queued line.
         QObject handlers;
-        connect(engine, &RevozoruvEngine::liveChanged, &handlers, [&] {
-            const int live = engine->liveCueIndex();
+        connect(&engine->live(), &LiveModel::liveChanged, &handlers, [&] {
+            const int live = engine->live().cueIndex();
             const std::optional<scripturelookup::SlideVerse> verse
-                    = live >= 0 && live < engine->cues().size() ? scripturelookup::lastVerseOnSlide(
-                              engine->cues().at(live), engine->liveSlideIndex())
+                    = live >= 0 && live < engine->runningOrder().cues().size() ? scripturelookup::lastVerseOnSlide(
+                              engine->runningOrder().cues().at(live), engine->live().slideIndex())
                                                                 : std::nullopt;
             const bool john3 = verse && verse->book == QLatin1String("John") && verse->chapter == 3;
-            if (john3 && !titles.contains(engine->cues().at(live).title))
-                titles << engine->cues().at(live).title;
+            if (john3 && !titles.contains(engine->runningOrder().cues().at(live).title))
+                titles << engine->runningOrder().cues().at(live).title;
             shown.append({feeder.played(), john3 ? verse->verse : -1});
         });
         connect(&controller, &DetectionController::transcriptFinal, &handlers,
@@ -376,7 +376,7 @@ private Q_SLOTS:
         const auto controller = listenWithTheHymnLive();
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         test::ToneFeeder feeder(m_fifo, stereo(sung));
-        QTRY_VERIFY2_WITH_TIMEOUT(m_fixture->engine()->liveSlideIndex() == 1,
+        QTRY_VERIFY2_WITH_TIMEOUT(m_fixture->engine()->live().slideIndex() == 1,
                                   qPrintable(heardLines(finals)), 120000);
         QVERIFY(controller->heardScene() != AudioScene::churchSpeech);
         controller->stop();
@@ -387,9 +387,9 @@ private Q_SLOTS:
     void songsByEar()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->runningOrder().append(itIsWell());
+        engine->live().goLive(0, 0);
         auto controller = std::make_unique<DetectionController>(engine);
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         controller->start();
@@ -405,7 +405,7 @@ private Q_SLOTS:
                               QStringLiteral("voice_cmu_us_slt_arctic_hts")));
             QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 3, 120000);
             QTest::qWait(4000);
-            QCOMPARE(engine->liveCueIndex(), 0);
+            QCOMPARE(engine->live().cueIndex(), 0);
         }
         finals.clear();
         const QByteArray sung = test::festivalSinging(
@@ -414,9 +414,9 @@ private Q_SLOTS:
                 48000);
         QVERIFY(!sung.isEmpty());
         test::ToneFeeder feeder(m_fifo, stereo(sung));
-        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveCueIndex() == 1, qPrintable(heardLines(finals)),
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->live().cueIndex() == 1, qPrintable(heardLines(finals)),
                                   120000);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 0);
         controller->stop();
     }
 
@@ -425,9 +425,9 @@ private Q_SLOTS:
     void organInterludeKeepsTheHymn()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->runningOrder().append(itIsWell());
+        engine->live().goLive(0, 0);
         const QString organ = m_dir.filePath(QStringLiteral("organ.raw"));
         QVERIFY(test::soxTone(196, 15, organ, true));
         QFile file(organ);
@@ -446,9 +446,9 @@ private Q_SLOTS:
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         controller->start();
         test::ToneFeeder feeder(m_fifo, stereo(before) + interlude + stereo(after));
-        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->live().slideIndex() == 1, qPrintable(heardLines(finals)),
                                   120000);
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         controller->stop();
     }
 
@@ -458,11 +458,13 @@ private Q_SLOTS:
     void sharedLinesTakeNoOtherSong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->addSong(test::oneVerseSong(QStringLiteral("Once Was Lost"),
-                             {"I once was lost but now am found", "Shepherd of the wandering sheep",
-                              "Keep us in the narrow way"}));
-        engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
-                             {"Keep us in the narrow way", "Lead us through the stormy night"}));
+        engine->songLibrary().add(test::oneVerseSong(QStringLiteral("Once Was Lost"),
+                                                     {"I once was lost but now am found",
+                                                      "Shepherd of the wandering sheep",
+                                                      "Keep us in the narrow way"}));
+        engine->songLibrary().add(test::oneVerseSong(
+                QStringLiteral("Narrow Way"),
+                {"Keep us in the narrow way", "Lead us through the stormy night"}));
         const QStringList &wentLive = playAmazingGraceBeforeItIsWell(engine);
         const QByteArray sung = test::festivalSinging(
                 {QStringLiteral("Amazing grace how sweet the sound"),
@@ -476,12 +478,12 @@ private Q_SLOTS:
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         controller->start();
         test::ToneFeeder feeder(m_fifo, stereo(sung));
-        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->live().slideIndex() == 1, qPrintable(heardLines(finals)),
                                   120000);
         // The rest of the lines, heard once more as the feeder loops.
         QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 8, 120000);
         QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         controller->stop();
     }
 
@@ -510,7 +512,7 @@ private Q_SLOTS:
                 feeder.played() >= 2 * sound.size() + 48000 * 4 * 3 && !finals.isEmpty(), 120000);
         QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)
                                                 + " / log: " + logLinesNaming(wentLive)));
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         controller->stop();
     }
 
@@ -533,14 +535,14 @@ private:
     // in turn.
     const QStringList &playAmazingGraceBeforeItIsWell(RevozoruvEngine *engine)
     {
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(itIsWell());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->runningOrder().append(itIsWell());
+        engine->live().goLive(0, 0);
         m_wentLive.clear();
-        connect(engine, &RevozoruvEngine::liveChanged, this, [this, engine] {
-            const int live = engine->liveCueIndex();
+        connect(&engine->live(), &LiveModel::liveChanged, this, [this, engine] {
+            const int live = engine->live().cueIndex();
             if (live != 0)
-                m_wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
+                m_wentLive << (live >= 0 ? engine->runningOrder().cues().at(live).title : QStringLiteral("none"));
         });
         return m_wentLive;
     }
@@ -565,9 +567,9 @@ private:
     std::unique_ptr<DetectionController> listenWithTheHymnLive()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(test::offering());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->runningOrder().append(test::offering());
+        engine->live().goLive(0, 0);
         auto controller = std::make_unique<DetectionController>(engine);
         controller->start();
         return controller;

@@ -47,8 +47,8 @@ private Q_SLOTS:
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::follow);
         hearTimed(lines);
         RevozoruvEngine *engine = m_fixture->engine();
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
     }
 
     // A numbered book heard without its number: the one book of the name with that chapter
@@ -186,9 +186,9 @@ private Q_SLOTS:
         const std::optional<DetectionSuggestion> pending = m_controller->currentSuggestion();
         QCOMPARE(pending ? pending->text : QString(), offered);
         if (!offered.isEmpty())
-            QCOMPARE(engine->liveCueIndex(), 0);
+            QCOMPARE(engine->live().cueIndex(), 0);
         hearTimed(lines.mid(1));
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
     }
 
     // A passage read aloud whose announcement was lost is put up from its words alone once a
@@ -378,8 +378,8 @@ private Q_SLOTS:
         QTRY_VERIFY(logTexts().filter(QStringLiteral("other versions: web")).size() == 1);
         hearTimed(lines);
         RevozoruvEngine *engine = m_fixture->engine();
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
+        QCOMPARE(engine->live().slideIndex(), slide);
         if (mode == follow::suggest) {
             const std::optional<DetectionSuggestion> pending = m_controller->currentSuggestion();
             QVERIFY(pending);
@@ -423,8 +423,8 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         const auto shown = [engine] {
             return QStringLiteral("%1/%2")
-                    .arg(engine->cues().at(engine->liveCueIndex()).title)
-                    .arg(engine->liveSlideIndex());
+                    .arg(engine->runningOrder().cues().at(engine->live().cueIndex()).title)
+                    .arg(engine->live().slideIndex());
         };
         const auto at = [](const QString &entry) {
             return qint64(entry.section(QLatin1Char('|'), 0, 0).toDouble() * 1000);
@@ -501,7 +501,7 @@ private Q_SLOTS:
         static_cast<test::TestTranscriber *>(m_controller->transcriber())->queuePartial(running);
         QTRY_COMPARE(partials.count(), 1);
         RevozoruvEngine *engine = m_fixture->engine();
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
     }
 
     // A passage on Program followed as the reader goes on: the next verse goes up while its
@@ -595,7 +595,7 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::follow);
         hearTimed(lines);
         RevozoruvEngine *engine = m_fixture->engine();
-        const int shownBefore = engine->liveSlideIndex();
+        const int shownBefore = engine->live().slideIndex();
         QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         for (const QString &words : running) {
@@ -608,8 +608,9 @@ private Q_SLOTS:
             transcriber->queuePartial(words);
             QTRY_COMPARE(partials.count(), before + 1);
         }
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
-        QCOMPARE(engine->liveSlideIndex(), live == QLatin1String("Welcome") ? 0 : shownBefore + slide);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
+        QCOMPARE(engine->live().slideIndex(),
+                 live == QLatin1String("Welcome") ? 0 : shownBefore + slide);
     }
 
     void steadySecondsWhileReading_data()
@@ -638,8 +639,9 @@ private Q_SLOTS:
                                   "that whosoever believeth in him should not perish but have "
                                   "everlasting life")});
         RevozoruvEngine *engine = m_fixture->engine();
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->live().slideIndex(), 1);
 
         m_clock.setWallNow(m_clock.wallNow().addSecs(pause));
         const qsizetype mark = logTexts().size();
@@ -654,7 +656,7 @@ private Q_SLOTS:
         hearTimed({QStringLiteral("2|for god sent not his son into the world to condemn the world"),
                    QStringLiteral("1|one"),
                    QStringLiteral("2|but that the world through him might be saved")});
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         QCOMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
         hearTimed({QStringLiteral("3|let us stand and sing our closing hymn")});
         QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
@@ -798,9 +800,9 @@ private Q_SLOTS:
         QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
         hearTimed(lines);
         RevozoruvEngine *engine = m_fixture->engine();
-        const Cue &live = engine->cues().at(engine->liveCueIndex());
+        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
         const std::optional<scripturelookup::SlideVerse> shown
-                = scripturelookup::lastVerseOnSlide(live, engine->liveSlideIndex());
+                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
         QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
                                  .arg(shown->book)
                                  .arg(shown->chapter)
@@ -868,7 +870,7 @@ private Q_SLOTS:
                 all << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
         }
         RevozoruvEngine *engine = m_fixture->engine();
-        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        const QString live = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
         if (offered.isEmpty()) {
             QVERIFY2(all.isEmpty(), qPrintable(all.join(QStringLiteral(", "))));
             QCOMPARE(live, QStringLiteral("Welcome"));

@@ -162,11 +162,12 @@ private Q_SLOTS:
     {
         QFETCH(follow::Mode, mode);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->appendCue(scriptureCue(QStringLiteral("First John"), "1 John 3:16", "KJV"));
-        const QString planned
-                = engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(
+                scriptureCue(QStringLiteral("First John"), "1 John 3:16", "KJV"));
+        const QString planned = engine->runningOrder().append(
+                scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->live().goLive(0, 0);
         m_controller->setFollowMode(mode);
         QSignalSpy jumped(m_controller.get(), &DetectionController::jumped);
         QSignalSpy moved(m_controller.get(), &DetectionController::autoMoved);
@@ -178,14 +179,14 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).at(1).toString(), kJohn316);
 
         if (mode == follow::follow) {
-            QCOMPARE(engine->liveCueIndex(), 2);
+            QCOMPARE(engine->live().cueIndex(), 2);
             QCOMPARE(jumped.count(), 1);
             QCOMPARE(jumped.at(0).at(0).toInt(), 2);
             QCOMPARE(moved.at(0).at(0).toString(), QStringLiteral("On screen: Gospel"));
             QVERIFY(diagnostics().contains(QStringLiteral("John 3:16 -> matched cue 2, LIVE")));
             return;
         }
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         QCOMPARE(jumped.count(), 0);
         QVERIFY(diagnostics().contains(QStringLiteral("matched cue 2, held by ")
                                        + followModeName(mode)));
@@ -196,8 +197,8 @@ private Q_SLOTS:
         QCOMPARE(m_controller->currentSuggestion()->text, QStringLiteral("John 3:16"));
         QCOMPARE(m_controller->currentSuggestion()->detail, QStringLiteral("Scripture"));
         m_controller->takeCurrentSuggestion();
-        QCOMPARE(engine->liveCue()->id, planned);
-        QCOMPARE(engine->cues().size(), 3);
+        QCOMPARE(engine->live().liveCue()->id, planned);
+        QCOMPARE(engine->runningOrder().cues().size(), 3);
     }
 
     // With Scripture to Program a verse without a cue gets one; without it, it is only shown.
@@ -216,10 +217,11 @@ private Q_SLOTS:
         QFETCH(follow::Mode, mode);
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), autoProgram);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
         // Another translation's cue is taken only while the option is off.
-        engine->appendCue(scriptureCue(QStringLiteral("ESV reading"), "Romans 8:28", "ESV"));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(
+                scriptureCue(QStringLiteral("ESV reading"), "Romans 8:28", "ESV"));
+        engine->live().goLive(0, 0);
         m_controller->setFollowMode(mode);
         QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
 
@@ -228,18 +230,18 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Romans 8:28"));
 
         if (!autoProgram) {
-            QCOMPARE(engine->cues().size(), 2);
-            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->runningOrder().cues().size(), 2);
+            QCOMPARE(engine->live().cueIndex(), 1);
             return;
         }
         if (mode == follow::suggest) {
-            QCOMPARE(engine->cues().size(), 2);
-            QCOMPARE(engine->liveCueIndex(), 0);
+            QCOMPARE(engine->runningOrder().cues().size(), 2);
+            QCOMPARE(engine->live().cueIndex(), 0);
             m_controller->takeCurrentSuggestion();
         }
-        QCOMPARE(engine->cues().size(), 3);
-        QCOMPARE(engine->liveCueIndex(), 2);
-        const Cue &built = engine->cues().at(2);
+        QCOMPARE(engine->runningOrder().cues().size(), 3);
+        QCOMPARE(engine->live().cueIndex(), 2);
+        const Cue &built = engine->runningOrder().cues().at(2);
         QVERIFY(built.id.startsWith(QStringLiteral("bible-")));
         QCOMPARE(built.id.size(), 14);
         QCOMPARE(built.title, QStringLiteral("Romans 8:28"));
@@ -255,22 +257,22 @@ private Q_SLOTS:
     void referenceOverTwoLines()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->live().goLive(0, 0);
         QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
 
         hear({QStringLiteral("please open your bibles to John chapter three")});
         QTRY_COMPARE(heard.count(), 1);
         QCOMPARE(heard.at(0).at(0).toString(), QStringLiteral("John 3"));
         QCOMPARE(heard.at(0).at(1).toBool(), false);
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
 
         hear({QStringLiteral("and look at verse sixteen")});
         QTRY_COMPARE(heard.count(), 2);
         QCOMPARE(heard.at(1).at(0).toString(), QStringLiteral("John 3:16"));
         QCOMPARE(heard.at(1).at(1).toBool(), true);
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         QCOMPARE(m_controller->lastVerseReference().verse, 16);
         QCOMPARE(m_controller->scriptureContext().chapter, 3);
     }
@@ -366,7 +368,7 @@ private Q_SLOTS:
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         hearTimed(lines);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
         QCOMPARE(suggested.isEmpty() ? QString() : suggested.last().at(0).toString(), offered);
         m_controller->stop();
     }
@@ -378,12 +380,12 @@ private Q_SLOTS:
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verse is sixteen to "
                                   "eighteen")});
-        QCOMPARE(engine->cues().size(), 2);
-        const Cue &reading = engine->cues().at(1);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
+        const Cue &reading = engine->runningOrder().cues().at(1);
         QCOMPARE(reading.title, QStringLiteral("John 3:16-18"));
         QCOMPARE(reading.slides.size(), 3);
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 0);
 
         const QStringList read{
                 "4|" + kJohn316,
@@ -396,10 +398,10 @@ private Q_SLOTS:
         const QList<int> shown{1, 2, 2};
         for (int i = 0; i < read.size(); ++i) {
             hearTimed({read.at(i)});
-            QCOMPARE(engine->liveCueIndex(), 1);
-            QCOMPARE(engine->liveSlideIndex(), shown.at(i));
+            QCOMPARE(engine->live().cueIndex(), 1);
+            QCOMPARE(engine->live().slideIndex(), shown.at(i));
         }
-        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
         m_controller->stop();
     }
 
@@ -409,12 +411,13 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from psalm twenty three verses one to four")});
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("Psalms 23:1-4"));
         hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures"),
                    QStringLiteral("2|he leadeth me beside the still my tears")});
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         hearTimed({QStringLiteral("2|he leadeth me and have righteousness")});
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         m_controller->stop();
     }
 
@@ -439,9 +442,10 @@ private Q_SLOTS:
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("John 3:16-18"));
         hearTimed({"4|" + heard});
-        QCOMPARE(engine->liveSlideIndex(), shown);
+        QCOMPARE(engine->live().slideIndex(), shown);
         m_controller->stop();
     }
 
@@ -452,8 +456,8 @@ private Q_SLOTS:
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 0);
         // The end of verse 17 heard while 17 is shown moves on to 18; heard again once 18 is
         // being read, it moves nothing back.
         const QList<std::pair<QString, int>> read{
@@ -464,7 +468,7 @@ private Q_SLOTS:
         readAloud(read);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
         m_controller->stop();
     }
 
@@ -474,8 +478,8 @@ private Q_SLOTS:
     {
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->live().goLive(0, 0);
         m_controller->start();
         m_controller->takeSong(0, 0.9, {}, QStringLiteral("amazing grace"));
         QCOMPARE(m_controller->lockedSongCue(), 0);
@@ -485,10 +489,10 @@ private Q_SLOTS:
 
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
-        QCOMPARE(engine->cues().size(), 2);
-        QCOMPARE(engine->cues().at(1).title, QStringLiteral("John 3:16-18"));
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
+        QCOMPARE(engine->runningOrder().cues().at(1).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 0);
         const QList<std::pair<QString, int>> read{
                 {"15|for god sent not his son into the world to condemn the world", 1},
                 {"3|but that the world through him might be saved", 2},
@@ -496,7 +500,7 @@ private Q_SLOTS:
         readAloud(read);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
         QCOMPARE(m_controller->lockedSongCue(), 0);
         m_controller->stop();
     }
@@ -506,16 +510,17 @@ private Q_SLOTS:
     void readingOnFromAVerseReadAloud()
     {
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
-        const auto liveTitle = [engine] { return engine->cues().at(engine->liveCueIndex()).title; };
+        const auto liveTitle
+                = [engine] { return engine->runningOrder().cues().at(engine->live().cueIndex()).title; };
         hearTimed({QStringLiteral("0|the lord is my shepherd i shall not want")});
         QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:1"));
         hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures")});
         QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2-6"));
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 0);
         hearTimed({QStringLiteral("4|yea though i walk through the valley of the shadow of "
                                   "death")});
         QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2-6"));
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         m_controller->stop();
     }
 
@@ -546,7 +551,7 @@ private Q_SLOTS:
         QFETCH(QString, live);
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
         m_controller->stop();
     }
 
@@ -623,14 +628,14 @@ private Q_SLOTS:
         hearTimed(lines);
         if (!running.isEmpty())
             runningLine(running);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
+        QCOMPARE(engine->live().slideIndex(), slide);
         if (live.endsWith(QLatin1String("-6")) && running.isEmpty()) {
             hearTimed({QStringLiteral("2|he maketh me to lie down in green pastures he leadeth "
                                       "me beside the still waters")});
-            QCOMPARE(engine->liveSlideIndex(), 2);
+            QCOMPARE(engine->live().slideIndex(), 2);
             runningLine(QStringLiteral("for his name's sake yea though i walk through"));
-            QCOMPARE(engine->liveSlideIndex(), 3);
+            QCOMPARE(engine->live().slideIndex(), 3);
         }
         m_controller->stop();
     }
@@ -657,10 +662,11 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|in galatians five eighteen")});
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Galatians 5:18"));
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("Galatians 5:18"));
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         hearTimed(between + QStringList{QStringLiteral("1|and verse nine")});
-        const QString live = engine->cues().at(engine->liveCueIndex()).title;
+        const QString live = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
         QCOMPARE(live != QLatin1String("Galatians 5:18") ? live
                  : suggested.isEmpty()                   ? QStringLiteral("nothing")
                                                          : suggested.last().at(0).toString(),
@@ -730,7 +736,7 @@ private Q_SLOTS:
         endedTiming.end = 23.6;
         transcriber->queueLine(ended, endedTiming);
         QTRY_COMPARE(finals.count(), 1);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
         m_controller->stop();
     }
 
@@ -764,15 +770,16 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("John 3:16-18"));
         runningLine(running);
-        QCOMPARE(engine->liveSlideIndex(), slide);
-        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->live().slideIndex(), slide);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
         if (slide == 1) {
             hearTimed({QStringLiteral("1|that he gave his only begotten son that whosoever "
                                       "believeth in him should not perish but have everlasting "
                                       "life for god sent not his son")});
-            QCOMPARE(engine->liveSlideIndex(), 1);
+            QCOMPARE(engine->live().slideIndex(), 1);
         }
         m_controller->stop();
     }
@@ -812,16 +819,17 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("Psalms 23:1-4"));
         if (!running.isEmpty())
             runningLine(running);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().slideIndex(), slide);
         if (!running.isEmpty() && slide == 1) {
             // Its last words lost from the ended line.
             hearTimed({QStringLiteral("1|the lord is my shepherd i shall not")});
-            QCOMPARE(engine->liveSlideIndex(), 1);
+            QCOMPARE(engine->live().slideIndex(), 1);
         }
-        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
         m_controller->stop();
     }
 
@@ -831,20 +839,20 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         QSettings().setValue(QStringLiteral("bible/referenceMode"), QStringLiteral("last"));
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
                                             ref(QStringLiteral("John"), 3, 16), std::nullopt,
                                             true));
-        QCOMPARE(engine->cues().size(), 2);
-        const QString builtId = engine->cues().at(1).id;
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
+        const QString builtId = engine->runningOrder().cues().at(1).id;
+        QCOMPARE(engine->live().cueIndex(), 1);
 
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16 to 18"),
                                             ref(QStringLiteral("John"), 3, 16, 18),
                                             ref(QStringLiteral("John"), 3, 16), true));
-        QCOMPARE(engine->cues().size(), 2);
-        QCOMPARE(engine->liveCueIndex(), 1);
-        const Cue &cue = engine->cues().at(1);
+        QCOMPARE(engine->runningOrder().cues().size(), 2);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        const Cue &cue = engine->runningOrder().cues().at(1);
         QCOMPARE(cue.id, builtId);
         QCOMPARE(cue.title, QStringLiteral("John 3:16-18"));
         QCOMPARE(cue.slides.size(), 3);
@@ -855,21 +863,21 @@ private Q_SLOTS:
         QVERIFY(logTexts().contains(QStringLiteral("scripture: John 3:16-18 completes John 3:16")));
 
         // Once another cue went live, the range gets a cue of its own.
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16 to 17"),
                                             ref(QStringLiteral("John"), 3, 16, 17),
                                             ref(QStringLiteral("John"), 3, 16, 18), true));
-        QCOMPARE(engine->cues().size(), 3);
-        QCOMPARE(engine->liveCueIndex(), 2);
+        QCOMPARE(engine->runningOrder().cues().size(), 3);
+        QCOMPARE(engine->live().cueIndex(), 2);
     }
 
     // A verse the translation lacks is ignored; a passing mention is shown but not fired.
     void ignoredAndPassing()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->live().goLive(0, 0);
         QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
         QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
 
@@ -889,7 +897,7 @@ private Q_SLOTS:
         hear({QStringLiteral("my favourite verse is John 3:16")});
         QTRY_COMPARE(heard.count(), 1);
         QCOMPARE(heard.at(0).at(1).toBool(), false);
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         QCOMPARE(m_controller->lastVerseReference().verse, 16);
     }
 
@@ -1054,8 +1062,8 @@ private Q_SLOTS:
     void biasFollowsWhatTheRoomDoes()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->goLive(engine->cues().size() - 1, 0);
+        engine->runningOrder().append(test::amazingGrace());
+        engine->live().goLive(engine->runningOrder().cues().size() - 1, 0);
         m_controller->start();
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         QVERIFY(!transcriber->biasSongs().isEmpty());
@@ -1086,8 +1094,8 @@ private:
         RevozoruvEngine *engine = m_fixture->engine();
         for (const auto &[line, slide] : read) {
             hearTimed({line});
-            QCOMPARE(engine->liveCueIndex(), 1);
-            QCOMPARE(engine->liveSlideIndex(), slide);
+            QCOMPARE(engine->live().cueIndex(), 1);
+            QCOMPARE(engine->live().slideIndex(), slide);
         }
     }
 
@@ -1097,8 +1105,8 @@ private:
     {
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->live().goLive(0, 0);
         return engine;
     }
 

@@ -76,8 +76,8 @@ private Q_SLOTS:
         QFile::remove(songBankFilePath());
         QVERIFY(QFile::copy(m_dir.filePath("bank.qivbank"), songBankFilePath()));
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(song("Welcome", 1));
-        engine->appendCue(song("Morning Song (Live)", 4));
+        engine->runningOrder().append(song("Welcome", 1));
+        engine->runningOrder().append(song("Morning Song (Live)", 4));
         m_controller = std::make_unique<DetectionController>(engine, nullptr, [this] {
             auto transcriber = std::make_unique<test::TestTranscriber>();
             m_transcriber = transcriber.get();
@@ -85,7 +85,7 @@ private Q_SLOTS:
         });
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void recordingInTheRoomIsTaken()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        saveLearnedTimings(learnedTimingSongKey(engine->cues().at(1)), {{0, 5, 10}, {0, 1, 3}});
+        saveLearnedTimings(learnedTimingSongKey(engine->runningOrder().cues().at(1)), {{0, 5, 10}, {0, 1, 3}});
         QSignalSpy identified(m_controller.get(), &DetectionController::songIdentified);
         m_controller->start();
         QVERIFY(m_controller->songRecognizer());
@@ -119,14 +119,14 @@ private Q_SLOTS:
         QCOMPARE(identified.size(), 1);
         QCOMPARE(identified.at(0).at(0).toString(), QStringLiteral("Morning Song"));
         QCOMPARE(identified.at(0).at(1).toInt(), 1);
-        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), 1);
         // The match names about 14 s into the recording: the slide that starts at 10 s.
-        QTRY_COMPARE_WITH_TIMEOUT(engine->liveSlideIndex(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->live().slideIndex(), 3, 5000);
         QCOMPARE(m_controller->acousticLockCue(), 1);
 
         QVERIFY(m_controller->autoMoveUndo()->undo());
         QCOMPARE(m_controller->acousticLockCue(), -1);
-        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), 0);
         m_controller->stop();
     }
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
         m_controller->onAcousticMatch(QStringLiteral("morning song"));
         QCOMPARE(identified.size(), 1);
         QCOMPARE(m_controller->acousticLockCue(), 1);
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
         m_controller->onAcousticMatch(QStringLiteral("Not Planned"));
         QCOMPARE(identified.size(), 1);
         QSignalSpy lost(m_controller.get(), &DetectionController::songLost);
@@ -155,18 +155,18 @@ private Q_SLOTS:
         section.label = QStringLiteral("Verse 1");
         section.lines = QStringList{"Great is Thy faithfulness", "O God my Father"};
         entry.sections.append(section);
-        engine->addSong(entry);
+        engine->songLibrary().add(entry);
         QSignalSpy heardOnline(m_controller.get(), &DetectionController::songHeardOnline);
 
         m_controller->identifyOnline(heard("Great Is Thy Faithfulness", "", 0.5)); // too unsure
         QCOMPARE(heardOnline.size(), 0);
-        const qsizetype cues = engine->cues().size();
+        const qsizetype cues = engine->runningOrder().cues().size();
         m_controller->identifyOnline(heard("great is thy faithfulness!", "Chisholm", 0.9));
         QCOMPARE(heardOnline.size(), 1);
         QCOMPARE(heardOnline.at(0).at(0).toString(), QStringLiteral("Great Is Thy Faithfulness"));
         QVERIFY(heardOnline.at(0).at(1).toString().isEmpty());
-        QCOMPARE(engine->cues().size(), cues + 1); // added to the plan
-        QCOMPARE(engine->liveCueIndex(), 0);       // not taken live
+        QCOMPARE(engine->runningOrder().cues().size(), cues + 1); // added to the plan
+        QCOMPARE(engine->live().cueIndex(), 0); // not taken live
         m_controller->identifyOnline(heard("Great Is Thy Faithfulness", "", 0.9));
         QCOMPARE(heardOnline.size(), 1); // once per ten minutes
 
@@ -198,9 +198,9 @@ private Q_SLOTS:
             section.lines = verses.at(i);
             entry.sections.append(section);
         }
-        engine->addSong(entry);
-        const qsizetype cues = engine->cues().size();
-        const int live = engine->liveCueIndex();
+        engine->songLibrary().add(entry);
+        const qsizetype cues = engine->runningOrder().cues().size();
+        const int live = engine->live().cueIndex();
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         m_controller->start();
         QCOMPARE(m_controller->followMode(), follow::follow);
@@ -213,13 +213,13 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!suggested.isEmpty(), 5000);
         QCOMPARE(suggested.last().at(0).toString(), entry.title);
-        QCOMPARE(engine->cues().size(), cues);
-        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->runningOrder().cues().size(), cues);
+        QCOMPARE(engine->live().cueIndex(), live);
         QCOMPARE(m_controller->lockedSongCue(), -1);
 
         m_controller->takeCurrentSuggestion();
-        QCOMPARE(engine->cues().size(), cues + 1);
-        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, entry.title);
+        QCOMPARE(engine->runningOrder().cues().size(), cues + 1);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, entry.title);
     }
 
     void certainty_data()

@@ -64,7 +64,7 @@ class TestSongsByEar : public QObject
 
     int cueOf(const QString &title) const
     {
-        const QList<Cue> &cues = m_fixture->engine()->cues();
+        const QList<Cue> &cues = m_fixture->engine()->runningOrder().cues();
         for (int i = 0; i < cues.size(); ++i)
             if (cues.at(i).title == title)
                 return i;
@@ -93,7 +93,7 @@ private Q_SLOTS:
         pack.append(test::oneVerseSong(QStringLiteral("Narrow Way"),
                          {"Keep us in the narrow way", "Lead us through the stormy night"}));
         for (const LibraryEntry &entry : std::as_const(pack)) {
-            const LibraryEntry added = engine->addSong(entry);
+            const LibraryEntry added = engine->songLibrary().add(entry);
             if (planTitles.contains(entry.title))
                 m_plan.append(added);
         }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         });
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
-        engine->goLive(cueOf(planTitles.at(0)), 0);
+        engine->live().goLive(cueOf(planTitles.at(0)), 0);
         m_controller->start();
     }
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         room(scene);
         for (const QString &line : std::as_const(lines)) {
             hear(line);
-            QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+            QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(0)));
         }
     }
 
@@ -185,18 +185,19 @@ private Q_SLOTS:
         QFETCH(int, line);
         RevozoruvEngine *engine = m_fixture->engine();
         // The live song's last verse.
-        engine->goLive(cueOf(planTitles.at(0)), 3);
+        engine->live().goLive(cueOf(planTitles.at(0)), 3);
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(0).sections.at(3).lines)
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(0)));
         if (verseUp) {
-            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
-            engine->goLive(int(engine->cues().size()) - 1, 0);
+            engine->runningOrder().append(
+                    test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
         }
         hear(planned(1).sections.at(0).lines.at(line));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
+        QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // The words the recogniser has heard so far of the line being sung.
@@ -244,13 +245,13 @@ private Q_SLOTS:
         }
         room(scene);
         hearRunning(running);
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
-        QCOMPARE(engine->liveSlideIndex(), song == 0 ? 1 : 0);
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().slideIndex(), song == 0 ? 1 : 0);
         if (song == 0)
             return;
         hear(planned(1).sections.at(0).lines.at(0));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
+        QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // After the refrain the verse after the furthest one sung is put up; a later verse begun
@@ -278,25 +279,25 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const int section : {0, 1, 2, 1})
             for (const QString &line : planned(1).sections.at(section).lines)
                 hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 3);
+        QCOMPARE(engine->live().slideIndex(), 3);
         room(scene);
         hearRunning(running);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
         if (slide != 4)
             return;
         // The line heard whole and the verse sung on keep it; at its end the refrain follows.
         for (const QString &line : planned(1).sections.at(4).lines) {
             hear(line);
             if (line != planned(1).sections.at(4).lines.constLast())
-                QCOMPARE(engine->liveSlideIndex(), 4);
+                QCOMPARE(engine->live().slideIndex(), 4);
         }
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
     }
 
     // The verse put up at the refrain's end, its first line heard only in the running line (the
@@ -327,18 +328,18 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const int section : {0, 1})
             for (const QString &line : planned(1).sections.at(section).lines)
                 hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         for (const QString &words : running)
             hearRunning(words);
         for (const QString &line : heard)
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
     }
 
     // A line heard through a song's grammar (the live and the next song's words) and what the
@@ -454,12 +455,12 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         const int live = cueOf(planTitles.at(0));
         const int verse = lastSlide ? 3 : 0;
-        engine->goLive(live, verse);
+        engine->live().goLive(live, verse);
         room(AudioScene::worshipMusic);
         const QStringList sung = planned(0).sections.at(verse).lines;
         for (const QString &line : sung.mid(0, lastSlide ? sung.size() : 2))
             hearThroughGrammar(line, line);
-        QCOMPARE(engine->liveSlideIndex(), verse);
+        QCOMPARE(engine->live().slideIndex(), verse);
         m_audioAt += pause;
         m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(pause * 1000)));
         if (speech > 0) {
@@ -471,9 +472,9 @@ private Q_SLOTS:
         }
         for (qsizetype i = 0; i < grammar.size(); ++i)
             hearThroughGrammar(grammar.at(i), free.value(i), acousticGain, freeFirst);
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
         if (song != 0)
-            QCOMPARE(engine->liveSlideIndex(), 0);
+            QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // The grammar's words alone (the free model hearing other words under the singing) take
@@ -514,29 +515,30 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         const int live = cueOf(planTitles.at(0));
         const int verse = before == QLatin1String("last slide") ? 3 : 0;
-        engine->goLive(live, verse);
+        engine->live().goLive(live, verse);
         room(AudioScene::worshipMusic);
         const QStringList sung = planned(0).sections.at(verse).lines;
         for (const QString &line : sung)
             hearThroughGrammar(line, line);
         if (before == QLatin1String("reading")) {
-            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
-            engine->goLive(int(engine->cues().size()) - 1, 0);
+            engine->runningOrder().append(
+                    test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
         } else if (before == QLatin1String("nothing")) {
             engine->clear();
-            QCOMPARE(engine->liveCueIndex(), -1);
+            QCOMPARE(engine->live().cueIndex(), -1);
         } else if (before == QLatin1String("prayer")) {
             room(AudioScene::churchSpeech);
             hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
             room(AudioScene::worshipMusic);
         }
-        const int wasLive = engine->liveCueIndex();
+        const int wasLive = engine->live().cueIndex();
         m_audioAt += 8;
         m_clock.setWallNow(m_clock.wallNow().addSecs(8));
         for (const QString &line : grammar)
             hearThroughGrammar(line, QStringLiteral("we even peace in the liver"), acousticGain);
-        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().slideIndex(), slide);
     }
 
     // The refrain written once before the live verse is where the song goes on to: once the
@@ -570,21 +572,21 @@ private Q_SLOTS:
         QFETCH(QList<int>, slides);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const int section : {0, 1})
             for (const QString &sung : planned(1).sections.at(section).lines)
                 hear(sung);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         for (const QString &sung : planned(1).sections.at(2).lines.mid(0, verseLines))
             hear(sung);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().slideIndex(), 2);
         hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
         for (qsizetype i = 0; i < then.size(); ++i) {
             hear(then.at(i));
-            QCOMPARE(engine->liveSlideIndex(), slides.at(i));
+            QCOMPARE(engine->live().slideIndex(), slides.at(i));
         }
     }
 
@@ -626,18 +628,19 @@ private Q_SLOTS:
         for (int i = 0; unheard && i < 6; ++i)
             hearThroughGrammar(QStringLiteral("when the and when who"), QStringLiteral("and one"));
         if (upInstead == QLatin1String("verse")) {
-            engine->appendCue(test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
-            engine->goLive(int(engine->cues().size()) - 1, 0);
+            engine->runningOrder().append(
+                    test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
+            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
         } else {
-            engine->goLive(cueOf(upInstead), 0);
+            engine->live().goLive(cueOf(upInstead), 0);
         }
         m_audioAt += 8;
         m_clock.setWallNow(m_clock.wallNow().addSecs(8));
-        const int wasLive = engine->liveCueIndex();
+        const int wasLive = engine->live().cueIndex();
         for (const QString &line : planned(std::max(song, 0)).sections.at(0).lines.mid(0, 2))
             hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
-        QCOMPARE(engine->liveCueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // The running line through the grammar while the room sings again after the prayer: the
@@ -687,7 +690,7 @@ private Q_SLOTS:
                                QStringLiteral("the organ plays a little while longer today"));
         }
         room(AudioScene::worshipMusic);
-        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->live().cueIndex(), live);
         m_clock.setWallNow(m_clock.wallNow().addSecs(3));
         LineTiming timing;
         timing.start = m_audioAt;
@@ -702,9 +705,9 @@ private Q_SLOTS:
             Q_EMIT transcriber()->partialTiming(timing);
             Q_EMIT transcriber()->partial(words);
         }
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
         if (song != 0)
-            QCOMPARE(engine->liveSlideIndex(), 0);
+            QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // A song further on in the plan is taken on two of its lines, not on one.
@@ -714,10 +717,10 @@ private Q_SLOTS:
         room(AudioScene::worshipMusic);
         const QStringList verse = planned(2).sections.at(1).lines;
         hear(verse.at(0));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(0)));
         hear(verse.at(1));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(2)));
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(2)));
+        QCOMPARE(engine->live().slideIndex(), 1);
     }
 
     // A slide sung to its last line gives way to the slide sung after it, while the room
@@ -794,7 +797,7 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         m_controller->setFollowMode(mode);
         room(scene);
         QStringList lines;
@@ -803,8 +806,8 @@ private Q_SLOTS:
         lines += more;
         for (const QString &line : std::as_const(lines))
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
     }
 
     // Seconds of a tone: the room between two lines (a breath of noise), or a held note.
@@ -852,13 +855,13 @@ private Q_SLOTS:
         m_clock.setWallNow(m_clock.wallNow().addSecs(4));
         transcriber()->queueLine(verse.constLast());
         if (organ) {
-            QTRY_COMPARE(engine->liveSlideIndex(), slide);
+            QTRY_COMPARE(engine->live().slideIndex(), slide);
             QVERIFY(!m_controller->slideEndWaiting());
             return;
         }
         QTRY_VERIFY(m_controller->slideEndWaiting());
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 0);
         if (then == QLatin1String("quiet"))
             queueTone(quiet, 0.3);
         else if (then == QLatin1String("next line"))
@@ -872,12 +875,12 @@ private Q_SLOTS:
             QVERIFY(!m_controller->slideEndWaiting());
         }
         if (then == QLatin1String("operator")) {
-            engine->goLive(song, slide);
+            engine->live().goLive(song, slide);
             queueTone(quiet, 0.3);
         }
         QTRY_VERIFY(!m_controller->slideEndWaiting());
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
     }
 
     // As the singing begins the recogniser gives fragments, lines that hold none of the
@@ -913,10 +916,10 @@ private Q_SLOTS:
         room(AudioScene::worshipMusic);
         for (const QString &line : heard)
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 0);
         hear(QStringLiteral("am was blind but now i see"));
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
     }
 
     // A slide sung through whose end the recogniser missed: the next slide goes up while its
@@ -954,16 +957,16 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int cue = cueOf(planTitles.at(song));
-        engine->goLive(cue, 0);
+        engine->live().goLive(cue, 0);
         room(AudioScene::worshipMusic);
         const QStringList verse = planned(song).sections.at(0).lines;
         for (int i = 0; i < linesSung; ++i)
             hear(i == verse.size() - 1 ? QStringLiteral("o the ever now") : verse.at(i));
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 0);
         for (int i = 0; i < running.size(); ++i) {
             hearRunning(running.at(i));
-            QCOMPARE(engine->liveCueIndex(), cue);
-            QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? slide : 0);
+            QCOMPARE(engine->live().cueIndex(), cue);
+            QCOMPARE(engine->live().slideIndex(), movedAt >= 0 && i >= movedAt ? slide : 0);
         }
     }
 
@@ -998,15 +1001,15 @@ private Q_SLOTS:
         QFETCH(int, movedAt);
         RevozoruvEngine *engine = m_fixture->engine();
         const int cue = cueOf(planTitles.at(1));
-        engine->goLive(cue, 4);
+        engine->live().goLive(cue, 4);
         room(AudioScene::worshipMusic);
         for (const QString &line : heard)
             hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 4);
+        QCOMPARE(engine->live().slideIndex(), 4);
         for (int i = 0; i < running.size(); ++i) {
             hearRunning(running.at(i));
-            QCOMPARE(engine->liveCueIndex(), cue);
-            QCOMPARE(engine->liveSlideIndex(), movedAt >= 0 && i >= movedAt ? 1 : 4);
+            QCOMPARE(engine->live().cueIndex(), cue);
+            QCOMPARE(engine->live().slideIndex(), movedAt >= 0 && i >= movedAt ? 1 : 4);
         }
     }
 
@@ -1027,31 +1030,31 @@ private Q_SLOTS:
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(1));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const int section : {0, 1, 2})
             for (const QString &line : planned(1).sections.at(section).lines)
                 hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
         if (sung) {
             for (const int section : {1})
                 for (const QString &line : planned(1).sections.at(section).lines)
                     hear(line);
             hearRunning(QStringLiteral("and lord haste the day when my faith"));
-            QCOMPARE(engine->liveSlideIndex(), 4);
+            QCOMPARE(engine->live().slideIndex(), 4);
             for (const QString &line : planned(1).sections.at(4).lines)
                 hear(line);
         } else {
-            engine->goLive(song, 4);
+            engine->live().goLive(song, 4);
             hear(QStringLiteral("it is it is well with my it is with soul"));
-            engine->goLive(song, 1);
+            engine->live().goLive(song, 1);
         }
         for (const QString &line : planned(1).sections.at(1).lines)
             hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
         hearRunning(QStringLiteral("and haste the when faith be sight"));
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), slide);
     }
 
     // The slide just sung to its end is not begun again by the running line's first words,
@@ -1060,14 +1063,14 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(2));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(2).sections.at(0).lines)
             hear(line);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), 1);
         hearRunning(QStringLiteral("be thou my o"));
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 1);
     }
 
     // Held to the song's words, the recogniser hears the next verse in a misheard line early
@@ -1092,16 +1095,16 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(2));
-        engine->goLive(song, 0);
+        engine->live().goLive(song, 0);
         room(AudioScene::worshipMusic);
         const QStringList verse = planned(2).sections.at(0).lines;
         hear(verse.at(0));
         hear(misheard);
-        QCOMPARE(engine->liveSlideIndex(), 0);
+        QCOMPARE(engine->live().slideIndex(), 0);
         for (const QString &line : verse.mid(1))
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), song);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 1);
     }
 
     // An organ interlude between verses and a misheard line: the song stays and is followed
@@ -1115,13 +1118,13 @@ private Q_SLOTS:
             hear(line);
         m_clock.setWallNow(m_clock.wallNow().addSecs(25)); // the organ plays on its own
         hear(QStringLiteral("well my soul"));
-        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->live().cueIndex(), live);
         hear(QStringLiteral("it is well"));
-        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->live().cueIndex(), live);
         for (const QString &line : planned(0).sections.at(1).lines)
             hear(line);
-        QCOMPARE(engine->liveCueIndex(), live);
-        QCOMPARE(engine->liveSlideIndex(), 2);
+        QCOMPARE(engine->live().cueIndex(), live);
+        QCOMPARE(engine->live().slideIndex(), 2);
     }
 };
 

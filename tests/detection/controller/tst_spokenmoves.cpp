@@ -88,8 +88,8 @@ private Q_SLOTS:
         });
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
-        m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        m_fixture->engine()->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3"),
                                             verse(QStringLiteral("John"), 3, fromVerse),
                                             std::nullopt, true));
-        const int cuesBefore = int(engine->cues().size());
+        const int cuesBefore = int(engine->runningOrder().cues().size());
         QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
 
         QCOMPARE(m_controller->tryRelative(line), !target.isEmpty());
@@ -149,12 +149,12 @@ private Q_SLOTS:
                     QStringLiteral("John 4 -> chapter only, shown to operator, not fired")));
             QCOMPARE(m_controller->lastVerseReference().verse, fromVerse);
             QCOMPARE(m_controller->scriptureContext().chapter, 4);
-            QCOMPARE(int(engine->cues().size()), cuesBefore);
+            QCOMPARE(int(engine->runningOrder().cues().size()), cuesBefore);
             return;
         }
         // Follow mode with Scripture to Program: a cue is built for the target and goes live.
-        QCOMPARE(int(engine->cues().size()), cuesBefore + 1);
-        QCOMPARE(engine->liveCue()->title, target);
+        QCOMPARE(int(engine->runningOrder().cues().size()), cuesBefore + 1);
+        QCOMPARE(engine->live().liveCue()->title, target);
         QCOMPARE(m_controller->lastVerseReference().verse, target.section(':', 1).toInt());
     }
 
@@ -231,16 +231,16 @@ private Q_SLOTS:
         QFETCH(QString, log);
         QSettings().setValue(QStringLiteral("detection/spokenVerseNav"), true);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(passageCue());
-        engine->goLive(1, fromSlide);
+        engine->runningOrder().append(passageCue());
+        engine->live().goLive(1, fromSlide);
         m_controller->setFollowMode(mode);
         QSignalSpy jumped(m_controller.get(), &DetectionController::jumped);
         const int logLines = int(logTexts().size());
 
         // Word timings keep two occurrences of one line apart.
         m_controller->ingestTimed(line, timed(line, 5.0));
-        QCOMPARE(engine->liveCueIndex(), 1);
-        QCOMPARE(engine->liveSlideIndex(), toSlide);
+        QCOMPARE(engine->live().cueIndex(), 1);
+        QCOMPARE(engine->live().slideIndex(), toSlide);
         QCOMPARE(jumped.count(), 0);
         const QStringList written = logTexts().mid(logLines);
         QCOMPARE(written.filter(QStringLiteral("verse-nav:")),
@@ -282,8 +282,8 @@ private Q_SLOTS:
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
                                             verse(QStringLiteral("John"), 3, 16), std::nullopt,
                                             true));
-        engine->appendCue(passageCue());
-        engine->goLive(scriptureLive ? 1 : 0, 0);
+        engine->runningOrder().append(passageCue());
+        engine->live().goLive(scriptureLive ? 1 : 0, 0);
         m_controller->setFollowMode(mode);
         const QString line = QStringLiteral("the next verse");
         QCOMPARE(m_controller->readSpokenVerseNav(line), leftToNav);
@@ -294,18 +294,18 @@ private Q_SLOTS:
         }
         m_controller->spokenVerseNav(line);
         QCOMPARE(m_controller->lastVerseReference().verse, 16);
-        QCOMPARE(engine->liveSlideIndex(), mode == follow::follow ? 1 : 0);
+        QCOMPARE(engine->live().slideIndex(), mode == follow::follow ? 1 : 0);
     }
 
     void positionKey()
     {
         QCOMPARE(m_controller->positionKey(), QStringLiteral("%1#0| 0:0")
-                                                      .arg(m_fixture->engine()->cues().at(0).id));
+                                                      .arg(m_fixture->engine()->runningOrder().cues().at(0).id));
         QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
                                             verse(QStringLiteral("John"), 3, 16), std::nullopt,
                                             true));
         QCOMPARE(m_controller->positionKey(), QStringLiteral("%1#0|John 3:16")
-                                                      .arg(m_fixture->engine()->cues().at(0).id));
+                                                      .arg(m_fixture->engine()->runningOrder().cues().at(0).id));
         // Without a live cue the live position is "-".
         DetectionController alone(nullptr);
         QCOMPARE(alone.positionKey(), QStringLiteral("-| 0:0"));

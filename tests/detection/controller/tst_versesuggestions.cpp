@@ -104,9 +104,10 @@ private Q_SLOTS:
         m_clock.setWallNow(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         m_controller->setClock(m_clock);
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), QStringLiteral("John 3:16")));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->runningOrder().append(
+                scriptureCue(QStringLiteral("Gospel"), QStringLiteral("John 3:16")));
+        engine->live().goLive(0, 0);
     }
 
     void cleanup()
@@ -161,14 +162,14 @@ private Q_SLOTS:
             QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("John 3:16"));
             QVERIFY(diagnostics().contains(QStringLiteral("John 3:16 -> read word for word (")));
             // Follow mode: live on its planned cue.
-            QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+            QCOMPARE(m_fixture->engine()->live().cueIndex(), 1);
             if (lines.size() == 1)
                 QVERIFY(diagnostics().contains(
                         QStringLiteral("read word for word (100% of the verse)")));
             return;
         }
         QCOMPARE(shown.count(), 0);
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
         const QList<VerseHit> hits = hitsOf(offers);
         const VerseHit *hit = findHit(hits, QStringLiteral("John"), 3, 16);
         QCOMPARE(hit != nullptr, outcome == QLatin1String("offered"));
@@ -206,13 +207,13 @@ private Q_SLOTS:
         QCOMPARE(m_controller->offerVerseSuggestions(kWebJohn317),
                  suggestionsOn ? VerseOffer::offered : VerseOffer::none);
         QCOMPARE(shown.count(), 0);
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
         if (!suggestionsOn) {
             QCOMPARE(offers.count(), 0);
             QVERIFY(m_controller->otherVersionsIndex().runs.isEmpty());
             // A whole verse of the detection translation still acts.
             QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), VerseOffer::taken);
-            QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+            QCOMPARE(m_fixture->engine()->live().cueIndex(), 1);
             return;
         }
         QCOMPARE(offers.count(), 1);
@@ -311,7 +312,7 @@ private Q_SLOTS:
             QTRY_VERIFY(offers.count() >= 1);
             QVERIFY(findHit(hitsOf(offers), QStringLiteral("Psalms"), 23, 2));
         }
-        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
     }
 
     void queryWords_data()

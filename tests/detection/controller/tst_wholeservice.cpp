@@ -144,7 +144,7 @@ class TestWholeService : public QObject
 
     int cueOf(const LibraryEntry &song) const
     {
-        const QList<Cue> &cues = m_fixture->engine()->cues();
+        const QList<Cue> &cues = m_fixture->engine()->runningOrder().cues();
         for (int i = 0; i < cues.size(); ++i)
             if (cues.at(i).id == song.id)
                 return i;
@@ -163,15 +163,15 @@ class TestWholeService : public QObject
             int takenAt = -1;
             int refrainDue = -1; // lines left to reach a refrain sung again
             for (int i = 0; i < lines.size(); ++i) {
-                const bool liveBefore = engine->liveCueIndex() == cue;
+                const bool liveBefore = engine->live().cueIndex() == cue;
                 sing(errors.apply(lines.at(i).text));
-                const int liveCue = engine->liveCueIndex();
+                const int liveCue = engine->live().cueIndex();
                 if (liveCue != cue && liveCue != previous && liveCue >= 0
-                    && engine->cues().at(liveCue).kind == CueKind::song)
+                    && engine->runningOrder().cues().at(liveCue).kind == CueKind::song)
                     ++f.wrongSong;
                 if (qEnvironmentVariableIsSet("QIV_SERVICE_TRACE"))
                     qInfo("%d/%d sung slide %d live %d/%d: %s", s, i, lines.at(i).slide, liveCue,
-                          engine->liveSlideIndex(), qPrintable(lines.at(i).text));
+                          engine->live().slideIndex(), qPrintable(lines.at(i).text));
                 if (liveCue == cue && takenAt < 0) {
                     takenAt = i;
                     ++f.songsTaken;
@@ -182,9 +182,10 @@ class TestWholeService : public QObject
                     continue;
                 // A slide sung to its end gives way to the one sung after it.
                 const bool ends = i + 1 < lines.size() && lines.at(i + 1).slide != lines.at(i).slide;
-                const bool on = liveCue == cue
-                        && (engine->liveSlideIndex() == lines.at(i).slide
-                            || (ends && engine->liveSlideIndex() == lines.at(i + 1).slide));
+                const bool on
+                        = liveCue == cue
+                          && (engine->live().slideIndex() == lines.at(i).slide
+                              || (ends && engine->live().slideIndex() == lines.at(i + 1).slide));
                 ++f.lines;
                 f.onSlide += on ? 1 : 0;
                 if (lines.at(i).refrainReturn) {
@@ -225,7 +226,7 @@ private Q_SLOTS:
             if (unlabelled.contains(entry.title))
                 for (SongSection &section : entry.sections)
                     section.label.clear();
-            entry = engine->addSong(entry);
+            entry = engine->songLibrary().add(entry);
             if (planned)
                 m_plan.append(entry);
         }
@@ -235,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(m_plan.size(), planTitles.size());
         for (const LibraryEntry &song : std::as_const(m_plan)) {
             engine->addSongToPlan(song.id);
-            QCOMPARE(engine->cues().at(cueOf(song)).slides.size(), song.sections.size());
+            QCOMPARE(engine->runningOrder().cues().at(cueOf(song)).slides.size(), song.sections.size());
         }
         m_controller = std::make_unique<DetectionController>(engine, nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
@@ -277,10 +278,10 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             sing(lines.at(i));
         if (mode == follow::follow) {
-            QCOMPARE(engine->liveCueIndex(), cueOf(song));
-            QCOMPARE(engine->liveSlideIndex(), 2);
+            QCOMPARE(engine->live().cueIndex(), cueOf(song));
+            QCOMPARE(engine->live().slideIndex(), 2);
         } else {
-            QCOMPARE(engine->liveCueIndex(), -1);
+            QCOMPARE(engine->live().cueIndex(), -1);
             QCOMPARE(suggested.isEmpty(), mode == follow::hold);
             if (!suggested.isEmpty())
                 QCOMPARE(suggested.last().at(0).toString(), song.title);
@@ -298,16 +299,16 @@ private Q_SLOTS:
         const LibraryEntry &live = m_plan.at(2); // Amazing Grace
         for (const QString &line : live.sections.at(0).lines)
             sing(line);
-        QCOMPARE(engine->liveCueIndex(), cueOf(live));
+        QCOMPARE(engine->live().cueIndex(), cueOf(live));
         const auto other = std::find_if(m_pack.cbegin(), m_pack.cend(), [](const LibraryEntry &e) {
             return e.title == QLatin1String("Holy, Holy, Holy");
         });
         QVERIFY(other != m_pack.cend());
-        const qsizetype cues = engine->cues().size();
+        const qsizetype cues = engine->runningOrder().cues().size();
         for (const QString &line : other->sections.at(0).lines)
             sing(line);
-        QCOMPARE(engine->liveCueIndex(), cueOf(live));
-        QCOMPARE(engine->cues().size(), cues);
+        QCOMPARE(engine->live().cueIndex(), cueOf(live));
+        QCOMPARE(engine->runningOrder().cues().size(), cues);
         QVERIFY(!suggested.isEmpty());
         QCOMPARE(suggested.last().at(0).toString(), other->title);
         m_controller->stop();

@@ -3,6 +3,7 @@
 
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 
 #include <QSettings>
@@ -79,21 +80,22 @@ void TestFollowSession::init()
 void TestFollowSession::readingNotesMovesSlides()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
-    engine->appendCue(announcement());
-    engine->goLive(1, 0);
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+    engine->runningOrder().append(announcement());
+    engine->live().goLive(1, 0);
 
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
-    QCOMPARE(engine->liveSlideIndex(), 0);
+    QCOMPARE(engine->live().slideIndex(), 0);
     QCOMPARE(session().lastState(), std::optional(FollowState::Following));
     QVERIFY(hear(QStringLiteral("to our church family today")));
-    QCOMPARE(engine->liveCueIndex(), 1);
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().cueIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
     // The name banner at the end of slide 1 comes up as slide 2 is read.
-    QVERIFY(engine->showingLowerThirdId().isEmpty());
+    QVERIFY(lowerThirds.showingId().isEmpty());
     QVERIFY(hear(QStringLiteral("Please take a moment to greet")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
-    const LowerThird *shown = engine->findLowerThird(engine->showingLowerThirdId());
+    QCOMPARE(engine->live().slideIndex(), 1);
+    const LowerThird *shown = lowerThirds.find(lowerThirds.showingId());
     QVERIFY(shown);
     QCOMPARE(shown->title, QStringLiteral("Jane Doe"));
     QCOMPARE(shown->subtitle, QStringLiteral("Worship Leader"));
@@ -103,7 +105,7 @@ void TestFollowSession::readingNotesMovesSlides()
     QVERIFY(!followByVoiceEnabled());
     QVERIFY(!session().lastState());
     QVERIFY(!hear(QStringLiteral("the people sitting around you")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestFollowSession::cuesThatDoNotQualify_data()
@@ -126,16 +128,16 @@ void TestFollowSession::cuesThatDoNotQualify()
     QFETCH(bool, notes);
     QFETCH(bool, followed);
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
+    engine->runningOrder().append(announcement());
     Cue cue = test::textCue(QStringLiteral("Other"), slides, CueKind(kind));
     if (notes)
         cue.slides[0].notes = kNotes.at(0);
-    engine->appendCue(cue);
+    engine->runningOrder().append(cue);
 
-    engine->goLive(0, 0);
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
     QVERIFY(session().lastState());
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QCOMPARE(hear(QStringLiteral("Good morning everyone and welcome")), followed);
     QCOMPARE(bool(session().lastState()), followed);
 }
@@ -143,32 +145,32 @@ void TestFollowSession::cuesThatDoNotQualify()
 void TestFollowSession::operatorMoveRepositions()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
-    engine->goLive(0, 0);
+    engine->runningOrder().append(announcement());
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome")));
     QVERIFY(hear(QStringLiteral("to our church family today")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 
     // The operator goes to slide 3, then back to slide 1: the follower expects the first
     // word of the slide put live, so reading slide 1 again moves on to slide 2.
-    engine->goLive(0, 2);
+    engine->live().goLive(0, 2);
     QVERIFY(hear(QStringLiteral("Our offering supports the youth")));
-    QCOMPARE(engine->liveSlideIndex(), 2);
-    engine->goLive(0, 0);
+    QCOMPARE(engine->live().slideIndex(), 2);
+    engine->live().goLive(0, 0);
     QVERIFY(hear(QStringLiteral("Good morning everyone and welcome to our church family today")));
-    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->live().slideIndex(), 1);
 }
 
 void TestFollowSession::teleprompterView()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->appendCue(announcement());
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    engine->runningOrder().append(announcement());
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QVERIFY(!session().teleprompterView(engine, now));
 
     // Nothing followed yet: the start of the live slide, not live.
-    engine->goLive(0, 1);
+    engine->live().goLive(0, 1);
     std::optional<TeleprompterView> view = session().teleprompterView(engine, now);
     QVERIFY(view && view->script);
     QVERIFY(!view->live);
@@ -180,7 +182,7 @@ void TestFollowSession::teleprompterView()
     QVERIFY(view && view->live);
     QCOMPARE(view->position, double(view->script->lines.at(1).firstWord + 5));
 
-    engine->goLive(1, 0);
+    engine->live().goLive(1, 0);
     QVERIFY(!session().teleprompterView(engine, now));
 }
 
@@ -209,33 +211,34 @@ void TestFollowSession::anchorText()
 void TestFollowSession::lowerThirdMarkers()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     LowerThird elodie;
     elodie.id = QStringLiteral("lt-elodie");
     elodie.title = QStringLiteral("Élodie Martin");
     engine->saveLowerThird(elodie);
-    const qsizetype stored = engine->lowerThirds().size();
+    const qsizetype stored = lowerThirds.lowerThirds().size();
 
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral("elodie MARTIN")), engine);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("lt-elodie"));
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("lt-elodie"));
     for (const char *off : {"OFF", "Clear", "hide"}) {
         session().fireCueMarker(marker(QStringLiteral("LT"), QString::fromLatin1(off)), engine);
-        QVERIFY2(engine->showingLowerThirdId().isEmpty(), off);
-        engine->showLowerThird(QStringLiteral("lt-elodie"));
+        QVERIFY2(lowerThirds.showingId().isEmpty(), off);
+        lowerThirds.show(QStringLiteral("lt-elodie"));
     }
 
     // The name before the comma finds the stored one, ignoring case.
-    engine->hideLowerThird();
+    lowerThirds.hide();
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral("élodie martin, Host")),
                             engine);
-    QCOMPARE(engine->showingLowerThirdId(), QStringLiteral("lt-elodie"));
-    QCOMPARE(engine->lowerThirds().size(), stored);
+    QCOMPARE(lowerThirds.showingId(), QStringLiteral("lt-elodie"));
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored);
 
     // An unknown name is made, stored and shown; its text stays plain.
     session().fireCueMarker(
             marker(QStringLiteral("LT"), QStringLiteral("<b>Sam</b> Lee ,  Youth <i>Pastor</i>")),
             engine);
-    QCOMPARE(engine->lowerThirds().size(), stored + 1);
-    const LowerThird *made = engine->findLowerThird(engine->showingLowerThirdId());
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored + 1);
+    const LowerThird *made = lowerThirds.find(lowerThirds.showingId());
     QVERIFY(made);
     QCOMPARE(made->title, QStringLiteral("<b>Sam</b> Lee"));
     QCOMPARE(made->subtitle, QStringLiteral("Youth <i>Pastor</i>"));
@@ -243,20 +246,21 @@ void TestFollowSession::lowerThirdMarkers()
 
     // An empty name does nothing.
     session().fireCueMarker(marker(QStringLiteral("LT"), QStringLiteral(" , subtitle")), engine);
-    QCOMPARE(engine->lowerThirds().size(), stored + 1);
+    QCOMPARE(lowerThirds.lowerThirds().size(), stored + 1);
 }
 
 void TestFollowSession::sceneMarker()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    SceneModel &scenes = engine->scenes();
     engine->captureSceneGroup(QStringLiteral("Offering"));
-    QCOMPARE(engine->sceneSnapshots().size(), 0);
+    QCOMPARE(scenes.snapshots().size(), 0);
     session().fireCueMarker(marker(QStringLiteral("SCENE"), QStringLiteral("missing")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 0);
+    QCOMPARE(scenes.snapshots().size(), 0);
     session().fireCueMarker(marker(QStringLiteral("SCENE"), QStringLiteral("OFFERING")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 1);
+    QCOMPARE(scenes.snapshots().size(), 1);
     session().fireCueMarker(marker(QStringLiteral("NOTE"), QStringLiteral("Offering")), engine);
-    QCOMPARE(engine->sceneSnapshots().size(), 1);
+    QCOMPARE(scenes.snapshots().size(), 1);
 }
 
 void TestFollowSession::directives_data()
@@ -294,8 +298,8 @@ void TestFollowSession::switcherMarker()
     Cue cue = test::textCue(QStringLiteral("Sermon"), 2, CueKind::sermon);
     cue.slides[0].notes = QStringLiteral("Let us look at the screen [ATEM: cam 2] together now");
     cue.slides[1].notes = QStringLiteral("[ATEM: macro 1]");
-    engine->appendCue(cue);
-    engine->goLive(0, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(0, 0);
 
     // No director yet: nothing happens.
     QVERIFY(hear(QStringLiteral("Let us look at the screen together")));

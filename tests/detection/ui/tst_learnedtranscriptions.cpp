@@ -34,7 +34,7 @@ struct Fixture
         Cue song = test::textCue(QStringLiteral("Amazing Grace"), 3, CueKind::song);
         song.slides[0].sectionLabel = QStringLiteral("  Verse 1 ");
         song.slides[1].sectionLabel = QStringLiteral("Chorus");
-        songId = engine->appendCue(song);
+        songId = engine->runningOrder().append(song);
         Cue reading = test::textCue(QStringLiteral("John 3:16-18"), 0, CueKind::scripture);
         for (int i = 0; i < 3; ++i) {
             Slide slide;
@@ -43,9 +43,11 @@ struct Fixture
             slide.sectionLabel = QStringLiteral("ignored");
             reading.slides.append(slide);
         }
-        readingId = engine->appendCue(reading);
-        engine->appendCue(test::textCue(QStringLiteral("Notices"), 1, CueKind::announcement));
-        emptyId = engine->appendCue(test::textCue(QStringLiteral("Empty Song"), 0, CueKind::song));
+        readingId = engine->runningOrder().append(reading);
+        engine->runningOrder().append(
+                test::textCue(QStringLiteral("Notices"), 1, CueKind::announcement));
+        emptyId = engine->runningOrder().append(
+                test::textCue(QStringLiteral("Empty Song"), 0, CueKind::song));
     }
 
     LearnedTranscriptionStore *store() const { return detection.learnedLines(); }
@@ -291,7 +293,7 @@ private Q_SLOTS:
         part<QComboBox>(dialog, "learnedSectionPicker")->setCurrentIndex(2);
 
         // Renaming the chosen cue keeps it chosen, back on its first slide, under its new name.
-        Cue renamed = *f.engine->findCue(f.songId);
+        Cue renamed = *f.engine->runningOrder().find(f.songId);
         renamed.title = QStringLiteral("Amazing Grace (Chains)");
         f.engine->replaceCue(renamed);
         auto *cues = part<QComboBox>(dialog, "learnedCuePicker");

@@ -20,7 +20,7 @@ QString cueWithSlides(RevozoruvEngine *engine, const QString &title, int slides)
     cue.kind = CueKind::custom;
     for (int i = 0; i < slides; ++i)
         cue.slides.append(Slide::fromLines({QStringLiteral("Line %1 <i>").arg(i + 1)}, {}));
-    return engine->appendCue(cue);
+    return engine->runningOrder().append(cue);
 }
 
 QList<double> starts(const LearnTimingDialog &dialog)
@@ -138,7 +138,7 @@ private Q_SLOTS:
     void dragAndTrim()
     {
         const QString id = cueWithSlides(m_fixture->engine(), QStringLiteral("Drag"), 3);
-        saveLearnedTimings(learnedTimingSongKey(m_fixture->engine()->cues().last()),
+        saveLearnedTimings(learnedTimingSongKey(m_fixture->engine()->runningOrder().cues().last()),
                            {{10, 20, 30}, {0, 1, 2}});
         LearnTimingDialog dialog(m_fixture->engine(), nullptr, id);
         dialog.resize(920, 600);
@@ -201,7 +201,7 @@ private Q_SLOTS:
     void saveAndLoad()
     {
         const QString id = cueWithSlides(m_fixture->engine(), QStringLiteral("Grâce (live)"), 2);
-        const QString key = learnedTimingSongKey(m_fixture->engine()->cues().last());
+        const QString key = learnedTimingSongKey(m_fixture->engine()->runningOrder().cues().last());
         QCOMPARE(key, QStringLiteral("t:grace live"));
         {
             LearnTimingDialog dialog(m_fixture->engine(), nullptr, id);

@@ -66,7 +66,7 @@ private Q_SLOTS:
             QVERIFY(outline->toPlainText().isEmpty());
             outline->setFocus();
             QTest::keyClicks(outline, QStringLiteral("1. Faith <b>"));
-            QCOMPARE(m_fixture->engine()->presentation().sermonNotes, QStringLiteral("1. Faith <b>"));
+            QCOMPARE(m_fixture->engine()->runningOrder().presentation().sermonNotes, QStringLiteral("1. Faith <b>"));
         }
         m_fixture->reopen();
         PreachingManagerDialog again(m_fixture->engine());
@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         m_services->fake().setFallback(
                 [](const RecordedRequest &) { return FakeResponse::json(textAnswer("I. Hope")); });
-        m_fixture->engine()->setSermonNotes(QStringLiteral("Intro"));
+        m_fixture->engine()->runningOrder().setSermonNotes(QStringLiteral("Intro"));
         PreachingManagerDialog dialog(m_fixture->engine());
         auto *generate = child<QPushButton>(dialog, "preachingGenerate");
         auto *scripture = child<QLineEdit>(dialog, "preachingScripture");
@@ -109,11 +109,11 @@ private Q_SLOTS:
         QVERIFY(sent.contains(QStringLiteral("Scripture:  Hebrews 11:1 \nTheme angle: hope\n")));
 
         QTest::mouseClick(child<QPushButton>(dialog, "preachingAppend"), Qt::LeftButton);
-        QCOMPARE(m_fixture->engine()->presentation().sermonNotes, QStringLiteral("Intro\n\nI. Hope"));
-        m_fixture->engine()->setSermonNotes(QString());
+        QCOMPARE(m_fixture->engine()->runningOrder().presentation().sermonNotes, QStringLiteral("Intro\n\nI. Hope"));
+        m_fixture->engine()->runningOrder().setSermonNotes(QString());
         child<QPlainTextEdit>(dialog, "preachingOutline")->clear();
         QTest::mouseClick(child<QPushButton>(dialog, "preachingAppend"), Qt::LeftButton);
-        QCOMPARE(m_fixture->engine()->presentation().sermonNotes, QStringLiteral("I. Hope"));
+        QCOMPARE(m_fixture->engine()->runningOrder().presentation().sermonNotes, QStringLiteral("I. Hope"));
     }
 
     void failures_data()
@@ -160,7 +160,7 @@ private Q_SLOTS:
             late.delayMs = 200;
             return late;
         });
-        m_fixture->engine()->setSermonNotes(QStringLiteral("Kept"));
+        m_fixture->engine()->runningOrder().setSermonNotes(QStringLiteral("Kept"));
         QPointer<PreachingManagerDialog> dialog = new PreachingManagerDialog(m_fixture->engine());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
@@ -170,7 +170,7 @@ private Q_SLOTS:
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
         QTest::qWait(400);
-        QCOMPARE(m_fixture->engine()->presentation().sermonNotes, QStringLiteral("Kept"));
+        QCOMPARE(m_fixture->engine()->runningOrder().presentation().sermonNotes, QStringLiteral("Kept"));
         PreachingManagerDialog again(m_fixture->engine());
         QCOMPARE(child<QPlainTextEdit>(again, "preachingOutline")->toPlainText(),
                  QStringLiteral("Kept"));

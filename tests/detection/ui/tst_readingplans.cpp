@@ -119,16 +119,16 @@ private Q_SLOTS:
         ReadingPlansDialog dialog(m_fixture->engine(), nullptr, QDate(2026, 1, 3));
         auto *picker = dialog.findChild<QComboBox *>(QStringLiteral("readingPlanPicker"));
         picker->setCurrentIndex(2); // Psalms 3, Proverbs 3
-        const int before = m_fixture->engine()->cues().size();
+        const int before = m_fixture->engine()->runningOrder().cues().size();
         QList<QPushButton *> buttons = addButtons(dialog);
         QCOMPARE(buttons.size(), 2);
         QTest::mouseClick(buttons[0], Qt::LeftButton);
         QCOMPARE(buttons[0]->text(), QStringLiteral("Added ✓"));
         QVERIFY(!buttons[0]->isEnabled());
         QTest::mouseClick(buttons[0], Qt::LeftButton);
-        QCOMPARE(m_fixture->engine()->cues().size(), before + 1);
+        QCOMPARE(m_fixture->engine()->runningOrder().cues().size(), before + 1);
 
-        const Cue cue = m_fixture->engine()->cues().last();
+        const Cue cue = m_fixture->engine()->runningOrder().cues().last();
         QCOMPARE(cue.title, QStringLiteral("Psalms 3"));
         QCOMPARE(cue.kind, CueKind::scripture);
         QVERIFY(!cue.id.contains(QLatin1Char('{')));
@@ -146,9 +146,9 @@ private Q_SLOTS:
         buttons = addButtons(dialog);
         QVERIFY(buttons[0]->isEnabled());
         QTest::mouseClick(buttons[0], Qt::LeftButton);
-        QCOMPARE(m_fixture->engine()->cues().size(), before + 2);
-        QCOMPARE(m_fixture->engine()->cues().last().title, QStringLiteral("Psalms 3"));
-        QVERIFY(m_fixture->engine()->cues().last().id != cue.id);
+        QCOMPARE(m_fixture->engine()->runningOrder().cues().size(), before + 2);
+        QCOMPARE(m_fixture->engine()->runningOrder().cues().last().title, QStringLiteral("Psalms 3"));
+        QVERIFY(m_fixture->engine()->runningOrder().cues().last().id != cue.id);
     }
 
     // A chapter past a book's end adds a cue with no verse texts, never placeholders.
@@ -156,10 +156,10 @@ private Q_SLOTS:
     {
         ReadingPlansDialog dialog(m_fixture->engine(), nullptr, QDate(2026, 2, 17)); // Ruth 5
         QCOMPARE(shownReadings(dialog), QStringList{QStringLiteral("Ruth 5")});
-        const int before = m_fixture->engine()->cues().size();
+        const int before = m_fixture->engine()->runningOrder().cues().size();
         QTest::mouseClick(addButtons(dialog).first(), Qt::LeftButton);
-        QCOMPARE(m_fixture->engine()->cues().size(), before + 1);
-        const Cue cue = m_fixture->engine()->cues().last();
+        QCOMPARE(m_fixture->engine()->runningOrder().cues().size(), before + 1);
+        const Cue cue = m_fixture->engine()->runningOrder().cues().last();
         QCOMPARE(cue.title, QStringLiteral("Ruth 5"));
         QCOMPARE(cue.slides.size(), 1);
         QVERIFY(cue.slides.first().verses.isEmpty());

@@ -56,14 +56,15 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<test::EngineFixture>();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->addSong(song(QStringLiteral("Amazing Grace"),
-                             {QStringLiteral("Amazing grace how sweet the sound")}));
-        engine->addSong(song(QStringLiteral("Grace Alone"), {QStringLiteral("Only by grace")}));
-        engine->addSong(song(QStringLiteral("Shout to the Lord <b>"),
-                             {QStringLiteral("My Jesus my saviour")}));
+        engine->songLibrary().add(song(QStringLiteral("Amazing Grace"),
+                                       {QStringLiteral("Amazing grace how sweet the sound")}));
+        engine->songLibrary().add(
+                song(QStringLiteral("Grace Alone"), {QStringLiteral("Only by grace")}));
+        engine->songLibrary().add(song(QStringLiteral("Shout to the Lord <b>"),
+                                       {QStringLiteral("My Jesus my saviour")}));
         LibraryEntry deck = song(QStringLiteral("Grace notices"), {});
         deck.kind = CueKind::presentation;
-        engine->addSong(deck);
+        engine->songLibrary().add(deck);
     }
     void cleanup() { m_fixture.reset(); }
 
@@ -115,18 +116,18 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         engine->addSongToService(1); // Grace Alone is already in the running order
-        const int before = engine->cues().size();
+        const int before = engine->runningOrder().cues().size();
         SetlistSuggesterDialog dialog(engine, QStringLiteral("grace"), QString());
         QList<QPushButton *> adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds.size(), 2);
         QTest::mouseClick(adds[0], Qt::LeftButton);
-        QCOMPARE(engine->cues().size(), before + 1);
-        QCOMPARE(engine->cues().last().title, QStringLiteral("Amazing Grace"));
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
+        QCOMPARE(engine->runningOrder().cues().last().title, QStringLiteral("Amazing Grace"));
         adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds[0]->text(), QStringLiteral("Added"));
         QVERIFY(!adds[0]->isEnabled());
         QTest::mouseClick(adds[1], Qt::LeftButton);
-        QCOMPARE(engine->cues().size(), before + 1);
+        QCOMPARE(engine->runningOrder().cues().size(), before + 1);
         adds = shown<QPushButton>(dialog, QStringLiteral("setlistAdd"));
         QCOMPARE(adds[1]->text(), QStringLiteral("Added"));
 

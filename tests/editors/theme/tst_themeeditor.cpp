@@ -95,7 +95,7 @@ int designNamed(const Theme &theme, const QString &name)
 
 const Theme *themeWithId(RevozoruvEngine *engine, const QString &id)
 {
-    for (const Theme &theme : engine->themes()) {
+    for (const Theme &theme : engine->themeModel().themes()) {
         if (theme.id == id)
             return &theme;
     }
@@ -203,7 +203,7 @@ void TstThemeEditor::opensOnceAndKeepsGeometry()
 void TstThemeEditor::activeButtonFollowsTheLiveTheme()
 {
     auto *button = part<QPushButton>(dialog(), "MakeActiveButton");
-    QCOMPARE(dialog()->editedThemeId(), m_fixture->engine()->activeTheme().id);
+    QCOMPARE(dialog()->editedThemeId(), m_fixture->engine()->themeModel().activeTheme().id);
     QCOMPARE(button->text(), QStringLiteral("Active"));
     QVERIFY(!button->isEnabled());
     QListWidget *themes = list("ThemesList");
@@ -225,7 +225,7 @@ void TstThemeEditor::identicalRendering_data()
 void TstThemeEditor::identicalRendering()
 {
     QFETCH(QString, design);
-    const QString themeId = m_fixture->engine()->activeTheme().id;
+    const QString themeId = m_fixture->engine()->themeModel().activeTheme().id;
     ThemeEditorDialog *editor = dialog();
     const int index = designNamed(editor->workingTheme(), design);
     QVERIFY(index >= 0);
@@ -344,7 +344,7 @@ void TstThemeEditor::historyKeepsAHundredSnapshots()
 void TstThemeEditor::saveMakeActiveAndClose()
 {
     RevozoruvEngine *engine = m_fixture->engine();
-    const QString liveId = engine->activeTheme().id;
+    const QString liveId = engine->themeModel().activeTheme().id;
     ThemeEditorDialog *editor = dialog();
     const qsizetype count = editor->canvas()->objects().size();
 
@@ -359,7 +359,7 @@ void TstThemeEditor::saveMakeActiveAndClose()
     editor->canvas()->addObject(0);
     editor->makeActive();
     QCOMPARE(part<QPushButton>(editor, "MakeActiveButton")->text(), QStringLiteral("Active"));
-    QCOMPARE(engine->activeTheme().id, otherId);
+    QCOMPARE(engine->themeModel().activeTheme().id, otherId);
 
     // Close drops what was not written.
     editor->canvas()->addObject(1);
@@ -367,10 +367,10 @@ void TstThemeEditor::saveMakeActiveAndClose()
     m_dialog.reset();
 
     engine = m_fixture->reopen();
-    QCOMPARE(engine->activeTheme().id, otherId);
+    QCOMPARE(engine->themeModel().activeTheme().id, otherId);
     QCOMPARE(themeWithId(engine, liveId)->slides.at(0).objects.size(), count + 1);
     QCOMPARE(themeWithId(engine, otherId)->slides.at(0).objects.size(), otherCount + 1);
-    QCOMPARE(engine->activeTheme().slides.at(0).objects.size(), otherCount + 1);
+    QCOMPARE(engine->themeModel().activeTheme().slides.at(0).objects.size(), otherCount + 1);
 }
 
 void TstThemeEditor::newThemesSurviveListRebuilds()
@@ -387,9 +387,9 @@ void TstThemeEditor::newThemesSurviveListRebuilds()
     QVERIFY(!themeWithId(engine, id));
 
     // Another change of the theme list keeps the unsaved row.
-    Theme elsewhere = engine->themes().constFirst();
+    Theme elsewhere = engine->themeModel().themes().constFirst();
     elsewhere.name = QStringLiteral("Renamed elsewhere");
-    engine->upsertTheme(elsewhere);
+    engine->themeModel().upsert(elsewhere);
     QCOMPARE(themes->count(), rows + 1);
     QCOMPARE(themes->currentItem()->data(Qt::UserRole).toString(), id);
     QCOMPARE(editor->editedThemeId(), id);
@@ -401,12 +401,12 @@ void TstThemeEditor::newThemesSurviveListRebuilds()
     editor->newLowerThirdTheme();
     const QString lowerId = editor->editedThemeId();
     QVERIFY(ThemeEditorDialog::isLowerThirdTheme(editor->workingTheme()));
-    engine->upsertTheme(elsewhere);
+    engine->themeModel().upsert(elsewhere);
     QCOMPARE(lowerThirds->count(), lowerRows + 1);
     QCOMPARE(lowerThirds->currentItem()->data(Qt::UserRole).toString(), lowerId);
     QCOMPARE(themes->currentRow(), -1);
     editor->makeActive();
-    QCOMPARE(engine->activeTheme().id, lowerId);
+    QCOMPARE(engine->themeModel().activeTheme().id, lowerId);
     QVERIFY(!editor->newThemePending());
 }
 
@@ -415,13 +415,13 @@ void TstThemeEditor::deletingThemes()
     RevozoruvEngine *engine = m_fixture->engine();
     ThemeEditorDialog *editor = dialog();
     QListWidget *themes = list("ThemesList");
-    const QString liveId = engine->activeTheme().id;
+    const QString liveId = engine->themeModel().activeTheme().id;
     const auto otherRow = [&] { return rowOf(themes, liveId) == 0 ? 1 : 0; };
 
     // Removed from elsewhere: the live theme comes, with the notice.
     themes->setCurrentRow(otherRow());
     QString gone = editor->editedThemeId();
-    engine->removeTheme(gone);
+    engine->themeModel().remove(gone);
     QCOMPARE(editor->editedThemeId(), liveId);
     auto *notice = editor->findChild<QMessageBox *>(QStringLiteral("ThemeRemovedNotice"));
     QVERIFY(notice);
@@ -431,10 +431,10 @@ void TstThemeEditor::deletingThemes()
     // Deleted here: no notice.
     themes->setCurrentRow(otherRow());
     gone = editor->editedThemeId();
-    const qsizetype before = engine->themes().size();
+    const qsizetype before = engine->themeModel().themes().size();
     answerNextBox(QMessageBox::Yes);
     editor->deleteThemes();
-    QCOMPARE(engine->themes().size(), before - 1);
+    QCOMPARE(engine->themeModel().themes().size(), before - 1);
     QVERIFY(!themeWithId(engine, gone));
     QCOMPARE(editor->editedThemeId(), liveId);
     QTest::qWait(20);
@@ -446,7 +446,7 @@ void TstThemeEditor::deletingThemes()
     // No is no.
     answerNextBox(QMessageBox::No);
     editor->deleteThemes();
-    QCOMPARE(engine->themes().size(), before - 1);
+    QCOMPARE(engine->themeModel().themes().size(), before - 1);
 }
 
 void TstThemeEditor::designMenuPerKindOfTheme()

@@ -1006,7 +1006,7 @@ void TstThemeInspector::editsSurviveSave()
 
     RevozoruvEngine *engine = m_fixture->reopen();
     const Theme *saved = nullptr;
-    for (const Theme &theme : engine->themes())
+    for (const Theme &theme : engine->themeModel().themes())
         if (theme.id == id)
             saved = &theme;
     QVERIFY(saved);

@@ -145,7 +145,7 @@ void TestSermonRecordingController::feedSecond(float value)
 
 void TestSermonRecordingController::recordsLinesAudioAndCues()
 {
-    m_fixture->engine()->goLive(0, 0);
+    m_fixture->engine()->live().goLive(0, 0);
     makeController();
     QCOMPARE(m_text->text(), QStringLiteral("REC"));
     QCOMPARE(m_pill->toolTip(), QStringLiteral("Start sermon recording. Right-click for options."));
@@ -167,9 +167,9 @@ void TestSermonRecordingController::recordsLinesAudioAndCues()
     QTRY_COMPARE(recorder->session().transcript.size(), 1);
 
     m_clock->advance(2000);
-    m_fixture->engine()->goLive(0, 1); // another slide of the same cue: no marker
+    m_fixture->engine()->live().goLive(0, 1); // another slide of the same cue: no marker
     m_clock->advance(2000);
-    m_fixture->engine()->goLive(1, 0);
+    m_fixture->engine()->live().goLive(1, 0);
     m_clock->advance(61000);
     QCOMPARE(m_text->text(), QStringLiteral("01:05"));
 

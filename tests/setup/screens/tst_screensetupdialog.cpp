@@ -194,10 +194,10 @@ void TestScreenSetupDialog::cleanup()
 
 void TestScreenSetupDialog::setModel(const QList<Screen> &screens, const QList<Output> &outputs)
 {
-    ScreenModel &model = (*m_fixture)->screenModel();
+    ScreenModel &model = (*m_fixture)->lookModel().screenModel();
     model.screens = screens;
     model.outputs = outputs;
-    (*m_fixture)->saveScreens();
+    (*m_fixture)->lookModel().saveScreens();
 }
 
 std::unique_ptr<ScreenSetupDialog> TestScreenSetupDialog::open()
@@ -298,7 +298,7 @@ void TestScreenSetupDialog::roleCaptionsAndAdd()
     QVERIFY(part<QivSwitch>(*dialog, QStringLiteral("RoleSwitch-stage")));
 
     // "+" on the stage role: a new screen with a not-connected output, stored and announced.
-    QSignalSpy changed(m_fixture->engine(), &RevozoruvEngine::screensChanged);
+    QSignalSpy changed(&m_fixture->engine()->lookModel(), &LookModel::screensChanged);
     QMenu *menu = part<QToolButton>(*dialog, QStringLiteral("AddButton-stage"))->menu();
     menu->findChild<QAction *>(QStringLiteral("AddScreen"))->trigger();
     QCOMPARE(changed.size(), 1);
@@ -348,7 +348,8 @@ void TestScreenSetupDialog::undoIsExact()
         field->setText(QStringLiteral("  Lobby "));
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!part<QLineEdit>(*dialog, QStringLiteral("RenameField")));
-        QCOMPARE((*m_fixture)->screenModel().findOutput(id)->name, QStringLiteral("Lobby"));
+        QCOMPARE((*m_fixture)->lookModel().screenModel().findOutput(id)->name,
+                 QStringLiteral("Lobby"));
     }
     const QString screensBefore = m_fixture->storedJson(QStringLiteral("screens"));
     const QString outputsBefore = m_fixture->storedJson(QStringLiteral("outputs"));
@@ -363,14 +364,16 @@ void TestScreenSetupDialog::undoIsExact()
         QCOMPARE(switched.size(), 1);
         QCOMPARE(message->text(), QStringLiteral("Turned every audience output off"));
         QVERIFY(!part<QivSwitch>(*dialog, QStringLiteral("RoleSwitch-audience"))->isChecked());
-        QVERIFY(isOutputDisabled((*m_fixture)->screenModel(), QStringLiteral("audience")));
+        QVERIFY(isOutputDisabled((*m_fixture)->lookModel().screenModel(),
+                                 QStringLiteral("audience")));
     } else {
         select(*dialog, id);
         part<QPushButton>(*dialog, QStringLiteral("RemoveOutput"))->click();
-        QVERIFY(!(*m_fixture)->screenModel().findOutput(id));
+        QVERIFY(!(*m_fixture)->lookModel().screenModel().findOutput(id));
         QVERIFY(message->text().contains(id == QLatin1String("foyer") ? QStringLiteral("Lobby")
                                                                      : QString()));
-        QCOMPARE(dialog->currentOutputKey(), (*m_fixture)->screenModel().outputs.first().id);
+        QCOMPARE(dialog->currentOutputKey(),
+                 (*m_fixture)->lookModel().screenModel().outputs.first().id);
     }
     QVERIFY(m_fixture->storedJson(QStringLiteral("screens")) != screensBefore
             || m_fixture->storedJson(QStringLiteral("outputs")) != outputsBefore
@@ -386,7 +389,7 @@ void TestScreenSetupDialog::undoIsExact()
         QCOMPARE(dialog->currentOutputKey(), id);
     // The record survives a reopened engine: it was stored, not only held.
     m_fixture->reopen();
-    QCOMPARE((*m_fixture)->screenModel().screens.size(), 4);
+    QCOMPARE((*m_fixture)->lookModel().screenModel().screens.size(), 4);
 }
 
 void TestScreenSetupDialog::undoOfATakenIdChangesNothing()
@@ -405,14 +408,14 @@ void TestScreenSetupDialog::undoOfATakenIdChangesNothing()
             ->menu()
             ->findChild<QAction *>(QStringLiteral("AddOutput"))
             ->trigger();
-    QVERIFY((*m_fixture)->screenModel().findOutput(QStringLiteral("audience-1")));
+    QVERIFY((*m_fixture)->lookModel().screenModel().findOutput(QStringLiteral("audience-1")));
     const QString outputsBefore = m_fixture->storedJson(QStringLiteral("outputs"));
-    QSignalSpy changed(m_fixture->engine(), &RevozoruvEngine::screensChanged);
+    QSignalSpy changed(&m_fixture->engine()->lookModel(), &LookModel::screensChanged);
     part<QPushButton>(*dialog, QStringLiteral("UndoButton"))->click();
     QCOMPARE(changed.size(), 0);
     QCOMPARE(m_fixture->storedJson(QStringLiteral("outputs")), outputsBefore);
     QVERIFY(!QSettings().contains(QStringLiteral("screen/audience-1Display")));
-    QCOMPARE((*m_fixture)->screenModel().outputs.size(), 2);
+    QCOMPARE((*m_fixture)->lookModel().screenModel().outputs.size(), 2);
 }
 
 void TestScreenSetupDialog::detailPaths()
@@ -464,8 +467,12 @@ void TestScreenSetupDialog::detailPaths()
     QVERIFY(layouts);
     QCOMPARE(layouts->currentIndex(), 0);
     layouts->setCurrentIndex(1);
-    QCOMPARE((*m_fixture)->screenModel().findOutput(QStringLiteral("wedge"))->stageDisplayLayoutID,
-             (*m_fixture)->stageLayouts().first().id);
+    QCOMPARE((*m_fixture)
+                     ->lookModel()
+                     .screenModel()
+                     .findOutput(QStringLiteral("wedge"))
+                     ->stageDisplayLayoutID,
+             (*m_fixture)->lookModel().stageLayouts().first().id);
     QVERIFY(!QSettings().contains(QStringLiteral("screen/output/wedge")));
     QToolButton *fullscreen = buttonWith(*dialog, "displayMode", 1);
     QVERIFY(buttonWith(*dialog, "displayMode", 0)->isChecked());
@@ -502,7 +509,7 @@ void TestScreenSetupDialog::destinationMenu()
         flush();
     };
     const auto kind = [this] {
-        return (*m_fixture)->screenModel().findOutput(QStringLiteral("hall"))->kind;
+        return (*m_fixture)->lookModel().screenModel().findOutput(QStringLiteral("hall"))->kind;
     };
     const auto display = [] { return QSettings().value(QStringLiteral("screen/hallDisplay")).toString(); };
 
@@ -526,13 +533,25 @@ void TestScreenSetupDialog::destinationMenu()
         QVERIFY(warning->isHidden());
         alpha->setCurrentIndex(alpha->findData(1));
         QVERIFY(!warning->isHidden());
-        QCOMPARE((*m_fixture)->screenModel().findOutput(QStringLiteral("hall"))->alphaMode,
+        QCOMPARE((*m_fixture)
+                         ->lookModel()
+                         .screenModel()
+                         .findOutput(QStringLiteral("hall"))
+                         ->alphaMode,
                  std::optional<AlphaMode>(AlphaMode::premultiplied));
         alpha->setCurrentIndex(0);
         QVERIFY(warning->isHidden());
-        QVERIFY(!(*m_fixture)->screenModel().findOutput(QStringLiteral("hall"))->alphaMode);
+        QVERIFY(!(*m_fixture)
+                         ->lookModel()
+                         .screenModel()
+                         .findOutput(QStringLiteral("hall"))
+                         ->alphaMode);
         part<QivSwitch>(*dialog, QStringLiteral("SendAudio"))->click();
-        QVERIFY((*m_fixture)->screenModel().findOutput(QStringLiteral("hall"))->sendsAudio);
+        QVERIFY((*m_fixture)
+                        ->lookModel()
+                        .screenModel()
+                        .findOutput(QStringLiteral("hall"))
+                        ->sendsAudio);
     }
 
     choose(QStringLiteral("Not in use"));
@@ -570,7 +589,8 @@ void TestScreenSetupDialog::wallModesEnginePath()
     select(*dialog, QStringLiteral("hall"));
     buttonWith(*dialog, "wallMode", QStringLiteral("Grouped"))->click();
     QCOMPARE(storedSlice(QStringLiteral("hall")), (QVariantList{0.0, 2.0, 0.0, 0.0, 0.0, 0.0}));
-    const OutputGroup grouped = firstAssignmentMode((*m_fixture)->screenModel(), QStringLiteral("hall"));
+    const OutputGroup grouped
+            = firstAssignmentMode((*m_fixture)->lookModel().screenModel(), QStringLiteral("hall"));
     QCOMPARE(grouped.kind, OutputGroupKind::grouped);
     QCOMPARE(grouped.group, QStringLiteral("audience"));
     QVERIFY(m_fixture->storedJson(QStringLiteral("screens")).contains(QLatin1String("grouped")));
@@ -581,7 +601,8 @@ void TestScreenSetupDialog::wallModesEnginePath()
     QCOMPARE(storedSlice(QStringLiteral("hall")).at(1).toDouble(), 3.0);
     buttonWith(*dialog, "wallMode", QStringLiteral("Single"))->click();
     QVERIFY(!QSettings().contains(QStringLiteral("screen/hallSlice")));
-    QCOMPARE(firstAssignmentMode((*m_fixture)->screenModel(), QStringLiteral("hall")).kind,
+    QCOMPARE(firstAssignmentMode((*m_fixture)->lookModel().screenModel(), QStringLiteral("hall"))
+                     .kind,
              OutputGroupKind::single);
     QVERIFY(buttonWith(*dialog, "wallMode", QStringLiteral("Single"))->isChecked());
     QCOMPARE(switched.size(), 4);
@@ -850,7 +871,11 @@ void TestScreenSetupDialog::stageOutputPages()
     QVERIFY(part<QWidget>(*dialog, QStringLiteral("StageThemePreview"))->isHidden());
     if (themes->count() > 1) {
         themes->setCurrentIndex(1);
-        QCOMPARE((*m_fixture)->screenModel().findOutput(QStringLiteral("wedge"))->stageThemeID,
+        QCOMPARE((*m_fixture)
+                         ->lookModel()
+                         .screenModel()
+                         .findOutput(QStringLiteral("wedge"))
+                         ->stageThemeID,
                  themes->itemData(1).toString());
         QCOMPARE(part<QLabel>(*dialog, QStringLiteral("StageThemeCaption"))->text(),
                  themes->itemText(1));

@@ -91,7 +91,7 @@ bool contextMenu(StageDisplayLayoutEditor &editor, int row, const QString &entry
 
 const StageLayout *layoutById(RevozoruvEngine *engine, const QString &id)
 {
-    for (const StageLayout &layout : engine->stageLayouts())
+    for (const StageLayout &layout : engine->lookModel().stageLayouts())
         if (layout.id == id)
             return &layout;
     return nullptr;
@@ -293,16 +293,16 @@ void TestStageLayoutEditor::editorOpensActiveLayout()
 {
     test::EngineFixture fixture;
     StageLayout second = builtInStageLayoutPresets().at(2);
-    fixture->upsertStageLayout(second);
-    fixture->setActiveStageLayout(second.id);
+    fixture->lookModel().upsertStageLayout(second);
+    fixture->lookModel().setActiveStageLayout(second.id);
     {
         StageDisplayLayoutEditor editor(fixture.engine());
         QCOMPARE(editor.currentLayoutId(), second.id);
         QCOMPARE(editor.canvas()->stageLayout().objects.size(), 2);
     }
-    fixture->setActiveStageLayout(u"gone"_qs);
+    fixture->lookModel().setActiveStageLayout(u"gone"_qs);
     StageDisplayLayoutEditor editor(fixture.engine());
-    QCOMPARE(editor.currentLayoutId(), fixture->stageLayouts().constFirst().id);
+    QCOMPARE(editor.currentLayoutId(), fixture->lookModel().stageLayouts().constFirst().id);
 }
 
 void TestStageLayoutEditor::newLayouts()
@@ -311,16 +311,16 @@ void TestStageLayoutEditor::newLayouts()
     StageDisplayLayoutEditor editor(fixture.engine());
     auto *button = editor.findChild<QToolButton *>(u"StageNewLayout"_qs);
     QVERIFY(button && button->menu());
-    const int before = fixture->stageLayouts().size();
+    const int before = fixture->lookModel().stageLayouts().size();
     QAction *speaker = actionNamed(button->menu(), u"Speaker View"_qs);
     QVERIFY(speaker);
     // Two in the same millisecond still get two layouts.
     speaker->trigger();
     speaker->trigger();
-    QCOMPARE(fixture->stageLayouts().size(), before + 2);
-    const StageLayout &added = fixture->stageLayouts().constLast();
+    QCOMPARE(fixture->lookModel().stageLayouts().size(), before + 2);
+    const StageLayout &added = fixture->lookModel().stageLayouts().constLast();
     QVERIFY(added.id.startsWith(u"layout-"_qs));
-    QVERIFY(added.id != fixture->stageLayouts().at(before).id);
+    QVERIFY(added.id != fixture->lookModel().stageLayouts().at(before).id);
     QCOMPARE(added.name, u"Speaker View"_qs);
     QCOMPARE(editor.currentLayoutId(), added.id);
     QListWidget *list = editor.layoutList();
@@ -328,8 +328,8 @@ void TestStageLayoutEditor::newLayouts()
     QCOMPARE(list->item(list->count() - 1)->font().weight(), QFont::Bold);
 
     actionNamed(button->menu(), u"Blank Layout"_qs)->trigger();
-    QCOMPARE(fixture->stageLayouts().constLast().name, u"New Layout"_qs);
-    QVERIFY(fixture->stageLayouts().constLast().objects.isEmpty());
+    QCOMPARE(fixture->lookModel().stageLayouts().constLast().name, u"New Layout"_qs);
+    QVERIFY(fixture->lookModel().stageLayouts().constLast().objects.isEmpty());
 
     // Objects added together get their own ids.
     auto *addText = [&] {
@@ -352,21 +352,21 @@ void TestStageLayoutEditor::duplicateAndDelete()
     StageDisplayLayoutEditor editor(fixture.engine());
     editor.show();
     const QString first = editor.currentLayoutId();
-    const int objects = fixture->stageLayouts().constFirst().objects.size();
+    const int objects = fixture->lookModel().stageLayouts().constFirst().objects.size();
     QVERIFY(contextMenu(editor, 0, u"Duplicate"_qs));
-    QCOMPARE(fixture->stageLayouts().size(), 2);
-    const StageLayout copy = fixture->stageLayouts().at(1);
-    QCOMPARE(copy.name, fixture->stageLayouts().at(0).name + u" Copy"_qs);
+    QCOMPARE(fixture->lookModel().stageLayouts().size(), 2);
+    const StageLayout copy = fixture->lookModel().stageLayouts().at(1);
+    QCOMPARE(copy.name, fixture->lookModel().stageLayouts().at(0).name + u" Copy"_qs);
     QCOMPARE(copy.objects.size(), objects);
     QCOMPARE(editor.currentLayoutId(), copy.id);
 
     // Deleting the edited layout loads the active one.
     QVERIFY(contextMenu(editor, 1, u"Delete"_qs));
-    QCOMPARE(fixture->stageLayouts().size(), 1);
+    QCOMPARE(fixture->lookModel().stageLayouts().size(), 1);
     QCOMPARE(editor.currentLayoutId(), first);
     // The last one stays.
     QVERIFY(!contextMenu(editor, 0, u"Delete"_qs));
-    QCOMPARE(fixture->stageLayouts().size(), 1);
+    QCOMPARE(fixture->lookModel().stageLayouts().size(), 1);
 }
 
 void TestStageLayoutEditor::makeLive()
@@ -380,7 +380,7 @@ void TestStageLayoutEditor::makeLive()
     QCOMPARE(button->text(), u"Make Live"_qs);
     QVERIFY(button->isEnabled());
     button->click();
-    QCOMPARE(fixture->activeStageLayoutId(), editor.currentLayoutId());
+    QCOMPARE(fixture->lookModel().activeStageLayoutId(), editor.currentLayoutId());
     QCOMPARE(fixture.storedJson(u"activeStageLayoutId"_qs), editor.currentLayoutId());
     QCOMPARE(button->text(), u"Live"_qs);
     QVERIFY(!button->isEnabled());
@@ -396,21 +396,23 @@ void TestStageLayoutEditor::rename()
     StageDisplayLayoutEditor editor(fixture.engine());
     editor.show();
     const QString id = editor.currentLayoutId();
-    const QString name = fixture->stageLayouts().constFirst().name;
+    const QString name = fixture->lookModel().stageLayouts().constFirst().name;
     editor.canvas()->setSelectedIndex(1);
     QListWidget *list = editor.layoutList();
     QVERIFY(contextMenu(editor, 0, u"Rename"_qs));
     QCOMPARE(list->item(0)->text(), name);
     // Spaces only: the row comes back, nothing is renamed.
     list->item(0)->setText(u"   "_qs);
-    QCOMPARE(fixture->stageLayouts().constFirst().name, name);
-    QVERIFY(list->item(0)->text().endsWith(u"   "_qs + QString::number(fixture->stageLayouts().constFirst().objects.size())));
+    QCOMPARE(fixture->lookModel().stageLayouts().constFirst().name, name);
+    QVERIFY(list->item(0)->text().endsWith(
+            u"   "_qs
+            + QString::number(fixture->lookModel().stageLayouts().constFirst().objects.size())));
     QVERIFY(contextMenu(editor, 0, u"Rename"_qs));
     list->item(0)->setText(u"  Front stage "_qs);
-    QCOMPARE(fixture->stageLayouts().constFirst().name, u"Front stage"_qs);
+    QCOMPARE(fixture->lookModel().stageLayouts().constFirst().name, u"Front stage"_qs);
     QCOMPARE(editor.canvas()->stageLayout().name, u"Front stage"_qs);
     QCOMPARE(editor.canvas()->selectedIndex(), 1);
-    QCOMPARE(fixture->stageLayouts().constFirst().id, id);
+    QCOMPARE(fixture->lookModel().stageLayouts().constFirst().id, id);
     QTRY_VERIFY(list->item(0)->text().contains(u"Front stage   "_qs));
 }
 
@@ -422,7 +424,7 @@ void TestStageLayoutEditor::autosave()
     auto *editor = new StageDisplayLayoutEditor(fixture.engine());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
-    QSignalSpy writes(fixture.engine(), &RevozoruvEngine::stageLayoutsChanged);
+    QSignalSpy writes(&fixture.engine()->lookModel(), &LookModel::stageLayoutsChanged);
     const QString id = editor->currentLayoutId();
     // An unchanged layout is never written.
     clock.advance(1200);

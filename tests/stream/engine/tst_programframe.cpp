@@ -68,10 +68,10 @@ void TestProgramFrame::init()
 {
     m_fixture = std::make_unique<test::EngineFixture>();
     RevozoruvEngine *engine = m_fixture->engine();
-    engine->upsertTheme(solidTheme(QStringLiteral("red"), red));
+    engine->themeModel().upsert(solidTheme(QStringLiteral("red"), red));
     engine->setActiveTheme(QStringLiteral("red"));
-    engine->appendCue(test::textCue(QStringLiteral("Song"), 2));
-    engine->goLive(0, 0);
+    engine->runningOrder().append(test::textCue(QStringLiteral("Song"), 2));
+    engine->live().goLive(0, 0);
     m_stream = std::make_unique<StreamController>(engine);
 }
 
@@ -101,7 +101,7 @@ void TestProgramFrame::textSlideOnItsBackgroundAndRepeats()
     QCOMPARE(stats.repeated, 1);
 
     // The next slide is a new picture.
-    m_fixture->engine()->goLive(0, 1);
+    m_fixture->engine()->live().goLive(0, 1);
     QVERIFY(m_stream->takeProgramFrame(false).cacheKey() != first.cacheKey());
 }
 
@@ -119,7 +119,7 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
     };
     takeElsewhere();
     QTRY_VERIFY(near(takeElsewhere().pixelColor(10, 10), red));
-    m_fixture->engine()->upsertTheme(solidTheme(QStringLiteral("green"), green));
+    m_fixture->engine()->themeModel().upsert(solidTheme(QStringLiteral("green"), green));
     m_fixture->engine()->setActiveTheme(QStringLiteral("green"));
     QVERIFY(near(takeElsewhere().pixelColor(10, 10), green));
 }
@@ -129,6 +129,7 @@ void TestProgramFrame::takenFromAnotherThreadWhileIdle()
 void TestProgramFrame::overlayObjectsReadWhenTaken()
 {
     RevozoruvEngine *engine = m_fixture->engine();
+    LowerThirdModel &lowerThirds = engine->lowerThirdModel();
     engine->setClock(m_clock);
     const QImage plain = m_stream->takeProgramFrame(false);
     const int reads = m_stream->overlayObjectReads();
@@ -137,9 +138,9 @@ void TestProgramFrame::overlayObjectsReadWhenTaken()
     banner.title = QStringLiteral("Pastor John");
     banner.subtitle = QStringLiteral("Welcome");
     engine->saveLowerThird(banner);
-    engine->showLowerThird(banner.id);
-    engine->hideLowerThird();
-    engine->showLowerThird(banner.id);
+    lowerThirds.show(banner.id);
+    lowerThirds.hide();
+    lowerThirds.show(banner.id);
     QCOMPARE(m_stream->overlayObjectReads(), reads);
 
     m_clock.advance(1500); // past the entrance
@@ -153,7 +154,7 @@ void TestProgramFrame::overlayObjectsReadWhenTaken()
     QVERIFY2(changed > 200, qPrintable(QString::number(changed)));
     m_stream->takeProgramFrame(false);
     QCOMPARE(m_stream->overlayObjectReads(), reads + 1);
-    engine->hideLowerThird();
+    lowerThirds.hide();
 }
 
 void TestProgramFrame::cameraCoversCropsAndShowsThroughText()
@@ -190,8 +191,8 @@ void TestProgramFrame::mediaSlideHidesTheCamera()
     slide.kind = SlideKind::image;
     slide.source = path;
     cue.slides.append(slide);
-    m_fixture->engine()->appendCue(cue);
-    m_fixture->engine()->goLive(1, 0);
+    m_fixture->engine()->runningOrder().append(cue);
+    m_fixture->engine()->live().goLive(1, 0);
     m_stream->setCameraPicture(cameraPicture());
     const QImage frame = m_stream->takeProgramFrame(false);
     QVERIFY(!near(frame.pixelColor(960, 540), green));
@@ -214,7 +215,7 @@ void TestProgramFrame::alphaFrameHasNoCameraNorBackground()
 
 void TestProgramFrame::blankLeavesTheCamera()
 {
-    m_fixture->engine()->setBlank(true);
+    m_fixture->engine()->live().setBlank(true);
     const QImage black = m_stream->takeProgramFrame(false);
     QVERIFY(near(black.pixelColor(960, 540), Qt::black));
     QVERIFY(near(black.pixelColor(10, 10), Qt::black));
@@ -230,7 +231,7 @@ void TestProgramFrame::holdingScreenCoversAllAndCountsDown()
     HoldingScreen holding;
     holding.kind = HoldingScreen::beRightBack;
     holding.endsAt = QDateTime::currentDateTime().addSecs(65);
-    m_fixture->engine()->setHoldingScreen(holding);
+    m_fixture->engine()->overlays().setHoldingScreen(holding);
     const QImage first = m_stream->takeProgramFrame(false);
     QCOMPARE(first.size(), QSize(1920, 1080));
     // The holding screen's own picture: the theme's background, no camera.
@@ -239,7 +240,7 @@ void TestProgramFrame::holdingScreenCoversAllAndCountsDown()
     // Re-rendered each second while it counts down.
     QTRY_VERIFY_WITH_TIMEOUT(m_stream->takeProgramFrame(false).cacheKey() != first.cacheKey(),
                              3000);
-    m_fixture->engine()->clearHoldingScreen();
+    m_fixture->engine()->overlays().clearHoldingScreen();
     QVERIFY(near(m_stream->takeProgramFrame(false).pixelColor(5, 2), green));
 }
 

@@ -187,8 +187,8 @@ private:
 void TestStreamController::init()
 {
     m_fixture = std::make_unique<test::EngineFixture>();
-    m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-    m_fixture->engine()->goLive(0, 0);
+    m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+    m_fixture->engine()->live().goLive(0, 0);
     setStreamSettings();
 }
 
@@ -400,14 +400,14 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     // The recording's picture is the stream's (720p, 30 fps, H.264): one encode serves both.
     QVERIFY(stream.recorder()->sharesStreamEncode());
     stream.recorder()->addChapter(QStringLiteral("Welcome"));
-    const auto unblank = qScopeGuard([this] { m_fixture->engine()->setBlank(false); });
+    const auto unblank = qScopeGuard([this] { m_fixture->engine()->live().setBlank(false); });
     {
         // Past the recording's first key frame the tone begins as the picture goes black:
         // the recording holds both at one moment when its sound and picture are in step.
         TonePusher tone(m_routing.output("stream"), true);
         QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() > 1500, 5000);
         tone.begin();
-        m_fixture->engine()->setBlank(true);
+        m_fixture->engine()->live().setBlank(true);
         QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() > 2500, 5000);
     }
@@ -590,8 +590,8 @@ void TestStreamController::streamsTheVideoThatPlays()
     slide.source = clip;
     slide.muted = muted;
     cue.slides = {slide};
-    engine->appendCue(cue);
-    engine->goLive(int(engine->cues().size()) - 1, 0);
+    engine->runningOrder().append(cue);
+    engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!MediaDecoder::video()->currentFrame().isNull(), 15000);
     const qint64 clipFrom = stream.framesPushed();
     QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= clipFrom + 60, 15000);

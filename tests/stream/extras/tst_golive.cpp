@@ -92,8 +92,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+        m_fixture->engine()->live().goLive(0, 0);
         smallStreamSettings();
     }
     void cleanup() { m_fixture.reset(); }

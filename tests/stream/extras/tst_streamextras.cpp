@@ -47,7 +47,7 @@ Screen screen(const QString &id, const QString &name, const QStringList &outputs
 // connected and a disabled one.
 void showWithOutputs(RevozoruvEngine *engine)
 {
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     model.screens = {screen("aud", "Audience", {"ndi-a", "ndi-b"}),
                      screen("stg", "Stage", {"stage"}),
                      screen("spare", "Spare", {"none"}), screen("off", "Off", {"disabled"})};
@@ -57,8 +57,8 @@ void showWithOutputs(RevozoruvEngine *engine)
                      output("none", "Nothing", OutputKind::placeholder),
                      output("disabled", "Disabled", OutputKind::ndi, false)};
     model.outputs[1].alphaMode = AlphaMode::straight;
-    engine->saveScreens();
-    Q_EMIT engine->screensChanged();
+    engine->lookModel().saveScreens();
+    Q_EMIT engine->lookModel().screensChanged();
 }
 
 } // namespace
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+        m_fixture->engine()->live().goLive(0, 0);
         QSettings().setValue("stream/resolution", "720p");
     }
     void cleanup() { m_fixture.reset(); }
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         StreamController stream(m_fixture->engine());
         StreamExtras *extras = StreamExtras::of(&stream);
-        QSignalSpy screens(m_fixture->engine(), &RevozoruvEngine::screensChanged);
+        QSignalSpy screens(&m_fixture->engine()->lookModel(), &LookModel::screensChanged);
         QVERIFY(extras->addCleanFeed(OutputKind::hdmi).isEmpty());
         QCOMPARE(screens.size(), 1);
         const QString first = extras->addCleanFeed(OutputKind::ndi);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(extras->cleanFeedNames(), QStringList({"QIV Clean Feed", "QIV Clean Feed 2"}));
 
         // Named after the count: with the first gone, the next is the third again.
-        ScreenModel &model = m_fixture->engine()->screenModel();
+        ScreenModel &model = m_fixture->engine()->lookModel().screenModel();
         model.removeOutput(model.findScreen(first)->outputAssignments.first().outputID);
         extras->addCleanFeed(OutputKind::spout);
         extras->addCleanFeed(OutputKind::ndi);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         // Saved with the show.
         RevozoruvEngine *reopened = m_fixture->reopen();
         int feeds = 0;
-        for (const Output &o : reopened->screenModel().outputs)
+        for (const Output &o : reopened->lookModel().screenModel().outputs)
             feeds += o.cleanFeed ? 1 : 0;
         QCOMPARE(feeds, 3);
     }
@@ -147,10 +147,10 @@ private Q_SLOTS:
 
         HoldingScreen holding;
         holding.message = QStringLiteral("Starting soon");
-        m_fixture->engine()->setHoldingScreen(holding);
+        m_fixture->engine()->overlays().setHoldingScreen(holding);
         const QImage held = extras->renderVertical(size);
         QVERIFY(QColor(held.pixel(5, 5)) != QColor(Qt::red));
-        m_fixture->engine()->clearHoldingScreen();
+        m_fixture->engine()->overlays().clearHoldingScreen();
         QCOMPARE(QColor(extras->renderVertical(size).pixel(5, 5)), QColor(Qt::red));
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         extras->setRecordVertical(true);
         HoldingScreen holding;
         holding.endsAt = QDateTime::currentDateTimeUtc().addSecs(600);
-        m_fixture->engine()->setHoldingScreen(holding);
+        m_fixture->engine()->overlays().setHoldingScreen(holding);
         QVERIFY(stream.startRecording());
         QCOMPARE(extras->verticalRecorder()->state(), RecordingState::Recording);
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         clock.advance(2000);
         QCOMPARE(extras->verticalGeneration(), started + 3);
 
-        m_fixture->engine()->clearHoldingScreen();
+        m_fixture->engine()->overlays().clearHoldingScreen();
         const qint64 cleared = extras->verticalGeneration();
         clock.advance(5000);
         QCOMPARE(extras->verticalGeneration(), cleared);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         extras->setRecordVertical(true);
         // Nothing draws the vertical picture yet: a step leaves its state alone.
         const qint64 idle = extras->verticalGeneration();
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->live().goLive(0, 0);
         QCOMPARE(extras->verticalGeneration(), idle);
 
         QVERIFY(stream.startRecording());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         // A recorded-only output follows the show at the tick's pace, not twice a second.
         const QImage before = FrameStore::instance().frame("ndi-a");
         QVERIFY(!before.isNull());
-        m_fixture->engine()->goLive(0, 1);
+        m_fixture->engine()->live().goLive(0, 1);
         QVERIFY(extras->verticalGeneration() > started);
         extras->renderISOFrames();
         QVERIFY(FrameStore::instance().frame("ndi-a") != before);

@@ -5,6 +5,7 @@
 #include "stream/panel/streamtriggereditor.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "support/enginefixture.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ void answer(const QString &text)
 
 const SceneGroup *scene(RevozoruvEngine *engine, const QString &id)
 {
-    for (const SceneGroup &group : engine->sceneGroups()) {
+    for (const SceneGroup &group : engine->scenes().groups()) {
         if (group.id == id)
             return &group;
     }
@@ -112,7 +113,7 @@ private Q_SLOTS:
         StageLayout layout;
         layout.id = QStringLiteral("band");
         layout.name = QStringLiteral("Band & choir");
-        engine()->upsertStageLayout(layout);
+        engine()->lookModel().upsertStageLayout(layout);
         QStringList entries, layouts;
         onMenu([&](QMenu *menu) {
             for (QAction *a : menu->actions())
@@ -136,7 +137,7 @@ private Q_SLOTS:
         bool targeted = false;
         for (const SceneAction &action : group->actions)
             targeted |= action.kind == SceneActionKind::applyStageLayout
-                        && action.targetID == engine()->stageLayouts().last().id;
+                        && action.targetID == engine()->lookModel().stageLayouts().last().id;
         QVERIFY(targeted);
     }
 
@@ -240,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(captureNewScene(engine(), m_window.get()).isEmpty());
         QCOMPARE(suggested, QStringLiteral("Scene 4"));
         QCOMPARE(objectName, QStringLiteral("NewSceneDialog"));
-        QCOMPARE(engine()->sceneGroups().size(), 3);
+        QCOMPARE(engine()->scenes().groups().size(), 3);
 
         answer(QStringLiteral(" Offering "));
         const QString id = captureNewScene(engine(), m_window.get());

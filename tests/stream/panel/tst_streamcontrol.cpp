@@ -10,6 +10,7 @@
 
 #include "../engine/streampeers.h"
 #include "engine/revozoruvengine.h"
+#include "engine/scenemodel.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
@@ -118,22 +119,22 @@ private Q_SLOTS:
     {
         localTestStream();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(triggerCue("Opening", {StreamAction::goLive}, false));
-        engine->appendCue(test::textCue("Song", 2));
-        engine->goLive(0, 0);
+        engine->runningOrder().append(triggerCue("Opening", {StreamAction::goLive}, false));
+        engine->runningOrder().append(test::textCue("Song", 2));
+        engine->live().goLive(0, 0);
         makeHost();
         QSignalSpy status(m_stream.get(), &StreamController::statusChanged);
-        engine->goLive(0, 1);
+        engine->live().goLive(0, 1);
         QTest::qWait(50);
         QCOMPARE(m_stream->status(), Status::Idle); // live at start: no trigger
 
-        engine->goLive(1, 0);
-        engine->goLive(0, 0);
+        engine->live().goLive(1, 0);
+        engine->live().goLive(0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         const qsizetype changes = status.count();
-        engine->goLive(0, 2); // stepping through its slides asks nothing
+        engine->live().goLive(0, 2); // stepping through its slides asks nothing
         engine->clear();      // no live cue arms it again
-        engine->goLive(0, 0); // already so: only a log line
+        engine->live().goLive(0, 0); // already so: only a log line
         QTest::qWait(50);
         QCOMPARE(status.count(), changes);
         QCOMPARE(m_stream->status(), Status::Live);
@@ -145,13 +146,13 @@ private Q_SLOTS:
     {
         localTestStream();
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(triggerCue("<b>Opening</b>", {StreamAction::goLive}, true));
-        engine->appendCue(test::textCue("Song", 2));
+        engine->runningOrder().append(triggerCue("<b>Opening</b>", {StreamAction::goLive}, true));
+        engine->runningOrder().append(test::textCue("Song", 2));
         makeHost();
         StreamControlBanner *banner = m_host->banner();
         QVERIFY(banner->isHidden());
 
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QCOMPARE(centre()->pending().size(), 1);
         QVERIFY(!banner->isHidden());
         auto *title = banner->findChildren<QLabel *>().at(0);
@@ -172,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(m_stream->status(), Status::Idle);
         no->click(); // nothing shown: nothing happens
 
-        engine->goLive(1, 0);
-        engine->goLive(0, 0);
+        engine->live().goLive(1, 0);
+        engine->live().goLive(0, 0);
         QVERIFY(!banner->isHidden());
         yes->click();
         QVERIFY(banner->isHidden());
@@ -309,10 +310,10 @@ private Q_SLOTS:
         main.key = "qivmain";
         QVERIFY(saveStreamDestinations({main}, streamSecretStore()));
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(triggerCue("Welcome", {StreamAction::goLive}, false));
-        engine->appendCue(triggerCue("Goodbye", {StreamAction::endStream}, false));
+        engine->runningOrder().append(triggerCue("Welcome", {StreamAction::goLive}, false));
+        engine->runningOrder().append(triggerCue("Goodbye", {StreamAction::endStream}, false));
         makeHost();
-        engine->goLive(0, 0);
+        engine->live().goLive(0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QVERIFY(!m_stream->isTestMode());
         QTRY_VERIFY_WITH_TIMEOUT(m_stream->framesPushed() >= 60, 15000);
@@ -320,7 +321,7 @@ private Q_SLOTS:
                                          == StreamDestinationState::live,
                                  10000);
         QCOMPARE(m_host->snapshot().destinations.value(0).name, QString("Main"));
-        engine->goLive(1, 0);
+        engine->live().goLive(1, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 10000);
         const QJsonObject probe = test::probeMedia(server.recording("qivmain", 10000));
         const QJsonObject video = test::firstStream(probe, "video");
@@ -424,7 +425,7 @@ private Q_SLOTS:
         makeHost();
         Answer answer;
         answerWith(answer, Qt::Key(key));
-        m_fixture->engine()->requestStreamControl({StreamAction::goLive}, false,
+        m_fixture->engine()->scenes().requestStreamControl({StreamAction::goLive}, false,
                                                   StreamControlSource::Kind::macro, "Worship");
         QVERIFY(m_host->question()->isBusy());
         QTRY_VERIFY(answer.asked);
@@ -451,7 +452,7 @@ private Q_SLOTS:
             ++asked;
             names.append(name);
             // A second scene recalled while this question is open.
-            m_fixture->engine()->requestStreamControl(
+            m_fixture->engine()->scenes().requestStreamControl(
                     {StreamAction::goLive, StreamAction::endStream}, false,
                     StreamControlSource::Kind::macro, "Second");
             return false;

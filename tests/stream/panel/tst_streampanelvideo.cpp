@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void streamShowsCard()
     {
-        ScreenModel &model = m_fixture->engine()->screenModel();
+        ScreenModel &model = m_fixture->engine()->lookModel().screenModel();
         const qsizetype audience = screensOfKind(model, int(ScreenRole::audience)).size();
         QCOMPARE(audience, 1);
         {

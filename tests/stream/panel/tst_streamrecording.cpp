@@ -69,7 +69,7 @@ Output output(const QString &id, const QString &name, bool alpha)
 
 void twoOutputs(RevozoruvEngine *engine)
 {
-    ScreenModel &model = engine->screenModel();
+    ScreenModel &model = engine->lookModel().screenModel();
     Screen s;
     s.id = "aud";
     s.name = "Audience";
@@ -77,8 +77,8 @@ void twoOutputs(RevozoruvEngine *engine)
     s.outputAssignments.append({"ndi-b", OutputGroup()});
     model.screens = {s};
     model.outputs = {output("ndi-a", "NDI A", false), output("ndi-b", "NDI <b>B</b>", true)};
-    engine->saveScreens();
-    Q_EMIT engine->screensChanged();
+    engine->lookModel().saveScreens();
+    Q_EMIT engine->lookModel().screensChanged();
 }
 
 template<typename T = QWidget>
@@ -101,8 +101,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
-        m_fixture->engine()->goLive(0, 0);
+        m_fixture->engine()->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 2));
+        m_fixture->engine()->live().goLive(0, 0);
         m_folder = std::make_unique<QTemporaryDir>();
         QSettings settings;
         settings.setValue("stream/resolution", "720p");
@@ -284,7 +284,7 @@ private Q_SLOTS:
     void screens()
     {
         {
-            ScreenModel &model = m_fixture->engine()->screenModel();
+            ScreenModel &model = m_fixture->engine()->lookModel().screenModel();
             model.screens.clear();
             model.outputs.clear();
             RecordingExtrasSection empty(m_stream.get());

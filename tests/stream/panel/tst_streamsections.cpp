@@ -114,12 +114,12 @@ private Q_SLOTS:
         auto *countdown = child<QComboBox>(&section, "HoldingCountdown");
         countdown->setCurrentIndex(countdown->findData(5));
         child<QivSwitch>(&section, "HoldingOnRoom")->setChecked(true);
-        QVERIFY(!engine->holdingScreen());
+        QVERIFY(!engine->overlays().holdingScreen());
 
         const QDateTime before = QDateTime::currentDateTime();
         screenButton(&section, 0)->click();
-        QVERIFY(engine->holdingScreen());
-        HoldingScreen up = *engine->holdingScreen();
+        QVERIFY(engine->overlays().holdingScreen());
+        HoldingScreen up = *engine->overlays().holdingScreen();
         QCOMPARE(up.kind, HoldingScreen::startingSoon);
         QCOMPARE(up.message, QStringLiteral("Doors open at ten"));
         QVERIFY(up.onRoom);
@@ -132,19 +132,19 @@ private Q_SLOTS:
 
         // Another countdown chosen afterwards changes nothing until a button is clicked.
         countdown->setCurrentIndex(0);
-        QCOMPARE(engine->holdingScreen()->endsAt, up.endsAt);
+        QCOMPARE(engine->overlays().holdingScreen()->endsAt, up.endsAt);
 
         // Only spaces: the screen's own headline; Be right back replaces Starting soon.
         child<QLineEdit>(&section, "HoldingText")->setText(QStringLiteral("   "));
         screenButton(&section, 1)->click();
-        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::beRightBack);
-        QCOMPARE(engine->holdingScreen()->message, QString());
-        QVERIFY(!engine->holdingScreen()->endsAt);
+        QCOMPARE(engine->overlays().holdingScreen()->kind, HoldingScreen::beRightBack);
+        QCOMPARE(engine->overlays().holdingScreen()->message, QString());
+        QVERIFY(!engine->overlays().holdingScreen()->endsAt);
         QVERIFY(!screenButton(&section, 0)->isChecked());
         QVERIFY(screenButton(&section, 1)->isChecked());
 
         screenButton(&section, 1)->click();
-        QVERIFY(!engine->holdingScreen());
+        QVERIFY(!engine->overlays().holdingScreen());
         for (int kind = 0; kind < 3; ++kind)
             QVERIFY(!screenButton(&section, kind)->isChecked());
         QVERIFY(child<QPushButton>(&section, "HoldingOff")->isHidden());
@@ -160,8 +160,8 @@ private Q_SLOTS:
         elsewhere.message = QStringLiteral("See you next week");
         elsewhere.endsAt = QDateTime::currentDateTime().addSecs(600);
         elsewhere.onRoom = true;
-        QSignalSpy changed(engine, &RevozoruvEngine::holdingScreenChanged);
-        engine->setHoldingScreen(elsewhere);
+        QSignalSpy changed(&engine->overlays(), &OverlayModel::holdingScreenChanged);
+        engine->overlays().setHoldingScreen(elsewhere);
         QCOMPARE(changed.count(), 1);
         QVERIFY(screenButton(&section, 2)->isChecked());
         QVERIFY(child<QivSwitch>(&section, "HoldingOnRoom")->isChecked());
@@ -170,10 +170,10 @@ private Q_SLOTS:
         child<QivSwitch>(&section, "HoldingOnRoom")->setChecked(false);
         HoldingScreen expected = elsewhere;
         expected.onRoom = false;
-        QCOMPARE(*engine->holdingScreen(), expected);
+        QCOMPARE(*engine->overlays().holdingScreen(), expected);
 
         child<QPushButton>(&section, "HoldingOff")->click();
-        QVERIFY(!engine->holdingScreen());
+        QVERIFY(!engine->overlays().holdingScreen());
     }
 
     void holdingWithoutEngine()
@@ -350,23 +350,23 @@ private Q_SLOTS:
         auto *side = child<QPushButton>(&panel, "SideHolding_beRightBack");
         QVERIFY(side && side->isEnabled());
         side->click();
-        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::beRightBack);
+        QCOMPARE(engine->overlays().holdingScreen()->kind, HoldingScreen::beRightBack);
         QVERIFY(side->isChecked());
         QVERIFY(screenButton(child(&panel, "StreamHoldingSection"), 1)->isChecked());
         child<QPushButton>(&panel, "SideHolding_startingSoon")->click();
-        QCOMPARE(engine->holdingScreen()->kind, HoldingScreen::startingSoon);
+        QCOMPARE(engine->overlays().holdingScreen()->kind, HoldingScreen::startingSoon);
         QVERIFY(!side->isChecked());
         child<QPushButton>(&panel, "SideHolding_startingSoon")->click();
-        QVERIFY(!engine->holdingScreen());
+        QVERIFY(!engine->overlays().holdingScreen());
         QVERIFY(!child<QPushButton>(&panel, "SideHolding_startingSoon")->isChecked());
         QCOMPARE(side->toolTip(), QStringLiteral("Put this on the stream. The sound carries on."));
 
         // A screen put up elsewhere checks the sidebar's button too.
         HoldingScreen elsewhere;
         elsewhere.kind = HoldingScreen::ended;
-        engine->setHoldingScreen(elsewhere);
+        engine->overlays().setHoldingScreen(elsewhere);
         QVERIFY(child<QPushButton>(&panel, "SideHolding_ended")->isChecked());
-        engine->clearHoldingScreen();
+        engine->overlays().clearHoldingScreen();
     }
 
 private:
