@@ -28,8 +28,10 @@
 
 #include "engine/revozoruvengine.h"
 #include "importers/importwizarddialog.h"
+#include "support/eventspin.h"
 #include "support/generatedlibrary.h"
 #include "support/protowire.h"
+#include "support/songfiles.h"
 #include "support/temphome.h"
 
 #include <QApplication>
@@ -146,28 +148,6 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
 }
 BENCHMARK(wizardPassOverTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-QByteArray churchChordPro(int n)
-{
-    QByteArray text = "{title: Hymn " + QByteArray::number(n) + "}\n{artist: Writer "
-                      + QByteArray::number(n % 37) + "}\n{composer: Composer "
-                      + QByteArray::number(n % 11) + "}\n{copyright: © 19" + QByteArray::number(10 + n % 90)
-                      + " Public Domain}\n{ccli: " + QByteArray::number(100000 + n) + "}\n{key: G}\n\n";
-    if (n % 4 == 0)
-        text += "{start_of_tab}\ne|---0---3---|\nB|---1---0---|\n{end_of_tab}\n\n";
-    const bool marked = n % 2 == 0;
-    for (int v = 0; v < 4; ++v) {
-        if (marked && v == 2)
-            text += "{start_of_chorus}\n";
-        else if (marked)
-            text += "{start_of_verse: Verse " + QByteArray::number(v + 1) + "}\n";
-        for (int l = 0; l < 4; ++l)
-            text += "[G]Line " + QByteArray::number(l) + " of <i>verse</i> [D]" + QByteArray::number(v)
-                    + " in [Em]hymn " + QByteArray::number(n) + "\n";
-        text += marked ? (v == 2 ? "{end_of_chorus}\n\n" : "{end_of_verse}\n\n") : "\n";
-    }
-    return text;
-}
-
 // One wizard pass over `path` from adding it to the summary, timed from adding it (the
 // timing is resumed here); the longest gap between the ticks of a 5 ms timer meanwhile.
 qint64 wizardPassStall(benchmark::State &state, RevozoruvEngine &engine, const QString &path)
@@ -175,21 +155,16 @@ qint64 wizardPassStall(benchmark::State &state, RevozoruvEngine &engine, const Q
     ImportWizardDialog dialog(&engine);
     dialog.show();
     QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
-    QElapsedTimer sinceTick;
-    qint64 maxStall = 0;
-    QTimer ticks;
-    ticks.setInterval(5);
-    QObject::connect(&ticks, &QTimer::timeout, [&] { maxStall = qMax(maxStall, sinceTick.restart()); });
+    test::StallProbe stalls;
     QCoreApplication::processEvents();
     state.ResumeTiming();
 
-    ticks.start();
-    sinceTick.start();
+    stalls.start();
     dialog.addFiles({path});
     next->click(); // preview
     next->click(); // import
     QCoreApplication::processEvents();
-    return qMax(maxStall, sinceTick.elapsed());
+    return stalls.longestMs();
 }
 
 void wizardOnAFolderOfChordProSongs(benchmark::State &state)
@@ -202,8 +177,11 @@ void wizardOnAFolderOfChordProSongs(benchmark::State &state)
         QDir().mkpath(folder);
         const char *suffixes[] = {"cho", "chordpro", "chopro", "crd"};
         for (int i = 0; i < int(state.range(0)); ++i)
-            write(QStringLiteral("%1/Hymn %2.%3").arg(folder).arg(i).arg(QLatin1String(suffixes[i % 4])),
-                  churchChordPro(i));
+            write(QStringLiteral("%1/Hymn %2.%3")
+                          .arg(folder)
+                          .arg(i)
+                          .arg(QLatin1String(suffixes[i % 4])),
+                  test::songfiles::churchChordPro(i));
         const QString database = home.dataDir() + QStringLiteral("/qiv.db");
         if (state.range(1) > 0) {
             std::make_unique<RevozoruvEngine>(database, nullptr).reset(); // makes the database

@@ -10,7 +10,9 @@
 #include "importers/importwizarddialog.h"
 #include "shell/shellwindow.h"
 #include "store/store.h"
+#include "support/eventspin.h"
 #include "support/generatedlibrary.h"
+#include "support/songfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,29 +32,6 @@
 using namespace qiv;
 
 namespace {
-
-QByteArray churchChordPro(int n)
-{
-    QByteArray text = "{title: Hymn " + QByteArray::number(n) + "}\n{artist: Writer "
-                      + QByteArray::number(n % 37) + "}\n{composer: Composer "
-                      + QByteArray::number(n % 11) + "}\n{copyright: © 19"
-                      + QByteArray::number(10 + n % 90) + " Public Domain}\n{ccli: "
-                      + QByteArray::number(100000 + n) + "}\n{key: G}\n\n";
-    if (n % 4 == 0)
-        text += "{start_of_tab}\ne|---0---3---|\nB|---1---0---|\n{end_of_tab}\n\n";
-    const bool marked = n % 2 == 0;
-    for (int v = 0; v < 4; ++v) {
-        if (marked && v == 2)
-            text += "{start_of_chorus}\n";
-        else if (marked)
-            text += "{start_of_verse: Verse " + QByteArray::number(v + 1) + "}\n";
-        for (int l = 0; l < 4; ++l)
-            text += "[G]Line " + QByteArray::number(l) + " of <i>verse</i> [D]"
-                    + QByteArray::number(v) + " in [Em]hymn " + QByteArray::number(n) + "\n";
-        text += marked ? (v == 2 ? "{end_of_chorus}\n\n" : "{end_of_verse}\n\n") : "\n";
-    }
-    return text;
-}
 
 // Names the events that hold the GUI thread long.
 class TimedApplication : public QApplication
@@ -94,7 +73,7 @@ int child(int argc, char **argv)
     for (int i = 0; i < 2000; ++i) {
         QFile file(QStringLiteral("%1/Hymn %2.%3").arg(folder).arg(i).arg(QLatin1String(suffixes[i % 4])));
         if (file.open(QIODevice::WriteOnly))
-            file.write(churchChordPro(i));
+            file.write(test::songfiles::churchChordPro(i));
     }
     ShellWindow window;
     window.show();
@@ -108,17 +87,11 @@ int child(int argc, char **argv)
     dialog.show();
     QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
     QApplication::processEvents();
-    QElapsedTimer sinceTick;
-    qint64 maxStall = 0;
-    QTimer ticks;
-    ticks.setInterval(5);
-    QObject::connect(&ticks, &QTimer::timeout,
-                     [&] { maxStall = std::max(maxStall, sinceTick.restart()); });
+    test::StallProbe stalls;
     application.watching = qEnvironmentVariableIntValue("QIV_BENCH_EVENTS") == 1;
     QElapsedTimer pass;
     pass.start();
-    ticks.start();
-    sinceTick.start();
+    stalls.start();
     dialog.addFiles({folder});
     next->click(); // preview
     next->click(); // import
@@ -129,8 +102,7 @@ int child(int argc, char **argv)
     after.start();
     while (after.elapsed() < 3000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    maxStall = std::max(maxStall, sinceTick.elapsed());
-    std::printf("max_stall_ms=%lld pass_ms=%lld songs=%lld\n", maxStall, passMs,
+    std::printf("max_stall_ms=%lld pass_ms=%lld songs=%lld\n", stalls.longestMs(), passMs,
                 qlonglong(engine->songLibrary().songs().size()));
     std::fflush(stdout);
     return 0;

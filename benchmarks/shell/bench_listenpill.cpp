@@ -10,6 +10,7 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "shell/shellwindow.h"
+#include "support/eventspin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,22 +61,16 @@ static void pressStart(benchmark::State &state)
         detection->setBackend(QStringLiteral("stub"));
         runEventsFor(5000);
         auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
-        QElapsedTimer sinceTick;
-        qint64 maxStall = 0;
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout,
-                         [&] { maxStall = std::max(maxStall, sinceTick.restart()); });
+        test::StallProbe stalls;
         state.ResumeTiming();
-        ticks.start();
-        sinceTick.start();
+        stalls.start();
         QElapsedTimer press;
         press.start();
         start->click();
         const double pressMs = double(press.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         runEventsFor(3000);
-        worstStall = std::max(worstStall, double(maxStall));
+        worstStall = std::max(worstStall, double(stalls.longestMs()));
         worstPress = std::max(worstPress, pressMs);
         detection->stop();
         state.ResumeTiming();

@@ -81,7 +81,7 @@ QLabel *pictureLabel(const QPixmap &pixmap)
 }
 
 // The slides of a cue in playing order; none for a missing cue.
-QList<Slide> playedSlides(const RevozoruvEngine *engine, const Cue *cue)
+QList<Slide> playedSlides(const Cue *cue)
 {
     return cue ? LiveModel::slidesForCue(*cue) : QList<Slide>();
 }
@@ -430,7 +430,7 @@ void CuePlanWorkspace::rebuild()
 
     const Cue *live = m_live->liveCue();
     const int liveSlide = m_live->slideIndex();
-    const QList<Slide> slides = playedSlides(m_engine, live);
+    const QList<Slide> slides = playedSlides(live);
     // What Right puts up: a slide of the live cue, the next cue, or the verse a reading steps
     // on to.
     const std::optional<NextStep> ahead = live ? m_live->nextStep() : std::nullopt;

@@ -85,4 +85,27 @@ const char *savedName(Saved how)
     return "";
 }
 
+QByteArray churchChordPro(int n)
+{
+    QByteArray text
+            = "{title: Hymn " + QByteArray::number(n) + "}\n{artist: Writer "
+              + QByteArray::number(n % 37) + "}\n{composer: Composer " + QByteArray::number(n % 11)
+              + "}\n{copyright: © 19" + QByteArray::number(10 + n % 90)
+              + " Public Domain}\n{ccli: " + QByteArray::number(100000 + n) + "}\n{key: G}\n\n";
+    if (n % 4 == 0)
+        text += "{start_of_tab}\ne|---0---3---|\nB|---1---0---|\n{end_of_tab}\n\n";
+    const bool marked = n % 2 == 0;
+    for (int v = 0; v < 4; ++v) {
+        if (marked && v == 2)
+            text += "{start_of_chorus}\n";
+        else if (marked)
+            text += "{start_of_verse: Verse " + QByteArray::number(v + 1) + "}\n";
+        for (int l = 0; l < 4; ++l)
+            text += "[G]Line " + QByteArray::number(l) + " of <i>verse</i> [D]"
+                    + QByteArray::number(v) + " in [Em]hymn " + QByteArray::number(n) + "\n";
+        text += marked ? (v == 2 ? "{end_of_chorus}\n\n" : "{end_of_verse}\n\n") : "\n";
+    }
+    return text;
+}
+
 } // namespace qiv::test::songfiles

@@ -21,5 +21,9 @@ QString text(const QString &fileName);
 QByteArray saved(const QString &text, Saved how);
 // "utf-8", "utf-8 bom", "utf-16le", "utf-16be", "windows-1252".
 const char *savedName(Saved how);
+// The n-th of a library of ChordPro files as churches keep them: the song's details, a tab
+// block in every fourth, verse and chorus markers in every second, chords and markup in the
+// lines.
+QByteArray churchChordPro(int n);
 
 } // namespace qiv::test::songfiles
