@@ -315,7 +315,10 @@ private Q_SLOTS:
         // announcing the recovery with its first audio.
         QVERIFY(plug(QStringLiteral("qiv_t_mic"), fifo) >= 0);
         feeder.setOn(true);
-        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(500), !capture.isOnFallbackInput()), 30000);
+        // The fake clock runs here only a little ahead of the audio, which comes in real time:
+        // at ten times its speed, the half second the reopened input takes to deliver read as
+        // eight seconds of silence, a loss no real clock would see.
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(100), !capture.isOnFallbackInput()), 30000);
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
         QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), lostBeforeReplug + 1, 5000);
         QCOMPARE(lost.count(), lostBeforeReplug);
