@@ -48,11 +48,9 @@ std::optional<QString> RevozoruvEngine::liveCreditLine(const Cue &cue, bool firs
     }
     if (!attach)
         return std::nullopt;
-    for (const LibraryEntry &entry : m_songLibrary.songs()) {
-        if (entry.id == cue.id)
-            return SongLibraryModel::creditLine(cue.title, entry.artist, entry.copyright,
-                                                entry.ccli);
-    }
+    if (const LibraryEntry *entry = m_songLibrary.find(cue.id))
+        return SongLibraryModel::creditLine(cue.title, entry->artist, entry->copyright,
+                                            entry->ccli);
     return std::nullopt;
 }
 
