@@ -7,6 +7,17 @@
 #include "shell/librarysafetybanner.h"
 #include "ui/toasthost.h"
 
+#include "askqiv/askqivdialog.h"
+#include "askqiv/askqivinsertundo.h"
+#include "cloud/serviceorigins.h"
+#include "editors/addcuedialog.h"
+#include "help/helpwindow.h"
+#include "outputs/atemswitcher.h"
+#include "platform/uilanguage.h"
+#include "prefs/preferencesdialog.h"
+#include "prefs/updatesheet.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remotephonespanel.h"
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
 #include "audio/livelevelmeter.h"
@@ -31,9 +42,11 @@
 #include "sharedlibrary/sharedlibrarysync.h"
 #include "shell/detectionmicbanner.h"
 #include "shell/layoutpresets.h"
+#include "shell/menuentries.h"
 #include "shell/menupill.h"
 #include "shell/operatorvoicecontroller.h"
 #include "shell/pillclick.h"
+#include "shell/shellmenus.h"
 #include "shell/startup.h"
 #include "shell/statuspill.h"
 #include "shell/transportkeys.h"
@@ -62,11 +75,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QAbstractButton>
@@ -76,6 +91,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
@@ -1333,10 +1349,10 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     }
     if (QToolButton *bibleFocus = m_focusButtons.value(QStringLiteral("bible")))
         bibleFocus->setVisible(bible);
-    if (m_workspaceBibleAction)
-        m_workspaceBibleAction->setVisible(bible);
-    if (m_detectionBibleOnlyAction)
-        m_detectionBibleOnlyAction->setVisible(bible);
+    if (QAction *bibleEntry = workspaceBibleAction())
+        bibleEntry->setVisible(bible);
+    if (QAction *bibleOnly = detectionBibleOnlyAction())
+        bibleOnly->setVisible(bible);
     setDetectionFocus(availableDetectionTargets().contains(m_detectionTarget)
                               ? m_detectionTarget
                               : QStringLiteral("auto"));
@@ -1426,6 +1442,255 @@ void ShellWindow::bringToFront()
     raise();
     activateWindow();
     qInfo("shell: window brought to front");
+}
+
+void ShellWindow::buildMenus()
+{
+    m_menus = new ShellMenus(this, m_engine, m_detection);
+    connect(m_menus, &ShellMenus::newServiceRequested, this, &ShellWindow::startNewService);
+    connect(m_menus, &ShellMenus::newCueRequested, this, [this] {
+        auto *dialog = new AddCueDialog(m_engine, this, nullptr);
+        dialog->setBible(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
+    connect(m_menus, &ShellMenus::askQIVRequested, this, &ShellWindow::showAskQIV);
+    connect(m_menus, &ShellMenus::surtitleScriptRequested, this,
+            &ShellWindow::importSurtitleScript);
+    connect(m_menus, &ShellMenus::exportPresentationRequested, this,
+            &ShellWindow::exportPresentation);
+    connect(m_menus, &ShellMenus::exportServiceRequested, this, &ShellWindow::exportService);
+    connect(m_menus, &ShellMenus::backUpLibraryRequested, this, &ShellWindow::backUpLibrary);
+    connect(m_menus, &ShellMenus::extrasDownloaded, this, &ShellWindow::takeInNewBibles);
+    connect(m_menus, &ShellMenus::preferencesRequested, this, [this] { openPreferences(); });
+    connect(m_menus, &ShellMenus::undoRequested, this, &ShellWindow::routeUndo);
+    connect(m_menus, &ShellMenus::commandPaletteRequested, this,
+            &ShellWindow::showCommandPalette);
+    connect(m_menus, &ShellMenus::screenSetupRequested, this, &ShellWindow::openScreenSetup);
+    connect(m_menus, &ShellMenus::venuesRequested, this, &ShellWindow::openVenues);
+    connect(m_menus, &ShellMenus::stageLayoutsRequested, this, &ShellWindow::openStageLayouts);
+    connect(m_menus, &ShellMenus::clearLayerRequested, this, [this](int layer) {
+        if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+            panel->pressClearKey(layer);
+    });
+    connect(m_menus, &ShellMenus::streamPanelRequested, this, &ShellWindow::openStreamPanel);
+    connect(m_menus, &ShellMenus::workspacePageRequested, this, &ShellWindow::showWorkspacePage);
+    connect(m_menus, &ShellMenus::mediaTrayToggleRequested, this, [this] {
+        if (!m_mediaTray)
+            return;
+        const bool visible = m_mediaTray->isHidden();
+        m_mediaTray->setVisible(visible);
+        if (m_trayDivider)
+            m_trayDivider->setVisible(visible);
+    });
+    connect(m_menus, &ShellMenus::rightPanelToggleRequested, this, [this] {
+        auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr;
+        if (auto *body = panel ? panel->findChild<QWidget *>(QStringLiteral("RightPanel"),
+                                                             Qt::FindDirectChildrenOnly)
+                               : nullptr)
+            body->setVisible(body->isHidden());
+    });
+    connect(m_menus, &ShellMenus::sceneStripToggleRequested, this, [this] {
+        if (m_scenesStrip)
+            m_scenesStrip->setVisible(m_scenesStrip->isHidden());
+    });
+    connect(m_menus, &ShellMenus::audienceOutputToggleRequested, this,
+            &ShellWindow::toggleAudienceOutput);
+    connect(m_menus, &ShellMenus::stageOutputToggleRequested, this,
+            &ShellWindow::toggleStageOutput);
+    connect(m_menus, &ShellMenus::remoteToggleRequested, this, &ShellWindow::toggleRemote);
+    connect(m_menus, &ShellMenus::detectionFocusRequested, this, &ShellWindow::setDetectionFocus);
+    connect(m_menus, &ShellMenus::scriptureStudyRequested, this, [this] {
+        BibleWorkspace *scripture = bibleWorkspace();
+        if (!scripture->book().isEmpty())
+            scripture->openStudy(scripture->book(), scripture->chapter(), scripture->firstVerse());
+    });
+    connect(m_menus, &ShellMenus::updateCheckRequested, this, [this] { m_updater->check(true); });
+    m_menus->build();
+    // Text fields of this window claim Ctrl+Z for themselves; the Undo entry routes it instead.
+    qApp->installEventFilter(this);
+
+    m_updater = makeUpdater(systemUiLanguage(uiLanguageSetting()), updateReporter(this, m_toasts));
+    m_updater->start(appcastUrl().toString());
+    buildSharedLibrarySync();
+    if (QSettings().value(QStringLiteral("update/checkOnLaunch"), true).toBool()) {
+        afterDelay(8000, [this] {
+            if (m_updater)
+                m_updater->check(false);
+        });
+    }
+}
+
+QAction *ShellWindow::workspaceBibleAction() const
+{
+    return m_menus ? m_menus->workspaceBibleAction() : nullptr;
+}
+
+QAction *ShellWindow::detectionBibleOnlyAction() const
+{
+    return m_menus ? m_menus->detectionBibleOnlyAction() : nullptr;
+}
+
+void ShellWindow::showWorkspacePage(int page)
+{
+    if (QAbstractButton *tab = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
+        tab->setChecked(true);
+    if (m_workspaceStack)
+        m_workspaceStack->setCurrentIndex(page);
+}
+
+void ShellWindow::routeUndo()
+{
+    AutoMoveUndo *autoMove = m_detection ? m_detection->autoMoveUndo() : nullptr;
+    if (autoMove) {
+        const bool toast = m_toasts && m_toasts->hasAutoMoveUndoToast();
+        const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
+        const bool dialog = QApplication::activeModalWidget() != nullptr;
+        const bool typing = isEditableTextWithContent(QApplication::focusWidget());
+        const bool active = QApplication::activeWindow() == this;
+        if (shouldUndoTakeCtrlZ(autoMove->canUndo(), toast, editWorkspace, dialog, typing,
+                                active)) {
+            autoMove->undo();
+            return;
+        }
+        autoMove->logCtrlZLeftAlone(toast, editWorkspace, dialog, typing, active);
+    }
+    // A background change in the Edit workspace, while that workspace is shown and no text
+    // field takes the key.
+    if (m_workspaceStack && m_workspaceStack->currentIndex() == 2
+        && !isEditableTextWithContent(QApplication::focusWidget())
+        && QApplication::activeModalWidget() == nullptr) {
+        auto *edit = m_workspaceStack->currentWidget()
+                             ? m_workspaceStack->currentWidget()->findChild<EditWorkspace *>()
+                             : nullptr;
+        if (edit && edit->canUndoBackground()) {
+            edit->undoBackground();
+            return;
+        }
+    }
+    AskQIVInsertUndo &insertUndo = AskQIVInsertUndo::instance();
+    const bool toast = m_toasts && m_toasts->hasAssistantUndoToast();
+    const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
+    const bool dialog = QApplication::activeModalWidget() != nullptr;
+    const bool typing = isEditableTextWithContent(QApplication::focusWidget());
+    const bool active = QApplication::activeWindow() == this;
+    if (insertUndo.shouldTakeCtrlZ(toast, editWorkspace, dialog, typing, active)) {
+        insertUndo.undo();
+        return;
+    }
+    ShellMenus::focusedTextOp(ShellMenus::TextOp::Undo);
+}
+
+void ShellWindow::showAskQIV()
+{
+    if (auto *open = findChild<AskQIVDialog *>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    BibleService *bible = this->bible();
+    const auto anchor = [this]() -> QString {
+        if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
+            return sidebar->currentCueId();
+        if (const Cue *live = m_engine->live().liveCue())
+            return live->id;
+        return QString();
+    };
+    AskQIVDialog::openLive(m_engine, bible, m_toasts, anchor, this);
+}
+
+bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabsBar
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitWorkspaceTabsBar();
+    // The style sheet gives a tab its own font back when it polishes it (on show).
+    else if (m_tabsBar && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish)
+             && watched->parent() && watched->parent()->parent() == m_tabsBar)
+        QTimer::singleShot(0, this, &ShellWindow::styleTabsBarButtons);
+    if (watched == m_paintProbe && event->type() == QEvent::Paint) {
+        m_paintProbe->removeEventFilter(this);
+        m_paintProbe = nullptr;
+        // After the rest of this paint pass.
+        QTimer::singleShot(0, this, &ShellWindow::startAfterPaintJobs);
+    }
+    if (event->type() == QEvent::ShortcutOverride && !m_closing) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // The field first: matching the key asks the platform theme for Undo's bindings.
+        if (widget
+            && (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+                || qobject_cast<QPlainTextEdit *>(widget))
+            && widget->window() == this && key->matches(QKeySequence::Undo)) {
+            event->ignore();
+            return true; // not taken by the field: the Undo entry's key runs
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ShellWindow::triggerMenuAction(const QString &name)
+{
+    for (const MenuEntry &entry : menuEntries(menuBar())) {
+        if (entry.text.startsWith(name)) {
+            entry.action->activate(QAction::Trigger);
+            return;
+        }
+    }
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
+}
+
+void ShellWindow::takeInNewBibles()
+{
+    if (m_bibleWorkspace)
+        m_bibleWorkspace->rescanTranslations();
+    else
+        bible()->discoverNewTranslations();
+}
+
+void ShellWindow::openPreferences(bool networkPage)
+{
+    // The Network page ends with the phone remote's switches and phones.
+    PreferencesDialog::setRemotePhonesPanelFactory([] {
+        auto *panel = new RemotePhonesPanel(RemoteAccessStore::instance());
+        panel->setHelpButton(makeHelpButton(QStringLiteral("remote-pair"), 16));
+        return panel;
+    });
+    auto *dialog = new PreferencesDialog(this, m_detection, bible(), m_engine);
+    // A translation chosen there becomes the Bible workspace's, which is made for it.
+    QPointer<ShellWindow> window(this);
+    dialog->setBibleHooks(
+        [window](const QString &id) {
+            return window && window->bibleWorkspace()->useTranslation(id);
+        },
+        [window] {
+            if (window)
+                window->takeInNewBibles();
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (networkPage)
+        dialog->showNetworkPage();
+    dialog->exec();
+    applyUsageMode(false);
+    if (m_switcher)
+        m_switcher->reloadSettings();
+}
+
+EditWorkspace *ShellWindow::buildEditWorkspace(QWidget *parent)
+{
+    auto *edit = new EditWorkspace(m_engine, parent);
+    connect(edit, &EditWorkspace::backgroundChanged, this, [this, edit](const QString &text) {
+        if (!m_toasts)
+            return;
+        ToastAction undo;
+        undo.label = tr("Undo");
+        undo.run = [edit = QPointer<EditWorkspace>(edit)] {
+            if (edit)
+                edit->undoBackground();
+        };
+        m_toasts->show(ToastHost::Kind::Success, text, undo);
+    });
+    return edit;
 }
 
 } // namespace qiv

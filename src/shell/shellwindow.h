@@ -22,8 +22,6 @@
 class QAction;
 class QButtonGroup;
 class QCloseEvent;
-class QKeySequence;
-class QMenu;
 class QSettings;
 class QFrame;
 class QLabel;
@@ -67,6 +65,7 @@ class RevozoruvEngine;
 class ScreenNdiOutputs;
 class ScreenSpoutOutputs;
 class SermonRecordingController;
+class ShellMenus;
 class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
@@ -179,7 +178,7 @@ public:
     // The stage layout editor; when it finishes the stage window reloads its layout.
     void openStageLayouts();
 
-    // Menu bar.
+    // Menu bar: built by the window's ShellMenus (shellmenus.h), whose requests it connects.
     void buildMenus();
     // The shared library sync: made with the menus, started once the window is built.
     void buildSharedLibrarySync();
@@ -196,8 +195,8 @@ public:
     void openPreferences(bool networkPage = false);
     // Offers translation files installed since the start (an extras download).
     void takeInNewBibles();
-    QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
-    QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
+    QAction *workspaceBibleAction() const;
+    QAction *detectionBibleOnlyAction() const;
 
     // Audience and stage outputs: the role windows and one window per further display output.
     bool audienceWindowWanted() const;
@@ -283,17 +282,9 @@ protected:
     bool mayLoseUnsaved();
 
 private:
-    QAction *addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,
-                          std::function<void()> run, const char *objectName = nullptr);
-    // An entry whose dialog or component is not part of the program yet: present, disabled.
-    // Adds every built-in hymn whose title the library lacks; reports in the status bar.
-    void addPublicDomainHymns();
     // Logs the live song cue in the song usage log (once per song and day).
     void recordSongUse();
-    void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
-    void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);
-    void openArrangements();
     void reloadStageLayout();
     QWidget *buildTopStatusBar(QWidget *parent = nullptr);
     QFrame *makeDivider(QWidget *parent = nullptr);
@@ -437,12 +428,7 @@ private:
     std::function<QString()> m_activeVenueName;
     std::function<bool()> m_ndiRuntimeFound;
     std::function<int()> m_ndiLiveCount;
-    QAction *m_askAction = nullptr;
-    QAction *m_workspaceBibleAction = nullptr;
-    QAction *m_detectionBibleOnlyAction = nullptr;
-    QAction *m_undoAutoMoveAction = nullptr;
-    QAction *m_holdServiceAction = nullptr;
-    QAction *m_endServiceAction = nullptr;
+    ShellMenus *m_menus = nullptr;
 
     NdiSender *m_programSender = nullptr;
     QImage m_programPicture;

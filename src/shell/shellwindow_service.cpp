@@ -1,13 +1,18 @@
-// New Service and the three exports of the File menu.
+// New Service and the three exports of the File menu; the shared library sync.
 
 #include "shell/shellwindow.h"
 
+#include "cloud/accountsignin.h"
+#include "cloud/gatewayclient.h"
 #include "engine/documentsbackup.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
+#include "setup/venues/venuestore.h"
+#include "sharedlibrary/sharedlibrarysync.h"
 #include "store/documentnames.h"
 #include "store/documentsfolder.h"
 #include "store/licensedverses.h"
+#include "ui/toasthost.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -169,6 +174,23 @@ void ShellWindow::backUpLibrary()
     box.exec();
     if (box.clickedButton() == show)
         QDesktopServices::openUrl(QUrl::fromLocalFile(documentsFolder()));
+}
+
+void ShellWindow::buildSharedLibrarySync()
+{
+    m_sharedLibrary = new SharedLibrarySync(m_engine, GatewayClient::instance(), this);
+    SharedLibrarySync::setInstance(m_sharedLibrary);
+    m_sharedLibrary->setVenueStore(&VenueStore::instance());
+    // The library is not changed under a service that is on air or held.
+    m_sharedLibrary->mayApplyNow = [this] { return m_engine->serviceState() == ServiceState::idle; };
+    m_sharedLibrary->currentAccount = [] { return AccountSignIn::instance().accountId(); };
+    connect(m_sharedLibrary, &SharedLibrarySync::notice, this,
+            [this](const QString &text, bool done) {
+                m_toasts->show(done ? ToastHost::Kind::Success : ToastHost::Kind::Warning, text, {},
+                               10);
+                if (!isActiveWindow())
+                    QApplication::alert(this);
+            });
 }
 
 } // namespace qiv
