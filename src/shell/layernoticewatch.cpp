@@ -41,6 +41,8 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     , m_toasts(toasts)
     , m_overlays(engine->overlays())
     , m_lowerThirds(engine->lowerThirdModel())
+    , m_looks(engine->lookModel())
+    , m_live(engine->live())
     , m_lowerThirdId(m_lowerThirds.showingId())
     , m_lowerThirdShownAtMs(m_lowerThirds.shownAtMs())
     , m_quickScreenMessage(m_overlays.quickScreenActive()
@@ -110,9 +112,9 @@ void LayerNoticeWatch::onQuickScreenChanged()
 
 void LayerNoticeWatch::onLiveChanged()
 {
-    const int index = m_engine->live().cueIndex();
-    const bool live = m_engine->live().liveCue() != nullptr;
-    const SlideKind kind = live ? m_engine->live().liveSlide().kind : SlideKind::text;
+    const int index = m_live.cueIndex();
+    const bool live = m_live.liveCue() != nullptr;
+    const SlideKind kind = live ? m_live.liveSlide().kind : SlideKind::text;
     if (live && (kind == SlideKind::image || kind == SlideKind::video)) {
         if (index == m_liveCueIndex && m_mediaNoticeGiven)
             return;
@@ -135,7 +137,7 @@ QList<const Screen *> LayerNoticeWatch::audienceScreens() const
 {
     QList<const Screen *> all;
     QList<const Screen *> withOutput;
-    for (const Screen &screen : m_engine->lookModel().screenModel().screens) {
+    for (const Screen &screen : m_looks.screenModel().screens) {
         if (screen.role != ScreenRole::audience)
             continue;
         all.append(&screen);
@@ -157,10 +159,10 @@ LayerVerdict LayerNoticeWatch::evaluateLayer(LayerKind layer) const
         return verdict;
     }
     const bool looks = looksInUse();
-    const QString activeId = looks ? m_engine->lookModel().activeLookId() : QString();
+    const QString activeId = looks ? m_looks.activeLookId() : QString();
     const QString cueLookId = looks ? m_engine->liveCueLookId() : QString();
     const QList<Look> current = m_engine->currentLooks();
-    const auto &overrides = m_engine->lookModel().layersShownAnyway();
+    const auto &overrides = m_looks.layersShownAnyway();
 
     const QList<const Screen *> screens = audienceScreens();
     std::optional<LookForScreen> firstHiding;
@@ -245,15 +247,15 @@ void LayerNoticeWatch::showAnyway(LayerKind layer)
 {
     if (looksInUse()) {
         const QList<Look> current = m_engine->currentLooks();
-        const QString activeId = m_engine->lookModel().activeLookId();
+        const QString activeId = m_looks.activeLookId();
         const QString cueLookId = m_engine->liveCueLookId();
         for (const Screen *screen : audienceScreens()) {
             const std::optional<LookForScreen> look
                     = resolveLookForScreen(current, activeId, cueLookId, screen->id);
             if (look && !look->assignment.visibleLayers.contains(layer))
-                m_engine->lookModel().layersShownAnyway()[look->id].insert(layer);
+                m_looks.layersShownAnyway()[look->id].insert(layer);
         }
-        Q_EMIT m_engine->lookModel().activeLookChanged();
+        Q_EMIT m_looks.activeLookChanged();
     }
     log(QStringLiteral("layer notice: show anyway — %1 back on the audience screens for this Look")
                 .arg(layerKey(layer)));

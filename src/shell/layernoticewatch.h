@@ -8,6 +8,8 @@
 
 namespace qiv {
 
+class LiveModel;
+class LookModel;
 class LowerThirdModel;
 class OverlayModel;
 class RevozoruvEngine;
@@ -61,6 +63,8 @@ private:
     QPointer<ToastHost> m_toasts;
     OverlayModel &m_overlays;
     LowerThirdModel &m_lowerThirds;
+    LookModel &m_looks;
+    LiveModel &m_live;
     QString m_lowerThirdId;
     qint64 m_lowerThirdShownAtMs = 0;
     QString m_quickScreenMessage;

@@ -200,20 +200,22 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    m_looks = &m_engine->lookModel();
+    m_live = &m_engine->live();
     // Stepping past a live passage's last verse places the next one, also before the Bible
     // workspace is made (it takes the hook over with the same library). Only a live scripture
     // cue steps by verse; the library is read once one goes live.
-    m_engine->live().setVerseStepHook(
+    m_live->setVerseStepHook(
             [this](int direction) {
-                const Cue *live = m_engine->live().liveCue();
+                const Cue *live = m_live->liveCue();
                 if (!live || live->kind != CueKind::scripture)
                     return false;
                 return stepLiveVerse(direction, *m_engine, *bible(),
                                      scriptureSlideOptionsFromSettings());
             },
             [this] { return verseStepAhead(); });
-    connect(&m_engine->live(), &LiveModel::liveChanged, this, [this] {
-        if (const Cue *live = m_engine->live().liveCue(); live && live->kind == CueKind::scripture)
+    connect(m_live, &LiveModel::liveChanged, this, [this] {
+        if (const Cue *live = m_live->liveCue(); live && live->kind == CueKind::scripture)
             prefetchBible();
     });
     // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
@@ -229,11 +231,11 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
                 AudioPlayout::instance()->play(*asset);
         });
     }
-    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this,
             &ShellWindow::recordSongUse);
     // An audio cue taken live plays its trigger: on the audio cue player, or with its
     // translation feeds on the audio engine.
-    connect(&m_engine->live(), &LiveModel::audioCueRequested, this, [this](const QString &cueId) {
+    connect(m_live, &LiveModel::audioCueRequested, this, [this](const QString &cueId) {
         const Cue *cue = m_engine->runningOrder().find(cueId);
         if (cue && cue->audioTrigger)
             playCueAudio(*cue->audioTrigger);
@@ -275,7 +277,7 @@ ShellWindow::ShellWindow(Clock &clock, QWidget *parent)
     buildOutputWiring();
     // The network program feed, stopped until something starts its sender.
     buildProgramFeed();
-    connect(&m_engine->lookModel(), &LookModel::screensRestructured, this,
+    connect(m_looks, &LookModel::screensRestructured, this,
             &ShellWindow::stopNdiProgramFeed);
     // The live stream; the top bar's stream button and pill follow it.
     buildStreamWiring();
@@ -547,8 +549,8 @@ ShellWindow::~ShellWindow()
         qApp->removeEventFilter(this);
     // The Bible workspace's step hooks go before the workspace does, and nothing reaches the
     // window's Bible library once it has gone.
-    m_engine->live().setVerseStepHook({});
-    m_engine->live().setRowStepHook({});
+    m_live->setVerseStepHook({});
+    m_live->setRowStepHook({});
     if (m_detection)
         m_detection->setBibleSource({});
     if (m_voice)
@@ -1184,7 +1186,7 @@ void ShellWindow::adoptBible()
 
 std::optional<NextStep> ShellWindow::verseStepAhead()
 {
-    const Cue *live = m_engine->live().liveCue();
+    const Cue *live = m_live->liveCue();
     if (!live || live->kind != CueKind::scripture)
         return std::nullopt;
     if (!m_bible) {
@@ -1193,9 +1195,9 @@ std::optional<NextStep> ShellWindow::verseStepAhead()
         if (!std::exchange(m_nextStepAwaitsBible, true)) {
             whenBibleRead([this] {
                 m_nextStepAwaitsBible = false;
-                if (const Cue *cue = m_engine->live().liveCue();
+                if (const Cue *cue = m_live->liveCue();
                     cue && cue->kind == CueKind::scripture)
-                    m_engine->live().announce();
+                    m_live->announce();
             });
         }
         return std::nullopt;
@@ -1592,7 +1594,7 @@ void ShellWindow::showAskQIV()
     const auto anchor = [this]() -> QString {
         if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
             return sidebar->currentCueId();
-        if (const Cue *live = m_engine->live().liveCue())
+        if (const Cue *live = m_live->liveCue())
             return live->id;
         return QString();
     };

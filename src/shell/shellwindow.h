@@ -56,7 +56,9 @@ class LayerNoticeWatch;
 class LibrarySafetyBanner;
 class LaunchPromptPill;
 class LiveLevelMeter;
+class LiveModel;
 class LiveOutputWindow;
+class LookModel;
 class OutputManager;
 class RemoteServer;
 class StreamController;
@@ -338,6 +340,9 @@ private:
     std::unique_ptr<Updater> m_updater;
     SharedLibrarySync *m_sharedLibrary = nullptr;
     RevozoruvEngine *m_engine = nullptr;
+    // The engine's screens and looks, and what is live: reached from most of the window's files.
+    LookModel *m_looks = nullptr;
+    LiveModel *m_live = nullptr;
     DetectionController *m_detection = nullptr;
     OperatorVoiceController *m_voice = nullptr;
     QLabel *m_opMicText = nullptr;

@@ -16,7 +16,7 @@ namespace qiv {
 void ShellWindow::buildAudioWiring()
 {
     AudioEngine *audio = AudioEngine::instance();
-    connect(&m_engine->live(), &LiveModel::liveChanged, this, &ShellWindow::checkLiveCueAudio);
+    connect(m_live, &LiveModel::liveChanged, this, &ShellWindow::checkLiveCueAudio);
     connect(audio, &AudioEngine::busFailed, this, [this](const QString &name, const QString &detail) {
         statusBar()->showMessage(tr("Audio — %1: %2").arg(name, detail), 6000);
     });
@@ -45,7 +45,7 @@ void ShellWindow::buildAudioWiring()
 
 void ShellWindow::checkLiveCueAudio()
 {
-    const Cue *live = m_engine->live().liveCue();
+    const Cue *live = m_live->liveCue();
     const QString cueId = live ? live->id : QString();
     if (cueId == m_lastLiveCueId)
         return;

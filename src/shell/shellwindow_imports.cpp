@@ -57,7 +57,7 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
 
 void ShellWindow::recordSongUse()
 {
-    const Cue *cue = m_engine->live().liveCue();
+    const Cue *cue = m_live->liveCue();
     if (!cue || cue->kind != CueKind::song)
         return;
     const LibraryEntry *song = m_engine->songLibrary().find(cue->id);

@@ -38,7 +38,7 @@ void ShellWindow::buildLaunchPrompts()
                 liveness.onAir = m_engine->serviceState() != ServiceState::idle;
                 liveness.listening = m_detection && m_detection->isListening();
                 liveness.showingLive = m_audienceWindow && m_audienceWindow->isVisible()
-                                       && m_engine->live().cueIndex() >= 0;
+                                       && m_live->cueIndex() >= 0;
                 return liveness;
             },
             [] { return QApplication::activeModalWidget() != nullptr; },
@@ -167,7 +167,7 @@ void ShellWindow::takeVerseSuggestionLive(const QString &book, int chapter, int 
     slide.isLicensed = bible.onlineIds.contains(bible.currentTranslation);
     cue.slides = {slide};
     m_engine->runningOrder().append(cue);
-    m_engine->live().goLive(int(m_engine->runningOrder().cues().size()) - 1, 0);
+    m_live->goLive(int(m_engine->runningOrder().cues().size()) - 1, 0);
     statusBar()->showMessage(tr("%1 is live.").arg(reference), 4000);
 }
 

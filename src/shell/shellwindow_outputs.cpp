@@ -38,10 +38,10 @@ void ShellWindow::buildOutputWiring()
         openOutputs();
         if (isVisible())
             activateWindow();
-        connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
+        connect(m_looks, &LookModel::screensChanged, this,
                 &ShellWindow::reconcileOutputWindows);
     });
-    connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
+    connect(m_looks, &LookModel::screensChanged, this,
             &ShellWindow::syncOutputPanelToggles);
     connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {
         if (id == audienceRoleKey() || id == stageRoleKey())
@@ -95,25 +95,25 @@ void ShellWindow::watchDisplays()
     m_outputs->addObserver([this] { placeExtraOutputWindows(); });
     m_outputs->addObserver([this] { applyWallRouting(); });
     m_outputs->addObserver([this] { syncOutputPanelToggles(); });
-    connect(&m_engine->lookModel(), &LookModel::screensRestructured, this,
+    connect(m_looks, &LookModel::screensRestructured, this,
             &ShellWindow::applyWallRouting);
 }
 
 bool ShellWindow::audienceWindowWanted() const
 {
-    const ScreenModel &model = m_engine->lookModel().screenModel();
+    const ScreenModel &model = m_looks->screenModel();
     return !isOutputDisabled(model, audienceRoleKey()) && isDisplayOutput(model, audienceRoleKey());
 }
 
 bool ShellWindow::stageWindowWanted() const
 {
-    const ScreenModel &model = m_engine->lookModel().screenModel();
+    const ScreenModel &model = m_looks->screenModel();
     return !isOutputDisabled(model, stageRoleKey()) && isDisplayOutput(model, stageRoleKey());
 }
 
 bool ShellWindow::stageOutputOn() const
 {
-    return roleHasLiveOutput(m_engine->lookModel().screenModel(), 1);
+    return roleHasLiveOutput(m_looks->screenModel(), 1);
 }
 
 void ShellWindow::watchOutputWindow(QWidget *window, const QString &outputId)
@@ -178,7 +178,7 @@ void ShellWindow::syncOutputWindows()
 {
     if (!m_engine)
         return;
-    const ScreenModel &model = m_engine->lookModel().screenModel();
+    const ScreenModel &model = m_looks->screenModel();
     QMap<QString, bool> wanted; // output id → carried by a stage screen
     for (const Screen &screen : model.screens) {
         if (screen.role == ScreenRole::multiview)
@@ -211,7 +211,7 @@ void ShellWindow::syncOutputWindows()
 
     QSettings settings;
     const auto sliceOf = [this, &settings](const QString &id) {
-        return resolveWallSlice(m_engine->lookModel().screenModel(), id,
+        return resolveWallSlice(m_looks->screenModel(), id,
                                 readWallSlice(settings, id))
                 .value_or(SplitSlice());
     };
@@ -285,7 +285,7 @@ void ShellWindow::openScreenSetup()
     };
     connect(dialog, &ScreenSetupDialog::outputsSwitched, this, [this] { openOutputs(); });
     connect(dialog, &ScreenSetupDialog::outputsSwitched, dialog, followDisplays);
-    connect(&m_engine->lookModel(), &LookModel::screensChanged, dialog, followDisplays);
+    connect(m_looks, &LookModel::screensChanged, dialog, followDisplays);
     dialog->exec();
     stopNdiProgramFeed();
     openOutputs();
@@ -360,7 +360,7 @@ void ShellWindow::syncOutputPanelToggles()
     auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr;
     if (!panel || !m_engine)
         return;
-    panel->setAudienceOutputOn(roleHasLiveOutput(m_engine->lookModel().screenModel(), 0));
+    panel->setAudienceOutputOn(roleHasLiveOutput(m_looks->screenModel(), 0));
     panel->setStageOutputOn(stageOutputOn());
 }
 
@@ -382,7 +382,7 @@ void ShellWindow::outputWindowDismissed(const QString &outputId)
 
 void ShellWindow::toggleAudienceOutput()
 {
-    const bool on = roleHasLiveOutput(m_engine->lookModel().screenModel(), 0);
+    const bool on = roleHasLiveOutput(m_looks->screenModel(), 0);
     setRoleOutputs(audienceRoleKey(), !on);
     if (on)
         statusBar()->showMessage(tr("Output closed"), 3000);

@@ -57,7 +57,7 @@ void ShellWindow::buildProgramFeed()
             statusBar()->showMessage(tr("NDI broadcast started"), 4000);
     });
 
-    connect(&m_engine->live(), &LiveModel::liveChanged, this, &ShellWindow::renderNdiProgramImage);
+    connect(m_live, &LiveModel::liveChanged, this, &ShellWindow::renderNdiProgramImage);
     connect(&m_engine->runningOrder(), &RunningOrderModel::presentationChanged, this,
             &ShellWindow::renderNdiProgramImage);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &ShellWindow::renderNdiProgramImage);

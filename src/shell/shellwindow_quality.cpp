@@ -79,8 +79,8 @@ void ShellWindow::wireDetectionQuality()
                 DetectionQuality::instance().matched(cueIndex, cue.title,
                                                      qualityKindName(cue.kind), confidence);
             });
-    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this, [this] {
-        const int live = m_engine->live().cueIndex();
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this, [this] {
+        const int live = m_live->cueIndex();
         if (live < 0)
             return;
         // After the other listeners of this change, detection's own jump among them.

@@ -29,9 +29,9 @@ QColor white(int alpha)
 void ShellWindow::wireScreenStatusStrip(QWidget *strip)
 {
     m_screenStrip = strip;
-    connect(&m_engine->lookModel(), &LookModel::screensChanged, this,
+    connect(m_looks, &LookModel::screensChanged, this,
             &ShellWindow::updateScreenStatusStrip);
-    connect(&m_engine->live(), &LiveModel::liveChangedAfterOutputs, this,
+    connect(m_live, &LiveModel::liveChangedAfterOutputs, this,
             &ShellWindow::updateScreenStatusStrip);
     connect(OutputBus::instance(), &OutputBus::changed, this,
             &ShellWindow::updateScreenStatusStrip);
@@ -51,9 +51,9 @@ void ShellWindow::updateScreenStatusStrip()
     if (!m_screenStrip || !m_engine)
         return;
     StripInputs inputs;
-    inputs.model = m_engine->lookModel().screenModel();
-    inputs.blank.blank = m_engine->live().blank();
-    inputs.blank.blankTarget = int(m_engine->live().clearTarget());
+    inputs.model = m_looks->screenModel();
+    inputs.blank.blank = m_live->blank();
+    inputs.blank.blankTarget = int(m_live->clearTarget());
     inputs.blank.quickScreenUp = m_engine->overlays().quickScreenActive();
     inputs.blank.quickScreenTarget = int(m_engine->overlays().quickScreenMode());
     inputs.feedSending = [ndi = QPointer<ScreenNdiOutputs>(m_ndiPublisher),

@@ -81,7 +81,7 @@ QWidget *ShellWindow::buildTopStatusBar(QWidget *parent)
     m_ndiCount->hide();
     addToPill(m_ndiPill, m_ndiCount);
     row->addWidget(m_ndiPill);
-    connect(&m_engine->lookModel(), &LookModel::screensChanged, this, &ShellWindow::updateNdiPill);
+    connect(m_looks, &LookModel::screensChanged, this, &ShellWindow::updateNdiPill);
     updateNdiPill();
 
     // Screen status strip: one chip per output of the show.
@@ -174,7 +174,7 @@ void ShellWindow::updateNdiPill()
         return;
     int configured = 0;
     if (m_engine) {
-        const QList<Output> &outputs = m_engine->lookModel().screenModel().outputs;
+        const QList<Output> &outputs = m_looks->screenModel().outputs;
         configured = static_cast<int>(
                 std::count_if(outputs.begin(), outputs.end(), [](const Output &o) {
                     return o.kind == OutputKind::ndi && o.enabled;

@@ -79,9 +79,9 @@ void ShellWindow::applyVenue(const VenueProfile &profile)
             displays.append(screen->name());
         applyOutputDisplayMap(profile.outputDisplayMap, copy, displays);
         if (m_engine) {
-            applyDisabledOutputs(profile.disabledOutputIDs, m_engine->lookModel().screenModel());
-            m_engine->lookModel().saveScreens();
-            Q_EMIT m_engine->lookModel().screensChanged();
+            applyDisabledOutputs(profile.disabledOutputIDs, m_looks->screenModel());
+            m_looks->saveScreens();
+            Q_EMIT m_looks->screensChanged();
         }
         applyDisabledRoles(profile.disabledOutputIDs);
     }

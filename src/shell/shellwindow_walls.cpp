@@ -60,7 +60,7 @@ void ShellWindow::applyWallRouting()
         m_audienceIsWall = slice.count >= 2;
         SplitSlice own = slice;
         if (slice.count == 1 && m_engine)
-            own = resolveWallSlice(m_engine->lookModel().screenModel(), audienceRoleKey(),
+            own = resolveWallSlice(m_looks->screenModel(), audienceRoleKey(),
                                    readWallSlice(settings, audienceRoleKey()))
                           .value_or(SplitSlice());
         m_audienceWindow->setWallSlice(own);
