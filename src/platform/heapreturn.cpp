@@ -13,10 +13,12 @@ namespace {
 
 // glibc's own default: what may stay free at a heap's top.
 constexpr int kTrimWhileFreeing = 128 * 1024;
-// Twice the largest block glibc's sliding threshold still serves from a heap on a 64-bit system.
-// Once set, the thresholds stop sliding: the block size from which glibc maps a block on its own
-// stays where it had slid to.
-constexpr int kTrimAfter = 64 * 1024 * 1024;
+// Once one threshold is set, glibc's thresholds stop sliding up with the blocks the program frees;
+// they are set where sliding takes them at most on a 64-bit system (a service of listening takes
+// them near there: the recogniser frees a 24 MB table), so no block is mapped on its own, and no
+// heap trimmed, more often than before.
+constexpr int kMapFrom = 32 * 1024 * 1024;
+constexpr int kTrimFrom = 2 * kMapFrom;
 
 } // namespace
 #endif
@@ -33,7 +35,8 @@ HeapReturn::~HeapReturn()
 #ifdef __GLIBC__
     // The free pages inside the heaps, and the main heap's top.
     malloc_trim(0);
-    mallopt(M_TRIM_THRESHOLD, kTrimAfter);
+    mallopt(M_MMAP_THRESHOLD, kMapFrom);
+    mallopt(M_TRIM_THRESHOLD, kTrimFrom);
 #endif
 }
 

@@ -57,7 +57,7 @@ void TestHeapReturn::freedThreadHeap_data()
     // kept up to twice its size, and malloc_trim does not give it back.
     QTest::newRow("freed, then malloc_trim") << false << false;
     QTest::newRow("freed under a HeapReturn") << true << true;
-    // Afterwards the heap's top is kept again (up to 64 MB) as the allocator keeps it.
+    // Afterwards a heap's top is kept again (up to 64 MB), as the allocator keeps it.
     QTest::newRow("freed, then malloc_trim, after a HeapReturn") << false << false;
 }
 
