@@ -1624,14 +1624,28 @@ void printLargestMappings(const char *when)
     if (!smaps.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QList<QPair<qint64, QString>> maps;
-    QString name;
+    QString name, range;
+    // Anonymous mappings one by one: a thread's heap starts on a 64 MB boundary.
+    QList<QPair<qint64, QString>> anonymous;
     for (const QByteArray &raw : smaps.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw);
         const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() >= 5 && parts.at(0).contains(QLatin1Char('-')))
+        if (parts.size() >= 5 && parts.at(0).contains(QLatin1Char('-'))) {
             name = parts.size() >= 6 ? parts.at(5) : QStringLiteral("[anon]");
-        else if (parts.size() >= 2 && parts.at(0) == QLatin1String("Rss:"))
+            range = parts.at(0);
+        } else if (parts.size() >= 2 && parts.at(0) == QLatin1String("Rss:")) {
             maps.append({parts.at(1).toLongLong(), name});
+            if (name == QLatin1String("[anon]")) {
+                const quint64 from = range.section(QLatin1Char('-'), 0, 0).toULongLong(nullptr, 16);
+                const quint64 to = range.section(QLatin1Char('-'), 1, 1).toULongLong(nullptr, 16);
+                anonymous.append({parts.at(1).toLongLong(),
+                                  QStringLiteral("%1 of %2 MB%3")
+                                          .arg(double(parts.at(1).toLongLong()) / 1024, 0, 'f', 1)
+                                          .arg(double(to - from) / (1 << 20), 0, 'f', 1)
+                                          .arg(from % (64 << 20) == 0 ? QStringLiteral(" (heap)")
+                                                                      : QString())});
+            }
+        }
     }
     QMap<QString, qint64> byName;
     for (const auto &[kb, n] : std::as_const(maps))
@@ -1644,6 +1658,11 @@ void printLargestMappings(const char *when)
     for (qsizetype i = 0; i < std::min<qsizetype>(8, sorted.size()); ++i)
         std::fprintf(stderr, " %s %.1f MB;", qPrintable(sorted.at(i).second),
                      double(sorted.at(i).first) / 1024);
+    std::sort(anonymous.begin(), anonymous.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::fprintf(stderr, " largest anonymous:");
+    for (qsizetype i = 0; i < std::min<qsizetype>(10, anonymous.size()); ++i)
+        std::fprintf(stderr, " %s;", qPrintable(anonymous.at(i).second));
 #ifdef __GLIBC__
     // What the allocator holds: in use by live objects, and free but kept.
     const struct mallinfo2 heap = mallinfo2();

@@ -207,8 +207,6 @@ public:
     QDateTime idleSince() const { return m_idleSince; }
     void preloadModel();
     void freeIdleModel();
-    // Gives the heap pages freed after an idle drop back to the system.
-    static void giveBackFreedMemory();
     // The idle-model timer's check: ten minutes after listening stopped, the lyric and word
     // indexes are let go (_lyrics.cpp).
     void dropIdleIndexes();

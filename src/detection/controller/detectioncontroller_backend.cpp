@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/detectionlog.h"
+#include "platform/heapreturn.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "speech/transcriber.h"
 #include "speech/transcriberfactory.h"
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace qiv {
 
@@ -212,32 +209,28 @@ void DetectionController::freeIdleModel()
         if (m_transcriber->engineName() != PocketSphinxTranscriber::builtInEngineName())
             return;
         m_idleSince = QDateTime();
-        m_transcriber->unloadModel();
-        // A fresh one holds nothing of the listening before (its capture, its threads' state).
-        reloadBackend();
-        giveBackFreedMemory();
+        {
+            // The decoders lie in the recogniser's threads' heaps.
+            const HeapReturn giveBack;
+            m_transcriber->unloadModel();
+            // A fresh one holds nothing of the listening before (its capture, its threads' state).
+            reloadBackend();
+        }
         writeDetectionLog(QStringLiteral("model: freed the built-in recogniser's decoders (idle 10 min)"));
         return;
     }
     if (m_loadedModelPath.isEmpty())
         return;
-    m_transcriber->unloadModel();
+    {
+        const HeapReturn giveBack;
+        m_transcriber->unloadModel();
+    }
     m_freedModelPath = m_loadedModelPath;
     m_loadedModelPath.clear();
     m_idleSince = QDateTime();
-    giveBackFreedMemory();
     writeDetectionLog(QStringLiteral("model: freed %1 (%2)")
                               .arg(QFileInfo(m_freedModelPath).fileName(),
                                    QStringLiteral("idle 10 min")));
-}
-
-void DetectionController::giveBackFreedMemory()
-{
-#ifdef __GLIBC__
-    // The allocator keeps freed pages of the main heap for reuse: what listening built goes
-    // back to the system.
-    malloc_trim(0);
-#endif
 }
 
 void DetectionController::startSongEar()

@@ -7,6 +7,7 @@
 #include "detection/learning/lessoncompilation.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "platform/heapreturn.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/livecaptions.h"
 #include "speech/transcriber.h"
@@ -189,14 +190,17 @@ void DetectionController::dropIdleIndexes()
         || m_stoppedAt.msecsTo(now()) < kIndexesKeptIdleMs || (m_indexJob && m_indexJob->pending()))
         return;
     m_stoppedAt = QDateTime();
-    m_lyricScorer.dropIndex();
-    m_soundsLike = SoundsLikeRules();
-    m_soundsLikeBuilt = false;
-    m_wordIndex = WordIndex();
-    m_learnedLinesWanted = true;
-    m_indexesWanted = true;
-    dropVerseIndexes();
-    giveBackFreedMemory();
+    {
+        // The indexes were built on the pool's threads, in their heaps.
+        const HeapReturn giveBack;
+        m_lyricScorer.dropIndex();
+        m_soundsLike = SoundsLikeRules();
+        m_soundsLikeBuilt = false;
+        m_wordIndex = WordIndex();
+        m_learnedLinesWanted = true;
+        m_indexesWanted = true;
+        dropVerseIndexes();
+    }
     writeDetectionLog(QStringLiteral("indexes: dropped (idle 10 min)"));
 }
 
