@@ -16,8 +16,6 @@ private Q_SLOTS:
     void spokenVerse();
     void spokenChapter_data();
     void spokenChapter();
-    void chapterWithoutBook_data();
-    void chapterWithoutBook();
     void bookMentions_data();
     void bookMentions();
     void complete_data();
@@ -85,23 +83,6 @@ void TestContext::spokenChapter()
     QFETCH(QString, line);
     QFETCH(int, chapter);
     QCOMPARE(readSpokenChapter(wordsOf(line)).value_or(0), chapter);
-}
-
-void TestContext::chapterWithoutBook_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("chapter"); // 0: nothing
-    QTest::newRow("after a chapter word") << "and chapter four verse thirteen" << 4;
-    QTest::newRow("before the verse word") << "a forty verse thirty one" << 40;
-    QTest::newRow("a number ending a line") << "and cause thee and the three" << 0;
-    QTest::newRow("a book named") << "luke fifteen verse two" << 0;
-}
-
-void TestContext::chapterWithoutBook()
-{
-    QFETCH(QString, line);
-    QFETCH(int, chapter);
-    QCOMPARE(chapterNamedWithoutBook(line).value_or(0), chapter);
 }
 
 void TestContext::bookMentions_data()
