@@ -922,6 +922,7 @@ private:
     ChapterFetcher m_chapterFetcher;
     ScriptureContext m_scriptureContext;
     QDateTime m_scriptureBookHeardAt; // the context's book last named or read aloud
+    QDateTime m_scriptureBookNamedAt; // the context's book last named
     VersePosition m_lastVerseReference;
     // A chapter named with its book but no verse (a reading announced whose verses were lost),
     // and when; a verse of it read word for word soon after goes up with the verses after it.
@@ -994,8 +995,24 @@ private:
     // cue's last slide, in its chapter: the reading has gone on past the live cue.
     bool readsOnPastLiveCue(const BibleReference &reference) const;
     // A verse named without book or chapter ("verse twenty") while a passage is on Program and
-    // no book was heard lately: that verse of the passage's chapter.
+    // no book was heard lately, or only the passage's own: that verse of the passage's chapter.
     bool takeVerseOfReadingOnScreen(const QString &line);
+    // Whether the scripture context is the book and chapter of the verse on Program, its book
+    // not named in the last 30 s (only its words read).
+    bool contextIsPassageOnScreen() const;
+    // The verse put up from its words before its end was heard, and when: a verse of its
+    // chapter named without a book in the line just after is more likely the rest of its
+    // words misheard ("christ died for us" as "verse five boroughs").
+    struct VerseBeingRead
+    {
+        QString cueId;
+        BibleReference verse;
+        QDateTime at;
+    };
+    std::optional<VerseBeingRead> m_verseBeingRead;
+    // Whether `reference`, named in the line without its book, is heard while the verse put up
+    // from its words is still being read; then it is neither put up nor offered.
+    bool namedWhileVerseRead(const QString &line, const BibleReference &reference);
     // Whether the line names another chapter or book than this one with the rest of its
     // reference lost; then a verse said next is not completed in this chapter for 30 s.
     bool otherPassageNamed(const QString &line, const QString &book, int chapter);

@@ -364,6 +364,8 @@ bool DetectionController::hearScripture(const QString &line)
                      {reference.chapter, reference.verse, reference.endVerse}, reference.book,
                      m_referenceTracker.verseCounts))
             fits.append({reference.book, twin.chapter, twin.verse, twin.endVerse});
+        if (namedWhileVerseRead(line, reference))
+            return true;
         if (fits.size() > 1) {
             return offerUntilWordsDecide(
                     line, fits, QStringLiteral("%1 heard with a number that may be its twin")
@@ -801,6 +803,46 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
     return true;
 }
 
+bool DetectionController::contextIsPassageOnScreen() const
+{
+    if (!m_engine
+        || (m_scriptureBookNamedAt.isValid()
+            && m_scriptureBookNamedAt.msecsTo(now()) <= contextBookMs))
+        return false;
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size())
+        return false;
+    const std::optional<scripturelookup::SlideVerse> shown = scripturelookup::lastVerseOnSlide(
+            m_engine->runningOrder().cues().at(live), m_live->slideIndex());
+    return shown && shown->book == m_scriptureContext.book
+           && shown->chapter == m_scriptureContext.chapter;
+}
+
+bool DetectionController::namedWhileVerseRead(const QString &line,
+                                              const BibleReference &reference)
+{
+    constexpr qint64 stillReadMs = 5000;
+    if (!m_verseBeingRead || !m_engine || !reference.verse)
+        return false;
+    const VerseBeingRead read = *m_verseBeingRead;
+    if (read.at.msecsTo(now()) > stillReadMs || reference.book != read.verse.book
+        || reference.chapter != read.verse.chapter || reference.verse == read.verse.verse
+        || !mentionedBooks(line).isEmpty())
+        return false;
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size())
+        return false;
+    const Cue &cue = m_engine->runningOrder().cues().at(live);
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(cue, m_live->slideIndex());
+    if (cue.id != read.cueId || !shown || shown->verse != *read.verse.verse)
+        return false;
+    writeDetectionLog(QStringLiteral("scripture: %1 heard while %2, put up from its words, was "
+                                     "still being read (\"%3\"): its words misheard, not taken")
+                              .arg(reference.toString(), read.verse.toString(), line));
+    return true;
+}
+
 bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
 {
     if (!m_engine
@@ -833,6 +875,8 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
     }
     if (!verseWordLeadsIn(line))
         return false;
+    if (namedWhileVerseRead(line, *completed))
+        return true;
     writeDetectionLog(QStringLiteral("scripture: \"%1\" names a verse of %2 %3, the passage on "
                                      "screen")
                               .arg(line, shown->book)
@@ -1013,6 +1057,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     m_otherPassageNamedAt = QDateTime();
     if (bookHeard)
         m_scriptureBookHeardAt = now();
+    if (bookHeard && spoken)
+        m_scriptureBookNamedAt = now();
     if (reference.verse)
         m_lastVerseReference = {reference.book, reference.chapter, *reference.verse};
     if (spoken && bookHeard && !reference.verse && !passing) {
@@ -1167,6 +1213,10 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                                             cue, shown.book, shown.chapter, *shown.verse + 1));
             writeReferenceDiagnostics(heard, title,
                                       QStringLiteral("built cue %1, LIVE").arg(index));
+            if (!spoken && slide == 0 && !endsVerse(heard, detectionText))
+                m_verseBeingRead = VerseBeingRead{cue.id, reference, now()};
+            else
+                m_verseBeingRead.reset();
             moveLive(index, slide);
             Q_EMIT jumped(index, slide, 1.0);
             Q_EMIT autoMoved(onScreenText(title));
@@ -1210,6 +1260,10 @@ bool DetectionController::takeBareVerse(const QString &line)
     assertGuiThread();
     if (m_scriptureContext.chapter < 1 || !scriptureContextFresh(m_scriptureContext.book))
         return takeVerseOfReadingOnScreen(line);
+    // A context of the book and chapter on screen that only the reading's words refreshed is
+    // the passage on screen: a verse named in it may go up.
+    if (contextIsPassageOnScreen() && takeVerseOfReadingOnScreen(line))
+        return true;
     const BibleReference context{m_scriptureContext.book, m_scriptureContext.chapter,
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
@@ -1221,6 +1275,8 @@ bool DetectionController::takeBareVerse(const QString &line)
     }
     if (!verseWordLeadsIn(line))
         return false;
+    if (namedWhileVerseRead(line, *completed))
+        return true;
     followBibleTranslation();
     const BibleReference reference = *completed;
     const QString text = detectionVerseText(reference);

@@ -134,6 +134,32 @@ bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
     return true;
 }
 
+// Whether the words a verse shares with a heard line are too common to tell it from others: two
+// words, not both uncommon, or three with none uncommon ("yea though i live" is Leviticus 25:35
+// too). A word held by more than one verse in 200, and by more than one, is common.
+bool sharesOnlyCommonWords(const QString &line, const QString &verseText,
+                           const VerseTextIndex &index)
+{
+    const QStringList inVerse = verseTokens(verseText);
+    const QSet<QString> verseWords(inVerse.cbegin(), inVerse.cend());
+    const qsizetype commonFrom = std::max<qsizetype>(2, index.verses.size() / 200 + 1);
+    QSet<QString> shared;
+    int uncommon = 0;
+    for (const QString &token : verseTokens(line)) {
+        if (!verseWords.contains(token) || parseSpokenNumber(token) || shared.contains(token))
+            continue;
+        shared.insert(token);
+        const auto found = index.terms.constFind(token);
+        if (found != index.terms.cend() && found->size() < commonFrom)
+            ++uncommon;
+    }
+    if (shared.size() >= 4)
+        return false;
+    if (shared.size() == 3)
+        return uncommon == 0;
+    return uncommon < shared.size();
+}
+
 } // namespace
 
 const QSet<QString> &verseQueryStopWords()
@@ -760,6 +786,15 @@ void DetectionController::searchVerseText(const QString &line)
     QList<VerseHit> hits = m_verseTextIndex.search(
             line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
     hits.removeIf([&](const VerseHit &hit) {
+        if (sharesOnlyCommonWords(line, hit.text, m_verseTextIndex)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only common words with "
+                                             "\"%4\", not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line));
+            return true;
+        }
         if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex))
             return false;
         writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only a phrase many verses "

@@ -762,6 +762,58 @@ private Q_SLOTS:
                                "4|and that is the heart of the gospel my friends",
                                "5|he did not wait for us to be good enough"}
                 << "Romans 5:8" << "Romans 5:9";
+        // As heard in the piano service: the end of the quote heard as a verse number.
+        const QStringList romans5v8{"0|romans five and it says", "0|oh wow",
+                                    "2|is lawful and also", "2|and while we were yet sinners"};
+        QTest::newRow("the end of a quoted verse heard as a verse number")
+                << romans5v8 + QStringList{"1|verse five boroughs"} << "Romans 5:8"
+                << "Romans 5:5";
+        QTest::newRow("a verse named after the quoted one, its book long before")
+                << QStringList{"0|romans five and it says", "30|oh wow",
+                               "2|but god commendeth his love toward us in that while we were "
+                               "yet sinners",
+                               "6|and look at verse five"}
+                << "Romans 5:5" << QString();
+        // As heard in the piano service: the reading known from its words, its announcement
+        // lost; a verse named in the sermon just after it.
+        QTest::newRow("a verse named alone after a reading known from its words")
+                << QStringList{"0|and when you eight",
+                               "0|said",
+                               "5|out by her servants of my father's house for thou",
+                               "1|and to spare",
+                               "1|and i perish",
+                               "1|and our arms",
+                               "2|and over",
+                               "1|and once they are two",
+                               "2|i have sinned and seven",
+                               "1|and before thee",
+                               "5|and the worthy to the moabites on",
+                               "2|eighty s. want of thy hired servants",
+                               "2|and yours",
+                               "1|and it is far",
+                               "4|when he was yet three miles",
+                               "1|his father so",
+                               "1|and the business",
+                               "2|and kissed him",
+                               "4|and the sons of bother",
+                               "1|i have sinned and seven",
+                               "4|and infant son and that were beaten people's lives",
+                               "3|both the father said that is",
+                               "2|bring forth of this so",
+                               "1|and sit on him",
+                               "2|and suffering on his hand",
+                               "1|and shoes on his feet",
+                               "5|and bring it that hath and to to",
+                               "2|one cause it and uri",
+                               "2|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was lost",
+                               "1|and his phone",
+                               "2|and david and the entering",
+                               "7|this is the story that over",
+                               "3|i'll stop on through",
+                               "2|live and verse twenty"}
+                << "Luke 15:20" << QString();
         QTest::newRow("a verse two heard as to, its book in the line")
                 << QStringList{"0|paul writes to the romans in chapter twelve verse to be not "
                                "conformed to this world"}

@@ -315,6 +315,44 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->engine()->live().cueIndex(), 0);
     }
 
+    // A line of a few words suggests a verse only when the words it shares with it are not
+    // all common: two shared words both uncommon, or three with one uncommon. "verse" is the
+    // verse that must be suggested, or that must never be for an empty "suggested".
+    void keywordSearchOfFewWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<bool>("suggested");
+        QTest::newRow("three common words") << "yea though i live" << "Leviticus 25:35" << false;
+        QTest::newRow("two words, one of them common")
+                << "this is the story too far" << "Deuteronomy 12:21" << false;
+        QTest::newRow("two common words") << "good morning church and oil" << "James 5:14"
+                                          << false;
+        QTest::newRow("three words, two uncommon")
+                << "he was wounded for our transgressions" << "Isaiah 53:5" << true;
+        QTest::newRow("two uncommon words") << "how greatly enrichest it" << "Psalms 65:9"
+                                            << true;
+        QTest::newRow("four words, one uncommon")
+                << "come to me all ye who labour" << "Matthew 11:28" << true;
+        QTest::newRow("a paraphrase") << "god loved the world so much he gave his only son"
+                                      << "John 3:16" << true;
+    }
+
+    void keywordSearchOfFewWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, verse);
+        QFETCH(bool, suggested);
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        hear({line, QStringLiteral("thank you")});
+        QTRY_COMPARE(finals.count(), 2);
+        QStringList heard;
+        for (const VerseHit &hit : hitsOf(offers))
+            heard << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
+        QVERIFY2(heard.contains(verse) == suggested, qPrintable(heard.join(QStringLiteral(", "))));
+    }
+
     void queryWords_data()
     {
         QTest::addColumn<QString>("text");
