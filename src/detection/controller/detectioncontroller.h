@@ -696,10 +696,18 @@ private:
     {
         int line = -1;
         int lines = 0;
+        // The song's lines heard one after another in its order up to now (whether or not each
+        // counted as its singing), and the last of them.
+        int inOrder = 0;
+        int orderLine = -1;
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
+    static void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
+                                 const LineInOrder &run, const QStringList &lines,
+                                 const QDateTime &now);
     // The timing of the line or running line the song decision weighs.
     LineTiming m_songLineTiming;
     LineTiming m_partialTiming; // of the running line next to come

@@ -478,9 +478,9 @@ private Q_SLOTS:
     }
 
     // The grammar's words alone (the free model hearing other words under the singing) take
-    // the plan's next song once the scorer confirms it, unless a song being followed is live;
-    // the first slide is the one the words tell, else the first verse. Amazing Grace live and
-    // sung, It Is Well next.
+    // the plan's next song once the scorer confirms it and two of its lines came in their order,
+    // unless a song being followed is live; the first slide is the one the words tell, else the
+    // first verse. Amazing Grace live and sung, It Is Well next.
     void nextSongOnTheGrammarAlone_data()
     {
         QTest::addColumn<QString>("before"); // what is live when the next song is sung
@@ -492,7 +492,10 @@ private Q_SLOTS:
                                  "when sorrows like sea billows roll"};
         const QStringList verse2{"though satan should buffet though trials should come",
                                  "let this blest assurance control"};
-        const QStringList commonWords{"it is well it is well with my soul", "part the is to the and i it no"};
+        // The line of common words fits verse 3: it neither breaks the order nor places the slide.
+        const QStringList commonWords{"whatever my lot thou hast taught me to say",
+                                      "part the is to the and i it no",
+                                      "it is well it is well with my soul"};
         QTest::newRow("a reading live") << "reading" << verse1 << 0.0 << 1 << 0;
         QTest::newRow("nothing live") << "nothing" << verse1 << 0.0 << 1 << 0;
         QTest::newRow("a reading live, the second verse sung") << "reading" << verse2 << 0.0 << 1 << 2;
@@ -503,6 +506,12 @@ private Q_SLOTS:
         // The reading heard again through the grammar at a turn to music.
         QTest::newRow("a reading live, the grammar's path the worse fit")
                 << "reading" << verse1 << -6000.0 << -1 << 0;
+        // A preacher's quote heard as music: the grammar gives lines from all over the song.
+        const QStringList scattered{"and lord haste the day when my faith shall be sight",
+                                    "though satan should buffet though trials should come",
+                                    "when peace like a river attendeth my way"};
+        QTest::newRow("a reading live, lines from all over the song")
+                << "reading" << scattered << 0.0 << -1 << 0;
     }
 
     void nextSongOnTheGrammarAlone()
