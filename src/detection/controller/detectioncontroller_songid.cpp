@@ -394,6 +394,7 @@ void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStri
     if (last < 0 || last >= lines.size()) {
         evidence.inOrder = 1;
         evidence.orderLine = run.line;
+        evidence.at = now;
         return;
     }
     // The same line again: its running words, or its end.
@@ -406,6 +407,7 @@ void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStri
     if (namesLine(after)) {
         ++evidence.inOrder;
         evidence.orderLine = last + 1 + after.line;
+        evidence.at = now;
     } else if (tellsLine(heard, {lines.at(run.line)})) {
         evidence.inOrder = 1;
         evidence.orderLine = run.line;
