@@ -363,10 +363,12 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
         return false;
     }
-    // Forced onto speech heard as music (a verse quoted after its reference), the grammar gives
-    // lines from all over the song; sung, it gives them in the song's order.
-    if (grammarAlone && evidence.inOrder < 2) {
-        why += QStringLiteral("; not two of its lines in their order yet");
+    // Right after a spoken line the room may still be speaking, heard as music (a verse quoted
+    // after its reference): forced onto speech, the grammar gives lines from all over the song;
+    // sung, it gives them in the song's order.
+    if (grammarAlone && evidence.afterSpeech && evidence.inOrder < 2) {
+        why += QStringLiteral("; its lines began right after a spoken line, and not two came in "
+                              "their order yet");
         return false;
     }
     if (grammarAlone && !scorerConfirms) {
@@ -390,6 +392,11 @@ void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStri
 {
     if (!evidence.at.isValid())
         evidence.at = now;
+    const auto justNow = [&now](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
+    };
+    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+        evidence.afterSpeech = true;
     const int last = evidence.orderLine;
     if (last < 0 || last >= lines.size()) {
         evidence.inOrder = 1;
