@@ -626,6 +626,9 @@ private:
     QHash<Channel, QDateTime> m_lastLineAtByChannel;  // when that line was accepted
     QHash<Channel, double> m_lastLineEndByChannel;    // its audio end, -1 untimed
     QDateTime m_lastSpeechLineAt;
+    // A song line heard within this of a spoken line, or of the room's turn from speaking to
+    // music, may be that speech through the grammar.
+    static constexpr qint64 kRightAfterSpeechMs = 6000;
 
     // Lyric matching.
     WordIndex m_wordIndex;
@@ -682,6 +685,7 @@ private:
     // The song that was live when the room began to sing, and since when.
     QString m_musicSongId;
     QDateTime m_musicSince;
+    QDateTime m_musicAfterSpeechAt; // when the room last turned from speaking to music
     QString m_fitLinesCueId;
     int m_fitLines = 0;
     // Sung lines heard while a song was live that fit it nowhere, by its cue id.
@@ -694,10 +698,18 @@ private:
     {
         int line = -1;
         int lines = 0;
+        // The song's lines heard one after another in its order up to now (whether or not each
+        // counted as its singing), and the last of them.
+        int inOrder = 0;
+        int orderLine = -1;
+        bool afterSpeech = false; // a line of it came right after the room spoke
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
+    void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
+                          const LineInOrder &run, const QStringList &lines, const QDateTime &now);
     // The timing of the line or running line the song decision weighs.
     LineTiming m_songLineTiming;
     LineTiming m_partialTiming; // of the running line next to come

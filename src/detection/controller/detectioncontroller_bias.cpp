@@ -105,6 +105,8 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
                                          "followed; held until a line is not the reading"));
         return;
     }
+    if (scene == AudioScene::worshipMusic && m_heardScene == AudioScene::churchSpeech)
+        m_musicAfterSpeechAt = now();
     m_heardScene = scene;
     noteMusicWhileLive();
     if (m_listening)
@@ -141,6 +143,8 @@ void DetectionController::noteReadingLine(const QString &line)
     m_musicTurnHeld = false;
     writeDetectionLog(QStringLiteral("scene: a line that is not the reading; the turn to music "
                                      "stands"));
+    if (m_heardScene == AudioScene::churchSpeech)
+        m_musicAfterSpeechAt = now();
     m_heardScene = AudioScene::worshipMusic;
     noteMusicWhileLive();
     if (m_listening)

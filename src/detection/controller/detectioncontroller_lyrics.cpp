@@ -90,6 +90,7 @@ void DetectionController::resetLineHistories()
     m_songsSung.clear();
     m_musicSongId.clear();
     m_musicSince = QDateTime();
+    m_musicAfterSpeechAt = QDateTime();
     m_unfitWhileLive.clear();
     m_fitLinesCueId.clear();
     m_fitLines = 0;
@@ -314,7 +315,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         noteSongLineFit(heard);
         // A song line right after speech may name the song but moves no slide.
         if (channel == Channel::song && m_lastSpeechLineAt.isValid()
-            && m_lastSpeechLineAt.msecsTo(t) < 6000)
+            && m_lastSpeechLineAt.msecsTo(t) < kRightAfterSpeechMs)
             return;
     }
 

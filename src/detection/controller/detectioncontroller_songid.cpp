@@ -304,6 +304,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("no line of it heard");
         return false;
     }
+    noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
     // out otherwise bears them out.
     QStringList liveLines;
@@ -362,6 +363,14 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
         return false;
     }
+    // Right after a spoken line the room may still be speaking, heard as music (a verse quoted
+    // after its reference): forced onto speech, the grammar gives lines from all over the song;
+    // sung, it gives them in the song's order.
+    if (grammarAlone && evidence.afterSpeech && evidence.inOrder < 2) {
+        why += QStringLiteral("; its lines began right after a spoken line, and not two came in "
+                              "their order yet");
+        return false;
+    }
     if (grammarAlone && !scorerConfirms) {
         if (m_songLineTiming.end >= 0)
             m_unbackedChange = {cueIndex, live, line, m_songLineTiming, now, false};
@@ -375,6 +384,41 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!ended.isEmpty())
         why += QStringLiteral("; the live song ended: ") + ended;
     return true;
+}
+
+void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
+                                           const LineInOrder &run, const QStringList &lines,
+                                           const QDateTime &now)
+{
+    if (!evidence.at.isValid())
+        evidence.at = now;
+    const auto justNow = [&now](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
+    };
+    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+        evidence.afterSpeech = true;
+    const int last = evidence.orderLine;
+    if (last < 0 || last >= lines.size()) {
+        evidence.inOrder = 1;
+        evidence.orderLine = run.line;
+        evidence.at = now;
+        return;
+    }
+    // The same line again: its running words, or its end.
+    if (run.line == last)
+        return;
+    // One of the two lines after it (a refrain's line is written more than once, so the words
+    // are held to those two rather than to the best line's index). A line of a few common words
+    // that fits elsewhere neither goes on nor breaks the order.
+    const LineInOrder after = bestLineInOrder(heard, lines.mid(last + 1, 2));
+    if (namesLine(after)) {
+        ++evidence.inOrder;
+        evidence.orderLine = last + 1 + after.line;
+        evidence.at = now;
+    } else if (tellsLine(heard, {lines.at(run.line)})) {
+        evidence.inOrder = 1;
+        evidence.orderLine = run.line;
+    }
 }
 
 bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,

@@ -478,9 +478,9 @@ private Q_SLOTS:
     }
 
     // The grammar's words alone (the free model hearing other words under the singing) take
-    // the plan's next song once the scorer confirms it, unless a song being followed is live;
-    // the first slide is the one the words tell, else the first verse. Amazing Grace live and
-    // sung, It Is Well next.
+    // the plan's next song once the scorer confirms it (right after a spoken line, once two of
+    // its lines came in their order), unless a song being followed is live; the first slide is
+    // the one the words tell, else the first verse. Amazing Grace live and sung, It Is Well next.
     void nextSongOnTheGrammarAlone_data()
     {
         QTest::addColumn<QString>("before"); // what is live when the next song is sung
@@ -503,6 +503,14 @@ private Q_SLOTS:
         // The reading heard again through the grammar at a turn to music.
         QTest::newRow("a reading live, the grammar's path the worse fit")
                 << "reading" << verse1 << -6000.0 << -1 << 0;
+        // A verse named and quoted, the quote heard as music: the grammar gives lines from all
+        // over the song. Sung right after the speech, the song's lines come in their order.
+        const QStringList scattered{"and lord haste the day when my faith shall be sight",
+                                    "though satan should buffet though trials should come",
+                                    "when peace like a river attendeth my way"};
+        QTest::newRow("a verse quoted, lines from all over the song")
+                << "quote" << scattered << 0.0 << -1 << 0;
+        QTest::newRow("a verse quoted, then the song sung") << "quote" << verse1 << 0.0 << 1 << 0;
     }
 
     void nextSongOnTheGrammarAlone()
@@ -520,7 +528,7 @@ private Q_SLOTS:
         const QStringList sung = planned(0).sections.at(verse).lines;
         for (const QString &line : sung)
             hearThroughGrammar(line, line);
-        if (before == QLatin1String("reading")) {
+        if (before == QLatin1String("reading") || before == QLatin1String("quote")) {
             engine->runningOrder().append(
                     test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
             engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
@@ -532,9 +540,16 @@ private Q_SLOTS:
             hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
             room(AudioScene::worshipMusic);
         }
+        if (before == QLatin1String("quote")) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("romans five and eight says but god commendeth his love toward us"));
+            room(AudioScene::worshipMusic);
+        }
         const int wasLive = engine->live().cueIndex();
-        m_audioAt += 8;
-        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        // Sung straight after the quote; else after an introduction.
+        const int gap = before == QLatin1String("quote") ? 0 : 8;
+        m_audioAt += gap;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(gap));
         for (const QString &line : grammar)
             hearThroughGrammar(line, QStringLiteral("we even peace in the liver"), acousticGain);
         QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
