@@ -1012,6 +1012,8 @@ private:
     // Whether the scripture context is the book and chapter of the verse on Program, its book
     // not named in the last 30 s (only its words read).
     bool contextIsPassageOnScreen() const;
+    // The last verse of the live slide, when a verse is live.
+    std::optional<scripturelookup::SlideVerse> verseOnProgram() const;
     // The verse put up from its words before its end was heard, and when: a verse of its
     // chapter named without a book in the line just after is more likely the rest of its
     // words misheard ("christ died for us" as "verse five boroughs").

@@ -115,13 +115,7 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
 
 bool DetectionController::lineReadsVerseOnProgram(const QString &line)
 {
-    if (!m_engine)
-        return false;
-    const Cue *live = m_live->liveCue();
-    if (!live)
-        return false;
-    const std::optional<scripturelookup::SlideVerse> shown
-            = scripturelookup::lastVerseOnSlide(*live, m_live->slideIndex());
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
     // Verse 0 holds nothing: all the runs of the verse count.
     return shown
            && (runsOnlyIn(line, shown->book, shown->chapter, shown->verse, 0) > 0

@@ -809,13 +809,17 @@ bool DetectionController::contextIsPassageOnScreen() const
         || (m_scriptureBookNamedAt.isValid()
             && m_scriptureBookNamedAt.msecsTo(now()) <= contextBookMs))
         return false;
-    const int live = m_live->cueIndex();
-    if (live < 0 || live >= m_engine->runningOrder().cues().size())
-        return false;
-    const std::optional<scripturelookup::SlideVerse> shown = scripturelookup::lastVerseOnSlide(
-            m_engine->runningOrder().cues().at(live), m_live->slideIndex());
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
     return shown && shown->book == m_scriptureContext.book
            && shown->chapter == m_scriptureContext.chapter;
+}
+
+std::optional<scripturelookup::SlideVerse> DetectionController::verseOnProgram() const
+{
+    const Cue *live = m_engine ? m_live->liveCue() : nullptr;
+    if (!live)
+        return std::nullopt;
+    return scripturelookup::lastVerseOnSlide(*live, m_live->slideIndex());
 }
 
 bool DetectionController::namedWhileVerseRead(const QString &line,
@@ -849,11 +853,7 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
         || (m_otherPassageNamedAt.isValid()
             && m_otherPassageNamedAt.msecsTo(now()) <= contextBookMs))
         return false;
-    const int live = m_live->cueIndex();
-    if (live < 0 || live >= m_engine->runningOrder().cues().size())
-        return false;
-    const std::optional<scripturelookup::SlideVerse> shown
-            = scripturelookup::lastVerseOnSlide(m_engine->runningOrder().cues().at(live), m_live->slideIndex());
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
     if (!shown)
         return false;
     // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
