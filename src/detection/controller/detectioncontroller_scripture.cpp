@@ -833,13 +833,9 @@ bool DetectionController::namedWhileVerseRead(const QString &line,
         || reference.chapter != read.verse.chapter || reference.verse == read.verse.verse
         || !mentionedBooks(line).isEmpty())
         return false;
-    const int live = m_live->cueIndex();
-    if (live < 0 || live >= m_engine->runningOrder().cues().size())
-        return false;
-    const Cue &cue = m_engine->runningOrder().cues().at(live);
-    const std::optional<scripturelookup::SlideVerse> shown
-            = scripturelookup::lastVerseOnSlide(cue, m_live->slideIndex());
-    if (cue.id != read.cueId || !shown || shown->verse != *read.verse.verse)
+    const Cue *live = m_live->liveCue();
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+    if (!live || live->id != read.cueId || !shown || shown->verse != *read.verse.verse)
         return false;
     writeDetectionLog(QStringLiteral("scripture: %1 heard while %2, put up from its words, was "
                                      "still being read (\"%3\"): its words misheard, not taken")
