@@ -887,9 +887,11 @@ bool PocketSphinxTranscriber::waitIdle(int ms)
             }))
             return false;
     }
+    // Idle is what the processing thread would not wake for: a built search that waits for the
+    // running line's end needs more audio, which only the caller can give.
     return m_audio.waitIdle(deadline, [this] {
         std::lock_guard build(m_buildMutex);
-        return !m_built;
+        return !m_built || (m_inUtterance && m_heardSpeech && !builtTurnsSearch());
     });
 }
 

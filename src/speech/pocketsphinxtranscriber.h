@@ -101,7 +101,8 @@ public:
     // Queues raw audio as if the capture had delivered it.
     void feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
                    QAudioFormat::SampleFormat sampleFormat, const ChannelList &channels = {});
-    // Waits until the queued audio is decoded and the newest bias is in use; false on timeout.
+    // Waits until the queued audio is decoded and the newest bias is in use, or waits for the
+    // end of the running line to be taken (more audio ends it); false on timeout.
     bool waitIdle(int ms);
     // The search the next utterance uses: "general", "mixed" or "song".
     QString activeSearch();
@@ -176,8 +177,9 @@ private:
     std::deque<HeardUtterance> m_recentUtterances; // ended ones with speech in them
     qint64 m_samples = 0;
     qint64 m_uttStartSample = 0;
-    bool m_inUtterance = false;
-    bool m_heardSpeech = false;
+    // Also read by `waitIdle` while the processing thread waits for audio.
+    std::atomic<bool> m_inUtterance{false};
+    std::atomic<bool> m_heardSpeech{false};
     qint64 m_quietFrom = -1; // where the speech detection last fell, -1 while in speech
     bool m_endsOpen = false;
     qint64 m_lastPartialSample = 0;

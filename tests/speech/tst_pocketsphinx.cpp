@@ -438,6 +438,34 @@ private Q_SLOTS:
         QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
     }
 
+    // The song changes while a line is under way: the new song's grammar waits for that line to
+    // end, and waiting for the recogniser to be idle does not wait for audio only the caller can
+    // give. The line after it is heard in the new song's words.
+    void takesTheNextSongAfterTheRunningLine()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.setBias({{}, kHymn, {}});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        const QString voice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
+        const QByteArray line = test::festivalSpeech(kHymn.at(2) + QLatin1Char('.'), 16000, voice);
+        const qsizetype cut = qsizetype(1.0 * 16000) * 2;
+        QVERIFY(line.size() > 2 * cut);
+        QSignalSpy finals(&transcriber, &Transcriber::finalText);
+        hear(transcriber, line.left(cut));
+        transcriber.setBias({{}, kNextHymn, {}});
+        QVERIFY(transcriber.waitIdle(60000));
+        hear(transcriber, line.mid(cut));
+        const QStringList next = hear(
+                transcriber, test::festivalSpeech(kNextHymn.at(0) + QLatin1Char('.'), 16000, voice));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        const QString all = finalsOf(finals).join(QLatin1String(" | "));
+        QVERIFY2(!next.isEmpty() && next.join(QLatin1Char(' ')).contains(QLatin1String("holy")),
+                 qPrintable(all));
+    }
+
     // The language model beside the grammar hears every sample of a line begun before the room
     // was known to sing: its words of the line fall where they do when it hears the line from
     // its start beside the grammar.
