@@ -421,6 +421,12 @@ public:
     // that is being followed or, before anything was sung, about to be, and `next` was not up
     // unfollowed while the room sang.
     bool grammarMayTakeNext(int next) const;
+    // Whether `heard`, a piece of a line of `next` (`run`) and not a line, takes `next`: it is
+    // the plan's last song not sung yet, no song being sung is live, and pieces of its lines
+    // came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
+    bool lastSongHeardInPieces(int next, const QString &key, const LineInOrder &run,
+                               const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
+                               QString &why);
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // A song already up when the room began to sing, and up through half a minute of it, was
@@ -703,10 +709,19 @@ private:
         int inOrder = 0;
         int orderLine = -1;
         bool afterSpeech = false; // a line of it came right after the room spoke
+        // Pieces of its lines (two words or more, not a line) while the room sang on, from when.
+        int pieces = 0;
+        QDateTime piecesFrom;
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // The live song's own lines heard in its order since it went live; from two on (or once
+    // detection took it on its lines) the room is singing it.
+    ChangeEvidence m_liveOrder;
+    QString m_liveOrderCueId;
+    bool m_liveSongBegun = false;
+    void noteLiveSongInOrder(const Cue &cue, const QString &heard);
     // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
     void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
                           const LineInOrder &run, const QStringList &lines, const QDateTime &now);

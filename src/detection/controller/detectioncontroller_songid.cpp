@@ -174,6 +174,76 @@ bool DetectionController::grammarMayTakeNext(int next) const
     return m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
 }
 
+bool DetectionController::lastSongHeardInPieces(int next, const QString &key,
+                                                const LineInOrder &run, const LineInOrder &onLive,
+                                                const QDateTime &now, bool scorerConfirms,
+                                                QString &why)
+{
+    // Under a piano or in a reverberant room the grammar gives a few words of a line at a time.
+    // Held to one song, it gives that song's words whatever the room sings, so its pieces tell
+    // the song only where the plan leaves no other to sing.
+    constexpr int kPieces = 3;
+    constexpr qint64 kPiecesMs = 8000;
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    for (int i = 0; i < cues.size(); ++i)
+        if (i != next && cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
+            return false;
+    const int live = m_live->cueIndex();
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+        const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
+        if (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last))
+            return false;
+    }
+    if (run.words < 2 || run.words <= onLive.words || !scorerConfirms || !grammarMayTakeNext(next))
+        return false;
+    // Speech heard as music (a verse quoted after its reference) is not the room singing on.
+    const auto justNow = [&now](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
+    };
+    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+        return false;
+    ChangeEvidence &evidence = m_changeEvidence[key];
+    if (evidence.pieces == 0)
+        evidence.piecesFrom = now;
+    ++evidence.pieces;
+    evidence.at = now;
+    const qint64 sungMs = evidence.piecesFrom.msecsTo(now);
+    if (evidence.pieces < kPieces || sungMs < kPiecesMs) {
+        why += QStringLiteral("; %1 pieces of its lines over %2 s, the plan's last song not sung yet")
+                       .arg(evidence.pieces)
+                       .arg(sungMs / 1000);
+        return false;
+    }
+    why = QStringLiteral("the plan's last song not sung yet: %1 pieces of its lines over %2 s of "
+                         "singing, the scorer confirming each, and no song being sung is live")
+                  .arg(evidence.pieces)
+                  .arg(sungMs / 1000);
+    return true;
+}
+
+void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &heard)
+{
+    if (m_liveOrderCueId != cue.id) {
+        m_liveOrderCueId = cue.id;
+        m_liveOrder = ChangeEvidence();
+        m_liveSongBegun = false;
+    }
+    if (m_liveSongBegun)
+        return;
+    const QStringList tokens = matchTokens(heard);
+    QList<int> unused;
+    const QStringList lines = cueLines(cue, &unused);
+    const LineInOrder run = bestLineInOrder(tokens, lines);
+    if (!namesLine(run))
+        return;
+    // Lines far apart are no one stretch of singing.
+    const QDateTime t = now();
+    if (m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(t) > evidenceSeconds)
+        m_liveOrder = ChangeEvidence();
+    noteLinesInOrder(m_liveOrder, tokens, run, lines, t);
+    m_liveSongBegun = m_liveOrder.inOrder >= 2;
+}
+
 void DetectionController::noteSongSung(const QString &cueId)
 {
     if (cueId != m_fitLinesCueId) {
@@ -302,7 +372,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return false;
+        return cueIndex == next
+               && lastSongHeardInPieces(next, key, run, onLive, now, scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
@@ -855,6 +926,10 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
                              .arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
     m_songStartSlide = slide;
+    // Taken on its lines: the room is singing it.
+    m_liveOrderCueId = cue.id;
+    m_liveOrder = ChangeEvidence();
+    m_liveSongBegun = true;
     Q_EMIT confidenceChanged(confidence);
     Q_EMIT jumped(cueIndex, slide, confidence);
     writeDetectionLog(QStringLiteral("song-id: took '%1' live at slide %2 (heard: %3)")
