@@ -449,7 +449,8 @@ public:
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
-    void noteLiveSongHeard(const QString &cueId, double lineEnd);
+    // `sung`: a line of it heard, rather than the song just put up.
+    void noteLiveSongHeard(const QString &cueId, double lineEnd, bool sung = true);
     void retryUnbackedChange(const LineTiming &freeTiming);
     void noteFreeLine(const QString &text, const LineTiming &timing);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
@@ -722,6 +723,8 @@ private:
     QString m_liveOrderCueId;
     bool m_liveSongBegun = false;
     void noteLiveSongInOrder(const Cue &cue, const QString &heard);
+    // The live song is not sung yet and its lines so far came right after the room spoke.
+    bool liveSongUnbegunAfterSpeech(const QString &cueId) const;
     // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
     void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
                           const LineInOrder &run, const QStringList &lines, const QDateTime &now);
@@ -758,6 +761,7 @@ private:
     // seconds heard as speech until then.
     QDateTime m_liveFitAt;
     double m_liveFitEnd = -1;
+    bool m_liveFitHeard = false; // a line of it, not only its put-up
     // The song lines of four words or more heard in the last 20 s, fit or not: their start and
     // end on the audio clock, and when each came.
     struct SungLine

@@ -988,7 +988,7 @@ void DetectionController::followLyrics(const QString &heard)
     // slide only once two of them came in its order: a reading heard as music, forced through
     // the song's grammar, gives lines of all over it.
     if (liveIsSong && match.cueIndex == liveCue && match.slideIndex > liveSlide
-        && m_liveOrderCueId == cues.at(liveCue).id && !m_liveSongBegun && m_liveOrder.afterSpeech
+        && liveSongUnbegunAfterSpeech(cues.at(liveCue).id)
         && !(m_furthestCue == liveCue && m_furthestSlide > liveSlide)) {
         const QList<Slide> slides = LiveModel::slidesForCue(cues.at(liveCue));
         const bool firstSlide = std::none_of(slides.cbegin(),

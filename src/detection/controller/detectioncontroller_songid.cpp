@@ -244,6 +244,11 @@ void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &hea
     m_liveSongBegun = m_liveOrder.inOrder >= 2;
 }
 
+bool DetectionController::liveSongUnbegunAfterSpeech(const QString &cueId) const
+{
+    return m_liveOrderCueId == cueId && !m_liveSongBegun && m_liveOrder.afterSpeech;
+}
+
 void DetectionController::noteSongSung(const QString &cueId)
 {
     if (cueId != m_fitLinesCueId) {
@@ -583,6 +588,10 @@ bool DetectionController::liveSongEnded(QString *why) const
         return ended(QStringLiteral("its last slide reached"));
     if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
         return false;
+    // Put up and not begun (no line of it heard since, nor taken on its lines): the speech and
+    // the pause before the room sings it do not end it.
+    if (!m_liveFitHeard && !(m_liveOrderCueId == cue.id && m_liveSongBegun))
+        return false;
     if (m_speechRunsHeard.load(std::memory_order_relaxed) > m_liveFitSpeechRuns)
         return ended(QStringLiteral("speech since its last line"));
     if (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt)
@@ -606,8 +615,9 @@ bool DetectionController::liveSongEnded(QString *why) const
            && ended(QStringLiteral("nothing sung for %1 s").arg(quietAt.msecsTo(now()) / 1000));
 }
 
-void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd)
+void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd, bool sung)
 {
+    m_liveFitHeard = sung;
     m_liveFitCueId = cueId;
     m_liveFitAt = now();
     m_liveFitEnd = lineEnd;
@@ -687,8 +697,11 @@ void DetectionController::noteSongLineFit(const QString &line)
         const int live = m_live->cueIndex();
         if (m_heardScene != AudioScene::churchSpeech && live >= 0 && live < cues.size()
             && cues.at(live).kind == CueKind::song) {
+            noteLiveSongInOrder(cues.at(live), line);
             const SlideMatch m = m_wordIndex.bestCandidate(line, live);
-            if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
+            if (liveSongUnbegunAfterSpeech(cues.at(live).id)) {
+                // Speech heard as music, forced through the song's grammar: not its singing.
+            } else if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
                 noteLiveSongHeard(cues.at(live).id, m_lineTiming.end);
                 noteSongSung(cues.at(live).id);
             } else if (roomIsSinging()) {

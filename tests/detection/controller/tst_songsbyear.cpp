@@ -9,6 +9,7 @@
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "testtranscriber.h"
+#include "detectionlogtexts.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -696,6 +697,29 @@ private Q_SLOTS:
             QCOMPARE(engine->live().cueIndex(), song);
             QCOMPARE(engine->live().slideIndex(), slides.at(i));
         }
+    }
+
+    // Nor are those lines its singing: the speech after the reading does not end a song the
+    // room has not begun, so one line of the next song, sung while the first one is, does not
+    // take it.
+    void readingHeardAsMusicDoesNotEndTheReadySong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and read responsively from psalm one hundred"));
+        room(AudioScene::worshipMusic);
+        hearThroughGrammar(QStringLiteral("twas grace that taught my heart to fear"),
+                           QStringLiteral("make a joyful noise unto the lord"));
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("and his truth endureth to all generations"));
+        room(AudioScene::worshipMusic);
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        hearThroughGrammar(QStringLiteral("when peace like a river attendeth my way"),
+                           QStringLiteral("we even peace in the liver"), 6000);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // Under a piano in a reverberant room the grammar gives a few words of a line at a time,
