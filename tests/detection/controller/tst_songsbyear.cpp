@@ -723,23 +723,30 @@ private Q_SLOTS:
     }
 
     // Under a piano in a reverberant room the grammar gives a few words of a line at a time,
-    // never a line. Where the plan leaves one song to sing and no song being sung is live, a
-    // room singing on sings that song; held to one song's words, the grammar's pieces alone do
-    // not tell which of two.
-    void lastSongHeardInPieces_data()
+    // never a line. With no song up it holds every song of the plan not sung yet, so pieces that
+    // fit one of them more than the others, on through a stretch of singing, tell the song;
+    // with a song up it holds that song and the next, and its pieces tell nothing.
+    void songHeardInPieces_data()
     {
         QTest::addColumn<bool>("secondSung"); // It Is Well sung before the verse went up
         QTest::addColumn<QString>("live");     // "verse", or the song before it still up
-        QTest::addColumn<int>("song");         // of the plan, live after the pieces; -1: as was
-        QTest::newRow("the last song left, a verse up") << true << "verse" << 2;
-        QTest::newRow("two songs left, a verse up") << false << "verse" << -1;
-        QTest::newRow("the last song left, the song before it still up") << true << "song" << -1;
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was
+        const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
+                                 "waking or sleeping thy", "be thou my wisdom"};
+        const QStringList well{"when peace like a", "when sorrows like sea", "whatever my lot thou"};
+        QTest::newRow("the last song left, a verse up") << true << "verse" << vision << 2;
+        QTest::newRow("two songs left, the next one's pieces") << false << "verse" << well << 1;
+        QTest::newRow("two songs left, the later one's pieces") << false << "verse" << vision << 2;
+        QTest::newRow("the last song left, the song before it still up")
+                << true << "song" << vision << -1;
     }
 
-    void lastSongHeardInPieces()
+    void songHeardInPieces()
     {
         QFETCH(bool, secondSung);
         QFETCH(QString, live);
+        QFETCH(QStringList, pieces);
         QFETCH(int, song);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
@@ -762,8 +769,7 @@ private Q_SLOTS:
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         const int wasLive = engine->live().cueIndex();
         const int wasSlide = engine->live().slideIndex();
-        for (const QString &piece : QStringList{"be thou my vision", "naught be all else", "thou my best thought",
-                                     "waking or sleeping thy", "be thou my wisdom"})
+        for (const QString &piece : pieces)
             hearThroughGrammar(piece, QStringLiteral("oh man is"));
         QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
         QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
