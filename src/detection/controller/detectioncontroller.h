@@ -421,14 +421,12 @@ public:
     // that is being followed or, before anything was sung, about to be, and `next` was not up
     // unfollowed while the room sang.
     bool grammarMayTakeNext(int next) const;
-    // Whether `heard`, a piece of a line of the plan's song `cueIndex` (`run`) and not a line,
-    // takes it: no song being sung is live, and pieces of its lines, more of it than of any other
-    // song of the plan not sung yet, came on through a stretch of singing, each confirmed by the
-    // scorer; with a song up whose last slide was reached, only where no other song is left to
-    // sing. Counts the piece.
-    bool songHeardInPieces(int cueIndex, const QString &key, const QStringList &heard,
-                           const LineInOrder &run, const LineInOrder &onLive, const QDateTime &now,
-                           bool scorerConfirms, QString &why);
+    // Whether a piece of a line of the plan's song `cueIndex` (`run`), not a line, takes it: it
+    // is the plan's last song not sung yet, no song being sung is live, and pieces of its lines
+    // came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
+    bool songHeardInPieces(int cueIndex, const QString &key, const LineInOrder &run,
+                           const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
+                           QString &why);
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // A song already up when the room began to sing, and up through half a minute of it, was
@@ -719,14 +717,14 @@ private:
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
-    // The live song's own lines heard in its order since it went live; from two on (or once
-    // detection took it on its lines) the room is singing it.
+    // The live song's own lines heard in its order in this stretch of music since it went live;
+    // from two on (or once detection took it on its lines) the room is singing it.
     ChangeEvidence m_liveOrder;
     QString m_liveOrderCueId;
     bool m_liveSongBegun = false;
     void noteLiveSongInOrder(const Cue &cue, const QString &heard);
-    // The live song is not sung yet and its lines of the last seconds came right after the room
-    // spoke.
+    // The live song is not sung yet and its lines in this stretch of music came right after the
+    // room spoke.
     bool liveSongUnbegunAfterSpeech(const QString &cueId) const;
     // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
     void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,

@@ -115,6 +115,10 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
     }
     if (scene == AudioScene::worshipMusic && m_heardScene == AudioScene::churchSpeech)
         m_musicAfterSpeechAt = now();
+    // The live song's lines in its order are counted afresh in each stretch of music or speech:
+    // a reading heard as music ends with it.
+    if (!m_liveSongBegun)
+        m_liveOrder = ChangeEvidence();
     m_heardScene = scene;
     noteMusicWhileLive();
     if (m_listening)

@@ -175,38 +175,30 @@ bool DetectionController::grammarMayTakeNext(int next) const
 }
 
 bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
-                                            const QStringList &heard, const LineInOrder &run,
+                                            const LineInOrder &run,
                                             const LineInOrder &onLive, const QDateTime &now,
                                             bool scorerConfirms, QString &why)
 {
-    // Under a piano or in a reverberant room the grammar gives a few words of a line at a time.
-    // Held to one song, it gives that song's words whatever the room sings: its pieces tell the
-    // song where the grammar held every song of the plan not sung yet (no song is up), or where
-    // the plan leaves no other to sing.
+    // Under a piano or in a reverberant room the grammar gives a few words of a line at a time,
+    // and whatever the room sings it gives them of the songs it holds: its pieces tell the song
+    // only where the plan leaves no other to sing.
     constexpr int kPieces = 3;
     constexpr qint64 kPiecesMs = 8000;
     const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (cueIndex < 0 || cueIndex >= cues.size() || cues.at(cueIndex).kind != CueKind::song
         || m_songsSung.contains(cues.at(cueIndex).id))
         return false;
-    QList<int> unsung;
     for (int i = 0; i < cues.size(); ++i)
         if (i != cueIndex && cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
-            unsung.append(i);
+            return false;
     const int live = m_live->cueIndex();
     if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
         const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
-        if (!unsung.isEmpty() || (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last)))
+        if (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last))
             return false;
     }
     if (run.words < 2 || run.words <= onLive.words || !scorerConfirms || !grammarMayTakeNext(cueIndex))
         return false;
-    // A piece that fits another song not sung yet as well tells neither.
-    for (const int other : std::as_const(unsung)) {
-        QList<int> unused;
-        if (bestLineInOrder(heard, cueLines(cues.at(other), &unused)).words >= run.words)
-            return false;
-    }
     // Speech heard as music (a verse quoted after its reference) is not the room singing on.
     const auto justNow = [&now](const QDateTime &at) {
         return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
@@ -223,8 +215,8 @@ bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
         why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(evidence.pieces).arg(sungMs / 1000);
         return false;
     }
-    why = QStringLiteral("%1 pieces of its lines over %2 s of singing, more of it than of any other "
-                         "song not sung yet, the scorer confirming each, and no song being sung is live")
+    why = QStringLiteral("the plan's last song not sung yet: %1 pieces of its lines over %2 s of "
+                         "singing, the scorer confirming each, and no song being sung is live")
                   .arg(evidence.pieces)
                   .arg(sungMs / 1000);
     return true;
@@ -245,19 +237,20 @@ void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &hea
     const LineInOrder run = bestLineInOrder(tokens, lines);
     if (!namesLine(run))
         return;
-    // Lines far apart are no one stretch of singing.
+    // Lines far apart are not in order; the stretch still began right after the room spoke.
     const QDateTime t = now();
-    if (m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(t) > evidenceSeconds)
+    if (m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(t) > evidenceSeconds) {
+        const bool afterSpeech = m_liveOrder.afterSpeech;
         m_liveOrder = ChangeEvidence();
+        m_liveOrder.afterSpeech = afterSpeech;
+    }
     noteLinesInOrder(m_liveOrder, tokens, run, lines, t);
     m_liveSongBegun = m_liveOrder.inOrder >= 2;
 }
 
 bool DetectionController::liveSongUnbegunAfterSpeech(const QString &cueId) const
 {
-    // Until its lines stop: twenty seconds on, what is sung is no longer the speech before.
-    return m_liveOrderCueId == cueId && !m_liveSongBegun && m_liveOrder.afterSpeech
-           && m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(now()) <= evidenceSeconds;
+    return m_liveOrderCueId == cueId && !m_liveSongBegun && m_liveOrder.afterSpeech;
 }
 
 void DetectionController::noteSongSung(const QString &cueId)
@@ -388,7 +381,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return songHeardInPieces(cueIndex, key, heard, run, onLive, now, scorerConfirms, why);
+        return songHeardInPieces(cueIndex, key, run, onLive, now, scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
@@ -794,9 +787,7 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     QString topWhy;
     const int top = placement.topCueIndex;
     const bool topHeard = top != -1 && top != live && top != next
-                          && songChangeHeard(top, next, line, now, topHint, topWhy,
-                                             placement.verdict == SongPlacement::confirm
-                                                     && placement.cueIndex == top);
+                          && songChangeHeard(top, next, line, now, topHint, topWhy);
     if (nextHeard && (placement.verdict != SongPlacement::confirm || placement.cueIndex == next)) {
         writeDetectionLog(QStringLiteral("song-id: the next song heard — %1 (heard: %2)")
                                   .arg(nextWhy.isEmpty() ? QStringLiteral("an unconstrained line")

@@ -722,10 +722,34 @@ private Q_SLOTS:
         QCOMPARE(engine->live().slideIndex(), 0);
     }
 
+    // What the song's grammar listens for while the room sings: the live song and the next one
+    // of the plan; with no song up, every song of the plan not sung yet (the next one may be
+    // skipped or missed).
+    void grammarHoldsTheSongsNotSungYet()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const auto holds = [this](int song) {
+            const QStringList lines = transcriber()->biasSongLines();
+            return lines.contains(planned(song).sections.at(0).lines.at(0));
+        };
+        room(AudioScene::worshipMusic);
+        QVERIFY(holds(0) && holds(1) && !holds(2));
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Romans 5:8"), 1, CueKind::scripture));
+        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        QTRY_VERIFY(!holds(0) && holds(1) && holds(2));
+        engine->live().goLive(cueOf(planTitles.at(1)), 0);
+        for (const QString &line : planned(1).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        QTRY_VERIFY(!holds(0) && !holds(1) && holds(2));
+    }
+
     // Under a piano in a reverberant room the grammar gives a few words of a line at a time,
-    // never a line. With no song up it holds every song of the plan not sung yet, so pieces that
-    // fit one of them more than the others, on through a stretch of singing, tell the song;
-    // with a song up it holds that song and the next, and its pieces tell nothing.
+    // never a line, and of whichever songs it holds, whatever the room sings: its pieces through
+    // a stretch of singing tell the song only where the plan leaves one to sing and no song
+    // being sung is up.
     void songHeardInPieces_data()
     {
         QTest::addColumn<bool>("secondSung"); // It Is Well sung before the verse went up
@@ -734,10 +758,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was
         const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
                                  "waking or sleeping thy", "be thou my wisdom"};
-        const QStringList well{"when peace like a", "when sorrows like sea", "whatever my lot thou"};
         QTest::newRow("the last song left, a verse up") << true << "verse" << vision << 2;
-        QTest::newRow("two songs left, the next one's pieces") << false << "verse" << well << 1;
-        QTest::newRow("two songs left, the later one's pieces") << false << "verse" << vision << 2;
+        QTest::newRow("two songs left, a verse up") << false << "verse" << vision << -1;
         QTest::newRow("the last song left, the song before it still up")
                 << true << "song" << vision << -1;
     }
