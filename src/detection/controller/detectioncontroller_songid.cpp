@@ -235,10 +235,16 @@ void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &hea
     QList<int> unused;
     const QStringList lines = cueLines(cue, &unused);
     const LineInOrder run = bestLineInOrder(tokens, lines);
+    // Any words of it right after the room spoke mark the stretch, though they name no line.
+    const QDateTime t = now();
+    const auto justNow = [&t](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(t) < kRightAfterSpeechMs;
+    };
+    if (run.words >= 2 && (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt)))
+        m_liveOrder.afterSpeech = true;
     if (!namesLine(run))
         return;
     // Lines far apart are not in order; the stretch still began right after the room spoke.
-    const QDateTime t = now();
     if (m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(t) > evidenceSeconds) {
         const bool afterSpeech = m_liveOrder.afterSpeech;
         m_liveOrder = ChangeEvidence();

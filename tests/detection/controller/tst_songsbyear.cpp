@@ -672,6 +672,9 @@ private Q_SLOTS:
                                "the lord has promised good to me",
                                "through many dangers toils and snares"}
                 << QList<int>{0, 0, 0};
+        // A few words of a line, though no line, say the stretch began right after the speech.
+        QTest::newRow("a reading heard as music, the first of its lines a few words")
+                << QStringList{"grace that taught my", "and grace my fears relieved"} << QList<int>{0, 0};
         QTest::newRow("the room begins at the second verse")
                 << QStringList{"twas grace that taught my heart to fear", "and grace my fears relieved"}
                 << QList<int>{0, 1};
