@@ -100,7 +100,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
             if (live && live->kind == CueKind::song) {
                 // A song just put up has not been heard yet: a pause counts from here.
                 if (live->id != m_liveFitCueId)
-                    noteLiveSongHeard(live->id, -1);
+                    noteLiveSongHeard(live->id, -1, false);
                 m_lastLiveSongId = live->id;
             }
             noteMusicWhileLive();
@@ -273,7 +273,7 @@ void DetectionController::start()
     m_lastSecondsSpeech.store(0);
     if (const Cue *live = m_engine ? m_live->liveCue() : nullptr;
         live && live->kind == CueKind::song)
-        noteLiveSongHeard(live->id, -1);
+        noteLiveSongHeard(live->id, -1, false);
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

@@ -421,6 +421,12 @@ public:
     // that is being followed or, before anything was sung, about to be, and `next` was not up
     // unfollowed while the room sang.
     bool grammarMayTakeNext(int next) const;
+    // Whether a piece of a line of the plan's song `cueIndex` (`run`), not a line, takes it: it
+    // is the plan's last song not sung yet, no song being sung is live, and pieces of its lines
+    // came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
+    bool songHeardInPieces(int cueIndex, const QString &key, const LineInOrder &run,
+                           const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
+                           QString &why);
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // A song already up when the room began to sing, and up through half a minute of it, was
@@ -443,7 +449,8 @@ public:
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
-    void noteLiveSongHeard(const QString &cueId, double lineEnd);
+    // `sung`: a line of it heard, rather than the song just put up.
+    void noteLiveSongHeard(const QString &cueId, double lineEnd, bool sung = true);
     void retryUnbackedChange(const LineTiming &freeTiming);
     void noteFreeLine(const QString &text, const LineTiming &timing);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
@@ -703,10 +710,22 @@ private:
         int inOrder = 0;
         int orderLine = -1;
         bool afterSpeech = false; // a line of it came right after the room spoke
+        // Pieces of its lines (two words or more, not a line) while the room sang on, from when.
+        int pieces = 0;
+        QDateTime piecesFrom;
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // The live song's own lines heard in its order in this stretch of music since it went live;
+    // from two on (or once detection took it on its lines) the room is singing it.
+    ChangeEvidence m_liveOrder;
+    QString m_liveOrderCueId;
+    bool m_liveSongBegun = false;
+    void noteLiveSongInOrder(const Cue &cue, const QString &heard);
+    // The live song is not sung yet and its lines in this stretch of music came right after the
+    // room spoke.
+    bool liveSongUnbegunAfterSpeech(const QString &cueId) const;
     // Counts `heard`, naming `run` of the song's `lines`, into the order of the lines heard.
     void noteLinesInOrder(ChangeEvidence &evidence, const QStringList &heard,
                           const LineInOrder &run, const QStringList &lines, const QDateTime &now);
@@ -743,6 +762,7 @@ private:
     // seconds heard as speech until then.
     QDateTime m_liveFitAt;
     double m_liveFitEnd = -1;
+    bool m_liveFitHeard = false; // a line of it, not only its put-up
     // The song lines of four words or more heard in the last 20 s, fit or not: their start and
     // end on the audio clock, and when each came.
     struct SungLine

@@ -49,6 +49,14 @@ void DetectionController::updateSpeechBias()
             bias.liveSongLines = songLines(cues.at(next));
         if (next >= 0 && songLive && next != live)
             bias.nextSongLines = songLines(cues.at(next));
+        // With no song up, the room may begin any song of the plan not sung yet (the next one
+        // skipped, or missed): held to the next one's words alone, the grammar gives them
+        // whatever is sung.
+        if (!songLive && next >= 0)
+            for (int i = 0; i < cues.size(); ++i)
+                if (i != next && cues.at(i).kind == CueKind::song
+                    && !m_songsSung.contains(cues.at(i).id))
+                    bias.nextSongLines += songLines(cues.at(i));
     }
     size_t lyrics = 0;
     for (const LibraryEntry &song : m_engine->songLibrary().songs()) {
@@ -107,6 +115,10 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
     }
     if (scene == AudioScene::worshipMusic && m_heardScene == AudioScene::churchSpeech)
         m_musicAfterSpeechAt = now();
+    // The live song's lines in its order are counted afresh in each stretch of music or speech:
+    // a reading heard as music ends with it.
+    if (!m_liveSongBegun)
+        m_liveOrder = ChangeEvidence();
     m_heardScene = scene;
     noteMusicWhileLive();
     if (m_listening)

@@ -815,6 +815,9 @@ void DetectionController::followLyrics(const QString &heard)
             m_linesOnLiveSlide.removeFirst();
     });
 
+    if (liveIsSong && !spoken)
+        noteLiveSongInOrder(cues.at(liveCue), heard);
+
     SlideMatch match;
     if (liveIsSong)
         match = m_wordIndex.bestCandidate(heard, liveCue);
@@ -980,6 +983,30 @@ void DetectionController::followLyrics(const QString &heard)
         || sameSlide || endHeardAgain || unnamedJump) {
         writeMatchDiagnostics(heard, diag, floor, false);
         return;
+    }
+    // A song up and not sung yet whose lines came right after the room spoke leaves its first
+    // slide only once two of them came in its order: a reading heard as music, forced through
+    // the song's grammar, gives lines of all over it.
+    if (liveIsSong && match.cueIndex == liveCue && match.slideIndex > liveSlide
+        && liveSongUnbegunAfterSpeech(cues.at(liveCue).id)
+        && !(m_furthestCue == liveCue && m_furthestSlide > liveSlide)) {
+        const QList<Slide> slides = LiveModel::slidesForCue(cues.at(liveCue));
+        const bool firstSlide = std::none_of(slides.cbegin(),
+                                             slides.cbegin() + std::min<qsizetype>(liveSlide, slides.size()),
+                                             [](const Slide &s) { return s.kind == SlideKind::text; });
+        if (firstSlide) {
+            // The structure follow's belief stays where the slide does.
+            if (verdict == StructureFollow::moved && m_slideScorer)
+                m_slideScorer->currentSlide = liveSlide;
+            writeMatchDiagnostics(heard, diag, floor, false);
+            writeDetectionLog(QStringLiteral("lyric-follow: %1 stays on its first slide, not slide "
+                                             "%2: its lines began right after the room spoke, and not "
+                                             "two came in its order yet (heard: %3)")
+                                      .arg(cues.at(liveCue).title)
+                                      .arg(match.slideIndex)
+                                      .arg(heard));
+            return;
+        }
     }
     writeMatchDiagnostics(heard, diag, floor, true);
 

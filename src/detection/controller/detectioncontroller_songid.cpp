@@ -174,6 +174,91 @@ bool DetectionController::grammarMayTakeNext(int next) const
     return m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
 }
 
+bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
+                                            const LineInOrder &run,
+                                            const LineInOrder &onLive, const QDateTime &now,
+                                            bool scorerConfirms, QString &why)
+{
+    // Under a piano or in a reverberant room the grammar gives a few words of a line at a time,
+    // and whatever the room sings it gives them of the songs it holds: its pieces tell the song
+    // only where the plan leaves no other to sing.
+    constexpr int kPieces = 3;
+    constexpr qint64 kPiecesMs = 8000;
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    if (cueIndex < 0 || cueIndex >= cues.size() || cues.at(cueIndex).kind != CueKind::song
+        || m_songsSung.contains(cues.at(cueIndex).id))
+        return false;
+    for (int i = 0; i < cues.size(); ++i)
+        if (i != cueIndex && cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
+            return false;
+    const int live = m_live->cueIndex();
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+        const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
+        if (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last))
+            return false;
+    }
+    if (run.words < 2 || run.words <= onLive.words || !scorerConfirms || !grammarMayTakeNext(cueIndex))
+        return false;
+    // Speech heard as music (a verse quoted after its reference) is not the room singing on.
+    const auto justNow = [&now](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
+    };
+    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+        return false;
+    ChangeEvidence &evidence = m_changeEvidence[key];
+    if (evidence.pieces == 0)
+        evidence.piecesFrom = now;
+    ++evidence.pieces;
+    evidence.at = now;
+    const qint64 sungMs = evidence.piecesFrom.msecsTo(now);
+    if (evidence.pieces < kPieces || sungMs < kPiecesMs) {
+        why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(evidence.pieces).arg(sungMs / 1000);
+        return false;
+    }
+    why = QStringLiteral("the plan's last song not sung yet: %1 pieces of its lines over %2 s of "
+                         "singing, the scorer confirming each, and no song being sung is live")
+                  .arg(evidence.pieces)
+                  .arg(sungMs / 1000);
+    return true;
+}
+
+void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &heard)
+{
+    if (m_liveOrderCueId != cue.id) {
+        m_liveOrderCueId = cue.id;
+        m_liveOrder = ChangeEvidence();
+        m_liveSongBegun = false;
+    }
+    if (m_liveSongBegun)
+        return;
+    const QStringList tokens = matchTokens(heard);
+    QList<int> unused;
+    const QStringList lines = cueLines(cue, &unused);
+    const LineInOrder run = bestLineInOrder(tokens, lines);
+    // Any words of it right after the room spoke mark the stretch, though they name no line.
+    const QDateTime t = now();
+    const auto justNow = [&t](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(t) < kRightAfterSpeechMs;
+    };
+    if (run.words >= 2 && (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt)))
+        m_liveOrder.afterSpeech = true;
+    if (!namesLine(run))
+        return;
+    // Lines far apart are not in order; the stretch still began right after the room spoke.
+    if (m_liveOrder.at.isValid() && m_liveOrder.at.secsTo(t) > evidenceSeconds) {
+        const bool afterSpeech = m_liveOrder.afterSpeech;
+        m_liveOrder = ChangeEvidence();
+        m_liveOrder.afterSpeech = afterSpeech;
+    }
+    noteLinesInOrder(m_liveOrder, tokens, run, lines, t);
+    m_liveSongBegun = m_liveOrder.inOrder >= 2;
+}
+
+bool DetectionController::liveSongUnbegunAfterSpeech(const QString &cueId) const
+{
+    return m_liveOrderCueId == cueId && !m_liveSongBegun && m_liveOrder.afterSpeech;
+}
+
 void DetectionController::noteSongSung(const QString &cueId)
 {
     if (cueId != m_fitLinesCueId) {
@@ -302,7 +387,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return false;
+        return songHeardInPieces(cueIndex, key, run, onLive, now, scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
@@ -512,6 +597,10 @@ bool DetectionController::liveSongEnded(QString *why) const
         return ended(QStringLiteral("its last slide reached"));
     if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
         return false;
+    // Put up and not begun (no line of it heard since, nor taken on its lines): the speech and
+    // the pause before the room sings it do not end it.
+    if (!m_liveFitHeard && !(m_liveOrderCueId == cue.id && m_liveSongBegun))
+        return false;
     if (m_speechRunsHeard.load(std::memory_order_relaxed) > m_liveFitSpeechRuns)
         return ended(QStringLiteral("speech since its last line"));
     if (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt)
@@ -535,8 +624,9 @@ bool DetectionController::liveSongEnded(QString *why) const
            && ended(QStringLiteral("nothing sung for %1 s").arg(quietAt.msecsTo(now()) / 1000));
 }
 
-void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd)
+void DetectionController::noteLiveSongHeard(const QString &cueId, double lineEnd, bool sung)
 {
+    m_liveFitHeard = sung;
     m_liveFitCueId = cueId;
     m_liveFitAt = now();
     m_liveFitEnd = lineEnd;
@@ -616,8 +706,11 @@ void DetectionController::noteSongLineFit(const QString &line)
         const int live = m_live->cueIndex();
         if (m_heardScene != AudioScene::churchSpeech && live >= 0 && live < cues.size()
             && cues.at(live).kind == CueKind::song) {
+            noteLiveSongInOrder(cues.at(live), line);
             const SlideMatch m = m_wordIndex.bestCandidate(line, live);
-            if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
+            if (liveSongUnbegunAfterSpeech(cues.at(live).id)) {
+                // Speech heard as music, forced through the song's grammar: not its singing.
+            } else if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, cues.at(live))) {
                 noteLiveSongHeard(cues.at(live).id, m_lineTiming.end);
                 noteSongSung(cues.at(live).id);
             } else if (roomIsSinging()) {
@@ -855,6 +948,10 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
                              .arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
     m_songStartSlide = slide;
+    // Taken on its lines: the room is singing it.
+    m_liveOrderCueId = cue.id;
+    m_liveOrder = ChangeEvidence();
+    m_liveSongBegun = true;
     Q_EMIT confidenceChanged(confidence);
     Q_EMIT jumped(cueIndex, slide, confidence);
     writeDetectionLog(QStringLiteral("song-id: took '%1' live at slide %2 (heard: %3)")

@@ -56,7 +56,10 @@ public:
     {
         m_biasKeys.append(bias.domainKey);
         m_biasSongs.append(!bias.liveSongLines.isEmpty());
+        m_biasSongLines = bias.liveSongLines + bias.nextSongLines;
     }
+    // The song lines the last bias listened for, the live (or next) song's first.
+    QStringList biasSongLines() const { return m_biasSongLines; }
     // The domain keys of the biases asked for, oldest first (GUI thread).
     QStringList biasKeys() const { return m_biasKeys; }
     // Whether each of them listened for a live song.
@@ -97,6 +100,7 @@ private:
     std::atomic<int> m_dropped{0};
     QStringList m_biasKeys;
     QList<bool> m_biasSongs;
+    QStringList m_biasSongLines;
     std::atomic<double> m_speed{1.0};
 
     std::atomic<bool> m_onFallback{false};

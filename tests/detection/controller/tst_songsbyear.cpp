@@ -9,6 +9,7 @@
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "testtranscriber.h"
+#include "detectionlogtexts.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -656,6 +657,147 @@ private Q_SLOTS:
             hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
         QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
         QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
+    // A song made ready before the service leaves its first slide only once two of its lines
+    // came in its order: a psalm read by several voices together is heard as music, and forced
+    // through the song's grammar it gives lines of all over the song. (Heard from a whole
+    // service played into it.)
+    void readySongLeavesItsFirstSlideOnItsLinesInOrder_data()
+    {
+        QTest::addColumn<QStringList>("lines"); // of Amazing Grace, made ready, heard in turn
+        QTest::addColumn<QList<int>>("slides");  // live after each
+        QTest::newRow("a reading heard as music, lines of all over the song")
+                << QStringList{"twas grace that taught my heart to fear",
+                               "the lord has promised good to me",
+                               "through many dangers toils and snares"}
+                << QList<int>{0, 0, 0};
+        // A few words of a line, though no line, say the stretch began right after the speech.
+        QTest::newRow("a reading heard as music, the first of its lines a few words")
+                << QStringList{"grace that taught my", "and grace my fears relieved"} << QList<int>{0, 0};
+        QTest::newRow("the room begins at the second verse")
+                << QStringList{"twas grace that taught my heart to fear", "and grace my fears relieved"}
+                << QList<int>{0, 1};
+        QTest::newRow("the first verse sung, then the second")
+                << QStringList{"amazing grace how sweet the sound", "that saved a wretch like me",
+                               "i once was lost but now am found", "was blind but now i see",
+                               "twas grace that taught my heart to fear"}
+                << QList<int>{0, 0, 0, 1, 1};
+    }
+
+    void readySongLeavesItsFirstSlideOnItsLinesInOrder()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, slides);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        QCOMPARE(engine->live().cueIndex(), song);
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and read responsively from psalm one hundred"));
+        room(AudioScene::worshipMusic);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            hearThroughGrammar(lines.at(i), QStringLiteral("make a joyful noise unto the lord"));
+            QCOMPARE(engine->live().cueIndex(), song);
+            QCOMPARE(engine->live().slideIndex(), slides.at(i));
+        }
+    }
+
+    // Nor are those lines its singing: the speech after the reading does not end a song the
+    // room has not begun, so one line of the next song, sung while the first one is, does not
+    // take it.
+    void readingHeardAsMusicDoesNotEndTheReadySong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and read responsively from psalm one hundred"));
+        room(AudioScene::worshipMusic);
+        hearThroughGrammar(QStringLiteral("twas grace that taught my heart to fear"),
+                           QStringLiteral("make a joyful noise unto the lord"));
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("and his truth endureth to all generations"));
+        room(AudioScene::worshipMusic);
+        m_audioAt += 8;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(8));
+        hearThroughGrammar(QStringLiteral("when peace like a river attendeth my way"),
+                           QStringLiteral("we even peace in the liver"), 6000);
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
+    // What the song's grammar listens for while the room sings: the live song and the next one
+    // of the plan; with no song up, every song of the plan not sung yet (the next one may be
+    // skipped or missed).
+    void grammarHoldsTheSongsNotSungYet()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const auto holds = [this](int song) {
+            const QStringList lines = transcriber()->biasSongLines();
+            return lines.contains(planned(song).sections.at(0).lines.at(0));
+        };
+        room(AudioScene::worshipMusic);
+        QVERIFY(holds(0) && holds(1) && !holds(2));
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        engine->runningOrder().append(test::textCue(QStringLiteral("Romans 5:8"), 1, CueKind::scripture));
+        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        QTRY_VERIFY(!holds(0) && holds(1) && holds(2));
+        engine->live().goLive(cueOf(planTitles.at(1)), 0);
+        for (const QString &line : planned(1).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        QTRY_VERIFY(!holds(0) && !holds(1) && holds(2));
+    }
+
+    // Under a piano in a reverberant room the grammar gives a few words of a line at a time,
+    // never a line, and of whichever songs it holds, whatever the room sings: its pieces through
+    // a stretch of singing tell the song only where the plan leaves one to sing and no song
+    // being sung is up.
+    void songHeardInPieces_data()
+    {
+        QTest::addColumn<bool>("secondSung"); // It Is Well sung before the verse went up
+        QTest::addColumn<QString>("live");     // "verse", or the song before it still up
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was
+        const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
+                                 "waking or sleeping thy", "be thou my wisdom"};
+        QTest::newRow("the last song left, a verse up") << true << "verse" << vision << 2;
+        QTest::newRow("two songs left, a verse up") << false << "verse" << vision << -1;
+        QTest::newRow("the last song left, the song before it still up")
+                << true << "song" << vision << -1;
+    }
+
+    void songHeardInPieces()
+    {
+        QFETCH(bool, secondSung);
+        QFETCH(QString, live);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        if (secondSung) {
+            engine->live().goLive(cueOf(planTitles.at(1)), 0);
+            for (const QString &line : planned(1).sections.at(0).lines)
+                hearThroughGrammar(line, line);
+        }
+        if (live == QLatin1String("verse")) {
+            engine->runningOrder().append(
+                    test::textCue(QStringLiteral("Romans 5:8"), 1, CueKind::scripture));
+            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        }
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and sing"));
+        room(AudioScene::worshipMusic);
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        const int wasLive = engine->live().cueIndex();
+        const int wasSlide = engine->live().slideIndex();
+        for (const QString &piece : pieces)
+            hearThroughGrammar(piece, QStringLiteral("oh man is"));
+        QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
+        QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
     // The running line through the grammar while the room sings again after the prayer: the
