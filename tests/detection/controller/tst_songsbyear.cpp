@@ -74,6 +74,16 @@ class TestSongsByEar : public QObject
 
     const LibraryEntry &planned(int i) const { return m_plan.at(i); }
 
+    // Puts a verse up: a scripture cue added at the end of the running order. Returns its index.
+    int putUpVerse(const QString &reference)
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->runningOrder().append(test::textCue(reference, 1, CueKind::scripture));
+        const int cue = int(engine->runningOrder().cues().size()) - 1;
+        engine->live().goLive(cue, 0);
+        return cue;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -192,9 +202,7 @@ private Q_SLOTS:
             hear(line);
         QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(0)));
         if (verseUp) {
-            engine->runningOrder().append(
-                    test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
-            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+            putUpVerse(QStringLiteral("John 3:16"));
         }
         hear(planned(1).sections.at(0).lines.at(line));
         QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
@@ -530,9 +538,7 @@ private Q_SLOTS:
         for (const QString &line : sung)
             hearThroughGrammar(line, line);
         if (before == QLatin1String("reading") || before == QLatin1String("quote")) {
-            engine->runningOrder().append(
-                    test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
-            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+            putUpVerse(QStringLiteral("John 3:16"));
         } else if (before == QLatin1String("nothing")) {
             engine->clear();
             QCOMPARE(engine->live().cueIndex(), -1);
@@ -644,9 +650,7 @@ private Q_SLOTS:
         for (int i = 0; unheard && i < 6; ++i)
             hearThroughGrammar(QStringLiteral("when the and when who"), QStringLiteral("and one"));
         if (upInstead == QLatin1String("verse")) {
-            engine->runningOrder().append(
-                    test::textCue(QStringLiteral("Psalm 100:4"), 1, CueKind::scripture));
-            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+            putUpVerse(QStringLiteral("Psalm 100:4"));
         } else {
             engine->live().goLive(cueOf(upInstead), 0);
         }
@@ -739,13 +743,12 @@ private Q_SLOTS:
         QVERIFY(holds(0) && holds(1) && !holds(2));
         for (const QString &line : planned(0).sections.at(0).lines)
             hearThroughGrammar(line, line);
-        engine->runningOrder().append(test::textCue(QStringLiteral("Romans 5:8"), 1, CueKind::scripture));
-        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        const int verse = putUpVerse(QStringLiteral("Romans 5:8"));
         QTRY_VERIFY(!holds(0) && holds(1) && holds(2));
         engine->live().goLive(cueOf(planTitles.at(1)), 0);
         for (const QString &line : planned(1).sections.at(0).lines)
             hearThroughGrammar(line, line);
-        engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        engine->live().goLive(verse, 0);
         QTRY_VERIFY(!holds(0) && !holds(1) && holds(2));
     }
 
@@ -783,9 +786,7 @@ private Q_SLOTS:
                 hearThroughGrammar(line, line);
         }
         if (live == QLatin1String("verse")) {
-            engine->runningOrder().append(
-                    test::textCue(QStringLiteral("Romans 5:8"), 1, CueKind::scripture));
-            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+            putUpVerse(QStringLiteral("Romans 5:8"));
         }
         room(AudioScene::churchSpeech);
         hear(QStringLiteral("let us stand and sing"));
