@@ -474,7 +474,10 @@ private Q_SLOTS:
         m_clock.setWallNow(m_clock.wallNow().addMSecs(qint64(pause * 1000)));
         if (speech > 0) {
             // The singing again: three seconds of it bring the scene back after a speech run.
+            // The speech is waited for first: the singing before it counts up through three
+            // seconds too, and under load it may still be coming in.
             transcriber()->queueRoom(true, speech);
+            QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 0);
             transcriber()->queueRoom(false, 3);
             QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 3);
             QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
