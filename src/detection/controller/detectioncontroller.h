@@ -1022,8 +1022,16 @@ private:
         QString cueId;
         BibleReference verse;
         QDateTime at;
+        // Put up with no verse before it read, neither a chapter's first verse nor in a range
+        // just named, and no reading announced in the last 30 s: a verse quoted rather than a
+        // reading begun.
+        bool quoted = false;
     };
+    QDateTime m_readingAnnouncedAt; // a line announcing a reading last heard
     std::optional<VerseBeingRead> m_verseBeingRead;
+    // Whether that verse of the cue at `live` is the verse being read and was quoted: heard to
+    // its end, it stays rather than stepping on.
+    bool quotedVerseEnded(int live, const QString &book, int chapter, int verse) const;
     // Whether `reference`, named in the line without its book, is heard while the verse put up
     // from its words is still being read; then it is neither put up nor offered.
     bool namedWhileVerseRead(const QString &line, const BibleReference &reference);

@@ -463,6 +463,24 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
                 found.reset();
         }
     }
+    // Three words in order that only a verse at the one on Program holds, heard after a line
+    // that read as another passage named: the reader is still in it, so that line was its
+    // words misheard.
+    if (!running && m_otherPassageNamedAt.isValid() && m_otherPassageNamedAt < t) {
+        const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+        for (const VerbatimChain &chain : chainsOf(m_verseWordIndex, 1, 1)) {
+            if (!shown || chain.book != shown->book || chain.chapter != shown->chapter
+                || chain.verse < shown->verse - 1 || chain.verse > shown->verse + 2)
+                continue;
+            writeDetectionLog(QStringLiteral("scripture: words of %1 %2:%3 heard after it, "
+                                             "%1 %2 is still being read")
+                                      .arg(chain.book)
+                                      .arg(chain.chapter)
+                                      .arg(chain.verse));
+            m_otherPassageNamedAt = QDateTime();
+            break;
+        }
+    }
     // The running line puts up only a verse begun after words of a verse before it.
     if (running && !(found && foundBefore < *found->verse))
         return std::nullopt;

@@ -762,6 +762,16 @@ private Q_SLOTS:
                                "4|and that is the heart of the gospel my friends",
                                "5|he did not wait for us to be good enough"}
                 << "Romans 5:8" << "Romans 5:9";
+        // The quote put up on its running words, then heard to its end: the verse quoted stays.
+        QTest::newRow("a verse quoted after its chapter, its end heard")
+                << QStringList{"0|paul says in romans five days",
+                               "4|~but god commendeth his love toward us in that",
+                               "1|~but god commendeth his love toward us in that while we were "
+                               "yet sinners christ died",
+                               "1|but god commendeth his love toward us in that while we were yet "
+                               "sinners christ died for us",
+                               "1|and that is the heart of the gospel my friends"}
+                << "Romans 5:8" << QString();
         // As heard in the piano service: the end of the quote heard as a verse number.
         const QStringList romans5v8{"0|romans five and it says", "0|oh wow",
                                     "2|is lawful and also", "2|and while we were yet sinners"};
@@ -814,6 +824,33 @@ private Q_SLOTS:
                                "3|i'll stop on through",
                                "2|live and verse twenty"}
                 << "Luke 15:20" << QString();
+        // As heard in the piano service: the last verse read garbled into a chapter named
+        // ("and the three"), then its words; the verse named in the sermon goes up.
+        const QStringList luke21to24{
+                "0|our reading is from luke fifteen verses twenty one to twenty four",
+                "5|and the son said unto him father i have sinned against heaven",
+                "4|and in thy sight and am no more worthy to be called thy son",
+                "5|but the father said to his servants bring forth the best robe",
+                "4|and put it on him and put a ring on his hand",
+                "3|and shoes on his feet",
+                "2|and bring hither the fatted calf",
+                "3|and that cause thee and the three",
+                "2|~for this my",
+                "1|for the swan song was dead",
+                "1|and his life",
+                "1|he was lost",
+                "1|and his phone",
+                "3|and david and the marine",
+                "6|this is the story it off over"};
+        QTest::newRow("a verse named alone after the reading's words outlived a chapter misheard")
+                << luke21to24 + QStringList{"2|not so hot", "3|live and verse twenty"}
+                << "Luke 15:20" << QString();
+        QTest::newRow("a verse named with the book on screen after another book misheard")
+                << luke21to24 + QStringList{"2|psalms pot room", "3|luke of him verse twenty"}
+                << "Luke 15:20" << QString();
+        QTest::newRow("another book named, then a verse alone")
+                << luke21to24 + QStringList{"2|psalms pot room", "3|live and verse twenty"}
+                << "Luke 15:24" << QString();
         QTest::newRow("a verse two heard as to, its book in the line")
                 << QStringList{"0|paul writes to the romans in chapter twelve verse to be not "
                                "conformed to this world"}
