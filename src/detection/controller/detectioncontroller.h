@@ -902,6 +902,10 @@ private:
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The verses suggested from their words in the last 20 s (`noteVersesSuggested`), which
+    // `readBefore` counts as the reading's earlier words too.
+    void noteVersesSuggested(const QList<VerseHit> &hits);
+    QList<std::pair<BibleReference, QDateTime>> m_versesSuggested;
     // A verse whose words an ended line reads to its end, after a stretch of them found in
     // that verse alone in an earlier line of the last 20 s that this line does not go on from,
     // every line between holding two words in a row of it: a reading heard in pieces through

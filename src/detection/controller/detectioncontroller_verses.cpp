@@ -498,6 +498,17 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     // him should not perish" is John 3:15 and 3:16), or heard too changed to be any one's.
     constexpr int kEarlierRuns = 3;
     const QDateTime t = now();
+    // A verse of the two before suggested from its words in a line before this one: the
+    // reading's earlier words, heard too changed to hold three runs.
+    std::optional<int> suggested;
+    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
+        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == chain.book
+            && verse.chapter == chain.chapter && verse.verse < chain.verse
+            && *verse.verse >= chain.verse - 2)
+            suggested = std::max(suggested.value_or(0), *verse.verse);
+    }
+    if (suggested)
+        return suggested;
     QStringList texts;
     // The ended lines before this one; a running line is not among them yet.
     const qsizetype count = running ? m_recentLines.size() : m_recentLines.size() - 1;
@@ -725,6 +736,7 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         hit.verse = match->verse;
         hit.text = match->text;
         hit.score = match->verseShare;
+        noteVersesSuggested({hit});
         Q_EMIT verseSuggestions(inScreenTranslation({hit}));
         return VerseOffer::offered;
     }
@@ -758,8 +770,19 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     hit.text = text;
     hit.score = other->verseShare;
     hit.heardIn = heardIn;
+    noteVersesSuggested({hit});
     Q_EMIT verseSuggestions(inScreenTranslation({hit}));
     return VerseOffer::offered;
+}
+
+void DetectionController::noteVersesSuggested(const QList<VerseHit> &hits)
+{
+    const QDateTime t = now();
+    m_versesSuggested.removeIf([&t](const std::pair<BibleReference, QDateTime> &suggested) {
+        return suggested.second.msecsTo(t) > kReadingChainMs;
+    });
+    for (const VerseHit &hit : hits)
+        m_versesSuggested.append({{hit.book, hit.chapter, hit.verse, std::nullopt}, t});
 }
 
 QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
@@ -824,6 +847,7 @@ void DetectionController::searchVerseText(const QString &line)
         return true;
     });
     if (!hits.isEmpty())
+        noteVersesSuggested(hits);
         Q_EMIT verseSuggestions(inScreenTranslation(hits));
 }
 

@@ -228,6 +228,21 @@ private Q_SLOTS:
                                "4|for god sent not his son into the world to condemn the world "
                                "but that the world through him might be saved"}
                 << "John 3:17-36" << 1;
+        // As heard in the piano service, its announcement lost: a verse offered from a few of its
+        // words, then words that only the verse after it holds.
+        QTest::newRow("a verse offered from its words, then the next verse's own")
+                << followMode
+                << QStringList{"0|and he sent him", "2|to his feet swine",
+                               "5|and they would fain have to his belly what costs",
+                               "1|that's land", "3|and i didn't to him",
+                               "4|and when you hit him so", "0|said",
+                               "4|how many hired servants and offers right now"}
+                << "Luke 15:17-32" << 0;
+        QTest::newRow("the verse offered long before")
+                << followMode
+                << QStringList{"0|and they would fain have to his belly what costs",
+                               "25|how many hired servants and offers right now"}
+                << "Welcome" << 0;
         // As heard in a hall: the chapter announced, its verses lost ("this is for" is only
         // Acts 27:34's); then words that only a verse of it holds.
         const QStringList chapterOnly{"0|our entertainment news from psalms sixty five verse is "
