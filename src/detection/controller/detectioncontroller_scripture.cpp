@@ -234,6 +234,17 @@ bool announcesReading(const QString &line)
            || readingWord.match(normalizeIntentText(line)).hasMatch();
 }
 
+// Whether the line holds a number or a chapter word: what may be left of a chapter named with
+// its book.
+bool chapterMayBeLost(const QString &line)
+{
+    const QStringList words = splitReferenceWords(normalizeSpokenReference(line));
+    return std::any_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return parseSpokenNumber(word) || word == QLatin1String("chapter")
+               || word == QLatin1String("chapters");
+    });
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -814,8 +825,9 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
                                   .arg(book)
                                   .arg(chapter));
     } else if (const QSet<QString> books = mentionedBooks(line);
-               !books.isEmpty() && !books.contains(book)) {
-        // Another book named with its chapter lost: likewise.
+               !books.isEmpty() && !books.contains(book) && chapterMayBeLost(line)) {
+        // Another book named with its chapter lost: likewise. A book's name alone, with no
+        // number or chapter word after it ("psalms fought wrong"), names no passage.
         writeDetectionLog(QStringLiteral("scripture: %1 named, %2 %3 no longer completes a "
                                          "verse")
                                   .arg(QStringList(books.cbegin(), books.cend()).join(", "))

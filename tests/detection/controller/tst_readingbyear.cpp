@@ -863,9 +863,15 @@ private Q_SLOTS:
         QTest::newRow("a verse named with the book on screen after another book misheard")
                 << luke21to24 + QStringList{"2|psalms pot room", "3|luke of him verse twenty"}
                 << "Luke 15:20" << QString();
-        QTest::newRow("another book named, then a verse alone")
-                << luke21to24 + QStringList{"2|psalms pot room", "3|live and verse twenty"}
-                << "Luke 15:24" << QString();
+        // A book's name alone, no number or chapter word with it, names no other passage.
+        QTest::newRow("a book's name alone misheard, then a verse alone")
+                << luke21to24 + QStringList{"2|psalms fought wrong", "3|live and verse twenty"}
+                << "Luke 15:20" << QString();
+        QTest::newRow("another book named, its chapter lost, then a verse alone")
+                << luke21to24
+                           + QStringList{"2|and this and chapter of ephesians",
+                                         "3|and look at verse five"}
+                << "Luke 15:24" << "Luke 15:5";
         QTest::newRow("a verse two heard as to, its book in the line")
                 << QStringList{"0|paul writes to the romans in chapter twelve verse to be not "
                                "conformed to this world"}
