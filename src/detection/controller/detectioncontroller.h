@@ -1042,6 +1042,9 @@ private:
     // Whether the line names another chapter or book than this one with the rest of its
     // reference lost; then a verse said next is not completed in this chapter for 30 s.
     bool otherPassageNamed(const QString &line, const QString &book, int chapter);
+    // Whether `chapter`, read from the line as a number alone (no chapter word, no verse
+    // number), came while the reading on Program is being read: its words misheard.
+    bool bareNumberWhileRead(const QString &line, int chapter);
     QDateTime m_otherPassageNamedAt;
     // While a verse is taken whose reading was heard from words of a verse before it: a verse
     // read to its end then puts up the next one.

@@ -818,7 +818,9 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
     // Another chapter named with its book lost: the preacher has gone on to another passage,
     // so a verse said after it is not completed in the old one.
     if (const std::optional<int> named = chapterNamedWithoutBook(line);
-        named && *named != chapter) {
+        named && *named != chapter && bareNumberWhileRead(line, *named)) {
+        return false;
+    } else if (named && *named != chapter) {
         writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
                                          "%3 no longer completes a verse")
                                   .arg(*named)
@@ -837,6 +839,24 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
         return false;
     }
     m_otherPassageNamedAt = now();
+    return true;
+}
+
+bool DetectionController::bareNumberWhileRead(const QString &line, int chapter)
+{
+    // "and the three" for "and kill it": a number with no chapter word and no verse number,
+    // heard while the reading on Program is being read, is its words misheard.
+    constexpr qint64 readJustNowMs = 8000;
+    if (!m_readingHeardAt.isValid() || m_readingHeardAt.msecsTo(now()) > readJustNowMs
+        || parseSpokenVerse(line))
+        return false;
+    const QStringList words = spokenWords(line.toLower());
+    if (words.contains(QLatin1String("chapter")) || words.contains(QLatin1String("chapters")))
+        return false;
+    writeDetectionLog(QStringLiteral("scripture: \"%1\" heard as chapter %2 while the reading on "
+                                     "Program is read: its words misheard, no other passage")
+                              .arg(line)
+                              .arg(chapter));
     return true;
 }
 

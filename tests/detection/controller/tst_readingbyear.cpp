@@ -863,6 +863,31 @@ private Q_SLOTS:
         QTest::newRow("a verse named with the book on screen after another book misheard")
                 << luke21to24 + QStringList{"2|psalms pot room", "3|luke of him verse twenty"}
                 << "Luke 15:20" << QString();
+        // As heard in the piano service: the last verse garbled into a number alone, its words
+        // never heard after it.
+        QTest::newRow("a number alone heard while the reading is read, then a verse alone")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to thirty two",
+                               "4|and the son said unto him over",
+                               "2|i house of the ends to in",
+                               "4|and influence on and worthy to people's lives",
+                               "3|both the father said this service",
+                               "1|bring forth of this too",
+                               "2|and put it on him",
+                               "1|and for three years that",
+                               "2|and you saw his feet",
+                               "3|and bring it at calf",
+                               "0|and eternal under the of thy thy have",
+                               "1|and do it",
+                               "3|and the palsy and the three",
+                               "2|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was walls",
+                               "1|and his phone",
+                               "2|and david and the entering",
+                               "6|this is the story at father",
+                               "2|psalms thought on through",
+                               "4|live and verse twenty"}
+                << "Luke 15:20" << QString();
         // A book's name alone, no number or chapter word with it, names no other passage.
         QTest::newRow("a book's name alone misheard, then a verse alone")
                 << luke21to24 + QStringList{"2|psalms fought wrong", "3|live and verse twenty"}
