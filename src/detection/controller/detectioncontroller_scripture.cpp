@@ -245,6 +245,21 @@ bool chapterMayBeLost(const QString &line)
     });
 }
 
+// Whether the verse number after the line's first verse word is followed straight by another
+// number ("verses one nine"): a chapter and verse, not a verse or a range.
+bool verseNumberThenNumber(const QString &line)
+{
+    const QStringList words = splitReferenceWords(normalizeSpokenReference(line));
+    const auto marker = std::find_if(words.cbegin(), words.cend(), [](const QString &word) {
+        return word == QLatin1String("verse") || word == QLatin1String("verses");
+    });
+    if (marker == words.cend())
+        return false;
+    const std::optional<NumberAt> verse
+            = readSpokenNumberAt(words, int(marker - words.cbegin()) + 1);
+    return verse && readSpokenNumberAt(words, verse->next).has_value();
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -917,11 +932,12 @@ bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
         return false;
     const QString &words = bookOnScreenNamed ? said : line;
     // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
-    // chapter and verse ("chapter three verse twelve") are more often a reference whose book was
-    // lost than a verse of the passage on screen, even when the chapter is the same.
+    // chapter and verse ("chapter three verse twelve", "verses one nine") are more often a
+    // reference whose book was lost than a verse of the passage on screen, even when the
+    // chapter is the same.
     const QStringList spoken = spokenWords(words.toLower());
     if (spoken.isEmpty() || parseSpokenNumber(spoken.front()) || !parseSpokenVerse(words)
-        || chapterNamedWithoutBook(words)) {
+        || chapterNamedWithoutBook(words) || verseNumberThenNumber(words)) {
         otherPassageNamed(line, shown->book, shown->chapter);
         return false;
     }

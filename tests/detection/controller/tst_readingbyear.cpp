@@ -723,6 +723,12 @@ private Q_SLOTS:
         QTest::newRow("numbers alone, long after, the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|fifteen sixteen whither thou goest"}
                 << "Luke 15:14" << "Luke 15:16";
+        QTest::newRow("a verse word and two numbers, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|verses one nine"} << "Luke 15:14"
+                << "Luke 15:1";
+        QTest::newRow("a verse of two number words, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|look again at verse twenty one"}
+                << "Luke 15:21" << QString();
         QTest::newRow("a chapter and verse, long after, the passage on screen")
                 << luke11to14 + sermon
                            + QStringList{"90|paul writes in chapter fifteen verse thirty"}
