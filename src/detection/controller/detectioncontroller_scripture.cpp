@@ -1371,7 +1371,8 @@ bool DetectionController::takeBareVerse(const QString &line)
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
-    if (!completed || !completed->verse) {
+    // "verses one nine": a chapter and verse whose book was lost, not a verse of the context.
+    if (!completed || !completed->verse || verseNumberThenNumber(line)) {
         if (otherPassageNamed(line, m_scriptureContext.book, m_scriptureContext.chapter))
             m_scriptureBookHeardAt = QDateTime();
         return false;

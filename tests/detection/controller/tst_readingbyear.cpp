@@ -726,6 +726,8 @@ private Q_SLOTS:
         QTest::newRow("a verse word and two numbers, the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|verses one nine"} << "Luke 15:14"
                 << "Luke 15:1";
+        QTest::newRow("a verse word and two numbers, just after the reading")
+                << luke11to14 + QStringList{"4|verses one nine"} << "Luke 15:15" << "Luke 15:1";
         QTest::newRow("a verse of two number words, the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|look again at verse twenty one"}
                 << "Luke 15:21" << QString();
