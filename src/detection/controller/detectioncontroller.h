@@ -922,6 +922,10 @@ private:
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The verses suggested from their words in the last 20 s (`noteVersesSuggested`), which
+    // `readBefore` counts as the reading's earlier words too.
+    void noteVersesSuggested(const QList<VerseHit> &hits);
+    QList<std::pair<BibleReference, QDateTime>> m_versesSuggested;
     // A verse whose words an ended line reads to its end, after a stretch of them found in
     // that verse alone in an earlier line of the last 20 s that this line does not go on from,
     // every line between holding two words in a row of it: a reading heard in pieces through
@@ -1042,14 +1046,25 @@ private:
         QString cueId;
         BibleReference verse;
         QDateTime at;
+        // Put up with no verse before it read, neither a chapter's first verse nor in a range
+        // just named, and no reading announced in the last 30 s: a verse quoted rather than a
+        // reading begun.
+        bool quoted = false;
     };
+    QDateTime m_readingAnnouncedAt; // a line announcing a reading last heard
     std::optional<VerseBeingRead> m_verseBeingRead;
+    // Whether that verse of the cue at `live` is the verse being read and was quoted: heard to
+    // its end, it stays rather than stepping on.
+    bool quotedVerseEnded(int live, const QString &book, int chapter, int verse) const;
     // Whether `reference`, named in the line without its book, is heard while the verse put up
     // from its words is still being read; then it is neither put up nor offered.
     bool namedWhileVerseRead(const QString &line, const BibleReference &reference);
     // Whether the line names another chapter or book than this one with the rest of its
     // reference lost; then a verse said next is not completed in this chapter for 30 s.
     bool otherPassageNamed(const QString &line, const QString &book, int chapter);
+    // Whether `chapter`, read from the line as a number alone (no chapter word, no verse
+    // number), came while the reading on Program is being read: its words misheard.
+    bool bareNumberWhileRead(const QString &line, int chapter);
     QDateTime m_otherPassageNamedAt;
     // While a verse is taken whose reading was heard from words of a verse before it: a verse
     // read to its end then puts up the next one.

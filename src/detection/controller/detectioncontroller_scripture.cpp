@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QUuid>
@@ -211,6 +212,54 @@ bool verseWordLeadsIn(const QString &line)
     return true;
 }
 
+// The words of `line` after its name of `book`, when that is the only book it names; empty
+// otherwise.
+QString afterBookNamed(const QString &line, const QString &book)
+{
+    const QSet<QString> books = mentionedBooks(line);
+    if (books.size() != 1 || !books.contains(book))
+        return {};
+    QStringList words = splitReferenceWords(normalizeSpokenReference(line));
+    while (!words.isEmpty() && !mentionedBooks(words.join(QLatin1Char(' '))).isEmpty())
+        words.removeFirst();
+    return words.join(QLatin1Char(' '));
+}
+
+// Whether the line announces a reading ("our reading this morning is from", "let us read").
+bool announcesReading(const QString &line)
+{
+    static const QRegularExpression readingWord(
+            QStringLiteral("\\b(reading|readings|read|lesson)\\b"));
+    return readingIntentScore(line, QString()) >= 1.0
+           || readingWord.match(normalizeIntentText(line)).hasMatch();
+}
+
+// Whether the line holds a number or a chapter word: what may be left of a chapter named with
+// its book.
+bool chapterMayBeLost(const QString &line)
+{
+    const QStringList words = splitReferenceWords(normalizeSpokenReference(line));
+    return std::any_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return parseSpokenNumber(word) || word == QLatin1String("chapter")
+               || word == QLatin1String("chapters");
+    });
+}
+
+// Whether the verse number after the line's first verse word is followed straight by another
+// number ("verses one nine"): a chapter and verse, not a verse or a range.
+bool verseNumberThenNumber(const QString &line)
+{
+    const QStringList words = splitReferenceWords(normalizeSpokenReference(line));
+    const auto marker = std::find_if(words.cbegin(), words.cend(), [](const QString &word) {
+        return word == QLatin1String("verse") || word == QLatin1String("verses");
+    });
+    if (marker == words.cend())
+        return false;
+    const std::optional<NumberAt> verse
+            = readSpokenNumberAt(words, int(marker - words.cbegin()) + 1);
+    return verse && readSpokenNumberAt(words, verse->next).has_value();
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -323,6 +372,8 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
+    if (announcesReading(line))
+        m_readingAnnouncedAt = t;
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
             = m_referenceTracker.feed(rewrite.text, t);
@@ -782,15 +833,18 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
     // Another chapter named with its book lost: the preacher has gone on to another passage,
     // so a verse said after it is not completed in the old one.
     if (const std::optional<int> named = chapterNamedWithoutBook(line);
-        named && *named != chapter) {
+        named && *named != chapter && bareNumberWhileRead(line, *named)) {
+        return false;
+    } else if (named && *named != chapter) {
         writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
                                          "%3 no longer completes a verse")
                                   .arg(*named)
                                   .arg(book)
                                   .arg(chapter));
     } else if (const QSet<QString> books = mentionedBooks(line);
-               !books.isEmpty() && !books.contains(book)) {
-        // Another book named with its chapter lost: likewise.
+               !books.isEmpty() && !books.contains(book) && chapterMayBeLost(line)) {
+        // Another book named with its chapter lost: likewise. A book's name alone, with no
+        // number or chapter word after it ("psalms fought wrong"), names no passage.
         writeDetectionLog(QStringLiteral("scripture: %1 named, %2 %3 no longer completes a "
                                          "verse")
                                   .arg(QStringList(books.cbegin(), books.cend()).join(", "))
@@ -800,6 +854,24 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
         return false;
     }
     m_otherPassageNamedAt = now();
+    return true;
+}
+
+bool DetectionController::bareNumberWhileRead(const QString &line, int chapter)
+{
+    // "and the three" for "and kill it": a number with no chapter word and no verse number,
+    // heard while the reading on Program is being read, is its words misheard.
+    constexpr qint64 readJustNowMs = 8000;
+    if (!m_readingHeardAt.isValid() || m_readingHeardAt.msecsTo(now()) > readJustNowMs
+        || parseSpokenVerse(line))
+        return false;
+    const QStringList words = spokenWords(line.toLower());
+    if (words.contains(QLatin1String("chapter")) || words.contains(QLatin1String("chapters")))
+        return false;
+    writeDetectionLog(QStringLiteral("scripture: \"%1\" heard as chapter %2 while the reading on "
+                                     "Program is read: its words misheard, no other passage")
+                              .arg(line)
+                              .arg(chapter));
     return true;
 }
 
@@ -845,31 +917,39 @@ bool DetectionController::namedWhileVerseRead(const QString &line,
 
 bool DetectionController::takeVerseOfReadingOnScreen(const QString &line)
 {
-    if (!m_engine
-        || (m_otherPassageNamedAt.isValid()
-            && m_otherPassageNamedAt.msecsTo(now()) <= contextBookMs))
+    if (!m_engine)
         return false;
     const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
     if (!shown)
         return false;
+    // The book on screen named again with a verse and no chapter ("luke of him verse twenty"):
+    // the words after its name are read against the passage on screen, even after another
+    // passage seemed named, and the name leads in the verse word as well as "at" does.
+    const QString said = afterBookNamed(line, shown->book);
+    const bool bookOnScreenNamed = !said.isEmpty();
+    if (!bookOnScreenNamed && m_otherPassageNamedAt.isValid()
+        && m_otherPassageNamedAt.msecsTo(now()) <= contextBookMs)
+        return false;
+    const QString &words = bookOnScreenNamed ? said : line;
     // Only a verse named with its verse word and no chapter: numbers alone ("one sixteen") or a
-    // chapter and verse ("chapter three verse twelve") are more often a reference whose book was
-    // lost than a verse of the passage on screen, even when the chapter is the same.
-    const QStringList words = spokenWords(line.toLower());
-    if (words.isEmpty() || parseSpokenNumber(words.front()) || !parseSpokenVerse(line)
-        || chapterNamedWithoutBook(line)) {
+    // chapter and verse ("chapter three verse twelve", "verses one nine") are more often a
+    // reference whose book was lost than a verse of the passage on screen, even when the
+    // chapter is the same.
+    const QStringList spoken = spokenWords(words.toLower());
+    if (spoken.isEmpty() || parseSpokenNumber(spoken.front()) || !parseSpokenVerse(words)
+        || chapterNamedWithoutBook(words) || verseNumberThenNumber(words)) {
         otherPassageNamed(line, shown->book, shown->chapter);
         return false;
     }
     const BibleReference context{shown->book, shown->chapter, std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
-            = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
+            = completeReferenceFromContext(words, context, m_referenceTracker.verseCounts);
     if (!completed || !completed->verse || completed->book != shown->book
         || completed->chapter != shown->chapter) {
         otherPassageNamed(line, shown->book, shown->chapter);
         return false;
     }
-    if (!verseWordLeadsIn(line))
+    if (!bookOnScreenNamed && !verseWordLeadsIn(line))
         return false;
     if (namedWhileVerseRead(line, *completed))
         return true;
@@ -922,7 +1002,8 @@ bool DetectionController::followReadingAhead(const QString &running)
     }
     // The end of the verse on screen, with more of it heard in this line or the ones just
     // before: the next verse is up in the pause before the reader goes on with it.
-    if (!endsVerseOnScreen(running, linesJustHeard() + QLatin1Char(' ') + running, shown))
+    if (!endsVerseOnScreen(running, linesJustHeard() + QLatin1Char(' ') + running, shown)
+        || quotedVerseEnded(step->live, shown.book, shown.chapter, shown.verse))
         return false;
     m_verseEndedAhead
             = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
@@ -981,8 +1062,27 @@ bool DetectionController::stepAtVerseEnd(const QString &line)
     // The line is among the lines just heard.
     if (!endsVerseOnScreen(line, linesJustHeard(), step->shown))
         return false;
+    if (quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
+                         step->shown.verse)) {
+        writeDetectionLog(QStringLiteral("scripture: %1, put up from its words with no verse "
+                                         "before it read, heard to its end: quoted, it stays")
+                                  .arg(m_verseBeingRead->verse.toString()));
+        return false;
+    }
     stepReading(line, *step, QStringLiteral("the verse on screen ended"));
     return true;
+}
+
+bool DetectionController::quotedVerseEnded(int live, const QString &book, int chapter,
+                                           int verse) const
+{
+    if (!m_verseBeingRead || !m_verseBeingRead->quoted || !m_engine)
+        return false;
+    const VerseBeingRead &read = *m_verseBeingRead;
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    return live >= 0 && live < cues.size() && cues.at(live).id == read.cueId
+           && book == read.verse.book && chapter == read.verse.chapter
+           && read.verse.verse == verse;
 }
 
 bool DetectionController::lineEndsVerse(const QString &line, const QString &verseText)
@@ -1102,8 +1202,10 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                                                      "kept"));
             return true;
         }
-        // The reader has finished this verse and goes on with the passage's next one.
-        if (slide >= 0 && endsVerse(heard, detectionText)) {
+        // The reader has finished this verse and goes on with the passage's next one, unless it
+        // was quoted.
+        if (slide >= 0 && endsVerse(heard, detectionText)
+            && !quotedVerseEnded(live, reference.book, reference.chapter, *reference.verse)) {
             const int next = livePassageSlide(
                     {reference.book, reference.chapter, *reference.verse + 1, std::nullopt});
             if (next > slide)
@@ -1210,7 +1312,12 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             writeReferenceDiagnostics(heard, title,
                                       QStringLiteral("built cue %1, LIVE").arg(index));
             if (!spoken && slide == 0 && !endsVerse(heard, detectionText))
-                m_verseBeingRead = VerseBeingRead{cue.id, reference, now()};
+                m_verseBeingRead = VerseBeingRead{
+                        cue.id, reference, now(),
+                        !m_readingOnFromBefore && *reference.verse > 1
+                                && !rangeHolds(*reference.verse)
+                                && !(m_readingAnnouncedAt.isValid()
+                                     && m_readingAnnouncedAt.msecsTo(now()) <= contextBookMs)};
             else
                 m_verseBeingRead.reset();
             moveLive(index, slide);
@@ -1264,7 +1371,8 @@ bool DetectionController::takeBareVerse(const QString &line)
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
-    if (!completed || !completed->verse) {
+    // "verses one nine": a chapter and verse whose book was lost, not a verse of the context.
+    if (!completed || !completed->verse || verseNumberThenNumber(line)) {
         if (otherPassageNamed(line, m_scriptureContext.book, m_scriptureContext.chapter))
             m_scriptureBookHeardAt = QDateTime();
         return false;

@@ -463,6 +463,24 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
                 found.reset();
         }
     }
+    // Three words in order that only a verse at the one on Program holds, heard after a line
+    // that read as another passage named: the reader is still in it, so that line was its
+    // words misheard.
+    if (!running && m_otherPassageNamedAt.isValid() && m_otherPassageNamedAt < t) {
+        const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+        for (const VerbatimChain &chain : chainsOf(m_verseWordIndex, 1, 1)) {
+            if (!shown || chain.book != shown->book || chain.chapter != shown->chapter
+                || chain.verse < shown->verse - 1 || chain.verse > shown->verse + 2)
+                continue;
+            writeDetectionLog(QStringLiteral("scripture: words of %1 %2:%3 heard after it, "
+                                             "%1 %2 is still being read")
+                                      .arg(chain.book)
+                                      .arg(chain.chapter)
+                                      .arg(chain.verse));
+            m_otherPassageNamedAt = QDateTime();
+            break;
+        }
+    }
     // The running line puts up only a verse begun after words of a verse before it.
     if (running && !(found && foundBefore < *found->verse))
         return std::nullopt;
@@ -480,6 +498,17 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     // him should not perish" is John 3:15 and 3:16), or heard too changed to be any one's.
     constexpr int kEarlierRuns = 3;
     const QDateTime t = now();
+    // A verse of the two before suggested from its words in a line before this one: the
+    // reading's earlier words, heard too changed to hold three runs.
+    std::optional<int> suggested;
+    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
+        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == chain.book
+            && verse.chapter == chain.chapter && verse.verse < chain.verse
+            && *verse.verse >= chain.verse - 2)
+            suggested = std::max(suggested.value_or(0), *verse.verse);
+    }
+    if (suggested)
+        return suggested;
     QStringList texts;
     // The ended lines before this one; a running line is not among them yet.
     const qsizetype count = running ? m_recentLines.size() : m_recentLines.size() - 1;
@@ -707,6 +736,7 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         hit.verse = match->verse;
         hit.text = match->text;
         hit.score = match->verseShare;
+        noteVersesSuggested({hit});
         Q_EMIT verseSuggestions(inScreenTranslation({hit}));
         return VerseOffer::offered;
     }
@@ -740,8 +770,19 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     hit.text = text;
     hit.score = other->verseShare;
     hit.heardIn = heardIn;
+    noteVersesSuggested({hit});
     Q_EMIT verseSuggestions(inScreenTranslation({hit}));
     return VerseOffer::offered;
+}
+
+void DetectionController::noteVersesSuggested(const QList<VerseHit> &hits)
+{
+    const QDateTime t = now();
+    m_versesSuggested.removeIf([&t](const std::pair<BibleReference, QDateTime> &suggested) {
+        return suggested.second.msecsTo(t) > kReadingChainMs;
+    });
+    for (const VerseHit &hit : hits)
+        m_versesSuggested.append({{hit.book, hit.chapter, hit.verse, std::nullopt}, t});
 }
 
 QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
@@ -806,6 +847,7 @@ void DetectionController::searchVerseText(const QString &line)
         return true;
     });
     if (!hits.isEmpty())
+        noteVersesSuggested(hits);
         Q_EMIT verseSuggestions(inScreenTranslation(hits));
 }
 

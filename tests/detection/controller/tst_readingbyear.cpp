@@ -228,6 +228,21 @@ private Q_SLOTS:
                                "4|for god sent not his son into the world to condemn the world "
                                "but that the world through him might be saved"}
                 << "John 3:17-36" << 1;
+        // As heard in the piano service, its announcement lost: a verse offered from a few of its
+        // words, then words that only the verse after it holds.
+        QTest::newRow("a verse offered from its words, then the next verse's own")
+                << followMode
+                << QStringList{"0|and he sent him", "2|to his feet swine",
+                               "5|and they would fain have to his belly what costs",
+                               "1|that's land", "3|and i didn't to him",
+                               "4|and when you hit him so", "0|said",
+                               "4|how many hired servants and offers right now"}
+                << "Luke 15:17-32" << 0;
+        QTest::newRow("the verse offered long before")
+                << followMode
+                << QStringList{"0|and they would fain have to his belly what costs",
+                               "25|how many hired servants and offers right now"}
+                << "Welcome" << 0;
         // As heard in a hall: the chapter announced, its verses lost ("this is for" is only
         // Acts 27:34's); then words that only a verse of it holds.
         const QStringList chapterOnly{"0|our entertainment news from psalms sixty five verse is "
@@ -708,6 +723,14 @@ private Q_SLOTS:
         QTest::newRow("numbers alone, long after, the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|fifteen sixteen whither thou goest"}
                 << "Luke 15:14" << "Luke 15:16";
+        QTest::newRow("a verse word and two numbers, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|verses one nine"} << "Luke 15:14"
+                << "Luke 15:1";
+        QTest::newRow("a verse word and two numbers, just after the reading")
+                << luke11to14 + QStringList{"4|verses one nine"} << "Luke 15:15" << "Luke 15:1";
+        QTest::newRow("a verse of two number words, the passage on screen")
+                << luke11to14 + sermon + QStringList{"90|look again at verse twenty one"}
+                << "Luke 15:21" << QString();
         QTest::newRow("a chapter and verse, long after, the passage on screen")
                 << luke11to14 + sermon
                            + QStringList{"90|paul writes in chapter fifteen verse thirty"}
@@ -762,6 +785,16 @@ private Q_SLOTS:
                                "4|and that is the heart of the gospel my friends",
                                "5|he did not wait for us to be good enough"}
                 << "Romans 5:8" << "Romans 5:9";
+        // The quote put up on its running words, then heard to its end: the verse quoted stays.
+        QTest::newRow("a verse quoted after its chapter, its end heard")
+                << QStringList{"0|paul says in romans five days",
+                               "4|~but god commendeth his love toward us in that",
+                               "1|~but god commendeth his love toward us in that while we were "
+                               "yet sinners christ died",
+                               "1|but god commendeth his love toward us in that while we were yet "
+                               "sinners christ died for us",
+                               "1|and that is the heart of the gospel my friends"}
+                << "Romans 5:8" << QString();
         // As heard in the piano service: the end of the quote heard as a verse number.
         const QStringList romans5v8{"0|romans five and it says", "0|oh wow",
                                     "2|is lawful and also", "2|and while we were yet sinners"};
@@ -814,6 +847,64 @@ private Q_SLOTS:
                                "3|i'll stop on through",
                                "2|live and verse twenty"}
                 << "Luke 15:20" << QString();
+        // As heard in the piano service: the last verse read garbled into a chapter named
+        // ("and the three"), then its words; the verse named in the sermon goes up.
+        const QStringList luke21to24{
+                "0|our reading is from luke fifteen verses twenty one to twenty four",
+                "5|and the son said unto him father i have sinned against heaven",
+                "4|and in thy sight and am no more worthy to be called thy son",
+                "5|but the father said to his servants bring forth the best robe",
+                "4|and put it on him and put a ring on his hand",
+                "3|and shoes on his feet",
+                "2|and bring hither the fatted calf",
+                "3|and that cause thee and the three",
+                "2|~for this my",
+                "1|for the swan song was dead",
+                "1|and his life",
+                "1|he was lost",
+                "1|and his phone",
+                "3|and david and the marine",
+                "6|this is the story it off over"};
+        QTest::newRow("a verse named alone after the reading's words outlived a chapter misheard")
+                << luke21to24 + QStringList{"2|not so hot", "3|live and verse twenty"}
+                << "Luke 15:20" << QString();
+        QTest::newRow("a verse named with the book on screen after another book misheard")
+                << luke21to24 + QStringList{"2|psalms pot room", "3|luke of him verse twenty"}
+                << "Luke 15:20" << QString();
+        // As heard in the piano service: the last verse garbled into a number alone, its words
+        // never heard after it.
+        QTest::newRow("a number alone heard while the reading is read, then a verse alone")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to thirty two",
+                               "4|and the son said unto him over",
+                               "2|i house of the ends to in",
+                               "4|and influence on and worthy to people's lives",
+                               "3|both the father said this service",
+                               "1|bring forth of this too",
+                               "2|and put it on him",
+                               "1|and for three years that",
+                               "2|and you saw his feet",
+                               "3|and bring it at calf",
+                               "0|and eternal under the of thy thy have",
+                               "1|and do it",
+                               "3|and the palsy and the three",
+                               "2|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was walls",
+                               "1|and his phone",
+                               "2|and david and the entering",
+                               "6|this is the story at father",
+                               "2|psalms thought on through",
+                               "4|live and verse twenty"}
+                << "Luke 15:20" << QString();
+        // A book's name alone, no number or chapter word with it, names no other passage.
+        QTest::newRow("a book's name alone misheard, then a verse alone")
+                << luke21to24 + QStringList{"2|psalms fought wrong", "3|live and verse twenty"}
+                << "Luke 15:20" << QString();
+        QTest::newRow("another book named, its chapter lost, then a verse alone")
+                << luke21to24
+                           + QStringList{"2|and this and chapter of ephesians",
+                                         "3|and look at verse five"}
+                << "Luke 15:24" << "Luke 15:5";
         QTest::newRow("a verse two heard as to, its book in the line")
                 << QStringList{"0|paul writes to the romans in chapter twelve verse to be not "
                                "conformed to this world"}
