@@ -636,6 +636,7 @@ private:
     // A song line heard within this of a spoken line, or of the room's turn from speaking to
     // music, may be that speech through the grammar.
     static constexpr qint64 kRightAfterSpeechMs = 6000;
+    bool rightAfterSpeech(const QDateTime &now) const;
 
     // Lyric matching.
     WordIndex m_wordIndex;

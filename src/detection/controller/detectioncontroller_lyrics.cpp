@@ -815,9 +815,6 @@ void DetectionController::followLyrics(const QString &heard)
             m_linesOnLiveSlide.removeFirst();
     });
 
-    if (liveIsSong && !spoken)
-        noteLiveSongInOrder(cues.at(liveCue), heard);
-
     SlideMatch match;
     if (liveIsSong)
         match = m_wordIndex.bestCandidate(heard, liveCue);

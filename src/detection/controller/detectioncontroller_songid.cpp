@@ -200,10 +200,7 @@ bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
     if (run.words < 2 || run.words <= onLive.words || !scorerConfirms || !grammarMayTakeNext(cueIndex))
         return false;
     // Speech heard as music (a verse quoted after its reference) is not the room singing on.
-    const auto justNow = [&now](const QDateTime &at) {
-        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
-    };
-    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+    if (rightAfterSpeech(now))
         return false;
     ChangeEvidence &evidence = m_changeEvidence[key];
     if (evidence.pieces == 0)
@@ -237,10 +234,7 @@ void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &hea
     const LineInOrder run = bestLineInOrder(tokens, lines);
     // Any words of it right after the room spoke mark the stretch, though they name no line.
     const QDateTime t = now();
-    const auto justNow = [&t](const QDateTime &at) {
-        return at.isValid() && at.msecsTo(t) < kRightAfterSpeechMs;
-    };
-    if (run.words >= 2 && (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt)))
+    if (run.words >= 2 && rightAfterSpeech(t))
         m_liveOrder.afterSpeech = true;
     if (!namesLine(run))
         return;
@@ -252,6 +246,14 @@ void DetectionController::noteLiveSongInOrder(const Cue &cue, const QString &hea
     }
     noteLinesInOrder(m_liveOrder, tokens, run, lines, t);
     m_liveSongBegun = m_liveOrder.inOrder >= 2;
+}
+
+bool DetectionController::rightAfterSpeech(const QDateTime &now) const
+{
+    const auto justNow = [&now](const QDateTime &at) {
+        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
+    };
+    return justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt);
 }
 
 bool DetectionController::liveSongUnbegunAfterSpeech(const QString &cueId) const
@@ -477,10 +479,7 @@ void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStri
 {
     if (!evidence.at.isValid())
         evidence.at = now;
-    const auto justNow = [&now](const QDateTime &at) {
-        return at.isValid() && at.msecsTo(now) < kRightAfterSpeechMs;
-    };
-    if (justNow(m_lastSpeechLineAt) || justNow(m_musicAfterSpeechAt))
+    if (rightAfterSpeech(now))
         evidence.afterSpeech = true;
     const int last = evidence.orderLine;
     if (last < 0 || last >= lines.size()) {
