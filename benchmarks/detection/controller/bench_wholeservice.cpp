@@ -1614,6 +1614,7 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
 struct Growth
 {
     double atMinuteMb = 0, growthMb = 0;
+    double afterFirstMb = -1; // repeated: the largest growth after the first service ended
 };
 
 // Traced: the mappings holding most resident memory (/proc/self/smaps), heap and anonymous
@@ -1673,14 +1674,21 @@ void printLargestMappings(const char *when)
     std::fprintf(stderr, "\n");
 }
 
-Growth rssGrowth(const QList<Sample> &samples)
+Growth rssGrowth(const QList<Sample> &samples, double firstServiceSeconds, int repeat)
 {
     Growth g;
+    double firstEndMb = 0;
     for (const Sample &s : samples) {
+        const double mb = double(s.rss) / (1 << 20);
         if (s.rss > 0 && s.t >= 60 && g.atMinuteMb == 0)
-            g.atMinuteMb = double(s.rss) / (1 << 20);
+            g.atMinuteMb = mb;
         if (g.atMinuteMb > 0)
-            g.growthMb = std::max(g.growthMb, double(s.rss) / (1 << 20) - g.atMinuteMb);
+            g.growthMb = std::max(g.growthMb, mb - g.atMinuteMb);
+        if (repeat > 1 && s.rss > 0 && s.t >= firstServiceSeconds) {
+            if (firstEndMb == 0)
+                firstEndMb = mb;
+            g.afterFirstMb = std::max(g.afterFirstMb, mb - firstEndMb);
+        }
     }
     return g;
 }
@@ -1948,7 +1956,7 @@ void playService(benchmark::State &state, const Plan &plan)
             rssIdleMb = double(test::residentBytes()) / (1 << 20);
             if (trace)
                 printLargestMappings("after the idle drop");
-            growth = rssGrowth(samples);
+            growth = rssGrowth(samples, service.seconds(), repeat);
             const double length = service.seconds();
             for (int k = 0; k < repeat; ++k)
                 figures << compare(service, plan.hymns, within(samples, k * length, length),
@@ -2025,6 +2033,8 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["SlidesNeverUp"] = f.slidesNeverUp;
         state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
         state.counters["RssGrowthMB"] = growth.growthMb;
+        if (growth.afterFirstMb >= 0)
+            state.counters["RssGrowthAfterFirstMB"] = growth.afterFirstMb;
         state.counters["RssBeforeStartMB"] = rssBeforeStartMb;
         state.counters["RssIdleOverStartMB"] = rssIdleMb - rssBeforeStartMb;
         state.counters["RssStoppedOverStartMB"] = rssStoppedMb - rssBeforeStartMb;
