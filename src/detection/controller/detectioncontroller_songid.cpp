@@ -37,6 +37,7 @@ QString trc(const char *text)
 constexpr int releaseAfterSeconds = 15;
 // Two lines of one song heard further apart than this are not one line after another.
 constexpr int evidenceSeconds = 20;
+// Under a piano the grammar's pieces of a song's lines come further apart.
 constexpr int piecesGapSeconds = 40;
 // The quiet after the live song's last line heard that may end it.
 constexpr double kSongPauseSeconds = 5.0;
@@ -390,7 +391,6 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         onLive = bestLineInOrder(heard, cueLines(cues.at(live), &unused));
     }
     for (auto it = m_changeEvidence.begin(); it != m_changeEvidence.end();) {
-        // Under a piano the grammar's pieces come far apart.
         const int window = it->lines == 0 && it->pieces > 0 ? piecesGapSeconds : evidenceSeconds;
         if (it->at.secsTo(now) > window)
             it = m_changeEvidence.erase(it);
