@@ -422,9 +422,10 @@ public:
     // unfollowed while the room sang.
     bool grammarMayTakeNext(int next) const;
     // Whether a piece of a line of the plan's song `cueIndex` (`run`), not a line, takes it: it
-    // is the plan's last song not sung yet, no song being sung is live, and pieces of its lines
-    // came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
-    bool songHeardInPieces(int cueIndex, const QString &key, const LineInOrder &run,
+    // is the plan's last song not sung yet and no song being sung is live, or it is the plan's
+    // `next` and the live song was sung and ended by speech or its last slide; and pieces of its
+    // lines came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
+    bool songHeardInPieces(int cueIndex, int next, const QString &key, const LineInOrder &run,
                            const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
                            QString &why);
     // Notes a line that fit the live song; two make it sung and followed.

@@ -37,6 +37,8 @@ QString trc(const char *text)
 constexpr int releaseAfterSeconds = 15;
 // Two lines of one song heard further apart than this are not one line after another.
 constexpr int evidenceSeconds = 20;
+// Under a piano the grammar's pieces of a song's lines come further apart.
+constexpr int piecesGapSeconds = 40;
 // The quiet after the live song's last line heard that may end it.
 constexpr double kSongPauseSeconds = 5.0;
 // How much better per frame the grammar's path must fit the audio than the free model's, as a
@@ -174,7 +176,7 @@ bool DetectionController::grammarMayTakeNext(int next) const
     return m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last);
 }
 
-bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
+bool DetectionController::songHeardInPieces(int cueIndex, int next, const QString &key,
                                             const LineInOrder &run,
                                             const LineInOrder &onLive, const QDateTime &now,
                                             bool scorerConfirms, QString &why)
@@ -188,11 +190,20 @@ bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
     if (cueIndex < 0 || cueIndex >= cues.size() || cues.at(cueIndex).kind != CueKind::song
         || m_songsSung.contains(cues.at(cueIndex).id))
         return false;
+    bool lastLeft = true;
     for (int i = 0; i < cues.size(); ++i)
         if (i != cueIndex && cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
-            return false;
+            lastLeft = false;
+    // Or the plan's next song, once the room has sung the live song and spoken since or reached
+    // its last slide (not a pause only): the service has moved on from it.
     const int live = m_live->cueIndex();
-    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+    const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
+    QString ended;
+    const bool movedOn = songLive && cueIndex == next && m_songsSung.contains(cues.at(live).id)
+                         && liveSongEnded(&ended) && !liveSongStillFollowed();
+    if (!lastLeft && !movedOn)
+        return false;
+    if (songLive && !movedOn) {
         const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
         if (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last))
             return false;
@@ -203,6 +214,9 @@ bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
     if (rightAfterSpeech(now))
         return false;
     ChangeEvidence &evidence = m_changeEvidence[key];
+    // The pieces of one stretch of singing: a line spoken between begins them anew.
+    if (evidence.pieces > 0 && m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > evidence.at)
+        evidence.pieces = 0;
     if (evidence.pieces == 0)
         evidence.piecesFrom = now;
     ++evidence.pieces;
@@ -212,10 +226,12 @@ bool DetectionController::songHeardInPieces(int cueIndex, const QString &key,
         why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(evidence.pieces).arg(sungMs / 1000);
         return false;
     }
-    why = QStringLiteral("the plan's last song not sung yet: %1 pieces of its lines over %2 s of "
-                         "singing, the scorer confirming each, and no song being sung is live")
-                  .arg(evidence.pieces)
-                  .arg(sungMs / 1000);
+    why = (lastLeft ? QStringLiteral("the plan's last song not sung yet")
+                    : QStringLiteral("the plan's next song, the live song ended (%1)").arg(ended))
+          + QStringLiteral(": %1 pieces of its lines over %2 s of singing, the scorer confirming "
+                           "each, and no song being sung is live")
+                    .arg(evidence.pieces)
+                    .arg(sungMs / 1000);
     return true;
 }
 
@@ -375,21 +391,31 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         onLive = bestLineInOrder(heard, cueLines(cues.at(live), &unused));
     }
     for (auto it = m_changeEvidence.begin(); it != m_changeEvidence.end();) {
-        if (it->at.secsTo(now) > evidenceSeconds)
+        const int window = it->lines == 0 && it->pieces > 0 ? piecesGapSeconds : evidenceSeconds;
+        if (it->at.secsTo(now) > window)
             it = m_changeEvidence.erase(it);
         else
             ++it;
     }
     if (run.words > 0 && onLive.words >= run.words) {
-        // The live song is still being sung.
-        m_changeEvidence.remove(key);
+        // The live song is still being sung. One word alone tells no song, and a few words the
+        // two songs share do not end the pieces of a stretch: a line of the live song does.
+        if (onLive.words >= 2) {
+            const ChangeEvidence was = m_changeEvidence.take(key);
+            if (was.pieces > 0 && !namesLine(onLive)) {
+                ChangeEvidence &pieces = m_changeEvidence[key];
+                pieces.pieces = was.pieces;
+                pieces.piecesFrom = was.piecesFrom;
+                pieces.at = was.at;
+            }
+        }
         why = QStringLiteral("the line is the live song's as much");
         return false;
     }
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return songHeardInPieces(cueIndex, key, run, onLive, now, scorerConfirms, why);
+        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come

@@ -758,25 +758,47 @@ private Q_SLOTS:
     // Under a piano in a reverberant room the grammar gives a few words of a line at a time,
     // never a line, and of whichever songs it holds, whatever the room sings: its pieces through
     // a stretch of singing tell the song only where the plan leaves one to sing and no song
-    // being sung is up.
+    // being sung is up, or where they are the plan's next song's and the room spoke after the
+    // song before it.
     void songHeardInPieces_data()
     {
         QTest::addColumn<bool>("secondSung"); // It Is Well sung before the verse went up
         QTest::addColumn<QString>("live");     // "verse", or the song before it still up
+        QTest::addColumn<bool>("spoke");       // the room spoke before the pieces
         QTest::addColumn<QStringList>("pieces");
-        QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was
+        QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was; -2: the
+                                       // song as was, followed to another slide
         const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
                                  "waking or sleeping thy", "be thou my wisdom"};
-        QTest::newRow("the last song left, a verse up") << true << "verse" << vision << 2;
-        QTest::newRow("two songs left, a verse up") << false << "verse" << vision << -1;
-        QTest::newRow("the last song left, the song before it still up")
-                << true << "song" << vision << -1;
+        const QStringList well{"peace like a", "sorrows like sea", "thou hast taught", "it is well",
+                               "attendeth my way", "billows roll whatever"};
+        QTest::newRow("the last song left, a verse up") << true << "verse" << true << vision << 2;
+        QTest::newRow("two songs left, a verse up") << false << "verse" << true << vision << -1;
+        QTest::newRow("the last song left, the song before it still sung")
+                << true << "song" << false << vision << -1;
+        QTest::newRow("the last song left, the room spoke after the song before it")
+                << true << "song" << true << vision << 2;
+        QTest::newRow("the next song, the room spoke after the song before it")
+                << false << "song" << true << well << 1;
+        QTest::newRow("the next song, the song before it still sung")
+                << false << "song" << false << well << -1;
+        QTest::newRow("the song after the next, the room spoke after the song before it")
+                << false << "song" << true << vision << -1;
+        QStringList shared = well;
+        shared.insert(4, QStringLiteral("like me"));
+        QTest::newRow("the next song, words both songs hold between its pieces")
+                << false << "song" << true << shared << 1;
+        QStringList liveLine = well;
+        liveLine.insert(4, QStringLiteral("that saved a wretch like me"));
+        QTest::newRow("the next song, a line of the song before it between its pieces")
+                << false << "song" << true << liveLine << -2;
     }
 
     void songHeardInPieces()
     {
         QFETCH(bool, secondSung);
         QFETCH(QString, live);
+        QFETCH(bool, spoke);
         QFETCH(QStringList, pieces);
         QFETCH(int, song);
         RevozoruvEngine *engine = m_fixture->engine();
@@ -791,9 +813,11 @@ private Q_SLOTS:
         if (live == QLatin1String("verse")) {
             putUpVerse(QStringLiteral("Romans 5:8"));
         }
-        room(AudioScene::churchSpeech);
-        hear(QStringLiteral("let us stand and sing"));
-        room(AudioScene::worshipMusic);
+        if (spoke) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us stand and sing"));
+            room(AudioScene::worshipMusic);
+        }
         m_audioAt += 10;
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         const int wasLive = engine->live().cueIndex();
@@ -801,7 +825,8 @@ private Q_SLOTS:
         for (const QString &piece : pieces)
             hearThroughGrammar(piece, QStringLiteral("oh man is"));
         QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
-        QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
+        if (song != -2)
+            QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
     // The running line through the grammar while the room sings again after the prayer: the
