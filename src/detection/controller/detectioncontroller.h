@@ -1067,6 +1067,17 @@ private:
     // number), came while the reading on Program is being read: its words misheard.
     bool bareNumberWhileRead(const QString &line, int chapter);
     QDateTime m_otherPassageNamedAt;
+    // The last line `otherPassageNamed` judged, against which passage, when and how: both ways
+    // a verse named alone is tried may ask of one line, which is judged and logged once.
+    struct OtherPassageJudged
+    {
+        QString line;
+        QString book;
+        int chapter = 0;
+        QDateTime at;
+        bool named = false;
+    };
+    OtherPassageJudged m_otherPassageJudged;
     // While a verse is taken whose reading was heard from words of a verse before it: a verse
     // read to its end then puts up the next one.
     bool m_readingOnFromBefore = false;

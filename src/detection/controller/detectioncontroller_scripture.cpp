@@ -830,6 +830,11 @@ bool DetectionController::readsOnPastLiveCue(const BibleReference &reference) co
 
 bool DetectionController::otherPassageNamed(const QString &line, const QString &book, int chapter)
 {
+    const QDateTime t = now();
+    OtherPassageJudged &judged = m_otherPassageJudged;
+    if (judged.at == t && judged.line == line && judged.book == book && judged.chapter == chapter)
+        return judged.named;
+    judged = {line, book, chapter, t, false};
     // Another chapter named with its book lost: the preacher has gone on to another passage,
     // so a verse said after it is not completed in the old one.
     if (const std::optional<int> named = chapterNamedWithoutBook(line);
@@ -853,7 +858,8 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
     } else {
         return false;
     }
-    m_otherPassageNamedAt = now();
+    m_otherPassageNamedAt = t;
+    judged.named = true;
     return true;
 }
 

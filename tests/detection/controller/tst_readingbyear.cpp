@@ -15,6 +15,7 @@
 #include "timedlines.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -941,7 +942,16 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::follow);
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
+        const qsizetype mark = logTexts().size();
         hearTimed(lines);
+        // A line judged as another passage named, or as the reading's words misheard, is
+        // logged once.
+        const QStringList logged = test::logTextsSince(mark);
+        const QRegularExpression judged(
+                QStringLiteral("no longer completes a verse|its words misheard, no other"));
+        for (qsizetype i = 1; i < logged.size(); ++i)
+            QVERIFY2(logged.at(i) != logged.at(i - 1) || !logged.at(i).contains(judged),
+                     qPrintable(logged.at(i)));
         RevozoruvEngine *engine = m_fixture->engine();
         const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
         const std::optional<scripturelookup::SlideVerse> shown
