@@ -160,6 +160,63 @@ bool sharesOnlyCommonWords(const QString &line, const QString &verseText,
     return uncommon < shared.size();
 }
 
+// The words of a heard line that a verse holds, numbers and stop words left out.
+QSet<QString> sharedWords(const QString &line, const QString &verseText)
+{
+    const QSet<QString> inVerse = verseQueryWords(verseText);
+    QSet<QString> shared = verseQueryWords(line);
+    shared.intersect(inVerse);
+    return shared;
+}
+
+// The keyword hits that single out their verse: not one whose words shared with the line
+// another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
+// beside a verse that holds three of the line's words in their order, one that holds none.
+QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
+{
+    const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    QList<QSet<QString>> shared;
+    QList<bool> inOrder;
+    bool anyInOrder = false;
+    for (const VerseHit &hit : hits) {
+        shared.append(sharedWords(line, hit.text));
+        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns));
+        anyInOrder = anyInOrder || inOrder.last();
+    }
+    QList<VerseHit> kept;
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const VerseHit &hit = hits.at(i);
+        qsizetype alike = -1;
+        for (qsizetype j = 0; j < hits.size() && alike < 0; ++j) {
+            if (j != i && shared.at(i).size() <= shared.at(j).size()
+                && shared.at(j).contains(shared.at(i)))
+                alike = j;
+        }
+        if (alike >= 0) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares no word with \"%4\" "
+                                             "that %5 %6:%7 lacks, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line, hits.at(alike).book)
+                                      .arg(hits.at(alike).chapter)
+                                      .arg(hits.at(alike).verse));
+            continue;
+        }
+        if (anyInOrder && !inOrder.at(i)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 holds none of \"%4\" in its "
+                                             "order beside a verse that does, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line));
+            continue;
+        }
+        kept.append(hit);
+    }
+    return kept;
+}
+
 } // namespace
 
 const QSet<QString> &verseQueryStopWords()
@@ -811,10 +868,11 @@ void DetectionController::searchVerseText(const QString &line)
     if (m_verseTextIndex.verses.isEmpty() || m_heardScene == AudioScene::worshipMusic)
         return;
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const double floor
-            = readingIntentScore(line, m_previousLine) >= 0.5 || !m_scriptureContext.book.isEmpty()
-                      ? 0.38
-                      : 0.45;
+    constexpr double kFloor = 0.45;
+    constexpr double kLowFloor = 0.38;
+    const bool intent = readingIntentScore(line, m_previousLine) >= 0.5;
+    const QString contextBook = m_scriptureContext.book;
+    const double floor = intent || !contextBook.isEmpty() ? kLowFloor : kFloor;
     qsizetype words = 0;
     for (const QString &part : line.split(space, Qt::SkipEmptyParts))
         words += verseQueryWords(part).size();
@@ -826,7 +884,21 @@ void DetectionController::searchVerseText(const QString &line)
     const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
     QList<VerseHit> hits = m_verseTextIndex.search(
             line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     hits.removeIf([&](const VerseHit &hit) {
+        // The scripture context lowers the floor for its own book; for another, only when the
+        // line holds three of the verse's words in their order.
+        if (!intent && hit.score < kFloor && hit.book != contextBook
+            && !VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 is not of %4, the scripture "
+                                             "context, and \"%5\" holds too little of it, not "
+                                             "suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(contextBook, line));
+            return true;
+        }
         if (sharesOnlyCommonWords(line, hit.text, m_verseTextIndex)) {
             writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only common words with "
                                              "\"%4\", not suggested")
@@ -846,9 +918,11 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
-    if (!hits.isEmpty())
-        noteVersesSuggested(hits);
-        Q_EMIT verseSuggestions(inScreenTranslation(hits));
+    hits = singledOut(line, hits);
+    if (hits.isEmpty())
+        return;
+    noteVersesSuggested(hits);
+    Q_EMIT verseSuggestions(inScreenTranslation(hits));
 }
 
 } // namespace qiv
