@@ -919,7 +919,10 @@ private:
     // line with the one before it; one going on from a stretch already heard is that one, not a
     // second. A running line gives only a verse after the earlier words'.
     // With none of these, an ended line may give a verse read in stretches (`readInStretches`).
-    std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
+    // Such a verse of the passage on Program is not given; `inLivePassage` then holds it.
+    std::optional<BibleReference> readingByWords(const QString &line, bool running = false,
+                                                 std::optional<BibleReference> *inLivePassage
+                                                 = nullptr);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);

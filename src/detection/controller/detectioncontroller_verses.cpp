@@ -394,8 +394,8 @@ void DetectionController::buildVerseIndexes(bool wait)
     });
 }
 
-std::optional<BibleReference> DetectionController::readingByWords(const QString &line,
-                                                                  bool running)
+std::optional<BibleReference> DetectionController::readingByWords(
+        const QString &line, bool running, std::optional<BibleReference> *inLivePassage)
 {
     // Sung words are a hymn's; a hymn quoting a verse is no reading.
     if (m_heardScene == AudioScene::worshipMusic)
@@ -506,8 +506,11 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         if (found)
             foundBefore = -1;
     }
-    if (found && livePassageSlide(*found) >= 0)
+    if (found && livePassageSlide(*found) >= 0) {
+        if (inLivePassage && !running && foundBefore >= 0)
+            *inLivePassage = found;
         found.reset();
+    }
     // A verse of that chapter already on Program: the reading is being followed.
     if (found && m_engine) {
         const int live = m_live->cueIndex();
@@ -728,7 +731,8 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     if (m_focus == Focus::song
         || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
         return VerseOffer::none;
-    const std::optional<BibleReference> byWords = readingByWords(line);
+    std::optional<BibleReference> inLivePassage;
+    const std::optional<BibleReference> byWords = readingByWords(line, false, &inLivePassage);
     QStringList recent;
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
@@ -799,6 +803,17 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     }
     if (byWords) {
         takeReadingByWords(line, *byWords);
+        return VerseOffer::taken;
+    }
+    // Words only the verse after the one on Program holds, after the reading's earlier words:
+    // the reader has gone on to it.
+    if (const std::optional<ReadingStep> step = nextVerseOnProgram();
+        step && inLivePassage && inLivePassage->book == step->shown.book
+        && inLivePassage->chapter == step->shown.chapter
+        && *inLivePassage->verse == step->shown.verse + 1
+        && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
+                             step->shown.verse)) {
+        stepReading(line, *step, QStringLiteral("words only it holds heard"));
         return VerseOffer::taken;
     }
     if (!suggestions)

@@ -764,6 +764,37 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
+        // As heard in the piano service: two verses of one chapter found from their words
+        // one after the other, the first only offered, its reading's announcement lost.
+        const QStringList luke17to19{"0|how many hired servants and offers right now",
+                                     "2|and i perish from them",
+                                     "2|i will arise",
+                                     "5|i have since advanced seven",
+                                     "1|and before thee",
+                                     "4|and and where thieves of the moabites on",
+                                     "2|eighty s. want of thy hired servants"};
+        QTest::newRow("two verses found from their words in their order")
+                << luke17to19 + QStringList{"4|and came to his father"} << "Luke 15:20"
+                << "Judges 19:19";
+        QTest::newRow("the verse before found long before")
+                << luke17to19 + QStringList{"25|and came to his father"} << "Welcome"
+                << QString();
+        // As heard in the piano service: the verse after the one on Program garbled but for
+        // three words only it holds.
+        QTest::newRow("the next verse heard by three words only it holds")
+                << QStringList{"0|both the father said that is",
+                               "1|bring forth of this so",
+                               "2|and sit on him",
+                               "1|and suffering on his hand",
+                               "2|and shoes on his feet",
+                               "4|~and bring hither the fatted calf and to",
+                               "1|and bring it that hath and to to",
+                               "2|one cause it and uri",
+                               "3|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was lost",
+                               "1|and his phone"}
+                << "Luke 15:24" << QString();
         // As heard in the program: the verse stepped to begins with words the verse before
         // holds too.
         QTest::newRow("the verse stepped to read with words of the one before")
