@@ -926,6 +926,9 @@ private:
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The latest of the two verses before `reference` in its chapter that was suggested from
+    // its words in a line of the last 20 s before this one.
+    std::optional<int> suggestedJustBefore(const BibleReference &reference) const;
     // The verses suggested from their words in the last 20 s (`noteVersesSuggested`), which
     // `readBefore` counts as the reading's earlier words too.
     void noteVersesSuggested(const QList<VerseHit> &hits);

@@ -560,14 +560,8 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     const QDateTime t = now();
     // A verse of the two before suggested from its words in a line before this one: the
     // reading's earlier words, heard too changed to hold three runs.
-    std::optional<int> suggested;
-    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
-        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == chain.book
-            && verse.chapter == chain.chapter && verse.verse < chain.verse
-            && *verse.verse >= chain.verse - 2)
-            suggested = std::max(suggested.value_or(0), *verse.verse);
-    }
-    if (suggested)
+    if (const std::optional<int> suggested = suggestedJustBefore(
+                {chain.book, chain.chapter, chain.verse, std::nullopt}))
         return suggested;
     QStringList texts;
     // The ended lines before this one; a running line is not among them yet.
@@ -587,6 +581,19 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
             return verse;
     }
     return std::nullopt;
+}
+
+std::optional<int> DetectionController::suggestedJustBefore(const BibleReference &reference) const
+{
+    const QDateTime t = now();
+    std::optional<int> suggested;
+    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
+        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == reference.book
+            && verse.chapter == reference.chapter && verse.verse < reference.verse
+            && *verse.verse >= *reference.verse - 2)
+            suggested = std::max(suggested.value_or(0), *verse.verse);
+    }
+    return suggested;
 }
 
 std::optional<BibleReference> DetectionController::readInStretches(const QString &heard,
@@ -786,6 +793,16 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                                               .arg(int(match->verseShare * 100)));
             takeScripture(line, reference, std::nullopt, false);
             return VerseOffer::taken;
+        }
+        // Part of a verse read just after one of the two before it was suggested from its
+        // words: the verses come in their order, a reading.
+        if (slide < 0
+            && !(shown && shown->book == reference.book && shown->chapter == reference.chapter)) {
+            if (const std::optional<int> before = suggestedJustBefore(reference)) {
+                m_readingChainBefore = *before;
+                takeReadingByWords(line, reference);
+                return VerseOffer::taken;
+            }
         }
         if (!suggestions)
             return VerseOffer::none;

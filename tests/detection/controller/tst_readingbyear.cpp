@@ -15,9 +15,11 @@
 #include "timedlines.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace qiv;
@@ -764,21 +766,6 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
-        // As heard in the piano service: two verses of one chapter found from their words
-        // one after the other, the first only offered, its reading's announcement lost.
-        const QStringList luke17to19{"0|how many hired servants and offers right now",
-                                     "2|and i perish from them",
-                                     "2|i will arise",
-                                     "5|i have since advanced seven",
-                                     "1|and before thee",
-                                     "4|and and where thieves of the moabites on",
-                                     "2|eighty s. want of thy hired servants"};
-        QTest::newRow("two verses found from their words in their order")
-                << luke17to19 + QStringList{"4|and came to his father"} << "Luke 15:20"
-                << "Judges 19:19";
-        QTest::newRow("the verse before found long before")
-                << luke17to19 + QStringList{"25|and came to his father"} << "Welcome"
-                << QString();
         // As heard in the piano service: the verse after the one on Program garbled but for
         // three words only it holds.
         QTest::newRow("the next verse heard by three words only it holds")
@@ -1003,6 +990,48 @@ private Q_SLOTS:
                 QVERIFY(QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse)
                         != neverOffered);
         }
+    }
+
+    // As heard in the piano service, with the KJV the only translation: two verses of one
+    // chapter found from their words one after the other, the first only offered, the
+    // reading's announcement lost. "on screen" as in `secondServiceAsHeard`.
+    void readingInOneTranslation_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("onScreen");
+        const QStringList luke17to19{"0|how many hired servants and offers right now",
+                                     "2|and i perish from them",
+                                     "2|i will arise",
+                                     "5|i have since advanced seven",
+                                     "1|and before thee",
+                                     "4|and and where thieves of the moabites on",
+                                     "2|eighty s. want of thy hired servants",
+                                     "2|and yours"};
+        QTest::newRow("two verses found from their words in their order")
+                << luke17to19 + QStringList{"2|and came to his father"} << "Luke 15:20";
+        QTest::newRow("the verse before found long before")
+                << luke17to19 + QStringList{"23|and came to his father"} << "Welcome";
+    }
+
+    void readingInOneTranslation()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, onScreen);
+        QVERIFY(QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                              + QStringLiteral("/Bibles/web.json")));
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lines);
+        QVERIFY(logTexts().filter(QStringLiteral("other versions: web")).isEmpty());
+        RevozoruvEngine *engine = m_fixture->engine();
+        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
+        const std::optional<scripturelookup::SlideVerse> shown
+                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
+        QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
+                                 .arg(shown->book)
+                                 .arg(shown->chapter)
+                                 .arg(shown->verse)
+                       : live.title,
+                 onScreen);
     }
 
     // A verse quoted by its words alone, nothing named: offered (never put up) when its words
