@@ -917,7 +917,24 @@ void DetectionController::searchVerseText(const QString &line)
     QList<VerseHit> hits = m_verseTextIndex.search(
             line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    // While the reading on Program is heard, a line is its words misheard: only verses of its
+    // chapter are offered.
+    constexpr qint64 kReadJustNowMs = 8000;
+    const std::optional<scripturelookup::SlideVerse> read
+            = m_readingHeardAt.isValid() && m_readingHeardAt.msecsTo(now()) <= kReadJustNowMs
+                      ? verseOnProgram()
+                      : std::nullopt;
     hits.removeIf([&](const VerseHit &hit) {
+        if (read && (hit.book != read->book || hit.chapter != read->chapter)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 from \"%4\" heard while %5 "
+                                             "%6 is read, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line, read->book)
+                                      .arg(read->chapter));
+            return true;
+        }
         // The scripture context lowers the floor for its own book; for another, only when the
         // line holds three of the verse's words in their order.
         if (!intent && hit.score < kFloor && hit.book != contextBook

@@ -766,6 +766,14 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
+        // As heard in the piano service: a line of the reading on Program garbled into words
+        // a verse of another book holds.
+        QTest::newRow("words of another book heard while the reading is read")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to "
+                               "twenty four",
+                               "13|and the son said unto him over",
+                               "5|and influence the hand that were with thee into people's lives"}
+                << "Luke 15:21" << "Jeremiah 46:26";
         // As heard in the piano service: the verse after the one on Program garbled but for
         // three words only it holds.
         QTest::newRow("the next verse heard by three words only it holds")
