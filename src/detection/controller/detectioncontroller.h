@@ -1014,6 +1014,7 @@ private:
         QString cueId;
         int slide = -1;
         int verse = 0;
+        QDateTime at;
     };
     std::optional<VerseEndedAhead> m_verseEndedAhead;
     // A step of the reading to the next verse's slide (`stepReading`, or a verse read to its

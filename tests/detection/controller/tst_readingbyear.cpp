@@ -766,6 +766,18 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
+        // As heard in the program: the reading stepped on at the end of a verse in the running
+        // line; that verse named long after.
+        QTest::newRow("a verse named long after its end was heard in the running line")
+                << QStringList{"0|our reading is from luke fifteen verses twenty to twenty four",
+                               "4|and he arose and came to his father",
+                               "3|but when he was yet a great way off his father saw him",
+                               "3|and had compassion and ran and fell on his neck",
+                               "2|~and kissed him",
+                               "1|and kissed him",
+                               "3|and the son said unto him father i have sinned against heaven",
+                               "30|look again at verse twenty"}
+                << "Luke 15:20" << QString();
         // As heard in the piano service: a line of the reading on Program garbled into words
         // a verse of another book holds.
         QTest::newRow("words of another book heard while the reading is read")
