@@ -831,6 +831,8 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
         stepReading(line, *step, QStringLiteral("words only it holds heard"));
+        // Its own words heard, the step is no guess at the verse's end to take back.
+        m_stepAhead.reset();
         return VerseOffer::taken;
     }
     if (!suggestions)

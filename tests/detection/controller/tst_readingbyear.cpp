@@ -800,7 +800,8 @@ private Q_SLOTS:
                                "3|for the swan song was dead",
                                "1|and his life",
                                "2|he was lost",
-                               "1|and his phone"}
+                               "1|and his phone",
+                               "3|and david and the entering"}
                 << "Luke 15:24" << QString();
         // As heard in the program: the verse stepped to begins with words the verse before
         // holds too.
