@@ -920,10 +920,16 @@ private:
     // line with the one before it; one going on from a stretch already heard is that one, not a
     // second. A running line gives only a verse after the earlier words'.
     // With none of these, an ended line may give a verse read in stretches (`readInStretches`).
-    std::optional<BibleReference> readingByWords(const QString &line, bool running = false);
+    // Such a verse of the passage on Program is not given; `inLivePassage` then holds it.
+    std::optional<BibleReference> readingByWords(const QString &line, bool running = false,
+                                                 std::optional<BibleReference> *inLivePassage
+                                                 = nullptr);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
     // before this one hold three runs of: the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The latest of the two verses before `reference` in its chapter that was suggested from
+    // its words in a line of the last 20 s before this one.
+    std::optional<int> suggestedJustBefore(const BibleReference &reference) const;
     // The verses suggested from their words in the last 20 s (`noteVersesSuggested`), which
     // `readBefore` counts as the reading's earlier words too.
     void noteVersesSuggested(const QList<VerseHit> &hits);
@@ -1009,6 +1015,7 @@ private:
         QString cueId;
         int slide = -1;
         int verse = 0;
+        QDateTime at;
     };
     std::optional<VerseEndedAhead> m_verseEndedAhead;
     // A step of the reading to the next verse's slide (`stepReading`, or a verse read to its
@@ -1068,6 +1075,17 @@ private:
     // number), came while the reading on Program is being read: its words misheard.
     bool bareNumberWhileRead(const QString &line, int chapter);
     QDateTime m_otherPassageNamedAt;
+    // The last line `otherPassageNamed` judged, against which passage, when and how: both ways
+    // a verse named alone is tried may ask of one line, which is judged and logged once.
+    struct OtherPassageJudged
+    {
+        QString line;
+        QString book;
+        int chapter = 0;
+        QDateTime at;
+        bool named = false;
+    };
+    OtherPassageJudged m_otherPassageJudged;
     // While a verse is taken whose reading was heard from words of a verse before it: a verse
     // read to its end then puts up the next one.
     bool m_readingOnFromBefore = false;

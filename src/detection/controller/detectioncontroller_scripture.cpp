@@ -830,6 +830,11 @@ bool DetectionController::readsOnPastLiveCue(const BibleReference &reference) co
 
 bool DetectionController::otherPassageNamed(const QString &line, const QString &book, int chapter)
 {
+    const QDateTime t = now();
+    OtherPassageJudged &judged = m_otherPassageJudged;
+    if (judged.at == t && judged.line == line && judged.book == book && judged.chapter == chapter)
+        return judged.named;
+    judged = {line, book, chapter, t, false};
     // Another chapter named with its book lost: the preacher has gone on to another passage,
     // so a verse said after it is not completed in the old one.
     if (const std::optional<int> named = chapterNamedWithoutBook(line);
@@ -853,7 +858,8 @@ bool DetectionController::otherPassageNamed(const QString &line, const QString &
     } else {
         return false;
     }
-    m_otherPassageNamedAt = now();
+    m_otherPassageNamedAt = t;
+    judged.named = true;
     return true;
 }
 
@@ -996,7 +1002,8 @@ bool DetectionController::followReadingAhead(const QString &running)
         && runsOnlyIn(linesJustHeard(), shown.book, shown.chapter, shown.verse, shown.verse + 1)
                    >= 2) {
         m_verseEndedAhead
-                = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
+                = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse,
+                                  now()};
         stepOnRunningLine(QStringLiteral("its first words open the running line"));
         return true;
     }
@@ -1006,7 +1013,8 @@ bool DetectionController::followReadingAhead(const QString &running)
         || quotedVerseEnded(step->live, shown.book, shown.chapter, shown.verse))
         return false;
     m_verseEndedAhead
-            = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse};
+            = VerseEndedAhead{m_engine->runningOrder().cues().at(live).id, step->next, shown.verse,
+                                  now()};
     stepOnRunningLine(QStringLiteral("the verse on screen ended in the running line"));
     return true;
 }
@@ -1192,8 +1200,11 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             return true;
         }
         // The verse whose end the running line stepped on from: its ended line, which may
-        // have lost those last words, keeps the next verse up.
+        // have lost those last words, keeps the next verse up. That line comes within a pause
+        // or two; the verse named later is the verse.
+        constexpr qint64 kEndedLineMs = 8000;
         if (slide >= 0 && slide < shownSlide && m_verseEndedAhead
+            && m_verseEndedAhead->at.msecsTo(now()) <= kEndedLineMs
             && m_verseEndedAhead->cueId == m_engine->runningOrder().cues().at(live).id
             && m_verseEndedAhead->slide == shownSlide
             && m_verseEndedAhead->verse == *reference.verse) {

@@ -160,6 +160,63 @@ bool sharesOnlyCommonWords(const QString &line, const QString &verseText,
     return uncommon < shared.size();
 }
 
+// The words of a heard line that a verse holds, numbers and stop words left out.
+QSet<QString> sharedWords(const QString &line, const QString &verseText)
+{
+    const QSet<QString> inVerse = verseQueryWords(verseText);
+    QSet<QString> shared = verseQueryWords(line);
+    shared.intersect(inVerse);
+    return shared;
+}
+
+// The keyword hits that single out their verse: not one whose words shared with the line
+// another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
+// beside a verse that holds three of the line's words in their order, one that holds none.
+QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
+{
+    const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    QList<QSet<QString>> shared;
+    QList<bool> inOrder;
+    bool anyInOrder = false;
+    for (const VerseHit &hit : hits) {
+        shared.append(sharedWords(line, hit.text));
+        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns));
+        anyInOrder = anyInOrder || inOrder.last();
+    }
+    QList<VerseHit> kept;
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const VerseHit &hit = hits.at(i);
+        qsizetype alike = -1;
+        for (qsizetype j = 0; j < hits.size() && alike < 0; ++j) {
+            if (j != i && shared.at(i).size() <= shared.at(j).size()
+                && shared.at(j).contains(shared.at(i)))
+                alike = j;
+        }
+        if (alike >= 0) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares no word with \"%4\" "
+                                             "that %5 %6:%7 lacks, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line, hits.at(alike).book)
+                                      .arg(hits.at(alike).chapter)
+                                      .arg(hits.at(alike).verse));
+            continue;
+        }
+        if (anyInOrder && !inOrder.at(i)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 holds none of \"%4\" in its "
+                                             "order beside a verse that does, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line));
+            continue;
+        }
+        kept.append(hit);
+    }
+    return kept;
+}
+
 } // namespace
 
 const QSet<QString> &verseQueryStopWords()
@@ -337,8 +394,8 @@ void DetectionController::buildVerseIndexes(bool wait)
     });
 }
 
-std::optional<BibleReference> DetectionController::readingByWords(const QString &line,
-                                                                  bool running)
+std::optional<BibleReference> DetectionController::readingByWords(
+        const QString &line, bool running, std::optional<BibleReference> *inLivePassage)
 {
     // Sung words are a hymn's; a hymn quoting a verse is no reading.
     if (m_heardScene == AudioScene::worshipMusic)
@@ -449,8 +506,11 @@ std::optional<BibleReference> DetectionController::readingByWords(const QString 
         if (found)
             foundBefore = -1;
     }
-    if (found && livePassageSlide(*found) >= 0)
+    if (found && livePassageSlide(*found) >= 0) {
+        if (inLivePassage && !running && foundBefore >= 0)
+            *inLivePassage = found;
         found.reset();
+    }
     // A verse of that chapter already on Program: the reading is being followed.
     if (found && m_engine) {
         const int live = m_live->cueIndex();
@@ -500,14 +560,8 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     const QDateTime t = now();
     // A verse of the two before suggested from its words in a line before this one: the
     // reading's earlier words, heard too changed to hold three runs.
-    std::optional<int> suggested;
-    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
-        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == chain.book
-            && verse.chapter == chain.chapter && verse.verse < chain.verse
-            && *verse.verse >= chain.verse - 2)
-            suggested = std::max(suggested.value_or(0), *verse.verse);
-    }
-    if (suggested)
+    if (const std::optional<int> suggested = suggestedJustBefore(
+                {chain.book, chain.chapter, chain.verse, std::nullopt}))
         return suggested;
     QStringList texts;
     // The ended lines before this one; a running line is not among them yet.
@@ -527,6 +581,19 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
             return verse;
     }
     return std::nullopt;
+}
+
+std::optional<int> DetectionController::suggestedJustBefore(const BibleReference &reference) const
+{
+    const QDateTime t = now();
+    std::optional<int> suggested;
+    for (const auto &[verse, at] : std::as_const(m_versesSuggested)) {
+        if (at.msecsTo(t) <= kReadingChainMs && at < t && verse.book == reference.book
+            && verse.chapter == reference.chapter && verse.verse < reference.verse
+            && *verse.verse >= *reference.verse - 2)
+            suggested = std::max(suggested.value_or(0), *verse.verse);
+    }
+    return suggested;
 }
 
 std::optional<BibleReference> DetectionController::readInStretches(const QString &heard,
@@ -671,7 +738,8 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     if (m_focus == Focus::song
         || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
         return VerseOffer::none;
-    const std::optional<BibleReference> byWords = readingByWords(line);
+    std::optional<BibleReference> inLivePassage;
+    const std::optional<BibleReference> byWords = readingByWords(line, false, &inLivePassage);
     QStringList recent;
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
@@ -726,6 +794,16 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             takeScripture(line, reference, std::nullopt, false);
             return VerseOffer::taken;
         }
+        // Part of a verse read just after one of the two before it was suggested from its
+        // words: the verses come in their order, a reading.
+        if (slide < 0
+            && !(shown && shown->book == reference.book && shown->chapter == reference.chapter)) {
+            if (const std::optional<int> before = suggestedJustBefore(reference)) {
+                m_readingChainBefore = *before;
+                takeReadingByWords(line, reference);
+                return VerseOffer::taken;
+            }
+        }
         if (!suggestions)
             return VerseOffer::none;
         writeReferenceDiagnostics(line, reference.toString(),
@@ -742,6 +820,19 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     }
     if (byWords) {
         takeReadingByWords(line, *byWords);
+        return VerseOffer::taken;
+    }
+    // Words only the verse after the one on Program holds, after the reading's earlier words:
+    // the reader has gone on to it.
+    if (const std::optional<ReadingStep> step = nextVerseOnProgram();
+        step && inLivePassage && inLivePassage->book == step->shown.book
+        && inLivePassage->chapter == step->shown.chapter
+        && *inLivePassage->verse == step->shown.verse + 1
+        && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
+                             step->shown.verse)) {
+        stepReading(line, *step, QStringLiteral("words only it holds heard"));
+        // Its own words heard, the step is no guess at the verse's end to take back.
+        m_stepAhead.reset();
         return VerseOffer::taken;
     }
     if (!suggestions)
@@ -811,10 +902,11 @@ void DetectionController::searchVerseText(const QString &line)
     if (m_verseTextIndex.verses.isEmpty() || m_heardScene == AudioScene::worshipMusic)
         return;
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const double floor
-            = readingIntentScore(line, m_previousLine) >= 0.5 || !m_scriptureContext.book.isEmpty()
-                      ? 0.38
-                      : 0.45;
+    constexpr double kFloor = 0.45;
+    constexpr double kLowFloor = 0.38;
+    const bool intent = readingIntentScore(line, m_previousLine) >= 0.5;
+    const QString contextBook = m_scriptureContext.book;
+    const double floor = intent || !contextBook.isEmpty() ? kLowFloor : kFloor;
     qsizetype words = 0;
     for (const QString &part : line.split(space, Qt::SkipEmptyParts))
         words += verseQueryWords(part).size();
@@ -826,7 +918,38 @@ void DetectionController::searchVerseText(const QString &line)
     const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
     QList<VerseHit> hits = m_verseTextIndex.search(
             line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    // While the reading on Program is heard, a line is its words misheard: only verses of its
+    // chapter are offered.
+    constexpr qint64 kReadJustNowMs = 8000;
+    const std::optional<scripturelookup::SlideVerse> read
+            = m_readingHeardAt.isValid() && m_readingHeardAt.msecsTo(now()) <= kReadJustNowMs
+                      ? verseOnProgram()
+                      : std::nullopt;
     hits.removeIf([&](const VerseHit &hit) {
+        if (read && (hit.book != read->book || hit.chapter != read->chapter)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 from \"%4\" heard while %5 "
+                                             "%6 is read, not suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line, read->book)
+                                      .arg(read->chapter));
+            return true;
+        }
+        // The scripture context lowers the floor for its own book; for another, only when the
+        // line holds three of the verse's words in their order.
+        if (!intent && hit.score < kFloor && hit.book != contextBook
+            && !VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 is not of %4, the scripture "
+                                             "context, and \"%5\" holds too little of it, not "
+                                             "suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(contextBook, line));
+            return true;
+        }
         if (sharesOnlyCommonWords(line, hit.text, m_verseTextIndex)) {
             writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only common words with "
                                              "\"%4\", not suggested")
@@ -846,9 +969,11 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
-    if (!hits.isEmpty())
-        noteVersesSuggested(hits);
-        Q_EMIT verseSuggestions(inScreenTranslation(hits));
+    hits = singledOut(line, hits);
+    if (hits.isEmpty())
+        return;
+    noteVersesSuggested(hits);
+    Q_EMIT verseSuggestions(inScreenTranslation(hits));
 }
 
 } // namespace qiv

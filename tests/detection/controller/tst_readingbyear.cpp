@@ -15,8 +15,11 @@
 #include "timedlines.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace qiv;
@@ -763,6 +766,43 @@ private Q_SLOTS:
                                "1|and his life",
                                "2|he was lost"}
                 << "Luke 15:24" << QString();
+        // As heard in the program: the reading stepped on at the end of a verse in the running
+        // line; that verse named long after.
+        QTest::newRow("a verse named long after its end was heard in the running line")
+                << QStringList{"0|our reading is from luke fifteen verses twenty to twenty four",
+                               "4|and he arose and came to his father",
+                               "3|but when he was yet a great way off his father saw him",
+                               "3|and had compassion and ran and fell on his neck",
+                               "2|~and kissed him",
+                               "1|and kissed him",
+                               "3|and the son said unto him father i have sinned against heaven",
+                               "30|look again at verse twenty"}
+                << "Luke 15:20" << QString();
+        // As heard in the piano service: a line of the reading on Program garbled into words
+        // a verse of another book holds.
+        QTest::newRow("words of another book heard while the reading is read")
+                << QStringList{"0|our reading is from luke fifteen verses twenty one to "
+                               "twenty four",
+                               "13|and the son said unto him over",
+                               "5|and influence the hand that were with thee into people's lives"}
+                << "Luke 15:21" << "Jeremiah 46:26";
+        // As heard in the piano service: the verse after the one on Program garbled but for
+        // three words only it holds.
+        QTest::newRow("the next verse heard by three words only it holds")
+                << QStringList{"0|both the father said that is",
+                               "1|bring forth of this so",
+                               "2|and sit on him",
+                               "1|and suffering on his hand",
+                               "2|and shoes on his feet",
+                               "4|~and bring hither the fatted calf and to",
+                               "1|and bring it that hath and to to",
+                               "2|one cause it and uri",
+                               "3|for the swan song was dead",
+                               "1|and his life",
+                               "2|he was lost",
+                               "1|and his phone",
+                               "3|and david and the entering"}
+                << "Luke 15:24" << QString();
         // As heard in the program: the verse stepped to begins with words the verse before
         // holds too.
         QTest::newRow("the verse stepped to read with words of the one before")
@@ -941,7 +981,16 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::follow);
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
+        const qsizetype mark = logTexts().size();
         hearTimed(lines);
+        // A line judged as another passage named, or as the reading's words misheard, is
+        // logged once.
+        const QStringList logged = test::logTextsSince(mark);
+        const QRegularExpression judged(
+                QStringLiteral("no longer completes a verse|its words misheard, no other"));
+        for (qsizetype i = 1; i < logged.size(); ++i)
+            QVERIFY2(logged.at(i) != logged.at(i - 1) || !logged.at(i).contains(judged),
+                     qPrintable(logged.at(i)));
         RevozoruvEngine *engine = m_fixture->engine();
         const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
         const std::optional<scripturelookup::SlideVerse> shown
@@ -962,6 +1011,48 @@ private Q_SLOTS:
                 QVERIFY(QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse)
                         != neverOffered);
         }
+    }
+
+    // As heard in the piano service, with the KJV the only translation: two verses of one
+    // chapter found from their words one after the other, the first only offered, the
+    // reading's announcement lost. "on screen" as in `secondServiceAsHeard`.
+    void readingInOneTranslation_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("onScreen");
+        const QStringList luke17to19{"0|how many hired servants and offers right now",
+                                     "2|and i perish from them",
+                                     "2|i will arise",
+                                     "5|i have since advanced seven",
+                                     "1|and before thee",
+                                     "4|and and where thieves of the moabites on",
+                                     "2|eighty s. want of thy hired servants",
+                                     "2|and yours"};
+        QTest::newRow("two verses found from their words in their order")
+                << luke17to19 + QStringList{"2|and came to his father"} << "Luke 15:20";
+        QTest::newRow("the verse before found long before")
+                << luke17to19 + QStringList{"23|and came to his father"} << "Welcome";
+    }
+
+    void readingInOneTranslation()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, onScreen);
+        QVERIFY(QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                              + QStringLiteral("/Bibles/web.json")));
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lines);
+        QVERIFY(logTexts().filter(QStringLiteral("other versions: web")).isEmpty());
+        RevozoruvEngine *engine = m_fixture->engine();
+        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
+        const std::optional<scripturelookup::SlideVerse> shown
+                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
+        QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
+                                 .arg(shown->book)
+                                 .arg(shown->chapter)
+                                 .arg(shown->verse)
+                       : live.title,
+                 onScreen);
     }
 
     // A verse quoted by its words alone, nothing named: offered (never put up) when its words

@@ -16,6 +16,7 @@
 #include "support/fakeclock.h"
 #include "testbibles.h"
 #include "testtranscriber.h"
+#include "timedlines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -350,6 +351,53 @@ private Q_SLOTS:
         QStringList heard;
         for (const VerseHit &hit : hitsOf(offers))
             heard << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
+        QVERIFY2(heard.contains(verse) == suggested, qPrintable(heard.join(QStringLiteral(", "))));
+    }
+
+    // As heard in a service ("seconds|text", each that long after the one before): the line
+    // searched last. "verse" must be suggested, or never for an empty "suggested"; no search
+    // offers an empty list, which would take down the verses offered before.
+    void keywordSearchSinglesOut_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<bool>("suggested");
+        const QStringList upperRoom{"0|will meet in the upper room"};
+        QTest::newRow("a phrase three verses hold") << upperRoom << "Luke 22:12" << false;
+        QTest::newRow("a phrase three verses hold, the one holding more words")
+                << upperRoom << "Mark 14:15" << false;
+        const QStringList hired{"0|eighty s. want of thy hired servants"};
+        QTest::newRow("scattered words beside words in their order")
+                << hired << "Judges 19:19" << false;
+        QTest::newRow("words in their order beside scattered ones")
+                << hired << "Luke 15:19" << true;
+        const QString luke = QStringLiteral("0|our reading this morning is from luke chapter fifteen");
+        QTest::newRow("another book than the context's, below the floor")
+                << QStringList{luke, "20|and influence on and what means of people's lives"}
+                << "Jeremiah 5:31" << false;
+        QTest::newRow("three verses of other books holding the same words")
+                << QStringList{luke, "20|and you one thing i think this will we what costs"}
+                << "John 11:56" << false;
+        QTest::newRow("an offer, then a line that finds none")
+                << QStringList{"0|he was wounded for our transgressions",
+                               "5|the quarterly budget spreadsheet was emailed yesterday"}
+                << "Isaiah 53:5" << true;
+    }
+
+    void keywordSearchSinglesOut()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, verse);
+        QFETCH(bool, suggested);
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+        test::hearTimed(*m_controller, m_clock, lines);
+        QStringList heard;
+        for (const QList<QVariant> &args : std::as_const(offers)) {
+            const QList<VerseHit> hits = args.at(0).value<QList<VerseHit>>();
+            QVERIFY(!hits.isEmpty());
+            for (const VerseHit &hit : hits)
+                heard << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
+        }
         QVERIFY2(heard.contains(verse) == suggested, qPrintable(heard.join(QStringLiteral(", "))));
     }
 
