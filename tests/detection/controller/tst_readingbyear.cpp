@@ -991,16 +991,7 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < logged.size(); ++i)
             QVERIFY2(logged.at(i) != logged.at(i - 1) || !logged.at(i).contains(judged),
                      qPrintable(logged.at(i)));
-        RevozoruvEngine *engine = m_fixture->engine();
-        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
-        const std::optional<scripturelookup::SlideVerse> shown
-                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
-        QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
-                                 .arg(shown->book)
-                                 .arg(shown->chapter)
-                                 .arg(shown->verse)
-                       : live.title,
-                 onScreen);
+        QCOMPARE(onProgram(), onScreen);
         if (neverOffered.isEmpty())
             return;
         for (const QList<QVariant> &args : std::as_const(suggested))
@@ -1043,16 +1034,7 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::follow);
         hearTimed(lines);
         QVERIFY(logTexts().filter(QStringLiteral("other versions: web")).isEmpty());
-        RevozoruvEngine *engine = m_fixture->engine();
-        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
-        const std::optional<scripturelookup::SlideVerse> shown
-                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
-        QCOMPARE(shown ? QStringLiteral("%1 %2:%3")
-                                 .arg(shown->book)
-                                 .arg(shown->chapter)
-                                 .arg(shown->verse)
-                       : live.title,
-                 onScreen);
+        QCOMPARE(onProgram(), onScreen);
     }
 
     // A verse quoted by its words alone, nothing named: offered (never put up) when its words
@@ -1209,6 +1191,16 @@ private:
     }
 
     void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
+    // The last verse on Program's slide ("Luke 15:20"), else the live cue's title.
+    QString onProgram() const
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const Cue &live = engine->runningOrder().cues().at(engine->live().cueIndex());
+        const std::optional<scripturelookup::SlideVerse> shown
+                = scripturelookup::lastVerseOnSlide(live, engine->live().slideIndex());
+        return shown ? QStringLiteral("%1 %2:%3").arg(shown->book).arg(shown->chapter).arg(shown->verse)
+                     : live.title;
+    }
 
     std::unique_ptr<test::EngineFixture> m_fixture;
     test::FakeClock m_clock; // outlives the controller
