@@ -214,8 +214,11 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     if (rightAfterSpeech(now))
         return false;
     ChangeEvidence &evidence = m_changeEvidence[key];
-    // The pieces of one stretch of singing: a line spoken between begins them anew.
-    if (evidence.pieces > 0 && m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > evidence.at)
+    // The pieces of one stretch of singing: the room speaking between begins them anew.
+    const auto spokeSince = [&evidence](const QDateTime &at) {
+        return at.isValid() && at > evidence.at;
+    };
+    if (evidence.pieces > 0 && (spokeSince(m_lastSpeechLineAt) || spokeSince(m_musicAfterSpeechAt)))
         evidence.pieces = 0;
     if (evidence.pieces == 0)
         evidence.piecesFrom = now;

@@ -765,7 +765,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("secondSung"); // It Is Well sung before the verse went up
         QTest::addColumn<QString>("live");     // "verse", or the song before it still up
         QTest::addColumn<bool>("spoke");       // the room spoke before the pieces
-        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QStringList>("pieces"); // "|": the room speaks between
         QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was; -2: the
                                        // song as was, followed to another slide
         const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
@@ -792,6 +792,10 @@ private Q_SLOTS:
         liveLine.insert(4, QStringLiteral("that saved a wretch like me"));
         QTest::newRow("the next song, a line of the song before it between its pieces")
                 << false << "song" << true << liveLine << -2;
+        QStringList spokenBetween = well;
+        spokenBetween.insert(4, QStringLiteral("|"));
+        QTest::newRow("the next song, the room spoke between its pieces")
+                << false << "song" << true << spokenBetween << -1;
     }
 
     void songHeardInPieces()
@@ -822,8 +826,15 @@ private Q_SLOTS:
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         const int wasLive = engine->live().cueIndex();
         const int wasSlide = engine->live().slideIndex();
-        for (const QString &piece : pieces)
+        for (const QString &piece : pieces) {
+            if (piece == QLatin1String("|")) {
+                m_clock.setWallNow(m_clock.wallNow().addSecs(1));
+                room(AudioScene::churchSpeech);
+                room(AudioScene::worshipMusic);
+                continue;
+            }
             hearThroughGrammar(piece, QStringLiteral("oh man is"));
+        }
         QCOMPARE(engine->live().cueIndex(), song < 0 ? wasLive : cueOf(planTitles.at(song)));
         if (song != -2)
             QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
