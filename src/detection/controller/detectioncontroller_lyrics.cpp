@@ -90,6 +90,7 @@ void DetectionController::resetLineHistories()
     m_songsSung.clear();
     m_musicSongId.clear();
     m_musicSince = QDateTime();
+    m_musicSungCueId.clear();
     m_musicAfterSpeechAt = QDateTime();
     m_unfitWhileLive.clear();
     m_fitLinesCueId.clear();
@@ -470,13 +471,36 @@ void DetectionController::followToSlideEnd(const QString &heard)
                    const LineInOrder run = bestLineInOrder(tokens, slides.at(after).lines.mid(0, 1));
                    return namesLine(run) && (usedUp || run.words >= bestLineInOrder(tokens, live.lines).words);
                }();
+    // Or the line runs from the slide's last line on into the first line of the slide sung
+    // after it, two words or more of each in their order, the later words more that line's
+    // than the live slide's and not running on into that slide's next lines, once the slide
+    // was sung while live: its lines but one heard at half their words at least. (Held to the
+    // song's words, the recogniser makes up lines across the two and runs ahead through the
+    // next slide while the slide is still sung.)
+    const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
+    const bool intoNext = !pastItsLines && after >= 0 && after != liveSlide
+            && slides.at(after).kind == SlideKind::text && !slides.at(after).lines.isEmpty()
+            && live.lines.size() >= 2
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live, 0.5) >= live.lines.size() - 1
+            && [&] {
+                   const QStringList first = slides.at(after).lines.mid(0, 1);
+                   const int needEnd = int(std::max<qsizetype>(2, (lastWords + 1) / 2));
+                   for (qsizetype k = needEnd; k + 2 <= tokens.size(); ++k) {
+                       const QStringList later = tokens.mid(k);
+                       const int begun = bestLineInOrder(later, first).words;
+                       if (begun >= 2 && bestLineInOrder(tokens.mid(0, k), lastLine.lines).words >= needEnd
+                           && begun > bestLineInOrder(later, live.lines).words
+                           && bestLineInOrder(later, slides.at(after).lines.mid(1)).words < 2)
+                           return true;
+                   }
+                   return false;
+               }();
     // Else its last line, in its order with at most one word missed, ends the line heard now
     // (up to three words after it are the recogniser running ahead), and the slide was sung
     // through: two of its lines heard while live.
-    const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
     const LineInOrder ending = bestLineInOrder(
             tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 3)), lastLine.lines);
-    if (!pastItsLines
+    if (!pastItsLines && !intoNext
         && (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
             || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
                        < std::min<qsizetype>(2, live.lines.size())))
@@ -487,7 +511,7 @@ void DetectionController::followToSlideEnd(const QString &heard)
     const bool repeated = std::any_of(live.lines.cbegin(), live.lines.cend() - 1, [&](const QString &l) {
         return matchTokens(l).join(QLatin1Char(' ')) == lastText;
     });
-    if (!pastItsLines && repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
+    if (!pastItsLines && !intoNext && repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
         return;
     const int next = after;
     if (next < 0 || next == liveSlide || slides.at(next).kind != SlideKind::text)
@@ -497,7 +521,7 @@ void DetectionController::followToSlideEnd(const QString &heard)
     const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
     // The recogniser ends a sung line while its last note is still held: the slide stays up
     // until the note has died away (or the next line is heard), the words still on the screen.
-    if (!pastItsLines && m_heldSound.held()) {
+    if (!pastItsLines && !intoNext && m_heldSound.held()) {
         dropSlideEndWait();
         m_slideEndWait = {liveCue, liveSlide, next, score, now()};
         m_slideEndFramesLeft.store(20); // a second of audio
@@ -505,9 +529,15 @@ void DetectionController::followToSlideEnd(const QString &heard)
         m_slideEndTimer.start(250);
         return;
     }
+    if (intoNext)
+        writeDetectionLog(QStringLiteral("lyric-follow: the line ran on from the end of slide %1 into "
+                                         "the first line of slide %2 (heard: %3)")
+                                  .arg(liveSlide)
+                                  .arg(next)
+                                  .arg(heard));
     moveAtSlideEnd(liveCue, liveSlide, next, score);
-    if (pastItsLines) {
-        // The line was the new slide's first.
+    if (pastItsLines || intoNext) {
+        // The line was (or began) the new slide's first.
         m_linesOnLiveSlideIndex = next;
         m_linesOnLiveSlide = {heard};
     }

@@ -350,7 +350,7 @@ LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &l
     return best;
 }
 
-int heldLineCount(const QString &heard, const Slide &slide)
+int heldLineCount(const QString &heard, const Slide &slide, double share)
 {
     if (slide.kind != SlideKind::text)
         return 0;
@@ -373,7 +373,7 @@ int heldLineCount(const QString &heard, const Slide &slide)
                 ++found;
             }
         }
-        if (found * 4 < int(words.size()) * 3)
+        if (found < words.size() * share)
             continue;
         for (auto it = taken.cbegin(); it != taken.cend(); ++it)
             left[it.key()] -= it.value();

@@ -69,9 +69,9 @@ SlideMatch preferNearestInCue(const SlideMatch &best, const QList<SlideMatch> &m
 QString sectionLabelAt(const Cue &cue, int slideIndex);
 int sharedWordCount(const QString &heard, const Slide &slide);
 // How many distinct lines of the slide the heard words hold one after another, each line's
-// words at least three quarters there and no heard word counted twice: a transcript that
-// merged two sung lines holds two.
-int heldLineCount(const QString &heard, const Slide &slide);
+// words at least `share` of them there (three quarters unless said) and no heard word counted
+// twice: a transcript that merged two sung lines holds two.
+int heldLineCount(const QString &heard, const Slide &slide, double share = 0.75);
 // The most words of one lyric line heard in its order, within a stretch of the heard words
 // at most two words longer than the line (a word dropped or misheard in between is allowed,
 // words gathered from all over a long transcript are not).

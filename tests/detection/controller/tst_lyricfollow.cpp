@@ -239,6 +239,64 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->engine()->live().slideIndex(), slide);
     }
 
+    // A hymn over a piano, its lines heard in pieces through the song's grammar (as a room heard
+    // them): a line that runs from the verse's last line into the next verse's first moves on,
+    // once the verse was sung while it was up; with structure follow on or off.
+    void slideSungIntoTheNext_data()
+    {
+        QTest::addColumn<bool>("structure");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("slide");
+        const QStringList verse{"for years to our", "from the blast and eternal",
+                                "for years to our from the blast"};
+        for (const bool structure : {false, true}) {
+            const char *follow = structure ? ", structure follow" : "";
+            QTest::newRow(qPrintable(QStringLiteral("its end into the next verse%1").arg(follow)))
+                    << structure << (QStringList(verse) << "and our home under shadow") << 1;
+            QTest::newRow(qPrintable(QStringLiteral("the end misheard, into the next verse%1").arg(follow)))
+                    << structure << (QStringList(verse) << "and eternal under the of throne") << 1;
+            // Held to the song's words, the recogniser makes up a line across the two verses
+            // while the first is still being sung.
+            QTest::newRow(qPrintable(QStringLiteral("before the verse was sung%1").arg(follow)))
+                    << structure << QStringList{"for years to our", "and our home under shadow"} << 0;
+            // The next verse's words without the end of the verse before them.
+            QTest::newRow(qPrintable(QStringLiteral("the next verse's words alone%1").arg(follow)))
+                    << structure << (QStringList(verse) << "to our under shadow") << 0;
+        }
+    }
+
+    void slideSungIntoTheNext()
+    {
+        QFETCH(bool, structure);
+        QFETCH(QStringList, lines);
+        QFETCH(int, slide);
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
+        RevozoruvEngine *engine = m_fixture->engine();
+        Cue cue;
+        cue.title = QStringLiteral("O God, Our Help");
+        cue.kind = CueKind::song;
+        cue.slides = {Slide::fromLines({"O God, our help in ages past,", "Our hope for years to come,",
+                                        "Our shelter from the stormy blast,", "And our eternal home."},
+                                       QStringLiteral("Verse 1")),
+                      Slide::fromLines({"Under the shadow of Thy throne", "Thy saints have dwelt secure;",
+                                        "Sufficient is Thine arm alone,", "And our defence is sure."},
+                                       QStringLiteral("Verse 2")),
+                      Slide::fromLines({"Before the hills in order stood,", "Or earth received her frame,",
+                                        "From everlasting Thou art God,", "To endless years the same."},
+                                       QStringLiteral("Verse 3"))};
+        engine->runningOrder().append(cue);
+        const int index = int(engine->runningOrder().cues().size()) - 1;
+        engine->live().goLive(index, 0);
+        m_controller->start();
+        for (const QString &line : lines) {
+            m_clock.setWallNow(m_clock.wallNow().addSecs(4));
+            m_controller->ingestSong(line);
+        }
+        QCOMPARE(engine->live().cueIndex(), index);
+        QCOMPARE(engine->live().slideIndex(), slide);
+        m_controller->stop();
+    }
+
     // A verse that ends on the refrain's first line: the verse sung to its end gives way to
     // the refrain, the refrain's first line does not take the verse back, and the refrain
     // sung to its end gives way to the next verse.
