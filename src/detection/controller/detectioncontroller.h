@@ -638,6 +638,9 @@ private:
     // music, may be that speech through the grammar.
     static constexpr qint64 kRightAfterSpeechMs = 6000;
     bool rightAfterSpeech(const QDateTime &now) const;
+    // Counted as sung by its time up through singing, no line of it heard, and the room has
+    // spoken since.
+    bool spokenSinceSungUnheard(const QString &cueId) const;
 
     // Lyric matching.
     WordIndex m_wordIndex;
@@ -691,9 +694,15 @@ private:
     // The songs sung and followed since listening began (two lines heard fitting each while it
     // was live), last sung last, and the lines that fit the live song so far.
     QStringList m_songsSung;
-    // The song that was live when the room began to sing, and since when.
+    // The song that was live when the room began to sing, since when, and the runs of speech
+    // heard before that.
     QString m_musicSongId;
     QDateTime m_musicSince;
+    int m_musicSinceSpeechRuns = 0;
+    // The last song counted as sung by its time up through singing, and the runs of speech
+    // heard before its singing began.
+    QString m_musicSungCueId;
+    int m_musicSungSpeechRuns = 0;
     QDateTime m_musicAfterSpeechAt; // when the room last turned from speaking to music
     QString m_fitLinesCueId;
     int m_fitLines = 0;

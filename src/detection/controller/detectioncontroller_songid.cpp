@@ -147,11 +147,18 @@ bool DetectionController::liveSongStillFollowed() const
     const qsizetype last = LiveModel::slidesForCue(cues.at(live)).size() - 1;
     if (m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
         return false;
-    // Speech since its last line (a prayer, a reading) ends its singing; a pause may not.
+    // Speech since its last line (a prayer, a reading) ends its singing; a pause may not. A
+    // song sung with no line of it heard is ended by speech since its singing.
     if (m_liveFitCueId != cues.at(live).id || !m_liveFitAt.isValid())
-        return true;
+        return !spokenSinceSungUnheard(cues.at(live).id);
     return m_speechRunsHeard.load(std::memory_order_relaxed) <= m_liveFitSpeechRuns
            && !(m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt);
+}
+
+bool DetectionController::spokenSinceSungUnheard(const QString &cueId) const
+{
+    return m_musicSungCueId == cueId
+           && m_speechRunsHeard.load(std::memory_order_relaxed) > m_musicSungSpeechRuns;
 }
 
 bool DetectionController::grammarMayTakeNext(int next) const
@@ -306,6 +313,8 @@ void DetectionController::noteMusicWhileLive()
         const qint64 upMs = m_musicSince.msecsTo(now());
         if (upMs >= kSungMs && !m_songsSung.contains(m_musicSongId)) {
             m_songsSung.append(m_musicSongId);
+            m_musicSungCueId = m_musicSongId;
+            m_musicSungSpeechRuns = m_musicSinceSpeechRuns;
             writeDetectionLog(QStringLiteral("song-id: %1 counts as sung: it was up through %2 s "
                                              "of singing")
                                       .arg(m_musicSongId)
@@ -321,6 +330,7 @@ void DetectionController::noteMusicWhileLive()
     if (!m_musicSince.isValid()) {
         m_musicSince = now();
         m_musicSongId = liveSong;
+        m_musicSinceSpeechRuns = m_speechRunsHeard.load(std::memory_order_relaxed);
     }
 }
 
@@ -623,12 +633,13 @@ bool DetectionController::liveSongEnded(QString *why) const
     const qsizetype last = LiveModel::slidesForCue(cue).size() - 1;
     if (m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
         return ended(QStringLiteral("its last slide reached"));
-    if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid())
-        return false;
     // Put up and not begun (no line of it heard since, nor taken on its lines): the speech and
-    // the pause before the room sings it do not end it.
-    if (!m_liveFitHeard && !(m_liveOrderCueId == cue.id && m_liveSongBegun))
-        return false;
+    // the pause before the room sings it do not end it. Up through half a minute of singing,
+    // though, it was sung where the recogniser heard no line of it, and the room speaking
+    // since ends it.
+    if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid()
+        || (!m_liveFitHeard && !(m_liveOrderCueId == cue.id && m_liveSongBegun)))
+        return spokenSinceSungUnheard(cue.id) && ended(QStringLiteral("speech since it was sung"));
     if (m_speechRunsHeard.load(std::memory_order_relaxed) > m_liveFitSpeechRuns)
         return ended(QStringLiteral("speech since its last line"));
     if (m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt > m_liveFitAt)

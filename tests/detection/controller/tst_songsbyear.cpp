@@ -768,34 +768,41 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pieces"); // "|": the room speaks between
         QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was; -2: the
                                        // song as was, followed to another slide
+        QTest::addColumn<bool>("firstHeard"); // no line of the first song heard as it was sung
         const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
                                  "waking or sleeping thy", "be thou my wisdom"};
         const QStringList well{"peace like a", "sorrows like sea", "thou hast taught", "it is well",
                                "attendeth my way", "billows roll whatever"};
-        QTest::newRow("the last song left, a verse up") << true << "verse" << true << vision << 2;
-        QTest::newRow("two songs left, a verse up") << false << "verse" << true << vision << -1;
+        QTest::newRow("the last song left, a verse up") << true << "verse" << true << vision << 2 << true;
+        QTest::newRow("two songs left, a verse up") << false << "verse" << true << vision << -1 << true;
         QTest::newRow("the last song left, the song before it still sung")
-                << true << "song" << false << vision << -1;
+                << true << "song" << false << vision << -1 << true;
         QTest::newRow("the last song left, the room spoke after the song before it")
-                << true << "song" << true << vision << 2;
+                << true << "song" << true << vision << 2 << true;
         QTest::newRow("the next song, the room spoke after the song before it")
-                << false << "song" << true << well << 1;
+                << false << "song" << true << well << 1 << true;
         QTest::newRow("the next song, the song before it still sung")
-                << false << "song" << false << well << -1;
+                << false << "song" << false << well << -1 << true;
         QTest::newRow("the song after the next, the room spoke after the song before it")
-                << false << "song" << true << vision << -1;
+                << false << "song" << true << vision << -1 << true;
         QStringList shared = well;
         shared.insert(4, QStringLiteral("like me"));
         QTest::newRow("the next song, words both songs hold between its pieces")
-                << false << "song" << true << shared << 1;
+                << false << "song" << true << shared << 1 << true;
         QStringList liveLine = well;
         liveLine.insert(4, QStringLiteral("that saved a wretch like me"));
         QTest::newRow("the next song, a line of the song before it between its pieces")
-                << false << "song" << true << liveLine << -2;
+                << false << "song" << true << liveLine << -2 << true;
         QStringList spokenBetween = well;
         spokenBetween.insert(4, QStringLiteral("|"));
         QTest::newRow("the next song, the room spoke between its pieces")
-                << false << "song" << true << spokenBetween << -1;
+                << false << "song" << true << spokenBetween << -1 << true;
+        // The recogniser did not hear the room: the first song was up through its singing with
+        // no line of it heard.
+        QTest::newRow("the next song, the room spoke after a song sung unheard")
+                << false << "song" << true << well << 1 << false;
+        QTest::newRow("the next song, a song sung unheard, no speech after it")
+                << false << "song" << false << well << -1 << false;
     }
 
     void songHeardInPieces()
@@ -805,10 +812,16 @@ private Q_SLOTS:
         QFETCH(bool, spoke);
         QFETCH(QStringList, pieces);
         QFETCH(int, song);
+        QFETCH(bool, firstHeard);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
-        for (const QString &line : planned(0).sections.at(0).lines)
-            hearThroughGrammar(line, line);
+        if (firstHeard) {
+            for (const QString &line : planned(0).sections.at(0).lines)
+                hearThroughGrammar(line, line);
+        } else {
+            for (int i = 0; i < 9; ++i)
+                hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
+        }
         if (secondSung) {
             engine->live().goLive(cueOf(planTitles.at(1)), 0);
             for (const QString &line : planned(1).sections.at(0).lines)
