@@ -703,6 +703,8 @@ private:
     // heard before its singing began.
     QString m_musicSungCueId;
     int m_musicSungSpeechRuns = 0;
+    // A song taken by ear once what was up had ended, until its singing is timed.
+    QString m_takenAfterEndId;
     QDateTime m_musicAfterSpeechAt; // when the room last turned from speaking to music
     QString m_fitLinesCueId;
     int m_fitLines = 0;

@@ -91,6 +91,7 @@ void DetectionController::resetLineHistories()
     m_musicSongId.clear();
     m_musicSince = QDateTime();
     m_musicSungCueId.clear();
+    m_takenAfterEndId.clear();
     m_musicAfterSpeechAt = QDateTime();
     m_unfitWhileLive.clear();
     m_fitLinesCueId.clear();

@@ -327,6 +327,14 @@ void DetectionController::noteMusicWhileLive()
         m_musicSince = QDateTime();
         return;
     }
+    // Unless it was taken once what was up had ended: its stretch of singing begins here.
+    if (m_musicSongId.isEmpty() && !liveSong.isEmpty() && liveSong == m_takenAfterEndId) {
+        m_takenAfterEndId.clear();
+        m_musicSince = now();
+        m_musicSongId = liveSong;
+        m_musicSinceSpeechRuns = m_speechRunsHeard.load(std::memory_order_relaxed);
+        return;
+    }
     if (!m_musicSince.isValid()) {
         m_musicSince = now();
         m_musicSongId = liveSong;
@@ -972,6 +980,9 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     Q_EMIT decision(QStringLiteral("songConfirm"), cueIndex, -1, slide, confidence);
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
     m_lessonRecorder->noteAutoMove(cue.id);
+    // Taken once what was up had ended (not while another song was still sung): the singing
+    // from here on is its own.
+    m_takenAfterEndId = liveSongEnded() ? cue.id : QString();
     moveLive(cueIndex, slide);
     // The starting slide's lines heard before the take were sung while it was due: they count
     // towards its end.

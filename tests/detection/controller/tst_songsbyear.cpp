@@ -853,6 +853,39 @@ private Q_SLOTS:
             QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
+    // A room whose singing the recogniser does not hear, three hymns with speech between: each
+    // song taken on its pieces once the one before has ended is timed as sung from its take,
+    // and so ends with the speech after it too, and the next one goes up on its pieces.
+    void songsSungUnheardOneAfterAnother()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const auto singUnheard = [this] {
+            for (int i = 0; i < 9; ++i)
+                hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
+        };
+        const auto speak = [this](const char *line) {
+            room(AudioScene::churchSpeech);
+            hear(QString::fromLatin1(line));
+            room(AudioScene::worshipMusic);
+            m_audioAt += 10;
+            m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        };
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("good morning and welcome"));
+        room(AudioScene::worshipMusic);
+        singUnheard();
+        speak("let us pray");
+        for (const char *piece : {"peace like a", "sorrows like sea", "thou hast taught", "it is well"})
+            hearThroughGrammar(QString::fromLatin1(piece), QStringLiteral("oh man is"));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
+        singUnheard();
+        speak("hear the word of the lord");
+        for (const char *piece : {"be thou my vision", "naught be all else", "thou my best thought",
+                                  "waking or sleeping thy"})
+            hearThroughGrammar(QString::fromLatin1(piece), QStringLiteral("oh man is"));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(2)));
+    }
+
     // The running line through the grammar while the room sings again after the prayer: the
     // next song goes up on it where the grammar's path so far fits clearly better than the free
     // model's running words of the same utterance (both say how well their path fits), not on
