@@ -313,8 +313,13 @@ void DetectionController::noteMusicWhileLive()
         const qint64 upMs = m_musicSince.msecsTo(now());
         if (upMs >= kSungMs && !m_songsSung.contains(m_musicSongId)) {
             m_songsSung.append(m_musicSongId);
-            m_musicSungCueId = m_musicSongId;
-            m_musicSungSpeechRuns = m_musicSinceSpeechRuns;
+            // Ended later by speech with none of its lines heard only after a minute of it:
+            // a psalm read in unison, heard as music while the hymn is made ready, is shorter.
+            constexpr qint64 kSungUnheardMs = 60000;
+            if (upMs >= kSungUnheardMs) {
+                m_musicSungCueId = m_musicSongId;
+                m_musicSungSpeechRuns = m_musicSinceSpeechRuns;
+            }
             writeDetectionLog(QStringLiteral("song-id: %1 counts as sung: it was up through %2 s "
                                              "of singing")
                                       .arg(m_musicSongId)

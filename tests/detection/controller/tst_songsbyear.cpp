@@ -768,41 +768,45 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pieces"); // "|": the room speaks between
         QTest::addColumn<int>("song"); // of the plan, live after the pieces; -1: as was; -2: the
                                        // song as was, followed to another slide
-        QTest::addColumn<bool>("firstHeard"); // no line of the first song heard as it was sung
+        QTest::addColumn<int>("unheard"); // lines sung of the first song, 4 s each, none of
+                                          // them heard; 0: its lines heard
         const QStringList vision{"be thou my vision", "naught be all else", "thou my best thought",
                                  "waking or sleeping thy", "be thou my wisdom"};
         const QStringList well{"peace like a", "sorrows like sea", "thou hast taught", "it is well",
                                "attendeth my way", "billows roll whatever"};
-        QTest::newRow("the last song left, a verse up") << true << "verse" << true << vision << 2 << true;
-        QTest::newRow("two songs left, a verse up") << false << "verse" << true << vision << -1 << true;
+        QTest::newRow("the last song left, a verse up") << true << "verse" << true << vision << 2 << 0;
+        QTest::newRow("two songs left, a verse up") << false << "verse" << true << vision << -1 << 0;
         QTest::newRow("the last song left, the song before it still sung")
-                << true << "song" << false << vision << -1 << true;
+                << true << "song" << false << vision << -1 << 0;
         QTest::newRow("the last song left, the room spoke after the song before it")
-                << true << "song" << true << vision << 2 << true;
+                << true << "song" << true << vision << 2 << 0;
         QTest::newRow("the next song, the room spoke after the song before it")
-                << false << "song" << true << well << 1 << true;
+                << false << "song" << true << well << 1 << 0;
         QTest::newRow("the next song, the song before it still sung")
-                << false << "song" << false << well << -1 << true;
+                << false << "song" << false << well << -1 << 0;
         QTest::newRow("the song after the next, the room spoke after the song before it")
-                << false << "song" << true << vision << -1 << true;
+                << false << "song" << true << vision << -1 << 0;
         QStringList shared = well;
         shared.insert(4, QStringLiteral("like me"));
         QTest::newRow("the next song, words both songs hold between its pieces")
-                << false << "song" << true << shared << 1 << true;
+                << false << "song" << true << shared << 1 << 0;
         QStringList liveLine = well;
         liveLine.insert(4, QStringLiteral("that saved a wretch like me"));
         QTest::newRow("the next song, a line of the song before it between its pieces")
-                << false << "song" << true << liveLine << -2 << true;
+                << false << "song" << true << liveLine << -2 << 0;
         QStringList spokenBetween = well;
         spokenBetween.insert(4, QStringLiteral("|"));
         QTest::newRow("the next song, the room spoke between its pieces")
-                << false << "song" << true << spokenBetween << -1 << true;
+                << false << "song" << true << spokenBetween << -1 << 0;
         // The recogniser did not hear the room: the first song was up through its singing with
         // no line of it heard.
         QTest::newRow("the next song, the room spoke after a song sung unheard")
-                << false << "song" << true << well << 1 << false;
+                << false << "song" << true << well << 1 << 16;
         QTest::newRow("the next song, a song sung unheard, no speech after it")
-                << false << "song" << false << well << -1 << false;
+                << false << "song" << false << well << -1 << 16;
+        // A psalm read in unison is heard as music for half a minute while the song is up.
+        QTest::newRow("the next song, the room spoke after half a minute unheard")
+                << false << "song" << true << well << -1 << 9;
     }
 
     void songHeardInPieces()
@@ -812,16 +816,15 @@ private Q_SLOTS:
         QFETCH(bool, spoke);
         QFETCH(QStringList, pieces);
         QFETCH(int, song);
-        QFETCH(bool, firstHeard);
+        QFETCH(int, unheard);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
-        if (firstHeard) {
+        if (unheard == 0) {
             for (const QString &line : planned(0).sections.at(0).lines)
                 hearThroughGrammar(line, line);
-        } else {
-            for (int i = 0; i < 9; ++i)
-                hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
         }
+        for (int i = 0; i < unheard; ++i)
+            hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
         if (secondSung) {
             engine->live().goLive(cueOf(planTitles.at(1)), 0);
             for (const QString &line : planned(1).sections.at(0).lines)
@@ -860,7 +863,7 @@ private Q_SLOTS:
     {
         RevozoruvEngine *engine = m_fixture->engine();
         const auto singUnheard = [this] {
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < 16; ++i)
                 hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
         };
         const auto speak = [this](const char *line) {
