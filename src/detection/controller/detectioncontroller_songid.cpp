@@ -311,15 +311,16 @@ void DetectionController::noteMusicWhileLive()
     constexpr qint64 kSungMs = 30000;
     if (!m_musicSongId.isEmpty() && (!music || liveSong != m_musicSongId)) {
         const qint64 upMs = m_musicSince.msecsTo(now());
+        // Ended later by speech with none of its lines heard only after a minute of it, though
+        // it counted as sung before: a psalm read in unison, heard as music while the hymn is
+        // made ready, is shorter.
+        constexpr qint64 kSungUnheardMs = 60000;
+        if (upMs >= kSungUnheardMs) {
+            m_musicSungCueId = m_musicSongId;
+            m_musicSungSpeechRuns = m_musicSinceSpeechRuns;
+        }
         if (upMs >= kSungMs && !m_songsSung.contains(m_musicSongId)) {
             m_songsSung.append(m_musicSongId);
-            // Ended later by speech with none of its lines heard only after a minute of it:
-            // a psalm read in unison, heard as music while the hymn is made ready, is shorter.
-            constexpr qint64 kSungUnheardMs = 60000;
-            if (upMs >= kSungUnheardMs) {
-                m_musicSungCueId = m_musicSongId;
-                m_musicSungSpeechRuns = m_musicSinceSpeechRuns;
-            }
             writeDetectionLog(QStringLiteral("song-id: %1 counts as sung: it was up through %2 s "
                                              "of singing")
                                       .arg(m_musicSongId)

@@ -858,7 +858,8 @@ private Q_SLOTS:
 
     // A room whose singing the recogniser does not hear, three hymns with speech between: each
     // song taken on its pieces once the one before has ended is timed as sung from its take,
-    // and so ends with the speech after it too, and the next one goes up on its pieces.
+    // and so ends with the speech after it too, and the next one goes up on its pieces. Before
+    // the first hymn a psalm read in unison is heard as half a minute of music while it is up.
     void songsSungUnheardOneAfterAnother()
     {
         RevozoruvEngine *engine = m_fixture->engine();
@@ -876,6 +877,9 @@ private Q_SLOTS:
         room(AudioScene::churchSpeech);
         hear(QStringLiteral("good morning and welcome"));
         room(AudioScene::worshipMusic);
+        for (int i = 0; i < 9; ++i)
+            hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
+        speak("let us stand and sing");
         singUnheard();
         speak("let us pray");
         for (const char *piece : {"peace like a", "sorrows like sea", "thou hast taught", "it is well"})
