@@ -41,6 +41,10 @@ constexpr int kChainRuns = 3;
 constexpr int kChainUncommonRuns = 2;
 // How long such words wait for more of the same reading.
 constexpr qint64 kReadingChainMs = 20000;
+// Words of a verse further on, up to this many verses on, are the same reading when no more
+// time passed than reading the verses between takes, a verse at most this long.
+constexpr int kFarChainVerses = 4;
+constexpr qint64 kVerseReadMs = 10000;
 // A run held by more verses than this is common wording.
 constexpr quint32 kUncommonVerses = 64;
 // A run of three words that no more verses hold singles a verse out of a few.
@@ -402,7 +406,7 @@ std::optional<BibleReference> DetectionController::readingByWords(
         return std::nullopt;
     const QDateTime t = now();
     m_readingChains.removeIf([&t](const std::pair<VerbatimChain, QDateTime> &heard) {
-        return heard.second.msecsTo(t) > kReadingChainMs;
+        return heard.second.msecsTo(t) > kFarChainVerses * kVerseReadMs;
     });
     // The line heard with the one before it when that came within a pause: the recogniser
     // gives a verse read aloud in pieces of a few words, too few to hold a stretch alone.
@@ -455,6 +459,16 @@ std::optional<BibleReference> DetectionController::readingByWords(
         // reading, however many of them there are and over however many lines they came.
         for (qsizetype i = 0; i < before; ++i) {
             const VerbatimChain &old = kept.at(i).first;
+            // Words of a verse three or four on, heard as long after as reading to it takes:
+            // the verses between garbled, the reading went on.
+            if (const qint64 age = kept.at(i).second.msecsTo(t); age > kReadingChainMs) {
+                const int on = chain.verse - old.verse;
+                if (!earlier && old.book == chain.book && old.chapter == chain.chapter && on > 2
+                    && on <= kFarChainVerses && age <= on * kVerseReadMs
+                    && old.source == chain.source)
+                    earlier = old.verse;
+                continue;
+            }
             if (runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()))) {
                 const bool sameVerse = old.book == chain.book && old.chapter == chain.chapter
                                        && old.verse == chain.verse && old.source == chain.source;

@@ -1023,6 +1023,27 @@ private Q_SLOTS:
                 << luke17to19 + QStringList{"2|and came to his father"} << "Luke 15:20";
         QTest::newRow("the verse before found long before")
                 << luke17to19 + QStringList{"23|and came to his father"} << "Welcome";
+        // As heard in piano room 1: 15:14 and 15:17 from their words, the verses between
+        // garbled.
+        const QStringList luke14to17{"0|and when i have spent all",
+                                     "2|there arose a lot eighty five",
+                                     "1|for a while",
+                                     "2|and you know that you want",
+                                     "3|and you have done to sow",
+                                     "2|genesis and all that",
+                                     "0|three",
+                                     "2|and he sent him",
+                                     "2|to his feats why",
+                                     "4|and what thing i feel as though we were the most",
+                                     "1|that's why and",
+                                     "3|and i didn't to him"};
+        const QStringList luke17{"1|stood", "0|and when they shall so", "0|said",
+                                 "5|how many hired servants and offer to right now"};
+        QTest::newRow("a verse three on, as long after as reading to it takes")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17 << "Luke 15:17";
+        QTest::newRow("a verse three on, longer after than reading to it takes")
+                << luke14to17 + QStringList{"9|and meet or thorns so"} + luke17
+                << "Welcome";
     }
 
     void readingInOneTranslation()
