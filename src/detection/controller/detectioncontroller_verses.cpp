@@ -109,9 +109,10 @@ QString punctuationTrimmed(const QString &text)
 // Whether every word of the line that the verse holds lies in a run of three words of the line
 // that more than a few verses hold: a stock phrase ("through jesus christ our lord", in ten
 // verses), which the verse may hold in another order ("through our lord jesus christ"), no sign
-// of this verse among them.
+// of this verse among them. `beside` has the line's words outside such runs, unless the verse
+// holds a run that only a few verses hold.
 bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
-                            const VerbatimVerseIndex &index)
+                            const VerbatimVerseIndex &index, QString *beside = nullptr)
 {
     const QStringList words = VerbatimVerseIndex::words(line);
     const QList<quint64> runs = VerbatimVerseIndex::runIds(words);
@@ -127,12 +128,17 @@ bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
         for (qsizetype w = i; w < std::min<qsizetype>(i + 3, words.size()); ++w)
             stock[w] = true;
     }
-    const QSet<QString> verseWords = verseQueryWords(verseText);
+    QStringList outside;
     for (qsizetype w = 0; w < words.size(); ++w) {
-        if (stock.at(w))
-            continue;
-        for (const QString &word : verseQueryWords(words.at(w)))
-            if (verseWords.contains(word))
+        if (!stock.at(w))
+            outside.append(words.at(w));
+    }
+    if (beside)
+        *beside = outside.join(QLatin1Char(' '));
+    const QSet<QString> verseWords = verseQueryWords(verseText);
+    for (const QString &word : std::as_const(outside)) {
+        for (const QString &query : verseQueryWords(word))
+            if (verseWords.contains(query))
                 return false;
     }
     return true;
@@ -973,8 +979,20 @@ void DetectionController::searchVerseText(const QString &line)
                                       .arg(line));
             return true;
         }
-        if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex))
-            return false;
+        QString beside;
+        if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex, &beside)) {
+            // Beside such a phrase ("the house of the lord"), words too common to tell it.
+            if (beside.isEmpty() || !sharesOnlyCommonWords(beside, hit.text, m_verseTextIndex))
+                return false;
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares with \"%4\" only "
+                                             "phrases many verses hold and common words, not "
+                                             "suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line));
+            return true;
+        }
         writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only a phrase many verses "
                                          "hold with \"%4\", not suggested")
                                   .arg(hit.book)
