@@ -179,18 +179,37 @@ QSet<QString> sharedWords(const QString &line, const QString &verseText)
     return shared;
 }
 
+// Two words side by side in a text, neither a stop word nor a number ("upper room").
+QSet<QString> wordPairs(const QString &text)
+{
+    const QStringList words = VerbatimVerseIndex::words(text);
+    const QSet<QString> &stop = verseQueryStopWords();
+    const auto plain = [&stop](const QString &word) {
+        return !stop.contains(word) && !parseSpokenNumber(word);
+    };
+    QSet<QString> pairs;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (plain(words.at(i - 1)) && plain(words.at(i)))
+            pairs.insert(words.at(i - 1) + QLatin1Char(' ') + words.at(i));
+    }
+    return pairs;
+}
+
 // The keyword hits that single out their verse: not one whose words shared with the line
 // another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
-// beside a verse that holds three of the line's words in their order, one that holds none.
+// beside a verse that holds three of the line's words in their order, or two of its words side
+// by side, one that holds none so.
 QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
 {
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    const QSet<QString> linePairs = wordPairs(line);
     QList<QSet<QString>> shared;
     QList<bool> inOrder;
     bool anyInOrder = false;
     for (const VerseHit &hit : hits) {
         shared.append(sharedWords(line, hit.text));
-        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns));
+        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns)
+                       || wordPairs(hit.text).intersects(linePairs));
         anyInOrder = anyInOrder || inOrder.last();
     }
     QList<VerseHit> kept;

@@ -366,6 +366,8 @@ private Q_SLOTS:
         QTest::newRow("a phrase three verses hold") << upperRoom << "Luke 22:12" << false;
         QTest::newRow("a phrase three verses hold, the one holding more words")
                 << upperRoom << "Mark 14:15" << false;
+        QTest::newRow("two of its words apart, beside verses holding them side by side")
+                << upperRoom << "Isaiah 7:3" << false;
         const QStringList hired{"0|eighty s. want of thy hired servants"};
         QTest::newRow("scattered words beside words in their order")
                 << hired << "Judges 19:19" << false;
