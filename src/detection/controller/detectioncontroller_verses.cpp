@@ -861,14 +861,21 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
-    // Words only the verse after the one on Program holds, after the reading's earlier words:
-    // the reader has gone on to it.
-    if (const std::optional<ReadingStep> step = nextVerseOnProgram();
+    // Words only the verse after the one on Program holds, or the verse after that (the one
+    // between heard too garbled), after the reading's earlier words: the reader has gone on to
+    // it.
+    if (std::optional<ReadingStep> step = nextVerseOnProgram();
         step && inLivePassage && inLivePassage->book == step->shown.book
         && inLivePassage->chapter == step->shown.chapter
-        && *inLivePassage->verse == step->shown.verse + 1
+        && (*inLivePassage->verse == step->shown.verse + 1
+            || *inLivePassage->verse == step->shown.verse + 2)
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
+        if (*inLivePassage->verse == step->shown.verse + 2) {
+            // Stepped as from the verse between.
+            step->next = std::max(step->next, livePassageSlide(*inLivePassage));
+            step->shown.verse += 1;
+        }
         stepReading(line, *step, QStringLiteral("words only it holds heard"));
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();

@@ -1044,6 +1044,15 @@ private Q_SLOTS:
         QTest::newRow("a verse three on, longer after than reading to it takes")
                 << luke14to17 + QStringList{"9|and meet or thorns so"} + luke17
                 << "Welcome";
+        // The verse after it heard too garbled, the one after that by words only it holds.
+        QTest::newRow("a verse two on from the one on Program, by words only it holds")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
+                           + QStringList{"1|and there", "2|and i perish from them",
+                                         "2|i will arise", "2|and over", "1|and they are two",
+                                         "2|i have since advanced seven", "1|and before thee",
+                                         "4|and and where thieves of the moabites on",
+                                         "2|eighty s. want of thy hired servants"}
+                << "Luke 15:19";
     }
 
     void readingInOneTranslation()
