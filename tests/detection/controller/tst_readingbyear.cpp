@@ -940,6 +940,13 @@ private Q_SLOTS:
         QTest::newRow("a book's name alone misheard, then a verse alone")
                 << luke21to24 + QStringList{"2|psalms fought wrong", "3|live and verse twenty"}
                 << "Luke 15:20" << QString();
+        // As heard in the walk through piano room 1: the book's name alone on the line
+        // before, the chapter heard in "look again" misheard.
+        QTest::newRow("a book's name alone misheard, then a chapter and verse")
+                << luke21to24 + QStringList{"6|this is the story at father",
+                                            "2|psalms thought to whom",
+                                            "3|live and nine verse twenty"}
+                << "Luke 15:24" << "Psalms 9:20";
         QTest::newRow("another book named, its chapter lost, then a verse alone")
                 << luke21to24
                            + QStringList{"2|and this and chapter of ephesians",
