@@ -399,6 +399,8 @@ bool DetectionController::hearScripture(const QString &line)
         writeDetectionLog(QStringLiteral("scripture: %1 heard with the book of the line before "
                                          "(\"%2\"), named there alone: no passage")
                                   .arg(found->reference.toString(), m_previousLine));
+        // Nor do the two lines name it again with the next.
+        m_referenceTracker.window.clear();
         m_referenceTracker.lastReference = reportedBefore;
         m_referenceTracker.lastTime = reportedBeforeAt;
         found.reset();

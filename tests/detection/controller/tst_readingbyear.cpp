@@ -945,7 +945,8 @@ private Q_SLOTS:
         QTest::newRow("a book's name alone misheard, then a chapter and verse")
                 << luke21to24 + QStringList{"6|this is the story at father",
                                             "2|psalms thought to whom",
-                                            "3|live and nine verse twenty"}
+                                            "3|live and nine verse twenty",
+                                            "3|while the son was still are"}
                 << "Luke 15:24" << "Psalms 9:20";
         QTest::newRow("another book named, its chapter lost, then a verse alone")
                 << luke21to24
