@@ -245,6 +245,20 @@ bool chapterMayBeLost(const QString &line)
     });
 }
 
+// Whether `line` names `book` with words after it that are no number or chapter word, and
+// holds no number ("psalms fought wrong"; not "our reading is from luke").
+bool bookNamedAlone(const QString &line, const QString &book)
+{
+    if (!mentionedBooks(line).contains(book) || chapterMayBeLost(line))
+        return false;
+    const QStringList words = spokenWords(line);
+    for (qsizetype last = 1; last <= std::min<qsizetype>(3, words.size()); ++last) {
+        if (mentionedBooks(words.mid(words.size() - last).join(QLatin1Char(' '))).contains(book))
+            return false;
+    }
+    return true;
+}
+
 // Whether the verse number after the line's first verse word is followed straight by another
 // number ("verses one nine"): a chapter and verse, not a verse or a range.
 bool verseNumberThenNumber(const QString &line)
@@ -375,8 +389,22 @@ bool DetectionController::hearScripture(const QString &line)
     if (announcesReading(line))
         m_readingAnnouncedAt = t;
     const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
-    const std::optional<SpokenReferenceTracker::Found> found
-            = m_referenceTracker.feed(rewrite.text, t);
+    const std::optional<BibleReference> reportedBefore = m_referenceTracker.lastReference;
+    const QDateTime reportedBeforeAt = m_referenceTracker.lastTime;
+    std::optional<SpokenReferenceTracker::Found> found = m_referenceTracker.feed(rewrite.text, t);
+    // A book's name alone on the line before, other words after it there and no number ("psalms
+    // thought to whom"), names no passage: this line's numbers are not of that book.
+    if (found && found->bookHeard && !mentionedBooks(line).contains(found->reference.book)
+        && bookNamedAlone(m_previousLine, found->reference.book)) {
+        writeDetectionLog(QStringLiteral("scripture: %1 heard with the book of the line before "
+                                         "(\"%2\"), named there alone: no passage")
+                                  .arg(found->reference.toString(), m_previousLine));
+        // Nor do the two lines name it again with the next.
+        m_referenceTracker.window.clear();
+        m_referenceTracker.lastReference = reportedBefore;
+        m_referenceTracker.lastTime = reportedBeforeAt;
+        found.reset();
+    }
     const bool named = found && (found->bookHeard || scriptureContextFresh(found->reference.book));
     // A range of verses whose chapter was lost: the words read next may name it. A reference
     // named with its book is another announcement.

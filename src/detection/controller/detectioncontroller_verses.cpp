@@ -41,6 +41,10 @@ constexpr int kChainRuns = 3;
 constexpr int kChainUncommonRuns = 2;
 // How long such words wait for more of the same reading.
 constexpr qint64 kReadingChainMs = 20000;
+// Words of a verse further on, up to this many verses on, are the same reading when no more
+// time passed than reading the verses between takes, a verse at most this long.
+constexpr int kFarChainVerses = 4;
+constexpr qint64 kVerseReadMs = 10000;
 // A run held by more verses than this is common wording.
 constexpr quint32 kUncommonVerses = 64;
 // A run of three words that no more verses hold singles a verse out of a few.
@@ -105,9 +109,10 @@ QString punctuationTrimmed(const QString &text)
 // Whether every word of the line that the verse holds lies in a run of three words of the line
 // that more than a few verses hold: a stock phrase ("through jesus christ our lord", in ten
 // verses), which the verse may hold in another order ("through our lord jesus christ"), no sign
-// of this verse among them.
+// of this verse among them. `beside` has the line's words outside such runs, unless the verse
+// holds a run that only a few verses hold.
 bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
-                            const VerbatimVerseIndex &index)
+                            const VerbatimVerseIndex &index, QString *beside = nullptr)
 {
     const QStringList words = VerbatimVerseIndex::words(line);
     const QList<quint64> runs = VerbatimVerseIndex::runIds(words);
@@ -123,12 +128,17 @@ bool sharesOnlyStockPhrases(const QString &line, const QString &verseText,
         for (qsizetype w = i; w < std::min<qsizetype>(i + 3, words.size()); ++w)
             stock[w] = true;
     }
-    const QSet<QString> verseWords = verseQueryWords(verseText);
+    QStringList outside;
     for (qsizetype w = 0; w < words.size(); ++w) {
-        if (stock.at(w))
-            continue;
-        for (const QString &word : verseQueryWords(words.at(w)))
-            if (verseWords.contains(word))
+        if (!stock.at(w))
+            outside.append(words.at(w));
+    }
+    if (beside)
+        *beside = outside.join(QLatin1Char(' '));
+    const QSet<QString> verseWords = verseQueryWords(verseText);
+    for (const QString &word : std::as_const(outside)) {
+        for (const QString &query : verseQueryWords(word))
+            if (verseWords.contains(query))
                 return false;
     }
     return true;
@@ -169,18 +179,37 @@ QSet<QString> sharedWords(const QString &line, const QString &verseText)
     return shared;
 }
 
+// Two words side by side in a text, neither a stop word nor a number ("upper room").
+QSet<QString> wordPairs(const QString &text)
+{
+    const QStringList words = VerbatimVerseIndex::words(text);
+    const QSet<QString> &stop = verseQueryStopWords();
+    const auto plain = [&stop](const QString &word) {
+        return !stop.contains(word) && !parseSpokenNumber(word);
+    };
+    QSet<QString> pairs;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (plain(words.at(i - 1)) && plain(words.at(i)))
+            pairs.insert(words.at(i - 1) + QLatin1Char(' ') + words.at(i));
+    }
+    return pairs;
+}
+
 // The keyword hits that single out their verse: not one whose words shared with the line
 // another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
-// beside a verse that holds three of the line's words in their order, one that holds none.
+// beside a verse that holds three of the line's words in their order, or two of its words side
+// by side, one that holds none so.
 QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
 {
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
+    const QSet<QString> linePairs = wordPairs(line);
     QList<QSet<QString>> shared;
     QList<bool> inOrder;
     bool anyInOrder = false;
     for (const VerseHit &hit : hits) {
         shared.append(sharedWords(line, hit.text));
-        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns));
+        inOrder.append(VerbatimVerseIndex::runSet(hit.text).intersects(lineRuns)
+                       || wordPairs(hit.text).intersects(linePairs));
         anyInOrder = anyInOrder || inOrder.last();
     }
     QList<VerseHit> kept;
@@ -402,7 +431,7 @@ std::optional<BibleReference> DetectionController::readingByWords(
         return std::nullopt;
     const QDateTime t = now();
     m_readingChains.removeIf([&t](const std::pair<VerbatimChain, QDateTime> &heard) {
-        return heard.second.msecsTo(t) > kReadingChainMs;
+        return heard.second.msecsTo(t) > kFarChainVerses * kVerseReadMs;
     });
     // The line heard with the one before it when that came within a pause: the recogniser
     // gives a verse read aloud in pieces of a few words, too few to hold a stretch alone.
@@ -455,6 +484,16 @@ std::optional<BibleReference> DetectionController::readingByWords(
         // reading, however many of them there are and over however many lines they came.
         for (qsizetype i = 0; i < before; ++i) {
             const VerbatimChain &old = kept.at(i).first;
+            // Words of a verse three or four on, heard as long after as reading to it takes:
+            // the verses between garbled, the reading went on.
+            if (const qint64 age = kept.at(i).second.msecsTo(t); age > kReadingChainMs) {
+                const int on = chain.verse - old.verse;
+                if (!earlier && old.book == chain.book && old.chapter == chain.chapter && on > 2
+                    && on <= kFarChainVerses && age <= on * kVerseReadMs
+                    && old.source == chain.source)
+                    earlier = old.verse;
+                continue;
+            }
             if (runs.intersects(QSet<quint64>(old.runIds.cbegin(), old.runIds.cend()))) {
                 const bool sameVerse = old.book == chain.book && old.chapter == chain.chapter
                                        && old.verse == chain.verse && old.source == chain.source;
@@ -822,14 +861,21 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
-    // Words only the verse after the one on Program holds, after the reading's earlier words:
-    // the reader has gone on to it.
-    if (const std::optional<ReadingStep> step = nextVerseOnProgram();
+    // Words only the verse after the one on Program holds, or the verse after that (the one
+    // between heard too garbled), after the reading's earlier words: the reader has gone on to
+    // it.
+    if (std::optional<ReadingStep> step = nextVerseOnProgram();
         step && inLivePassage && inLivePassage->book == step->shown.book
         && inLivePassage->chapter == step->shown.chapter
-        && *inLivePassage->verse == step->shown.verse + 1
+        && (*inLivePassage->verse == step->shown.verse + 1
+            || *inLivePassage->verse == step->shown.verse + 2)
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
+        if (*inLivePassage->verse == step->shown.verse + 2) {
+            // Stepped as from the verse between.
+            step->next = std::max(step->next, livePassageSlide(*inLivePassage));
+            step->shown.verse += 1;
+        }
         stepReading(line, *step, QStringLiteral("words only it holds heard"));
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();
@@ -959,8 +1005,20 @@ void DetectionController::searchVerseText(const QString &line)
                                       .arg(line));
             return true;
         }
-        if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex))
-            return false;
+        QString beside;
+        if (!sharesOnlyStockPhrases(line, hit.text, m_verseWordIndex, &beside)) {
+            // Beside such a phrase ("the house of the lord"), words too common to tell it.
+            if (beside.isEmpty() || !sharesOnlyCommonWords(beside, hit.text, m_verseTextIndex))
+                return false;
+            writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares with \"%4\" only "
+                                             "phrases many verses hold and common words, not "
+                                             "suggested")
+                                      .arg(hit.book)
+                                      .arg(hit.chapter)
+                                      .arg(hit.verse)
+                                      .arg(line));
+            return true;
+        }
         writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares only a phrase many verses "
                                          "hold with \"%4\", not suggested")
                                   .arg(hit.book)

@@ -940,6 +940,14 @@ private Q_SLOTS:
         QTest::newRow("a book's name alone misheard, then a verse alone")
                 << luke21to24 + QStringList{"2|psalms fought wrong", "3|live and verse twenty"}
                 << "Luke 15:20" << QString();
+        // As heard in the walk through piano room 1: the book's name alone on the line
+        // before, the chapter heard in "look again" misheard.
+        QTest::newRow("a book's name alone misheard, then a chapter and verse")
+                << luke21to24 + QStringList{"6|this is the story at father",
+                                            "2|psalms thought to whom",
+                                            "3|live and nine verse twenty",
+                                            "3|while the son was still are"}
+                << "Luke 15:24" << "Psalms 9:20";
         QTest::newRow("another book named, its chapter lost, then a verse alone")
                 << luke21to24
                            + QStringList{"2|and this and chapter of ephesians",
@@ -1023,6 +1031,36 @@ private Q_SLOTS:
                 << luke17to19 + QStringList{"2|and came to his father"} << "Luke 15:20";
         QTest::newRow("the verse before found long before")
                 << luke17to19 + QStringList{"23|and came to his father"} << "Welcome";
+        // As heard in piano room 1: 15:14 and 15:17 from their words, the verses between
+        // garbled.
+        const QStringList luke14to17{"0|and when i have spent all",
+                                     "2|there arose a lot eighty five",
+                                     "1|for a while",
+                                     "2|and you know that you want",
+                                     "3|and you have done to sow",
+                                     "2|genesis and all that",
+                                     "0|three",
+                                     "2|and he sent him",
+                                     "2|to his feats why",
+                                     "4|and what thing i feel as though we were the most",
+                                     "1|that's why and",
+                                     "3|and i didn't to him"};
+        const QStringList luke17{"1|stood", "0|and when they shall so", "0|said",
+                                 "5|how many hired servants and offer to right now"};
+        QTest::newRow("a verse three on, as long after as reading to it takes")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17 << "Luke 15:17";
+        QTest::newRow("a verse three on, longer after than reading to it takes")
+                << luke14to17 + QStringList{"9|and meet or thorns so"} + luke17
+                << "Welcome";
+        // The verse after it heard too garbled, the one after that by words only it holds.
+        QTest::newRow("a verse two on from the one on Program, by words only it holds")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
+                           + QStringList{"1|and there", "2|and i perish from them",
+                                         "2|i will arise", "2|and over", "1|and they are two",
+                                         "2|i have since advanced seven", "1|and before thee",
+                                         "4|and and where thieves of the moabites on",
+                                         "2|eighty s. want of thy hired servants"}
+                << "Luke 15:19";
     }
 
     void readingInOneTranslation()

@@ -366,6 +366,8 @@ private Q_SLOTS:
         QTest::newRow("a phrase three verses hold") << upperRoom << "Luke 22:12" << false;
         QTest::newRow("a phrase three verses hold, the one holding more words")
                 << upperRoom << "Mark 14:15" << false;
+        QTest::newRow("two of its words apart, beside verses holding them side by side")
+                << upperRoom << "Isaiah 7:3" << false;
         const QStringList hired{"0|eighty s. want of thy hired servants"};
         QTest::newRow("scattered words beside words in their order")
                 << hired << "Judges 19:19" << false;
@@ -378,6 +380,12 @@ private Q_SLOTS:
         QTest::newRow("three verses of other books holding the same words")
                 << QStringList{luke, "20|and you one thing i think this will we what costs"}
                 << "John 11:56" << false;
+        // As heard in the first service's greeting: "the house of the lord" is held by many
+        // verses, and "good" and "together" by many more than one in 200.
+        QTest::newRow("a phrase many verses hold, and common words beside it")
+                << QStringList{"0|good morning and dwell on it is so good to be together in the "
+                               "house of the lord this morning"}
+                << "Ezra 3:11" << false;
         QTest::newRow("an offer, then a line that finds none")
                 << QStringList{"0|he was wounded for our transgressions",
                                "5|the quarterly budget spreadsheet was emailed yesterday"}
