@@ -638,7 +638,7 @@ private:
     // music, may be that speech through the grammar.
     static constexpr qint64 kRightAfterSpeechMs = 6000;
     bool rightAfterSpeech(const QDateTime &now) const;
-    // Counted as sung by its time up through singing, no line of it heard, and the room has
+    // Up through a minute of singing (no line of it need have been heard), and the room has
     // spoken since.
     bool spokenSinceSungUnheard(const QString &cueId) const;
 
@@ -699,8 +699,8 @@ private:
     QString m_musicSongId;
     QDateTime m_musicSince;
     int m_musicSinceSpeechRuns = 0;
-    // The last song counted as sung by its time up through singing, and the runs of speech
-    // heard before its singing began.
+    // The last song up through a minute of singing, and the runs of speech heard before that
+    // singing began.
     QString m_musicSungCueId;
     int m_musicSungSpeechRuns = 0;
     // A song taken by ear once what was up had ended, until its singing is timed.

@@ -648,7 +648,7 @@ bool DetectionController::liveSongEnded(QString *why) const
     if (m_live->slideIndex() >= last || (m_furthestCue == live && m_furthestSlide >= last))
         return ended(QStringLiteral("its last slide reached"));
     // Put up and not begun (no line of it heard since, nor taken on its lines): the speech and
-    // the pause before the room sings it do not end it. Up through half a minute of singing,
+    // the pause before the room sings it do not end it. Up through a minute of singing,
     // though, it was sung where the recogniser heard no line of it, and the room speaking
     // since ends it.
     if (m_liveFitCueId != cue.id || !m_liveFitAt.isValid()
