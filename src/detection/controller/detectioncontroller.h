@@ -389,6 +389,7 @@ public:
 
     // ---- Song identification (detectioncontroller_songid.cpp) ----
     // An optional starting slide of a song take.
+    // The slide a take starts on; set with no slide (-1): the song's first verse.
     struct SlideHint
     {
         int slide = 0;
@@ -447,6 +448,12 @@ public:
     // model's line of the same audio, as a share of the latter (NaN when either is unknown).
     bool heardFreely(const QStringList &heard, const QStringList &lines,
                      const QStringList &liveLines, QString &why, double *fit = nullptr) const;
+    // The free model's best score per frame of the audio of `t` (0 when it has none), and its
+    // words of that audio into `words`, where given.
+    double freeModelAcoustic(const LineTiming &t, QStringList *words) const;
+    // How much better per frame the constrained path of `t` fits than the free model's line of
+    // the same audio, as a share of the latter; NaN when either is unknown.
+    double grammarFit(const LineTiming &t) const;
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
@@ -726,6 +733,14 @@ private:
         // Pieces of its lines (two words or more, not a line) while the room sang on, from when.
         int pieces = 0;
         QDateTime piecesFrom;
+        // Each piece's audio and how its path fits it against the free model's (NaN until known).
+        struct PieceFit
+        {
+            LineTiming timing;
+            double fit;
+            QDateTime at;
+        };
+        QList<PieceFit> piecesFit;
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };

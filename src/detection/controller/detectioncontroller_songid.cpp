@@ -46,6 +46,12 @@ constexpr double kSongPauseSeconds = 5.0;
 // as the grammar has it fits some 12-30 % better; the next song's words forced onto the live
 // song's line, 6-11 %).
 constexpr double kGrammarClearlyBetter = 0.12;
+// How much better per frame a constrained path scores than the free model's of the same audio,
+// as a share of the latter; NaN where either is unknown (0).
+double fitOver(double constrained, double free)
+{
+    return constrained < 0 && free < 0 ? (constrained - free) / -free : std::numeric_limits<double>::quiet_NaN();
+}
 // A line's first word heard within this of its utterance's start (a running line's start).
 constexpr double kOneUtteranceSeconds = 2.0;
 
@@ -193,6 +199,8 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // only where the plan leaves no other to sing.
     constexpr int kPieces = 3;
     constexpr qint64 kPiecesMs = 8000;
+    constexpr int kPiecesThatFit = 2;
+    constexpr qint64 kPiecesThatFitMs = 6000;
     const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (cueIndex < 0 || cueIndex >= cues.size() || cues.at(cueIndex).kind != CueKind::song
         || m_songsSung.contains(cues.at(cueIndex).id))
@@ -227,21 +235,47 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     };
     if (evidence.pieces > 0 && (spokeSince(m_lastSpeechLineAt) || spokeSince(m_musicAfterSpeechAt)))
         evidence.pieces = 0;
-    if (evidence.pieces == 0)
+    if (evidence.pieces == 0) {
         evidence.piecesFrom = now;
+        evidence.piecesFit.clear();
+    }
     ++evidence.pieces;
     evidence.at = now;
+    // How well each piece's path fits its audio against the free model's line of it, which may
+    // come after the piece. Speech heard as music gives pieces that fit worse.
+    for (ChangeEvidence::PieceFit &piece : evidence.piecesFit) {
+        if (std::isnan(piece.fit))
+            piece.fit = grammarFit(piece.timing);
+    }
+    evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
+    int fitting = 0;
+    bool backed = false;
+    QDateTime fittingFrom;
+    for (const ChangeEvidence::PieceFit &piece : std::as_const(evidence.piecesFit)) {
+        if (piece.fit < 0)
+            continue;
+        if (fitting++ == 0)
+            fittingFrom = piece.at;
+        backed = backed || piece.fit >= 0;
+    }
     const qint64 sungMs = evidence.piecesFrom.msecsTo(now);
-    if (evidence.pieces < kPieces || sungMs < kPiecesMs) {
+    // Two pieces of lines apart that fit their audio, one as well as the free model's line of it
+    // at least, or three of any fit.
+    const bool twoThatFit = fitting >= kPiecesThatFit && backed && fittingFrom.msecsTo(now) >= kPiecesThatFitMs;
+    if (!twoThatFit && (evidence.pieces < kPieces || sungMs < kPiecesMs)) {
         why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(evidence.pieces).arg(sungMs / 1000);
         return false;
     }
     why = (lastLeft ? QStringLiteral("the plan's last song not sung yet")
                     : QStringLiteral("the plan's next song, the live song ended (%1)").arg(ended))
-          + QStringLiteral(": %1 pieces of its lines over %2 s of singing, the scorer confirming "
-                           "each, and no song being sung is live")
-                    .arg(evidence.pieces)
-                    .arg(sungMs / 1000);
+          + (twoThatFit ? QStringLiteral(": %1 pieces of its lines fitting their audio over %2 s of "
+                                         "singing, the scorer confirming each, and no song being sung is live")
+                                      .arg(fitting)
+                                      .arg(fittingFrom.msecsTo(now) / 1000)
+                        : QStringLiteral(": %1 pieces of its lines over %2 s of singing, the scorer "
+                                         "confirming each, and no song being sung is live")
+                                      .arg(evidence.pieces)
+                                      .arg(sungMs / 1000));
     return true;
 }
 
@@ -442,7 +476,12 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why);
+        if (!songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why))
+            return false;
+        // Pieces tell no line (nor do the lines that ran ahead before): the room starts where
+        // the plan does.
+        hint = SlideHint{-1, true};
+        return true;
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
@@ -558,18 +597,13 @@ void DetectionController::noteLinesInOrder(ChangeEvidence &evidence, const QStri
     }
 }
 
-bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,
-                                      const QStringList &liveLines, QString &why, double *fit) const
+double DetectionController::freeModelAcoustic(const LineTiming &t, QStringList *words) const
 {
-    const LineTiming &t = m_songLineTiming;
-    if (!t.constrained)
-        return true;
     // The free model's words of the same audio: its lines that overlap this one, and its
     // running words of the utterance this one is in (a running line's start is its utterance's).
     constexpr double slack = 0.5;
     const bool running = t.end < 0;
     const double end = running ? std::numeric_limits<double>::infinity() : t.end;
-    QStringList words;
     double freeAcoustic = 0;
     const auto fitOf = [&freeAcoustic](double acoustic) {
         if (acoustic < 0)
@@ -578,7 +612,8 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
     for (const FreeLine &free : m_freeLines) {
         if (free.timing.start > end + slack || free.timing.end < t.start - slack)
             continue;
-        words += matchTokens(free.text);
+        if (words)
+            *words += matchTokens(free.text);
         // The best fit of the free model's lines of that audio: at least half of this line's
         // time, or, for a running line (its start its utterance's), begun in its utterance. A
         // neighbour within the slack scored other audio.
@@ -591,15 +626,31 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
     const double runningStart = m_freeRunning.timing.start;
     if (m_freeRunning.at.isValid() && m_freeRunning.at.msecsTo(now()) <= 2500
         && runningStart <= end + slack && runningStart >= t.start - (running ? slack : 1.0)) {
-        words += matchTokens(m_freeRunning.text);
+        if (words)
+            *words += matchTokens(m_freeRunning.text);
         // The free model's running words of the same utterance, for a running line.
         if (running && std::abs(runningStart - t.start) <= slack)
             fitOf(m_freeRunning.timing.acousticPerFrame);
     }
+    return freeAcoustic;
+}
+
+double DetectionController::grammarFit(const LineTiming &t) const
+{
+    return fitOver(t.acousticPerFrame, freeModelAcoustic(t, nullptr));
+}
+
+bool DetectionController::heardFreely(const QStringList &heard, const QStringList &lines,
+                                      const QStringList &liveLines, QString &why, double *fit) const
+{
+    const LineTiming &t = m_songLineTiming;
+    if (!t.constrained)
+        return true;
+    QStringList words;
+    const double freeAcoustic = freeModelAcoustic(t, &words);
+    const double pathFit = fitOver(t.acousticPerFrame, freeAcoustic);
     if (fit)
-        *fit = t.acousticPerFrame < 0 && freeAcoustic < 0
-                       ? (t.acousticPerFrame - freeAcoustic) / -freeAcoustic
-                       : std::numeric_limits<double>::quiet_NaN();
+        *fit = pathFit;
     // The two agree on a line: one that both name (a free line naming another line of the
     // song holds words the grammar did not hear there).
     const LineInOrder freeOnLive = bestLineInOrder(words, liveLines);
@@ -613,10 +664,9 @@ bool DetectionController::heardFreely(const QStringList &heard, const QStringLis
         return true;
     }
     // The grammar's path fits the audio clearly better than the free model's own.
-    const QString audio = running ? QStringLiteral("%1 s on").arg(t.start, 0, 'f', 1)
-                                  : QStringLiteral("%1–%2 s").arg(t.start, 0, 'f', 1).arg(t.end, 0, 'f', 1);
-    if (t.acousticPerFrame < 0 && freeAcoustic < 0
-        && (t.acousticPerFrame - freeAcoustic) / -freeAcoustic >= kGrammarClearlyBetter) {
+    const QString audio = t.end < 0 ? QStringLiteral("%1 s on").arg(t.start, 0, 'f', 1)
+                                    : QStringLiteral("%1–%2 s").arg(t.start, 0, 'f', 1).arg(t.end, 0, 'f', 1);
+    if (pathFit >= kGrammarClearlyBetter) {
         why = QStringLiteral("the grammar's path fits clearly better (acoustic %1 against %2, %3)")
                       .arg(t.acousticPerFrame, 0, 'f', 1)
                       .arg(freeAcoustic, 0, 'f', 1)

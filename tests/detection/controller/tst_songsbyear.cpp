@@ -856,6 +856,55 @@ private Q_SLOTS:
             QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
+    // Two pieces of the next song's lines, lines apart, take it where their paths fit the audio
+    // as well as the free model's lines of it, at its first verse; speech heard as music before
+    // the room sings gives pieces that fit worse. Amazing Grace sung and the room spoke, It Is
+    // Well next.
+    void nextSongInTwoPieces_data()
+    {
+        QTest::addColumn<double>("firstGain"); // the grammar's score per frame over the free line's
+        QTest::addColumn<double>("secondGain");
+        QTest::addColumn<int>("apart"); // seconds from the first piece to the second
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("both as well as the free model") << 0.0 << 0.0 << 8 << true;
+        QTest::newRow("both better") << 3000.0 << 3000.0 << 8 << true;
+        QTest::newRow("the first fits worse") << -6000.0 << 3000.0 << 8 << false;
+        QTest::newRow("the second fits worse") << 3000.0 << -6000.0 << 8 << true;
+        QTest::newRow("both worse") << -6000.0 << -6000.0 << 8 << false;
+        QTest::newRow("within one line") << 3000.0 << 3000.0 << 4 << false;
+    }
+
+    void nextSongInTwoPieces()
+    {
+        QFETCH(double, firstGain);
+        QFETCH(double, secondGain);
+        QFETCH(int, apart);
+        QFETCH(bool, taken);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and sing"));
+        room(AudioScene::worshipMusic);
+        // The lock on the song before is released by then.
+        m_audioAt += 20;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(20));
+        const int wasLive = engine->live().cueIndex();
+        // Under the introduction the grammar runs ahead into the second verse; a word alone is
+        // no piece, but the scorer weighs it.
+        hearThroughGrammar(QStringLiteral("though satan should buffet though trials should come"),
+                           QStringLiteral("oh man is"), -6000);
+        hearThroughGrammar(QStringLiteral("peace"), QStringLiteral("oh"));
+        hearThroughGrammar(QStringLiteral("sorrows like sea"), QStringLiteral("oh man is"), firstGain);
+        m_audioAt += apart - 4;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(apart - 4));
+        hearThroughGrammar(QStringLiteral("thou hast taught"), QStringLiteral("oh man is"), secondGain);
+        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
+        if (taken)
+            QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
     // A room whose singing the recogniser does not hear, three hymns with speech between: each
     // song taken on its pieces once the one before has ended is timed as sung from its take,
     // and so ends with the speech after it too, and the next one goes up on its pieces. Before
