@@ -389,7 +389,6 @@ public:
 
     // ---- Song identification (detectioncontroller_songid.cpp) ----
     // An optional starting slide of a song take.
-    // The slide a take starts on; set with no slide (-1): the song's first verse.
     struct SlideHint
     {
         int slide = 0;

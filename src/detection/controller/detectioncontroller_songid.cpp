@@ -476,12 +476,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        if (!songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why))
-            return false;
-        // Pieces tell no line (nor do the lines that ran ahead before): the room starts where
-        // the plan does.
-        hint = SlideHint{-1, true};
-        return true;
+        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come

@@ -857,9 +857,8 @@ private Q_SLOTS:
     }
 
     // Two pieces of the next song's lines, lines apart, take it where their paths fit the audio
-    // as well as the free model's lines of it, at its first verse; speech heard as music before
-    // the room sings gives pieces that fit worse. Amazing Grace sung and the room spoke, It Is
-    // Well next.
+    // as well as the free model's lines of it; speech heard as music before the room sings gives
+    // pieces that fit worse. Amazing Grace sung and the room spoke, It Is Well next.
     void nextSongInTwoPieces_data()
     {
         QTest::addColumn<double>("firstGain"); // the grammar's score per frame over the free line's
@@ -891,18 +890,13 @@ private Q_SLOTS:
         m_audioAt += 20;
         m_clock.setWallNow(m_clock.wallNow().addSecs(20));
         const int wasLive = engine->live().cueIndex();
-        // Under the introduction the grammar runs ahead into the second verse; a word alone is
-        // no piece, but the scorer weighs it.
-        hearThroughGrammar(QStringLiteral("though satan should buffet though trials should come"),
-                           QStringLiteral("oh man is"), -6000);
+        // A word alone is no piece, but the scorer weighs it.
         hearThroughGrammar(QStringLiteral("peace"), QStringLiteral("oh"));
         hearThroughGrammar(QStringLiteral("sorrows like sea"), QStringLiteral("oh man is"), firstGain);
         m_audioAt += apart - 4;
         m_clock.setWallNow(m_clock.wallNow().addSecs(apart - 4));
         hearThroughGrammar(QStringLiteral("thou hast taught"), QStringLiteral("oh man is"), secondGain);
         QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
-        if (taken)
-            QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // A room whose singing the recogniser does not hear, three hymns with speech between: each
