@@ -936,8 +936,13 @@ private:
                                                  std::optional<BibleReference> *inLivePassage
                                                  = nullptr);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
-    // before this one hold three runs of: the reading's earlier words.
+    // before this one hold three runs of, or two uncommon words of (`uncommonWordsBefore`):
+    // the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The later of the two verses before the chain's that `earlier` holds two uncommon words
+    // of, in their order and not in the chain's verse (`readBefore` without runs).
+    std::optional<int> uncommonWordsBefore(const VerbatimChain &chain,
+                                           const QString &earlier);
     // The latest of the two verses before `reference` in its chapter that was suggested from
     // its words in a line of the last 20 s before this one.
     std::optional<int> suggestedJustBefore(const BibleReference &reference) const;
@@ -1014,8 +1019,12 @@ private:
     bool rangeHolds(int verse) const;
     // The last verse of that range when it holds `verse`.
     std::optional<int> rangeHeardEnd(int verse) const;
-    // Whether that chapter was named with its book but no verse in the last 30 s.
+    // Whether that chapter was named with its book but no verse (or its reading taken from its
+    // words, or stepped on while it counted so) in the last 30 s.
     bool chapterAnnounced(const QString &book, int chapter) const;
+    // A step of the reading in that chapter while it counts as announced: it stays so for
+    // another 30 s, for as long as the reading is followed verse by verse.
+    void readingChapterFollowed(const QString &book, int chapter);
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live

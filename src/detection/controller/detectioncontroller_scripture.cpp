@@ -615,6 +615,12 @@ bool DetectionController::chapterAnnounced(const QString &book, int chapter) con
            && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
 }
 
+void DetectionController::readingChapterFollowed(const QString &book, int chapter)
+{
+    if (chapterAnnounced(book, chapter))
+        m_announcedChapterAt = now();
+}
+
 int DetectionController::livePassageSlide(const BibleReference &reference) const
 {
     if (!m_engine || !reference.verse || reference.endVerse)
@@ -770,6 +776,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
         return;
     }
     m_readingHeardAt = now();
+    readingChapterFollowed(step.shown.book, step.shown.chapter);
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
@@ -1256,6 +1263,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
                         heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
+                readingChapterFollowed(reference.book, reference.chapter);
                 const int verseSlide = livePassageSlide(reference);
                 moveLive(live, slide);
                 Q_EMIT jumped(live, slide, 1.0);
