@@ -995,6 +995,7 @@ private:
     // Stretches of heard words found in one verse only (`readingByWords`).
     QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
     int m_readingChainBefore = 0; // the verse of the earlier words; -1: read in stretches
+    int m_inLivePassageAfter = 0; // that verse, for one of the passage on Program
     // Shorter stretches (two runs) found in one verse only, with the heard text's runs that
     // make them (`readInStretches`).
     struct ReadingPiece

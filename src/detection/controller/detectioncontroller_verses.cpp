@@ -560,8 +560,10 @@ std::optional<BibleReference> DetectionController::readingByWords(
             foundBefore = -1;
     }
     if (found && livePassageSlide(*found) >= 0) {
-        if (inLivePassage && !running && foundBefore >= 0)
+        if (inLivePassage && !running && foundBefore >= 0) {
             *inLivePassage = found;
+            m_inLivePassageAfter = foundBefore;
+        }
         found.reset();
     }
     // A verse of that chapter already on Program: the reading is being followed.
@@ -923,18 +925,21 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     }
     // Words only the verse after the one on Program holds, or the verse after that (the one
     // between heard too garbled), after the reading's earlier words: the reader has gone on to
-    // it.
-    if (std::optional<ReadingStep> step = nextVerseOnProgram();
-        step && inLivePassage && inLivePassage->book == step->shown.book
-        && inLivePassage->chapter == step->shown.chapter
-        && (*inLivePassage->verse == step->shown.verse + 1
-            || *inLivePassage->verse == step->shown.verse + 2)
+    // it. So has he to a verse three or four on, after words of the verse on screen heard as
+    // long before as reading to it takes.
+    std::optional<ReadingStep> step = nextVerseOnProgram();
+    const int on = step && inLivePassage && inLivePassage->book == step->shown.book
+                                   && inLivePassage->chapter == step->shown.chapter
+                           ? *inLivePassage->verse - step->shown.verse
+                           : 0;
+    if ((on == 1 || on == 2
+         || (on > 2 && on <= kFarChainVerses && m_inLivePassageAfter >= step->shown.verse))
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
-        if (*inLivePassage->verse == step->shown.verse + 2) {
-            // Stepped as from the verse between.
+        if (on > 1) {
+            // Stepped as from the verse before it.
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
-            step->shown.verse += 1;
+            step->shown.verse = *inLivePassage->verse - 1;
         }
         stepReading(line, *step, QStringLiteral("words only it holds heard"));
         // Its own words heard, the step is no guess at the verse's end to take back.
@@ -944,7 +949,7 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     // Three words in a row that the next verse (or the one after it) holds, the verses before
     // it on screen lack and few verses of the translation hold ("i will arise"), while the
     // reading is followed: the reader has begun it, the rest of the line garbled.
-    if (std::optional<ReadingStep> step = nextVerseOnProgram();
+    if (step = nextVerseOnProgram();
         step && !inLivePassage && chapterAnnounced(step->shown.book, step->shown.chapter)
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
