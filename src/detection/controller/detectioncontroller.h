@@ -891,7 +891,8 @@ private:
     // lines just before, steps to the next verse's slide (a verse the recogniser gave in
     // pieces too small to be matched). With one verse on Program, the line may go on with the
     // verse after it (`readingGoesOnPastLiveCue`).
-    bool stepAtVerseEnd(const QString &line);
+    // `constrained`: the line was decoded through a grammar.
+    bool stepAtVerseEnd(const QString &line, bool constrained = false);
     // The live scripture cue, the slide of the verse after the one on the live slide, and that
     // verse; none when the live cue shows no passage or the verse after has no later slide.
     struct ReadingStep
@@ -1054,9 +1055,14 @@ private:
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
     // An ended line after a step of the reading: words of the verse stepped to keep it up; two
-    // lines of three words or more without them, and without the verse stepped from, mean the
+    // free lines of four words or more without them, without the verse stepped from and without
+    // two words side by side of the verse stepped to or the one after (`pairsOnlyIn`), mean the
     // reading has stopped, and Program goes back to the verse last read. True when it went back.
-    bool stepBackWhereReadingStopped(const QString &line);
+    bool stepBackWhereReadingStopped(const QString &line, bool constrained);
+    // Whether `heard` holds two words side by side, not both stop words, that verse `verse`
+    // of the chapter or the one after it holds and `other` does not.
+    bool pairsOnlyIn(const QString &heard, const QString &book, int chapter, int verse,
+                     int other);
     // Whether this one verse lies one to three verses after the verse on the live scripture
     // cue's last slide, in its chapter: the reading has gone on past the live cue.
     bool readsOnPastLiveCue(const BibleReference &reference) const;

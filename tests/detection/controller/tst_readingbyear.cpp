@@ -1067,6 +1067,32 @@ private Q_SLOTS:
                            + QStringList{"1|and there", "2|and i perish from them",
                                          "2|i will arise"}
                 << "Luke 15:18";
+        // As heard in piano room 2: stepped on to 15:20 as 15:19 ended, then 15:20 garbled,
+        // with two words side by side of it in most lines ("his father", "a great"): the
+        // reading goes on.
+        QTest::newRow("the verse stepped to heard garbled")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
+                           + QStringList{"1|and there", "2|and i perish from them",
+                                         "2|i will arise", "2|and my father",
+                                         "1|and once they are two",
+                                         "3|i have sinned and in hand", "1|for me",
+                                         "4|and i'm not worthy to the moabites on",
+                                         "3|ye yes one of thy hired servants", "2|and yours",
+                                         "2|and into his father",
+                                         "3|oh and he was just a great whales", "1|his father so",
+                                         "1|and passion", "1|and wrath", "2|and the business"}
+                << "Luke 15:20";
+        // As heard in piano room 5 after 15:22 ended: 15:23 and 15:24 garbled into short lines
+        // and two words side by side of them.
+        QTest::newRow("the verses after the step heard garbled")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "8|but the father said to his servants bring forth the best robe",
+                               "4|and put a ring on his hand and shoes on his feet",
+                               "3|and bring it out of out", "1|and do it", "2|and when posting",
+                               "1|and the three", "3|for the small and so was dead"}
+                << "Luke 15:23";
         // As heard in piano room 3: 15:14 from its words, after two words of 15:13 that few
         // verses hold ("journey", "substance"), in their order.
         const QStringList luke11to13{"0|and ye said a certain time have to stones",
