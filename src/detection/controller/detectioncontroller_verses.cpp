@@ -959,13 +959,13 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         QSet<quint64> lacking = VerbatimVerseIndex::runSet(
                 bible().verseTextIn(id, shown.book, shown.chapter, shown.verse));
         const QSet<quint64> heardRuns = VerbatimVerseIndex::runSet(line);
-        for (int on = 1; on <= 2; ++on) {
-            const BibleReference verse{shown.book, shown.chapter, shown.verse + on, std::nullopt};
+        for (int ahead = 1; ahead <= 2; ++ahead) {
+            const BibleReference verse{shown.book, shown.chapter, shown.verse + ahead, std::nullopt};
             const int slide = livePassageSlide(verse);
-            const QSet<quint64> own = VerbatimVerseIndex::runSet(
-                    bible().verseTextIn(id, shown.book, shown.chapter, shown.verse + on));
             if (slide < 0)
                 break;
+            const QSet<quint64> own = VerbatimVerseIndex::runSet(
+                    bible().verseTextIn(id, shown.book, shown.chapter, shown.verse + ahead));
             const bool rare = std::any_of(heardRuns.cbegin(), heardRuns.cend(), [&](quint64 run) {
                 if (!own.contains(run) || lacking.contains(run))
                     return false;
@@ -973,7 +973,7 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                 return last > first && last - first <= kRareRunVerses;
             });
             if (rare) {
-                if (on == 2) {
+                if (ahead == 2) {
                     step->next = std::max(step->next, slide);
                     step->shown.verse += 1;
                 }
