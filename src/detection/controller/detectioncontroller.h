@@ -905,7 +905,8 @@ private:
     // lines just before, steps to the next verse's slide (a verse the recogniser gave in
     // pieces too small to be matched). With one verse on Program, the line may go on with the
     // verse after it (`readingGoesOnPastLiveCue`).
-    bool stepAtVerseEnd(const QString &line);
+    // `constrained`: the line was decoded through a grammar.
+    bool stepAtVerseEnd(const QString &line, bool constrained = false);
     // The live scripture cue, the slide of the verse after the one on the live slide, and that
     // verse; none when the live cue shows no passage or the verse after has no later slide.
     struct ReadingStep
@@ -950,8 +951,13 @@ private:
                                                  std::optional<BibleReference> *inLivePassage
                                                  = nullptr);
     // The verse of the chain's chapter, one of the two before its own, that the recent lines
-    // before this one hold three runs of: the reading's earlier words.
+    // before this one hold three runs of, or two uncommon words of (`uncommonWordsBefore`):
+    // the reading's earlier words.
     std::optional<int> readBefore(const VerbatimChain &chain, bool running);
+    // The later of the two verses before the chain's that `earlier` holds two uncommon words
+    // of, in their order and not in the chain's verse (`readBefore` without runs).
+    std::optional<int> uncommonWordsBefore(const VerbatimChain &chain,
+                                           const QString &earlier);
     // The latest of the two verses before `reference` in its chapter that was suggested from
     // its words in a line of the last 20 s before this one.
     std::optional<int> suggestedJustBefore(const BibleReference &reference) const;
@@ -1004,6 +1010,7 @@ private:
     // Stretches of heard words found in one verse only (`readingByWords`).
     QList<std::pair<VerbatimChain, QDateTime>> m_readingChains;
     int m_readingChainBefore = 0; // the verse of the earlier words; -1: read in stretches
+    int m_inLivePassageAfter = 0; // that verse, for one of the passage on Program
     // Shorter stretches (two runs) found in one verse only, with the heard text's runs that
     // make them (`readInStretches`).
     struct ReadingPiece
@@ -1028,8 +1035,12 @@ private:
     bool rangeHolds(int verse) const;
     // The last verse of that range when it holds `verse`.
     std::optional<int> rangeHeardEnd(int verse) const;
-    // Whether that chapter was named with its book but no verse in the last 30 s.
+    // Whether that chapter was named with its book but no verse (or its reading taken from its
+    // words, or stepped on while it counted so) in the last 30 s.
     bool chapterAnnounced(const QString &book, int chapter) const;
+    // A step of the reading in that chapter while it counts as announced: it stays so for
+    // another 30 s, for as long as the reading is followed verse by verse.
+    void readingChapterFollowed(const QString &book, int chapter);
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live
@@ -1058,9 +1069,14 @@ private:
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
     // An ended line after a step of the reading: words of the verse stepped to keep it up; two
-    // lines of three words or more without them, and without the verse stepped from, mean the
+    // free lines of four words or more without them, without the verse stepped from and without
+    // two words side by side of the verse stepped to or the one after (`pairsOnlyIn`), mean the
     // reading has stopped, and Program goes back to the verse last read. True when it went back.
-    bool stepBackWhereReadingStopped(const QString &line);
+    bool stepBackWhereReadingStopped(const QString &line, bool constrained);
+    // Whether `heard` holds two words side by side, not both stop words, that verse `verse`
+    // of the chapter or the one after it holds and `other` does not.
+    bool pairsOnlyIn(const QString &heard, const QString &book, int chapter, int verse,
+                     int other);
     // Whether this one verse lies one to three verses after the verse on the live scripture
     // cue's last slide, in its chapter: the reading has gone on past the live cue.
     bool readsOnPastLiveCue(const BibleReference &reference) const;

@@ -345,7 +345,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         const bool readAloud
                 = scriptureFirst
                   || (m_focus != Focus::song && m_heardScene == AudioScene::churchSpeech);
-        if (readAloud && stepAtVerseEnd(heard))
+        if (readAloud && stepAtVerseEnd(heard, timing.constrained))
             return;
         const VerseOffer offered = readAloud ? offerVerseSuggestions(heard) : VerseOffer::none;
         if (offered == VerseOffer::taken)

@@ -8,6 +8,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
+#include "detection/controller/versequery.h"
 #include "detection/learning/misheardbooks.h"
 #include "engine/revozoruvengine.h"
 #include "scripture/bookmentions.h"
@@ -615,6 +616,12 @@ bool DetectionController::chapterAnnounced(const QString &book, int chapter) con
            && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
 }
 
+void DetectionController::readingChapterFollowed(const QString &book, int chapter)
+{
+    if (chapterAnnounced(book, chapter))
+        m_announcedChapterAt = now();
+}
+
 int DetectionController::livePassageSlide(const BibleReference &reference) const
 {
     if (!m_engine || !reference.verse || reference.endVerse)
@@ -770,6 +777,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
         return;
     }
     m_readingHeardAt = now();
+    readingChapterFollowed(step.shown.book, step.shown.chapter);
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
@@ -789,7 +797,27 @@ void DetectionController::noteStepAhead(int live, int from, int to,
     m_stepAhead = StepAhead{m_engine->runningOrder().cues().at(live).id, from, to, shown, 0};
 }
 
-bool DetectionController::stepBackWhereReadingStopped(const QString &line)
+bool DetectionController::pairsOnlyIn(const QString &heard, const QString &book, int chapter,
+                                      int verse, int other)
+{
+    const QString id = bible().currentTranslation;
+    const QSet<QString> &stop = verseQueryStopWords();
+    const auto pairsOf = [&stop](const QString &text) {
+        const QStringList words = VerbatimVerseIndex::words(text);
+        QSet<QString> pairs;
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            if (!stop.contains(words.at(i - 1)) || !stop.contains(words.at(i)))
+                pairs.insert(words.at(i - 1) + QLatin1Char(' ') + words.at(i));
+        }
+        return pairs;
+    };
+    QSet<QString> wanted = pairsOf(bible().verseTextIn(id, book, chapter, verse) + QLatin1Char(' ')
+                                   + bible().verseTextIn(id, book, chapter, verse + 1));
+    wanted.subtract(pairsOf(bible().verseTextIn(id, book, chapter, other)));
+    return wanted.intersects(pairsOf(heard));
+}
+
+bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool constrained)
 {
     if (!m_stepAhead || !m_engine)
         return false;
@@ -812,10 +840,15 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line)
     if (std::exchange(m_stepAhead->ownLineToEnd, false))
         return false;
     // The rest of the verse stepped from, words both verses hold ("he leadeth me"), or a line
-    // too short to tell, is no sign either way.
+    // too short to tell, is no sign either way. Nor is a line decoded through a song's words
+    // as the room turns to music, or one holding two words side by side of the verse stepped
+    // to or the one after it that the verse stepped from lacks ("and bring it at calf"):
+    // the reading, garbled.
     if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
         || runsOnlyIn(line, shown.book, shown.chapter, next, 0) > 0
-        || VerbatimVerseIndex::words(line).size() < 3 || ++m_stepAhead->linesWithout < 2)
+        || VerbatimVerseIndex::words(line).size() < 4 || constrained
+        || pairsOnlyIn(line, shown.book, shown.chapter, next, shown.verse)
+        || ++m_stepAhead->linesWithout < 2)
         return false;
     const StepAhead step = *m_stepAhead;
     m_stepAhead.reset();
@@ -1083,14 +1116,14 @@ bool DetectionController::readingGoesOnPastLiveCue(const QString &line)
     return true;
 }
 
-bool DetectionController::stepAtVerseEnd(const QString &line)
+bool DetectionController::stepAtVerseEnd(const QString &line, bool constrained)
 {
     assertGuiThread();
     if (m_focus == Focus::song)
         return false;
     // The line that shows the reading has stopped is not the reading's: it is still heard for
     // a verse it may quote.
-    if (stepBackWhereReadingStopped(line))
+    if (stepBackWhereReadingStopped(line, constrained))
         return false;
     const std::optional<ReadingStep> step = nextVerseOnProgram();
     if (!step)
@@ -1256,6 +1289,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
                         heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
+                readingChapterFollowed(reference.book, reference.chapter);
                 const int verseSlide = livePassageSlide(reference);
                 moveLive(live, slide);
                 Q_EMIT jumped(live, slide, 1.0);

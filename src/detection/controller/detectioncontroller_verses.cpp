@@ -467,6 +467,20 @@ std::optional<BibleReference> DetectionController::readingByWords(
                 chains.append(chain);
         }
     }
+    // So are they, for a verse after one whose stretch was heard: the reading's chapter is
+    // known from it ("of thy hired servants" after "how many hired servants ...").
+    if (chains.isEmpty() && !running) {
+        for (const VerbatimChain &chain : chainsOf(m_verseWordIndex, 1, 1)) {
+            const bool after = std::any_of(
+                    m_readingChains.cbegin(), m_readingChains.cend(), [&chain](const auto &held) {
+                        return held.first.source.isEmpty() && held.first.book == chain.book
+                               && held.first.chapter == chain.chapter
+                               && held.first.verse < chain.verse;
+                    });
+            if (after)
+                chains.append(chain);
+        }
+    }
 
     // A running line is tried again as it grows: its stretches are kept only when they put the
     // reading up; the ended line judges them otherwise.
@@ -546,8 +560,10 @@ std::optional<BibleReference> DetectionController::readingByWords(
             foundBefore = -1;
     }
     if (found && livePassageSlide(*found) >= 0) {
-        if (inLivePassage && !running && foundBefore >= 0)
+        if (inLivePassage && !running && foundBefore >= 0) {
             *inLivePassage = found;
+            m_inLivePassageAfter = foundBefore;
+        }
         found.reset();
     }
     // A verse of that chapter already on Program: the reading is being followed.
@@ -611,7 +627,8 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
     }
     if (texts.isEmpty())
         return std::nullopt;
-    const QSet<quint64> heard = VerbatimVerseIndex::runSet(texts.join(QLatin1Char(' ')));
+    const QString earlierText = texts.join(QLatin1Char(' '));
+    const QSet<quint64> heard = VerbatimVerseIndex::runSet(earlierText);
     const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
     for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
         const QSet<quint64> runs = VerbatimVerseIndex::runSet(
@@ -619,7 +636,52 @@ std::optional<int> DetectionController::readBefore(const VerbatimChain &chain, b
         if (qsizetype(QSet<quint64>(runs).intersect(heard).size()) >= kEarlierRuns)
             return verse;
     }
-    return std::nullopt;
+    return uncommonWordsBefore(chain, earlierText);
+}
+
+std::optional<int> DetectionController::uncommonWordsBefore(const VerbatimChain &chain,
+                                                            const QString &earlier)
+{
+    // Words of the two verses before, each held by fewer than one verse in 200, two of them
+    // heard in the order they are read ("and to his journey" ... "with riotous to"): the
+    // reading's earlier words, too changed to hold runs. A word the verse itself holds may be
+    // its own.
+    const VerseTextIndex &index = m_verseTextIndex;
+    if (index.verses.isEmpty() || (!chain.source.isEmpty() && chain.source != index.translation))
+        return std::nullopt;
+    const qsizetype commonFrom = std::max<qsizetype>(2, index.verses.size() / 200 + 1);
+    const QString source = chain.source.isEmpty() ? bible().currentTranslation : chain.source;
+    const QStringList own = verseTokens(
+            bible().verseTextIn(source, chain.book, chain.chapter, chain.verse));
+    QStringList before; // the words of the two verses, in order
+    QList<int> verseOf;
+    for (int verse = std::max(1, chain.verse - 2); verse < chain.verse; ++verse) {
+        for (const QString &token :
+             verseTokens(bible().verseTextIn(source, chain.book, chain.chapter, verse))) {
+            before.append(token);
+            verseOf.append(verse);
+        }
+    }
+    qsizetype position = -1;
+    int matched = 0, last = 0;
+    QSet<QString> seen;
+    for (const QString &token : verseTokens(earlier)) {
+        if (seen.contains(token) || own.contains(token) || parseSpokenNumber(token))
+            continue;
+        const auto found = index.terms.constFind(token);
+        if (found == index.terms.cend() || found->size() >= commonFrom)
+            continue;
+        const qsizetype at = before.indexOf(token, position + 1);
+        if (at < 0)
+            continue;
+        seen.insert(token);
+        position = at;
+        last = verseOf.at(at);
+        ++matched;
+    }
+    if (matched < 2)
+        return std::nullopt;
+    return last;
 }
 
 std::optional<int> DetectionController::suggestedJustBefore(const BibleReference &reference) const
@@ -863,23 +925,64 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
     }
     // Words only the verse after the one on Program holds, or the verse after that (the one
     // between heard too garbled), after the reading's earlier words: the reader has gone on to
-    // it.
-    if (std::optional<ReadingStep> step = nextVerseOnProgram();
-        step && inLivePassage && inLivePassage->book == step->shown.book
-        && inLivePassage->chapter == step->shown.chapter
-        && (*inLivePassage->verse == step->shown.verse + 1
-            || *inLivePassage->verse == step->shown.verse + 2)
+    // it. So has he to a verse three or four on, after words of the verse on screen heard as
+    // long before as reading to it takes.
+    std::optional<ReadingStep> step = nextVerseOnProgram();
+    const int on = step && inLivePassage && inLivePassage->book == step->shown.book
+                                   && inLivePassage->chapter == step->shown.chapter
+                           ? *inLivePassage->verse - step->shown.verse
+                           : 0;
+    if ((on == 1 || on == 2
+         || (on > 2 && on <= kFarChainVerses && m_inLivePassageAfter >= step->shown.verse))
         && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
                              step->shown.verse)) {
-        if (*inLivePassage->verse == step->shown.verse + 2) {
-            // Stepped as from the verse between.
+        if (on > 1) {
+            // Stepped as from the verse before it.
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
-            step->shown.verse += 1;
+            step->shown.verse = *inLivePassage->verse - 1;
         }
         stepReading(line, *step, QStringLiteral("words only it holds heard"));
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();
         return VerseOffer::taken;
+    }
+    // Three words in a row that the next verse (or the one after it) holds, the verses before
+    // it on screen lack and few verses of the translation hold ("i will arise"), while the
+    // reading is followed: the reader has begun it, the rest of the line garbled.
+    if (step = nextVerseOnProgram();
+        step && !inLivePassage && chapterAnnounced(step->shown.book, step->shown.chapter)
+        && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
+                             step->shown.verse)) {
+        constexpr quint32 kRareRunVerses = 3;
+        const QString id = bible().currentTranslation;
+        const scripturelookup::SlideVerse &shown = step->shown;
+        QSet<quint64> lacking = VerbatimVerseIndex::runSet(
+                bible().verseTextIn(id, shown.book, shown.chapter, shown.verse));
+        const QSet<quint64> heardRuns = VerbatimVerseIndex::runSet(line);
+        for (int ahead = 1; ahead <= 2; ++ahead) {
+            const BibleReference verse{shown.book, shown.chapter, shown.verse + ahead, std::nullopt};
+            const int slide = livePassageSlide(verse);
+            if (slide < 0)
+                break;
+            const QSet<quint64> own = VerbatimVerseIndex::runSet(
+                    bible().verseTextIn(id, shown.book, shown.chapter, shown.verse + ahead));
+            const bool rare = std::any_of(heardRuns.cbegin(), heardRuns.cend(), [&](quint64 run) {
+                if (!own.contains(run) || lacking.contains(run))
+                    return false;
+                const auto [first, last] = m_verseWordIndex.runRange(run);
+                return last > first && last - first <= kRareRunVerses;
+            });
+            if (rare) {
+                if (ahead == 2) {
+                    step->next = std::max(step->next, slide);
+                    step->shown.verse += 1;
+                }
+                stepReading(line, *step, QStringLiteral("three words of it few verses hold heard"));
+                m_stepAhead.reset();
+                return VerseOffer::taken;
+            }
+            lacking.unite(own);
+        }
     }
     if (!suggestions)
         return VerseOffer::none;

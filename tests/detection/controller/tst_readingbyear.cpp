@@ -1056,11 +1056,134 @@ private Q_SLOTS:
         QTest::newRow("a verse two on from the one on Program, by words only it holds")
                 << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
                            + QStringList{"1|and there", "2|and i perish from them",
-                                         "2|i will arise", "2|and over", "1|and they are two",
-                                         "2|i have since advanced seven", "1|and before thee",
+                                         "2|and over", "1|and they are two",
+                                         "2|i have since advanced seven", "3|and over",
                                          "4|and and where thieves of the moabites on",
                                          "2|eighty s. want of thy hired servants"}
                 << "Luke 15:19";
+        // Three words in a row of the next verse that only three verses of the Bible hold.
+        QTest::newRow("the next verse begun by three words few verses hold")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
+                           + QStringList{"1|and there", "2|and i perish from them",
+                                         "2|i will arise"}
+                << "Luke 15:18";
+        // As heard in piano room 2: stepped on to 15:20 as 15:19 ended, then 15:20 garbled,
+        // with two words side by side of it in most lines ("his father", "a great"): the
+        // reading goes on.
+        QTest::newRow("the verse stepped to heard garbled")
+                << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
+                           + QStringList{"1|and there", "2|and i perish from them",
+                                         "2|i will arise", "2|and my father",
+                                         "1|and once they are two",
+                                         "3|i have sinned and in hand", "1|for me",
+                                         "4|and i'm not worthy to the moabites on",
+                                         "3|ye yes one of thy hired servants", "2|and yours",
+                                         "2|and into his father",
+                                         "3|oh and he was just a great whales", "1|his father so",
+                                         "1|and passion", "1|and wrath", "2|and the business"}
+                << "Luke 15:20";
+        // As heard in piano room 5 after 15:22 ended: 15:23 and 15:24 garbled into short lines
+        // and two words side by side of them.
+        QTest::newRow("the verses after the step heard garbled")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "8|but the father said to his servants bring forth the best robe",
+                               "4|and put a ring on his hand and shoes on his feet",
+                               "3|and bring it out of out", "1|and do it", "2|and when posting",
+                               "1|and the three", "3|for the small and so was dead"}
+                << "Luke 15:23";
+        // As heard in piano room 3: 15:14 from its words, after two words of 15:13 that few
+        // verses hold ("journey", "substance"), in their order.
+        const QStringList luke11to13{"0|and ye said a certain time have to stones",
+                                     "1|and the young are the son of his father",
+                                     "0|offer",
+                                     "2|the lord of rings",
+                                     "1|i will of the",
+                                     "3|and it might not do that is love",
+                                     "3|and how it is",
+                                     "3|for the young verse on him all the river"};
+        const QStringList luke14{"2|and when i have spent all", "2|there arose a lot eighty five"};
+        QTest::newRow("the verse before heard by two of its uncommon words")
+                << luke11to13
+                           + QStringList{"1|and to his journey", "1|to go free",
+                                         "3|and their ways whose substance", "1|with righteousness"}
+                           + luke14
+                << "Luke 15:14";
+        // Then 15:17 from its words, 28 s after 15:14's (the song's grammar lines left out).
+        QTest::newRow("three verses on from the one on Program, as long after as reading takes")
+                << luke11to13
+                           + QStringList{"1|and to his journey", "1|to go free",
+                                         "3|and their ways whose substance", "1|with righteousness"}
+                           + luke14
+                           + QStringList{"1|for a while", "3|and they that ye want",
+                                         "3|and he went to sow", "1|tis isn't all that", "0|three",
+                                         "2|and he sent him", "2|to his feet and the swine",
+                                         "5|and what thing i feel as though we were the most",
+                                         "1|that's one", "2|and i'm that to him",
+                                         "4|and when you eight", "0|said",
+                                         "4|how many hired servants with my father's house for "
+                                         "now"}
+                << "Luke 15:17";
+        // Then 15:18 by three words only two verses hold, 38 s after the reading was put up
+        // and 10 s after it stepped to 15:17.
+        QTest::newRow("the next verse by three words few verses hold, long after it was put up")
+                << luke11to13
+                           + QStringList{"1|and to his journey", "1|to go free",
+                                         "3|and their ways whose substance", "1|with righteousness"}
+                           + luke14
+                           + QStringList{"1|for a while", "3|and they that ye want",
+                                         "3|and he went to sow", "1|tis isn't all that", "0|three",
+                                         "2|and he sent him", "2|to his feet and the swine",
+                                         "5|and what thing i feel as though we were the most",
+                                         "1|that's one", "2|and i'm that to him",
+                                         "4|and when you eight", "0|said",
+                                         "4|how many hired servants with my father's house for "
+                                         "now",
+                                         "0|and just there", "2|and i perish", "2|i'm him as",
+                                         "2|and over", "1|what they are two",
+                                         "2|i have sinned and seven", "1|and before thee"}
+                << "Luke 15:18";
+        QTest::newRow("two uncommon words of the verse before out of their order")
+                << luke11to13
+                           + QStringList{"1|and their ways whose substance", "1|to go free",
+                                         "3|and to his journey", "1|with righteousness"}
+                           + luke14
+                << "Welcome";
+        // As heard in piano room 5: four words only 15:19 holds, too few alone, after a
+        // stretch of 15:17; 15:19 read to its end, the next verse is up.
+        QTest::newRow("a short stretch of a verse after a stretch of one before it")
+                << QStringList{"0|and when you hit him so he said how many hired servants with "
+                               "my father's house right now",
+                               "1|and just there", "2|and i perish the thought of",
+                               "2|and arose", "2|and bowed my father", "1|and once they are two",
+                               "2|i have since advanced seven", "1|and before thee",
+                               "4|and and over thee to the moabites on",
+                               "2|eighty s. want of thy hired servants"}
+                << "Luke 15:20";
+        // As heard in piano room 4: the reading followed verse by verse for 50 s after it
+        // was put up, then three words only its last verse holds.
+        QTest::newRow("the reading's chapter known for as long as it is followed")
+                << QStringList{"0|and when you hit him so he said how the hired servants and "
+                               "lovers right now",
+                               "0|and his hair", "2|and i perish",
+                               "4|and arose and go to my father", "1|and they are two",
+                               "2|i have sinned and seven", "1|and before thee",
+                               "4|and bound with me to the moabites on",
+                               "2|eighty s. want of thy hired servants", "2|and yours",
+                               "2|and it is far",
+                               "4|well when he was yet a great way of his father so",
+                               "1|passion", "1|and ran", "2|and pharaoh is none",
+                               "1|and kissed him", "3|and the sons of bother",
+                               "1|i have sinned things for it",
+                               "4|and influence on and that were beaten people's lives",
+                               "3|both the father save us for this", "1|bring forth a pistol",
+                               "1|and put it on him", "2|and suffering on his head",
+                               "2|and shoes on his feet", "3|and bring hither the fatted calf",
+                               "1|and two verse", "2|and that policy", "1|and he read",
+                               "3|for the swan song was dead", "1|and the saliva",
+                               "2|he was lost"}
+                << "Luke 15:24";
     }
 
     void readingInOneTranslation()
