@@ -1104,43 +1104,34 @@ private Q_SLOTS:
                                      "3|and how it is",
                                      "3|for the young verse on him all the river"};
         const QStringList luke14{"2|and when i have spent all", "2|there arose a lot eighty five"};
+        // Room 3 as heard up to 15:14, and on to 15:17.
+        const QStringList toLuke14 = luke11to13
+                                     + QStringList{"1|and to his journey", "1|to go free",
+                                                   "3|and their ways whose substance",
+                                                   "1|with righteousness"}
+                                     + luke14;
+        const QStringList toLuke17 = toLuke14
+                                     + QStringList{"1|for a while", "3|and they that ye want",
+                                                   "3|and he went to sow", "1|tis isn't all that",
+                                                   "0|three", "2|and he sent him",
+                                                   "2|to his feet and the swine",
+                                                   "5|and what thing i feel as though we were the most",
+                                                   "1|that's one", "2|and i'm that to him",
+                                                   "4|and when you eight", "0|said",
+                                                   "4|how many hired servants with my father's house "
+                                                   "for now"};
         QTest::newRow("the verse before heard by two of its uncommon words")
-                << luke11to13
-                           + QStringList{"1|and to his journey", "1|to go free",
-                                         "3|and their ways whose substance", "1|with righteousness"}
-                           + luke14
+                << toLuke14
                 << "Luke 15:14";
         // Then 15:17 from its words, 28 s after 15:14's (the song's grammar lines left out).
         QTest::newRow("three verses on from the one on Program, as long after as reading takes")
-                << luke11to13
-                           + QStringList{"1|and to his journey", "1|to go free",
-                                         "3|and their ways whose substance", "1|with righteousness"}
-                           + luke14
-                           + QStringList{"1|for a while", "3|and they that ye want",
-                                         "3|and he went to sow", "1|tis isn't all that", "0|three",
-                                         "2|and he sent him", "2|to his feet and the swine",
-                                         "5|and what thing i feel as though we were the most",
-                                         "1|that's one", "2|and i'm that to him",
-                                         "4|and when you eight", "0|said",
-                                         "4|how many hired servants with my father's house for "
-                                         "now"}
+                << toLuke17
                 << "Luke 15:17";
         // Then 15:18 by three words only two verses hold, 38 s after the reading was put up
         // and 10 s after it stepped to 15:17.
         QTest::newRow("the next verse by three words few verses hold, long after it was put up")
-                << luke11to13
-                           + QStringList{"1|and to his journey", "1|to go free",
-                                         "3|and their ways whose substance", "1|with righteousness"}
-                           + luke14
-                           + QStringList{"1|for a while", "3|and they that ye want",
-                                         "3|and he went to sow", "1|tis isn't all that", "0|three",
-                                         "2|and he sent him", "2|to his feet and the swine",
-                                         "5|and what thing i feel as though we were the most",
-                                         "1|that's one", "2|and i'm that to him",
-                                         "4|and when you eight", "0|said",
-                                         "4|how many hired servants with my father's house for "
-                                         "now",
-                                         "0|and just there", "2|and i perish", "2|i'm him as",
+                << toLuke17
+                           + QStringList{"0|and just there", "2|and i perish", "2|i'm him as",
                                          "2|and over", "1|what they are two",
                                          "2|i have sinned and seven", "1|and before thee"}
                 << "Luke 15:18";
