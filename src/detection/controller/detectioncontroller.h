@@ -729,7 +729,8 @@ private:
         int inOrder = 0;
         int orderLine = -1;
         bool afterSpeech = false; // a line of it came right after the room spoke
-        // Pieces of its lines (two words or more, not a line) while the room sang on, from when.
+        // Pieces of its lines (two words or more, not a line; after one, a word the scorer
+        // confirms) while the room sang on, from when.
         int pieces = 0;
         QDateTime piecesFrom;
         // Each piece's audio and how its path fits it against the free model's (NaN until known).

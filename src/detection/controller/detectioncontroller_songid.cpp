@@ -223,7 +223,12 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
         if (m_live->slideIndex() < last && !(m_furthestCue == live && m_furthestSlide >= last))
             return false;
     }
-    if (run.words < 2 || run.words <= onLive.words || !scorerConfirms || !grammarMayTakeNext(cueIndex))
+    // A word alone tells no song; once a piece of two words or more has begun the stretch, the
+    // scorer confirming the song again on a word of it is one more piece.
+    const auto begun = m_changeEvidence.constFind(key);
+    const bool word = run.words == 1 && begun != m_changeEvidence.cend() && begun->pieces > 0;
+    if ((run.words < 2 && !word) || run.words <= onLive.words || !scorerConfirms
+        || !grammarMayTakeNext(cueIndex))
         return false;
     // Speech heard as music (a verse quoted after its reference) is not the room singing on.
     if (rightAfterSpeech(now))
@@ -235,6 +240,8 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     };
     if (evidence.pieces > 0 && (spokeSince(m_lastSpeechLineAt) || spokeSince(m_musicAfterSpeechAt)))
         evidence.pieces = 0;
+    if (word && evidence.pieces == 0)
+        return false;
     if (evidence.pieces == 0) {
         evidence.piecesFrom = now;
         evidence.piecesFit.clear();
@@ -247,7 +254,9 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
         if (std::isnan(piece.fit))
             piece.fit = grammarFit(piece.timing);
     }
-    evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
+    // A word's path fits its audio as any short path does: it counts towards three pieces only.
+    if (!word)
+        evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
     int fitting = 0;
     bool backed = false;
     QDateTime fittingFrom;
@@ -345,10 +354,10 @@ void DetectionController::noteMusicWhileLive()
     constexpr qint64 kSungMs = 30000;
     if (!m_musicSongId.isEmpty() && (!music || liveSong != m_musicSongId)) {
         const qint64 upMs = m_musicSince.msecsTo(now());
-        // Ended later by speech with none of its lines heard only after a minute of it, though
-        // it counted as sung before: a psalm read in unison, heard as music while the hymn is
-        // made ready, is shorter.
-        constexpr qint64 kSungUnheardMs = 60000;
+        // Ended later by speech with none of its lines heard only after three quarters of a
+        // minute of it, though it counted as sung before: a psalm read in unison, heard as music
+        // while the hymn is made ready, is shorter; a hymn of two verses is longer.
+        constexpr qint64 kSungUnheardMs = 45000;
         if (upMs >= kSungUnheardMs) {
             m_musicSungCueId = m_musicSongId;
             m_musicSungSpeechRuns = m_musicSinceSpeechRuns;

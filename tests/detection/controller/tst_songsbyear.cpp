@@ -804,9 +804,25 @@ private Q_SLOTS:
                 << false << "song" << true << well << 1 << 16;
         QTest::newRow("the next song, a song sung unheard, no speech after it")
                 << false << "song" << false << well << -1 << 16;
-        // A psalm read in unison is heard as music for half a minute while the song is up.
+        // A psalm read in unison is heard as music for half a minute while the song is up; a
+        // hymn of two verses sung unheard lasts longer.
         QTest::newRow("the next song, the room spoke after half a minute unheard")
                 << false << "song" << true << well << -1 << 9;
+        QTest::newRow("the next song, the room spoke after two verses sung unheard")
+                << false << "song" << true << well << 1 << 12;
+        // Under a choir the grammar gives a piece of a line, then a word of it at a time.
+        QTest::newRow("the next song, a piece of it and then words of it")
+                << false << "song" << true
+                << QStringList{"peace like a", "sorrows like sea", "thou hast taught", "well", "attendeth"}
+                << 1 << 0;
+        QTest::newRow("the next song, words of it alone")
+                << false << "song" << true << QStringList{"well", "attendeth", "well", "billows"}
+                << -1 << 0;
+        QTest::newRow("the next song, a piece of it, the room spoke, then words of it")
+                << false << "song" << true
+                << QStringList{"peace like a", "sorrows like sea", "thou hast taught", "|", "well",
+                               "attendeth", "well"}
+                << -1 << 0;
     }
 
     void songHeardInPieces()
