@@ -8,7 +8,7 @@
 // BM_WholeServiceReadingUnderChord plays the same service with the gospel (John 3:16-18) read
 // in place of the psalm, its announcement drowned by a chord, so the reading is known from its
 // words alone.
-// BM_ChoirService is a second service that nothing is tuned on: other hymns, each line sung by
+// BM_ChoirService is a second service: other hymns, each line sung by
 // several copies of festival's singing voice in unison (pitch and timing a little apart, one an
 // octave up) over an organ playing the tune, a verse skipped and a refrain sung twice, other
 // spoken parts and reading, more reverb and more room noise.
@@ -18,10 +18,10 @@
 // are read. Its own hymns (the refrain after each verse, verses skipped), six singers, welcome,
 // prayer, reading and a longer sermon naming seven references (a chapter alone among them), a
 // reverb between the choir's and the hall's, brown noise; about ten minutes.
-// BM_PianoService is held out the same way: Psalm 100 read responsively (a leader, and three
-// voices together), Luke 15:11-24 announced with its range and read, a sermon naming verses in
-// other ways and quoting one unnamed, its hymns sung over a piano at 66 beats a minute, in a
-// reverberant room; about nine minutes.
+// BM_PianoService is the piano case that detection is tuned on: Psalm 100 read responsively (a
+// leader, and three voices together), Luke 15:11-24 announced with its range and read, a sermon
+// naming verses in other ways and quoting one unnamed, its hymns sung over a piano at 66 beats a
+// minute, in a reverberant room; about nine minutes.
 //
 // Run (about eight minutes for each service, in real time; --benchmark_filter=BM_WholeService/
 // plays the first alone):
@@ -2069,7 +2069,7 @@ void BM_WholeServiceReadingUnderChord(benchmark::State &state)
 }
 BENCHMARK(BM_WholeServiceReadingUnderChord)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The second service, never tuned on: a choir over an organ in a larger, noisier room.
+// The second service: a choir over an organ in a larger, noisier room.
 void BM_ChoirService(benchmark::State &state)
 {
     playService(state, choirService());
@@ -2092,7 +2092,7 @@ void BM_ChapelService(benchmark::State &state)
 }
 BENCHMARK(BM_ChapelService)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Held out like the chapel: a psalm read responsively by a leader and three voices together, a
+// The piano case: a psalm read responsively by a leader and three voices together, a
 // long gospel reading announced with its range, verses named in other ways and one quoted, the
 // hymns sung over a piano at 66 beats a minute in a reverberant room.
 void BM_PianoService(benchmark::State &state)
