@@ -92,7 +92,8 @@ bool sameBarS(const QString &heard, const QString &word)
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
 // allowed, or with the two words before its last, that last word misheard as one or two others
 // ("beside the still my tears" for "beside the still waters"; "his name say" for "his name's
-// sake").
+// sake"), unless the word after them goes on as the same two words do earlier in the verse
+// ("on his hand" of "a ring on his hand, and shoes on his feet").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -109,9 +110,17 @@ bool endsVerse(const QString &line, const QString &verseText)
     }
     if (verse.size() < 3)
         return false;
+    const auto earlierInVerse = [&verse](const QStringList &run) {
+        for (qsizetype j = 0; j + 3 < verse.size(); ++j) {
+            if (verse.mid(j, 3) == run)
+                return true;
+        }
+        return false;
+    };
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
         if (sameBarS(heard.at(i), verse.at(verse.size() - 3))
-            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2)))
+            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2))
+            && !earlierInVerse(heard.mid(i, 3)))
             return true;
     }
     return false;

@@ -1093,6 +1093,18 @@ private Q_SLOTS:
                                "3|and bring it out of out", "1|and do it", "2|and when posting",
                                "1|and the three", "3|for the small and so was dead"}
                 << "Luke 15:23";
+        // As heard in piano rooms 1, 3 and 4: "on his hand" is the two words before the verse's
+        // last and the word after them earlier in it ("a ring on his hand, and shoes on his
+        // feet"), heard before the reader is at its end.
+        QTest::newRow("the words before a verse's last heard where they come earlier in it")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "5|and influence on and what means of people's lives",
+                               "3|both the father said to his servants",
+                               "1|bring forth of israel", "2|and put it on",
+                               "1|and suffering on his hand"}
+                << "Luke 15:22";
         // As heard in piano room 3: 15:14 from its words, after two words of 15:13 that few
         // verses hold ("journey", "substance"), in their order.
         const QStringList luke11to13{"0|and ye said a certain time have to stones",
