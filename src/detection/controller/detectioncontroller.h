@@ -1068,10 +1068,10 @@ private:
     };
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
-    // An ended line after a step of the reading: words of the verse stepped to keep it up; two
-    // free lines of four words or more without them, without the verse stepped from and without
-    // two words side by side of the verse stepped to or the one after (`pairsOnlyIn`), mean the
-    // reading has stopped, and Program goes back to the verse last read. True when it went back.
+    // An ended line after a step of the reading: words of the verse stepped to, or two words
+    // side by side of it or the one after (`pairsOnlyIn`), keep it up; two free lines of four
+    // words or more without them and without the verse stepped from mean the reading has
+    // stopped, and Program goes back to the verse last read. True when it went back.
     bool stepBackWhereReadingStopped(const QString &line, bool constrained);
     // Whether `heard` holds two words side by side, not both stop words, that verse `verse`
     // of the chapter or the one after it holds and `other` does not.

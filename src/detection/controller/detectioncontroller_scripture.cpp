@@ -839,8 +839,11 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool 
     }
     const scripturelookup::SlideVerse &shown = m_stepAhead->shown;
     const int next = shown.verse + 1;
-    // Words of the verse stepped to: the reader goes on with it.
-    if (runsOnlyIn(line, shown.book, shown.chapter, next, shown.verse) > 0) {
+    // Words of the verse stepped to, or two words side by side of it or the one after it that
+    // the verse stepped from lacks ("and bring it out of out"): the reader goes on with it,
+    // however garbled, and lines long after are not where the reading stopped.
+    if (runsOnlyIn(line, shown.book, shown.chapter, next, shown.verse) > 0
+        || (!constrained && pairsOnlyIn(line, shown.book, shown.chapter, next, shown.verse))) {
         m_stepAhead.reset();
         return false;
     }
@@ -850,13 +853,10 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool 
         return false;
     // The rest of the verse stepped from, words both verses hold ("he leadeth me"), or a line
     // too short to tell, is no sign either way. Nor is a line decoded through a song's words
-    // as the room turns to music, or one holding two words side by side of the verse stepped
-    // to or the one after it that the verse stepped from lacks ("and bring it at calf"):
-    // the reading, garbled.
+    // as the room turns to music.
     if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
         || runsOnlyIn(line, shown.book, shown.chapter, next, 0) > 0
         || VerbatimVerseIndex::words(line).size() < 4 || constrained
-        || pairsOnlyIn(line, shown.book, shown.chapter, next, shown.verse)
         || ++m_stepAhead->linesWithout < 2)
         return false;
     const StepAhead step = *m_stepAhead;

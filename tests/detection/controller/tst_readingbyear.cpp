@@ -1093,6 +1093,20 @@ private Q_SLOTS:
                                "3|and bring it out of out", "1|and do it", "2|and when posting",
                                "1|and the three", "3|for the small and so was dead"}
                 << "Luke 15:23";
+        // Then the reading ends, its last verse never reached, and the sermon begins 22 s
+        // after the step: the verse stepped to was read, garbled, so Program stays on it.
+        QTest::newRow("the sermon long after a step the reading went on from")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "8|but the father said to his servants bring forth the best robe",
+                               "4|and put a ring on his hand and shoes on his feet",
+                               "3|and bring it out of out", "2|and when posting",
+                               "1|and the three", "3|for the small and so was dead",
+                               "1|and the line", "2|he was walls", "1|and his phone",
+                               "3|and david and the entering", "6|this is the story it over",
+                               "2|i'll stop on the road"}
+                << "Luke 15:23";
         // As heard in piano rooms 1, 3 and 4: "on his hand" is the two words before the verse's
         // last and the word after them earlier in it ("a ring on his hand, and shoes on his
         // feet"), heard before the reader is at its end.
