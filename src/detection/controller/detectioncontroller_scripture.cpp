@@ -625,9 +625,16 @@ bool DetectionController::chapterAnnounced(const QString &book, int chapter) con
            && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
 }
 
-void DetectionController::readingChapterFollowed(const QString &book, int chapter)
+void DetectionController::readingChapterFollowed(const QString &book, int chapter,
+                                                   bool byItsWords)
 {
-    if (chapterAnnounced(book, chapter))
+    // The verses between may be heard too garbled to step ("and he sent him"): the words of a
+    // later one still show the same reading followed, a moment after the chapter lapsed.
+    const bool lapsedJustNow = byItsWords && book == m_announcedChapter.book
+                               && chapter == m_announcedChapter.chapter
+                               && m_announcedChapterAt.isValid()
+                               && m_announcedChapterAt.msecsTo(now()) <= 2 * contextBookMs;
+    if (chapterAnnounced(book, chapter) || lapsedJustNow)
         m_announcedChapterAt = now();
 }
 
@@ -771,7 +778,7 @@ bool DetectionController::endsVerseOnScreen(const QString &line, const QString &
 }
 
 void DetectionController::stepReading(const QString &heard, const ReadingStep &step,
-                                      const QString &how)
+                                      const QString &how, bool byItsWords)
 {
     const QString ref = QStringLiteral("%1 %2:%3")
                                 .arg(step.shown.book)
@@ -786,7 +793,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
         return;
     }
     m_readingHeardAt = now();
-    readingChapterFollowed(step.shown.book, step.shown.chapter);
+    readingChapterFollowed(step.shown.book, step.shown.chapter, byItsWords);
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
@@ -1298,7 +1305,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
                         heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
-                readingChapterFollowed(reference.book, reference.chapter);
+                readingChapterFollowed(reference.book, reference.chapter, !spoken);
                 const int verseSlide = livePassageSlide(reference);
                 moveLive(live, slide);
                 Q_EMIT jumped(live, slide, 1.0);

@@ -1161,6 +1161,24 @@ private Q_SLOTS:
                                          "2|and over", "1|what they are two",
                                          "2|i have sinned and seven", "1|and before thee"}
                 << "Luke 15:18";
+        // As heard in piano room 3 of another run: 15:14 put up on the running line, then 15:17
+        // found from its words 31 s after, the verses between too garbled to step; then three
+        // words only two verses hold step on to 15:18.
+        QTest::newRow("the next verse by three words few verses hold, after a gap in the reading")
+                << toLuke14.mid(0, toLuke14.size() - 1)
+                           + QStringList{"1|~there arose a lot", "1|there arose a lot eighty five",
+                                         "1|for a while", "3|and they that ye want",
+                                         "3|and he went to sow", "1|tis isn't all that",
+                                         "0|three", "2|and he sent him",
+                                         "2|to his feet and the swine",
+                                         "5|and what thing i feel as though we were the most",
+                                         "1|that's one", "2|and i'm that to him",
+                                         "4|and when you eight", "0|said",
+                                         "4|out thy are servants with my father's house for thou",
+                                         "0|and just there", "2|and i perish", "2|i'm him as",
+                                         "2|and over", "1|what they are two",
+                                         "2|i have sinned and seven", "1|and before thee"}
+                << "Luke 15:18";
         QTest::newRow("two uncommon words of the verse before out of their order")
                 << luke11to13
                            + QStringList{"1|and their ways whose substance", "1|to go free",
