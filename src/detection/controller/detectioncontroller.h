@@ -923,7 +923,9 @@ private:
     // lacks.
     bool endsVerseOnScreen(const QString &line, const QString &heard,
                            const scripturelookup::SlideVerse &shown);
-    void stepReading(const QString &heard, const ReadingStep &step, const QString &how);
+    // `byItsWords`: stepped on words only the verse stepped to holds (`readingChapterFollowed`).
+    void stepReading(const QString &heard, const ReadingStep &step, const QString &how,
+                     bool byItsWords = false);
     // The running line with no passage live: five words in order of a verse of the chapter
     // announced within 30 s put that verse up with the rest of the chapter (`readingPassage`).
     bool beginAnnouncedReading(const QString &running);
@@ -1040,8 +1042,9 @@ private:
     // words, or stepped on while it counted so) in the last 30 s.
     bool chapterAnnounced(const QString &book, int chapter) const;
     // A step of the reading in that chapter while it counts as announced: it stays so for
-    // another 30 s, for as long as the reading is followed verse by verse.
-    void readingChapterFollowed(const QString &book, int chapter);
+    // another 30 s, for as long as the reading is followed verse by verse. A verse of the live
+    // passage put up from its words (`byItsWords`) renews it up to 30 s after it lapsed.
+    void readingChapterFollowed(const QString &book, int chapter, bool byItsWords = false);
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
     // The step the running line made at the end of a verse (`followReadingAhead`): the live
@@ -1069,10 +1072,10 @@ private:
     };
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
-    // An ended line after a step of the reading: words of the verse stepped to keep it up; two
-    // free lines of four words or more without them, without the verse stepped from and without
-    // two words side by side of the verse stepped to or the one after (`pairsOnlyIn`), mean the
-    // reading has stopped, and Program goes back to the verse last read. True when it went back.
+    // An ended line after a step of the reading: words of the verse stepped to, or two words
+    // side by side of it or the one after (`pairsOnlyIn`), keep it up; two free lines of four
+    // words or more without them and without the verse stepped from mean the reading has
+    // stopped, and Program goes back to the verse last read. True when it went back.
     bool stepBackWhereReadingStopped(const QString &line, bool constrained);
     // Whether `heard` holds two words side by side, not both stop words, that verse `verse`
     // of the chapter or the one after it holds and `other` does not.

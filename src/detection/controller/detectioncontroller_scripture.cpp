@@ -92,7 +92,8 @@ bool sameBarS(const QString &heard, const QString &word)
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
 // allowed, or with the two words before its last, that last word misheard as one or two others
 // ("beside the still my tears" for "beside the still waters"; "his name say" for "his name's
-// sake").
+// sake"), unless the word after them goes on as the same two words do earlier in the verse
+// ("on his hand" of "a ring on his hand, and shoes on his feet").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -109,9 +110,17 @@ bool endsVerse(const QString &line, const QString &verseText)
     }
     if (verse.size() < 3)
         return false;
+    const auto earlierInVerse = [&verse](const QStringList &run) {
+        for (qsizetype j = 0; j + 3 < verse.size(); ++j) {
+            if (verse.mid(j, 3) == run)
+                return true;
+        }
+        return false;
+    };
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
         if (sameBarS(heard.at(i), verse.at(verse.size() - 3))
-            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2)))
+            && sameBarS(heard.at(i + 1), verse.at(verse.size() - 2))
+            && !earlierInVerse(heard.mid(i, 3)))
             return true;
     }
     return false;
@@ -616,9 +625,16 @@ bool DetectionController::chapterAnnounced(const QString &book, int chapter) con
            && m_announcedChapterAt.msecsTo(now()) <= contextBookMs;
 }
 
-void DetectionController::readingChapterFollowed(const QString &book, int chapter)
+void DetectionController::readingChapterFollowed(const QString &book, int chapter,
+                                                   bool byItsWords)
 {
-    if (chapterAnnounced(book, chapter))
+    // The verses between may be heard too garbled to step ("and he sent him"): the words of a
+    // later one still show the same reading followed, a moment after the chapter lapsed.
+    const bool lapsedJustNow = byItsWords && book == m_announcedChapter.book
+                               && chapter == m_announcedChapter.chapter
+                               && m_announcedChapterAt.isValid()
+                               && m_announcedChapterAt.msecsTo(now()) <= 2 * contextBookMs;
+    if (chapterAnnounced(book, chapter) || lapsedJustNow)
         m_announcedChapterAt = now();
 }
 
@@ -762,7 +778,7 @@ bool DetectionController::endsVerseOnScreen(const QString &line, const QString &
 }
 
 void DetectionController::stepReading(const QString &heard, const ReadingStep &step,
-                                      const QString &how)
+                                      const QString &how, bool byItsWords)
 {
     const QString ref = QStringLiteral("%1 %2:%3")
                                 .arg(step.shown.book)
@@ -777,7 +793,7 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
         return;
     }
     m_readingHeardAt = now();
-    readingChapterFollowed(step.shown.book, step.shown.chapter);
+    readingChapterFollowed(step.shown.book, step.shown.chapter, byItsWords);
     writeReferenceDiagnostics(
             heard, ref,
             QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
@@ -830,8 +846,11 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool 
     }
     const scripturelookup::SlideVerse &shown = m_stepAhead->shown;
     const int next = shown.verse + 1;
-    // Words of the verse stepped to: the reader goes on with it.
-    if (runsOnlyIn(line, shown.book, shown.chapter, next, shown.verse) > 0) {
+    // Words of the verse stepped to, or two words side by side of it or the one after it that
+    // the verse stepped from lacks ("and bring it out of out"): the reader goes on with it,
+    // however garbled, and lines long after are not where the reading stopped.
+    if (runsOnlyIn(line, shown.book, shown.chapter, next, shown.verse) > 0
+        || (!constrained && pairsOnlyIn(line, shown.book, shown.chapter, next, shown.verse))) {
         m_stepAhead.reset();
         return false;
     }
@@ -841,13 +860,10 @@ bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool 
         return false;
     // The rest of the verse stepped from, words both verses hold ("he leadeth me"), or a line
     // too short to tell, is no sign either way. Nor is a line decoded through a song's words
-    // as the room turns to music, or one holding two words side by side of the verse stepped
-    // to or the one after it that the verse stepped from lacks ("and bring it at calf"):
-    // the reading, garbled.
+    // as the room turns to music.
     if (runsOnlyIn(line, shown.book, shown.chapter, shown.verse, next) > 0
         || runsOnlyIn(line, shown.book, shown.chapter, next, 0) > 0
         || VerbatimVerseIndex::words(line).size() < 4 || constrained
-        || pairsOnlyIn(line, shown.book, shown.chapter, next, shown.verse)
         || ++m_stepAhead->linesWithout < 2)
         return false;
     const StepAhead step = *m_stepAhead;
@@ -1289,7 +1305,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             } else if (mayMove(follow::stepVerses)) {
                 writeReferenceDiagnostics(
                         heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
-                readingChapterFollowed(reference.book, reference.chapter);
+                readingChapterFollowed(reference.book, reference.chapter, !spoken);
                 const int verseSlide = livePassageSlide(reference);
                 moveLive(live, slide);
                 Q_EMIT jumped(live, slide, 1.0);

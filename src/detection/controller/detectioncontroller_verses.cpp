@@ -941,7 +941,7 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
             step->shown.verse = *inLivePassage->verse - 1;
         }
-        stepReading(line, *step, QStringLiteral("words only it holds heard"));
+        stepReading(line, *step, QStringLiteral("words only it holds heard"), true);
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();
         return VerseOffer::taken;

@@ -1093,6 +1093,32 @@ private Q_SLOTS:
                                "3|and bring it out of out", "1|and do it", "2|and when posting",
                                "1|and the three", "3|for the small and so was dead"}
                 << "Luke 15:23";
+        // Then the reading ends, its last verse never reached, and the sermon begins 22 s
+        // after the step: the verse stepped to was read, garbled, so Program stays on it.
+        QTest::newRow("the sermon long after a step the reading went on from")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "8|but the father said to his servants bring forth the best robe",
+                               "4|and put a ring on his hand and shoes on his feet",
+                               "3|and bring it out of out", "2|and when posting",
+                               "1|and the three", "3|for the small and so was dead",
+                               "1|and the line", "2|he was walls", "1|and his phone",
+                               "3|and david and the entering", "6|this is the story it over",
+                               "2|i'll stop on the road"}
+                << "Luke 15:23";
+        // As heard in piano rooms 1, 3 and 4: "on his hand" is the two words before the verse's
+        // last and the word after them earlier in it ("a ring on his hand, and shoes on his
+        // feet"), heard before the reader is at its end.
+        QTest::newRow("the words before a verse's last heard where they come earlier in it")
+                << QStringList{"0|our reading this morning is from luke chapter fifteen",
+                               "4|and he arose and came to his father",
+                               "9|and the son said unto him father i have sinned against heaven",
+                               "5|and influence on and what means of people's lives",
+                               "3|both the father said to his servants",
+                               "1|bring forth of israel", "2|and put it on",
+                               "1|and suffering on his hand"}
+                << "Luke 15:22";
         // As heard in piano room 3: 15:14 from its words, after two words of 15:13 that few
         // verses hold ("journey", "substance"), in their order.
         const QStringList luke11to13{"0|and ye said a certain time have to stones",
@@ -1132,6 +1158,24 @@ private Q_SLOTS:
         QTest::newRow("the next verse by three words few verses hold, long after it was put up")
                 << toLuke17
                            + QStringList{"0|and just there", "2|and i perish", "2|i'm him as",
+                                         "2|and over", "1|what they are two",
+                                         "2|i have sinned and seven", "1|and before thee"}
+                << "Luke 15:18";
+        // As heard in piano room 3 of another run: 15:14 put up on the running line, then 15:17
+        // found from its words 31 s after, the verses between too garbled to step; then three
+        // words only two verses hold step on to 15:18.
+        QTest::newRow("the next verse by three words few verses hold, after a gap in the reading")
+                << toLuke14.mid(0, toLuke14.size() - 1)
+                           + QStringList{"1|~there arose a lot", "1|there arose a lot eighty five",
+                                         "1|for a while", "3|and they that ye want",
+                                         "3|and he went to sow", "1|tis isn't all that",
+                                         "0|three", "2|and he sent him",
+                                         "2|to his feet and the swine",
+                                         "5|and what thing i feel as though we were the most",
+                                         "1|that's one", "2|and i'm that to him",
+                                         "4|and when you eight", "0|said",
+                                         "4|out thy are servants with my father's house for thou",
+                                         "0|and just there", "2|and i perish", "2|i'm him as",
                                          "2|and over", "1|what they are two",
                                          "2|i have sinned and seven", "1|and before thee"}
                 << "Luke 15:18";
