@@ -1136,16 +1136,20 @@ private Q_SLOTS:
                                                    "3|and their ways whose substance",
                                                    "1|with righteousness"}
                                      + luke14;
-        const QStringList toLuke17 = toLuke14
-                                     + QStringList{"1|for a while", "3|and they that ye want",
-                                                   "3|and he went to sow", "1|tis isn't all that",
-                                                   "0|three", "2|and he sent him",
-                                                   "2|to his feet and the swine",
-                                                   "5|and what thing i feel as though we were the most",
-                                                   "1|that's one", "2|and i'm that to him",
-                                                   "4|and when you eight", "0|said",
-                                                   "4|how many hired servants with my father's house "
+        // Room 3 from 15:14 on, too garbled to step, to just before 15:17's words.
+        const QStringList room3Luke14to17{"1|for a while", "3|and they that ye want",
+                                          "3|and he went to sow", "1|tis isn't all that",
+                                          "0|three", "2|and he sent him",
+                                          "2|to his feet and the swine",
+                                          "5|and what thing i feel as though we were the most",
+                                          "1|that's one", "2|and i'm that to him",
+                                          "4|and when you eight", "0|said"};
+        const QStringList toLuke17 = toLuke14 + room3Luke14to17
+                                     + QStringList{"4|how many hired servants with my father's house "
                                                    "for now"};
+        const QStringList room3Luke18{"0|and just there", "2|and i perish", "2|i'm him as",
+                                      "2|and over", "1|what they are two",
+                                      "2|i have sinned and seven", "1|and before thee"};
         QTest::newRow("the verse before heard by two of its uncommon words")
                 << toLuke14
                 << "Luke 15:14";
@@ -1156,28 +1160,17 @@ private Q_SLOTS:
         // Then 15:18 by three words only two verses hold, 38 s after the reading was put up
         // and 10 s after it stepped to 15:17.
         QTest::newRow("the next verse by three words few verses hold, long after it was put up")
-                << toLuke17
-                           + QStringList{"0|and just there", "2|and i perish", "2|i'm him as",
-                                         "2|and over", "1|what they are two",
-                                         "2|i have sinned and seven", "1|and before thee"}
+                << toLuke17 + room3Luke18
                 << "Luke 15:18";
         // As heard in piano room 3 of another run: 15:14 put up on the running line, then 15:17
         // found from its words 31 s after, the verses between too garbled to step; then three
         // words only two verses hold step on to 15:18.
         QTest::newRow("the next verse by three words few verses hold, after a gap in the reading")
                 << toLuke14.mid(0, toLuke14.size() - 1)
-                           + QStringList{"1|~there arose a lot", "1|there arose a lot eighty five",
-                                         "1|for a while", "3|and they that ye want",
-                                         "3|and he went to sow", "1|tis isn't all that",
-                                         "0|three", "2|and he sent him",
-                                         "2|to his feet and the swine",
-                                         "5|and what thing i feel as though we were the most",
-                                         "1|that's one", "2|and i'm that to him",
-                                         "4|and when you eight", "0|said",
-                                         "4|out thy are servants with my father's house for thou",
-                                         "0|and just there", "2|and i perish", "2|i'm him as",
-                                         "2|and over", "1|what they are two",
-                                         "2|i have sinned and seven", "1|and before thee"}
+                           + QStringList{"1|~there arose a lot", "1|there arose a lot eighty five"}
+                           + room3Luke14to17
+                           + QStringList{"4|out thy are servants with my father's house for thou"}
+                           + room3Luke18
                 << "Luke 15:18";
         QTest::newRow("two uncommon words of the verse before out of their order")
                 << luke11to13
