@@ -8,7 +8,7 @@
 //
 // Run:
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_lines
-// QIV_BENCH_SERVICE=hallservice or choirservice scores that service, QIV_BENCH_ROOM the room; QIV_BENCH_SHOW=1 prints
+// QIV_BENCH_SERVICE=hallservice, choirservice or pianoservice scores that service, QIV_BENCH_ROOM the room; QIV_BENCH_SHOW=1 prints
 // each line's rank; QIV_BENCH_THREADS (4) decoders work at once.
 #include "servicecache.h"
 

@@ -22,6 +22,10 @@ inline QStringList hymnTitles(const QString &service)
     if (service == QLatin1String("choirservice"))
         return {QStringLiteral("Holy, Holy, Holy"), QStringLiteral("Blessed Assurance"),
                 QStringLiteral("Abide with Me")};
+    if (service == QLatin1String("pianoservice"))
+        return {QStringLiteral("Immortal, Invisible, God Only Wise"),
+                QStringLiteral("When I Survey the Wondrous Cross"),
+                QStringLiteral("O God, Our Help in Ages Past")};
     return {QStringLiteral("Amazing Grace"), QStringLiteral("It Is Well with My Soul"),
             QStringLiteral("Be Thou My Vision")};
 }
