@@ -8,8 +8,9 @@
 //
 // Run:
 //   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_lines
-// QIV_BENCH_SERVICE=hallservice, choirservice or pianoservice scores that service, QIV_BENCH_ROOM the room; QIV_BENCH_SHOW=1 prints
-// each line's rank; QIV_BENCH_THREADS (4) decoders work at once.
+// QIV_BENCH_SERVICE=hallservice, choirservice or pianoservice scores that service, QIV_BENCH_ROOM
+// the room; QIV_BENCH_SHOW=1 prints each line's rank; QIV_BENCH_THREADS (4) decoders work at once;
+// QIV_BENCH_FRATE gives the decoder another frame rate (100 a second unless set).
 #include "servicecache.h"
 
 #include "detection/lyrics/hymnpack.h"
@@ -76,6 +77,8 @@ ps_decoder_t *makeGrammarDecoder()
     if (!config)
         return nullptr;
     cmd_ln_set_int_r(config, "-vad_postspeech", 20);
+    if (qEnvironmentVariableIsSet("QIV_BENCH_FRATE"))
+        cmd_ln_set_int_r(config, "-frate", qEnvironmentVariableIntValue("QIV_BENCH_FRATE"));
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config);
     return decoder;
