@@ -195,11 +195,41 @@ QSet<QString> wordPairs(const QString &text)
     return pairs;
 }
 
+// Another verse of the index than `hit` (of `books`, when any) holding every word of `words`:
+// its position, or -1.
+qsizetype otherVerseHolding(const VerseTextIndex &index, const VerseHit &hit,
+                            const QSet<QString> &words, const QSet<QString> &books)
+{
+    QList<const QList<quint32> *> lists;
+    for (const QString &word : words) {
+        const auto found = index.terms.constFind(word);
+        if (found == index.terms.cend())
+            return -1;
+        lists.append(&*found);
+    }
+    if (lists.isEmpty())
+        return -1;
+    std::sort(lists.begin(), lists.end(),
+              [](const auto *a, const auto *b) { return a->size() < b->size(); });
+    for (const quint32 position : *lists.first()) {
+        const Verse &verse = index.verses.at(position);
+        if ((verse.book == hit.book && verse.chapter == hit.chapter && verse.verse == hit.verse)
+            || (!books.isEmpty() && !books.contains(verse.book)))
+            continue;
+        if (std::all_of(lists.cbegin() + 1, lists.cend(), [position](const auto *list) {
+                return std::binary_search(list->cbegin(), list->cend(), position);
+            }))
+            return position;
+    }
+    return -1;
+}
+
 // The keyword hits that single out their verse: not one whose words shared with the line
-// another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
-// beside a verse that holds three of the line's words in their order, or two of its words side
-// by side, one that holds none so.
-QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
+// another verse holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), a hit or
+// one the floor left out (of the books searched), nor, beside a verse that holds three of the
+// line's words in their order, or two of its words side by side, one that holds none so.
+QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits,
+                           const VerseTextIndex &index, const QSet<QString> &books)
 {
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     const QSet<QString> linePairs = wordPairs(line);
@@ -221,15 +251,21 @@ QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
                 && shared.at(j).contains(shared.at(i)))
                 alike = j;
         }
-        if (alike >= 0) {
+        const qsizetype elsewhere
+                = alike < 0 ? otherVerseHolding(index, hit, shared.at(i), books) : -1;
+        if (alike >= 0 || elsewhere >= 0) {
+            const Verse other = alike >= 0
+                                        ? Verse{hits.at(alike).book, hits.at(alike).chapter,
+                                                hits.at(alike).verse, QString()}
+                                        : index.verses.at(elsewhere);
             writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares no word with \"%4\" "
                                              "that %5 %6:%7 lacks, not suggested")
                                       .arg(hit.book)
                                       .arg(hit.chapter)
                                       .arg(hit.verse)
-                                      .arg(line, hits.at(alike).book)
-                                      .arg(hits.at(alike).chapter)
-                                      .arg(hits.at(alike).verse));
+                                      .arg(line, other.book)
+                                      .arg(other.chapter)
+                                      .arg(other.verse));
             continue;
         }
         if (anyInOrder && !inOrder.at(i)) {
@@ -1065,8 +1101,8 @@ void DetectionController::searchVerseText(const QString &line)
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
     const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
-    QList<VerseHit> hits = m_verseTextIndex.search(
-            line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    const QSet<QString> books = mentionedBooks(recent.join(QLatin1Char(' ')));
+    QList<VerseHit> hits = m_verseTextIndex.search(line, 5, floor, skip, books);
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     // While the reading on Program is heard, a line is its words misheard: only verses of its
     // chapter are offered.
@@ -1130,7 +1166,7 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
-    hits = singledOut(line, hits);
+    hits = singledOut(line, hits, m_verseTextIndex, books);
     if (hits.isEmpty())
         return;
     noteVersesSuggested(hits);

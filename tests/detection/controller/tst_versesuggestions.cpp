@@ -366,6 +366,10 @@ private Q_SLOTS:
         QTest::newRow("a phrase three verses hold") << upperRoom << "Luke 22:12" << false;
         QTest::newRow("a phrase three verses hold, the one holding more words")
                 << upperRoom << "Mark 14:15" << false;
+        // As heard in a notice of the piano service: "group" is in no verse, which leaves the
+        // verses holding "upper room" without "will" under the floor.
+        QTest::newRow("a phrase three verses hold, the others under the floor")
+                << QStringList{"0|the group will meet in the upper room"} << "Mark 14:15" << false;
         QTest::newRow("two of its words apart, beside verses holding them side by side")
                 << upperRoom << "Isaiah 7:3" << false;
         const QStringList hired{"0|eighty s. want of thy hired servants"};
