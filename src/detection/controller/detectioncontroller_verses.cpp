@@ -959,6 +959,20 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
+    // The verse stepped to heard to its end, with more of it in the lines just heard: the
+    // reader goes on with the next one, which goes up; taken back when the reading stops
+    // there. The slide of the verse read, or -1.
+    const auto readToItsEnd = [this, &line](ReadingStep &to) {
+        const scripturelookup::SlideVerse read{to.shown.book, to.shown.chapter,
+                                               to.shown.verse + 1};
+        const int after = livePassageSlide({read.book, read.chapter, read.verse + 1, std::nullopt});
+        if (after <= to.next || !endsVerseOnScreen(line, linesJustHeard(), read))
+            return -1;
+        const int readSlide = to.next;
+        to.next = after;
+        to.shown = read;
+        return readSlide;
+    };
     // Words only the verse after the one on Program holds, or the verse after that (the one
     // between heard too garbled), after the reading's earlier words: the reader has gone on to
     // it. So has he to a verse three or four on, after words of the verse on screen heard as
@@ -977,9 +991,16 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
             step->shown.verse = *inLivePassage->verse - 1;
         }
-        stepReading(line, *step, QStringLiteral("words only it holds heard"), true);
+        const int readSlide = readToItsEnd(*step);
+        stepReading(line, *step,
+                    readSlide < 0 ? QStringLiteral("words only it holds heard")
+                                  : QStringLiteral("words only the verse before holds heard to "
+                                                   "its end"),
+                    true);
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();
+        if (readSlide >= 0)
+            noteStepAhead(step->live, readSlide, step->next, step->shown);
         return VerseOffer::taken;
     }
     // Three words in a row that the next verse (or the one after it) holds, the verses before
@@ -1013,8 +1034,15 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                     step->next = std::max(step->next, slide);
                     step->shown.verse += 1;
                 }
-                stepReading(line, *step, QStringLiteral("three words of it few verses hold heard"));
+                const int readSlide = readToItsEnd(*step);
+                stepReading(line, *step,
+                            readSlide < 0 ? QStringLiteral("three words of it few verses hold "
+                                                           "heard")
+                                          : QStringLiteral("three words of the verse before "
+                                                           "few verses hold heard to its end"));
                 m_stepAhead.reset();
+                if (readSlide >= 0)
+                    noteStepAhead(step->live, readSlide, step->next, step->shown);
                 return VerseOffer::taken;
             }
             lacking.unite(own);
