@@ -195,17 +195,15 @@ QSet<QString> wordPairs(const QString &text)
     return pairs;
 }
 
-// Another verse of the index than `hit` (of `books`, when any) holding every word of `words`:
-// its position, or -1.
+// Another verse of the index than `hit` (of `books`, when any) holding every word of `words`
+// that the index keeps ("his" it does not): its position, or -1.
 qsizetype otherVerseHolding(const VerseTextIndex &index, const VerseHit &hit,
                             const QSet<QString> &words, const QSet<QString> &books)
 {
     QList<const QList<quint32> *> lists;
     for (const QString &word : words) {
-        const auto found = index.terms.constFind(word);
-        if (found == index.terms.cend())
-            return -1;
-        lists.append(&*found);
+        if (const auto found = index.terms.constFind(word); found != index.terms.cend())
+            lists.append(&*found);
     }
     if (lists.isEmpty())
         return -1;
