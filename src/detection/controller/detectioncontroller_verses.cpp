@@ -195,11 +195,39 @@ QSet<QString> wordPairs(const QString &text)
     return pairs;
 }
 
+// Another verse of the index than `hit` (of `books`, when any) holding every word of `words`
+// that the index keeps ("his" it does not): its position, or -1.
+qsizetype otherVerseHolding(const VerseTextIndex &index, const VerseHit &hit,
+                            const QSet<QString> &words, const QSet<QString> &books)
+{
+    QList<const QList<quint32> *> lists;
+    for (const QString &word : words) {
+        if (const auto found = index.terms.constFind(word); found != index.terms.cend())
+            lists.append(&*found);
+    }
+    if (lists.isEmpty())
+        return -1;
+    std::sort(lists.begin(), lists.end(),
+              [](const auto *a, const auto *b) { return a->size() < b->size(); });
+    for (const quint32 position : *lists.first()) {
+        const Verse &verse = index.verses.at(position);
+        if ((verse.book == hit.book && verse.chapter == hit.chapter && verse.verse == hit.verse)
+            || (!books.isEmpty() && !books.contains(verse.book)))
+            continue;
+        if (std::all_of(lists.cbegin() + 1, lists.cend(), [position](const auto *list) {
+                return std::binary_search(list->cbegin(), list->cend(), position);
+            }))
+            return position;
+    }
+    return -1;
+}
+
 // The keyword hits that single out their verse: not one whose words shared with the line
-// another hit holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), nor,
-// beside a verse that holds three of the line's words in their order, or two of its words side
-// by side, one that holds none so.
-QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
+// another verse holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), a hit or
+// one the floor left out (of the books searched), nor, beside a verse that holds three of the
+// line's words in their order, or two of its words side by side, one that holds none so.
+QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits,
+                           const VerseTextIndex &index, const QSet<QString> &books)
 {
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     const QSet<QString> linePairs = wordPairs(line);
@@ -221,15 +249,21 @@ QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits)
                 && shared.at(j).contains(shared.at(i)))
                 alike = j;
         }
-        if (alike >= 0) {
+        const qsizetype elsewhere
+                = alike < 0 ? otherVerseHolding(index, hit, shared.at(i), books) : -1;
+        if (alike >= 0 || elsewhere >= 0) {
+            const Verse other = alike >= 0
+                                        ? Verse{hits.at(alike).book, hits.at(alike).chapter,
+                                                hits.at(alike).verse, QString()}
+                                        : index.verses.at(elsewhere);
             writeDetectionLog(QStringLiteral("scripture: %1 %2:%3 shares no word with \"%4\" "
                                              "that %5 %6:%7 lacks, not suggested")
                                       .arg(hit.book)
                                       .arg(hit.chapter)
                                       .arg(hit.verse)
-                                      .arg(line, hits.at(alike).book)
-                                      .arg(hits.at(alike).chapter)
-                                      .arg(hits.at(alike).verse));
+                                      .arg(line, other.book)
+                                      .arg(other.chapter)
+                                      .arg(other.verse));
             continue;
         }
         if (anyInOrder && !inOrder.at(i)) {
@@ -923,6 +957,22 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
+    // The verse stepped to by its own words heard to its end: the reader goes on with the next
+    // one, which goes up; taken back when the reading stops there. The slide of the verse
+    // read, or -1.
+    const auto readToItsEnd = [this, &line](ReadingStep &to) {
+        const scripturelookup::SlideVerse read{to.shown.book, to.shown.chapter,
+                                               to.shown.verse + 1};
+        const int after = livePassageSlide({read.book, read.chapter, read.verse + 1, std::nullopt});
+        if (after <= to.next
+            || !lineEndsVerse(line, bible().verseTextIn(bible().currentTranslation, read.book,
+                                                        read.chapter, read.verse)))
+            return -1;
+        const int readSlide = to.next;
+        to.next = after;
+        to.shown = read;
+        return readSlide;
+    };
     // Words only the verse after the one on Program holds, or the verse after that (the one
     // between heard too garbled), after the reading's earlier words: the reader has gone on to
     // it. So has he to a verse three or four on, after words of the verse on screen heard as
@@ -941,9 +991,16 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
             step->shown.verse = *inLivePassage->verse - 1;
         }
-        stepReading(line, *step, QStringLiteral("words only it holds heard"), true);
+        const int readSlide = readToItsEnd(*step);
+        stepReading(line, *step,
+                    readSlide < 0 ? QStringLiteral("words only it holds heard")
+                                  : QStringLiteral("words only the verse before holds heard to "
+                                                   "its end"),
+                    true);
         // Its own words heard, the step is no guess at the verse's end to take back.
         m_stepAhead.reset();
+        if (readSlide >= 0)
+            noteStepAhead(step->live, readSlide, step->next, step->shown);
         return VerseOffer::taken;
     }
     // Three words in a row that the next verse (or the one after it) holds, the verses before
@@ -977,8 +1034,15 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                     step->next = std::max(step->next, slide);
                     step->shown.verse += 1;
                 }
-                stepReading(line, *step, QStringLiteral("three words of it few verses hold heard"));
+                const int readSlide = readToItsEnd(*step);
+                stepReading(line, *step,
+                            readSlide < 0 ? QStringLiteral("three words of it few verses hold "
+                                                           "heard")
+                                          : QStringLiteral("three words of the verse before "
+                                                           "few verses hold heard to its end"));
                 m_stepAhead.reset();
+                if (readSlide >= 0)
+                    noteStepAhead(step->live, readSlide, step->next, step->shown);
                 return VerseOffer::taken;
             }
             lacking.unite(own);
@@ -1065,8 +1129,8 @@ void DetectionController::searchVerseText(const QString &line)
     for (const auto &entry : std::as_const(m_recentLines))
         recent.append(entry.first);
     const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
-    QList<VerseHit> hits = m_verseTextIndex.search(
-            line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    const QSet<QString> books = mentionedBooks(recent.join(QLatin1Char(' ')));
+    QList<VerseHit> hits = m_verseTextIndex.search(line, 5, floor, skip, books);
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     // While the reading on Program is heard, a line is its words misheard: only verses of its
     // chapter are offered.
@@ -1130,7 +1194,7 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
-    hits = singledOut(line, hits);
+    hits = singledOut(line, hits, m_verseTextIndex, books);
     if (hits.isEmpty())
         return;
     noteVersesSuggested(hits);

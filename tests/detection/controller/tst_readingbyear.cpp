@@ -992,13 +992,24 @@ private Q_SLOTS:
         const qsizetype mark = logTexts().size();
         hearTimed(lines);
         // A line judged as another passage named, or as the reading's words misheard, is
-        // logged once.
+        // logged once each time it is heard.
         const QStringList logged = test::logTextsSince(mark);
         const QRegularExpression judged(
                 QStringLiteral("no longer completes a verse|its words misheard, no other"));
+        const auto timesHeard = [&lines](const QString &entry) {
+            const QString quoted = entry.section(QLatin1Char('"'), 1, 1);
+            return std::count_if(lines.cbegin(), lines.cend(), [&quoted](const QString &line) {
+                return !quoted.isEmpty() && line.section(QLatin1Char('|'), 1) == quoted;
+            });
+        };
         for (qsizetype i = 1; i < logged.size(); ++i)
-            QVERIFY2(logged.at(i) != logged.at(i - 1) || !logged.at(i).contains(judged),
+            QVERIFY2(logged.at(i) != logged.at(i - 1) || !logged.at(i).contains(judged)
+                             || timesHeard(logged.at(i)) > 1,
                      qPrintable(logged.at(i)));
+        for (const QString &entry : logged)
+            QVERIFY2(!entry.contains(judged) || timesHeard(entry) <= 1
+                             || logged.count(entry) <= timesHeard(entry),
+                     qPrintable(entry));
         QCOMPARE(onProgram(), onScreen);
         if (neverOffered.isEmpty())
             return;
@@ -1052,7 +1063,8 @@ private Q_SLOTS:
         QTest::newRow("a verse three on, longer after than reading to it takes")
                 << luke14to17 + QStringList{"9|and meet or thorns so"} + luke17
                 << "Welcome";
-        // The verse after it heard too garbled, the one after that by words only it holds.
+        // The verse after it heard too garbled, the one after that by words only it holds, its
+        // last: the reader goes on with 15:20.
         QTest::newRow("a verse two on from the one on Program, by words only it holds")
                 << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
                            + QStringList{"1|and there", "2|and i perish from them",
@@ -1060,7 +1072,7 @@ private Q_SLOTS:
                                          "2|i have since advanced seven", "3|and over",
                                          "4|and and where thieves of the moabites on",
                                          "2|eighty s. want of thy hired servants"}
-                << "Luke 15:19";
+                << "Luke 15:20";
         // Three words in a row of the next verse that only three verses of the Bible hold.
         QTest::newRow("the next verse begun by three words few verses hold")
                 << luke14to17 + QStringList{"2|and meet or thorns so"} + luke17
@@ -1158,20 +1170,29 @@ private Q_SLOTS:
                 << toLuke17
                 << "Luke 15:17";
         // Then 15:18 by three words only two verses hold, 38 s after the reading was put up
-        // and 10 s after it stepped to 15:17.
+        // and 10 s after it stepped to 15:17; they are its last, after more of it ("i have
+        // sinned"): the reader goes on with 15:19.
         QTest::newRow("the next verse by three words few verses hold, long after it was put up")
                 << toLuke17 + room3Luke18
-                << "Luke 15:18";
+                << "Luke 15:19";
+        // As heard in room 3 of another run: nothing more of 15:18 heard than those words.
+        QTest::newRow("the next verse by its last three words, nothing more of it heard")
+                << toLuke14 + room3Luke14to17
+                           + QStringList{"6|how many hired servants of my fathers that now",
+                                         "1|and to spare", "1|and i perish", "1|and rose",
+                                         "2|and of the father", "1|and once they are two",
+                                         "2|i have since advanced seven", "1|and before thee"}
+                << "Luke 15:19";
         // As heard in piano room 3 of another run: 15:14 put up on the running line, then 15:17
         // found from its words 31 s after, the verses between too garbled to step; then three
-        // words only two verses hold step on to 15:18.
+        // words only two verses hold, 15:18's last, step on to 15:19.
         QTest::newRow("the next verse by three words few verses hold, after a gap in the reading")
                 << toLuke14.mid(0, toLuke14.size() - 1)
                            + QStringList{"1|~there arose a lot", "1|there arose a lot eighty five"}
                            + room3Luke14to17
                            + QStringList{"4|out thy are servants with my father's house for thou"}
                            + room3Luke18
-                << "Luke 15:18";
+                << "Luke 15:19";
         QTest::newRow("two uncommon words of the verse before out of their order")
                 << luke11to13
                            + QStringList{"1|and their ways whose substance", "1|to go free",

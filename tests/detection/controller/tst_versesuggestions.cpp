@@ -366,6 +366,13 @@ private Q_SLOTS:
         QTest::newRow("a phrase three verses hold") << upperRoom << "Luke 22:12" << false;
         QTest::newRow("a phrase three verses hold, the one holding more words")
                 << upperRoom << "Mark 14:15" << false;
+        // As heard in a notice of the piano service: "group" is in no verse, which leaves the
+        // verses holding "upper room" without "will" under the floor.
+        QTest::newRow("a phrase three verses hold, the others under the floor")
+                << QStringList{"0|the group will meet in the upper room"} << "Mark 14:15" << false;
+        // "upper chamber" is in 2 Kings 1:2, 2 Kings 23:12 and Acts; "his" tells no verse apart.
+        QTest::newRow("a phrase several verses hold, with a word the index leaves out")
+                << QStringList{"0|my friend sat in his upper chamber"} << "2 Kings 1:2" << false;
         QTest::newRow("two of its words apart, beside verses holding them side by side")
                 << upperRoom << "Isaiah 7:3" << false;
         const QStringList hired{"0|eighty s. want of thy hired servants"};
