@@ -957,16 +957,14 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
-    // The verse stepped to by its own words heard to its end: the reader goes on with the next
-    // one, which goes up; taken back when the reading stops there. The slide of the verse
-    // read, or -1.
+    // The verse stepped to heard to its end, with more of it in the lines just heard: the
+    // reader goes on with the next one, which goes up; taken back when the reading stops
+    // there. The slide of the verse read, or -1.
     const auto readToItsEnd = [this, &line](ReadingStep &to) {
         const scripturelookup::SlideVerse read{to.shown.book, to.shown.chapter,
                                                to.shown.verse + 1};
         const int after = livePassageSlide({read.book, read.chapter, read.verse + 1, std::nullopt});
-        if (after <= to.next
-            || !lineEndsVerse(line, bible().verseTextIn(bible().currentTranslation, read.book,
-                                                        read.chapter, read.verse)))
+        if (after <= to.next || !endsVerseOnScreen(line, linesJustHeard(), read))
             return -1;
         const int readSlide = to.next;
         to.next = after;
