@@ -64,8 +64,13 @@ void DetectionController::connectTranscriber(Transcriber *t)
     connect(t, &Transcriber::partialTiming, this,
             [this](const LineTiming &timing) { m_partialTiming = timing; });
     connect(t, &Transcriber::freeHeard, this, &DetectionController::onFreeHeard);
-    connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
-    connect(t, &Transcriber::partial, this, &DetectionController::hearPartial);
+    // Running words are acted on before they are passed on: whoever shows them sees what they
+    // moved. Two queued connections of the same signal would let the GUI thread take the first
+    // while the back-end's thread had not yet posted the second.
+    connect(t, &Transcriber::partial, this, [this](const QString &text) {
+        hearPartial(text);
+        Q_EMIT transcriptPartial(text);
+    });
     connect(t, &Transcriber::captureLost, this,
             [this](const QString &why) { setMicLost(true, why); });
     connect(t, &Transcriber::audioStateChanged, this, [](const QString &description) {

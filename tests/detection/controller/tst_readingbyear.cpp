@@ -615,6 +615,13 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         const int shownBefore = engine->live().slideIndex();
         QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        // What is live as the running words are passed on: they have been acted on by then.
+        QString liveAtPartial;
+        int slideAtPartial = -1;
+        connect(m_controller.get(), &DetectionController::transcriptPartial, this, [&] {
+            liveAtPartial = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
+            slideAtPartial = engine->live().slideIndex();
+        });
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         for (const QString &words : running) {
             if (words.startsWith(QLatin1Char('|'))) {
@@ -626,9 +633,13 @@ private Q_SLOTS:
             transcriber->queuePartial(words);
             QTRY_COMPARE(partials.count(), before + 1);
         }
+        const int slideAfter = live == QLatin1String("Welcome") ? 0 : shownBefore + slide;
+        if (!running.last().startsWith(QLatin1Char('|'))) {
+            QCOMPARE(liveAtPartial, live);
+            QCOMPARE(slideAtPartial, slideAfter);
+        }
         QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title, live);
-        QCOMPARE(engine->live().slideIndex(),
-                 live == QLatin1String("Welcome") ? 0 : shownBefore + slide);
+        QCOMPARE(engine->live().slideIndex(), slideAfter);
     }
 
     void steadySecondsWhileReading_data()
