@@ -618,7 +618,8 @@ private Q_SLOTS:
         // What is live as the running words are passed on: they have been acted on by then.
         QString liveAtPartial;
         int slideAtPartial = -1;
-        connect(m_controller.get(), &DetectionController::transcriptPartial, this, [&] {
+        QObject watching;
+        connect(m_controller.get(), &DetectionController::transcriptPartial, &watching, [&] {
             liveAtPartial = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
             slideAtPartial = engine->live().slideIndex();
         });
