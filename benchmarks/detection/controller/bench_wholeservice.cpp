@@ -1198,6 +1198,7 @@ struct Sample
     int cue = -1;
     int slide = -1;
     qint64 rss = 0;
+    AudioScene scene = AudioScene::idle; // what detection takes the room to be doing
 };
 
 struct Offer
@@ -1311,6 +1312,10 @@ struct Figures
     int falseVerses = 0;
     int unnamedSuggestions = 0;
     int wrongSongMoves = 0;
+    // Seconds spoken (said, named, read, quoted) while detection heard music, and sung while
+    // it heard speech: what it then heard went through the wrong search.
+    double spokenSeconds = 0, spokenAsMusic = 0;
+    double sungAsSpeech = 0;
     QList<double> slideDelays; // each new slide: from its first line's start to its being live
     int slidesNeverUp = 0;
     QStringList notes;
@@ -1408,6 +1413,13 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
         if (wrong && isSong(s.cue) && s.cue != previousCue)
             ++f.wrongSongMoves;
         previousCue = s.cue;
+        if (now && now->kind != QLatin1String("sung") && now->kind != QLatin1String("organ")) {
+            f.spokenSeconds += step;
+            if (s.scene == AudioScene::worshipMusic)
+                f.spokenAsMusic += step;
+        }
+        if (now && now->kind == QLatin1String("sung") && s.scene == AudioScene::churchSpeech)
+            f.sungAsSpeech += step;
         if (now && now->kind == QLatin1String("sung")) {
             f.sungSeconds += step;
             if (s.cue == hymnCues.at(now->hymn) && s.slide == now->slide)
@@ -1910,7 +1922,8 @@ void playService(benchmark::State &state, const Plan &plan)
                 }
                 while (player.position() >= nextSample) {
                     samples.append({nextSample, engine->live().cueIndex(),
-                                    engine->live().slideIndex(), test::residentBytes()});
+                                    engine->live().slideIndex(), test::residentBytes(),
+                                    controller.heardScene()});
                     nextSample += 0.25;
                 }
                 if (repeat > 1 && player.position() >= nextMinute) {
@@ -2014,6 +2027,9 @@ void playService(benchmark::State &state, const Plan &plan)
             f.falseVerses += one.falseVerses;
             f.unnamedSuggestions += one.unnamedSuggestions;
             f.wrongSongMoves += one.wrongSongMoves;
+            f.spokenSeconds += one.spokenSeconds;
+            f.spokenAsMusic += one.spokenAsMusic;
+            f.sungAsSpeech += one.sungAsSpeech;
             f.slideDelays += one.slideDelays;
             f.slidesNeverUp += one.slidesNeverUp;
         }
@@ -2026,6 +2042,10 @@ void playService(benchmark::State &state, const Plan &plan)
         state.counters["NextSongDelayMaxS"] = f.nextSongDelayMax;
         state.counters["NextSongsOnFirstSlide"] = f.nextSongsOnFirstSlide;
         state.counters["WrongSongMoves"] = f.wrongSongMoves;
+        state.counters["SpokenHeardAsMusicPct"]
+                = f.spokenSeconds > 0 ? 100 * f.spokenAsMusic / f.spokenSeconds : 0;
+        state.counters["SungHeardAsSpeechPct"]
+                = f.sungSeconds > 0 ? 100 * f.sungAsSpeech / f.sungSeconds : 0;
         QList<double> delays = f.slideDelays;
         std::sort(delays.begin(), delays.end());
         state.counters["SlideDelayMedianS"] = delays.isEmpty() ? 0 : delays.at(delays.size() / 2);
