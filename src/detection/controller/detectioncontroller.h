@@ -1145,8 +1145,13 @@ private:
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
     void onHeardSceneChanged(AudioScene scene);
     // An ended line that reads the verse on Program (or the next) marks the reading heard; one
-    // that does not lets a held turn to music stand.
-    void noteReadingLine(const QString &line);
+    // that does not lets a held turn to music stand. A line through the song's grammar
+    // (`constrained`) holds only song words: it reads nothing, and lets the turn stand only
+    // once the reading has not been heard for a while.
+    void noteReadingLine(const QString &line, bool constrained = false);
+    // The free model's line of audio the song's grammar heard: where it reads the verse on
+    // Program, the room is still reading and the line is heard as speech.
+    void hearReadingInFreeLine(const QString &line, const LineTiming &timing);
     bool lineReadsVerseOnProgram(const QString &line);
     // The keyword and word-for-word indexes built off the GUI thread for one translation.
     struct BuiltVerseIndexes

@@ -125,6 +125,28 @@ void DetectionController::onHeardSceneChanged(AudioScene scene)
         updateSpeechBias();
 }
 
+void DetectionController::hearReadingInFreeLine(const QString &line, const LineTiming &timing)
+{
+    if (!m_listening || m_heardScene == AudioScene::idle)
+        return;
+    if (!m_musicTurnHeld && m_heardScene != AudioScene::worshipMusic)
+        return;
+    if (!lineReadsVerseOnProgram(line)) {
+        noteReadingLine(line);
+        return;
+    }
+    if (!m_musicTurnHeld) {
+        // Heard as music, the room reads on: the song's grammar gave song words over it.
+        writeDetectionLog(QStringLiteral("scene: the free model heard the reading on Program under "
+                                         "the song's grammar; held until a line is not the reading"));
+        m_musicTurnHeld = true;
+        m_heardScene = AudioScene::churchSpeech;
+        updateSpeechBias();
+    }
+    m_readingHeardAt = now();
+    ingestFrom(line, Channel::speech, timing);
+}
+
 bool DetectionController::lineReadsVerseOnProgram(const QString &line)
 {
     const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
@@ -134,17 +156,17 @@ bool DetectionController::lineReadsVerseOnProgram(const QString &line)
                || runsOnlyIn(line, shown->book, shown->chapter, shown->verse + 1, 0) > 0);
 }
 
-void DetectionController::noteReadingLine(const QString &line)
+void DetectionController::noteReadingLine(const QString &line, bool constrained)
 {
-    const bool reading = lineReadsVerseOnProgram(line);
+    const bool reading = !constrained && lineReadsVerseOnProgram(line);
     if (reading)
         m_readingHeardAt = now();
     if (!m_musicTurnHeld || reading)
         return;
     // A word or two between the reader's lines says nothing either way.
     constexpr qsizetype kFewestWords = 4;
-    if (VerbatimVerseIndex::words(line).size() < kFewestWords
-        && m_readingHeardAt.msecsTo(now()) <= kReadingJustHeardMs)
+    const bool justRead = m_readingHeardAt.msecsTo(now()) <= kReadingJustHeardMs;
+    if ((constrained || VerbatimVerseIndex::words(line).size() < kFewestWords) && justRead)
         return;
     m_musicTurnHeld = false;
     writeDetectionLog(QStringLiteral("scene: a line that is not the reading; the turn to music "

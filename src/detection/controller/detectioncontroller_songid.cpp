@@ -761,6 +761,7 @@ void DetectionController::onFreeHeard(const QString &text, const LineTiming &tim
                               .arg(timing.acousticPerFrame, 0, 'f', 1));
     noteFreeLine(text, timing);
     retryUnbackedChange(timing);
+    hearReadingInFreeLine(text, timing);
 }
 
 void DetectionController::noteFreeLine(const QString &text, const LineTiming &timing)

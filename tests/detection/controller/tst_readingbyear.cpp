@@ -692,6 +692,68 @@ private Q_SLOTS:
         QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
     }
 
+    void readingUnderTheSongGrammar_data()
+    {
+        QTest::addColumn<int>("pause"); // seconds from the reading's last step to the steady ones
+        QTest::addColumn<QString>("free"); // the free model's line beside the grammar's
+        QTest::addColumn<int>("slide");
+        QTest::addColumn<bool>("speech"); // the room heard as speaking after the line
+        const QString verse17 = QStringLiteral("for god sent not his son into the world to condemn the world "
+                                               "but that the world through him might be saved");
+        QTest::newRow("the turn held, the reading read on") << 1 << verse17 << 2 << true;
+        QTest::newRow("heard as music, the reading read on") << 10 << verse17 << 2 << true;
+        QTest::newRow("the room sings")
+                << 1 << QStringLiteral("when peace like a river attendeth my way and") << 1 << false;
+    }
+
+    // The room heard as music while the verse on Program is read on (a reverberant hall): the
+    // recogniser gives the song's words through its grammar and, beside it, the free model's
+    // words of the same audio. The grammar's words are no line of the reading and end nothing;
+    // the free model's reading of the next verse steps it and the room is heard speaking
+    // again. Where the free model hears no reading, the turn to music stands.
+    void readingUnderTheSongGrammar()
+    {
+        QFETCH(int, pause);
+        QFETCH(QString, free);
+        QFETCH(int, slide);
+        QFETCH(bool, speech);
+        m_controller->setFollowMode(follow::follow);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        transcriber->queueRoom(true);
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen"),
+                   QStringLiteral("4|for god so loved the world that he gave his only begotten son "
+                                  "that whosoever believeth in him should not perish but have "
+                                  "everlasting life")});
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->live().slideIndex(), 1);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(pause));
+        transcriber->queueRoom(false);
+        if (pause > 5)
+            QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+        else
+            QTRY_VERIFY(m_controller->heardScene() == AudioScene::churchSpeech
+                        && logTexts().join(QLatin1Char('\n')).contains(
+                                QLatin1String("held until a line is not the reading")));
+        LineTiming timing;
+        timing.start = 40;
+        timing.end = 44;
+        timing.constrained = true;
+        timing.acousticPerFrame = -50000;
+        LineTiming freeTiming = timing;
+        freeTiming.constrained = false;
+        freeTiming.acousticPerFrame = -40000;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(2));
+        Q_EMIT transcriber->finalTiming(timing);
+        Q_EMIT transcriber->finalText(QStringLiteral("tongue on his love sweetest and infant"));
+        Q_EMIT transcriber->freeHeard(free, freeTiming, true);
+        QCOMPARE(engine->live().slideIndex(), slide);
+        QCOMPARE(m_controller->heardScene(),
+                 speech ? AudioScene::churchSpeech : AudioScene::worshipMusic);
+    }
+
     // A second service as the room heard it: a reading followed to the verse where the reader
     // stops, a verse named alone read against the passage on screen, a verse quoted in a
     // sermon, and sentences that name no verse. "on screen" is the live cue's verse after the
