@@ -982,8 +982,9 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                            : 0;
     if ((on == 1 || on == 2
          || (on > 2 && on <= kFarChainVerses && m_inLivePassageAfter >= step->shown.verse))
-        && !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
-                             step->shown.verse)) {
+        && (on == 1
+            || !quotedVerseEnded(step->live, step->shown.book, step->shown.chapter,
+                                 step->shown.verse))) {
         if (on > 1) {
             // Stepped as from the verse before it.
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));

@@ -779,6 +779,15 @@ private Q_SLOTS:
                                  "5|the son had wasted everything he had been given",
                                  "5|and yet the story does not end in the far country",
                                  "6|there is always a way back home"};
+        // "Our reading tonight is from Psalm sixty five, verses nine to eleven" heard without
+        // its "reading" or its range: the verse found from its words may be a quote, yet the
+        // next verse's own words after it are the reader going on (a reverberant hall).
+        QTest::newRow("the announcement half heard, the next verse's own words")
+                << QStringList{"0|power at is wrong psalms sixty five persons neither eleven",
+                               "3|oh this is the earth and more interested",
+                               "2|how greatly enrichest it", "1|river of god", "2|just lot water",
+                               "4|thou waterest the jews thou", "2|thou settlest the things thereon"}
+                << "Psalms 65:10" << "";
         QTest::newRow("the reading stops at its last verse read")
                 << luke11to14 + sermon << "Luke 15:14" << "Luke 15:15";
         // The range heard, its book and chapter lost: the reading ends where it said.
