@@ -659,15 +659,8 @@ private Q_SLOTS:
     {
         QFETCH(int, pause);
         QFETCH(bool, held);
-        m_controller->start();
+        readFirstVerseOfJohn3();
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
-        transcriber->queueRoom(true);
-        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
-        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
-                                  "eighteen"),
-                   QStringLiteral("4|for god so loved the world that he gave his only begotten son "
-                                  "that whosoever believeth in him should not perish but have "
-                                  "everlasting life")});
         RevozoruvEngine *engine = m_fixture->engine();
         QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
                  QStringLiteral("John 3:16-18"));
@@ -718,15 +711,8 @@ private Q_SLOTS:
         QFETCH(int, slide);
         QFETCH(bool, speech);
         m_controller->setFollowMode(follow::follow);
-        m_controller->start();
+        readFirstVerseOfJohn3();
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
-        transcriber->queueRoom(true);
-        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
-        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
-                                  "eighteen"),
-                   QStringLiteral("4|for god so loved the world that he gave his only begotten son "
-                                  "that whosoever believeth in him should not perish but have "
-                                  "everlasting life")});
         RevozoruvEngine *engine = m_fixture->engine();
         QCOMPARE(engine->live().slideIndex(), 1);
         m_clock.setWallNow(m_clock.wallNow().addSecs(pause));
@@ -1480,6 +1466,18 @@ private:
     }
 
     void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
+    // Listening in a speaking room: John 3:16-18 announced and its first verse read.
+    void readFirstVerseOfJohn3()
+    {
+        m_controller->start();
+        static_cast<test::TestTranscriber *>(m_controller->transcriber())->queueRoom(true);
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen"),
+                   QStringLiteral("4|for god so loved the world that he gave his only begotten son "
+                                  "that whosoever believeth in him should not perish but have "
+                                  "everlasting life")});
+    }
     // The last verse on Program's slide ("Luke 15:20"), else the live cue's title.
     QString onProgram() const
     {
