@@ -157,12 +157,13 @@ void DetectionController::onFinalText(const QString &text)
                                   .arg(timing.start, 0, 'f', 1)
                                   .arg(timing.end, 0, 'f', 1)
                                   .arg(timing.acousticPerFrame, 0, 'f', 1));
-    // While the song ear hears the songs, the main back-end's lines count as speech. Held to
-    // a song's words over a reading still being read, a line is only the song's.
-    const bool songWordsOverReading = m_musicTurnHeld && timing.constrained;
-    const Channel channel = songWordsOverReading            ? Channel::song
-                            : m_songEar && m_songEar->isRunning() ? Channel::speech
-                                                                  : Channel::any;
+    // Held to a song's words over a reading still being read, a line is only the song's.
+    // While the song ear hears the songs, the main back-end's lines count as speech.
+    Channel channel = Channel::any;
+    if (m_musicTurnHeld && timing.constrained)
+        channel = Channel::song;
+    else if (m_songEar && m_songEar->isRunning())
+        channel = Channel::speech;
     noteReadingLine(text, timing.constrained);
     ingestFrom(text, channel, timing);
 }
