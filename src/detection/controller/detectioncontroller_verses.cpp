@@ -225,9 +225,12 @@ qsizetype otherVerseHolding(const VerseTextIndex &index, const VerseHit &hit,
 // The keyword hits that single out their verse: not one whose words shared with the line
 // another verse holds as well ("upper room" is Mark 14:15, Luke 22:12 and Acts 1:13), a hit or
 // one the floor left out (of the books searched), nor, beside a verse that holds three of the
-// line's words in their order, or two of its words side by side, one that holds none so.
+// line's words in their order, or two of its words side by side, one that holds none so. A
+// stretch of the line that only one verse holds word for word (`unique`: "if we confess our
+// sins") singles that verse out, though another holds its few uncommon words.
 QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits,
-                           const VerseTextIndex &index, const QSet<QString> &books)
+                           const VerseTextIndex &index, const QSet<QString> &books,
+                           const QList<VerbatimChain> &unique)
 {
     const QSet<quint64> lineRuns = VerbatimVerseIndex::runSet(line);
     const QSet<QString> linePairs = wordPairs(line);
@@ -243,14 +246,20 @@ QList<VerseHit> singledOut(const QString &line, const QList<VerseHit> &hits,
     QList<VerseHit> kept;
     for (qsizetype i = 0; i < hits.size(); ++i) {
         const VerseHit &hit = hits.at(i);
+        const bool heardWordForWord
+                = std::any_of(unique.cbegin(), unique.cend(), [&hit](const VerbatimChain &chain) {
+                      return chain.source.isEmpty() && chain.book == hit.book
+                             && chain.chapter == hit.chapter && chain.verse == hit.verse;
+                  });
         qsizetype alike = -1;
-        for (qsizetype j = 0; j < hits.size() && alike < 0; ++j) {
+        for (qsizetype j = 0; j < hits.size() && alike < 0 && !heardWordForWord; ++j) {
             if (j != i && shared.at(i).size() <= shared.at(j).size()
                 && shared.at(j).contains(shared.at(i)))
                 alike = j;
         }
-        const qsizetype elsewhere
-                = alike < 0 ? otherVerseHolding(index, hit, shared.at(i), books) : -1;
+        const qsizetype elsewhere = alike < 0 && !heardWordForWord
+                                            ? otherVerseHolding(index, hit, shared.at(i), books)
+                                            : -1;
         if (alike >= 0 || elsewhere >= 0) {
             const Verse other = alike >= 0
                                         ? Verse{hits.at(alike).book, hits.at(alike).chapter,
@@ -1193,7 +1202,8 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
-    hits = singledOut(line, hits, m_verseTextIndex, books);
+    hits = singledOut(line, hits, m_verseTextIndex, books,
+                      m_verseWordIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns));
     if (hits.isEmpty())
         return;
     noteVersesSuggested(hits);

@@ -393,6 +393,12 @@ private Q_SLOTS:
                 << QStringList{"0|good morning and dwell on it is so good to be together in the "
                                "house of the lord this morning"}
                 << "Ezra 3:11" << false;
+        // As heard in the piano service, a passage named before: "confess" and "sins" are in
+        // Leviticus 16:21 as well, but only 1 John 1:9 holds the five words in their order.
+        QTest::newRow("a verse's words in their order, its uncommon ones in another verse too")
+                << QStringList{"0|romans five and it says",
+                               "20|first on long time has that if we confess our sins"}
+                << "1 John 1:9" << true;
         QTest::newRow("an offer, then a line that finds none")
                 << QStringList{"0|he was wounded for our transgressions",
                                "5|the quarterly budget spreadsheet was emailed yesterday"}
