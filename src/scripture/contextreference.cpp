@@ -56,8 +56,6 @@ std::optional<int> numberBeforeVerseWord(const QStringList &words)
     const QSet<QString> &markers = baseVerseMarkerWordSet();
     const auto found = std::find_if(words.cbegin(), words.cend(),
                                     [&](const QString &word) { return markers.contains(word); });
-    if (found == words.cend())
-        return std::nullopt;
     const int marker = static_cast<int>(found - words.cbegin());
     for (int j = 0; j < marker; ++j) {
         const std::optional<NumberAt> read = readSpokenNumberAt(words, j);

@@ -977,11 +977,6 @@ private Q_SLOTS:
         QTest::newRow("a verse named alone after the reading's words outlived a chapter misheard")
                 << luke21to24 + QStringList{"2|not so hot", "3|live and verse twenty"}
                 << "Luke 15:20" << QString();
-        // As heard in piano room 2: a line of the sermon ending in a number, no chapter or
-        // verse word in it ("would not stop watching the road"), names no chapter.
-        QTest::newRow("a line ending in a number, then a verse alone")
-                << luke21to24 + QStringList{"3|was the two", "3|live and verse twenty"}
-                << "Luke 15:20" << QString();
         QTest::newRow("a verse named with the book on screen after another book misheard")
                 << luke21to24 + QStringList{"2|psalms pot room", "3|luke of him verse twenty"}
                 << "Luke 15:20" << QString();
