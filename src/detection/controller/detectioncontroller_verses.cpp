@@ -1202,6 +1202,8 @@ void DetectionController::searchVerseText(const QString &line)
                                   .arg(line));
         return true;
     });
+    if (hits.isEmpty())
+        return;
     hits = singledOut(line, hits, m_verseTextIndex, books,
                       m_verseWordIndex.uniqueChains(line, kChainRuns, kChainUncommonRuns));
     if (hits.isEmpty())
