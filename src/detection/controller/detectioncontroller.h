@@ -413,7 +413,8 @@ public:
     // `scorerConfirms`: the lyric scorer confirms `cueIndex`; then, with no song live that is
     // still being followed, the grammar's words alone may take the next song.
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
-                         SlideHint &hint, QString &why, bool scorerConfirms = false);
+                         SlideHint &hint, QString &why, bool scorerConfirms = false,
+                         bool scorerLeads = false);
     // Whether the live cue is a song the room has sung and followed whose last slide is not
     // reached yet, with no speech heard since its last line.
     bool liveSongStillFollowed() const;
@@ -427,7 +428,7 @@ public:
     // lines came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
     bool songHeardInPieces(int cueIndex, int next, const QString &key, const LineInOrder &run,
                            const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
-                           QString &why);
+                           bool scorerLeads, QString &why);
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // A song already up when the room began to sing, and up through half a minute of it, was
@@ -453,6 +454,10 @@ public:
     // How much better per frame the constrained path of `t` fits than the free model's line of
     // the same audio, as a share of the latter; NaN when either is unknown.
     double grammarFit(const LineTiming &t) const;
+    // The free model's words over that audio (-1: no line of it yet), and the most that are
+    // sung, not spoken: a word and a half a second.
+    int freeWordsOver(const LineTiming &t) const;
+    static int sparseWordsOver(const LineTiming &t);
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or
     // another cue came since the last line that fit it; `why`, where given, says which.
     bool liveSongEnded(QString *why = nullptr) const;
@@ -739,6 +744,8 @@ private:
             LineTiming timing;
             double fit;
             QDateTime at;
+            bool word = false; // a word of it, the free model's words of its audio few
+            int freeWords = -1; // the free model's words of a word's audio, once known
         };
         QList<PieceFit> piecesFit;
         QDateTime at;

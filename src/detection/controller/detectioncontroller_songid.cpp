@@ -190,9 +190,9 @@ bool DetectionController::grammarMayTakeNext(int next) const
 }
 
 bool DetectionController::songHeardInPieces(int cueIndex, int next, const QString &key,
-                                            const LineInOrder &run,
-                                            const LineInOrder &onLive, const QDateTime &now,
-                                            bool scorerConfirms, QString &why)
+                                            const LineInOrder &run, const LineInOrder &onLive,
+                                            const QDateTime &now, bool scorerConfirms,
+                                            bool scorerLeads, QString &why)
 {
     // Under a piano or in a reverberant room the grammar gives a few words of a line at a time,
     // and whatever the room sings it gives them of the songs it holds: its pieces tell the song
@@ -209,12 +209,13 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     for (int i = 0; i < cues.size(); ++i)
         if (i != cueIndex && cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
             lastLeft = false;
-    // Or the plan's next song, once the room has sung the live song and spoken since or reached
-    // its last slide (not a pause only): the service has moved on from it.
+    // Or the plan's next song, with no song live (a reading, a verse, nothing) or once the room
+    // has sung the live song and spoken since or reached its last slide (not a pause only): the
+    // service has moved on from it.
     const int live = m_live->cueIndex();
     const bool songLive = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song;
     QString ended;
-    const bool movedOn = songLive && cueIndex == next && m_songsSung.contains(cues.at(live).id)
+    const bool movedOn = cueIndex == next && (!songLive || m_songsSung.contains(cues.at(live).id))
                          && liveSongEnded(&ended) && !liveSongStillFollowed();
     if (!lastLeft && !movedOn)
         return false;
@@ -226,8 +227,19 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // A word alone tells no song; once a piece of two words or more has begun the stretch, the
     // scorer confirming the song again on a word of it is one more piece.
     const auto begun = m_changeEvidence.constFind(key);
-    const bool word = run.words == 1 && begun != m_changeEvidence.cend() && begun->pieces > 0;
-    if ((run.words < 2 && !word) || run.words <= onLive.words || !scorerConfirms
+    const bool confirmedWord
+            = run.words == 1 && begun != m_changeEvidence.cend() && begun->pieces > 0
+              && scorerConfirms
+              && std::any_of(begun->piecesFit.cbegin(), begun->piecesFit.cend(),
+                             [](const ChangeEvidence::PieceFit &piece) { return !piece.word; });
+    // In a ringing room the grammar gives a word a line of the plan's next song, and the free
+    // model a word or two over the same seconds, where speech gives it several a second: with
+    // the scorer leading on that song, such a word is a piece too.
+    const bool sparseWord = run.words == 1 && !confirmedWord && movedOn && scorerLeads
+                            && m_songLineTiming.end >= 0
+                            && freeWordsOver(m_songLineTiming) <= sparseWordsOver(m_songLineTiming);
+    const bool word = confirmedWord || sparseWord;
+    if ((run.words < 2 && !word) || run.words <= onLive.words || !(scorerConfirms || sparseWord)
         || !grammarMayTakeNext(cueIndex))
         return false;
     // Speech heard as music (a verse quoted after its reference) is not the room singing on.
@@ -240,7 +252,7 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     };
     if (evidence.pieces > 0 && (spokeSince(m_lastSpeechLineAt) || spokeSince(m_musicAfterSpeechAt)))
         evidence.pieces = 0;
-    if (word && evidence.pieces == 0)
+    if (confirmedWord && evidence.pieces == 0)
         return false;
     if (evidence.pieces == 0) {
         evidence.piecesFrom = now;
@@ -251,16 +263,31 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // How well each piece's path fits its audio against the free model's line of it, which may
     // come after the piece. Speech heard as music gives pieces that fit worse.
     for (ChangeEvidence::PieceFit &piece : evidence.piecesFit) {
-        if (std::isnan(piece.fit))
+        if (std::isnan(piece.fit) && !piece.word)
             piece.fit = grammarFit(piece.timing);
+        // The free model's lines are kept a short while: a word's are counted once known.
+        if (piece.word && piece.freeWords < 0)
+            piece.freeWords = freeWordsOver(piece.timing);
     }
     // A word's path fits its audio as any short path does: it counts towards three pieces only.
     if (!word)
         evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
+    else if (sparseWord)
+        evidence.piecesFit.append({m_songLineTiming, std::numeric_limits<double>::quiet_NaN(), now,
+                                   true, freeWordsOver(m_songLineTiming)});
     int fitting = 0;
+    int words = 0;
+    int unsung = 0; // words whose free model's words are not known yet, or spoken
     bool backed = false;
     QDateTime fittingFrom;
     for (const ChangeEvidence::PieceFit &piece : std::as_const(evidence.piecesFit)) {
+        if (piece.word) {
+            // The free model's line of a word may come after it: it counts once known.
+            ++words;
+            if (piece.freeWords < 0 || piece.freeWords > sparseWordsOver(piece.timing))
+                ++unsung;
+            continue;
+        }
         if (piece.fit < 0)
             continue;
         if (fitting++ == 0)
@@ -271,20 +298,27 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // Two pieces of lines apart that fit their audio, one as well as the free model's line of it
     // at least, or three of any fit.
     const bool twoThatFit = fitting >= kPiecesThatFit && backed && fittingFrom.msecsTo(now) >= kPiecesThatFitMs;
-    if (!twoThatFit && (evidence.pieces < kPieces || sungMs < kPiecesMs)) {
-        why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(evidence.pieces).arg(sungMs / 1000);
+    const int pieces = evidence.pieces - unsung;
+    if (!twoThatFit && (pieces < kPieces || sungMs < kPiecesMs)) {
+        why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(pieces).arg(sungMs / 1000);
+        if (unsung > 0)
+            why += QStringLiteral(" (%1 words of it not known sung yet)").arg(unsung);
         return false;
     }
     why = (lastLeft ? QStringLiteral("the plan's last song not sung yet")
                     : QStringLiteral("the plan's next song, the live song ended (%1)").arg(ended))
-          + (twoThatFit ? QStringLiteral(": %1 pieces of its lines fitting their audio over %2 s of "
-                                         "singing, the scorer confirming each, and no song being sung is live")
-                                      .arg(fitting)
-                                      .arg(fittingFrom.msecsTo(now) / 1000)
-                        : QStringLiteral(": %1 pieces of its lines over %2 s of singing, the scorer "
-                                         "confirming each, and no song being sung is live")
-                                      .arg(evidence.pieces)
-                                      .arg(sungMs / 1000));
+          + (twoThatFit
+                     ? QStringLiteral(": %1 pieces of its lines fitting their audio over %2 s of "
+                                      "singing, the scorer confirming each, and no song being sung "
+                                      "is live")
+                               .arg(fitting)
+                               .arg(fittingFrom.msecsTo(now) / 1000)
+                     : QStringLiteral(": %1 pieces of its lines over %2 s of singing, the scorer "
+                                      "%3 each, and no song being sung is live")
+                               .arg(pieces)
+                               .arg(sungMs / 1000)
+                               .arg(words > 0 ? QStringLiteral("leading on")
+                                              : QStringLiteral("confirming")));
     return true;
 }
 
@@ -426,7 +460,7 @@ bool DetectionController::roomIsSinging() const
 
 bool DetectionController::songChangeHeard(int cueIndex, int next, const QString &line,
                                           const QDateTime &now, SlideHint &hint, QString &why,
-                                          bool scorerConfirms)
+                                          bool scorerConfirms, bool scorerLeads)
 {
     if (m_lineIsSpeech) {
         why = QStringLiteral("the line was spoken");
@@ -485,7 +519,8 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms, why);
+        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms,
+                                 scorerLeads || scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
     // Words a grammar gives are always its own: they count only where what could have come
@@ -637,6 +672,26 @@ double DetectionController::freeModelAcoustic(const LineTiming &t, QStringList *
             fitOf(m_freeRunning.timing.acousticPerFrame);
     }
     return freeAcoustic;
+}
+
+int DetectionController::freeWordsOver(const LineTiming &t) const
+{
+    // The free model's lines over at least half of that audio; its neighbours scored other audio.
+    int words = -1;
+    for (const FreeLine &free : m_freeLines) {
+        const double shared
+                = std::min(t.end, free.timing.end) - std::max(t.start, free.timing.start);
+        if (shared >= 0.5 * (t.end - t.start))
+            words = std::max(words, 0) + int(matchTokens(free.text).size());
+    }
+    return words;
+}
+
+int DetectionController::sparseWordsOver(const LineTiming &t)
+{
+    // Speech gives the free model two or three words a second; singing in a ringing room or
+    // under a choir, a word or two a line, or a word a second.
+    return int(std::max(1.0, 1.5 * (t.end - t.start)));
 }
 
 double DetectionController::grammarFit(const LineTiming &t) const
@@ -895,7 +950,8 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     QString nextWhy;
     const bool nextConfirmed = placement.verdict == SongPlacement::confirm && placement.cueIndex == next;
     const bool nextHeard = next >= 0 && next != live
-                           && songChangeHeard(next, next, line, now, nextHint, nextWhy, nextConfirmed);
+                           && songChangeHeard(next, next, line, now, nextHint, nextWhy,
+                                              nextConfirmed, placement.topCueIndex == next);
     // The lines of any other song are weighed as they come, for its confirmation.
     SlideHint topHint;
     QString topWhy;

@@ -815,9 +815,11 @@ private Q_SLOTS:
                 << false << "song" << true
                 << QStringList{"peace like a", "sorrows like sea", "thou hast taught", "well", "attendeth"}
                 << 1 << 0;
+        // The free model gives a word a second beside them: the room sings (see
+        // nextSongInWordsSungSparsely).
         QTest::newRow("the next song, words of it alone")
                 << false << "song" << true << QStringList{"well", "attendeth", "well", "billows"}
-                << -1 << 0;
+                << 1 << 0;
         QTest::newRow("the next song, a piece of it, the room spoke, then words of it")
                 << false << "song" << true
                 << QStringList{"peace like a", "sorrows like sea", "thou hast taught", "|", "well",
@@ -872,6 +874,60 @@ private Q_SLOTS:
             QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
+    // In a ringing room the grammar gives a word a line and the free model a word or two over
+    // the same seconds: such words take the plan's next song, at its first slide, once no song
+    // being sung is up; speech heard as music gives the free model words in plenty.
+    void nextSongInWordsSungSparsely_data()
+    {
+        QTest::addColumn<QString>("live"); // "verse"; "song": Amazing Grace, the room spoke after
+                                           // it; "sung": Amazing Grace, still sung
+        QTest::addColumn<QString>("free"); // the free model's line beside each word
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a verse up, the free model a word a line") << "verse"
+                                                                  << "oh" << true;
+        QTest::newRow("the song before ended, the free model a word a line") << "song"
+                                                                             << "oh" << true;
+        QTest::newRow("the song before ended, the free model two words a line")
+                << "song"
+                << "one verse" << true;
+        QTest::newRow("the song before ended, the free model a word and a half a second")
+                << "song"
+                << "when his feet and a" << true;
+        QTest::newRow("the song before still sung") << "sung"
+                                                    << "oh" << false;
+        QTest::newRow("a verse up, the free model hearing speech")
+                << "verse"
+                << "and the prophets on possible long before" << false;
+        QTest::newRow("the song before ended, the free model silent") << "song"
+                                                                      << "" << false;
+    }
+
+    void nextSongInWordsSungSparsely()
+    {
+        QFETCH(QString, live);
+        QFETCH(QString, free);
+        QFETCH(bool, taken);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+        if (live == QLatin1String("verse"))
+            putUpVerse(QStringLiteral("Romans 5:8"));
+        if (live != QLatin1String("sung")) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us stand and sing"));
+            room(AudioScene::worshipMusic);
+        }
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        const int wasLive = engine->live().cueIndex();
+        for (const char *word : {"well", "attendeth", "well", "billows", "sorrows"})
+            hearThroughGrammar(QString::fromLatin1(word), free);
+        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
+        if (taken)
+            QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
     // Two pieces of the next song's lines, lines apart, take it where their paths fit the audio
     // as well as the free model's lines of it; speech heard as music before the room sings gives
     // pieces that fit worse. Amazing Grace sung and the room spoke, It Is Well next.
@@ -906,8 +962,8 @@ private Q_SLOTS:
         m_audioAt += 20;
         m_clock.setWallNow(m_clock.wallNow().addSecs(20));
         const int wasLive = engine->live().cueIndex();
-        // A word alone is no piece, but the scorer weighs it.
-        hearThroughGrammar(QStringLiteral("peace"), QStringLiteral("oh"));
+        // A word with the free model's words many beside it is no piece, but the scorer weighs it.
+        hearThroughGrammar(QStringLiteral("peace"), QStringLiteral("oh man is so we are here"));
         hearThroughGrammar(QStringLiteral("sorrows like sea"), QStringLiteral("oh man is"), firstGain);
         m_audioAt += apart - 4;
         m_clock.setWallNow(m_clock.wallNow().addSecs(apart - 4));
