@@ -378,6 +378,21 @@ private Q_SLOTS:
             giveFree();
     }
 
+    // The first verse of a song of the plan sung, each line heard through the grammar as sung.
+    void singFirstVerse(int song)
+    {
+        for (const QString &line : planned(song).sections.at(0).lines)
+            hearThroughGrammar(line, line);
+    }
+
+    // The room says a line, then sings on.
+    void speakThenSing(const QString &line)
+    {
+        room(AudioScene::churchSpeech);
+        hear(line);
+        room(AudioScene::worshipMusic);
+    }
+
     // Words a grammar decode returns are always its own: a song other than the live one goes
     // live only where the free language model heard it too (or the grammar's path fits the
     // audio clearly better), and the next song while the live one is still sung only on two
@@ -838,23 +853,19 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         if (unheard == 0) {
-            for (const QString &line : planned(0).sections.at(0).lines)
-                hearThroughGrammar(line, line);
+            singFirstVerse(0);
         }
         for (int i = 0; i < unheard; ++i)
             hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
         if (secondSung) {
             engine->live().goLive(cueOf(planTitles.at(1)), 0);
-            for (const QString &line : planned(1).sections.at(0).lines)
-                hearThroughGrammar(line, line);
+            singFirstVerse(1);
         }
         if (live == QLatin1String("verse")) {
             putUpVerse(QStringLiteral("Romans 5:8"));
         }
         if (spoke) {
-            room(AudioScene::churchSpeech);
-            hear(QStringLiteral("let us stand and sing"));
-            room(AudioScene::worshipMusic);
+            speakThenSing(QStringLiteral("let us stand and sing"));
         }
         m_audioAt += 10;
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
@@ -909,14 +920,11 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
-        for (const QString &line : planned(0).sections.at(0).lines)
-            hearThroughGrammar(line, line);
+        singFirstVerse(0);
         if (live == QLatin1String("verse"))
             putUpVerse(QStringLiteral("Romans 5:8"));
         if (live != QLatin1String("sung")) {
-            room(AudioScene::churchSpeech);
-            hear(QStringLiteral("let us stand and sing"));
-            room(AudioScene::worshipMusic);
+            speakThenSing(QStringLiteral("let us stand and sing"));
         }
         m_audioAt += 10;
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
@@ -953,11 +961,8 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
-        for (const QString &line : planned(0).sections.at(0).lines)
-            hearThroughGrammar(line, line);
-        room(AudioScene::churchSpeech);
-        hear(QStringLiteral("let us stand and sing"));
-        room(AudioScene::worshipMusic);
+        singFirstVerse(0);
+        speakThenSing(QStringLiteral("let us stand and sing"));
         // The lock on the song before is released by then.
         m_audioAt += 20;
         m_clock.setWallNow(m_clock.wallNow().addSecs(20));
