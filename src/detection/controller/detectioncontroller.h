@@ -411,7 +411,8 @@ public:
     // the live song, and that on two different lines in a row unless it is the next song of
     // the plan. `hint` is set to the slide holding the line heard.
     // `scorerConfirms`: the lyric scorer confirms `cueIndex`; then, with no song live that is
-    // still being followed, the grammar's words alone may take the next song.
+    // still being followed, the grammar's words alone may take the next song. `scorerLeads`:
+    // `cueIndex` is the scorer's first, confirmed or not.
     bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
                          SlideHint &hint, QString &why, bool scorerConfirms = false,
                          bool scorerLeads = false);
@@ -424,8 +425,10 @@ public:
     bool grammarMayTakeNext(int next) const;
     // Whether a piece of a line of the plan's song `cueIndex` (`run`), not a line, takes it: it
     // is the plan's last song not sung yet and no song being sung is live, or it is the plan's
-    // `next` and the live song was sung and ended by speech or its last slide; and pieces of its
-    // lines came on through a stretch of singing, each confirmed by the scorer. Counts the piece.
+    // `next` with no song live or the live song sung and ended by speech or its last slide; and
+    // pieces of its lines came on through a stretch of singing, each confirmed by the scorer (a
+    // word of `next` the scorer leads on, sung by the free model's few words over it, is one
+    // too). Counts the piece.
     bool songHeardInPieces(int cueIndex, int next, const QString &key, const LineInOrder &run,
                            const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
                            bool scorerLeads, QString &why);
