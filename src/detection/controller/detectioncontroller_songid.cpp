@@ -235,9 +235,10 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // In a ringing room the grammar gives a word a line of the plan's next song, and the free
     // model a word or two over the same seconds, where speech gives it several a second: with
     // the scorer leading on that song, such a word is a piece too.
+    const int freeWords = m_songLineTiming.end >= 0 ? freeWordsOver(m_songLineTiming) : -1;
     const bool sparseWord = run.words == 1 && !confirmedWord && movedOn && scorerLeads
                             && m_songLineTiming.end >= 0
-                            && freeWordsOver(m_songLineTiming) <= sparseWordsOver(m_songLineTiming);
+                            && freeWords <= sparseWordsOver(m_songLineTiming);
     const bool word = confirmedWord || sparseWord;
     if ((run.words < 2 && !word) || run.words <= onLive.words || !(scorerConfirms || sparseWord)
         || !grammarMayTakeNext(cueIndex))
@@ -273,8 +274,8 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     if (!word)
         evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
     else if (sparseWord)
-        evidence.piecesFit.append({m_songLineTiming, std::numeric_limits<double>::quiet_NaN(), now,
-                                   true, freeWordsOver(m_songLineTiming)});
+        evidence.piecesFit.append(
+                {m_songLineTiming, std::numeric_limits<double>::quiet_NaN(), now, true, freeWords});
     int fitting = 0;
     int words = 0;
     int unsung = 0; // words whose free model's words are not known yet, or spoken
