@@ -465,6 +465,17 @@ void DetectionController::moveLive(int cueIndex, int slideIndex)
     assertGuiThread();
     if (!m_engine)
         return;
+    // A verse put up in place of a song made ready: that song is still the one to be sung.
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
+    if (cueIndex >= 0 && cueIndex < cues.size() && cueIndex != live) {
+        const Cue &to = cues.at(cueIndex);
+        if (to.kind != CueKind::scripture)
+            m_readySongDisplaced = ReadySongDisplaced();
+        else if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song
+                 && !m_songsSung.contains(cues.at(live).id))
+            m_readySongDisplaced = {cues.at(live).id, 0, now()};
+    }
     ++m_ownMoveDepth;
     m_live->goLive(cueIndex, slideIndex);
     --m_ownMoveDepth;
@@ -475,6 +486,7 @@ void DetectionController::onOperatorTake()
     // The operator's takes become lessons; detection's own moves are not lessons.
     if (m_ownMoveDepth > 0)
         return;
+    m_readySongDisplaced = ReadySongDisplaced();
     // The slide scorer learns the dwell of the slide the operator left from this time.
     if (m_slideScorer)
         m_slideScorer->pendingTake = double(now().toMSecsSinceEpoch()) / 1000.0;

@@ -472,6 +472,10 @@ public:
     bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
                   bool offerFromLibrary = false);
     int nextSongInPlan() const;
+    // The song made ready before a reading detection put up, taken back once the reading has
+    // stopped and the room sings.
+    bool readySongBackAfterReading(const QString &line);
+    void noteDisplacedReadingHeard(const QString &line);
     static bool planOrderOn();
     static MatchCertainty matchCertainty(const MatchEvidence &evidence);
     static QString certaintyWord(MatchCertainty level);
@@ -708,6 +712,15 @@ private:
     // The songs sung and followed since listening began (two lines heard fitting each while it
     // was live), last sung last, and the lines that fit the live song so far.
     QStringList m_songsSung;
+    // A song up and not sung yet (made ready) that a verse detection put up took the place of;
+    // the lines sung since the reading stopped, and when the free model last heard the passage.
+    struct ReadySongDisplaced
+    {
+        QString songId;
+        int sungLines = 0;
+        QDateTime passageHeardAt;
+    };
+    ReadySongDisplaced m_readySongDisplaced;
     // The song that was live when the room began to sing, since when, and the runs of speech
     // heard before that.
     QString m_musicSongId;
@@ -1160,9 +1173,13 @@ private:
     // once the reading has not been heard for a while.
     void noteReadingLine(const QString &line, bool constrained = false);
     // The free model's line of audio the song's grammar heard: where it reads the verse on
-    // Program, the room is still reading and the line is heard as speech.
+    // Program, or a verse of the chapter just announced, the room is still reading and the line
+    // is heard as speech.
     void hearReadingInFreeLine(const QString &line, const LineTiming &timing);
     bool lineReadsVerseOnProgram(const QString &line);
+    // The verse of the chapter just announced that two runs of the line hold and no other verse
+    // of it holds as many.
+    std::optional<int> verseOfAnnouncedChapterRead(const QString &line);
     // The keyword and word-for-word indexes built off the GUI thread for one translation.
     struct BuiltVerseIndexes
     {

@@ -131,19 +131,34 @@ void DetectionController::hearReadingInFreeLine(const QString &line, const LineT
         return;
     if (!m_musicTurnHeld && m_heardScene != AudioScene::worshipMusic)
         return;
-    if (!lineReadsVerseOnProgram(line)) {
+    const bool readsProgram = lineReadsVerseOnProgram(line);
+    // Voices reading together are heard as music too: a verse of the chapter just announced,
+    // read while a song is up, begins its reading.
+    const std::optional<int> announced
+            = readsProgram || m_musicTurnHeld ? std::nullopt : verseOfAnnouncedChapterRead(line);
+    if (!readsProgram && !announced) {
         noteReadingLine(line);
         return;
     }
     if (!m_musicTurnHeld) {
         // Heard as music, the room reads on: the song's grammar gave song words over it.
-        writeDetectionLog(QStringLiteral("scene: the free model heard the reading on Program under "
-                                         "the song's grammar; held until a line is not the reading"));
+        writeDetectionLog(
+                announced ? QStringLiteral("scene: the free model heard %1 %2:%3 read, its chapter "
+                                           "just announced, under the song's grammar; held until "
+                                           "a line is not the reading")
+                                    .arg(m_announcedChapter.book)
+                                    .arg(m_announcedChapter.chapter)
+                                    .arg(*announced)
+                          : QStringLiteral("scene: the free model heard the reading on Program "
+                                           "under the song's grammar; held until a line is not "
+                                           "the reading"));
         m_musicTurnHeld = true;
         m_heardScene = AudioScene::churchSpeech;
         updateSpeechBias();
     }
     m_readingHeardAt = now();
+    if (announced)
+        beginAnnouncedReading(line);
     ingestFrom(line, Channel::speech, timing);
 }
 
@@ -154,6 +169,32 @@ bool DetectionController::lineReadsVerseOnProgram(const QString &line)
     return shown
            && (runsOnlyIn(line, shown->book, shown->chapter, shown->verse, 0) > 0
                || runsOnlyIn(line, shown->book, shown->chapter, shown->verse + 1, 0) > 0);
+}
+
+std::optional<int> DetectionController::verseOfAnnouncedChapterRead(const QString &line)
+{
+    const QString &book = m_announcedChapter.book;
+    const int chapter = m_announcedChapter.chapter;
+    // Only by a song's slide: a reading just before or after the singing.
+    const Cue *live = m_live->liveCue();
+    if (!chapterAnnounced(book, chapter) || !live || live->kind != CueKind::song)
+        return std::nullopt;
+    int best = 0, bestRuns = 0;
+    bool tied = false;
+    for (int verse = 1, last = bible().verseCount(book, chapter); verse <= last; ++verse) {
+        const int runs = runsOnlyIn(line, book, chapter, verse, 0);
+        if (runs > bestRuns) {
+            best = verse;
+            bestRuns = runs;
+            tied = false;
+        } else if (runs > 0 && runs == bestRuns) {
+            tied = true;
+        }
+    }
+    constexpr int kFewestRuns = 2;
+    if (bestRuns < kFewestRuns || tied)
+        return std::nullopt;
+    return best;
 }
 
 void DetectionController::noteReadingLine(const QString &line, bool constrained)

@@ -817,7 +817,66 @@ void DetectionController::onFreeHeard(const QString &text, const LineTiming &tim
                               .arg(timing.acousticPerFrame, 0, 'f', 1));
     noteFreeLine(text, timing);
     retryUnbackedChange(timing);
+    noteDisplacedReadingHeard(text);
     hearReadingInFreeLine(text, timing);
+}
+
+void DetectionController::noteDisplacedReadingHeard(const QString &line)
+{
+    // Words of the verse on Program or of the few after it: the reading goes on, however
+    // garbled the steps between.
+    constexpr int kVersesOn = 4;
+    if (m_readySongDisplaced.songId.isEmpty())
+        return;
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+    if (!shown)
+        return;
+    for (int verse = shown->verse; verse <= shown->verse + kVersesOn; ++verse) {
+        if (runsOnlyIn(line, shown->book, shown->chapter, verse, 0) > 0) {
+            m_readySongDisplaced.passageHeardAt = now();
+            m_readySongDisplaced.sungLines = 0;
+            return;
+        }
+    }
+}
+
+bool DetectionController::readySongBackAfterReading(const QString &line)
+{
+    constexpr int kSungLines = 2;
+    constexpr qint64 kReadingStoppedMs = 8000;
+    ReadySongDisplaced &displaced = m_readySongDisplaced;
+    if (displaced.songId.isEmpty())
+        return false;
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
+    int song = -1;
+    for (int i = 0; i < cues.size(); ++i)
+        if (cues.at(i).id == displaced.songId)
+            song = i;
+    if (song < 0 || live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::scripture
+        || m_songsSung.contains(displaced.songId)) {
+        displaced = ReadySongDisplaced();
+        return false;
+    }
+    const bool readingStopped = std::max(m_readingHeardAt, displaced.passageHeardAt).msecsTo(now())
+                                >= kReadingStoppedMs;
+    if (m_lineIsSpeech || !roomIsSinging() || !readingStopped) {
+        displaced.sungLines = 0;
+        return false;
+    }
+    if (++displaced.sungLines < kSungLines)
+        return false;
+    displaced = ReadySongDisplaced();
+    // The chapter's reading is over: its words heard again are not its reading begun afresh.
+    m_announcedChapterAt = QDateTime();
+    writeDetectionLog(QStringLiteral("song-id: the room sings after the reading: '%1', made ready "
+                                     "before it, goes back up")
+                              .arg(cues.at(song).title));
+    const bool taken = takeSong(song, 1.0, SlideHint{-1, true}, line);
+    // Still as made ready: the rest of the reading heard after it does not end it.
+    if (taken)
+        m_liveSongBegun = false;
+    return taken;
 }
 
 void DetectionController::noteFreeLine(const QString &text, const LineTiming &timing)
@@ -916,6 +975,8 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     if (m_focus == Focus::bible /* Bible */ || m_lyricScorer.indexedSongs().isEmpty()
         || m_acousticLockCue >= 0)
         return false;
+    if (readySongBackAfterReading(line))
+        return true;
     const bool p = planOrderOn();
     if (m_lyricScorer.preferExpected != p || m_lyricScorer.expectedBoost != 2.0
         || m_lyricScorer.expectedMinScore != 6.0) {

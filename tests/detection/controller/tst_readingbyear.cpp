@@ -740,6 +740,73 @@ private Q_SLOTS:
                  speech ? AudioScene::churchSpeech : AudioScene::worshipMusic);
     }
 
+    // A psalm announced by its chapter and read by voices together while the first hymn is up,
+    // heard as music: the song's grammar gives a hymn's words over it, the free model the
+    // psalm's. "secondsAfter" from the
+    // announcement to the first line; "shown" on Program after each line.
+    void announcedChapterReadUnderTheSongGrammar_data()
+    {
+        QTest::addColumn<int>("secondsAfter");
+        QTest::addColumn<QStringList>("free");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("songUp"); // else the Welcome slide
+        // As the free model heard the piano service's psalm.
+        QTest::newRow("read together")
+                << 4 << QStringList{"make a joyful noise", "and to go all ye lands"}
+                << QStringList{"Psalms 100:1", "Psalms 100:2"} << true;
+        QTest::newRow("no song up")
+                << 4 << QStringList{"make a joyful noise", "and to go all ye lands"}
+                << QStringList{"Welcome", "Welcome"} << false;
+        QTest::newRow("announced long before")
+                << 40 << QStringList{"make a joyful noise", "and to go all ye lands"}
+                << QStringList{"Immortal", "Immortal"} << true;
+        QTest::newRow("a hymn sung after it")
+                << 4 << QStringList{"immortal invisible god only wise", "in light inaccessible"}
+                << QStringList{"Immortal", "Immortal"} << true;
+        // Two runs of its last verse: too few to begin the reading past its first verse.
+        QTest::newRow("a few words of a later verse")
+                << 4 << QStringList{"the lord is good"} << QStringList{"Immortal"} << true;
+    }
+
+    void announcedChapterReadUnderTheSongGrammar()
+    {
+        QFETCH(int, secondsAfter);
+        QFETCH(QStringList, free);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, songUp);
+        // The first hymn made ready.
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->runningOrder().append(test::textCue(QStringLiteral("Immortal"), 2, CueKind::song));
+        if (songUp)
+            engine->live().goLive(int(engine->runningOrder().cues().size()) - 1, 0);
+        m_controller->setFollowMode(follow::follow);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        transcriber->queueRoom(true);
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        hearTimed({QStringLiteral("0|let us stand and read responsively from psalm one hundred")});
+        transcriber->queueRoom(false);
+        QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(secondsAfter - 4));
+        double at = 40;
+        for (qsizetype i = 0; i < free.size(); ++i) {
+            LineTiming timing;
+            timing.start = at;
+            timing.end = at + 3;
+            timing.constrained = true;
+            timing.acousticPerFrame = -50000;
+            LineTiming freeTiming = timing;
+            freeTiming.constrained = false;
+            freeTiming.acousticPerFrame = -40000;
+            at += 4;
+            m_clock.setWallNow(m_clock.wallNow().addSecs(4));
+            Q_EMIT transcriber->finalTiming(timing);
+            Q_EMIT transcriber->finalText(QStringLiteral("wanting nor thou rulest in might"));
+            Q_EMIT transcriber->freeHeard(free.at(i), freeTiming, true);
+            QCOMPARE(onProgram(), shown.at(i));
+        }
+    }
+
     // A second service as the room heard it: a reading followed to the verse where the reader
     // stops, a verse named alone read against the passage on screen, a verse quoted in a
     // sermon, and sentences that name no verse. "on screen" is the live cue's verse after the

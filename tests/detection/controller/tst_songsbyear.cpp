@@ -3,13 +3,14 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/hymnpack.h"
+#include "detectionlogtexts.h"
 #include "engine/revozoruvengine.h"
 #include "songcues.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
+#include "testbibles.h"
 #include "testtranscriber.h"
-#include "detectionlogtexts.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -745,6 +746,59 @@ private Q_SLOTS:
                            QStringLiteral("we even peace in the liver"), 6000);
         QCOMPARE(engine->live().cueIndex(), song);
         QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
+    // A psalm read before the first hymn, made ready, is put up over it by detection. Once the
+    // reading has stopped and the room sings, the song made ready goes back up at its first
+    // slide, whatever the song's grammar makes of the singing; not while the psalm is still
+    // heard, nor over a verse the operator put up.
+    void readySongBackAfterTheReading_data()
+    {
+        QTest::addColumn<QString>("free"); // the free model's line of the sung lines
+        QTest::addColumn<bool>("byOperator"); // the psalm put up by the operator
+        QTest::addColumn<bool>("back");
+        QTest::newRow("the room sings")
+                << QStringLiteral("we even peace in the liver") << false << true;
+        QTest::newRow("the psalm still read")
+                << QStringLiteral("serve the lord with gladness") << false << false;
+        QTest::newRow("the operator's verse")
+                << QStringLiteral("we even peace in the liver") << true << false;
+    }
+
+    void readySongBackAfterTheReading()
+    {
+        QFETCH(QString, free);
+        QFETCH(bool, byOperator);
+        QFETCH(bool, back);
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        // Listening begun again over the translation just installed.
+        m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
+            return std::make_unique<test::TestTranscriber>();
+        });
+        m_controller->setClock(m_clock);
+        m_controller->start();
+        m_controller->setFollowMode(follow::follow);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        room(AudioScene::churchSpeech);
+        if (byOperator) {
+            putUpVerse(QStringLiteral("Psalms 100:1"));
+        } else {
+            hear(QStringLiteral("let us stand and read responsively from psalm one hundred"));
+            hear(QStringLiteral("make a joyful noise unto the lord all ye lands"));
+            QTRY_COMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).kind,
+                         CueKind::scripture);
+        }
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        room(AudioScene::worshipMusic);
+        hearThroughGrammar(QStringLiteral("when peace like a river"), free);
+        hearThroughGrammar(QStringLiteral("attendeth my way"), free);
+        QCOMPARE(engine->live().cueIndex() == song, back);
+        if (back)
+            QCOMPARE(engine->live().slideIndex(), 0);
     }
 
     // What the song's grammar listens for while the room sings: the live song and the next one
