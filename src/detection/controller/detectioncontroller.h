@@ -721,6 +721,10 @@ private:
         QDateTime passageHeardAt;
     };
     ReadySongDisplaced m_readySongDisplaced;
+    // The passage a song made ready came back over, and when: its last words, read on under
+    // the first notes, are offered for a while rather than put up over the song again.
+    ScriptureContext m_readingLeftForSong;
+    QDateTime m_readingLeftForSongAt;
     // The song that was live when the room began to sing, since when, and the runs of speech
     // heard before that.
     QString m_musicSongId;

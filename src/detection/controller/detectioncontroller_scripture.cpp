@@ -1177,6 +1177,17 @@ bool DetectionController::lineEndsVerse(const QString &line, const QString &vers
 
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
 {
+    constexpr qint64 kLeftForSongMs = 30000;
+    const ScriptureContext &left = m_readingLeftForSong;
+    if (!offerOnly && m_readingLeftForSongAt.isValid()
+        && m_readingLeftForSongAt.msecsTo(now()) <= kLeftForSongMs
+        && (s.text == QStringLiteral("%1 %2").arg(left.book).arg(left.chapter)
+            || s.text.startsWith(QStringLiteral("%1 %2:").arg(left.book).arg(left.chapter)))) {
+        writeDetectionLog(QStringLiteral("scripture: %1 heard as its reading ends, the song made "
+                                         "ready back up: offered, not put up")
+                                  .arg(s.text));
+        offerOnly = true;
+    }
     if (offerOnly && m_followMode == follow::follow) {
         offer(s);
         return false;

@@ -869,6 +869,10 @@ bool DetectionController::readySongBackAfterReading(const QString &line)
     displaced = ReadySongDisplaced();
     // The chapter's reading is over: its words heard again are not its reading begun afresh.
     m_announcedChapterAt = QDateTime();
+    if (const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram()) {
+        m_readingLeftForSong = {shown->book, shown->chapter};
+        m_readingLeftForSongAt = now();
+    }
     writeDetectionLog(QStringLiteral("song-id: the room sings after the reading: '%1', made ready "
                                      "before it, goes back up")
                               .arg(cues.at(song).title));

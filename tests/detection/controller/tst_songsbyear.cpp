@@ -797,8 +797,14 @@ private Q_SLOTS:
         hearThroughGrammar(QStringLiteral("when peace like a river"), free);
         hearThroughGrammar(QStringLiteral("attendeth my way"), free);
         QCOMPARE(engine->live().cueIndex() == song, back);
-        if (back)
-            QCOMPARE(engine->live().slideIndex(), 0);
+        if (!back)
+            return;
+        QCOMPARE(engine->live().slideIndex(), 0);
+        // The psalm's last verse still read under the first notes: offered, the song stays up.
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("and his truth endureth to all generations"));
+        hear(QStringLiteral("for the lord is good his mercy is everlasting"));
+        QCOMPARE(engine->live().cueIndex(), song);
     }
 
     // What the song's grammar listens for while the room sings: the live song and the next one
