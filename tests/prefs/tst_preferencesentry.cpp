@@ -19,9 +19,32 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace qiv;
+
+namespace {
+
+// Runs `use` on the Preferences dialog once it is the modal window. The dialog's event loop may
+// start only after other events were handled (the update check at start-up): a single
+// zero-time shot can come too early, find no dialog and leave it open for good.
+void whenPreferencesOpen(QObject *owner, std::function<void(PreferencesDialog *)> use)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, use = std::move(use)] {
+        auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        use(dialog);
+    });
+    poll->start();
+}
+
+} // namespace
 
 class TestPreferencesEntry : public QObject
 {
@@ -47,10 +70,8 @@ private Q_SLOTS:
 
         QPointer<PreferencesDialog> seen;
         bool checked = false;
-        QTimer::singleShot(0, [&] {
-            seen = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
-            if (!seen)
-                return;
+        whenPreferencesOpen(&window, [&](PreferencesDialog *dialog) {
+            seen = dialog;
             // The Network page ends with the phone remote's panel.
             checked = seen->parentWidget() == &window && seen->pages()->count() == 10
                       && seen->navigation()->checkedId() == 0
@@ -79,10 +100,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *entry = window.findChild<QAction *>(QStringLiteral("filePreferencesAction"));
         QVERIFY(entry);
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        whenPreferencesOpen(&window, [](PreferencesDialog *dialog) {
             // The operator looked through a page with a text field in it.
             dialog->showNetworkPage();
             if (auto *host = dialog->findChild<QLineEdit *>(QStringLiteral("AtemHost")))
