@@ -867,20 +867,23 @@ bool DetectionController::readySongBackAfterReading(const QString &line)
     if (++displaced.sungLines < kSungLines)
         return false;
     displaced = ReadySongDisplaced();
-    // The chapter's reading is over: its words heard again are not its reading begun afresh.
-    m_announcedChapterAt = QDateTime();
-    if (const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram()) {
-        m_readingLeftForSong = {shown->book, shown->chapter};
-        m_readingLeftForSongAt = now();
-    }
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
     writeDetectionLog(QStringLiteral("song-id: the room sings after the reading: '%1', made ready "
                                      "before it, goes back up")
                               .arg(cues.at(song).title));
-    const bool taken = takeSong(song, 1.0, SlideHint{-1, true}, line);
-    // Still as made ready: the rest of the reading heard after it does not end it.
-    if (taken)
-        m_liveSongBegun = false;
-    return taken;
+    const bool decided = takeSong(song, 1.0, SlideHint{-1, true}, line);
+    // Offered, refused or held: the reading stays as it was.
+    if (m_live->cueIndex() != song)
+        return decided;
+    // Still as made ready: the rest of the reading heard after it does not end it, nor begin
+    // the chapter's reading afresh, nor put its verses up over the song for a while.
+    m_liveSongBegun = false;
+    m_announcedChapterAt = QDateTime();
+    if (shown) {
+        m_readingLeftForSong = {shown->book, shown->chapter};
+        m_readingLeftForSongAt = now();
+    }
+    return decided;
 }
 
 void DetectionController::noteFreeLine(const QString &text, const LineTiming &timing)
