@@ -1011,6 +1011,10 @@ private:
     // A chapter named whose verse was not heard: the one verse of it that the line's words
     // hold two runs of, one of them its own within the chapter, is offered.
     void offerVerseSaidWithChapter(const QString &line, const BibleReference &chapter);
+    // Or, in the lines said within 12 s after it, two words that one verse of the chapter holds
+    // and no other of it does, one of them rare in the whole Bible: that verse is offered.
+    // True when it was.
+    bool offerVerseSaidAfterChapter(const QString &line);
     // Puts that verse up with the rest of its chapter.
     void takeReadingByWords(const QString &line, const BibleReference &reference);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
@@ -1033,6 +1037,10 @@ private:
     // and when; a verse of it read word for word soon after goes up with the verses after it.
     ScriptureContext m_announcedChapter;
     QDateTime m_announcedChapterAt;
+    // A chapter named in a sentence with its book and no verse, and when, until the lines
+    // after it give its verse or a verse of it goes up (`offerVerseSaidAfterChapter`).
+    ScriptureContext m_chapterNamedAlone;
+    QDateTime m_chapterNamedAloneAt;
     // The readings that fit a reference heard without its book's number or with a number
     // that may be its twin, and when.
     QList<BibleReference> m_numberlessFits;

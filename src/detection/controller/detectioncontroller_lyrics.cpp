@@ -353,7 +353,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         if (offered == VerseOffer::offered) {
             spokenVerseNav(heard);
         } else {
-            if (scriptureFirst)
+            // A chapter just named, its verse not heard: the words said after it may give it.
+            if (!(readAloud && offerVerseSaidAfterChapter(heard)) && scriptureFirst)
                 searchVerseText(heard);
             spokenVerseNav(heard);
         }

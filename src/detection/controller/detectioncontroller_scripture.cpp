@@ -516,6 +516,79 @@ void DetectionController::offerVerseSaidWithChapter(const QString &line,
     takeScripture(line, reference, std::nullopt, true, false);
 }
 
+bool DetectionController::offerVerseSaidAfterChapter(const QString &line)
+{
+    if (!m_chapterNamedAloneAt.isValid())
+        return false;
+    constexpr qint64 kWordsAfterMs = 12000;
+    const QDateTime named = m_chapterNamedAloneAt;
+    const ScriptureContext chapter = m_chapterNamedAlone;
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+    if (named.msecsTo(now()) > kWordsAfterMs
+        || (shown && shown->book == chapter.book && shown->chapter == chapter.chapter)) {
+        m_chapterNamedAloneAt = QDateTime();
+        return false;
+    }
+    ensureVerseIndexes();
+    const VerseTextIndex &index = m_verseTextIndex;
+    if (index.verses.isEmpty())
+        return false;
+    QSet<QString> heard;
+    for (const auto &[said, at] : std::as_const(m_recentLines))
+        if (at > named)
+            for (const QString &token : verseTokens(said))
+                if (!parseSpokenNumber(token))
+                    heard.insert(token);
+    const QString id = bible().currentTranslation;
+    const int count = bible().verseCount(chapter.book, chapter.chapter);
+    QList<QSet<QString>> held; // per verse, the heard words it holds
+    QHash<QString, int> holders; // per heard word, how many verses of the chapter hold it
+    for (int verse = 1; verse <= count; ++verse) {
+        const QStringList tokens
+                = verseTokens(bible().verseTextIn(id, chapter.book, chapter.chapter, verse));
+        QSet<QString> words(tokens.cbegin(), tokens.cend());
+        words.intersect(heard);
+        for (const QString &word : std::as_const(words))
+            ++holders[word];
+        held.append(words);
+    }
+    // Rare: held by fewer than one verse in 200 ("transgressions", not "far").
+    const qsizetype commonFrom = std::max<qsizetype>(2, index.verses.size() / 200 + 1);
+    int best = 0, bestOwn = 0, bestRare = 0;
+    bool tied = false;
+    for (int i = 0; i < held.size(); ++i) {
+        int own = 0, rare = 0;
+        for (const QString &word : held.at(i)) {
+            if (holders.value(word) != 1)
+                continue;
+            ++own;
+            const auto found = index.terms.constFind(word);
+            rare += found != index.terms.cend() && found->size() < commonFrom;
+        }
+        if (own > bestOwn) {
+            best = i + 1;
+            bestOwn = own;
+            bestRare = rare;
+            tied = false;
+        } else if (own > 0 && own == bestOwn) {
+            tied = true;
+        }
+    }
+    if (bestOwn < 2 || bestRare < 1 || tied)
+        return false;
+    m_chapterNamedAloneAt = QDateTime();
+    const BibleReference reference{chapter.book, chapter.chapter, best, std::nullopt};
+    writeDetectionLog(QStringLiteral("scripture: %1 %2 named without its verse; %3 words said "
+                                     "after it that only %4 of it holds, offered")
+                              .arg(chapter.book)
+                              .arg(chapter.chapter)
+                              .arg(bestOwn)
+                              .arg(reference.toString()));
+    // The verse number was not heard: offered only.
+    takeScripture(line, reference, std::nullopt, true, false);
+    return true;
+}
+
 bool DetectionController::takeNumberlessBook(const QString &line, const QList<BibleReference> &fits)
 {
     QStringList names;
@@ -1256,6 +1329,10 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     if (spoken && bookHeard && !reference.verse && !passing) {
         m_announcedChapter = {reference.book, reference.chapter};
         m_announcedChapterAt = now();
+        m_chapterNamedAlone = m_announcedChapter;
+        m_chapterNamedAloneAt = now();
+    } else if (reference.verse) {
+        m_chapterNamedAloneAt = QDateTime();
     }
 
     if (passing) {

@@ -640,6 +640,55 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // A chapter named in the sermon, its verse lost: the words said after it that one verse
+    // of it alone holds offer that verse; nothing goes up by itself.
+    void verseSaidAfterItsChapter_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("offered");
+        // As heard over the piano: "verse twelve" heard as "for spoil".
+        const QStringList named{"0|psalm one hundred and three", "1|for spoil"};
+        QTest::newRow("its words in two lines")
+                << named
+                           + QStringList{"2|says that thus far less than these",
+                                         "3|our transgressions for cause"}
+                << "Psalms 103:12";
+        QTest::newRow("common words of it alone")
+                << named
+                           + QStringList{"2|says that thus far less than these",
+                                         "3|so on out a dream"}
+                << "Psalms 103";
+        QTest::newRow("said long after")
+                << named
+                           + QStringList{"12|says that thus far less than these",
+                                         "3|our transgressions for cause"}
+                << "Psalms 103";
+        // "heal" and "diseases" are verse 3's, "iniquities" verses 3's and 10's.
+        QTest::newRow("words of two verses")
+                << named + QStringList{"2|who healeth all thy diseases", "2|our transgressions"}
+                << "Psalms 103:3";
+        QTest::newRow("its verse heard")
+                << QStringList{"0|psalm one hundred and three verse twelve",
+                               "2|our transgressions far from us"}
+                << "Psalms 103:12";
+    }
+
+    void verseSaidAfterItsChapter()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, offered);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), false);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->runningOrder().append(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->live().goLive(0, 0);
+        QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
+        hearTimed(lines);
+        QCOMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).title,
+                 QStringLiteral("Welcome"));
+        QCOMPARE(heard.isEmpty() ? QString() : heard.last().at(0).toString(), offered);
+        m_controller->stop();
+    }
+
     // "verse nine" after another book was named, its chapter lost, is not a verse of the
     // chapter on screen.
     void verseAfterAnotherBookNamed_data()
