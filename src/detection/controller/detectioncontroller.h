@@ -671,6 +671,7 @@ private:
     QList<QPair<QString, QDateTime>> m_recentLines;
     QList<QPair<QString, QDateTime>> m_recentSongLines;
     QStringList m_songLinesForOnlineId;
+    QList<LineTiming> m_songLineTimings; // the audio of each of m_songLinesForOnlineId
     int m_voteTargetCue = -1;
     int m_voteTargetSlide = -1;
     QDateTime m_voteAt;

@@ -65,6 +65,7 @@ void DetectionController::resetLineHistories()
     m_lastLineEndByChannel.clear();
     m_recentSongLines.clear();
     m_songLinesForOnlineId.clear();
+    m_songLineTimings.clear();
     m_lyricScorer.reset();
     m_songStartCue = -1;
     m_songStartSlide = -1;
@@ -310,8 +311,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         m_lessonRecorder->noteHeard(heard, t);
         m_lyricScorer.hear(heard, t);
         m_songLinesForOnlineId.append(heard);
-        while (m_songLinesForOnlineId.size() > 8)
+        m_songLineTimings.append(timing);
+        while (m_songLinesForOnlineId.size() > 8) {
             m_songLinesForOnlineId.removeFirst();
+            m_songLineTimings.removeFirst();
+        }
         m_recentSongLines.append({heard, t});
         cutToTwelveSeconds(m_recentSongLines, t);
         noteSongLineFit(heard);

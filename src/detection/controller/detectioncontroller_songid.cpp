@@ -1203,7 +1203,15 @@ int DetectionController::startingSlide(const Cue &cue, int cueIndex, SlideHint h
     if (hint.set && hint.slide >= 0 && hint.slide < slides.size())
         return hint.slide;
     if (!hint.set) {
-        const QStringList recent = m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4));
+        // Not a line whose path through the grammar fits its audio worse than the free
+        // model's line of it: speech heard as music, the grammar's words made up over it.
+        QStringList recent;
+        for (qsizetype i = std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4);
+             i < m_songLinesForOnlineId.size(); ++i) {
+            const LineTiming timing = m_songLineTimings.value(i);
+            if (!(timing.constrained && grammarFit(timing) < 0))
+                recent.append(m_songLinesForOnlineId.at(i));
+        }
         const QString text = recent.join(QLatin1Char(' '));
         const SlideMatch m = m_wordIndex.bestCandidate(text, cueIndex);
         // One line heard tells it: common words gathered from several lines do not.

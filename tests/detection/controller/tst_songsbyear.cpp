@@ -945,6 +945,51 @@ private Q_SLOTS:
             QCOMPARE(engine->live().slideIndex(), song < 0 ? wasSlide : 0);
     }
 
+    // Speech heard as music before the room sings gives the grammar's lines of a later verse:
+    // where their paths fit their audio worse than the free model's lines of it, the song
+    // taken on its pieces after them starts at its first slide, not at that verse.
+    void songInPiecesStartsAtItsFirstSlide_data()
+    {
+        QTest::addColumn<double>("gain"); // of the grammar's paths over the free model's
+        QTest::addColumn<bool>("firstSlide");
+        QTest::newRow("the verse's lines fit worse") << -8000.0 << true;
+        QTest::newRow("the verse's lines fit as well") << 0.0 << false;
+    }
+
+    void songInPiecesStartsAtItsFirstSlide()
+    {
+        QFETCH(double, gain);
+        QFETCH(bool, firstSlide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        singFirstVerse(0);
+        engine->live().goLive(cueOf(planTitles.at(1)), 0);
+        singFirstVerse(1);
+        putUpVerse(QStringLiteral("Romans 5:8"));
+        speakThenSing(QStringLiteral("let us stand and sing"));
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        const QStringList later = planned(2).sections.at(2).lines;
+        // Pieces of its lines, as the grammar gives them over speech.
+        const auto piece = [](const QString &line) {
+            return line.split(QLatin1Char(' ')).mid(0, 4).join(QLatin1Char(' '));
+        };
+        hearThroughGrammar(piece(later.at(0)),
+                           QStringLiteral("and the prophets saw the cost of it long before"), gain);
+        hearThroughGrammar(piece(later.at(1)),
+                           QStringLiteral("that is the welcome waiting for every one"), gain);
+        hearThroughGrammar(QStringLiteral("vision"), QStringLiteral("oh"));
+        hearThroughGrammar(QStringLiteral("heart"), QStringLiteral("oh"));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(2)));
+        const QList<Slide> slides
+                = engine->runningOrder().cues().at(cueOf(planTitles.at(2))).slides;
+        const int shown = engine->live().slideIndex();
+        QVERIFY(shown >= 0 && shown < slides.size());
+        QCOMPARE(slides.at(shown).lines.contains(later.at(0)), !firstSlide);
+        if (firstSlide)
+            QCOMPARE(shown, 0);
+    }
+
     // In a ringing room the grammar gives a word a line and the free model a word or two over
     // the same seconds: such words take the plan's next song, at its first slide, once no song
     // being sung is up; speech heard as music gives the free model words in plenty.
