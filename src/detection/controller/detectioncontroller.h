@@ -672,6 +672,10 @@ private:
     QList<QPair<QString, QDateTime>> m_recentSongLines;
     QStringList m_songLinesForOnlineId;
     QList<LineTiming> m_songLineTimings; // the audio of each of m_songLinesForOnlineId
+    // The live slide the lyric follow last saw, and since when.
+    int m_slideUpCue = -1;
+    int m_slideUpIndex = -1;
+    QDateTime m_slideUpSince;
     int m_voteTargetCue = -1;
     int m_voteTargetSlide = -1;
     QDateTime m_voteAt;

@@ -826,6 +826,11 @@ void DetectionController::followLyrics(const QString &heard)
     }
     const bool liveIsSong
             = liveCue >= 0 && liveCue < cues.size() && cues.at(liveCue).kind == CueKind::song;
+    if (m_slideUpCue != liveCue || m_slideUpIndex != liveSlide) {
+        m_slideUpCue = liveCue;
+        m_slideUpIndex = liveSlide;
+        m_slideUpSince = now();
+    }
     if (m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide) {
         m_linesOnLiveCue = liveCue;
         m_linesOnLiveSlideIndex = liveSlide;
@@ -996,8 +1001,18 @@ void DetectionController::followLyrics(const QString &heard)
     if (match.isMatch() && liveIsSong && match.cueIndex == liveCue && liveSlide >= 0
         && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
         const Slide &live = cues.at(liveCue).slides.at(liveSlide);
-        if (live.lines.size() >= 3
-            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1) {
+        // Up as long as its lines take to sing, with a line sung for each of them and this one
+        // after: its lines are used up, though misheard, and the slide sung after it is due.
+        constexpr qint64 kSecondsPerLine = 4;
+        const QList<Slide> order = LiveModel::slidesForCue(cues.at(liveCue));
+        const bool usedUp = m_linesOnLiveSlide.size() >= live.lines.size()
+                            && m_slideUpSince.isValid()
+                            && m_slideUpSince.secsTo(now()) >= kSecondsPerLine * live.lines.size()
+                            && liveSlide < order.size()
+                            && match.slideIndex == slideSungAfter(order, liveCue, liveSlide);
+        if (live.lines.size() >= 3 && !usedUp
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+                       < live.lines.size() - 1) {
             floor = std::max(floor, 0.75);
             unnamedJump = match.slideIndex > liveSlide + 1
                     && match.slideIndex < cues.at(liveCue).slides.size()

@@ -297,6 +297,62 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // Under a piano the verse's lines are heard misheard, one for each: once it has been up as
+    // long as its lines take, a fair match of the verse sung after it moves on, as a strong one
+    // always does; not sooner, and not to a verse further on.
+    void slideUsedUpMisheard_data()
+    {
+        QTest::addColumn<int>("lines"); // misheard lines heard while the verse is up
+        QTest::addColumn<int>("seconds"); // between them
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("slide");
+        const QString next = QStringLiteral("under shadow throne");
+        QTest::newRow("its lines used up") << 4 << 5 << next << 1;
+        QTest::newRow("two of its lines") << 2 << 5 << next << 0;
+        QTest::newRow("its lines heard too fast") << 4 << 2 << next << 0;
+        QTest::newRow("a verse further on")
+                << 4 << 5 << QStringLiteral("the hills in order stood earth") << 0;
+    }
+
+    void slideUsedUpMisheard()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, seconds);
+        QFETCH(QString, then);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        Cue cue;
+        cue.title = QStringLiteral("O God, Our Help");
+        cue.kind = CueKind::song;
+        cue.slides = {
+                Slide::fromLines({"O God, our help in ages past,", "Our hope for years to come,",
+                                  "Our shelter from the stormy blast,", "And our eternal home."},
+                                 QStringLiteral("Verse 1")),
+                Slide::fromLines({"Under the shadow of Thy throne", "Thy saints have dwelt secure;",
+                                  "Sufficient is Thine arm alone,", "And our defence is sure."},
+                                 QStringLiteral("Verse 2")),
+                Slide::fromLines({"Before the hills in order stood,",
+                                  "Or earth received her frame,", "From everlasting Thou art God,",
+                                  "To endless years the same."},
+                                 QStringLiteral("Verse 3"))};
+        engine->runningOrder().append(cue);
+        const int index = int(engine->runningOrder().cues().size()) - 1;
+        engine->live().goLive(index, 0);
+        m_controller->start();
+        const QStringList misheard{"a man we pass", "and come to see", "we are the last",
+                                   "and to be one"};
+        for (int i = 0; i < lines; ++i) {
+            m_clock.setWallNow(m_clock.wallNow().addSecs(seconds));
+            m_controller->ingestSong(misheard.at(i));
+        }
+        QCOMPARE(engine->live().slideIndex(), 0);
+        m_clock.setWallNow(m_clock.wallNow().addSecs(seconds));
+        m_controller->ingestSong(then);
+        QCOMPARE(engine->live().cueIndex(), index);
+        QCOMPARE(engine->live().slideIndex(), slide);
+        m_controller->stop();
+    }
+
     // A verse that ends on the refrain's first line: the verse sung to its end gives way to
     // the refrain, the refrain's first line does not take the verse back, and the refrain
     // sung to its end gives way to the next verse.
