@@ -1002,14 +1002,16 @@ void DetectionController::followLyrics(const QString &heard)
         && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
         const Slide &live = cues.at(liveCue).slides.at(liveSlide);
         // Up as long as its lines take to sing, with a line sung for each of them and this one
-        // after: its lines are used up, though misheard, and the slide sung after it is due.
+        // after while the room sings: its lines are used up, though misheard, and the slide
+        // sung after it is due.
         constexpr qint64 kSecondsPerLine = 4;
         const QList<Slide> order = LiveModel::slidesForCue(cues.at(liveCue));
         const bool usedUp = m_linesOnLiveSlide.size() >= live.lines.size()
                             && m_slideUpSince.isValid()
                             && m_slideUpSince.secsTo(now()) >= kSecondsPerLine * live.lines.size()
                             && liveSlide < order.size()
-                            && match.slideIndex == slideSungAfter(order, liveCue, liveSlide);
+                            && match.slideIndex == slideSungAfter(order, liveCue, liveSlide)
+                            && roomIsSinging();
         if (live.lines.size() >= 3 && !usedUp
             && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
                        < live.lines.size() - 1) {

@@ -298,20 +298,23 @@ private Q_SLOTS:
     }
 
     // Under a piano the verse's lines are heard misheard, one for each: once it has been up as
-    // long as its lines take, a fair match of the verse sung after it moves on, as a strong one
-    // always does; not sooner, and not to a verse further on.
+    // long as its lines take, a fair match of the verse sung after it moves on while the room
+    // sings, as a strong one always does; not sooner, not to a verse further on, and not once
+    // the room is heard speaking (a prayer after the hymn, forced through its grammar).
     void slideUsedUpMisheard_data()
     {
         QTest::addColumn<int>("lines"); // misheard lines heard while the verse is up
         QTest::addColumn<int>("seconds"); // between them
         QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("speaking"); // the room heard speaking before the last line
         QTest::addColumn<int>("slide");
         const QString next = QStringLiteral("under shadow throne");
-        QTest::newRow("its lines used up") << 4 << 5 << next << 1;
-        QTest::newRow("two of its lines") << 2 << 5 << next << 0;
-        QTest::newRow("its lines heard too fast") << 4 << 2 << next << 0;
+        QTest::newRow("its lines used up") << 4 << 5 << next << false << 1;
+        QTest::newRow("two of its lines") << 2 << 5 << next << false << 0;
+        QTest::newRow("its lines heard too fast") << 4 << 2 << next << false << 0;
         QTest::newRow("a verse further on")
-                << 4 << 5 << QStringLiteral("the hills in order stood earth") << 0;
+                << 4 << 5 << QStringLiteral("the hills in order stood earth") << false << 0;
+        QTest::newRow("the room speaking") << 4 << 5 << next << true << 0;
     }
 
     void slideUsedUpMisheard()
@@ -319,6 +322,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(int, seconds);
         QFETCH(QString, then);
+        QFETCH(bool, speaking);
         QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         Cue cue;
@@ -346,6 +350,10 @@ private Q_SLOTS:
             m_controller->ingestSong(misheard.at(i));
         }
         QCOMPARE(engine->live().slideIndex(), 0);
+        if (speaking) {
+            m_transcriber->queueRoom(true);
+            QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+        }
         m_clock.setWallNow(m_clock.wallNow().addSecs(seconds));
         m_controller->ingestSong(then);
         QCOMPARE(engine->live().cueIndex(), index);
