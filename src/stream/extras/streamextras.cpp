@@ -21,6 +21,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <algorithm>
@@ -111,6 +112,9 @@ void StreamExtras::startOnClock(ClockTimer &timer)
 
 StreamExtras::~StreamExtras()
 {
+    // The shell's window lets its engine go before its children: a listener told of the change
+    // here would ask about that engine.
+    const QSignalBlocker quiet(this);
     stopRecordings();
     if (m_verticalController && m_verticalController->status() != StreamController::Status::Idle)
         m_verticalController->stop(false);

@@ -93,6 +93,17 @@ private Q_SLOTS:
                  QStringList({"C", "a", "b"}));
     }
 
+    // The shell's window lets its engine go before its children: the extras torn down with the
+    // stream tell no listener, which would ask them about that engine.
+    void teardownTellsNoListener()
+    {
+        auto stream = std::make_unique<StreamController>(m_fixture->engine());
+        int told = 0;
+        connect(StreamExtras::of(stream.get()), &StreamExtras::changed, this, [&told] { ++told; });
+        stream.reset();
+        QCOMPARE(told, 0);
+    }
+
     void sourcesFromTheScreens()
     {
         showWithOutputs(m_fixture->engine());
