@@ -474,7 +474,7 @@ void DetectionController::moveLive(int cueIndex, int slideIndex)
             m_readySongDisplaced = ReadySongDisplaced();
         else if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song
                  && !m_songsSung.contains(cues.at(live).id))
-            m_readySongDisplaced = {cues.at(live).id, 0, now()};
+            m_readySongDisplaced = {cues.at(live).id, 0, now(), -1, now()};
     }
     ++m_ownMoveDepth;
     m_live->goLive(cueIndex, slideIndex);

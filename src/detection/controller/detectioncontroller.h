@@ -475,6 +475,8 @@ public:
     // The song made ready before a reading detection put up, taken back once the reading has
     // stopped and the room sings.
     bool readySongBackAfterReading(const QString &line);
+    // How long the rest of a reading's passage after the verse on Program takes to read.
+    qint64 passageLeftMs(const Cue &reading);
     void noteDisplacedReadingHeard(const QString &line);
     static bool planOrderOn();
     static MatchCertainty matchCertainty(const MatchEvidence &evidence);
@@ -724,6 +726,8 @@ private:
         QString songId;
         int sungLines = 0;
         QDateTime passageHeardAt;
+        int verseShown = -1; // the verse on Program, and since when
+        QDateTime verseShownAt;
     };
     ReadySongDisplaced m_readySongDisplaced;
     // The passage a song made ready came back over, and when: its last words, read on under

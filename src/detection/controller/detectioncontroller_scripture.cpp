@@ -1042,6 +1042,25 @@ bool DetectionController::contextIsPassageOnScreen() const
            && shown->chapter == m_scriptureContext.chapter;
 }
 
+qint64 DetectionController::passageLeftMs(const Cue &reading)
+{
+    // Voices reading together are heard as singing and their words lost: the verses after
+    // the one on Program, read at a steady pace, may be what the room is heard doing.
+    constexpr double kWordsPerSecond = 2.5;
+    constexpr qint64 kAtMostMs = 30000;
+    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+    const std::optional<scripturelookup::SlideVerse> last
+            = scripturelookup::lastVerseOnSlide(reading, int(reading.slides.size()) - 1);
+    if (!shown || !last || last->book != shown->book || last->chapter != shown->chapter)
+        return 0;
+    qsizetype words = 0;
+    for (int verse = shown->verse + 1; verse <= last->verse; ++verse)
+        words += matchTokens(bible().verseTextIn(bible().currentTranslation, shown->book,
+                                                 shown->chapter, verse))
+                         .size();
+    return std::min(kAtMostMs, qint64(1000.0 * double(words) / kWordsPerSecond));
+}
+
 std::optional<scripturelookup::SlideVerse> DetectionController::verseOnProgram() const
 {
     const Cue *live = m_engine ? m_live->liveCue() : nullptr;

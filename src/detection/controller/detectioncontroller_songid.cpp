@@ -858,8 +858,17 @@ bool DetectionController::readySongBackAfterReading(const QString &line)
         displaced = ReadySongDisplaced();
         return false;
     }
-    const bool readingStopped = std::max(m_readingHeardAt, displaced.passageHeardAt).msecsTo(now())
-                                >= kReadingStoppedMs;
+    const std::optional<scripturelookup::SlideVerse> onProgram = verseOnProgram();
+    if (onProgram && onProgram->verse != displaced.verseShown) {
+        // The verse put up over the song was shown from the moment it was displaced.
+        if (displaced.verseShown >= 0 || !displaced.verseShownAt.isValid())
+            displaced.verseShownAt = now();
+        displaced.verseShown = onProgram->verse;
+    }
+    const bool readingStopped
+            = std::max(m_readingHeardAt, displaced.passageHeardAt).msecsTo(now())
+                      >= kReadingStoppedMs
+              && displaced.verseShownAt.msecsTo(now()) >= passageLeftMs(cues.at(live));
     if (m_lineIsSpeech || !roomIsSinging() || !readingStopped) {
         displaced.sungLines = 0;
         return false;
@@ -867,7 +876,7 @@ bool DetectionController::readySongBackAfterReading(const QString &line)
     if (++displaced.sungLines < kSungLines)
         return false;
     displaced = ReadySongDisplaced();
-    const std::optional<scripturelookup::SlideVerse> shown = verseOnProgram();
+    const std::optional<scripturelookup::SlideVerse> &shown = onProgram;
     writeDetectionLog(QStringLiteral("song-id: the room sings after the reading: '%1', made ready "
                                      "before it, goes back up")
                               .arg(cues.at(song).title));

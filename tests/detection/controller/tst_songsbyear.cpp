@@ -751,24 +751,29 @@ private Q_SLOTS:
     // A psalm read before the first hymn, made ready, is put up over it by detection. Once the
     // reading has stopped and the room sings, the song made ready goes back up at its first
     // slide, whatever the song's grammar makes of the singing; not while the psalm is still
-    // heard, nor over a verse the operator put up.
+    // heard, nor before the rest of it could have been read (voices reading together are heard
+    // as singing, their words lost), nor over a verse the operator put up.
     void readySongBackAfterTheReading_data()
     {
         QTest::addColumn<QString>("free"); // the free model's line of the sung lines
         QTest::addColumn<bool>("byOperator"); // the psalm put up by the operator
+        QTest::addColumn<int>("after"); // seconds from its first verse to the singing
         QTest::addColumn<bool>("back");
         QTest::newRow("the room sings")
-                << QStringLiteral("we even peace in the liver") << false << true;
+                << QStringLiteral("we even peace in the liver") << false << 32 << true;
         QTest::newRow("the psalm still read")
-                << QStringLiteral("serve the lord with gladness") << false << false;
+                << QStringLiteral("serve the lord with gladness") << false << 32 << false;
+        QTest::newRow("the rest of the psalm not yet read")
+                << QStringLiteral("we even peace in the liver") << false << 12 << false;
         QTest::newRow("the operator's verse")
-                << QStringLiteral("we even peace in the liver") << true << false;
+                << QStringLiteral("we even peace in the liver") << true << 32 << false;
     }
 
     void readySongBackAfterTheReading()
     {
         QFETCH(QString, free);
         QFETCH(bool, byOperator);
+        QFETCH(int, after);
         QFETCH(bool, back);
         QString error;
         QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
@@ -791,8 +796,8 @@ private Q_SLOTS:
             QTRY_COMPARE(engine->runningOrder().cues().at(engine->live().cueIndex()).kind,
                          CueKind::scripture);
         }
-        m_audioAt += 10;
-        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        m_audioAt += after;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(after));
         room(AudioScene::worshipMusic);
         hearThroughGrammar(QStringLiteral("when peace like a river"), free);
         hearThroughGrammar(QStringLiteral("attendeth my way"), free);
