@@ -457,8 +457,9 @@ public:
     // How much better per frame the constrained path of `t` fits than the free model's line of
     // the same audio, as a share of the latter; NaN when either is unknown.
     double grammarFit(const LineTiming &t) const;
-    // The free model's words over that audio (-1: no line of it yet), and the most that are
-    // sung, not spoken: a word and a half a second.
+    // The free model's words over that audio (-1: no line of it yet; 0 once it gave lines
+    // before and after it and none over it), and the most that are sung, not spoken: a word and
+    // a half a second.
     int freeWordsOver(const LineTiming &t) const;
     static int sparseWordsOver(const LineTiming &t);
     // Whether the live song has plausibly ended: its last slide is live, or a pause, speech or

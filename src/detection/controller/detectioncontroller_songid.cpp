@@ -679,13 +679,19 @@ int DetectionController::freeWordsOver(const LineTiming &t) const
 {
     // The free model's lines over at least half of that audio; its neighbours scored other audio.
     int words = -1;
+    bool before = false;
+    bool after = false;
     for (const FreeLine &free : m_freeLines) {
         const double shared
                 = std::min(t.end, free.timing.end) - std::max(t.start, free.timing.start);
         if (shared >= 0.5 * (t.end - t.start))
             words = std::max(words, 0) + int(matchTokens(free.text).size());
+        before = before || free.timing.start <= t.start;
+        after = after || free.timing.start >= t.end;
     }
-    return words;
+    // Its lines kept from before that audio and from after it, none over it: the free model
+    // heard no words there.
+    return words < 0 && before && after ? 0 : words;
 }
 
 int DetectionController::sparseWordsOver(const LineTiming &t)

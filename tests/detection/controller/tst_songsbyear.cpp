@@ -1002,7 +1002,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("live"); // "verse"; "song": Amazing Grace, the room spoke after
                                            // it; "sung": Amazing Grace, still sung
-        QTest::addColumn<QString>("free"); // the free model's line beside each word
+        QTest::addColumn<QString>("free"); // the free model's line beside each word, or one
+                                           // per word split by "|" ("": none)
         QTest::addColumn<bool>("taken");
         QTest::newRow("a verse up, the free model a word a line") << "verse"
                                                                   << "oh" << true;
@@ -1021,6 +1022,10 @@ private Q_SLOTS:
                 << "and the prophets on possible long before" << false;
         QTest::newRow("the song before ended, the free model silent") << "song"
                                                                       << "" << false;
+        // Its lines before and after a word, none over it: it heard no words there.
+        QTest::newRow("the song before ended, the free model silent over every other word")
+                << "song"
+                << "|oh||oh|" << true;
     }
 
     void nextSongInWordsSungSparsely()
@@ -1039,8 +1044,11 @@ private Q_SLOTS:
         m_audioAt += 10;
         m_clock.setWallNow(m_clock.wallNow().addSecs(10));
         const int wasLive = engine->live().cueIndex();
-        for (const char *word : {"well", "attendeth", "well", "billows", "sorrows"})
-            hearThroughGrammar(QString::fromLatin1(word), free);
+        const QStringList words{"well", "attendeth", "well", "billows", "sorrows"};
+        const QStringList frees = free.contains(QLatin1Char('|')) ? free.split(QLatin1Char('|'))
+                                                                  : QStringList(words.size(), free);
+        for (qsizetype i = 0; i < words.size(); ++i)
+            hearThroughGrammar(words.at(i), frees.at(i));
         QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
         if (taken)
             QCOMPARE(engine->live().slideIndex(), 0);
