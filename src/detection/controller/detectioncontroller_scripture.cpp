@@ -1053,8 +1053,9 @@ qint64 DetectionController::passageLeftMs(const Cue &reading)
             = scripturelookup::lastVerseOnSlide(reading, int(reading.slides.size()) - 1);
     if (!shown || !last || last->book != shown->book || last->chapter != shown->chapter)
         return 0;
+    const double wordsAtMost = kWordsPerSecond * double(kAtMostMs) / 1000.0;
     qsizetype words = 0;
-    for (int verse = shown->verse + 1; verse <= last->verse; ++verse)
+    for (int verse = shown->verse + 1; verse <= last->verse && double(words) < wordsAtMost; ++verse)
         words += matchTokens(bible().verseTextIn(bible().currentTranslation, shown->book,
                                                  shown->chapter, verse))
                          .size();
