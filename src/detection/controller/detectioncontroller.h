@@ -729,6 +729,7 @@ private:
         QDateTime passageHeardAt;
         int verseShown = -1; // the verse on Program, and since when
         QDateTime verseShownAt;
+        bool passageWaitLogged = false;
     };
     ReadySongDisplaced m_readySongDisplaced;
     // The passage a song made ready came back over, and when: its last words, read on under

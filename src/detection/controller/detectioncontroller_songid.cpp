@@ -871,10 +871,20 @@ bool DetectionController::readySongBackAfterReading(const QString &line)
             displaced.verseShownAt = now();
         displaced.verseShown = onProgram->verse;
     }
+    const bool readingUnheard = std::max(m_readingHeardAt, displaced.passageHeardAt).msecsTo(now())
+                                >= kReadingStoppedMs;
+    const qint64 passageLeft = readingUnheard ? passageLeftMs(cues.at(live)) : 0;
     const bool readingStopped
-            = std::max(m_readingHeardAt, displaced.passageHeardAt).msecsTo(now())
-                      >= kReadingStoppedMs
-              && displaced.verseShownAt.msecsTo(now()) >= passageLeftMs(cues.at(live));
+            = readingUnheard && displaced.verseShownAt.msecsTo(now()) >= passageLeft;
+    if (readingUnheard && !readingStopped && !m_lineIsSpeech && roomIsSinging()
+        && !displaced.passageWaitLogged) {
+        displaced.passageWaitLogged = true;
+        writeDetectionLog(
+                QStringLiteral("song-id: '%1', made ready, not back yet — the rest of "
+                               "the passage may still be read (%2 s of it left)")
+                        .arg(cues.at(song).title)
+                        .arg((passageLeft - displaced.verseShownAt.msecsTo(now())) / 1000));
+    }
     if (m_lineIsSpeech || !roomIsSinging() || !readingStopped) {
         displaced.sungLines = 0;
         return false;
