@@ -338,6 +338,7 @@ private Q_SLOTS:
         MediaDecoder decoder(MediaDecoder::videoLayer);
         qint64 frames = 0;
         qint64 lastStart = -1;
+        qint64 decodedToMs = 0; // the player position the last block handed over reaches
         bool formatOk = true;
         bool onGuiThread = true;
         double peak = 0;
@@ -346,6 +347,7 @@ private Q_SLOTS:
             onGuiThread &= QThread::currentThread() == qApp->thread();
             frames += buffer.frameCount();
             lastStart = buffer.startTime();
+            decodedToMs = lastStart / 1000 + buffer.frameCount() * 1000 / 48000;
             const float *samples = buffer.constData<float>();
             for (int i = 0; i < buffer.sampleCount(); ++i)
                 peak = std::max(peak, double(std::abs(samples[i])));
@@ -359,14 +361,17 @@ private Q_SLOTS:
         QVERIFY(onGuiThread);
         QVERIFY2(peak > 0.05,
                  qPrintable(QStringLiteral("%1 frames, peak %2").arg(frames).arg(peak)));
-        // Paced by the player: no more than the lead ahead of its position.
+        // Paced by the player: no more than the lead ahead of its position. (Measured by where
+        // the sound handed over reaches, not by how much was handed over: a player that
+        // crawled is started again, and its sound is decoded again from there.)
         const qint64 position = decoder.player()->position();
-        QVERIFY2(frames * 1000 / 48000 <= position + PlayerAudioTap::leadMs
-                                                  + PlayerAudioTap::maxExtrapolationMs + 100,
-                 qPrintable(QStringLiteral("%1 ms decoded at %2")
-                                    .arg(frames * 1000 / 48000)
-                                    .arg(position)));
-        QVERIFY(frames * 1000 / 48000 > position - 500);
+        QVERIFY2(decodedToMs <= position + PlayerAudioTap::leadMs
+                                        + PlayerAudioTap::maxExtrapolationMs + 100,
+                 qPrintable(
+                         QStringLiteral("decoded to %1 ms at %2").arg(decodedToMs).arg(position)));
+        QVERIFY2(decodedToMs > position - 500,
+                 qPrintable(
+                         QStringLiteral("decoded to %1 ms at %2").arg(decodedToMs).arg(position)));
 
         // After a seek the sound starts again at the new position.
         fixture->live().videoSeek(3000);
