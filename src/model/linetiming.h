@@ -27,6 +27,9 @@ struct LineTiming
     // The recogniser's acoustic score of the line's path per 10 ms frame (its log scale);
     // 0 when unknown.
     double acousticPerFrame = 0;
+    // Decoded again through a song's grammar at the turn to it, from audio a language model
+    // heard first: the room may have been speaking it.
+    bool heardAgain = false;
 };
 
 } // namespace qiv

@@ -1061,7 +1061,8 @@ void PocketSphinxTranscriber::hearRecentAgain()
         for (size_t at = 0; at + kStep <= heard.audio.size(); at += kStep)
             ps_process_raw(decoder, heard.audio.data() + at, kStep, FALSE, FALSE);
         ps_end_utt(decoder);
-        giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()), heard.speechFrom);
+        giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()), heard.speechFrom,
+                  true);
     }
     countDecoded(0, secondsSince(started));
 }
@@ -1471,11 +1472,12 @@ PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_
 }
 
 // Gives the final line of the utterance the decoder has just ended.
-void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSample,
-                                        qint64 endSample, qint64 speechFrom)
+void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample,
+                                        qint64 speechFrom, bool heardAgain)
 {
     HeardLine line = readLine(decoder, startSample, endSample, speechFrom);
     line.timing.constrained = decoder == m_decoders->song;
+    line.timing.heardAgain = heardAgain;
     // The grammar search reports its segments' acoustic scores without the senone score shift
     // the language-model search applies: on one scale, they compare.
     if (line.timing.constrained)

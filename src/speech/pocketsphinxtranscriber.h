@@ -121,8 +121,8 @@ private:
     void hearRecentAgain();
     void forgetOldUtterances();
     bool heardGoesOn();
-    void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample,
-                   qint64 speechFrom);
+    void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample, qint64 speechFrom,
+                   bool heardAgain = false);
     struct HeardLine
     {
         QString text;

@@ -373,7 +373,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     // audio again (the turn to singing decodes the last lines again through the song's words).
     if (!timing.constrained && timing.start >= 0 && channel != Channel::speech)
         noteFreeLine(heard, timing);
-    if (m_engine && decideSong(heard, t)) {
+    const bool songTaken = m_engine && decideSong(heard, t);
+    if (songTaken) {
         reloadStructureFollow();
         if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue
             || m_live->cueIndex() != m_lockedSongCue)
@@ -381,6 +382,16 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     }
     if (!m_engine)
         return;
+    // Decoded again through the song's words at the room's turn to music, from audio it was
+    // heard speaking over: it may name the song (and place the song it took), but moves no
+    // slide (a prayer after a verse heard as the verse after it).
+    if (timing.heardAgain && !songTaken && rightAfterSpeech(t)) {
+        writeDetectionLog(
+                QStringLiteral("lyric-follow: no slide moved — the line is audio heard "
+                               "as speech, decoded again at the turn to music (heard: %1)")
+                        .arg(heard));
+        return;
+    }
     const int cueBefore = m_live->cueIndex();
     const int slideBefore = m_live->slideIndex();
     followLyrics(heard);

@@ -748,6 +748,47 @@ private Q_SLOTS:
         QCOMPARE(engine->live().slideIndex(), 0);
     }
 
+    // A prayer after a verse, decoded again through the song's words at the room's turn to
+    // music (a pause between its sentences heard as music), comes out as the next slide's
+    // words: heard as speech, it moves no slide; sung after the turn, the same words do.
+    void speechHeardAgainMovesNoSlide_data()
+    {
+        QTest::addColumn<bool>("heardAgain");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("the prayer decoded again") << true << false;
+        QTest::newRow("sung after the turn") << false << true;
+    }
+
+    void speechHeardAgainMovesNoSlide()
+    {
+        QFETCH(bool, heardAgain);
+        QFETCH(bool, moved);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->live().goLive(song, 0);
+        m_controller->setFollowMode(follow::follow);
+        room(AudioScene::worshipMusic);
+        singFirstVerse(1);
+        const int before = engine->live().slideIndex();
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us pray father we come to you as we are"));
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(1).sections.at(before + 1).lines.mid(0, 2)) {
+            LineTiming timing;
+            timing.start = m_audioAt;
+            timing.end = m_audioAt + 3.5;
+            timing.constrained = true;
+            timing.acousticPerFrame = -30000;
+            timing.heardAgain = heardAgain;
+            m_audioAt += 4;
+            m_clock.setWallNow(m_clock.wallNow().addMSecs(500));
+            Q_EMIT transcriber()->finalTiming(timing);
+            Q_EMIT transcriber()->finalText(line);
+        }
+        QCOMPARE(engine->live().cueIndex(), song);
+        QCOMPARE(engine->live().slideIndex(), moved ? before + 1 : before);
+    }
+
     // A psalm read before the first hymn, made ready, is put up over it by detection. Once the
     // reading has stopped and the room sings, the song made ready goes back up at its first
     // slide, whatever the song's grammar makes of the singing; not while the psalm is still
