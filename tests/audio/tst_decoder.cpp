@@ -234,10 +234,12 @@ private Q_SLOTS:
         Q_EMIT fixture->live().liveChanged();
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
-        // Play starts it again.
+        // Play starts it again, and the clip goes on (the state alone turns at once).
         fixture->live().videoPlay();
         QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PlayingState,
                                   5000);
+        const qint64 resumedAt = decoder.player()->position();
+        QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() != resumedAt, 10000);
     }
 
     void errorNamesTheFile()
