@@ -8,10 +8,12 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
 #include "detectionlogtexts.h"
+#include "songcues.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
 #include "support/fakeclock.h"
 #include "testbibles.h"
+#include "testtranscriber.h"
 #include "timedlines.h"
 
 #include <QCoreApplication>
@@ -1380,11 +1382,13 @@ private Q_SLOTS:
     }
 
     // A verse quoted by its words alone, nothing named: offered (never put up) when its words
-    // are its own; plain sermon sentences and stock phrases offer nothing. "offered" is the
-    // one verse that must be offered, empty for none at all.
+    // are its own; plain sermon sentences and stock phrases offer nothing. So too with the hymn
+    // before still up and followed, once the room is heard speaking. "offered" is the one verse
+    // that must be offered, empty for none at all.
     void quotedVerseOffered_data()
     {
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("overHymn");
         QTest::addColumn<QString>("offered");
         const QStringList psalm103{
                 "0|psalm one hundred and three verse twelve says that as far as the east is "
@@ -1392,31 +1396,54 @@ private Q_SLOTS:
                 "5|so far hath he removed our transgressions from us",
                 "6|and the prophet saw the cost of it long before"};
         QTest::newRow("heard exactly, nothing before")
-                << QStringList{"0|he was wounded for our transgressions"} << "Isaiah 53:5";
+                << QStringList{"0|he was wounded for our transgressions"} << false << "Isaiah 53:5";
         QTest::newRow("heard exactly, a verse with its words on Program")
-                << psalm103 + QStringList{"4|he was wounded for our transgressions"}
+                << psalm103 + QStringList{"4|he was wounded for our transgressions"} << false
                 << "Isaiah 53:5";
         QTest::newRow("heard exactly, a reading of another book on Program")
                 << QStringList{"0|luke fifteen eleven through twenty four",
                                "5|and he said a certain man had two sons",
                                "60|and the prophet saw the cost of it long before",
                                "5|he was wounded for our transgressions"}
-                << "Isaiah 53:5";
+                << false << "Isaiah 53:5";
+        QTest::newRow("heard exactly, the hymn before still up")
+                << QStringList{"0|he was wounded for our transgressions"} << true << "Isaiah 53:5";
         QTest::newRow("a stock phrase")
-                << QStringList{"0|we come home to him through jesus christ our lord"}
+                << QStringList{"0|we come home to him through jesus christ our lord"} << false
                 << QString();
         QTest::newRow("a plain sentence")
-                << QStringList{"0|a friend of mine lost her sight as a baby"} << QString();
+                << QStringList{"0|a friend of mine lost her sight as a baby"} << false << QString();
+        QTest::newRow("a plain sentence, the hymn before still up")
+                << QStringList{"0|a friend of mine lost her sight as a baby"} << true << QString();
+        // The prayer after the first hymn: a few of its words are a verse's too.
+        QTest::newRow("a prayer, the hymn before still up")
+                << QStringList{"0|we thank you for this day and for every blessing you have given "
+                               "us"}
+                << true << QString();
         QTest::newRow("a paraphrase")
-                << QStringList{"0|he took the punishment that we deserved for what we did"}
+                << QStringList{"0|he took the punishment that we deserved for what we did"} << false
                 << QString();
     }
 
     void quotedVerseOffered()
     {
         QFETCH(QStringList, lines);
+        QFETCH(bool, overHymn);
         QFETCH(QString, offered);
         m_controller->setFollowMode(follow::follow);
+        RevozoruvEngine *engine = m_fixture->engine();
+        QString before = QStringLiteral("Welcome");
+        if (overHymn) {
+            engine->runningOrder().append(test::amazingGrace());
+            const int hymn = engine->runningOrder().cues().size() - 1;
+            engine->live().goLive(hymn, 0);
+            m_controller->start();
+            m_controller->takeSong(hymn, 0.9, {}, QStringLiteral("amazing grace"));
+            QCOMPARE(m_controller->lockedSongCue(), hymn);
+            static_cast<test::TestTranscriber *>(m_controller->transcriber())->queueRoom(true);
+            QTRY_COMPARE(m_controller->heardScene(), AudioScene::churchSpeech);
+            before = QStringLiteral("Amazing Grace");
+        }
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         QSignalSpy hits(m_controller.get(), &DetectionController::verseSuggestions);
         hearTimed(lines);
@@ -1427,11 +1454,10 @@ private Q_SLOTS:
             for (const VerseHit &hit : args.at(0).value<QList<VerseHit>>())
                 all << QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse);
         }
-        RevozoruvEngine *engine = m_fixture->engine();
         const QString live = engine->runningOrder().cues().at(engine->live().cueIndex()).title;
         if (offered.isEmpty()) {
             QVERIFY2(all.isEmpty(), qPrintable(all.join(QStringLiteral(", "))));
-            QCOMPARE(live, QStringLiteral("Welcome"));
+            QCOMPARE(live, before);
             return;
         }
         QVERIFY2(std::any_of(all.begin(), all.end(),
