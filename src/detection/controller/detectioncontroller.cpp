@@ -487,6 +487,7 @@ void DetectionController::onOperatorTake()
     if (m_ownMoveDepth > 0)
         return;
     m_readySongDisplaced = ReadySongDisplaced();
+    againFromSongPutUp();
     // The slide scorer learns the dwell of the slide the operator left from this time.
     if (m_slideScorer)
         m_slideScorer->pendingTake = double(now().toMSecsSinceEpoch()) / 1000.0;
@@ -498,6 +499,33 @@ void DetectionController::onOperatorTake()
             liveCueId = live->id;
     }
     m_autoMoveUndo->operatorTook(liveCueId);
+}
+
+void DetectionController::againFromSongPutUp()
+{
+    if (!m_engine)
+        return;
+    const QList<Cue> &cues = m_engine->runningOrder().cues();
+    const int live = m_live->cueIndex();
+    // A slide of the song sung last, put up by hand, is that song going on.
+    if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song
+        || (!m_songsSung.isEmpty() && m_songsSung.constLast() == cues.at(live).id))
+        return;
+    // A song put up again by the operator when it and every song of the plan after it were
+    // sung: the service begins again from it (a second service with listening left on), and
+    // those songs are to be sung again. With a song after it still to sing, it is a song sung
+    // again on the way, and the plan goes on as it was.
+    for (int i = live; i < cues.size(); ++i) {
+        if (cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
+            return;
+    }
+    for (int i = live; i < cues.size(); ++i) {
+        if (cues.at(i).kind == CueKind::song)
+            m_songsSung.removeAll(cues.at(i).id);
+    }
+    writeDetectionLog(QStringLiteral("song-id: '%1' put up again with the plan sung through "
+                                     "from it: it and the songs after it are to be sung again")
+                              .arg(cues.at(live).title));
 }
 
 void DetectionController::checkSongStart()

@@ -550,6 +550,9 @@ private:
     void startHousekeepingTimers();
     void onAudioCaptured(const std::vector<float> &block);
     void onOperatorTake();
+    // The operator put up a song when it and the plan's songs after it were all sung: they count
+    // as not sung again.
+    void againFromSongPutUp();
     // ---- Lessons (detectioncontroller_lessons.cpp) ----
     void wireLessons();
     // Migrates captured lines and readies what the index worker compiles the lessons from.

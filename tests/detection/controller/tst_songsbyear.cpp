@@ -1172,6 +1172,43 @@ private Q_SLOTS:
         QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(2)));
     }
 
+    // The first song put up again by the operator once the plan was sung through (a second
+    // service, listening left on): the songs after it are sung, and taken, again.
+    void planSungAgain()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const auto speak = [this](const char *line) {
+            room(AudioScene::churchSpeech);
+            hear(QString::fromLatin1(line));
+            room(AudioScene::worshipMusic);
+            m_audioAt += 10;
+            m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        };
+        const auto sing = [this](int song) {
+            for (const QString &line : planned(song).sections.at(0).lines)
+                hearThroughGrammar(line, line);
+        };
+        room(AudioScene::worshipMusic);
+        for (int song = 0; song < planTitles.size(); ++song) {
+            if (song > 0)
+                speak("let us stand and sing");
+            sing(song);
+            QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
+        }
+        speak("go in peace");
+        m_audioAt += 3600;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(3600));
+        engine->live().goLive(cueOf(planTitles.at(0)), 0);
+        room(AudioScene::worshipMusic);
+        sing(0);
+        speak("let us pray");
+        // The grammar's words alone: they take only the song the plan expects.
+        for (const QString &line : planned(1).sections.at(0).lines.mid(0, 2))
+            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
+        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
+        QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
     // The running line through the grammar while the room sings again after the prayer: the
     // next song goes up on it where the grammar's path so far fits clearly better than the free
     // model's running words of the same utterance (both say how well their path fits), not on
