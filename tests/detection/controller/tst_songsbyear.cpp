@@ -64,6 +64,16 @@ class TestSongsByEar : public QObject
         m_controller->ingest(line);
     }
 
+    // The room speaks a line between songs, then sings again ten seconds on.
+    void speak(const char *line)
+    {
+        room(AudioScene::churchSpeech);
+        hear(QString::fromLatin1(line));
+        room(AudioScene::worshipMusic);
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+    }
+
     int cueOf(const QString &title) const
     {
         const QList<Cue> &cues = m_fixture->engine()->runningOrder().cues();
@@ -1146,13 +1156,6 @@ private Q_SLOTS:
             for (int i = 0; i < 16; ++i)
                 hearThroughGrammar(QStringLiteral("oh man is"), QStringLiteral("oh man is"));
         };
-        const auto speak = [this](const char *line) {
-            room(AudioScene::churchSpeech);
-            hear(QString::fromLatin1(line));
-            room(AudioScene::worshipMusic);
-            m_audioAt += 10;
-            m_clock.setWallNow(m_clock.wallNow().addSecs(10));
-        };
         room(AudioScene::churchSpeech);
         hear(QStringLiteral("good morning and welcome"));
         room(AudioScene::worshipMusic);
@@ -1177,13 +1180,6 @@ private Q_SLOTS:
     void planSungAgain()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        const auto speak = [this](const char *line) {
-            room(AudioScene::churchSpeech);
-            hear(QString::fromLatin1(line));
-            room(AudioScene::worshipMusic);
-            m_audioAt += 10;
-            m_clock.setWallNow(m_clock.wallNow().addSecs(10));
-        };
         const auto sing = [this](int song) {
             for (const QString &line : planned(song).sections.at(0).lines)
                 hearThroughGrammar(line, line);
