@@ -511,20 +511,31 @@ void DetectionController::againFromSongPutUp()
     if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song
         || (!m_songsSung.isEmpty() && m_songsSung.constLast() == cues.at(live).id))
         return;
-    // A song put up again by the operator when it and every song of the plan after it were
-    // sung: the service begins again from it (a second service with listening left on), and
-    // those songs are to be sung again. With a song after it still to sing, it is a song sung
-    // again on the way, and the plan goes on as it was.
-    for (int i = live; i < cues.size(); ++i) {
-        if (cues.at(i).kind == CueKind::song && !m_songsSung.contains(cues.at(i).id))
-            return;
-    }
-    for (int i = live; i < cues.size(); ++i) {
+    // A song sung before, put up again by the operator once the plan's last song was sung: the
+    // service begins again from it (a second service with listening left on), and the songs
+    // from it on are to be sung again, a song passed over in the first among them. Before the
+    // plan's last song, it is a song sung again on the way, and the plan goes on as it was.
+    int lastSong = -1;
+    for (int i = 0; i < cues.size(); ++i) {
         if (cues.at(i).kind == CueKind::song)
-            m_songsSung.removeAll(cues.at(i).id);
+            lastSong = i;
     }
-    writeDetectionLog(QStringLiteral("song-id: '%1' put up again with the plan sung through "
-                                     "from it: it and the songs after it are to be sung again")
+    if (!m_songsSung.contains(cues.at(live).id) || lastSong < 0
+        || !m_songsSung.contains(cues.at(lastSong).id))
+        return;
+    for (int i = live; i < cues.size(); ++i) {
+        if (cues.at(i).kind != CueKind::song)
+            continue;
+        m_songsSung.removeAll(cues.at(i).id);
+        // The music playing on from the last song is the new service's: it does not count that
+        // song sung once more.
+        if (m_musicSongId == cues.at(i).id) {
+            m_musicSongId.clear();
+            m_musicSince = QDateTime();
+        }
+    }
+    writeDetectionLog(QStringLiteral("song-id: '%1' put up again once the plan's last song was "
+                                     "sung: it and the songs after it are to be sung again")
                               .arg(cues.at(live).title));
 }
 

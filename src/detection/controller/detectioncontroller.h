@@ -550,8 +550,8 @@ private:
     void startHousekeepingTimers();
     void onAudioCaptured(const std::vector<float> &block);
     void onOperatorTake();
-    // The operator put up a song when it and the plan's songs after it were all sung: they count
-    // as not sung again.
+    // The operator put up a song sung before once the plan's last song was sung: it and the songs
+    // after it count as not sung again.
     void againFromSongPutUp();
     // ---- Lessons (detectioncontroller_lessons.cpp) ----
     void wireLessons();

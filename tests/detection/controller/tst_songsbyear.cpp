@@ -1175,34 +1175,52 @@ private Q_SLOTS:
         QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(2)));
     }
 
-    // The first song put up again by the operator once the plan was sung through (a second
-    // service, listening left on): the songs after it are sung, and taken, again.
+    // The first song put up again by the operator once the plan's last song was sung (a second
+    // service, listening left on; the organ plays on from the last song into the next service):
+    // the songs after it are sung, and taken, again, a song passed over the first time too.
+    void planSungAgain_data()
+    {
+        QTest::addColumn<bool>("passedOver"); // the plan's second song not sung the first time
+        QTest::newRow("the plan sung through") << false;
+        QTest::newRow("its second song passed over") << true;
+    }
+
     void planSungAgain()
     {
+        QFETCH(bool, passedOver);
         RevozoruvEngine *engine = m_fixture->engine();
         const auto sing = [this](int song) {
             for (const QString &line : planned(song).sections.at(0).lines)
                 hearThroughGrammar(line, line);
         };
+        // The grammar's words alone: they take only the song the plan expects.
+        const auto singHeardByTheGrammarOnly = [this](int song) {
+            for (const QString &line : planned(song).sections.at(0).lines.mid(0, 2))
+                hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
+        };
         room(AudioScene::worshipMusic);
         for (int song = 0; song < planTitles.size(); ++song) {
+            if (passedOver && song == 1)
+                continue;
             if (song > 0)
                 speak("let us stand and sing");
+            // The song after one passed over is put up by hand.
+            if (passedOver && song == 2)
+                engine->live().goLive(cueOf(planTitles.at(song)), 0);
             sing(song);
             QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
         }
-        speak("go in peace");
-        m_audioAt += 3600;
-        m_clock.setWallNow(m_clock.wallNow().addSecs(3600));
+        m_audioAt += 40;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(40));
         engine->live().goLive(cueOf(planTitles.at(0)), 0);
-        room(AudioScene::worshipMusic);
         sing(0);
-        speak("let us pray");
-        // The grammar's words alone: they take only the song the plan expects.
-        for (const QString &line : planned(1).sections.at(0).lines.mid(0, 2))
-            hearThroughGrammar(line, QStringLiteral("we even peace in the liver"));
-        QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(1)));
-        QCOMPARE(engine->live().slideIndex(), 0);
+        for (int song = 1; song < planTitles.size(); ++song) {
+            speak("let us pray");
+            singHeardByTheGrammarOnly(song);
+            QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
+            QCOMPARE(engine->live().slideIndex(), 0);
+            sing(song);
+        }
     }
 
     // The running line through the grammar while the room sings again after the prayer: the
