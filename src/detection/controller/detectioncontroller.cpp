@@ -507,9 +507,14 @@ void DetectionController::againFromSongPutUp()
         return;
     const QList<Cue> &cues = m_engine->runningOrder().cues();
     const int live = m_live->cueIndex();
+    if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song)
+        return;
+    // The stretch of music of the song that was up ends here: a last song counted sung by it
+    // alone counts before the plan is looked at, and the music playing on from it into the next
+    // service does not count it sung again afterwards.
+    noteMusicWhileLive();
     // A slide of the song sung last, put up by hand, is that song going on.
-    if (live < 0 || live >= cues.size() || cues.at(live).kind != CueKind::song
-        || (!m_songsSung.isEmpty() && m_songsSung.constLast() == cues.at(live).id))
+    if (!m_songsSung.isEmpty() && m_songsSung.constLast() == cues.at(live).id)
         return;
     // A song sung before, put up again by the operator once the plan's last song was sung: the
     // service begins again from it (a second service with listening left on), and the songs
@@ -524,15 +529,8 @@ void DetectionController::againFromSongPutUp()
         || !m_songsSung.contains(cues.at(lastSong).id))
         return;
     for (int i = live; i < cues.size(); ++i) {
-        if (cues.at(i).kind != CueKind::song)
-            continue;
-        m_songsSung.removeAll(cues.at(i).id);
-        // The music playing on from the last song is the new service's: it does not count that
-        // song sung once more.
-        if (m_musicSongId == cues.at(i).id) {
-            m_musicSongId.clear();
-            m_musicSince = QDateTime();
-        }
+        if (cues.at(i).kind == CueKind::song)
+            m_songsSung.removeAll(cues.at(i).id);
     }
     writeDetectionLog(QStringLiteral("song-id: '%1' put up again once the plan's last song was "
                                      "sung: it and the songs after it are to be sung again")
