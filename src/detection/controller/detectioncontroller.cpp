@@ -528,9 +528,13 @@ void DetectionController::againFromSongPutUp()
     if (!m_songsSung.contains(cues.at(live).id) || lastSong < 0
         || !m_songsSung.contains(cues.at(lastSong).id))
         return;
+    // What the room sang under them the first time (lines of no song while one was up) tells
+    // nothing of how they are heard now.
     for (int i = live; i < cues.size(); ++i) {
-        if (cues.at(i).kind == CueKind::song)
-            m_songsSung.removeAll(cues.at(i).id);
+        if (cues.at(i).kind != CueKind::song)
+            continue;
+        m_songsSung.removeAll(cues.at(i).id);
+        m_unfitWhileLive.remove(cues.at(i).id);
     }
     writeDetectionLog(QStringLiteral("song-id: '%1' put up again once the plan's last song was "
                                      "sung: it and the songs after it are to be sung again")

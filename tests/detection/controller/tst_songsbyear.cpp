@@ -1177,17 +1177,22 @@ private Q_SLOTS:
 
     // The first song put up again by the operator once the plan's last song was sung (a second
     // service, listening left on; the organ plays on from the last song into the next service):
-    // the songs after it are sung, and taken, again, a song passed over the first time too.
+    // the songs after it are sung, and taken, again, a song passed over the first time too, and
+    // a song up the first time while the room sang lines of nothing (a sermon in a ringing room
+    // heard as music).
     void planSungAgain_data()
     {
         QTest::addColumn<bool>("passedOver"); // the plan's second song not sung the first time
-        QTest::newRow("the plan sung through") << false;
-        QTest::newRow("its second song passed over") << true;
+        QTest::addColumn<bool>("unfitUnder"); // lines of no song heard under it the first time
+        QTest::newRow("the plan sung through") << false << false;
+        QTest::newRow("its second song passed over") << true << false;
+        QTest::newRow("lines of no song under its second song") << false << true;
     }
 
     void planSungAgain()
     {
         QFETCH(bool, passedOver);
+        QFETCH(bool, unfitUnder);
         RevozoruvEngine *engine = m_fixture->engine();
         const auto sing = [this](int song) {
             for (const QString &line : planned(song).sections.at(0).lines)
@@ -1209,6 +1214,11 @@ private Q_SLOTS:
                 engine->live().goLive(cueOf(planTitles.at(song)), 0);
             sing(song);
             QCOMPARE(engine->live().cueIndex(), cueOf(planTitles.at(song)));
+            if (unfitUnder && song == 1) {
+                for (int i = 0; i < 8; ++i)
+                    hearThroughGrammar(QStringLiteral("and we see the man who is here"),
+                                       QStringLiteral("and we see the man who is here"));
+            }
         }
         m_audioAt += 40;
         m_clock.setWallNow(m_clock.wallNow().addSecs(40));
