@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -96,6 +97,12 @@ public:
                            root + QStringLiteral("/config"));
         renewKeptSettings();
     }
+
+    // Work left on the global pool (a lesson replay writing the detection log) ends before the
+    // folder goes: else it makes the folder again under the temporary path, and it stays.
+    ~TempHome() { QThreadPool::globalInstance()->waitForDone(); }
+    TempHome(const TempHome &) = delete;
+    TempHome &operator=(const TempHome &) = delete;
 
     // Points the maker's service addresses at a loopback port that refuses, so a
     // window that asks a service when it is made never leaves the machine. Call
