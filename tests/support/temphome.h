@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,18 +37,14 @@ public:
                                                                {"XDG_CACHE_HOME", "/cache"},
                                                                {"XDG_RUNTIME_DIR", "/runtime"}};
         for (const auto &[name, folder] : names) {
-            if (std::getenv(name))
+            if (std::getenv(name) || !makeRoot())
                 continue;
-            if (m_root.empty()) {
-                char pattern[] = "/tmp/qiv-test-home-XXXXXX";
-                if (!::mkdtemp(pattern))
-                    return;
-                m_root = pattern;
-            }
             const std::string path = m_root + folder;
             ::mkdir(path.c_str(), 0700);
             ::setenv(name, path.c_str(), 1);
         }
+        for (const auto &[name, folder] : names)
+            m_start.append({name, qgetenv(name)});
     }
     ~ProcessHome()
     {
@@ -58,8 +55,36 @@ public:
     ProcessHome(const ProcessHome &) = delete;
     ProcessHome &operator=(const ProcessHome &) = delete;
 
+    // The folders as the process began, once its own home was set; settings (those written
+    // after the last home went) into a folder of its own.
+    void pointBack()
+    {
+        for (const auto &[name, value] : m_start)
+            qputenv(name, value);
+        if (!makeRoot())
+            return;
+        const QString settings = QString::fromStdString(m_root) + QStringLiteral("/settings");
+        QDir().mkpath(settings);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+        renewKeptSettings();
+    }
+
 private:
+    // Made only when needed: a test's child processes inherit its folders.
+    bool makeRoot()
+    {
+        if (!m_root.empty())
+            return true;
+        char pattern[] = "/tmp/qiv-test-home-XXXXXX";
+        if (!::mkdtemp(pattern))
+            return false;
+        m_root = pattern;
+        return true;
+    }
+
     std::string m_root;
+    QList<std::pair<const char *, QByteArray>> m_start;
 };
 
 inline ProcessHome processHome;
@@ -80,10 +105,6 @@ public:
         QDir().mkpath(root + QStringLiteral("/runtime"));
         QDir().mkpath(root + QStringLiteral("/cache"));
         ::chmod(QFile::encodeName(root + QStringLiteral("/runtime")).constData(), 0700);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
         // The documents folder too: the main window's Inbox watcher creates it.
         QDir().mkpath(root + QStringLiteral("/documents"));
         QFile dirs(root + QStringLiteral("/config/user-dirs.dirs"));
@@ -91,16 +112,27 @@ public:
             dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"")
                        + QFile::encodeName(root + QStringLiteral("/documents")) + "\"\n");
         dirs.close();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           root + QStringLiteral("/config"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           root + QStringLiteral("/config"));
-        renewKeptSettings();
+        pointHere();
+        liveHomes().append(this);
     }
 
     // Work left on the global pool (a lesson replay writing the detection log) ends before the
-    // folder goes: else it makes the folder again under the temporary path, and it stays.
-    ~TempHome() { QThreadPool::globalInstance()->waitForDone(); }
+    // folder goes: else it makes the folder again under the temporary path, and it stays. So
+    // would a sound client made later (libpulse writes its cookie under the configuration
+    // folder): the folders point at the home made last of those left, or back at the process's.
+    ~TempHome()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QList<TempHome *> &homes = liveHomes();
+        const bool current = !homes.isEmpty() && homes.constLast() == this;
+        homes.removeAll(this);
+        if (!current)
+            return;
+        if (homes.isEmpty())
+            detail::processHome.pointBack();
+        else
+            homes.constLast()->pointHere();
+    }
     TempHome(const TempHome &) = delete;
     TempHome &operator=(const TempHome &) = delete;
 
@@ -125,6 +157,25 @@ public:
     QString dataDir() const { return m_dir.path() + QStringLiteral("/data"); }
 
 private:
+    static QList<TempHome *> &liveHomes()
+    {
+        static QList<TempHome *> homes;
+        return homes;
+    }
+    void pointHere() const
+    {
+        const QString root = m_dir.path();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           root + QStringLiteral("/config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           root + QStringLiteral("/config"));
+        renewKeptSettings();
+    }
+
     QTemporaryDir m_dir;
 };
 
