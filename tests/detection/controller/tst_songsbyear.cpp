@@ -506,7 +506,8 @@ private Q_SLOTS:
             QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 0);
             transcriber()->queueRoom(false, 3);
             QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 3);
-            QCOMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
+            // The turn is counted on the capture thread and told to the controller after it.
+            QTRY_COMPARE(m_controller->heardScene(), AudioScene::worshipMusic);
         }
         for (qsizetype i = 0; i < grammar.size(); ++i)
             hearThroughGrammar(grammar.at(i), free.value(i), acousticGain, freeFirst);
