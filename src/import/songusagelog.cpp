@@ -42,8 +42,13 @@ QString csvField(const QString &value)
 
 SongUsageLog &SongUsageLog::instance()
 {
-    static SongUsageLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                            + QStringLiteral("/song-usage.jsonl"));
+    // Looked up each time: once the data folder is pointed elsewhere (a test's home), the log
+    // is written there and not into the folder that was.
+    static SongUsageLog log{QString()};
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                         + QStringLiteral("/song-usage.jsonl");
+    if (log.m_path != path)
+        log = SongUsageLog(path);
     return log;
 }
 

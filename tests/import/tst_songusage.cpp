@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -174,6 +175,29 @@ private Q_SLOTS:
         SongUsageLog log(blocker.fileName() + u"/song-usage.jsonl"_qs);
         SongUsageLog::record(log, u"Song"_qs, {}, {}, QDate(2024, 1, 1));
         QVERIFY(SongUsageLog::read(log.path()).isEmpty());
+    }
+
+    // The program's log is in the data folder in use: once it is pointed elsewhere, a song is
+    // logged there, and the folder that was is not made again.
+    void programLogFollowsTheDataFolder()
+    {
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", before); });
+        QTemporaryDir first;
+        QTemporaryDir second;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(first.path()));
+        const QString firstPath = SongUsageLog::instance().path();
+        QVERIFY(firstPath.startsWith(first.path()));
+        SongUsageLog::record(SongUsageLog::instance(), u"Amazing Grace"_qs, {}, {},
+                             QDate(2024, 1, 7));
+        QCOMPARE(SongUsageLog::read(firstPath).size(), 1);
+        QVERIFY(first.remove());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(second.path()));
+        SongUsageLog::record(SongUsageLog::instance(), u"Amazing Grace"_qs, {}, {},
+                             QDate(2024, 1, 7));
+        QVERIFY(SongUsageLog::instance().path().startsWith(second.path()));
+        QCOMPARE(SongUsageLog::read(SongUsageLog::instance().path()).size(), 1);
+        QVERIFY(!QFileInfo::exists(first.path()));
     }
 };
 

@@ -10,6 +10,21 @@
 
 namespace qiv::test {
 
+namespace {
+
+// The screens file is read when the application is made; it goes when the process ends.
+struct ScreensFile
+{
+    QString path;
+    ~ScreensFile()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+} // namespace
+
 bool useOffscreenScreens(const QList<OffscreenScreen> &screens)
 {
     QJsonArray list;
@@ -28,6 +43,8 @@ bool useOffscreenScreens(const QList<OffscreenScreen> &screens)
                              {QStringLiteral("screens"), list}};
     const QString path
             = QDir::tempPath() + QStringLiteral("/qiv-screens-%1.json").arg(qint64(::getpid()));
+    static ScreensFile made;
+    made.path = path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
