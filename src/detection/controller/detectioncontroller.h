@@ -1121,6 +1121,10 @@ private:
     };
     std::optional<StepAhead> m_stepAhead;
     void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
+    // Steps the reading as `step` says on words of the verse stepped to heard in `line` (`how`
+    // in the log), or past it when the line ends it too (`howToItsEnd`).
+    void stepOnItsWords(const QString &line, ReadingStep step, const QString &how,
+                        const QString &howToItsEnd, bool byItsWords);
     // An ended line after a step of the reading: words of the verse stepped to, or two words
     // side by side of it or the one after (`pairsOnlyIn`), keep it up; two free lines of four
     // words or more without them and without the verse stepped from mean the reading has

@@ -1251,6 +1251,27 @@ bool DetectionController::stepAtVerseEnd(const QString &line, bool constrained)
     return true;
 }
 
+void DetectionController::stepOnItsWords(const QString &line, ReadingStep step, const QString &how,
+                                         const QString &howToItsEnd, bool byItsWords)
+{
+    // The verse stepped to heard to its end, with more of it in the lines just heard: the
+    // reader goes on with the next one, which goes up; taken back when the reading stops there.
+    const scripturelookup::SlideVerse read{step.shown.book, step.shown.chapter,
+                                           step.shown.verse + 1};
+    const int after = livePassageSlide({read.book, read.chapter, read.verse + 1, std::nullopt});
+    const int readSlide
+            = after > step.next && endsVerseOnScreen(line, linesJustHeard(), read) ? step.next : -1;
+    if (readSlide >= 0) {
+        step.next = after;
+        step.shown = read;
+    }
+    stepReading(line, step, readSlide < 0 ? how : howToItsEnd, byItsWords);
+    // Its own words heard, the step is no guess at the verse's end to take back.
+    m_stepAhead.reset();
+    if (readSlide >= 0)
+        noteStepAhead(step.live, readSlide, step.next, step.shown);
+}
+
 bool DetectionController::quotedVerseEnded(int live, const QString &book, int chapter,
                                            int verse) const
 {

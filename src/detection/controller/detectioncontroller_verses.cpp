@@ -966,20 +966,6 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
         takeReadingByWords(line, *byWords);
         return VerseOffer::taken;
     }
-    // The verse stepped to heard to its end, with more of it in the lines just heard: the
-    // reader goes on with the next one, which goes up; taken back when the reading stops
-    // there. The slide of the verse read, or -1.
-    const auto readToItsEnd = [this, &line](ReadingStep &to) {
-        const scripturelookup::SlideVerse read{to.shown.book, to.shown.chapter,
-                                               to.shown.verse + 1};
-        const int after = livePassageSlide({read.book, read.chapter, read.verse + 1, std::nullopt});
-        if (after <= to.next || !endsVerseOnScreen(line, linesJustHeard(), read))
-            return -1;
-        const int readSlide = to.next;
-        to.next = after;
-        to.shown = read;
-        return readSlide;
-    };
     // Words only the verse after the one on Program holds, or the verse after that (the one
     // between heard too garbled), after the reading's earlier words: the reader has gone on to
     // it. So has he to a verse three or four on, after words of the verse on screen heard as
@@ -999,16 +985,8 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
             step->next = std::max(step->next, livePassageSlide(*inLivePassage));
             step->shown.verse = *inLivePassage->verse - 1;
         }
-        const int readSlide = readToItsEnd(*step);
-        stepReading(line, *step,
-                    readSlide < 0 ? QStringLiteral("words only it holds heard")
-                                  : QStringLiteral("words only the verse before holds heard to "
-                                                   "its end"),
-                    true);
-        // Its own words heard, the step is no guess at the verse's end to take back.
-        m_stepAhead.reset();
-        if (readSlide >= 0)
-            noteStepAhead(step->live, readSlide, step->next, step->shown);
+        stepOnItsWords(line, *step, QStringLiteral("words only it holds heard"),
+                       QStringLiteral("words only the verse before holds heard to its end"), true);
         return VerseOffer::taken;
     }
     // Three words in a row that the next verse (or the one after it) holds, the verses before
@@ -1042,19 +1020,27 @@ DetectionController::VerseOffer DetectionController::offerVerseSuggestions(const
                     step->next = std::max(step->next, slide);
                     step->shown.verse += 1;
                 }
-                const int readSlide = readToItsEnd(*step);
-                stepReading(line, *step,
-                            readSlide < 0 ? QStringLiteral("three words of it few verses hold "
-                                                           "heard")
-                                          : QStringLiteral("three words of the verse before "
-                                                           "few verses hold heard to its end"));
-                m_stepAhead.reset();
-                if (readSlide >= 0)
-                    noteStepAhead(step->live, readSlide, step->next, step->shown);
+                stepOnItsWords(line, *step,
+                               QStringLiteral("three words of it few verses hold heard"),
+                               QStringLiteral("three words of the verse before few verses hold "
+                                              "heard to its end"),
+                               false);
                 return VerseOffer::taken;
             }
             lacking.unite(own);
         }
+    }
+    // Two runs of the next verse that the verse on screen lacks, in a line whose running form
+    // held fewer ("and ye said" ran, "and he sent him" ended): the reader has gone on to it, as
+    // a running line would have said.
+    step = nextVerseOnProgram();
+    if (step
+        && runsOnlyIn(line, step->shown.book, step->shown.chapter, step->shown.verse + 1,
+                      step->shown.verse)
+                   >= 2) {
+        stepOnItsWords(line, *step, QStringLiteral("begun in the line"),
+                       QStringLiteral("begun and ended in the line"), true);
+        return VerseOffer::taken;
     }
     if (!suggestions)
         return VerseOffer::none;

@@ -857,6 +857,22 @@ private Q_SLOTS:
                                          "4|and he sent him into his fields to feed swine"}
                            + sermon
                 << "Luke 15:15" << "Luke 15:16";
+        // As heard in the piano service: verse 14 read, its end garbled, then the next verse's
+        // own words heard whole only in the line's last form ("and ye said" as it ran).
+        const QStringList verse14Garbled = luke11to14.mid(0, 8)
+                                           + QStringList{"4|and when i have spent all",
+                                                         "2|there arose a lot eighty five",
+                                                         "1|for a while",
+                                                         "3|and you know that you want",
+                                                         "3|and you have done to sow",
+                                                         "1|genesis and all that",
+                                                         "1|three"};
+        QTest::newRow("the next verse's own words in an ended line")
+                << verse14Garbled + QStringList{"2|and he sent him"} << "Luke 15:15"
+                << "Luke 15:16";
+        QTest::newRow("one run of the next verse in an ended line")
+                << verse14Garbled + QStringList{"2|and he sent"} << "Luke 15:14"
+                << "Luke 15:16";
         QTest::newRow("a verse named alone, long after, read against the passage on screen")
                 << luke11to14 + sermon + QStringList{"90|look again at verse twenty"}
                 << "Luke 15:20" << QString();
