@@ -9,7 +9,7 @@
 // so Qt takes its ordinary path and unlocks. The dead stream still reports no free space, which
 // is how the engine finds the failed sink. Every other caller, and every call that succeeds,
 // gets libpulse's answer unchanged.
-#include "audio/pulseqtcaller.h"
+#include "audio/pulse/pulseqtcaller.h"
 
 #include <QAudioSink>
 
@@ -48,7 +48,8 @@ const void *objectBase(const void *address)
 
 bool qiv::pulse::calledFromQtMultimedia(const void *returnAddress)
 {
-    static const void *const qt = objectBase(reinterpret_cast<const void *>(&QAudioSink::staticMetaObject));
+    static const void *const qt
+            = objectBase(reinterpret_cast<const void *>(&QAudioSink::staticMetaObject));
     return qt && objectBase(returnAddress) == qt;
 }
 

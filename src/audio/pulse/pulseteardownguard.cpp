@@ -9,7 +9,7 @@
 // Qt Multimedia's pa_context_disconnect and pa_context_unref when called from outside the loop,
 // as libpulse asks of every call on a threaded loop's objects. Every other caller is passed
 // through unchanged.
-#include "audio/pulseqtcaller.h"
+#include "audio/pulse/pulseqtcaller.h"
 
 #include <pulse/context.h>
 #include <pulse/thread-mainloop.h>
@@ -45,8 +45,7 @@ Loops &loops()
 }
 
 template<typename Key>
-pa_threaded_mainloop *find(const std::vector<std::pair<Key, pa_threaded_mainloop *>> &list,
-                           Key key)
+pa_threaded_mainloop *find(const std::vector<std::pair<Key, pa_threaded_mainloop *>> &list, Key key)
 {
     const auto it = std::find_if(list.cbegin(), list.cend(),
                                  [key](const auto &entry) { return entry.first == key; });
@@ -101,7 +100,8 @@ extern "C" pa_context *pa_context_new(pa_mainloop_api *mainloop, const char *nam
     if (context && qiv::pulse::calledFromQtMultimedia(__builtin_return_address(0))) {
         Loops &known = loops();
         std::lock_guard lock(known.mutex);
-        if (pa_threaded_mainloop *loop = find(known.apis, static_cast<const pa_mainloop_api *>(mainloop)))
+        if (pa_threaded_mainloop *loop
+            = find(known.apis, static_cast<const pa_mainloop_api *>(mainloop)))
             known.contexts.emplace_back(context, loop);
     }
     return context;
@@ -114,8 +114,8 @@ extern "C" void pa_context_disconnect(pa_context *c)
     if (!real)
         return;
     pa_threaded_mainloop *loop = qiv::pulse::calledFromQtMultimedia(__builtin_return_address(0))
-            ? loopOf(c, false)
-            : nullptr;
+                                         ? loopOf(c, false)
+                                         : nullptr;
     underLoopLock(loop, [&] { real(c); });
 }
 
@@ -127,7 +127,7 @@ extern "C" void pa_context_unref(pa_context *c)
         return;
     // Qt Multimedia holds one reference and gives it up once.
     pa_threaded_mainloop *loop = qiv::pulse::calledFromQtMultimedia(__builtin_return_address(0))
-            ? loopOf(c, true)
-            : nullptr;
+                                         ? loopOf(c, true)
+                                         : nullptr;
     underLoopLock(loop, [&] { real(c); });
 }
