@@ -38,8 +38,9 @@
 // controller (ten make an hour), the operator putting the first hymn up again as each begins;
 // resident memory is printed every minute and the figures of each service apart.
 
-#include "detection/controller/detectioncontroller.h"
 #include "bible/versetextindex.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "detection/lyrics/hymnpack.h"
 #include "engine/revozoruvengine.h"
 #include "scripture/referencescan.h"
@@ -1298,6 +1299,22 @@ bool covers(const QString &named, const QString &reference)
                && reference.startsWith(named + QLatin1Char(':')));
 }
 
+// The verses a scripture cue's slide shows ("Psalms 23:5"), from its numbered verse lines; the
+// first verse its title names for a slide without them.
+QStringList versesOnSlide(const Cue &cue, int slide)
+{
+    const std::optional<scripturelookup::SlideVerse> last
+            = scripturelookup::lastVerseOnSlide(cue, slide);
+    if (!last)
+        return {firstVerse(cue.title)};
+    QStringList shown;
+    for (int v = last->verse;
+         v >= 1 && scripturelookup::slideShowingVerse(cue, last->book, last->chapter, v) == slide;
+         --v)
+        shown.prepend(QStringLiteral("%1 %2:%3").arg(last->book).arg(last->chapter).arg(v));
+    return shown;
+}
+
 struct Figures
 {
     double sungSeconds = 0, sungRight = 0;
@@ -1358,6 +1375,19 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
                 return true;
         return false;
     };
+    // A verse on screen was said: named or read by then, or its reading begun within 3 s (the
+    // reading steps on at the end of the verse before).
+    const auto saidBy = [&events, &namedBy](const QString &verse, double t) {
+        return namedBy(verse, t) || std::any_of(events.begin(), events.end(), [&](const Event &e) {
+                   return e.kind == QLatin1String("read") && e.reference == verse
+                          && e.start <= t + 3;
+               });
+    };
+    const auto slideSaidBy = [&](int cue, int slide, double t) {
+        const QStringList shown = versesOnSlide(cues.at(cue), slide);
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const QString &verse) { return saidBy(verse, t); });
+    };
     int previousCue = samples.isEmpty() ? -1 : samples.first().cue;
     // A run of wrong content: from when, and what was live (one cue and slide).
     double wrongFrom = -1;
@@ -1389,7 +1419,6 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
                 allowed = true;
             wrong = !allowed;
         } else if (isScripture(s.cue)) {
-            const QString title = firstVerse(cues.at(s.cue).title);
             const bool singing = now && now->kind == QLatin1String("sung");
             // A verse stays allowed into a hymn's first line and 3 s beyond.
             bool stale = false;
@@ -1397,7 +1426,7 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
                 const Event *first = firstLines.at(now->hymn);
                 stale = s.t >= first->end + 3;
             }
-            wrong = stale || !namedBy(title, s.t);
+            wrong = stale || !slideSaidBy(s.cue, s.slide, s.t);
         }
         if (wrong)
             f.wrongSeconds += step;
@@ -1580,8 +1609,18 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
                                .arg(e.reference);
     }
     QSet<int> seen;
+    QSet<std::pair<int, int>> seenSlides;
     for (const Sample &s : samples) {
-        if (!isScripture(s.cue) || seen.contains(s.cue))
+        if (!isScripture(s.cue))
+            continue;
+        // Each slide of a passage when it first went up: a verse stepped to that was never
+        // read (past the reading's end) is one put up that was not said.
+        if (!seenSlides.contains({s.cue, s.slide})) {
+            seenSlides.insert({s.cue, s.slide});
+            if (!slideSaidBy(s.cue, s.slide, s.t))
+                falseOnes.insert(versesOnSlide(cues.at(s.cue), s.slide).value(0));
+        }
+        if (seen.contains(s.cue))
             continue;
         seen.insert(s.cue);
         const QString title = cues.at(s.cue).title;
@@ -1589,8 +1628,6 @@ Figures compare(const Service &service, const QList<Hymn> &hymns, const QList<Sa
             ++f.versesBookNotHeard;
             f.notes << QStringLiteral("%1 put up at %2 s, its book not heard").arg(title).arg(s.t);
         }
-        if (!namedBy(firstVerse(title), s.t))
-            falseOnes.insert(firstVerse(title));
     }
     // A chapter offered (shown to the operator, never put up) is false only when no reference
     // named by then lies in it.
