@@ -61,6 +61,8 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
             [](const QString &line) { writeDetectionLog(line); });
     m_slideEndTimer.callOnTimeout([this] { checkSlideEndWait(); });
+    m_stepAheadQuietTimer.setSingleShot(true);
+    m_stepAheadQuietTimer.callOnTimeout([this] { stepBackWhenQuiet(); });
     wireLessons();
 
     m_getMode = [this] { return m_followMode; };
@@ -177,7 +179,7 @@ void DetectionController::setClock(Clock &clock)
     if (m_songRecognizer)
         m_songRecognizer->setClock(clock);
     for (ClockTimer *timer : {&m_idleModelTimer, &m_songEarWakeTimer, &m_powerTimer,
-                              &m_preloadTimer, &m_slideEndTimer}) {
+                              &m_preloadTimer, &m_slideEndTimer, &m_stepAheadQuietTimer}) {
         const bool running = timer->isActive();
         timer->setClock(clock);
         if (running)

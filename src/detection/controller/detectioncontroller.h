@@ -626,12 +626,14 @@ private:
     AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock *m_clock = &Clock::system();
     // The idle-model check (a minute), the song ear's wake (2 s), the power check (30 s), the
-    // preload after start-up (2 s) and the look at a slide end waiting (a quarter second).
+    // preload after start-up (2 s), the look at a slide end waiting (a quarter second) and the
+    // quiet after a step of the reading (4 s).
     ClockTimer m_idleModelTimer{Clock::system()};
     ClockTimer m_songEarWakeTimer{Clock::system()};
     ClockTimer m_powerTimer{Clock::system()};
     ClockTimer m_preloadTimer{Clock::system()};
     ClockTimer m_slideEndTimer{Clock::system()};
+    ClockTimer m_stepAheadQuietTimer{Clock::system()}; // nothing heard after a step of the reading
 
     // Listening state.
     bool m_listening = false;
@@ -1118,9 +1120,22 @@ private:
         scripturelookup::SlideVerse shown;
         int linesWithout = 0;
         bool ownLineToEnd = false; // stepped on a running line: its ended line is still to come
+        double utterance = -1; // where the running line stepped on began, on the audio's clock
+        qsizetype ownWords = 0; // the words the line stepped on held
+        bool ownEndToCome = false; // as ownLineToEnd, for what was heard after the step
+        bool heardAfter = false; // words heard since: another line, or that one running on
     };
     std::optional<StepAhead> m_stepAhead;
-    void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown);
+    void noteStepAhead(int live, int from, int to, const scripturelookup::SlideVerse &shown,
+                       const QString &line);
+    // A line heard after a step of the reading, running or ended; a running line's utterance
+    // begins at `start` (-1: not known).
+    void noteHeardAfterStep(double start, const QString &line, bool running);
+    // Nothing heard for a while after a step of the reading at the end of a verse: the reader
+    // stopped there, and Program goes back to the verse last read.
+    void stepBackWhenQuiet();
+    // Whether the step of the reading is still what Program shows; forgets it when not.
+    bool stepAheadOnProgram();
     // Steps the reading as `step` says on words of the verse stepped to heard in `line` (`how`
     // in the log), or past it when the line ends it too (`howToItsEnd`).
     void stepOnItsWords(const QString &line, ReadingStep step, const QString &how,

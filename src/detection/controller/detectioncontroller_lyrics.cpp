@@ -258,6 +258,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     // The next line heard: the slide end waiting for its last note is over.
     endSlideEndWait();
     ensureIndexes();
+    if (!cleanHeardLine(line).trimmed().isEmpty())
+        noteHeardAfterStep(timing.start, line, false);
     m_lineTiming = timing;
     const QStringList running = std::exchange(m_runningSpeech, QStringList());
     const double runningFrom = std::exchange(m_runningSpeechFrom, -1);
@@ -615,6 +617,7 @@ void DetectionController::hearPartial(const QString &text)
     }
     // The next line begun: the slide end waiting for its last note is over.
     endSlideEndWait();
+    noteHeardAfterStep(m_partialTiming.start, text, true);
     if (followReadingAhead(text))
         return;
     // Moves only in follow mode, on the one back-end that hears the room, while the room is

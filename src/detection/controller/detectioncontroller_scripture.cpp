@@ -873,17 +873,69 @@ void DetectionController::stepReading(const QString &heard, const ReadingStep &s
     const int from = m_live->slideIndex();
     moveLive(step.live, step.next);
     Q_EMIT jumped(step.live, step.next, 1.0);
-    noteStepAhead(step.live, from, step.next, step.shown);
+    noteStepAhead(step.live, from, step.next, step.shown, heard);
 }
 
 void DetectionController::noteStepAhead(int live, int from, int to,
-                                        const scripturelookup::SlideVerse &shown)
+                                        const scripturelookup::SlideVerse &shown,
+                                        const QString &line)
 {
     if (!m_engine || live < 0 || live >= m_engine->runningOrder().cues().size() || from < 0 || to <= from) {
         m_stepAhead.reset();
         return;
     }
     m_stepAhead = StepAhead{m_engine->runningOrder().cues().at(live).id, from, to, shown, 0};
+    m_stepAhead->ownWords = VerbatimVerseIndex::words(line).size();
+    // A reader pauses a second or two between verses; four seconds without a word, and the
+    // reading has stopped.
+    constexpr int kReadingStoppedQuietMs = 4000;
+    m_stepAheadQuietTimer.start(kReadingStoppedQuietMs);
+}
+
+void DetectionController::noteHeardAfterStep(double start, const QString &line, bool running)
+{
+    if (!m_stepAhead)
+        return;
+    // The running line the step was taken on, running on or ended, is not heard after it
+    // unless it goes on past the words it held (the reader reads on without a pause).
+    const bool own = running ? start >= 0 && std::abs(start - m_stepAhead->utterance) < 0.5
+                             : std::exchange(m_stepAhead->ownEndToCome, false);
+    if (!own || VerbatimVerseIndex::words(line).size() > m_stepAhead->ownWords + 1)
+        m_stepAhead->heardAfter = true;
+}
+
+bool DetectionController::stepAheadOnProgram()
+{
+    if (!m_stepAhead || !m_engine)
+        return false;
+    const int live = m_live->cueIndex();
+    if (live < 0 || live >= m_engine->runningOrder().cues().size()
+        || m_engine->runningOrder().cues().at(live).id != m_stepAhead->cueId
+        || m_live->slideIndex() != m_stepAhead->to) {
+        m_stepAhead.reset();
+        return false;
+    }
+    return true;
+}
+
+void DetectionController::stepBackWhenQuiet()
+{
+    if (!m_listening || !stepAheadOnProgram() || m_stepAhead->heardAfter)
+        return;
+    const StepAhead step = *m_stepAhead;
+    m_stepAhead.reset();
+    if (!mayMove(follow::stepVerses))
+        return;
+    writeDetectionLog(QStringLiteral("scripture: nothing heard since %1 %2:%3 went up at the end "
+                                     "of the verse before: the reading stopped there, back to "
+                                     "slide %4 of the live passage")
+                              .arg(step.shown.book)
+                              .arg(step.shown.chapter)
+                              .arg(step.shown.verse + 1)
+                              .arg(step.from));
+    const int live = m_live->cueIndex();
+    moveLive(live, step.from);
+    Q_EMIT jumped(live, step.from, 1.0);
 }
 
 bool DetectionController::pairsOnlyIn(const QString &heard, const QString &book, int chapter,
@@ -908,15 +960,9 @@ bool DetectionController::pairsOnlyIn(const QString &heard, const QString &book,
 
 bool DetectionController::stepBackWhereReadingStopped(const QString &line, bool constrained)
 {
-    if (!m_stepAhead || !m_engine)
+    if (!stepAheadOnProgram())
         return false;
     const int live = m_live->cueIndex();
-    if (live < 0 || live >= m_engine->runningOrder().cues().size()
-        || m_engine->runningOrder().cues().at(live).id != m_stepAhead->cueId
-        || m_live->slideIndex() != m_stepAhead->to) {
-        m_stepAhead.reset();
-        return false;
-    }
     const scripturelookup::SlideVerse &shown = m_stepAhead->shown;
     const int next = shown.verse + 1;
     // Words of the verse stepped to, or two words side by side of it or the one after it that
@@ -1153,8 +1199,11 @@ bool DetectionController::followReadingAhead(const QString &running)
     const scripturelookup::SlideVerse &shown = step->shown;
     const auto stepOnRunningLine = [&](const QString &how) {
         stepReading(running, *step, how);
-        if (m_stepAhead)
+        if (m_stepAhead) {
             m_stepAhead->ownLineToEnd = true;
+            m_stepAhead->ownEndToCome = true;
+            m_stepAhead->utterance = m_partialTiming.start;
+        }
     };
     // Two runs of three words (four words in order) of the next verse that the verse on
     // screen does not hold: the reader has begun it.
@@ -1269,7 +1318,7 @@ void DetectionController::stepOnItsWords(const QString &line, ReadingStep step, 
     // Its own words heard, the step is no guess at the verse's end to take back.
     m_stepAhead.reset();
     if (readSlide >= 0)
-        noteStepAhead(step.live, readSlide, step.next, step.shown);
+        noteStepAhead(step.live, readSlide, step.next, step.shown, line);
 }
 
 bool DetectionController::quotedVerseEnded(int live, const QString &book, int chapter,
@@ -1441,7 +1490,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                 // Stepped on past the verse read: taken back when the reading stops there.
                 if (slide > verseSlide)
                     noteStepAhead(live, verseSlide, slide,
-                                  {reference.book, reference.chapter, *reference.verse});
+                                  {reference.book, reference.chapter, *reference.verse}, heard);
                 else
                     m_stepAhead.reset();
             } else {
@@ -1543,7 +1592,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             Q_EMIT autoMoved(onScreenText(title));
             m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, shown};
             if (slide > 0)
-                noteStepAhead(index, 0, slide, {shown.book, shown.chapter, *shown.verse});
+                noteStepAhead(index, 0, slide, {shown.book, shown.chapter, *shown.verse}, heard);
         }
     } else {
         writeReferenceDiagnostics(heard, ref, QStringLiteral("no cue, %1").arg(heldBy(offerOnly)));

@@ -819,17 +819,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("onScreen");
         QTest::addColumn<QString>("neverOffered");
-        const QStringList luke11to14{
-                "0|our reading this morning is from luke chapter fifteen",
-                "5|and he said a certain man had two sons",
-                "4|and the younger of them said to his father",
-                "3|father give me the portion of goods that falleth to me",
-                "4|and he divided unto them his living",
-                "4|and not many days after the younger son gathered all together",
-                "4|and took his journey into a far country",
-                "3|and there wasted his substance with riotous living",
-                "4|and when he had spent all there arose a mighty famine in that land",
-                "4|and he began to be in want"};
+        const QStringList luke11to14 = lukeElevenToFourteen();
         const QStringList sermon{"4|now what does this tell us about the heart of god",
                                  "5|the son had wasted everything he had been given",
                                  "5|and yet the story does not end in the far country",
@@ -1175,6 +1165,67 @@ private Q_SLOTS:
                 QVERIFY(QStringLiteral("%1 %2:%3").arg(hit.book).arg(hit.chapter).arg(hit.verse)
                         != neverOffered);
         }
+    }
+
+    void readingStoppedInTheQuiet_data()
+    {
+        QTest::addColumn<QStringList>("end"); // "seconds|start|text": its audio start; "~" runs
+        QTest::addColumn<int>("quiet"); // seconds with nothing heard after the lines
+        QTest::addColumn<QString>("onScreen");
+        const QString last = QStringLiteral("and he began to be in want");
+        const QString next
+                = QStringLiteral("and he went and joined himself to a citizen of that country");
+        QTest::newRow("nothing heard after the last verse")
+                << QStringList{"4|40|" + last} << 5 << "Luke 15:14";
+        QTest::newRow("the quiet of a pause between verses")
+                << QStringList{"4|40|" + last} << 3 << "Luke 15:15";
+        QTest::newRow("a pause, then the next verse")
+                << QStringList{"4|40|" + last, "2|45|" + next} << 5 << "Luke 15:15";
+        // The next verse up as the running line ends the verse: the line's end (timed from its
+        // first word, the running line from the utterance) is no word after it, nor are its
+        // running words.
+        QTest::newRow("the verse ended in the running line, nothing after")
+                << QStringList{"4|40|~" + last, "1|40.8|" + last} << 5 << "Luke 15:14";
+        QTest::newRow("the verse ended in the running line, the next verse after")
+                << QStringList{"4|40|~" + last, "1|40.8|" + last, "2|45|" + next} << 5
+                << "Luke 15:15";
+        QTest::newRow("read on without a pause in that line")
+                << QStringList{"4|40|~" + last, "1|40|~" + last + " " + next} << 5 << "Luke 15:15";
+    }
+
+    // The verse after the one read goes up as its end is heard; when nothing more is heard,
+    // the reader stopped there, and Program goes back to the verse last read.
+    void readingStoppedInTheQuiet()
+    {
+        QFETCH(QStringList, end);
+        QFETCH(int, quiet);
+        QFETCH(QString, onScreen);
+        m_controller->setFollowMode(follow::follow);
+        hearTimed(lukeElevenToFourteen().mid(0, 9));
+        QCOMPARE(onProgram(), QStringLiteral("Luke 15:14"));
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        QSignalSpy partials(m_controller.get(), &DetectionController::transcriptPartial);
+        for (const QString &entry : end) {
+            const QStringList parts = entry.split(QLatin1Char('|'));
+            m_clock.setWallNow(m_clock.wallNow().addSecs(parts.at(0).toInt()));
+            LineTiming timing;
+            timing.start = parts.at(1).toDouble();
+            QString text = parts.at(2);
+            if (text.startsWith(QLatin1Char('~'))) {
+                const qsizetype before = partials.count();
+                transcriber->queuePartial(text.mid(1), timing);
+                QTRY_COMPARE(partials.count(), before + 1);
+            } else {
+                timing.end = timing.start + 3;
+                const qsizetype before = finals.count();
+                transcriber->queueLine(text, timing);
+                QTRY_COMPARE(finals.count(), before + 1);
+            }
+        }
+        QCOMPARE(onProgram(), QStringLiteral("Luke 15:15"));
+        m_clock.advance(qint64(quiet) * 1000);
+        QCOMPARE(onProgram(), onScreen);
     }
 
     // As heard in the piano service, with the KJV the only translation: two verses of one
@@ -1575,6 +1626,20 @@ private:
     }
 
     void hearTimed(const QStringList &lines) { test::hearTimed(*m_controller, m_clock, lines); }
+    // Luke 15:11-14 read after its chapter was announced, as `hearTimed` lines.
+    static QStringList lukeElevenToFourteen()
+    {
+        return {"0|our reading this morning is from luke chapter fifteen",
+                "5|and he said a certain man had two sons",
+                "4|and the younger of them said to his father",
+                "3|father give me the portion of goods that falleth to me",
+                "4|and he divided unto them his living",
+                "4|and not many days after the younger son gathered all together",
+                "4|and took his journey into a far country",
+                "3|and there wasted his substance with riotous living",
+                "4|and when he had spent all there arose a mighty famine in that land",
+                "4|and he began to be in want"};
+    }
     // Listening in a speaking room: John 3:16-18 announced and its first verse read.
     void readFirstVerseOfJohn3()
     {
